@@ -1,0 +1,1 @@
+-- PlafoQV series database

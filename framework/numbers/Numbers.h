@@ -1,0 +1,89 @@
+// The program's number format: every number that becomes text, and every
+// text that becomes a number, goes through this module. The documents print
+// numbers as text, so the rules here decide what a page shows.
+//
+// - decimal separator ',' and thousands separator '.', whatever the process
+//   locale says;
+// - fixed formatting with a precision (significant digits) and a number of
+//   decimals; a value with more integer digits than the precision falls back
+//   to exponent form;
+// - Round sends halves to the even neighbour, Trunc cuts toward zero;
+// - single precision where a value is held in single precision (AsSingle);
+// - text to number conversion reports a bad text instead of crashing.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+namespace num {
+
+inline constexpr char16_t DecimalSeparator = u',';
+inline constexpr char16_t ThousandSeparator = u'.';
+
+// Flow factor: m³/h per l/s, held in single precision (3.5999999046...).
+inline constexpr float FacteurLS = 3.6f;
+
+enum class FloatFormat {
+    General,   // shortest of fixed and exponent within the precision
+    Exponent,  // d,dddE+dd: precision significant digits, at least `digits` exponent digits
+    Fixed,     // -ddd,dd: `digits` decimals
+    Number,    // like Fixed, with thousands separators: -d.ddd,dd
+};
+
+// Formats `value` the way the platform's FloatToStrF does: the value is
+// first rounded to `precision` significant digits (at most 15 for a double,
+// 7 is the natural precision of a single), halves away from zero on its
+// decimal expansion; Fixed and Number then show `digits` decimals (0..18),
+// digits beyond the precision printed as 0. When the value has more integer
+// digits than `precision`, Fixed and Number fall back to General.
+// NaN and infinities give "NAN", "INF" and "-INF".
+QString FloatToStrF(double value, FloatFormat format, int precision, int digits);
+
+// FloatToStrF(value, Fixed, precision, decimals).
+QString Fixed(double value, int precision, int decimals);
+
+// General format with 15 significant digits: "1,5", "1000", "1E20".
+QString FloatToStr(double value);
+
+QString IntToStr(std::int64_t value);
+
+// Rounding as the platform does it.
+std::int64_t Round(double value);  // nearest integer, halves to even
+std::int64_t Trunc(double value);  // toward zero
+inline float AsSingle(double value) { return static_cast<float>(value); }
+
+// m³/h to l/s and back, as the windows show flows: Round(q / FacteurLS) with
+// the single-precision factor (9 m³/h gives 3 l/s), Round(q × FacteurLS).
+std::int64_t M3hToLs(double m3h);
+std::int64_t LsToM3h(double ls);
+
+// Text to number. Accepts optional surrounding blanks, a sign, digits with
+// the decimal comma, and an exponent ("1,5E3"). A thousands point, a decimal
+// point, an empty text or trailing garbage make the text bad.
+std::optional<double> TryStrToFloat(const QString& text);
+// Whole numbers: optional blanks and sign, decimal digits, or "$" / "0x"
+// followed by hexadecimal digits, within 32 bits.
+std::optional<int> TryStrToInt(const QString& text);
+
+double StrToFloatDef(const QString& text, double fallback);
+int StrToIntDef(const QString& text, int fallback);
+
+// A text that is not a number where the caller needs one. what() is an
+// English description; text() is the offending text, for a translated message.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const QString& text);
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// Throwing forms, for code that reports a bad text as one failure.
+double StrToFloat(const QString& text);
+int StrToInt(const QString& text);
+
+}  // namespace num

@@ -1,0 +1,88 @@
+// The settings store: a hierarchical key/value store with the semantics the
+// programs expect of a registry.
+//
+// - Two trees, each one file: the per-user tree (the root "Velmora Group" of
+//   the user) and the per-machine tree (below "Software" of the machine),
+//   which the programs only read.
+// - Sections are backslash paths ("Commun\User", "Plafo QV Serie\SoundTestRoom"),
+//   compared without regard to case.
+// - Value names are compared without regard to case and kept as first
+//   written; any character is allowed in a name ("DebitL/S", "a=b", "[x]").
+// - Every value is text. Integers and Booleans are decimal text, Booleans
+//   "1" and "0".
+// - Nothing is cached between calls: every read sees the file as it is now,
+//   and every write re-reads the file, changes the one value and replaces
+//   the whole file atomically (a temporary file renamed over it) under an
+//   advisory lock, so a crash never leaves a half-written store and two
+//   programs writing different values do not lose each other's writes.
+//
+// Where the files live: the folder named by the environment variable
+// VELMORA_SETTINGS_DIR when it is set (tests point it at a temporary folder),
+// holding "user.reg" and "machine.reg"; otherwise the user tree is
+// $XDG_CONFIG_HOME/VelmoraGroup/user.reg and the machine tree the first
+// VelmoraGroup/machine.reg found in $XDG_CONFIG_DIRS (default /etc/xdg).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+namespace platform {
+
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SettingsStore {
+public:
+    // The per-user tree, readable and writable.
+    static SettingsStore User();
+    // The per-machine tree, read only.
+    static SettingsStore Machine();
+
+    // A store on an explicit file (tests, and the installation writing the
+    // machine tree).
+    SettingsStore(QString filePath, bool readOnly);
+
+    const QString& filePath() const { return path_; }
+    bool readOnly() const { return readOnly_; }
+
+    // The text of a value, or nothing when the value (or its section) is absent.
+    std::optional<QString> Value(const QString& section, const QString& name) const;
+    bool ValueExists(const QString& section, const QString& name) const;
+    bool SectionExists(const QString& section) const;
+
+    // Absent value: the default. A value present with an empty text reads as empty.
+    QString ReadString(const QString& section, const QString& name, const QString& fallback) const;
+    // Absent, or not a whole number: the default.
+    int ReadInteger(const QString& section, const QString& name, int fallback) const;
+    // Absent, or not a whole number: the default; otherwise true for any non-zero number.
+    bool ReadBool(const QString& section, const QString& name, bool fallback) const;
+
+    // Value names of a section in the order they were first written.
+    QStringList ValueNames(const QString& section) const;
+    // Direct subsections of a section ("" for the root), as first written.
+    QStringList SubSections(const QString& section) const;
+
+    // Writes create the section when needed. They throw SettingsError on a
+    // read-only store or when the file cannot be replaced; the old file is
+    // then left as it was.
+    void WriteString(const QString& section, const QString& name, const QString& value);
+    void WriteInteger(const QString& section, const QString& name, int value);
+    void WriteBool(const QString& section, const QString& name, bool value);
+    void DeleteValue(const QString& section, const QString& name);
+    void EraseSection(const QString& section);  // with its subsections
+
+private:
+    QString path_;
+    bool readOnly_;
+};
+
+// The folder that holds user.reg and machine.reg when VELMORA_SETTINGS_DIR is
+// set, else empty.
+QString SettingsDirOverride();
+
+}  // namespace platform
