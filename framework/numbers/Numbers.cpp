@@ -1,0 +1,410 @@
+#include "Numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace num {
+
+namespace {
+
+constexpr char kDecimal = static_cast<char>(DecimalSeparator);
+constexpr char kThousand = static_cast<char>(ThousandSeparator);
+
+// Significant digits taken from the exact binary value before rounding.
+constexpr int kSourceDigits = 18;
+constexpr int kMaxPrecision = 15;
+constexpr int kMaxDecimals = 18;
+constexpr int kMaxExponentDigits = 4;
+
+// A finite value as decimal digits: value = 0.digits × 10^exponent. The
+// digits carry no trailing zeros; zero has no digits and exponent 0.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+
+    bool isZero() const { return digits.empty(); }
+    // Digit at position `i` of the expansion, '0' beyond the digits kept.
+    char digit(int i) const
+    {
+        return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
+    }
+};
+
+// The decimal expansion of `value` rounded half away from zero to `precision`
+// significant digits, or to `decimals` decimals when that keeps fewer digits.
+// The rounding works on the 18 leading digits of the exact binary value, so
+// 2.675 (stored as 2.67499999...) rounds down to 2.67 and 0.125 up to 0.13.
+Decimal ToDecimal(double value, int precision, std::optional<int> decimals)
+{
+    Decimal d;
+    d.negative = std::signbit(value);
+    if (value == 0)
+        return d;
+
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                                   kSourceDigits - 1);
+    // buf: "d.ddddddddddddddddde[+-]xx"
+    std::string digits(1, buf[0]);
+    digits.append(buf + 2, buf + 1 + kSourceDigits);
+    const char* e = std::find(buf, res.ptr, 'e') + 1;
+    if (*e == '+')
+        ++e;
+    int exponent10 = 0;
+    std::from_chars(e, res.ptr, exponent10);
+    d.exponent = exponent10 + 1;
+
+    int keep = precision;
+    if (decimals)
+        keep = std::min(keep, d.exponent + *decimals);
+    if (keep < 0) {
+        digits.clear();
+    } else {
+        const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
+        digits.resize(static_cast<std::size_t>(keep));
+        if (up) {
+            int i = keep - 1;
+            for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i)
+                digits[static_cast<std::size_t>(i)] = '0';
+            if (i < 0) {
+                digits.insert(digits.begin(), '1');
+                ++d.exponent;
+            } else {
+                ++digits[static_cast<std::size_t>(i)];
+            }
+        }
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    d.digits = std::move(digits);
+    if (d.isZero())
+        d.exponent = 0;
+    return d;
+}
+
+std::string Sign(const Decimal& d)
+{
+    return d.negative && !d.isZero() ? "-" : "";
+}
+
+// "E" + exponent with at least `minDigits` digits; '+' only when asked.
+std::string ExponentPart(int exponent, int minDigits, bool plusSign)
+{
+    std::string s = "E";
+    if (exponent < 0)
+        s += '-';
+    else if (plusSign)
+        s += '+';
+    const std::string magnitude = std::to_string(std::abs(exponent));
+    s.append(static_cast<std::size_t>(std::max(0, minDigits - static_cast<int>(magnitude.size()))), '0');
+    return s + magnitude;
+}
+
+// Mantissa "d,ddd" of `count` digits (count >= 1).
+std::string Mantissa(const Decimal& d, int count)
+{
+    std::string s(1, d.digit(0));
+    if (count > 1)
+        s += kDecimal;
+    for (int i = 1; i < count; ++i)
+        s += d.digit(i);
+    return s;
+}
+
+std::string FormatGeneral(const Decimal& d, int precision, int exponentDigits)
+{
+    const int count = static_cast<int>(d.digits.size());
+    if (d.exponent > precision || d.exponent < -3)
+        return Sign(d) + Mantissa(d, count) + ExponentPart(d.exponent - 1, exponentDigits, false);
+
+    std::string s = Sign(d);
+    if (d.exponent <= 0) {
+        s += '0';
+    } else {
+        for (int i = 0; i < d.exponent; ++i)
+            s += d.digit(i);
+    }
+    if (count > d.exponent) {
+        s += kDecimal;
+        for (int i = d.exponent; i < count; ++i)  // from a negative position: leading zeros
+            s += d.digit(i);
+    }
+    return s;
+}
+
+std::string FormatExponent(const Decimal& d, int precision, int exponentDigits)
+{
+    const int exponent = d.isZero() ? 0 : d.exponent - 1;
+    return Sign(d) + Mantissa(d, precision) + ExponentPart(exponent, exponentDigits, true);
+}
+
+std::string FormatFixed(const Decimal& d, int decimals, bool thousands)
+{
+    std::string integer;
+    if (d.exponent <= 0) {
+        integer = "0";
+    } else {
+        for (int i = 0; i < d.exponent; ++i) {
+            if (thousands && i > 0 && (d.exponent - i) % 3 == 0)
+                integer += kThousand;
+            integer += d.digit(i);
+        }
+    }
+    std::string s = Sign(d) + integer;
+    if (decimals > 0) {
+        s += kDecimal;
+        for (int i = 0; i < decimals; ++i)
+            s += d.digit(d.exponent + i);
+    }
+    return s;
+}
+
+// ASCII digit value, or -1.
+int DigitValue(QChar c, int base)
+{
+    const char16_t u = c.unicode();
+    int v = -1;
+    if (u >= u'0' && u <= u'9')
+        v = u - u'0';
+    else if (u >= u'a' && u <= u'f')
+        v = u - u'a' + 10;
+    else if (u >= u'A' && u <= u'F')
+        v = u - u'A' + 10;
+    return v < base ? v : -1;
+}
+
+// Reads a run of decimal digits at `p`, appending them to `out`; returns
+// how many there were.
+int ReadDigits(const QChar*& p, const QChar* end, std::string& out)
+{
+    int count = 0;
+    for (; p < end && DigitValue(*p, 10) >= 0; ++p, ++count)
+        out += static_cast<char>(p->unicode());
+    return count;
+}
+
+void SkipBlanks(const QChar*& p, const QChar* end)
+{
+    while (p < end && *p == u' ')
+        ++p;
+}
+
+// Clamps an integer-valued double into the 64-bit range (NaN gives 0).
+std::int64_t ToInt64(double integral)
+{
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (std::isnan(integral))
+        return 0;
+    if (integral >= limit)
+        return std::numeric_limits<std::int64_t>::max();
+    if (integral < -limit)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(integral);
+}
+
+std::string ConversionMessage(const QString& text, ConversionError::Expected expected)
+{
+    const char* kind = expected == ConversionError::Expected::Integer ? "integer" : "floating point";
+    return "'" + text.toStdString() + "' is not a valid " + kind + " value";
+}
+
+}  // namespace
+
+QString FloatToStrF(double value, FloatFormat format, int precision, int digits)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+
+    precision = std::clamp(precision, 1, kMaxPrecision);
+    const int exponentDigits = std::clamp(digits, 0, kMaxExponentDigits);
+    std::string text;
+    switch (format) {
+    case FloatFormat::General:
+        text = FormatGeneral(ToDecimal(value, precision, std::nullopt), precision, exponentDigits);
+        break;
+    case FloatFormat::Exponent:
+        text = FormatExponent(ToDecimal(value, precision, std::nullopt), precision, exponentDigits);
+        break;
+    case FloatFormat::Fixed:
+    case FloatFormat::Number: {
+        const int decimals = std::clamp(digits, 0, kMaxDecimals);
+        const Decimal d = ToDecimal(value, precision, decimals);
+        text = d.exponent > precision ? FormatGeneral(d, precision, exponentDigits)
+                                      : FormatFixed(d, decimals, format == FloatFormat::Number);
+        break;
+    }
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Fixed(double value, int precision, int decimals)
+{
+    return FloatToStrF(value, FloatFormat::Fixed, precision, decimals);
+}
+
+QString FloatToStr(double value)
+{
+    return FloatToStrF(value, FloatFormat::General, kMaxPrecision, 0);
+}
+
+QString IntToStr(std::int64_t value)
+{
+    return QString::number(value);
+}
+
+std::int64_t Round(double value)
+{
+    double whole = std::trunc(value);
+    const double rest = std::fabs(value - whole);  // exact
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0))
+        whole += std::copysign(1.0, value);
+    return ToInt64(whole);
+}
+
+std::int64_t Trunc(double value)
+{
+    return ToInt64(std::trunc(value));
+}
+
+std::int64_t M3hToLs(double m3h)
+{
+    return Round(m3h / static_cast<double>(FacteurLS));
+}
+
+std::int64_t LsToM3h(double ls)
+{
+    return Round(ls * static_cast<double>(FacteurLS));
+}
+
+std::optional<double> TryStrToFloat(const QString& text)
+{
+    const QChar* p = text.constData();
+    const QChar* const end = p + text.size();
+    SkipBlanks(p, end);
+
+    // The number in the form std::from_chars reads: [-]digits.digits[e[-]digits]
+    std::string number;
+    if (p < end && (*p == u'+' || *p == u'-')) {
+        if (*p == u'-')
+            number += '-';
+        ++p;
+    }
+    const std::size_t mantissaStart = number.size();
+    int mantissaDigits = ReadDigits(p, end, number);
+    std::size_t point = number.size();
+    if (p < end && *p == DecimalSeparator) {
+        ++p;
+        number += '.';
+        mantissaDigits += ReadDigits(p, end, number);
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (point == mantissaStart)  // ",5": from_chars wants a digit before the point
+        number.insert(point++, 1, '0');
+
+    long exponent = 0;
+    if (p < end && (*p == u'E' || *p == u'e')) {
+        ++p;
+        std::string exponentText;
+        if (p < end && (*p == u'+' || *p == u'-')) {
+            if (*p == u'-')
+                exponentText += '-';
+            ++p;
+        }
+        if (ReadDigits(p, end, exponentText) == 0)
+            return std::nullopt;
+        number += 'e' + exponentText;
+        // Only its size matters below; a huge exponent saturates.
+        if (std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent).ec !=
+            std::errc())
+            exponent = exponentText[0] == '-' ? LONG_MIN / 2 : LONG_MAX / 2;
+    }
+    SkipBlanks(p, end);
+    if (p != end)
+        return std::nullopt;
+
+    double value = 0;
+    const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (res.ec == std::errc())
+        return value;
+    if (res.ec != std::errc::result_out_of_range)
+        return std::nullopt;
+    // Out of range: too large is bad, too small is zero. The power of ten of
+    // the first significant digit tells which.
+    const std::size_t first = number.find_first_of("123456789", mantissaStart);
+    const long lead = first < point ? static_cast<long>(point - first) - 1 : static_cast<long>(point) - static_cast<long>(first);
+    if (lead + exponent >= 0)
+        return std::nullopt;
+    return number[0] == '-' ? -0.0 : 0.0;
+}
+
+std::optional<int> TryStrToInt(const QString& text)
+{
+    const QChar* p = text.constData();
+    const QChar* const end = p + text.size();
+    SkipBlanks(p, end);
+
+    bool negative = false;
+    if (p < end && (*p == u'+' || *p == u'-')) {
+        negative = *p == u'-';
+        ++p;
+    }
+    int base = 10;
+    if (p < end && *p == u'$') {
+        base = 16;
+        ++p;
+    } else if (end - p >= 2 && p[0] == u'0' && (p[1] == u'x' || p[1] == u'X')) {
+        base = 16;
+        p += 2;
+    }
+    // Decimal: magnitude up to 2^31 (for -2147483648); hexadecimal: any 32-bit pattern.
+    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFu : (negative ? 0x80000000u : 0x7FFFFFFFu);
+    std::uint64_t magnitude = 0;
+    int count = 0;
+    for (int v; p < end && (v = DigitValue(*p, base)) >= 0; ++p, ++count) {
+        magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(v);
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    if (count == 0 || p != end)
+        return std::nullopt;
+    const auto bits = static_cast<std::uint32_t>(negative ? 0u - magnitude : magnitude);
+    return static_cast<int>(bits);
+}
+
+double StrToFloatDef(const QString& text, double fallback)
+{
+    return TryStrToFloat(text).value_or(fallback);
+}
+
+int StrToIntDef(const QString& text, int fallback)
+{
+    return TryStrToInt(text).value_or(fallback);
+}
+
+ConversionError::ConversionError(const QString& text, Expected expected)
+    : std::runtime_error(ConversionMessage(text, expected)), text_(text), expected_(expected)
+{
+}
+
+double StrToFloat(const QString& text)
+{
+    if (const auto value = TryStrToFloat(text))
+        return *value;
+    throw ConversionError(text, ConversionError::Expected::Float);
+}
+
+int StrToInt(const QString& text)
+{
+    if (const auto value = TryStrToInt(text))
+        return *value;
+    throw ConversionError(text, ConversionError::Expected::Integer);
+}
+
+}  // namespace num

@@ -34,12 +34,17 @@ enum class FloatFormat {
 };
 
 // Formats `value` the way the platform's FloatToStrF does: the value is
-// first rounded to `precision` significant digits (at most 15 for a double,
-// 7 is the natural precision of a single), halves away from zero on its
-// decimal expansion; Fixed and Number then show `digits` decimals (0..18),
-// digits beyond the precision printed as 0. When the value has more integer
-// digits than `precision`, Fixed and Number fall back to General.
-// NaN and infinities give "NAN", "INF" and "-INF".
+// first rounded to `precision` significant digits (clamped to 1..15 for a
+// double, 7 is the natural precision of a single), halves away from zero on
+// its decimal expansion (18 significant digits of the exact binary value);
+// Fixed and Number then show `digits` decimals (0..18), rounding once at the
+// nearer of the two limits, digits beyond the precision printed as 0. When the
+// value has more integer digits than `precision`, Fixed and Number fall back
+// to General. General uses fixed notation when the integer digits fit the
+// precision and the rounded value is at least 0,0001 ("0,0001", but "5E-5"),
+// and exponent form "1,5E-5" otherwise; in General and Exponent form `digits`
+// (0..4) is the minimum number of exponent digits. A value that rounds to
+// zero has no minus sign. NaN and infinities give "NAN", "INF" and "-INF".
 QString FloatToStrF(double value, FloatFormat format, int precision, int digits);
 
 // FloatToStrF(value, Fixed, precision, decimals).
@@ -50,7 +55,9 @@ QString FloatToStr(double value);
 
 QString IntToStr(std::int64_t value);
 
-// Rounding as the platform does it.
+// Rounding as the platform does it. Neither depends on the FPU rounding
+// mode. A NaN gives 0 and a value beyond the 64-bit range the nearest limit
+// (the platform stops with an invalid-operation fault there).
 std::int64_t Round(double value);  // nearest integer, halves to even
 std::int64_t Trunc(double value);  // toward zero
 inline float AsSingle(double value) { return static_cast<float>(value); }
@@ -60,26 +67,37 @@ inline float AsSingle(double value) { return static_cast<float>(value); }
 std::int64_t M3hToLs(double m3h);
 std::int64_t LsToM3h(double ls);
 
-// Text to number. Accepts optional surrounding blanks, a sign, digits with
-// the decimal comma, and an exponent ("1,5E3"). A thousands point, a decimal
-// point, an empty text or trailing garbage make the text bad.
+// Text to number. Accepts optional surrounding blanks (spaces), a sign,
+// digits with at most one decimal comma (",5" and "5," included), and an
+// exponent ("1,5E3", "2e-4"). A thousands point, a decimal point, an empty
+// or blank text, letters or trailing garbage make the text bad, and so does
+// a value beyond the range of a double ("1E400"); a value too small for a
+// double reads as 0.
 std::optional<double> TryStrToFloat(const QString& text);
-// Whole numbers: optional blanks and sign, decimal digits, or "$" / "0x"
-// followed by hexadecimal digits, within 32 bits.
+// Whole numbers: optional leading blanks (spaces) and sign, then decimal
+// digits within -2147483648..2147483647, or "$" / "0x" / "0X" followed by
+// hexadecimal digits within 32 bits ("$FFFFFFFF" is -1, as the bit pattern
+// of an int). Anything after the digits, a trailing blank included, makes
+// the text bad.
 std::optional<int> TryStrToInt(const QString& text);
 
 double StrToFloatDef(const QString& text, double fallback);
 int StrToIntDef(const QString& text, int fallback);
 
 // A text that is not a number where the caller needs one. what() is an
-// English description; text() is the offending text, for a translated message.
+// English description ("'1,5x' is not a valid floating point value", "'x' is
+// not a valid integer value"); text() is the offending text and expected()
+// the kind of number, for a translated message.
 class ConversionError : public std::runtime_error {
 public:
-    explicit ConversionError(const QString& text);
+    enum class Expected { Float, Integer };
+    explicit ConversionError(const QString& text, Expected expected = Expected::Float);
     const QString& text() const { return text_; }
+    Expected expected() const { return expected_; }
 
 private:
     QString text_;
+    Expected expected_;
 };
 
 // Throwing forms, for code that reports a bad text as one failure.
