@@ -1,0 +1,548 @@
+// The settings store's file format (UTF-8, one item a line):
+//
+//   [Commun\User]
+//   "Langue"="1"
+//   "DebitL/S"="1250"
+//   "Remark"="two\nlines"
+//
+// - A section header is '[' + path + ']' alone on a line. The path is what
+//   lies between the line's first '[' and its last ']', so '[' and ']' need
+//   no escape; its components are separated by '\'. Inside a component '%'
+//   and control characters are written as %XX (two hex digits).
+// - A value line is a quoted name, '=', and a quoted text. Inside the quotes a
+//   backslash escapes: \\ \" \n \r \t, and \xHH for other control characters.
+// - Values before the first header belong to the root section "".
+// - Blank lines are ignored. Any other line (a comment, a hand edit gone
+//   wrong, a header that cannot be read and the lines below it) is never read
+//   as a value but is kept as it stands and written back in its place, so
+//   nothing typed into the file is lost by a later write.
+#include "Settings.h"
+
+#include "System.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("platform::SettingsStore", text);
+}
+
+[[noreturn]] void fail(const char* text, const QString& path, int error = 0)
+{
+    QString message = translated(text).arg(QDir::toNativeSeparators(path));
+    if (error)
+        message += QStringLiteral(" (%1)").arg(qt_error_string(error));
+    throw SettingsError(message.toStdString());
+}
+
+bool same(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// "\A\\B\" and "A\B" name the same section.
+QString normalPath(const QString& path)
+{
+    return path.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
+}
+
+bool isBelow(const QString& path, const QString& ancestor)
+{
+    return path.size() > ancestor.size() && path[ancestor.size()] == u'\\'
+        && path.startsWith(ancestor, Qt::CaseInsensitive);
+}
+
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+QString hex2(char16_t value)
+{
+    return QStringLiteral("%1").arg(unsigned(value), 2, 16, QChar(u'0')).toUpper();
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// The value of two hex digits at `pos`, or -1.
+int hexByte(const QString& text, qsizetype pos)
+{
+    if (pos + 2 > text.size())
+        return -1;
+    const int high = hexDigit(text[pos]), low = hexDigit(text[pos + 1]);
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+QString encodeComponent(const QString& component)
+{
+    QString out;
+    for (QChar c : component)
+        out += c == u'%' || isControl(c) ? u'%' + hex2(c.unicode()) : QString(c);
+    return out;
+}
+
+QString decodeComponent(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int value = text[i] == u'%' ? hexByte(text, i + 1) : -1;
+        if (value < 0) {
+            out += text[i];
+        } else {
+            out += QChar(char16_t(value));
+            i += 2;
+        }
+    }
+    return out;
+}
+
+QString quoted(const QString& text)
+{
+    QString out(u'"');
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\': out += u"\\\\"; break;
+        case u'"': out += u"\\\""; break;
+        case u'\n': out += u"\\n"; break;
+        case u'\r': out += u"\\r"; break;
+        case u'\t': out += u"\\t"; break;
+        default: out += isControl(c) ? QStringLiteral("\\x") + hex2(c.unicode()) : QString(c);
+        }
+    }
+    return out + u'"';
+}
+
+// Reads a quoted text starting at `pos` and moves `pos` past it.
+std::optional<QString> readQuoted(const QString& line, qsizetype& pos)
+{
+    if (pos >= line.size() || line[pos] != u'"')
+        return {};
+    QString out;
+    for (++pos; pos < line.size(); ++pos) {
+        const QChar c = line[pos];
+        if (c == u'"') {
+            ++pos;
+            return out;
+        }
+        if (c != u'\\') {
+            out += c;
+            continue;
+        }
+        if (++pos == line.size())
+            break;
+        switch (line[pos].unicode()) {
+        case u'n': out += u'\n'; break;
+        case u'r': out += u'\r'; break;
+        case u't': out += u'\t'; break;
+        case u'x':
+            if (const int value = hexByte(line, pos + 1); value >= 0) {
+                out += QChar(char16_t(value));
+                pos += 2;
+                break;
+            }
+            [[fallthrough]];
+        default: out += line[pos];  // \\, \" and unknown escapes: the character itself
+        }
+    }
+    return {};  // no closing quote
+}
+
+void skipSpaces(const QString& line, qsizetype& pos)
+{
+    while (pos < line.size() && line[pos].isSpace())
+        ++pos;
+}
+
+struct Entry {
+    QString name;
+    QString text;      // the value, or the whole line of a raw entry
+    bool raw = false;  // a line kept as it stands, never read as a value
+};
+
+struct Section {
+    QString path;       // normalised, in the case first written
+    QString rawHeader;  // set for a header that could not be read
+    std::vector<Entry> entries;
+
+    bool readable() const { return rawHeader.isEmpty(); }
+
+    // The entry of a value, or -1.
+    qsizetype indexOf(const QString& name) const
+    {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (!entries[i].raw && same(entries[i].name, name))
+                return qsizetype(i);
+        return -1;
+    }
+
+    // True when the section changed.
+    bool set(const QString& name, const QString& text)
+    {
+        const qsizetype i = indexOf(name);
+        if (i < 0) {
+            entries.push_back({name, text});
+            return true;
+        }
+        if (entries[i].text == text)
+            return false;
+        entries[i].text = text;
+        return true;
+    }
+
+    bool remove(const QString& name)
+    {
+        return std::erase_if(entries, [&](const Entry& e) { return !e.raw && same(e.name, name); }) > 0;
+    }
+};
+
+struct Tree {
+    std::vector<Section> sections{1};  // sections[0] is the root, ""
+
+    // The section at a normalised path, or -1.
+    qsizetype indexOf(const QString& normalisedPath) const
+    {
+        for (size_t i = 0; i < sections.size(); ++i)
+            if (sections[i].readable() && same(sections[i].path, normalisedPath))
+                return qsizetype(i);
+        return -1;
+    }
+
+    // The section, created with its missing ancestors (a child never exists
+    // without its parent, as in a registry). Returns its index.
+    size_t ensure(const QString& normalisedPath)
+    {
+        size_t index = 0;
+        QString spelled;
+        for (const QString& part : normalisedPath.split(u'\\', Qt::SkipEmptyParts)) {
+            const QString path = spelled.isEmpty() ? part : spelled + u'\\' + part;
+            if (const qsizetype found = indexOf(path); found >= 0) {
+                index = size_t(found);
+            } else {
+                sections.push_back({path, {}, {}});
+                index = sections.size() - 1;
+            }
+            spelled = sections[index].path;
+        }
+        return index;
+    }
+};
+
+std::optional<std::pair<QString, QString>> parseValueLine(const QString& line)
+{
+    qsizetype pos = 0;
+    auto name = readQuoted(line, pos);
+    skipSpaces(line, pos);
+    if (!name || pos >= line.size() || line[pos] != u'=')
+        return {};
+    ++pos;
+    skipSpaces(line, pos);
+    auto text = readQuoted(line, pos);
+    skipSpaces(line, pos);
+    if (!text || pos != line.size())
+        return {};
+    return std::pair{*name, *text};
+}
+
+QString decodeHeader(const QString& inner)
+{
+    QStringList parts;
+    for (const QString& part : inner.split(u'\\', Qt::SkipEmptyParts))
+        parts << decodeComponent(part);
+    return normalPath(parts.join(u'\\'));
+}
+
+Tree parse(const QByteArray& bytes)
+{
+    Tree tree;
+    size_t current = 0;
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    for (const QString& rawLine : text.split(u'\n')) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(u'[')) {
+            if (line.size() >= 2 && line.endsWith(u']')) {
+                current = tree.ensure(decodeHeader(line.mid(1, line.size() - 2)));
+            } else {
+                tree.sections.push_back({{}, line, {}});
+                current = tree.sections.size() - 1;
+            }
+            continue;
+        }
+        Section& section = tree.sections[current];
+        const auto value = section.readable() ? parseValueLine(line) : std::nullopt;
+        if (value)
+            section.set(value->first, value->second);
+        else
+            section.entries.push_back({{}, line, true});
+    }
+    return tree;
+}
+
+QByteArray serialize(const Tree& tree)
+{
+    QString out;
+    for (const Section& s : tree.sections) {
+        if (&s != &tree.sections.front()) {
+            if (!out.isEmpty())
+                out += u'\n';
+            if (s.readable()) {
+                QStringList parts;
+                for (const QString& part : s.path.split(u'\\'))
+                    parts << encodeComponent(part);
+                out += u'[' + parts.join(u'\\') + QStringLiteral("]\n");
+            } else {
+                out += s.rawHeader + u'\n';
+            }
+        }
+        for (const Entry& e : s.entries)
+            out += (e.raw ? e.text : quoted(e.name) + u'=' + quoted(e.text)) + u'\n';
+    }
+    return out.toUtf8();
+}
+
+// A missing file is an empty tree. A file that exists but cannot be read is
+// an empty tree for a reader, and an error for a writer (which would
+// otherwise replace it with an empty tree).
+Tree readTree(const QString& path, bool forWrite)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return parse(bytes);
+    } else if (!QFileInfo::exists(path)) {
+        return {};
+    }
+    if (forWrite)
+        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The settings file \"%1\" cannot be read."), path);
+    qWarning("Settings file %s cannot be read: %s", qPrintable(path), qPrintable(file.errorString()));
+    return {};
+}
+
+// An exclusive advisory lock on "<store>.lock", held while a writer reads,
+// changes and replaces the store.
+class StoreLock {
+public:
+    explicit StoreLock(const QString& storePath)
+    {
+        const QString lockPath = storePath + QStringLiteral(".lock");
+        fd_ = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        int rc = fd_ < 0 ? -1 : 0;
+        while (rc == 0 && ::flock(fd_, LOCK_EX) != 0)
+            rc = errno == EINTR ? 0 : -1;
+        if (rc != 0) {
+            const int error = errno;
+            if (fd_ >= 0)
+                ::close(fd_);
+            fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The settings file \"%1\" cannot be locked."),
+                 lockPath, error);
+        }
+    }
+    ~StoreLock() { ::close(fd_); }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// Every write: lock, read the file as it is now, change it, and replace it
+// atomically when something changed.
+void modify(const SettingsStore& store, const std::function<bool(Tree&)>& change)
+{
+    const QString& path = store.filePath();
+    if (store.readOnly())
+        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The settings file \"%1\" is read only."), path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The folder of the settings file \"%1\" cannot be created."),
+             path);
+    StoreLock lock(path);
+    Tree tree = readTree(path, true);
+    if (!change(tree))
+        return;
+    const QString error = WriteFileAtomically(path, serialize(tree));
+    if (!error.isEmpty())
+        throw SettingsError(error.toStdString());
+}
+
+std::optional<long long> toWhole(const std::optional<QString>& text)
+{
+    bool ok = false;
+    const long long value = text ? text->trimmed().toLongLong(&ok, 10) : 0;
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+// A list of folders from an XDG variable; relative entries are ignored.
+QStringList xdgFolders(const char* variable, const QString& fallback)
+{
+    QStringList folders;
+    for (const QString& folder : qEnvironmentVariable(variable).split(u':', Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(folder))
+            folders << folder;
+    return folders.isEmpty() ? QStringList{fallback} : folders;
+}
+
+}  // namespace
+
+QString SettingsDirOverride()
+{
+    return qEnvironmentVariable("VELMORA_SETTINGS_DIR");
+}
+
+SettingsStore SettingsStore::User()
+{
+    const QString dir = SettingsDirOverride();
+    if (!dir.isEmpty())
+        return SettingsStore(dir + QStringLiteral("/user.reg"), false);
+    const QString config = xdgFolders("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")).first();
+    return SettingsStore(config + QStringLiteral("/VelmoraGroup/user.reg"), false);
+}
+
+SettingsStore SettingsStore::Machine()
+{
+    const QString dir = SettingsDirOverride();
+    if (!dir.isEmpty())
+        return SettingsStore(dir + QStringLiteral("/machine.reg"), true);
+    const QStringList folders = xdgFolders("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
+    for (const QString& folder : folders) {
+        const QString path = folder + QStringLiteral("/VelmoraGroup/machine.reg");
+        if (QFileInfo::exists(path))
+            return SettingsStore(path, true);
+    }
+    return SettingsStore(folders.first() + QStringLiteral("/VelmoraGroup/machine.reg"), true);
+}
+
+SettingsStore::SettingsStore(QString filePath, bool readOnly) : path_(std::move(filePath)), readOnly_(readOnly) {}
+
+std::optional<QString> SettingsStore::Value(const QString& section, const QString& name) const
+{
+    const Tree tree = readTree(path_, false);
+    const qsizetype s = tree.indexOf(normalPath(section));
+    const qsizetype e = s < 0 ? -1 : tree.sections[s].indexOf(name);
+    return e < 0 ? std::nullopt : std::optional(tree.sections[s].entries[e].text);
+}
+
+bool SettingsStore::ValueExists(const QString& section, const QString& name) const
+{
+    return Value(section, name).has_value();
+}
+
+bool SettingsStore::SectionExists(const QString& section) const
+{
+    const QString path = normalPath(section);
+    if (path.isEmpty())
+        return true;
+    const Tree tree = readTree(path_, false);
+    return std::any_of(tree.sections.begin(), tree.sections.end(), [&](const Section& s) {
+        return s.readable() && (same(s.path, path) || isBelow(s.path, path));
+    });
+}
+
+QString SettingsStore::ReadString(const QString& section, const QString& name, const QString& fallback) const
+{
+    return Value(section, name).value_or(fallback);
+}
+
+int SettingsStore::ReadInteger(const QString& section, const QString& name, int fallback) const
+{
+    const auto value = toWhole(Value(section, name));
+    return value && *value >= INT_MIN && *value <= INT_MAX ? int(*value) : fallback;
+}
+
+bool SettingsStore::ReadBool(const QString& section, const QString& name, bool fallback) const
+{
+    const auto value = toWhole(Value(section, name));
+    return value ? *value != 0 : fallback;
+}
+
+QStringList SettingsStore::ValueNames(const QString& section) const
+{
+    const Tree tree = readTree(path_, false);
+    QStringList names;
+    if (const qsizetype s = tree.indexOf(normalPath(section)); s >= 0)
+        for (const Entry& e : tree.sections[s].entries)
+            if (!e.raw)
+                names << e.name;
+    return names;
+}
+
+QStringList SettingsStore::SubSections(const QString& section) const
+{
+    const QString base = normalPath(section);
+    const Tree tree = readTree(path_, false);
+    QStringList names;
+    for (const Section& s : tree.sections) {
+        if (!s.readable() || s.path.isEmpty() || !(base.isEmpty() || isBelow(s.path, base)))
+            continue;
+        const QString name = s.path.mid(base.isEmpty() ? 0 : base.size() + 1).section(u'\\', 0, 0);
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names << name;
+    }
+    return names;
+}
+
+void SettingsStore::WriteString(const QString& section, const QString& name, const QString& value)
+{
+    modify(*this, [&](Tree& tree) { return tree.sections[tree.ensure(normalPath(section))].set(name, value); });
+}
+
+void SettingsStore::WriteInteger(const QString& section, const QString& name, int value)
+{
+    WriteString(section, name, QString::number(value));
+}
+
+void SettingsStore::WriteBool(const QString& section, const QString& name, bool value)
+{
+    WriteString(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SettingsStore::DeleteValue(const QString& section, const QString& name)
+{
+    modify(*this, [&](Tree& tree) {
+        const qsizetype s = tree.indexOf(normalPath(section));
+        return s >= 0 && tree.sections[s].remove(name);
+    });
+}
+
+void SettingsStore::EraseSection(const QString& section)
+{
+    const QString path = normalPath(section);
+    if (path.isEmpty())
+        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The root of the settings file \"%1\" cannot be erased."),
+             path_);
+    modify(*this, [&](Tree& tree) {
+        return std::erase_if(tree.sections, [&](const Section& s) {
+                   return s.readable() && (same(s.path, path) || isBelow(s.path, path));
+               }) > 0;
+    });
+}
+
+}  // namespace platform

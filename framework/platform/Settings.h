@@ -5,16 +5,21 @@
 //   the user) and the per-machine tree (below "Software" of the machine),
 //   which the programs only read.
 // - Sections are backslash paths ("Commun\User", "Plafo QV Serie\SoundTestRoom"),
-//   compared without regard to case.
+//   compared without regard to case and kept as first written; empty
+//   components are ignored ("\A\\B\" is "A\B") and "" is the root.
 // - Value names are compared without regard to case and kept as first
 //   written; any character is allowed in a name ("DebitL/S", "a=b", "[x]").
 // - Every value is text. Integers and Booleans are decimal text, Booleans
 //   "1" and "0".
+// - The file is text (format in Settings.cpp) that may be edited by hand:
+//   lines that cannot be read are skipped by readers and kept in place by
+//   writers, never a crash.
 // - Nothing is cached between calls: every read sees the file as it is now,
 //   and every write re-reads the file, changes the one value and replaces
 //   the whole file atomically (a temporary file renamed over it) under an
-//   advisory lock, so a crash never leaves a half-written store and two
-//   programs writing different values do not lose each other's writes.
+//   advisory lock (flock on "<store>.lock" beside the store), so a crash
+//   never leaves a half-written store and two programs writing different
+//   values do not lose each other's writes.
 //
 // Where the files live: the folder named by the environment variable
 // VELMORA_SETTINGS_DIR when it is set (tests point it at a temporary folder),
@@ -57,7 +62,8 @@ public:
 
     // Absent value: the default. A value present with an empty text reads as empty.
     QString ReadString(const QString& section, const QString& name, const QString& fallback) const;
-    // Absent, or not a whole number: the default.
+    // Absent, or not a whole number in range: the default. Spaces around
+    // the number are allowed.
     int ReadInteger(const QString& section, const QString& name, int fallback) const;
     // Absent, or not a whole number: the default; otherwise true for any non-zero number.
     bool ReadBool(const QString& section, const QString& name, bool fallback) const;
@@ -67,14 +73,17 @@ public:
     // Direct subsections of a section ("" for the root), as first written.
     QStringList SubSections(const QString& section) const;
 
-    // Writes create the section when needed. They throw SettingsError on a
-    // read-only store or when the file cannot be replaced; the old file is
-    // then left as it was.
+    // Writes create the section (and its parents) when needed, and the
+    // store's folder when it is missing. They throw SettingsError on a
+    // read-only store, or when the file cannot be read, locked or replaced;
+    // the old file is then left as it was. A write that changes nothing
+    // leaves the file untouched.
     void WriteString(const QString& section, const QString& name, const QString& value);
     void WriteInteger(const QString& section, const QString& name, int value);
     void WriteBool(const QString& section, const QString& name, bool value);
     void DeleteValue(const QString& section, const QString& name);
-    void EraseSection(const QString& section);  // with its subsections
+    // With its subsections. The root ("") cannot be erased: SettingsError.
+    void EraseSection(const QString& section);
 
 private:
     QString path_;
@@ -82,7 +91,7 @@ private:
 };
 
 // The folder that holds user.reg and machine.reg when VELMORA_SETTINGS_DIR is
-// set, else empty.
+// set (and not empty), else empty.
 QString SettingsDirOverride();
 
 }  // namespace platform

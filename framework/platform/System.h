@@ -18,8 +18,8 @@ namespace platform {
 // appends a name to them.
 
 // The machine's common application-data folder, with a trailing '/':
-// $VELMORA_APPDATA when set, else the first writable XDG data location
-// ($XDG_DATA_HOME, default ~/.local/share).
+// $VELMORA_APPDATA when set and not empty, else the writable XDG data
+// location ($XDG_DATA_HOME, default ~/.local/share).
 QString CommonAppDataFolder();
 
 // Folder of the running program file, with a trailing '/'.
@@ -51,23 +51,39 @@ struct FileTimes {
     QDateTime modified;  // local time
     QDateTime accessed;  // local time
 };
-// Nothing when the file's attributes cannot be read.
+// Nothing when the file does not exist.
 std::optional<FileTimes> ReadFileTimes(const QString& fileName);
 
 // True when an existing file cannot be opened for reading and writing, or
-// another process holds a lock on it (the PDF writer and CSV export lock
-// their files while they write). A file that does not exist is not in use.
+// another process holds a lock on it: a record lock (fcntl, lockf) or an
+// flock lock. A file that does not exist is not in use. Our own writers lock
+// the files they write (WriteFileAtomically holds an flock on its file until
+// it carries the target's name and is closed; the settings store locks
+// "<store>.lock"), and so should any code that writes a document in place.
+// Programs that merely keep a file open without a lock (most viewers on
+// Linux) are not detected: the operating system has no such notion.
+// Do not ask about a file this process holds a record lock on through
+// another descriptor (an open SQLite database): closing the test's
+// descriptor would drop that lock, as POSIX record locks go with any close.
 bool IsFileInUse(const QString& fileName);
 
-// Writes `data` to `fileName` through a temporary file in the same folder,
-// renamed over the target at the end. When `overwrite` is false an existing
-// target is never replaced: the call fails instead. Returns an empty text on
-// success, else a description of the failure.
+// Writes `data` to `fileName` through a temporary file in the same folder
+// (".<name>.<pid>-<random>.tmp", flock-locked while written), flushed to
+// disk, then renamed over the target: a reader sees the old file or the new
+// one, never half of one. When `overwrite` is false an existing target is
+// never replaced, even by a writer racing this one (rename without replace,
+// or a hard link, both atomic): the call fails instead. Replacing a file
+// keeps its permissions (a new file gets 0666 less the umask) and replaces
+// the file a symbolic link points to, not the link. Returns an empty text
+// on success, else a translated description of the failure; a failure
+// leaves the target as it was and no temporary file behind.
 QString WriteFileAtomically(const QString& fileName, const QByteArray& data, bool overwrite = true);
 
 // A file name taken from data (a customer name, a drawing name): true when
-// it is a plain name, without separators, "..", control characters or a
-// leading '.'.
+// it is a plain name: not empty, no '/' or '\', no ':' (a drive or stream
+// prefix when the file lands on a Windows share), no control characters, no
+// leading '.' (so neither "." nor ".." nor a hidden file), and at most
+// NAME_MAX bytes in UTF-8.
 bool IsPlainFileName(const QString& name);
 
 // ---- Identity ------------------------------------------------------------
@@ -90,8 +106,9 @@ public:
     virtual bool StartProgram(const QString& program, const QStringList& arguments);
     // Starts `program` and waits for it to end, checking every `pollMs`
     // milliseconds; `onPoll` runs at each check (the launcher keeps its
-    // window alive with it). Returns the exit code, or -1 when it could not
-    // be started.
+    // window alive with it). The program reads no input and writes to our
+    // standard output and error. Returns the exit code, or -1 when it could
+    // not be started or crashed.
     virtual int RunAndWait(const QString& program, const QStringList& arguments,
                            int pollMs = 200, const std::function<void()>& onPoll = {});
 
@@ -100,6 +117,7 @@ public:
 
 Shell& CurrentShell();
 // Replaces the shell (tests install a recording one); returns the old one.
+// A null shell puts the real one back. Both belong to the main thread.
 std::unique_ptr<Shell> SetShell(std::unique_ptr<Shell> shell);
 
 }  // namespace platform

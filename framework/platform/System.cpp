@@ -1,0 +1,291 @@
+#include "System.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <mutex>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+
+// ---- Folders -------------------------------------------------------------
+
+static QString withSlash(const QString& folder)
+{
+    return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString CommonAppDataFolder()
+{
+    const QString folder = qEnvironmentVariable("VELMORA_APPDATA");
+    return withSlash(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : folder);
+}
+
+QString ProgramFolder()
+{
+    return withSlash(QCoreApplication::applicationDirPath());
+}
+
+QString DevelopmentMarker()
+{
+    if (qEnvironmentVariableIsSet("VELMORA_DEV_MARKER"))
+        return qEnvironmentVariable("VELMORA_DEV_MARKER");
+    return QStringLiteral(VELMORA_DEFAULT_DEV_MARKER);
+}
+
+bool IsDevelopmentRun(const QString& programFolder)
+{
+    const QString marker = DevelopmentMarker();
+    return !marker.isEmpty() && programFolder.toUpper().contains(marker.toUpper());
+}
+
+// ---- Version information -------------------------------------------------
+
+static std::mutex versionMutex;
+static std::optional<VersionInfo> programVersion;
+
+std::optional<VersionInfo> ProgramVersion()
+{
+    std::lock_guard lock(versionMutex);
+    return programVersion;
+}
+
+void SetProgramVersion(std::optional<VersionInfo> version)
+{
+    std::lock_guard lock(versionMutex);
+    programVersion = version;
+}
+
+// ---- Files ---------------------------------------------------------------
+
+std::optional<FileTimes> ReadFileTimes(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return std::nullopt;
+    const QDateTime born = info.birthTime();
+    return FileTimes{(born.isValid() ? born : info.metadataChangeTime()).toLocalTime(),
+                     info.lastModified().toLocalTime(), info.lastRead().toLocalTime()};
+}
+
+bool IsFileInUse(const QString& fileName)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat status;
+    if (::stat(name.constData(), &status) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    // O_NONBLOCK: a file under another program's lease is in use, not a wait.
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return true;
+    bool inUse = false;
+    // A write lock on the whole file, taken and released at once, conflicts
+    // with any record lock (fcntl, lockf) another process holds.
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) {
+        lock.l_type = F_UNLCK;
+        ::fcntl(fd, F_OFD_SETLK, &lock);
+    } else {
+        inUse = errno == EAGAIN || errno == EACCES;
+    }
+    // flock locks are separate from record locks: test them too.
+    if (!inUse) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::flock(fd, LOCK_UN);
+        else
+            inUse = errno == EWOULDBLOCK;
+    }
+    ::close(fd);
+    return inUse;
+}
+
+static QString writeFailure(const QString& fileName, int error)
+{
+    if (error == EEXIST)
+        return QCoreApplication::translate("platform::Files", "The file \"%1\" already exists.")
+            .arg(QDir::toNativeSeparators(fileName));
+    return QCoreApplication::translate("platform::Files", "The file \"%1\" cannot be written: %2")
+        .arg(QDir::toNativeSeparators(fileName), qt_error_string(error));
+}
+
+static bool writeAll(int fd, const QByteArray& data)
+{
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno != EINTR)
+            return false;
+        done += std::max<ssize_t>(n, 0);
+    }
+    return true;
+}
+
+static void syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString WriteFileAtomically(const QString& fileName, const QByteArray& data, bool overwrite)
+{
+    // Replacing a symbolic link replaces the file it points to, not the link.
+    const QFileInfo given(fileName);
+    const QFileInfo info(overwrite && given.isSymLink() ? given.symLinkTarget() : fileName);
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+
+    // A fresh temporary file beside the target (the rename must not cross
+    // file systems), created with the usual permissions (0666 less umask).
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = folder + "/." + QFile::encodeName(info.fileName().left(40)) + '.'
+             + QByteArray::number(::getpid()) + '-' + QByteArray::number(QRandomGenerator::global()->generate(), 36)
+             + ".tmp";
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return writeFailure(fileName, errno);
+    }
+    if (fd < 0)
+        return writeFailure(fileName, EEXIST);
+    auto failure = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.constData());
+        return writeFailure(fileName, error);
+    };
+
+    // Held until the file is closed, after it took the target's name.
+    ::flock(fd, LOCK_EX);
+    struct stat old;
+    if (overwrite && ::stat(target.constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    if (!writeAll(fd, data) || ::fsync(fd) != 0)
+        return failure(errno);
+
+    if (overwrite) {
+        if (::rename(temp.constData(), target.constData()) != 0)
+            return failure(errno);
+    } else if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
+        // File systems without RENAME_NOREPLACE: a hard link fails just as
+        // atomically on an existing name.
+        if ((errno != EINVAL && errno != ENOSYS) || ::link(temp.constData(), target.constData()) != 0)
+            return failure(errno);
+        ::unlink(temp.constData());
+    }
+    syncFolder(folder);
+    ::close(fd);
+    return {};
+}
+
+bool IsPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'.') || name.toUtf8().size() > NAME_MAX)
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control;
+    });
+}
+
+// ---- Identity ------------------------------------------------------------
+
+QString UserName()
+{
+    std::vector<char> buffer(16384);
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString HostName()
+{
+    char name[HOST_NAME_MAX + 1] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return QString::fromLocal8Bit(name);
+}
+
+// ---- Shell ---------------------------------------------------------------
+
+bool Shell::IsAllowedAddress(const QString& address)
+{
+    if (std::any_of(address.begin(), address.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return false;
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https")
+        return !url.host().isEmpty();
+    return scheme == u"mailto" && !url.path().isEmpty();
+}
+
+bool Shell::OpenAddress(const QString& address)
+{
+    return IsAllowedAddress(address) && QDesktopServices::openUrl(QUrl(address.trimmed(), QUrl::StrictMode));
+}
+
+bool Shell::StartProgram(const QString& program, const QStringList& arguments)
+{
+    return !program.isEmpty() && QProcess::startDetached(program, arguments);
+}
+
+int Shell::RunAndWait(const QString& program, const QStringList& arguments, int pollMs,
+                      const std::function<void()>& onPoll)
+{
+    if (program.isEmpty())
+        return -1;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted())
+        return -1;
+    while (!process.waitForFinished(std::max(pollMs, 10)) && process.state() != QProcess::NotRunning)
+        if (onPoll)
+            onPoll();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+static std::unique_ptr<Shell>& shellSlot()
+{
+    static std::unique_ptr<Shell> shell = std::make_unique<Shell>();
+    return shell;
+}
+
+Shell& CurrentShell()
+{
+    return *shellSlot();
+}
+
+std::unique_ptr<Shell> SetShell(std::unique_ptr<Shell> shell)
+{
+    if (!shell)
+        shell = std::make_unique<Shell>();
+    return std::exchange(shellSlot(), std::move(shell));
+}
+
+}  // namespace platform
