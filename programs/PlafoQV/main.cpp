@@ -1,12 +1,18 @@
-#include <QApplication>
+// The Plafo QV series program.
+#include "Program.h"
+
+#include "DM1.h"
+
+#include <QLabel>
 #include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Plafo QV Serie");
-    QMainWindow w;
-    w.setWindowTitle("Plafo QV Serie");
-    w.show();
-    return app.exec();
+    return RunProgram(argc, argv, profiles::PlafoQV(), [] {
+        auto w = std::make_unique<QMainWindow>();
+        w->setWindowTitle(DM1->SeriesCaption());
+        w->setCentralWidget(new QLabel(DM1->SeriesCaption(), w.get()));
+        w->resize(1024, 768);
+        return w;
+    });
 }

@@ -1,0 +1,393 @@
+#include "DM1.h"
+
+#include "Numbers.h"
+#include "Settings.h"
+#include "System.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QSqlError>
+#include <QSqlQuery>
+
+TDM1* DM1 = nullptr;
+
+namespace {
+
+QAtomicInt moduleCount;
+
+QString withSlash(QString folder)
+{
+    if (!folder.isEmpty() && !folder.endsWith('/'))
+        folder += '/';
+    return folder;
+}
+
+// Two folder texts name the same folder: equal, or equal without regard to
+// case and resolving to the same existing folder (a case-insensitive file
+// system, or a link). On a case-sensitive file system a folder whose name
+// differs only in case is another folder.
+bool sameFolder(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    if (a.toUpper() != b.toUpper())
+        return false;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+struct FamilyDef {
+    const char* prefix;   // table name without the language number
+    const char* key;      // key column
+    bool seriesFilter;    // key table has the program's series column
+    bool url;             // text table has a URL column
+};
+
+constexpr FamilyDef familyDefs[] = {
+    {"languages", "NOTXT", true, false},
+    {"description", "MODEL", true, false},
+    {"listeoptions", "NUM", true, true},
+    {"absorption", "NUM", false, false},
+    {"livraison", "ID", false, false},
+    {"payement", "ID", false, false},
+};
+constexpr int familyCount = sizeof(familyDefs) / sizeof(familyDefs[0]);
+
+}  // namespace
+
+// Texts of one family in one language, read in one query the first time a
+// key of the family is asked for.
+struct TDM1::FamilyCache {
+    int language = -1;
+    struct Entry { QString text, url; };
+    QHash<QString, Entry> entries;
+};
+
+TDM1::Environment TDM1::Environment::Current()
+{
+    Environment e;
+    e.programFolder = platform::ProgramFolder();
+    e.commonAppData = platform::CommonAppDataFolder();
+    e.developmentRun = platform::IsDevelopmentRun(e.programFolder);
+    return e;
+}
+
+TDM1::TDM1(const ProgramProfile& profile, Environment env, QObject* parent)
+    : QObject(parent), profile_(profile), env_(std::move(env)),
+      families_(new FamilyCache[familyCount])
+{
+    env_.programFolder = withSlash(env_.programFolder);
+    env_.commonAppData = withSlash(env_.commonAppData);
+    const int n = moduleCount.fetchAndAddRelaxed(1);
+    sharedConnection_ = QString("DatasVelmoraGroup-%1").arg(n);
+    seriesConnection_ = QString("%1-%2").arg(profile_.seriesDatabase).arg(n);
+    workOutFolders();
+}
+
+TDM1::~TDM1()
+{
+    for (const QString& c : {sharedConnection_, seriesConnection_}) {
+        if (QSqlDatabase::contains(c)) {
+            QSqlDatabase::database(c, false).close();
+            QSqlDatabase::removeDatabase(c);
+        }
+    }
+    if (DM1 == this)
+        DM1 = nullptr;
+}
+
+QString TDM1::VelmoraFolder(const QString& folder)
+{
+    const QString rest = folder.left(folder.size() - 1);
+    const qsizetype sep = std::max(rest.lastIndexOf('/'), rest.lastIndexOf('\\'));
+    const QString parent = sep < 0 ? QString() : rest.left(sep + 1);
+    return parent.size() < 4 ? folder : parent;
+}
+
+void TDM1::workOutFolders()
+{
+    const QString group = IconName.toUpper() == "BRANTEL.ICO" ? "Brantel Group" : GroupKey;
+    if (env_.developmentRun) {
+        sharedFolder_ = VelmoraFolder(env_.programFolder) + "Common Files/";
+        seriesFolder_ = env_.programFolder + "Datas/";
+    } else {
+        sharedFolder_ = env_.commonAppData + group + "/Common Files/";
+        seriesFolder_ = env_.commonAppData + group + "/" + profile_.seriesFolder + "/";
+    }
+}
+
+// The engine's configuration folder follows the same rule as the shared data.
+QString TDM1::EngineFolder() const { return sharedFolder_; }
+
+void TDM1::DataModuleCreate()
+{
+    MAJRegistry();
+    try {
+        engine_ = std::make_unique<Engine>(EngineFolder());
+        registerDatabase("DatasVelmoraGroup", sharedFolder_);
+        registerDatabase(profile_.seriesDatabase, seriesFolder_);
+        engine_->Open("DatasVelmoraGroup", sharedConnection_);
+        engine_->Open(profile_.seriesDatabase, seriesConnection_);
+    } catch (const EngineError& e) {
+        throw DataModuleError(e.message());
+    }
+    readUserValues();
+    // The interface texts must be readable before any window opens.
+    QSqlQuery probe(SharedDb());
+    if (!probe.exec("SELECT COUNT(*) FROM languages00") || !probe.exec("SELECT COUNT(*) FROM Traductions"))
+        throw DataModuleError(QString("The shared database has no translation tables: %1").arg(probe.lastError().text()));
+}
+
+void TDM1::registerDatabase(const QString& name, const QString& folder)
+{
+    const std::optional<QString> recorded = engine_->RegisteredPath(name);
+    if (!recorded || recorded->isEmpty())
+        engine_->CreateDatabase(name, folder);
+    else if (!sameFolder(*recorded, folder))
+        engine_->AlterDatabase(name, folder);
+}
+
+QStringList TDM1::RegistrationStatements() const
+{
+    return engine_ ? engine_->Statements() : QStringList();
+}
+
+QSqlDatabase TDM1::SharedDb() const { return QSqlDatabase::database(sharedConnection_, false); }
+QSqlDatabase TDM1::SeriesDb() const { return QSqlDatabase::database(seriesConnection_, false); }
+
+// A settings text that is not a number takes the default: a damaged value
+// must not keep the program from starting.
+void TDM1::readUserValues()
+{
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    const QString user = "Commun\\User";
+    auto number = [&](const char* name, const char* fallback) {
+        const double def = num::StrToFloat(fallback);
+        return num::StrToFloatDef(store.ReadString(user, name, fallback), def);
+    };
+    Devise = store.ReadString(user, "devise", "EUR");
+    TauxDevise = num::AsSingle(number("taux", "1"));
+    CoeffPrix = num::AsSingle(number("coeff", "1"));
+    CoeffNetPrix = num::AsSingle(number("coeffNet", "1"));
+    MarkupFacteur = num::AsSingle(number("MarkupVelmoraGroup", "1"));
+    NbDecimales = num::StrToIntDef(store.ReadString(user, "decimales", "2"), 2);
+    LangueId = store.ReadInteger(user, "Languageid", 1);
+}
+
+// ---- Settings -------------------------------------------------------------
+
+QString TDM1::GetRegistryHKLMValue(const QString& keyName, const QString& valueName)
+{
+    return platform::SettingsStore::Machine().ReadString(keyName, valueName, QString());
+}
+
+void TDM1::MAJRegistry()
+{
+    IconName = GetRegistryHKLMValue("Velmora Group\\Commun", "IconName");
+    workOutFolders();  // the data folders depend on the installation's brand
+    if (IconName.toUpper() != "VELMORA.ICO" && !IconName.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        const QIcon icon(IconName);
+        if (!icon.isNull() && QFileInfo::exists(IconName))
+            QGuiApplication::setWindowIcon(icon);
+    }
+
+    std::vector<SettingDefault> rows;
+    auto add = [&rows](const QString& section, std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values)
+            rows.push_back({section, name, value});
+    };
+    add("Commun\\Path", {{"LogoPathPrint", ""}, {"LogoPathIntro", ""}, {"LogoPathAbout", ""}});
+    add("Commun\\User", {{"Languageid", "1"}, {"UserName", ""}});
+    static const char* const addressNames[] = {"Adresse1", "Adresse2", "Adresse3", "Adresse4", "Tel", "Fax", "Email", "Web"};
+    for (const char* name : addressNames)
+        rows.push_back({"Commun\\User", name, GetRegistryHKLMValue("Velmora Group\\Commun", name)});
+    const size_t afterAddress = rows.size();
+    add("Commun\\User", {{"Devise", "EUR"}, {"Taux", "1"}, {"Coeff", "1"}, {"CoeffNet", "1"},
+                         {"Decimales", "2"}, {"AccesKMQ", "A"}, {"BarCodeQC", "1"},
+                         {"MarkupVelmoraGroup", "1"}, {"DebitL/S", "0"}});
+    add("Commun\\LastOffre", {{"Prix", ""}, {"Societe", ""}, {"NomContact", ""}, {"PrenomContact", ""},
+                              {"SexeContact", ""}, {"FaxContact", ""}, {"TelContact", ""}, {"Concerne", ""},
+                              {"References", ""}, {"Localite", ""}, {"Remise", ""}, {"Quantite", ""},
+                              {"Paiement", ""}, {"Delai", ""}, {"Commentaire1", ""}, {"Commentaire2", ""},
+                              {"Validite", ""}, {"ShowPrixAvecDetail", "1"}, {"ShowPrixBrut", "1"}});
+    add("Commun\\Dealer", {{"Showdealer", "no"}, {"Dealer1", ""}, {"Dealer2", ""}, {"Dealer3", ""},
+                           {"Dealer4", ""}, {"Dealer5", ""}, {"Dealer6", ""}, {"Dealer7", ""}, {"Dealer8", ""}});
+    if (profile_.hasSoundTestRoom)
+        add(profile_.Section("SoundTestRoom"),
+            {{"LAST", "1"}, {"AB", "3,9"}, {"AD", "4,4"}, {"AE", "2,3"}, {"ABCD", "8"}, {"EFGH", "11"},
+             {"DCGH", "11"}, {"CBFG", "11"}, {"BFEA", "11"}, {"AEHD", "11"}, {"L", "3"}, {"d", "3"},
+             {"Q", "1"}, {"Config", "1"}, {"R", "600000000"}, {"z", "20,40"}});
+    add(profile_.Section("PDF"), {{"jpgquality", "70"}, {"jpgdpi", "200"}});
+    if (profile_.hasInitialValues)
+        add(profile_.Section("InitialValues"),
+            {{"DebitPulsion", "1000"}, {"TempPulsion", "-10"}, {"HRPulsion", "90"}, {"DebitExtraction", "1000"},
+             {"TempExtraction", "22"}, {"HRExtraction", "50"}, {"Patm", "1013"}});
+    for (const auto& [name, value] : profile_.defaultValues)
+        rows.push_back({profile_.Section("DefaultValues"), name, value});
+
+    platform::SettingsStore store = platform::SettingsStore::User();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SettingDefault& row = rows[i];
+        if (store.ReadString(row.section, row.name, QString()).isEmpty() && !row.value.isEmpty())
+            store.WriteString(row.section, row.name, row.value);
+        // An installation branded ULVORA keeps the user's address equal to
+        // the machine's (the e-mail address stays the user's).
+        if (i + 1 == afterAddress && IconName.toUpper() == "ULVORA.ICO") {
+            for (const char* name : addressNames) {
+                if (QString(name) != "Email")
+                    store.WriteString("Commun\\User", name, GetRegistryHKLMValue("Velmora Group\\Commun", name));
+            }
+        }
+    }
+}
+
+// ---- Translations ---------------------------------------------------------
+
+QString TDM1::C00(int nr)
+{
+    return nr >= 0 && nr <= 9 ? QString("0%1").arg(nr) : QString::number(nr);
+}
+
+TDM1::FamilyCache& TDM1::family(TextFamily f)
+{
+    FamilyCache& cache = families_[static_cast<int>(f)];
+    if (cache.language == LangueId)
+        return cache;
+    cache.entries.clear();
+    cache.language = LangueId;
+
+    const FamilyDef& def = familyDefs[static_cast<int>(f)];
+    const QString prefix = def.prefix;
+    const QString key = def.key;
+    const QString urlCols = def.url ? ", t.URL, f.URL" : ", NULL, NULL";
+    const QString filter = def.seriesFilter
+        ? QString(" WHERE k.\"%1\" IS NOT NULL AND k.\"%1\" <> ''").arg(profile_.program)
+        : QString();
+    QSqlDatabase db = SharedDb();
+    // The current language's table may not exist: every text then comes
+    // from language 01.
+    const QString current = db.tables().contains(prefix + C00(LangueId), Qt::CaseInsensitive)
+        ? prefix + C00(LangueId) : prefix + "01";
+    const QString sql = QString("SELECT k.%1, t.LANGUE, f.LANGUE%2 FROM %3 k "
+                                "LEFT JOIN %4 t ON t.%1 = k.%1 LEFT JOIN %5 f ON f.%1 = k.%1%6")
+                            .arg(key, urlCols, prefix + "00", current, prefix + "01", filter);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) {
+        qWarning("Cannot read the %s texts: %s", def.prefix, qPrintable(q.lastError().text()));
+        return cache;
+    }
+    while (q.next()) {
+        const QString own = q.value(1).toString();
+        FamilyCache::Entry e;
+        if (!own.isEmpty())
+            e = {own, q.value(3).toString()};
+        else
+            e = {q.value(2).toString(), q.value(4).toString()};
+        cache.entries.insert(q.value(0).toString(), e);
+    }
+    return cache;
+}
+
+QString TDM1::Text(TextFamily f, const QString& key)
+{
+    const FamilyCache& cache = family(f);
+    const auto it = cache.entries.constFind(key);
+    return it == cache.entries.constEnd() ? QString() : it->text;
+}
+
+QString TDM1::OptionUrl(int num)
+{
+    const FamilyCache& cache = family(TextFamily::ListeOptions);
+    const auto it = cache.entries.constFind(QString::number(num));
+    return it == cache.entries.constEnd() ? QString() : it->url;
+}
+
+void TDM1::InvalidateTexts()
+{
+    for (int i = 0; i < familyCount; ++i)
+        families_[i].language = -1;
+}
+
+QVector<TDM1::Language> TDM1::Languages() const
+{
+    QVector<Language> out;
+    QSqlQuery q(SharedDb());
+    if (q.exec("SELECT LANGUEID, LANGUE FROM Traductions ORDER BY LANGUEID"))
+        while (q.next())
+            out.push_back({q.value(0).toInt(), q.value(1).toString()});
+    return out;
+}
+
+bool TDM1::OptionBaseFlag(const QString& qty, const QString& net, bool userChoice)
+{
+    if (qty.isEmpty() || !net.isEmpty())
+        return false;
+    return userChoice;
+}
+
+// ---- Services ---------------------------------------------------------------
+
+QString TDM1::ApplicationVersion(const QString& longOrShort) const
+{
+    const std::optional<platform::VersionInfo> v = platform::ProgramVersion();
+    if (!v)
+        throw DataModuleError("Les informations de version de sont pas inclues");
+    QString text = QString("%1.%2").arg(v->major).arg(v->minor);
+    if (longOrShort == "Long")
+        text += QString(".%1.%2").arg(v->release).arg(v->build);
+    return text;
+}
+
+QDateTime TDM1::GetApplicationDateTime(const QString& witchDate, const QString& fileName) const
+{
+    const std::optional<platform::FileTimes> t = platform::ReadFileTimes(fileName);
+    if (!t)
+        throw DataModuleError(QString("Cannot read the times of %1").arg(fileName));
+    if (witchDate == "Created")
+        return t->created;
+    if (witchDate == "Accessed")
+        return t->accessed;
+    return t->modified;
+}
+
+bool TDM1::PDF_CSV_AreNotInUse(const QString& fileName, bool csv) const
+{
+    if (platform::IsFileInUse(fileName))
+        return false;
+    if (!csv)
+        return true;
+    QString stem = fileName;
+    const qsizetype dot = stem.lastIndexOf('.');
+    if (dot > stem.lastIndexOf('/'))
+        stem.truncate(dot);
+    return !platform::IsFileInUse(stem + "_IdBase.csv") && !platform::IsFileInUse(stem + "_IdOption.csv");
+}
+
+QString TDM1::TextSoundTestRoom()
+{
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    const QString section = profile_.Section("SoundTestRoom");
+    const QString last = store.ReadString(section, "LAST", QString());
+    QString text;
+    if (last == "1")
+        text = Txt("txt0052");
+    else if (last == "2")
+        text = Txt("txt0053");
+    else if (last == "3")
+        text = Txt("txt0054");
+    return text + " (d=" + store.ReadString(section, "L", QString()) + "m)";
+}
+
+QString TDM1::IdM3forCSV(const QString& idcode, const QDateTime& now)
+{
+    static const QDateTime switchDate(QDate(2023, 5, 25), QTime(0, 0), Qt::LocalTime);
+    if (now < switchDate)
+        return "C_" + idcode;
+    static const QStringList renamed = {"010002", "010003", "010004", "010007",
+                                        "010009", "020009", "020016", "020055"};
+    return renamed.contains(idcode) ? "G" + idcode : idcode;
+}

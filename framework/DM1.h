@@ -1,0 +1,174 @@
+// The data module: the program's one owner of its local databases (the
+// shared database DatasVelmoraGroup and the series database), the settings
+// defaults, the translation lookups, a few small services, and the
+// selection state that the windows write and the printing reads.
+//
+// A program creates one TDM1, stores it in DM1, and runs DataModuleCreate
+// before any window exists.
+#pragma once
+
+#include "Engine.h"
+#include "Profile.h"
+#include "Records.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+// A start-up or service failure the user must be told about.
+class DataModuleError : public std::runtime_error {
+public:
+    explicit DataModuleError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// Text families of the translation tables: a key table F00 and one text
+// table per language, F01, F02, ...
+enum class TextFamily { Languages, Description, ListeOptions, Absorption, Livraison, Payement };
+
+class TDM1 : public QObject {
+    Q_OBJECT
+
+public:
+    // Where the program runs: its folder, the machine's application-data
+    // folder and whether it is a development run. Current() asks the platform.
+    struct Environment {
+        QString programFolder;  // ends with '/'
+        QString commonAppData;  // ends with '/'
+        bool developmentRun = false;
+        static Environment Current();
+    };
+
+    explicit TDM1(const ProgramProfile& profile, Environment env = Environment::Current(),
+                  QObject* parent = nullptr);
+    ~TDM1() override;
+
+    // The start-up sequence: number format, settings defaults, the two data
+    // folders, registration of both databases, opening them, the user's
+    // currency, coefficients, decimals and language. Throws DataModuleError
+    // with a message for the user when the databases cannot be started; the
+    // program then ends.
+    void DataModuleCreate();
+
+    const ProgramProfile& Profile() const { return profile_; }
+    const Environment& Env() const { return env_; }
+
+    // ---- Folders and databases -------------------------------------------
+    // Parent of a folder ending with a separator, with a trailing separator;
+    // the folder itself when the parent text would be shorter than 4
+    // characters (a root).
+    static QString VelmoraFolder(const QString& folder);
+    QString SharedFolder() const { return sharedFolder_; }
+    QString SeriesFolder() const { return seriesFolder_; }
+    QString EngineFolder() const;
+    QString DrawingsFolder() const { return env_.programFolder + "Drawings/"; }
+    // Catalogue statements (CREATE/ALTER DATABASE) executed by this start.
+    QStringList RegistrationStatements() const;
+    QSqlDatabase SharedDb() const;   // DatasVelmoraGroup
+    QSqlDatabase SeriesDb() const;   // the series database of the profile
+
+    // ---- Settings ----------------------------------------------------------
+    // Writes every missing per-user default and sets IconName.
+    void MAJRegistry();
+    // A value of the per-machine tree below "Software": empty when absent.
+    static QString GetRegistryHKLMValue(const QString& keyName, const QString& valueName);
+
+    // ---- Translations -------------------------------------------------------
+    // "00".."09" for 0..9, the plain number otherwise.
+    static QString C00(int nr);
+    // Text of `key` in the current language, falling back to language 01;
+    // empty when the key is unknown to this program.
+    QString Text(TextFamily family, const QString& key);
+    QString Txt(const QString& key) { return Text(TextFamily::Languages, key); }
+    // The option catalogue's URL column, taken from the same language as its text.
+    QString OptionUrl(int num);
+    // The series caption of most windows: the series name text and its suffix.
+    QString SeriesCaption() { return Txt(profile_.captionKey) + profile_.captionSuffix; }
+    // Forget the texts read so far (after the translation editor changed them).
+    void InvalidateTexts();
+    // Languages of the table Traductions, by LANGUEID.
+    struct Language { int id; QString name; };
+    QVector<Language> Languages() const;
+
+    // Base flag of a row of the option scratch list before it is stored: a
+    // row without a quantity, or with a net mark, is never part of the base.
+    static bool OptionBaseFlag(const QString& qty, const QString& net, bool userChoice);
+
+    // ---- Services -----------------------------------------------------------
+    // "major.minor", or with "Long" "major.minor.release.build". Throws when
+    // the program carries no version information.
+    QString ApplicationVersion(const QString& longOrShort) const;
+    // "Created", "Modified" or "Accessed" time of a file; any other text gives
+    // the last-write time. Throws when the file's times cannot be read.
+    QDateTime GetApplicationDateTime(const QString& witchDate, const QString& fileName) const;
+    // True when neither the PDF nor (with csv) its two CSV files are held by
+    // another program.
+    bool PDF_CSV_AreNotInUse(const QString& fileName, bool csv) const;
+    // Caption of the sound test room used last, with its listener distance.
+    QString TextSoundTestRoom();
+    // Article code as the ordering system knows it, at `now`.
+    static QString IdM3forCSV(const QString& idcode, const QDateTime& now);
+    static QString IdM3forCSV(const QString& idcode) { return IdM3forCSV(idcode, QDateTime::currentDateTime()); }
+
+    // ---- Selection state --------------------------------------------------------
+    TJKV_INPUT JKVInput;
+    TJKV_OUTPUT JKVOutput;
+    std::array<MySING, 19> SingTab;
+    MyFan FanPulsion, FanExtraction, FanCourant;
+    MyPDCExt PDCExt;
+    bool OptionsChosen = false;
+    QVector<MyAccessories> Accessoires1, Accessoires2, Accessoires3, Accessoires4;
+    float TotalOffre = 0;
+    MyConditions Conditions;
+    bool RememberChoices = false;
+    std::array<quint8, 30> RememberedChoices{};
+    Mybatterie Batterie;
+    int LangueId = 1;
+    float TauxDevise = 1;
+    int NbDecimales = 2;
+    float CoeffPrix = 1;
+    float CoeffNetPrix = 1;
+    QString Devise = "EUR";
+    QString CodeQC;
+    bool DebitLS = false;
+    bool DebitLSAffiche = false;
+    bool OffrePrixDetail = false;
+    bool OffrePrixBrut = false;
+    float OffreFacteurNet = 1;
+    bool OffreFicheTechnique = false;
+    float MarkupFacteur = 1;
+    double SfpKWPulsion = 0, SfpKWExtraction = 0;
+    QString IconName;
+    // The model key chosen on the start window and the atmospheric pressure
+    // the exchanger window opens with.
+    QString ModeleCourant;
+    float PatmDetail = 0;
+
+    // m³/h per l/s.
+    static constexpr float FacteurLS = 3.6f;
+    static constexpr const char* GroupKey = "Velmora Group";
+
+private:
+    void workOutFolders();
+    void registerDatabase(const QString& name, const QString& folder);
+    void readUserValues();
+    struct FamilyCache;
+    FamilyCache& family(TextFamily f);
+
+    ProgramProfile profile_;
+    Environment env_;
+    QString sharedFolder_, seriesFolder_;
+    std::unique_ptr<Engine> engine_;
+    QString sharedConnection_, seriesConnection_;
+    std::unique_ptr<FamilyCache[]> families_;
+};
+
+// The program's data module.
+extern TDM1* DM1;

@@ -1,0 +1,116 @@
+#include "Engine.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QAtomicInt engineCount;
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+Engine::Engine(QString configurationFolder)
+    : folder_(withSlash(std::move(configurationFolder))),
+      connection_(QString("engine-catalogue-%1").arg(engineCount.fetchAndAddRelaxed(1)))
+{
+}
+
+Engine::~Engine()
+{
+    if (QSqlDatabase::contains(connection_)) {
+        QSqlDatabase::database(connection_, false).close();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+}
+
+QSqlDatabase Engine::catalogue()
+{
+    if (QSqlDatabase::contains(connection_))
+        return QSqlDatabase::database(connection_);
+    if (!QDir().mkpath(folder_))
+        throw EngineError(QString("Cannot create the engine folder %1").arg(folder_));
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection_);
+    db.setDatabaseName(folder_ + "Configuration.sqlite");
+    if (!db.open())
+        throw EngineError(QString("Cannot open the engine catalogue in %1: %2").arg(folder_, db.lastError().text()));
+    QSqlQuery q(db);
+    if (!q.exec("CREATE TABLE IF NOT EXISTS DATABASES (NAME TEXT PRIMARY KEY COLLATE NOCASE, PATH TEXT NOT NULL)"))
+        throw EngineError(QString("Cannot prepare the engine catalogue: %1").arg(q.lastError().text()));
+    return db;
+}
+
+std::optional<QString> Engine::RegisteredPath(const QString& name)
+{
+    QSqlQuery q(catalogue());
+    q.prepare("SELECT PATH FROM DATABASES WHERE NAME = ?");
+    q.addBindValue(name);
+    if (!q.exec())
+        throw EngineError(QString("Cannot read the engine catalogue: %1").arg(q.lastError().text()));
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+void Engine::CreateDatabase(const QString& name, const QString& path)
+{
+    QSqlQuery q(catalogue());
+    q.prepare("INSERT INTO DATABASES (NAME, PATH) VALUES (?, ?)");
+    q.addBindValue(name);
+    q.addBindValue(path);
+    if (!q.exec())
+        throw EngineError(QString("Cannot register database %1: %2").arg(name, q.lastError().text()));
+    statements_ << QString("CREATE DATABASE \"%1\" PATH %2").arg(name, Quoted(path));
+}
+
+void Engine::AlterDatabase(const QString& name, const QString& path)
+{
+    QSqlQuery q(catalogue());
+    q.prepare("UPDATE DATABASES SET PATH = ? WHERE NAME = ?");
+    q.addBindValue(path);
+    q.addBindValue(name);
+    if (!q.exec() || q.numRowsAffected() != 1)
+        throw EngineError(QString("Cannot re-point database %1: %2").arg(name, q.lastError().text()));
+    statements_ << QString("ALTER DATABASE \"%1\" PATH %2").arg(name, Quoted(path));
+}
+
+QSqlDatabase Engine::Open(const QString& name, const QString& connectionName)
+{
+    const std::optional<QString> path = RegisteredPath(name);
+    if (!path)
+        throw EngineError(QString("Database %1 is not registered").arg(name));
+    const QString file = DatabaseFile(*path, name);
+    if (!QFileInfo(file).isFile())
+        throw EngineError(QString("The files of database %1 are missing: %2").arg(name, file));
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connectionName);
+    db.setDatabaseName(file);
+    if (!db.open()) {
+        const QString error = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw EngineError(QString("Cannot open database %1 (%2): %3").arg(name, file, error));
+    }
+    QSqlQuery(db).exec("PRAGMA foreign_keys = ON");
+    return db;
+}
+
+QString Engine::DatabaseFile(const QString& path, const QString& name)
+{
+    return withSlash(path) + name + ".sqlite";
+}
+
+QString Engine::Quoted(const QString& text)
+{
+    QString t = text;
+    t.replace('\'', "''");
+    return '\'' + t + '\'';
+}

@@ -1,0 +1,54 @@
+// The local database engine: named databases, each registered in a
+// catalogue with the folder that holds it. A database is one SQLite file,
+// <folder>/<name>.sqlite; the catalogue is the SQLite file Configuration.sqlite
+// in the engine's configuration folder, with one row (NAME, PATH) per
+// database. Several programs share one configuration folder; each registers
+// its own series database there.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+class EngineError : public std::runtime_error {
+public:
+    explicit EngineError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+class Engine {
+public:
+    // `configurationFolder` ends with '/'; it is created when missing.
+    explicit Engine(QString configurationFolder);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const QString& ConfigurationFolder() const { return folder_; }
+
+    // The folder recorded for `name`, or nothing when it is not registered.
+    std::optional<QString> RegisteredPath(const QString& name);
+    // Register `name` with `path`, or re-point it. Each executed statement is
+    // kept, in the engine's SQL form, in Statements().
+    void CreateDatabase(const QString& name, const QString& path);
+    void AlterDatabase(const QString& name, const QString& path);
+    const QStringList& Statements() const { return statements_; }
+
+    // Opens the registered database `name` as connection `connectionName`.
+    // Throws EngineError when it is not registered or its file is missing.
+    QSqlDatabase Open(const QString& name, const QString& connectionName);
+
+    static QString DatabaseFile(const QString& path, const QString& name);
+    // `text` as an SQL string literal: single quotes, inner quotes doubled.
+    static QString Quoted(const QString& text);
+
+private:
+    QSqlDatabase catalogue();
+
+    QString folder_;
+    QString connection_;
+    QStringList statements_;
+};

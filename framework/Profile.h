@@ -1,0 +1,40 @@
+// What makes one program of the suite different from another where they
+// share code: names, folders, databases, caption keys and the per-program
+// rules of the shared routines. Shared windows and printers read the
+// profile; they never test the program's name.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+struct SettingDefault {
+    QString section;  // below the per-user root, backslash path
+    QString name;
+    QString value;    // written when the value is missing or empty
+};
+
+struct ProgramProfile {
+    QString program;         // deliverable name and series column: "PlafoQV"
+    QString title;           // application title: "Plafo QV Serie"
+    QString seriesKey;       // settings section of the series: "Plafo QV Serie"
+    QString seriesFolder;    // below the group folder: "Plafo QV Serie/Datas"
+    QString seriesDatabase;  // "DatasPlafoQV"
+    QString captionKey;      // text key of the series name: "txt0544"
+    QString captionSuffix;   // appended to it in window captions: " Serie"
+
+    // Values of the series' DefaultValues section, in the order they are
+    // written at start-up.
+    std::vector<std::pair<QString, QString>> defaultValues;
+    bool hasInitialValues = true;
+    bool hasSoundTestRoom = true;
+
+    // Section of the series below the per-user root: seriesKey + "\" + name.
+    QString Section(const QString& name) const { return seriesKey + "\\" + name; }
+};
+
+namespace profiles {
+const ProgramProfile& PlafoQV();
+}

@@ -1,0 +1,52 @@
+#include "Program.h"
+
+#include "DM1.h"
+#include "System.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMessageBox>
+
+void RegisterProgramFonts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+        if (QFile::exists(file))
+            QFontDatabase::addApplicationFont(file);
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+}
+
+int RunProgram(int argc, char** argv, const ProgramProfile& profile,
+               const std::function<std::unique_ptr<QWidget>()>& createMainForm)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(profile.program);
+    QApplication::setApplicationDisplayName(profile.title);
+    platform::SetProgramVersion(platform::VersionInfo{VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR,
+                                                      VELMORA_VERSION_PATCH, VELMORA_VERSION_BUILD});
+    RegisterProgramFonts();
+    QApplication::setFont(QFont("Tahoma", 8));
+
+    TDM1 dataModule(profile);
+    DM1 = &dataModule;
+    try {
+        dataModule.DataModuleCreate();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, profile.title,
+                              QString("The program's data could not be opened, so it cannot start.\n\n%1")
+                                  .arg(QString::fromStdString(e.what())));
+        return 1;
+    }
+    std::unique_ptr<QWidget> mainForm = createMainForm();
+    mainForm->show();
+    const int rc = app.exec();
+    mainForm.reset();
+    DM1 = nullptr;
+    return rc;
+}

@@ -1,0 +1,21 @@
+// Program start shared by every program of the suite: application object,
+// fonts, data module, translated message boxes, main form, message loop.
+#pragma once
+
+#include "Profile.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// Runs one program: creates the application and the data module (DM1),
+// then the main form that `createMainForm` returns, and runs the message
+// loop until it closes. A data module that cannot start is reported in a
+// message box and ends the program with exit code 1.
+int RunProgram(int argc, char** argv, const ProgramProfile& profile,
+               const std::function<std::unique_ptr<QWidget>()>& createMainForm);
+
+// Makes the fonts the windows and documents are laid out with available to
+// Qt: Liberation Sans stands for Arial, the Wine Tahoma for Tahoma.
+void RegisterProgramFonts();

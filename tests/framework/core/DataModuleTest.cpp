@@ -1,0 +1,186 @@
+// Start-up of the data module: database registration, settings defaults and
+// the failures that must stop the program with a message.
+#include "Fixture.h"
+
+#include "Settings.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using platform::SettingsStore;
+
+namespace {
+
+QString userFileText()
+{
+    QFile f(SettingsStore::User().filePath());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+}  // namespace
+
+TEST(DataModule, FirstStartCreatesSecondStartLeavesRegistrationAlone)
+{
+    DevTree tree;
+    {
+        auto dm = tree.Start();
+        const QStringList statements = dm->RegistrationStatements();
+        ASSERT_EQ(statements.size(), 2);
+        EXPECT_EQ(statements[0], QString("CREATE DATABASE \"DatasVelmoraGroup\" PATH '%1/programs/Common Files/'").arg(tree.root.path()));
+        EXPECT_EQ(statements[1], QString("CREATE DATABASE \"DatasPlafoQV\" PATH '%1Datas/'").arg(tree.programFolder));
+        EXPECT_TRUE(dm->SharedDb().isOpen());
+        EXPECT_TRUE(dm->SeriesDb().isOpen());
+    }
+    auto again = tree.Start();
+    EXPECT_TRUE(again->RegistrationStatements().isEmpty());
+}
+
+TEST(DataModule, MovedTreeIsRepointedAndCaseOnlyDifferenceOfTheSameFolderIsNot)
+{
+    DevTree tree;
+    tree.Start();
+
+    // The same folders reached through a name that differs only in case (a
+    // link here; on a case-insensitive file system the name itself).
+    const QString upper = tree.root.path() + "/PROGRAMS";
+    ASSERT_TRUE(QFile::link(tree.root.path() + "/programs", upper));
+    TDM1 sameFolder(profiles::PlafoQV(), {upper + "/PlafoQV/", tree.root.appDataDir(), true});
+    sameFolder.DataModuleCreate();
+    EXPECT_TRUE(sameFolder.RegistrationStatements().isEmpty());
+
+    // The tree moved: both databases are re-pointed at the new folders.
+    const QString moved = tree.root.path() + "/moved";
+    ASSERT_TRUE(QDir().rename(tree.root.path() + "/programs", moved));
+    TDM1 dm(profiles::PlafoQV(), {moved + "/PlafoQV/", tree.root.appDataDir(), true});
+    dm.DataModuleCreate();
+    const QStringList statements = dm.RegistrationStatements();
+    ASSERT_EQ(statements.size(), 2);
+    EXPECT_TRUE(statements[0].startsWith("ALTER DATABASE \"DatasVelmoraGroup\" PATH '" + moved + "/Common Files/'"));
+    EXPECT_TRUE(statements[1].startsWith("ALTER DATABASE \"DatasPlafoQV\" PATH '" + moved + "/PlafoQV/Datas/'"));
+}
+
+TEST(DataModule, FoldersOfEachKindOfRun)
+{
+    testenv::TempRoot root;
+    const QString app = root.appDataDir() + "/";
+    TDM1 installed(profiles::PlafoQV(), {"/opt/velmora/PlafoQV/", app, false});
+    EXPECT_EQ(installed.SharedFolder(), app + "Velmora Group/Common Files/");
+    EXPECT_EQ(installed.SeriesFolder(), app + "Velmora Group/Plafo QV Serie/Datas/");
+
+    TDM1 dev(profiles::PlafoQV(), {"/src/build/programs/PlafoQV/", app, true});
+    EXPECT_EQ(dev.SharedFolder(), "/src/build/programs/Common Files/");
+    EXPECT_EQ(dev.SeriesFolder(), "/src/build/programs/PlafoQV/Datas/");
+    EXPECT_EQ(dev.EngineFolder(), dev.SharedFolder());
+
+    SettingsStore(root.settingsDir() + "/machine.reg", false).WriteString("Velmora Group\\Commun", "IconName", "brantel.ico");
+    TDM1 branded(profiles::PlafoQV(), {"/opt/velmora/PlafoQV/", app, false});
+    branded.MAJRegistry();
+    EXPECT_EQ(branded.SharedFolder(), app + "Brantel Group/Common Files/");
+    EXPECT_EQ(branded.SeriesFolder(), app + "Brantel Group/Plafo QV Serie/Datas/");
+}
+
+TEST(DataModule, MissingDatabaseFilesStopTheStartWithAMessage)
+{
+    DevTree tree;
+    ASSERT_TRUE(QFile::remove(tree.programFolder + "Datas/DatasPlafoQV.sqlite"));
+    TDM1 dm(profiles::PlafoQV(), tree.Env());
+    try {
+        dm.DataModuleCreate();
+        FAIL() << "a missing series database must stop the start";
+    } catch (const DataModuleError& e) {
+        EXPECT_TRUE(e.message().contains("DatasPlafoQV")) << qPrintable(e.message());
+    }
+}
+
+TEST(DataModule, VelmoraFolder)
+{
+    const struct { const char* folder; const char* parent; } cases[] = {
+        {"C:\\Program Files\\Velmora\\", "C:\\Program Files\\"},
+        {"C:\\Velmora\\", "C:\\Velmora\\"},  // the root "C:\" is shorter than 4 characters
+        {"/home/ann/velmora/programs/PlafoQV/", "/home/ann/velmora/programs/"},
+        {"/opt/", "/opt/"},
+        {"x/", "x/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TDM1::VelmoraFolder(c.folder), c.parent) << c.folder;
+}
+
+TEST(SettingsDefaults, FirstStartWritesEveryDefaultSecondStartWritesNothing)
+{
+    DevTree tree;
+    tree.Start();
+    const SettingsStore user = SettingsStore::User();
+    const struct { const char* section; const char* name; const char* value; } expected[] = {
+        {"Commun\\User", "Languageid", "1"},
+        {"Commun\\User", "Devise", "EUR"},
+        {"Commun\\User", "DebitL/S", "0"},
+        {"Commun\\User", "BarCodeQC", "1"},
+        {"Commun\\LastOffre", "ShowPrixAvecDetail", "1"},
+        {"Commun\\Dealer", "Showdealer", "no"},
+        {"Plafo QV Serie\\SoundTestRoom", "z", "20,40"},
+        {"Plafo QV Serie\\SoundTestRoom", "R", "600000000"},
+        {"Plafo QV Serie\\PDF", "jpgquality", "70"},
+        {"Plafo QV Serie\\InitialValues", "TempPulsion", "-10"},
+        {"Plafo QV Serie\\InitialValues", "Patm", "1013"},
+        {"Plafo QV Serie\\DefaultValues", "TFluidOutExternalCooling", "12"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(user.ReadString(e.section, e.name, "<absent>"), e.value) << e.section << " " << e.name;
+    EXPECT_FALSE(user.ValueExists("Commun\\User", "UserName"));  // empty default: nothing to write
+
+    const QString before = userFileText();
+    tree.Start();
+    EXPECT_EQ(userFileText(), before);
+}
+
+TEST(SettingsDefaults, EmptyValuesAreRewrittenAndUserValuesKept)
+{
+    DevTree tree;
+    SettingsStore user = SettingsStore::User();
+    user.WriteString("Commun\\User", "Coeff", "1,25");
+    user.WriteString("Commun\\User", "Devise", "");
+    user.WriteString("Plafo QV Serie\\SoundTestRoom", "Z", "18,5");  // the room dialog writes "Z"
+    tree.Start();
+    EXPECT_EQ(user.ReadString("Commun\\User", "Coeff", ""), "1,25");
+    EXPECT_EQ(user.ReadString("Commun\\User", "CoeffNet", ""), "1");
+    EXPECT_EQ(user.ReadString("Commun\\User", "Devise", ""), "EUR");
+    EXPECT_EQ(user.ReadString("Plafo QV Serie\\SoundTestRoom", "z", ""), "18,5");
+}
+
+TEST(SettingsDefaults, MachineAddressIsTheDefaultAndUlvoraLocksIt)
+{
+    DevTree tree;
+    SettingsStore machine(tree.root.settingsDir() + "/machine.reg", false);
+    machine.WriteString("Velmora Group\\Commun", "Adresse1", "Machine street 1");
+    machine.WriteString("Velmora Group\\Commun", "Email", "info@machine.example");
+    tree.Start();
+    SettingsStore user = SettingsStore::User();
+    EXPECT_EQ(user.ReadString("Commun\\User", "Adresse1", ""), "Machine street 1");
+
+    user.WriteString("Commun\\User", "Adresse1", "My street 2");
+    user.WriteString("Commun\\User", "Email", "me@user.example");
+    tree.Start();
+    EXPECT_EQ(user.ReadString("Commun\\User", "Adresse1", ""), "My street 2");
+
+    machine.WriteString("Velmora Group\\Commun", "IconName", "Ulvora.ico");
+    tree.Start();
+    EXPECT_EQ(user.ReadString("Commun\\User", "Adresse1", ""), "Machine street 1");
+    EXPECT_EQ(user.ReadString("Commun\\User", "Email", ""), "me@user.example");
+}
+
+TEST(SettingsDefaults, TextThatIsNotANumberTakesTheDefault)
+{
+    DevTree tree;
+    SettingsStore user = SettingsStore::User();
+    user.WriteString("Commun\\User", "Taux", "abc");
+    user.WriteString("Commun\\User", "Decimales", "two");
+    user.WriteString("Commun\\User", "Coeff", "1,5");
+    user.WriteString("Commun\\User", "Languageid", "x");
+    auto dm = tree.Start();
+    EXPECT_FLOAT_EQ(dm->TauxDevise, 1.0f);
+    EXPECT_EQ(dm->NbDecimales, 2);
+    EXPECT_FLOAT_EQ(dm->CoeffPrix, 1.5f);
+    EXPECT_EQ(dm->LangueId, 1);
+}

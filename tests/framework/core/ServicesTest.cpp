@@ -1,0 +1,78 @@
+// Small services of the data module.
+#include "Fixture.h"
+
+#include "Settings.h"
+#include "System.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+TEST(Services, IdM3forCSVBeforeAndAfterTheSwitch)
+{
+    const QDateTime before(QDate(2023, 5, 24), QTime(23, 59, 59));
+    const QDateTime at(QDate(2023, 5, 25), QTime(0, 0));
+    const struct { QDateTime now; const char* code; const char* id; } cases[] = {
+        {before, "020055", "C_020055"},
+        {before, "123456", "C_123456"},
+        {at, "020055", "G020055"},
+        {at, "010002", "G010002"},
+        {at, "123456", "123456"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TDM1::IdM3forCSV(c.code, c.now), c.id) << c.code;
+}
+
+TEST(Services, ApplicationVersionLongAndShort)
+{
+    DevTree tree;
+    TDM1 dm(profiles::PlafoQV(), tree.Env());
+    platform::SetProgramVersion(std::nullopt);
+    EXPECT_THROW(dm.ApplicationVersion("Long"), DataModuleError);
+    platform::SetProgramVersion(platform::VersionInfo{2, 7, 1, 40});
+    EXPECT_EQ(dm.ApplicationVersion("Long"), "2.7.1.40");
+    EXPECT_EQ(dm.ApplicationVersion("long"), "2.7");  // the comparison is exact
+    EXPECT_EQ(dm.ApplicationVersion("Short"), "2.7");
+}
+
+TEST(Services, TextSoundTestRoom)
+{
+    DevTree tree(QStringList(DevTree::MinimalSharedSql())
+                 << "INSERT INTO languages00 VALUES ('txt0053', '1')"
+                 << "INSERT INTO languages01 VALUES ('txt0053', 'Reference test room')");
+    auto dm = tree.Start();
+    platform::SettingsStore user = platform::SettingsStore::User();
+    user.WriteString("Plafo QV Serie\\SoundTestRoom", "LAST", "2");
+    user.WriteString("Plafo QV Serie\\SoundTestRoom", "L", "3");
+    EXPECT_EQ(dm->TextSoundTestRoom(), "Reference test room (d=3m)");
+    user.WriteString("Plafo QV Serie\\SoundTestRoom", "LAST", "7");
+    EXPECT_EQ(dm->TextSoundTestRoom(), " (d=3m)");  // no room text rather than a stale one
+}
+
+TEST(Services, PdfAndCsvInUse)
+{
+    DevTree tree;
+    TDM1 dm(profiles::PlafoQV(), tree.Env());
+    const QString pdf = tree.root.file("offer.pdf");
+    const QString csv = tree.root.file("offer_IdBase.csv");
+    QFile(pdf).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(dm.PDF_CSV_AreNotInUse(pdf, true));  // no CSV files yet
+    EXPECT_TRUE(dm.PDF_CSV_AreNotInUse(pdf, false));
+
+    QFile(csv).open(QIODevice::WriteOnly);
+    // Another process holds the CSV file.
+    QProcess holder;
+    holder.start("flock", {csv, "sleep", "30"});
+    ASSERT_TRUE(holder.waitForStarted());
+    for (int i = 0; i < 100 && !platform::IsFileInUse(csv); ++i)
+        usleep(20000);
+    EXPECT_FALSE(dm.PDF_CSV_AreNotInUse(pdf, true));
+    EXPECT_TRUE(dm.PDF_CSV_AreNotInUse(pdf, false));
+    holder.kill();
+    holder.waitForFinished();
+}
