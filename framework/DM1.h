@@ -101,6 +101,13 @@ public:
     // row without a quantity, or with a net mark, is never part of the base.
     static bool OptionBaseFlag(const QString& qty, const QString& net, bool userChoice);
 
+    // ---- Heat exchanger --------------------------------------------------------
+    // Rates the exchanger of ModeleCourant for the six air conditions (texts
+    // in the number format) through the exchanger library: fills JKVInput
+    // and, when a calculation is made, JKVOutput.
+    void CalculJKV(const QString& DebitExt, const QString& TExt, const QString& HRExt,
+                   const QString& DebitInt, const QString& TInt, const QString& HRInt);
+
     // ---- Services -----------------------------------------------------------
     // "major.minor", or with "Long" "major.minor.release.build". Throws when
     // the program carries no version information.

@@ -1,0 +1,21 @@
+// Drawings and pictures of the Drawings folder. The data names pictures the
+// way the original Windows programs did ("450YK.wmf"); here every drawing is
+// an SVG file with the same base name, and names are resolved without
+// regard to case.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// The file that `name` stands for in `folder`: ".wmf" and ".emf" map to
+// ".svg", and a name that differs from a file only in case finds that file.
+// Empty when there is no such file or the name is not a plain file name.
+QString ResolvePicture(const QString& folder, const QString& name);
+
+// Renders the picture to an image of `size` (its own size when empty);
+// SVG is drawn on a transparent background, bitmaps keep theirs. A null
+// image when the file cannot be read.
+QImage LoadPicture(const QString& file, QSize size = QSize());
+// The natural size of a picture file (SVG: its view box), or an empty size.
+QSize PictureSize(const QString& file);
