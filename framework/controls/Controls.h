@@ -1,0 +1,12 @@
+// The control kit in one include.
+#pragma once
+
+#include "CheckBox.h"
+#include "Form.h"
+#include "Hints.h"
+#include "KeyFilter.h"
+#include "LookupCombo.h"
+#include "MessageDlg.h"
+#include "ModalResult.h"
+#include "RadioGroup.h"
+#include "StringGrid.h"

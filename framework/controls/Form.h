@@ -1,0 +1,107 @@
+// Base class of the programs' windows.
+//
+// Life of a window:
+// - FormShow runs each time the window is shown;
+// - FormActivate runs once in the window's life, right after it is first
+//   shown. Returning from a modal window it opened, or showing it again after
+//   hiding it, does not run it again. Activate() runs it for a window that is
+//   never shown (and does nothing once it has run);
+// - ShowModal shows the window application-modal and returns when it closes,
+//   with the result it closed with. Hiding the window (to show another one in
+//   its place) does not end ShowModal;
+// - closing (SetModalResult, accept, reject, the close icon, close()) first
+//   asks FormCloseQuery, which may refuse, then runs FormClose and hides the
+//   window. The close icon closes with mrCancel.
+// - Keys: Return clicks the push button that has the focus, else the default
+//   button set with SetDefaultButton; Escape clicks the button set with
+//   SetCancelButton. Without them the keys do nothing (a dialog does not
+//   close on Escape nor press some button on Return).
+//
+// Tests replace the modal loop with SetModalHandler: ShowModal then shows the
+// window (running FormShow and, the first time, FormActivate), calls the
+// handler, which plays the user, and returns what the handler returns. A
+// window the handler left open is closed with that result (through
+// FormCloseQuery and FormClose; if they refuse it is hidden all the same).
+#pragma once
+
+#include "ModalResult.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+class QAbstractButton;
+class QEventLoop;
+
+namespace controls {
+
+class Form : public QDialog {
+    Q_OBJECT
+
+public:
+    using ModalHandler = std::function<int(Form&)>;
+
+    explicit Form(QWidget* owner = nullptr);
+    ~Form() override;
+
+    int ShowModal();
+    int ModalResult() const { return result(); }
+    // A result other than mrNone closes the window with it.
+    void SetModalResult(int result);
+
+    // Runs FormActivate unless it has run already.
+    void Activate();
+    bool Activated() const { return activated_; }
+
+    // Centres the window on its owner (on the screen without one) each time
+    // it is shown, even when it has been placed. Without it a window is
+    // centred on its owner until code places it.
+    void SetCentreOnOwner(bool centre) { centre_ = centre; }
+
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+    void SetDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+    void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
+    // Installs the test handler (empty: the real modal loop) and returns the
+    // previous one.
+    static ModalHandler SetModalHandler(ModalHandler handler);
+
+    void setVisible(bool visible) override;
+    void done(int result) override;
+    void reject() override;
+
+protected:
+    virtual void FormShow() {}
+    virtual void FormActivate() {}
+    virtual bool FormCloseQuery() { return true; }
+    virtual void FormClose() {}
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool activated_ = false;
+    bool centre_ = false;
+    bool closed_ = false;
+    int tag_ = 0;
+    QEventLoop* loop_ = nullptr;
+    QPointer<QAbstractButton> defaultButton_;
+    QPointer<QAbstractButton> cancelButton_;
+};
+
+// Installs a modal handler for its lifetime and restores the previous one.
+class ScopedModalHandler {
+public:
+    explicit ScopedModalHandler(Form::ModalHandler handler);
+    ~ScopedModalHandler();
+    ScopedModalHandler(const ScopedModalHandler&) = delete;
+    ScopedModalHandler& operator=(const ScopedModalHandler&) = delete;
+
+private:
+    Form::ModalHandler previous_;
+};
+
+}  // namespace controls
