@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "DM1.h"
+#include "MessageDlg.h"
 #include "System.h"
 
 #include <QApplication>
@@ -20,6 +21,13 @@ void RegisterProgramFonts()
             QFontDatabase::addApplicationFont(file);
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+}
+
+void InstallDialogTranslator()
+{
+    controls::SetDialogTranslator([](int type, QMessageBox& dlg) {
+        controls::UpdateFdlg(type, dlg, [](const QString& key) { return DM1 ? DM1->Txt(key) : QString(); });
+    });
 }
 
 int RunProgram(int argc, char** argv, const ProgramProfile& profile,
@@ -43,6 +51,7 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
                                   .arg(QString::fromStdString(e.what())));
         return 1;
     }
+    InstallDialogTranslator();
     std::unique_ptr<QWidget> mainForm = createMainForm();
     mainForm->show();
     const int rc = app.exec();
