@@ -1,9 +1,12 @@
 // Small services of the data module.
 #include "Fixture.h"
 
+#include "MessageDlg.h"
+#include "Program.h"
 #include "Settings.h"
 #include "System.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QProcess>
 
@@ -75,4 +78,25 @@ TEST(Services, PdfAndCsvInUse)
     EXPECT_TRUE(dm.PDF_CSV_AreNotInUse(pdf, false));
     holder.kill();
     holder.waitForFinished();
+}
+
+TEST(Services, MessageBoxesAreTranslatedThroughTheDataModule)
+{
+    DevTree tree(QStringList(DevTree::MinimalSharedSql())
+                 << "INSERT INTO languages00 VALUES ('txt0909', '1'), ('txt0372', '1')"
+                 << "INSERT INTO languages01 VALUES ('txt0909', 'Confirmation'), ('txt0372', 'Cancel it')");
+    auto dm = tree.Start();
+    DM1 = dm.get();
+    InstallDialogTranslator();
+    controls::MessageRecorder recorder;
+    controls::MessageDlg(nullptr, "Go on?", controls::DlgType::Confirmation,
+                         controls::Button::Ok | controls::Button::Cancel);
+    controls::ShowMessage(nullptr, "Plain");
+    ASSERT_EQ(recorder.Messages().size(), 2);
+    EXPECT_EQ(recorder.Messages()[0].caption, "Confirmation");
+    EXPECT_EQ(recorder.Messages()[0].buttons.value("Cancel"), "Cancel it");
+    EXPECT_EQ(recorder.Messages()[1].caption, QApplication::applicationDisplayName());
+    EXPECT_EQ(recorder.Messages()[1].buttons.value("OK"), "OK");
+    controls::SetDialogTranslator({});
+    DM1 = nullptr;
 }
