@@ -1,1 +1,137 @@
--- PlafoQV series database
+-- Series database DatasPlafoQV: models, drawings, prices, the option scratch
+-- list, electric supply and certificates of the Plafo QV series.
+
+-- Models: flow range (m3/h), exchanger type code and width for the exchanger
+-- calculation, fan name (VENTILO, also the number of its dimension drawing),
+-- fan row (MAPPING = Fan_ecm.CODEID) and coil type of the external coil
+-- module (BAext).
+CREATE TABLE HR (
+  MODELE TEXT NOT NULL PRIMARY KEY,
+  JKV TEXT,
+  DEBITMAX TEXT,
+  DEBITMIN TEXT,
+  LARGEUR TEXT,
+  VENTILO TEXT,
+  MAPPING TEXT,
+  BAext TEXT
+);
+
+-- Zone pictures of the configuration window by model key, drawing number and
+-- zone; DESSIN names the picture in Drawings.
+CREATE TABLE dessins (
+  TYPEHR TEXT NOT NULL,
+  NODESSIN INTEGER NOT NULL,
+  ZONE INTEGER NOT NULL,
+  DESSIN TEXT,
+  LARG INTEGER
+);
+CREATE INDEX dessins_NODESSIN ON dessins (NODESSIN);
+CREATE UNIQUE INDEX dessins_key ON dessins (TYPEHR, NODESSIN, ZONE);
+
+-- Articles by model key ("ALL" for every model) and drawing number; PRIX in
+-- the base currency, dimensions in mm, POIDS in kg.
+CREATE TABLE prix (
+  TYPEHR TEXT NOT NULL,
+  NODESSIN INTEGER NOT NULL,
+  CODEID TEXT NOT NULL,
+  LIBELLE TEXT,
+  CONSEIL TEXT,
+  PRIX REAL,
+  LONG INTEGER,
+  LARG INTEGER,
+  HAUT INTEGER,
+  POIDS REAL,
+  DELAImin TEXT,
+  Monte INTEGER
+);
+CREATE INDEX prix_NODESSIN ON prix (NODESSIN);
+CREATE INDEX prix_TYPEHR ON prix (TYPEHR);
+
+-- Scratch list of the option picker, empty until the picker fills it.
+CREATE TABLE options (
+  ID TEXT,
+  CODE TEXT,
+  LANGUE TEXT,
+  PRIXDEV TEXT,
+  NET TEXT,
+  QTY INTEGER,
+  BASE INTEGER,
+  URL TEXT,
+  NUM INTEGER,
+  MONTE INTEGER
+);
+
+-- Electric supply by model key and number of electric heaters.
+CREATE TABLE AlimKW (
+  TYPEHR TEXT NOT NULL,
+  NbreKW INTEGER NOT NULL,
+  NbreAlim INTEGER NOT NULL,
+  AlimV1 TEXT,
+  AlimA1 TEXT,
+  AlimProt1 TEXT,
+  AlimV2 TEXT,
+  AlimA2 TEXT,
+  AlimProt2 TEXT
+);
+CREATE UNIQUE INDEX AlimKW_key ON AlimKW (TYPEHR, NbreKW);
+
+-- Ecodesign information by unit article code; values are printed as stored.
+-- TYPOLOGIE, MOTORISATION, TYPESRC and TYPEctrl hold translation keys.
+CREATE TABLE CertifLOT6 (
+  CODEID TEXT NOT NULL PRIMARY KEY,
+  TYPEHR TEXT,
+  FABRICANT TEXT,
+  FOURNISSEUR TEXT,
+  TYPOLOGIE TEXT,
+  MOTORISATION TEXT,
+  TYPESRC TEXT,
+  RENDTHERM TEXT,
+  DEBITnominal TEXT,
+  PUISSANCEelecABS TEXT,
+  SFPINT TEXT,
+  VITESSEpulsion TEXT,
+  VITESSEextraction TEXT,
+  PRESSIONextNom TEXT,
+  PDCintPulsion TEXT,
+  PDCintExtraction TEXT,
+  RENDstatVENTILO TEXT,
+  FUITESext TEXT,
+  FUITESint TEXT,
+  dBACAISSON TEXT,
+  dBACAISSONt2tb2 TEXT,
+  PERFENERGIEFILTREpulsion TEXT,
+  PERFENERGIEFILTREextraction TEXT,
+  TYPEctrl TEXT,
+  FACTEURctrl TEXT,
+  DEBITmax TEXT,
+  DEBITref TEXT,
+  PRESSIONextRef TEXT,
+  SPI TEXT,
+  SECfr TEXT,
+  SECmoy TEXT,
+  SECch TEXT,
+  CLASSEenergetique TEXT
+);
+
+-- Energy-performance (EPB) sheet by unit article code.
+CREATE TABLE CertifPEB (
+  CODEID TEXT NOT NULL PRIMARY KEY,
+  TYPE_SYST_VENT TEXT,
+  ALIM_MECA INTEGER,
+  EVAC_MECA INTEGER,
+  MES_DEBIT_IN INTEGER,
+  MES_DEBIT_OUT INTEGER,
+  BYPASS INTEGER,
+  BYPASS100 INTEGER,
+  TYPE_COURANT INTEGER,
+  WmaxFANS TEXT,
+  DEBIT1 TEXT,
+  DEBIT2 TEXT,
+  DEBIT3 TEXT,
+  DEBIT4 TEXT,
+  REND1 TEXT,
+  REND2 TEXT,
+  REND3 TEXT,
+  REND4 TEXT,
+  Labo TEXT
+);

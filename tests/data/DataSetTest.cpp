@@ -1,0 +1,307 @@
+// Consistency of the built sample data set: the tables and columns the
+// programs read, translations of the series, models with their components,
+// fans, prices and pictures, the noise-rating curves and the drawings.
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QSvgRenderer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Row = QVariantList;
+
+// Key of the translation fixture that is marked for the series but has no
+// text in any language (the lookup must give an empty text for it).
+const QString kKeyWithoutText = "txt0999";
+
+class DataSetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        open("shared", testenv::BuiltProgramsDir() + "/Common Files/DatasVelmoraGroup.sqlite");
+        open("series", testenv::BuiltProgramsDir() + "/PlafoQV/Datas/DatasPlafoQV.sqlite");
+    }
+
+    static void TearDownTestSuite()
+    {
+        for (const char* name : {"shared", "series"}) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+
+    static void open(const QString& name, const QString& path)
+    {
+        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+    }
+
+    static std::vector<Row> rows(const QString& db, const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery q(QSqlDatabase::database(db));
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        std::vector<Row> out;
+        while (q.next()) {
+            Row r;
+            for (int i = 0; i < q.record().count(); ++i)
+                r << q.value(i);
+            out.push_back(r);
+        }
+        return out;
+    }
+
+    static QStringList column(const QString& db, const QString& sql, const QVariantList& values = {})
+    {
+        QStringList out;
+        for (const Row& r : rows(db, sql, values))
+            out << r.value(0).toString();
+        return out;
+    }
+
+    static QStringList models() { return column("series", "SELECT MODELE FROM HR ORDER BY MODELE"); }
+};
+
+QStringList numbered(const QString& prefix, int count, int width)
+{
+    QStringList out;
+    for (int k = 1; k <= count; ++k)
+        out << prefix + QString::number(k).rightJustified(width, '0');
+    return out;
+}
+
+// Linear interpolation over points sorted by x; nothing outside their range.
+std::optional<double> interpolate(const std::vector<std::pair<double, double>>& points, double x)
+{
+    for (size_t i = 1; i < points.size(); ++i) {
+        const auto& [x1, y1] = points[i - 1];
+        const auto& [x2, y2] = points[i];
+        if (x1 <= x && x <= x2)
+            return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+    }
+    return std::nullopt;
+}
+
+TEST_F(DataSetTest, TablesAndColumnsThatTheProgramsReadExist)
+{
+    struct Table {
+        QString db, name;
+        QStringList columns;
+    };
+    std::vector<Table> tables = {
+        {"shared", "languages00", {"NOTXT", "PlafoQV"}},
+        {"shared", "description00", {"MODEL", "PlafoQV"}},
+        {"shared", "listeoptions00", {"NUM", "ID", "CODE", "PRIX", "NET", "FAN", "MODELE", "MK2", "AMP", "LIGNE",
+                                      "BAT", "TAILLE", "TYPE", "PlafoQV", "MONTE"}},
+        {"shared", "absorption00", {"NUM", "ALPHA"}},
+        {"shared", "livraison00", {"ID"}},
+        {"shared", "payement00", {"ID"}},
+        {"shared", "Fan_ecm", QStringList{"CODEID", "LIBELLE", "MOTEUR", "MOTOR", "TEST", "SECT_H", "SECT_L",
+                                          "TYPEAD", "BLADES", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN", "GRAPHMAX",
+                                          "debitlim", "CALIB_PROT", "TENSION"}
+                                   + numbered("M3H_", 15, 2) + numbered("PSTAT_", 15, 2)
+                                   + numbered("RPM_", 15, 2) + numbered("WATT_", 15, 2)},
+        {"shared", "devise", {"DEVISE", "TAUX", "COEFF", "DECIMALES"}},
+        {"shared", "CourbesNR", {"NR", "N63", "N125", "N250", "N500", "N1000", "N2000", "N4000", "N8000"}},
+        {"shared", "AD", QStringList{"TYPEAD", "RPM"} + numbered("M3_", 15, 1) + numbered("P", 15, 1)
+                             + numbered("NSTAT", 15, 1)},
+        {"shared", "NstatRPMZOV", QStringList{"MOTEUR"} + numbered("RPM", 10, 1) + numbered("N", 10, 1)},
+        {"shared", "WabsCosPhi", numbered("WABS_", 10, 2) + numbered("COSPHI_", 10, 2)},
+        {"shared", "RoomConfig", {"NUM", "ROOM", "DIRECT"}},
+        {"shared", "Traductions", {"LANGUEID", "LANGUE", "INSTALLMANUALID"}},
+        {"shared", "batterie", {"BA_TYPE", "CODEID", "GEOMETRY", "ROWSMAT", "FINSPACING", "FINMAT", "HEADER_MAT",
+                                "HEADER_TYP", "FREETUBES", "BA_L", "BA_H", "ROWS", "CIRCUITS"}},
+        {"shared", "singularites", {"IDSING", "PGM", "groupe", "sing", "a", "b", "c", "d", "H", "L", "P", "qty",
+                                    "dia", "txt1", "txt2", "txt3", "dim_ext", "kw", "COTEA", "COTEB", "COTEC",
+                                    "COTED", "COTEE", "COTEF", "COTEG", "COTEH"}},
+        {"series", "HR", {"MODELE", "JKV", "DEBITMAX", "DEBITMIN", "LARGEUR", "VENTILO", "MAPPING", "BAext"}},
+        {"series", "dessins", {"TYPEHR", "NODESSIN", "ZONE", "DESSIN", "LARG"}},
+        {"series", "prix", {"TYPEHR", "NODESSIN", "CODEID", "LIBELLE", "CONSEIL", "PRIX", "LONG", "LARG", "HAUT",
+                            "POIDS", "DELAImin", "Monte"}},
+        {"series", "options", {"ID", "CODE", "LANGUE", "PRIXDEV", "NET", "QTY", "BASE", "URL", "NUM", "MONTE"}},
+        {"series", "AlimKW", {"TYPEHR", "NbreKW", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2", "AlimA2",
+                              "AlimProt2"}},
+        {"series", "CertifLOT6", {"CODEID", "TYPEHR", "TYPOLOGIE"}},
+        {"series", "CertifPEB", {"CODEID", "TYPE_SYST_VENT", "WmaxFANS", "Labo"}},
+    };
+    // the text tables of the six translation families, languages 1 to 4
+    const std::map<QString, QStringList> families = {
+        {"languages", {"NOTXT", "LANGUE"}},      {"description", {"MODEL", "LANGUE"}},
+        {"listeoptions", {"NUM", "LANGUE", "URL"}}, {"absorption", {"NUM", "LANGUE"}},
+        {"livraison", {"ID", "LANGUE"}},         {"payement", {"ID", "LANGUE"}},
+    };
+    for (const auto& [family, columns] : families)
+        for (int n = 1; n <= 4; ++n)
+            tables.push_back({"shared", family + QString::number(n).rightJustified(2, '0'), columns});
+
+    for (const Table& t : tables) {
+        const QSqlRecord record = QSqlDatabase::database(t.db).record(t.name);
+        EXPECT_FALSE(record.isEmpty()) << "missing table " << t.name.toStdString();
+        for (const QString& c : t.columns)
+            EXPECT_TRUE(record.contains(c)) << t.name.toStdString() << "." << c.toStdString();
+    }
+}
+
+TEST_F(DataSetTest, EveryKeyOfTheSeriesHasAnEnglishText)
+{
+    struct Family {
+        QString name, key;
+    };
+    for (const Family& f : {Family{"languages", "NOTXT"}, Family{"description", "MODEL"},
+                            Family{"listeoptions", "NUM"}}) {
+        const QStringList untranslated = column(
+            "shared", QString("SELECT k.%3 FROM %1 k LEFT JOIN %2 t ON t.%3 = k.%3 "
+                              "WHERE k.PlafoQV <> '' AND (t.LANGUE IS NULL OR t.LANGUE = '')")
+                          .arg(f.name + "00", f.name + "01", f.key));
+        const QStringList expected = f.name == "languages" ? QStringList{kKeyWithoutText} : QStringList{};
+        EXPECT_EQ(untranslated, expected) << f.name.toStdString();
+    }
+    // the lookup tests need a key that another program uses only
+    EXPECT_FALSE(column("shared", "SELECT NOTXT FROM languages00 WHERE PlafoQV IS NULL OR PlafoQV = ''").isEmpty());
+}
+
+TEST_F(DataSetTest, EveryModelHasAValidFlowRange)
+{
+    for (const Row& r : rows("series", "SELECT MODELE, DEBITMIN, DEBITMAX FROM HR")) {
+        bool okMin = false, okMax = false;
+        const int min = r[1].toString().toInt(&okMin);
+        const int max = r[2].toString().toInt(&okMax);
+        EXPECT_TRUE(okMin && okMax) << r[0].toString().toStdString();
+        EXPECT_GT(min, 0) << r[0].toString().toStdString();
+        EXPECT_LT(min, max) << r[0].toString().toStdString();
+    }
+}
+
+// The pressure-drop routine reads these components for a model; a missing row
+// gives zero coefficients and, for the velocity-bearing ones, a division by a
+// zero free section.
+TEST_F(DataSetTest, EveryModelHasTheComponentsThePressureDropRoutineReads)
+{
+    const QStringList velocityBearing = {"INTERNE", "FILTREpul", "FILTREext", "KWin", "KWout"};
+    for (const Row& model : rows("series", "SELECT MODELE, DEBITMAX FROM HR")) {
+        const QString key = model[0].toString();
+        QStringList codes = {"INTERNE", "FILTREpul", "FILTREext", "ER", "SR"};
+        if (key.contains("OUT"))
+            codes << "AU" << "VK";
+        if (key.startsWith("300T ") || key.startsWith("400T "))
+            codes << "KWin" << "KWout";
+        for (const QString& code : codes) {
+            const auto found = rows("shared",
+                                    "SELECT a, b, c, H, L, qty FROM singularites "
+                                    "WHERE PGM = 'PlafoQV' AND groupe = ? AND sing = ?",
+                                    {key, code});
+            ASSERT_EQ(found.size(), 1u) << key.toStdString() << " " << code.toStdString();
+            if (!velocityBearing.contains(code))
+                continue;
+            const Row& s = found.front();
+            const int qty = code == "INTERNE" || code.startsWith("FILTRE") ? s[5].toInt() : 1;
+            const double section = s[3].toDouble() / 1000 * s[4].toDouble() / 1000 * qty;
+            ASSERT_GT(section, 0) << key.toStdString() << " " << code.toStdString();
+            EXPECT_GT(s[0].toDouble(), 0) << key.toStdString() << " " << code.toStdString();
+            EXPECT_GT(s[1].toDouble(), 0) << key.toStdString() << " " << code.toStdString();
+            const double velocity = model[1].toString().toDouble() / (section * 3600);
+            EXPECT_GT(velocity, 0.5) << key.toStdString() << " " << code.toStdString();
+            EXPECT_LT(velocity, 3.5) << key.toStdString() << " " << code.toStdString();
+        }
+    }
+}
+
+// The fan window rates a duty point only when the flow lies inside the
+// tabulated curve and the speed inside the motor's efficiency table.
+TEST_F(DataSetTest, EveryModelHasAFanWhoseCurveReachesItsMaximumFlow)
+{
+    for (const Row& model : rows("series", "SELECT MODELE, DEBITMIN, DEBITMAX, MAPPING FROM HR")) {
+        const std::string key = model[0].toString().toStdString();
+        const double min = model[1].toString().toDouble();
+        const double max = model[2].toString().toDouble();
+        const auto fan = rows("shared", "SELECT * FROM Fan_ecm WHERE CODEID = ?", {model[3]});
+        ASSERT_EQ(fan.size(), 1u) << key;
+        const QSqlRecord names = QSqlDatabase::database("shared").record("Fan_ecm");
+        auto field = [&](const QString& name) { return fan.front().value(names.indexOf(name)).toString(); };
+
+        std::vector<std::pair<double, double>> pressure;
+        double lowestSpeed = 1e9, highestSpeed = 0;
+        for (int k = 1; k <= 15; ++k) {
+            const QString n = QString::number(k).rightJustified(2, '0');
+            pressure.emplace_back(field("M3H_" + n).toDouble(), field("PSTAT_" + n).toDouble());
+            lowestSpeed = std::min(lowestSpeed, field("RPM_" + n).toDouble());
+            highestSpeed = std::max(highestSpeed, field("RPM_" + n).toDouble());
+        }
+        EXPECT_TRUE(std::is_sorted(pressure.begin(), pressure.end())) << key;
+        EXPECT_LT(pressure.front().first, min) << key;
+        const auto atMax = interpolate(pressure, max);
+        ASSERT_TRUE(atMax.has_value()) << key;
+        EXPECT_GT(*atMax, 0) << key;
+
+        const auto motor = rows("shared", "SELECT RPM1, RPM10 FROM NstatRPMZOV WHERE MOTEUR = ?", {field("MOTEUR")});
+        ASSERT_EQ(motor.size(), 1u) << key;
+        EXPECT_LT(motor.front()[0].toString().toDouble(), lowestSpeed * min / pressure.back().first) << key;
+        EXPECT_GE(motor.front()[1].toString().toDouble(), highestSpeed) << key;
+        EXPECT_EQ(column("shared", "SELECT TYPEAD FROM AD WHERE TYPEAD = ?", {field("TYPEAD")}).size(), 1) << key;
+    }
+}
+
+// The configuration window needs the unit's price row (its 6-digit article
+// code makes the quality-control code) and the picture of zone 0.
+TEST_F(DataSetTest, EveryModelHasItsUnitArticleAndPicture)
+{
+    for (const QString& key : models()) {
+        const QStringList codes =
+            column("series", "SELECT CODEID FROM prix WHERE TYPEHR = ? AND NODESSIN = 10", {key});
+        ASSERT_FALSE(codes.isEmpty()) << key.toStdString();
+        EXPECT_EQ(codes.front().size(), 6) << key.toStdString();
+        EXPECT_EQ(column("series", "SELECT DESSIN FROM dessins WHERE TYPEHR = ? AND NODESSIN = 10 AND ZONE = 0",
+                         {key}).size(),
+                  1)
+            << key.toStdString();
+    }
+}
+
+TEST_F(DataSetTest, NoiseRatingCurvesRiseWithTheRatingInEveryBand)
+{
+    const auto curves = rows("shared", "SELECT N63, N125, N250, N500, N1000, N2000, N4000, N8000 FROM CourbesNR "
+                                       "ORDER BY CAST(NR AS INTEGER)");
+    ASSERT_GE(curves.size(), 2u);
+    for (size_t i = 1; i < curves.size(); ++i)
+        for (int band = 0; band < 8; ++band)
+            EXPECT_LT(curves[i - 1][band].toString().toDouble(), curves[i][band].toString().toDouble())
+                << "curve " << i << " band " << band;
+}
+
+TEST_F(DataSetTest, EveryNamedDrawingExistsAndLoads)
+{
+    const QDir drawings(testenv::SourceDir() + "/data/Drawings");
+    std::map<QString, QString> files;  // lower-case base name -> path
+    for (const QFileInfo& f : drawings.entryInfoList({"*.svg"}, QDir::Files))
+        files[f.completeBaseName().toLower()] = f.filePath();
+
+    const QStringList names = column("series", "SELECT DISTINCT DESSIN FROM dessins")
+                              + column("shared", "SELECT DISTINCT ROOM FROM RoomConfig");
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        const auto it = files.find(name.toLower());
+        ASSERT_NE(it, files.end()) << name.toStdString();
+        EXPECT_TRUE(QSvgRenderer(it->second).isValid()) << name.toStdString();
+    }
+}
+
+}  // namespace
