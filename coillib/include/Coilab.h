@@ -1,0 +1,170 @@
+/*
+ * Coilab: calculation of finned air coils (heating and cooling with water or
+ * brine, condensers and evaporators).
+ *
+ * Plain C interface of the shared library libCoilab.so.
+ *
+ * Conventions of every export:
+ * - C calling convention; inputs by value, results through pointers to the
+ *   caller's variables.
+ * - Texts handed out by the library ("library texts") are 500-byte,
+ *   zero-filled buffers holding a NUL-terminated narrow text. The caller owns
+ *   them and releases them with CoilabFree. A call that hands out no text
+ *   leaves the caller's text variable as it was.
+ * - Calculation exports return an int result code: COILAB_OK (0) or one of
+ *   the codes below.
+ * - Every export runs with non-trapping IEEE arithmetic (all floating-point
+ *   exceptions masked, rounding to nearest) and gives the caller's
+ *   floating-point environment (exception mask, status flags, rounding mode)
+ *   back unchanged on return.
+ * - Numbers are written into texts with a decimal point whatever the process
+ *   locale says.
+ * - One calculation at a time per thread: the time limits of a calculation
+ *   belong to the thread that runs it.
+ */
+#ifndef COILAB_H
+#define COILAB_H
+
+#if defined(__GNUC__)
+#define COILAB_API __attribute__((visibility("default")))
+#else
+#define COILAB_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Result codes. */
+enum CoilabResultCode {
+    COILAB_OK = 0,
+    /* Modes 1, 2: the brine's freezing point lies above the fluid inlet or
+       outlet temperature. */
+    COILAB_FLUID_FREEZES = 1,
+    /* Circuit count not feasible (circuit rules). */
+    COILAB_CIRCUITS_NOT_FEASIBLE = -1,
+    /* Last search step refused: trial air outlet temperature beyond the
+       fluid inlet temperature. */
+    COILAB_STEP_REFUSED = -500,
+    /* The time limit passed during the design step. */
+    COILAB_DESIGN_TIMEOUT = -1001,
+    /* The time limit of the call had passed when the calculation ended. */
+    COILAB_TIMEOUT = 1001,
+    /* Negative capacity, no value or circuit count found, no design meets
+       the duty. */
+    COILAB_NO_SOLUTION = 1002,
+    /* A text (coil code, fluid name, header text) cannot be made. */
+    COILAB_TEXT_FAILED = 1003,
+    /* Input rules: the named input is refused. */
+    COILAB_BAD_MODE = 1004,
+    COILAB_NO_AIR_FLOW = 1005,            /* neither air flow nor air velocity */
+    COILAB_NOTHING_TO_SIZE = 1006,        /* no air outlet target, no capacity, rows or circuits missing */
+    COILAB_BAD_GEOMETRY = 1007,
+    COILAB_BAD_LENGTH = 1008,
+    COILAB_BAD_HEIGHT = 1009,
+    COILAB_BAD_AIR_FLOW_RATE = 1010,
+    COILAB_BAD_AIR_INLET_TEMPERATURE = 1011,
+    COILAB_BAD_AIR_OUTLET_TEMPERATURE = 1012,
+    COILAB_BAD_AIR_INLET_HUMIDITY = 1013,
+    COILAB_BAD_FLUID_FLOW_RATE = 1015,
+    COILAB_BAD_CAPACITY = 1016,
+    COILAB_BAD_TUBES_TYPE = 1017,
+    COILAB_BAD_FIN_SPACING = 1018,
+    COILAB_BAD_FREE_FIN_SPACING = 1019,
+    COILAB_BAD_FLUID = 1021,
+    COILAB_BAD_ALTITUDE = 1022,           /* altitude outside -500..7000 m */
+    COILAB_BAD_CIRCUITS_TYPE = 1023,
+    COILAB_BAD_FOULING_FACTOR = 1024,
+    COILAB_BAD_DEHUMIDIFICATION = 1025,
+    COILAB_BAD_ROWS = 1026,
+    COILAB_BAD_CIRCUITS = 1027,
+    COILAB_BAD_HEADER_CONFIGURATION = 1028,
+    COILAB_BAD_FLUID_SPECIFICATION = 1029, /* concentration or grade */
+    COILAB_BAD_HEADER_VALUE1 = 1030,
+    COILAB_BAD_HEADER_VALUE2 = 1031,
+    COILAB_BAD_NOT_USED_TUBES = 1032,
+    COILAB_BAD_SAFETY_FACTOR = 1033,
+    COILAB_BAD_AIR_PROPERTIES = 1034,
+    COILAB_BAD_INVERSE = 1035,
+    COILAB_NOMINAL_ABOVE_MAX = 1036,      /* nominal capacity above the maximum */
+    COILAB_FLUID_TEMPERATURE_ORDER = 1039,
+    COILAB_AIR_TEMPERATURE_ORDER = 1040,
+    COILAB_BELOW_MIN_CAPACITY = 1041,
+    COILAB_ABOVE_MAX_CAPACITY = 1042,
+    COILAB_NO_DIMENSION_DATA = 1043,      /* geometry missing from the dimension tables */
+    /* The fin type has no entry in the fin tables (types 12 to 20, or
+       outside 1..37). */
+    COILAB_BAD_FIN_TYPE = 1044,
+    /* A value does not fit its fixed-width field of the coil code (tubes per
+       row or rows above 99, length above 9999 mm, circuits or utilized tubes
+       above 999, a negative value, a fin spacing that has no two-character
+       field). The code is not written. */
+    COILAB_CODE_FIELD_OVERFLOW = 1045
+};
+
+/* Releases a text handed out by the library (null is allowed). */
+COILAB_API void CoilabFree(void* text);
+
+/* Stores a new library text holding "1.3.66" through text. When no buffer
+   can be allocated the caller's pointer is left unchanged. */
+COILAB_API void Version(char** text);
+
+/* Air pressure in Pa at an altitude in m. Altitudes outside -500..7000 m are
+   refused: the value 1022 is then returned, and callers must test for it
+   before using the result as a pressure. An altitude passed with 10^9 added
+   (999 998 000 .. 1 000 007 000) stands for -2000..7000 m and skips the
+   -500 m lower bound. */
+COILAB_API double PressureAMSL(double altitude);
+
+/* Tube pitch in mm of a geometry index; 0 for an index outside the table. */
+COILAB_API double GetTubeStep(int geometry);
+
+/* Geometry index of a geometry name ("S22-8", "L35-10", ...), compared
+   exactly; 0 for an unknown name or null. */
+COILAB_API int GetGeometryCodeFromString(const char* name);
+
+/* Coil code of a coil, as a library text; null when a value is outside the
+   tables, a field would overflow its width, or no buffer can be allocated.
+   headerText may be null (empty header). */
+COILAB_API char* GetCoilCode(int geometry, int tubesType, int finType, int rippleEdgeFins,
+                             int turboFins, int finSpacing, int headerConfiguration,
+                             double freeFinSpacing, double height, double nRows, double length,
+                             double nCircuits, int notUsedTubes, const char* headerText, int mode);
+
+/* Readers of the fixed fields of a coil code. A null code reads as an empty
+   text; a field beyond the end of the code reads as empty (0 for numbers).
+   Positions count from 0. */
+
+/* count characters from position as a new zero-filled buffer of count + 1
+   bytes or more (release with CoilabFree); null when count is outside
+   0..100, position is negative, or no buffer can be allocated. */
+COILAB_API char* GetCodeSubstring(const char* code, int position, int count);
+/* The character at position; 0xFF when position is negative. */
+COILAB_API char GetCodeChar(const char* code, int position);
+/* Decimal value of count characters from position (leading blanks and a
+   sign allowed, reading stops at the first non-digit, 0 without digits);
+   -1 when count is outside 0..100 or position is negative. */
+COILAB_API int GetCodeInt(const char* code, int position, int count);
+/* Kind letter at position 28: 'W', 'C' or 'E'. */
+COILAB_API char GetCoilTypeFromCode(const char* code);
+/* Geometry index of the letter at position 0; 0 for an unknown letter.
+   Letters shared by two geometries give the first of the pair (E 55, H 24,
+   K 27, L 28, M 29); X and Y (geometries 16 and 17) give 0. */
+COILAB_API int GetGeometryFromCode(const char* code);
+COILAB_API double GetTubeThicknessFromCode(const char* code);   /* mm */
+COILAB_API int GetTubeThicknessHundredthsFromCode(const char* code);
+COILAB_API double GetFinThicknessFromCode(const char* code);    /* mm */
+COILAB_API int GetFinThicknessHundredthsFromCode(const char* code);
+COILAB_API int GetTubesForRowFromCode(const char* code);
+COILAB_API int GetRowsFromCode(const char* code);
+COILAB_API int GetLengthFromCode(const char* code);              /* mm */
+COILAB_API double GetFinSpacingFromCode(const char* code);       /* mm */
+COILAB_API int GetFinSpacingTenthsFromCode(const char* code);
+COILAB_API int GetCircuitsFromCode(const char* code);
+COILAB_API int GetUtilizedTubesFromCode(const char* code);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* COILAB_H */

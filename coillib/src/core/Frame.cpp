@@ -1,0 +1,119 @@
+#include "core/Frame.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace coilab {
+
+namespace {
+
+Allocator g_allocator = nullptr;
+MillisecondClock g_clock = nullptr;
+
+thread_local double t_calculationDeadline = 0.0;
+thread_local double t_recoveryDeadline = 0.0;
+
+std::int64_t SteadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+// ---- Library texts -------------------------------------------------------
+
+void* AllocateZeroed(std::size_t size)
+{
+    if (size == 0)
+        size = 1;
+    return g_allocator ? g_allocator(1, size) : std::calloc(1, size);
+}
+
+char* AllocateText()
+{
+    return static_cast<char*>(AllocateZeroed(kTextSize));
+}
+
+char* MakeText(std::string_view text)
+{
+    if (text.size() >= kTextSize)
+        return nullptr;
+    char* buffer = AllocateText();
+    if (buffer != nullptr && !text.empty())
+        std::memcpy(buffer, text.data(), text.size());
+    return buffer;
+}
+
+void FreeText(void* text)
+{
+    std::free(text);
+}
+
+void SetAllocatorForTesting(Allocator allocator)
+{
+    g_allocator = allocator;
+}
+
+// ---- Time-limit slots ----------------------------------------------------
+
+std::int64_t NowMilliseconds()
+{
+    return g_clock ? g_clock() : SteadyMilliseconds();
+}
+
+void SetClockForTesting(MillisecondClock clock)
+{
+    g_clock = clock;
+}
+
+double* GetTimeoutSlot(int slot)
+{
+    switch (slot) {
+    case kCalculationSlot:
+        return &t_calculationDeadline;
+    case kRecoverySlot:
+        return &t_recoveryDeadline;
+    default:
+        return nullptr;
+    }
+}
+
+void SetTimeout(int slot, double limitMs)
+{
+    double* deadline = GetTimeoutSlot(slot);
+    if (deadline == nullptr)
+        return;
+    if (!(limitMs > 0.0)) {
+        *deadline = 0.0;
+        return;
+    }
+    *deadline = static_cast<double>(NowMilliseconds()) + limitMs;
+}
+
+bool IsTimeoutExpired(int slot)
+{
+    const double* deadline = GetTimeoutSlot(slot);
+    if (deadline == nullptr || *deadline == 0.0)
+        return false;
+    return static_cast<double>(NowMilliseconds()) > *deadline;
+}
+
+// ---- Floating-point environment ------------------------------------------
+
+FloatingPointScope::FloatingPointScope()
+{
+    std::fegetenv(&saved_);
+    // The default environment masks every exception (denormal operand
+    // included on x86), clears the flags and rounds to nearest.
+    std::fesetenv(FE_DFL_ENV);
+}
+
+FloatingPointScope::~FloatingPointScope()
+{
+    std::fesetenv(&saved_);
+}
+
+}  // namespace coilab
