@@ -167,4 +167,7 @@ COILAB_API int GetUtilizedTubesFromCode(const char* code);
 }
 #endif
 
+/* Availability, external dimensions and prices. */
+#include "CoilabServices.h"
+
 #endif /* COILAB_H */
