@@ -136,7 +136,10 @@ std::optional<FanSource> LoadFanSource(QSqlDatabase shared, QSqlDatabase series,
     f.bindValue(":codeid", mapping);
     if (!f.exec() || !f.next())
         return missing("Fan_ecm " + mapping);
-    const auto text = [&f](const QString& column) { return f.value(column).toString(); };
+    // Columns by name through one record: asking the query by name builds a
+    // record per value.
+    const QSqlRecord fanColumns = f.record();
+    const auto text = [&f, &fanColumns](const QString& column) { return f.value(fanColumns.indexOf(column)).toString(); };
     s.idmapping = text("CODEID");
     s.nom = text("LIBELLE");
     s.moteur = text("MOTEUR");
@@ -162,18 +165,20 @@ std::optional<FanSource> LoadFanSource(QSqlDatabase shared, QSqlDatabase series,
     m.bindValue(":moteur", s.moteur);
     if (!m.exec() || !m.next())
         return missing("NstatRPMZOV " + s.moteur);
+    const QSqlRecord motorColumns = m.record();
     for (int k = 0; k < 10; ++k) {
-        s.motorRpm[static_cast<size_t>(k)] = m.value(QString("RPM%1").arg(k + 1)).toString();
-        s.motorN[static_cast<size_t>(k)] = m.value(QString("N%1").arg(k + 1)).toString();
+        s.motorRpm[static_cast<size_t>(k)] = m.value(motorColumns.indexOf(QString("RPM%1").arg(k + 1))).toString();
+        s.motorN[static_cast<size_t>(k)] = m.value(motorColumns.indexOf(QString("N%1").arg(k + 1))).toString();
     }
 
     QSqlQuery w(shared);
     w.setForwardOnly(true);
     if (w.exec("SELECT * FROM WabsCosPhi ORDER BY rowid LIMIT 1") && w.next()) {
+        const QSqlRecord factorColumns = w.record();
         for (int k = 0; k < 10; ++k) {
             const QString nr = QString("%1").arg(k + 1, 2, 10, QChar('0'));
-            s.wabs[static_cast<size_t>(k)] = w.value("WABS_" + nr).toString();
-            s.cosphi[static_cast<size_t>(k)] = w.value("COSPHI_" + nr).toString();
+            s.wabs[static_cast<size_t>(k)] = w.value(factorColumns.indexOf("WABS_" + nr)).toString();
+            s.cosphi[static_cast<size_t>(k)] = w.value(factorColumns.indexOf("COSPHI_" + nr)).toString();
         }
     }
     return s;

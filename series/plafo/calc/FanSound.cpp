@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
@@ -108,10 +109,12 @@ std::optional<AdRow> LoadAdRow(QSqlDatabase shared, const QString& typead, CalcI
         return std::nullopt;
     }
     AdRow row;
-    row.rpm = q.value("RPM").isNull() ? 0 : num::AsSingle(q.value("RPM").toDouble());
+    const QSqlRecord columns = q.record();
+    const QVariant rpm = q.value(columns.indexOf("RPM"));
+    row.rpm = rpm.isNull() ? 0 : num::AsSingle(rpm.toDouble());
     for (int k = 1; k <= 15; ++k) {
-        const QVariant flow = q.value(QString("M3_%1").arg(k));
-        const QVariant efficiency = q.value(QString("NSTAT%1").arg(k));
+        const QVariant flow = q.value(columns.indexOf(QString("M3_%1").arg(k)));
+        const QVariant efficiency = q.value(columns.indexOf(QString("NSTAT%1").arg(k)));
         if (flow.isNull() || efficiency.isNull())
             break;
         row.points[static_cast<size_t>(row.count++)] = {flow.toDouble(), efficiency.toDouble()};
