@@ -45,7 +45,10 @@ struct AirInlet {
 // six air conditions (texts in the number format, in the order outdoor flow,
 // temperature, humidity, extract flow, temperature, humidity) and leaves its
 // result in the TJKV_OUTPUT the calculations read. The configuration window
-// passes the data module's TDM1::CalculJKV; tests pass a fake.
+// passes the data module's exchanger calculation with its result record,
+//   Components(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput,
+//              [&dm](const QString& a, ...) { dm.CalculJKV(a, ...); });
+// tests pass a fake.
 using Exchanger = std::function<void(const QString& debitExt, const QString& tExt, const QString& hrExt,
                                      const QString& debitInt, const QString& tInt, const QString& hrInt)>;
 
