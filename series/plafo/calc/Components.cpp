@@ -1,0 +1,336 @@
+#include "Components.h"
+
+#include "numbers/Numbers.h"
+#include "platform/Settings.h"
+
+#include <QSqlQuery>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace plafo {
+
+namespace {
+
+// Elements of the exchanger result read here.
+constexpr int kSupplyOutletT = 13;
+constexpr int kSupplyPdc = 22;
+constexpr int kExhaustOutletT = 26;
+constexpr int kExhaustPdc = 35;
+
+// Records of each path.
+constexpr std::array<int, 11> kFreshRecords = {0, 1, 2, 3, 4, 5, 6, 7, 8, 16, 17};
+constexpr std::array<int, 8> kExhaustRecords = {9, 10, 11, 12, 13, 14, 15, 18};
+
+// Step of the pre-heater search, kW, and the residue of the single-precision
+// steps below which a candidate power counts as zero.
+constexpr float kHeaterStep = 0.1f;
+constexpr float kPowerResidue = 1e-4f;
+
+// Components whose face velocity and pressure drop are computed; the others
+// carry dimensions and texts only.
+bool bearsPressureDrop(const QString& sing)
+{
+    static const QStringList codes = {"CT", "AUCT", "FILTREext", "FILTREpul", "INTERNE", "KWin", "KWout"};
+    return codes.contains(sing);
+}
+
+// Their free section counts the parallel elements.
+bool hasParallelElements(const QString& sing)
+{
+    return sing == "FILTREext" || sing == "FILTREpul" || sing == "INTERNE";
+}
+
+bool isFilter(const QString& sing) { return sing == "FILTREext" || sing == "FILTREpul"; }
+
+QString general(float value) { return num::FloatToStrF(value, num::FloatFormat::General, 7, 0); }
+
+// A number of the inlet or the settings; a bad text is a data error.
+bool readNumber(const QString& text, const QString& what, float& value, CalcIssues& issues)
+{
+    const std::optional<double> v = num::TryStrToFloat(text);
+    if (!v) {
+        issues << CalcIssue{CalcIssue::Kind::BadNumber, what + " = '" + text + "'"};
+        return false;
+    }
+    value = num::AsSingle(*v);
+    return true;
+}
+
+}  // namespace
+
+float HeatingRise(float kw, float flow) { return kw * kHeatFactor / (flow * kAirFactor); }
+
+float PowerForRise(float rise, float flow) { return rise * kAirFactor * flow / kHeatFactor; }
+
+float FilterAllowance(float v)
+{
+    if (v <= 0.8f)
+        return 60;
+    if (v < 1.8f)
+        return 40 * v + 28;
+    return 100;
+}
+
+PostHeat PostHeater(float ratedKw, float flow, float tin)
+{
+    const float t = HeatingRise(ratedKw, flow) + tin;
+    if (t < kPostHeaterLimit)
+        return {ratedKw, tin, t};
+    return {PowerForRise(kPostHeaterLimit - tin, flow), tin, kPostHeaterLimit};
+}
+
+void InitSingul(MySING& singul) { singul = MySING{}; }
+
+void InitFan(MyFan& fan) { fan = MyFan{}; }
+
+void InitNV(Mybatterie& maNV) { maNV = Mybatterie::Cleared(); }
+
+Components::Components(QSqlDatabase shared, const ProgramProfile& profile, SingRecords& singTab,
+                       const TJKV_OUTPUT& jkvOutput, Exchanger exchanger)
+    : shared_(std::move(shared)),
+      program_(profile.program),
+      defaultValues_(profile.Section("DefaultValues")),
+      singTab_(singTab),
+      jkv_(jkvOutput),
+      exchanger_(std::move(exchanger))
+{
+    if (!exchanger_)
+        throw std::invalid_argument("Components need the exchanger calculation");
+}
+
+int Components::RecordIndex(const QString& SING, const QString& air)
+{
+    const bool fresh = air == AirNeuf;
+    if (SING == "AU") return 0;
+    if (SING == "AUCT") return 1;
+    if (SING == "CT") return fresh ? 2 : 9;
+    if (SING == "ER") return fresh ? 3 : 10;
+    if (SING == "MSb") return fresh ? 4 : 11;
+    if (SING == "MSt") return fresh ? 5 : 12;
+    if (SING == "SR") return air != AirVicie ? 6 : 13;
+    if (SING == "KWin") return 7;
+    if (SING == "KWout") return 8;
+    if (SING == "VK") return 14;
+    if (SING == "FILTREext") return 15;
+    if (SING == "FILTREpul") return 16;
+    if (SING == "INTERNE") return fresh ? 17 : 18;
+    return -1;
+}
+
+void Components::runExchanger(const QString& freshTemperature)
+{
+    exchanger_(inlet.debitPulsion, freshTemperature, inlet.hrPulsion, inlet.debitExtraction, inlet.tempExtraction,
+               inlet.hrExtraction);
+}
+
+CalcIssues Components::CalculSING(const QString& REC, const QString& SING, const QString& air)
+{
+    CalcIssues issues;
+    const int index = RecordIndex(SING, air);
+    if (index < 0)
+        return issues;
+    MySING& r = singTab_[static_cast<size_t>(index)];
+    const QString subject = SING + " (" + REC + ")";
+
+    QSqlQuery q(shared_);
+    q.setForwardOnly(true);
+    q.prepare("SELECT a, b, c, d, H, L, P, qty, dia, txt1, txt2, txt3, dim_ext, kw, "
+              "COTEA, COTEB, COTEC, COTED, COTEE, COTEF, COTEG, COTEH "
+              "FROM singularites WHERE PGM = :pgm AND groupe = :modele AND sing = :obstacle");
+    q.bindValue(":pgm", program_);
+    q.bindValue(":modele", REC);
+    q.bindValue(":obstacle", SING);
+    const bool executed = q.exec();
+    if (!executed || !q.next()) {
+        // Without its row the component is absent; one that carries a
+        // pressure drop leaves the path's figure incomplete.
+        InitSingul(r);
+        if (!executed || bearsPressureDrop(SING))
+            issues << CalcIssue{CalcIssue::Kind::MissingRow, "singularites " + subject};
+        return issues;
+    }
+    const auto real = [&q](int i) { return q.value(i).isNull() ? 0.0f : num::AsSingle(q.value(i).toDouble()); };
+    const auto whole = [&q](int i, int fallback) { return q.value(i).isNull() ? fallback : q.value(i).toInt(); };
+    const float a = real(0), b = real(1), c = real(2), d = real(3);
+    const int H = whole(4, 0), L = whole(5, 0), P = whole(6, 0), qty = whole(7, 1), dia = whole(8, 0);
+    const float kwColumn = real(13);
+
+    float flow = 0;
+    const QString flowText = air == AirNeuf ? inlet.debitPulsion : inlet.debitExtraction;
+    const bool flowRead = readNumber(flowText, air == AirNeuf ? "DebitPulsion" : "DebitExtraction", flow, issues);
+
+    float v = 0, dp = 0;
+    bool evaluated = false;
+    if (bearsPressureDrop(SING) && flowRead) {
+        const float section = hasParallelElements(SING) ? (H / 1000.0f) * qty * (L / 1000.0f)
+                                                        : (H / 1000.0f) * (L / 1000.0f);
+        if (flow <= 0)
+            issues << CalcIssue{CalcIssue::Kind::ZeroFlow, subject};
+        else if (section <= 0)
+            issues << CalcIssue{CalcIssue::Kind::ZeroSection, subject};
+        else if (b <= 0)
+            issues << CalcIssue{CalcIssue::Kind::BadCoefficient, subject + " b = " + general(b)};
+        else {
+            v = flow / (section * 3600.0f);
+            dp = a * std::exp(c * std::log(v / b));
+            evaluated = true;
+        }
+    }
+
+    InitSingul(r);
+    r.sing = SING;
+    r.A = general(a);
+    r.B = general(b);
+    r.C = general(c);
+    if (isFilter(SING))
+        r.D = evaluated ? num::Fixed(dp + FilterAllowance(v), 7, 0) : QString();
+    else
+        r.D = general(d);
+    r.H = num::IntToStr(H);
+    r.L = num::IntToStr(L);
+    r.P = num::IntToStr(P);
+    r.DIA = num::IntToStr(dia);
+    r.Qty = num::IntToStr(qty);
+    QString* cotes[] = {&r.CoteA, &r.CoteB, &r.CoteC, &r.CoteD, &r.CoteE, &r.CoteF, &r.CoteG, &r.CoteH};
+    for (int i = 0; i < 8; ++i)
+        *cotes[i] = q.value(14 + i).toString();
+    r.Dim_ext = q.value(12).toString();
+    r.txt1 = q.value(9).toString();
+    r.txt2 = q.value(10).toString();
+    r.txt3 = q.value(11).toString();
+    r.debit = flow;
+    r.Vitesse = v;
+    r.PDC = dp;
+    r.kw = kwColumn;
+    q.finish();
+
+    if (SING == "KWin" && flowRead && flow > 0) {
+        float t0 = 0;
+        if (readNumber(inlet.tempPulsion, "TempPulsion", t0, issues)) {
+            const float power = OptimiserKWin(kwColumn, &issues);
+            r.Tin = t0;
+            if (power <= 0) {
+                r.kw = 0;
+                r.Tout = t0;
+            } else {
+                r.kw = power;
+                r.Tout = HeatingRise(power, flow) + t0;
+            }
+            // Later readers of the exchanger result see the pre-heated state.
+            runExchanger(num::FloatToStr(r.Tout));
+        }
+    } else if (SING == "KWout" && kwColumn != 0 && flowRead && flow > 0) {
+        if (!jkv_.HasResult()) {
+            issues << CalcIssue{CalcIssue::Kind::NoExchangerResult, QString()};
+            r.kw = 0;
+        } else {
+            const PostHeat heat = PostHeater(kwColumn, flow, num::AsSingle(jkv_[kSupplyOutletT]));
+            r.kw = heat.kw;
+            r.Tin = heat.tin;
+            r.Tout = heat.tout;
+        }
+    }
+    return issues;
+}
+
+float Components::OptimiserKWin(float KWmax, CalcIssues* issues)
+{
+    CalcIssues local;
+    CalcIssues& out = issues ? *issues : local;
+    const QString limitText = platform::SettingsStore::User().ReadString(defaultValues_, "TAntifreeze", "1");
+    float limit = 0, q = 0, t0 = 0;
+    if (!readNumber(limitText, "TAntifreeze", limit, out) || !readNumber(inlet.debitPulsion, "DebitPulsion", q, out) ||
+        !readNumber(inlet.tempPulsion, "TempPulsion", t0, out))
+        return 0;
+    if (q <= 0) {
+        out << CalcIssue{CalcIssue::Kind::ZeroFlow, "KWin (" + modele + ")"};
+        return 0;
+    }
+    const float tmax = HeatingRise(KWmax, q) + t0;
+    const float start = tmax >= kPostHeaterLimit ? PowerForRise(kPostHeaterLimit - t0, q) - kHeaterStep : KWmax;
+    // Candidates start, start − 0.1, ... while above zero; each is computed
+    // from the start so that the steps do not gather rounding.
+    for (int k = 0;; ++k) {
+        const float power = start - kHeaterStep * static_cast<float>(k);
+        if (power <= kPowerResidue)
+            return 0;
+        runExchanger(num::FloatToStr(HeatingRise(power, q) + t0));
+        if (!jkv_.HasResult()) {
+            out << CalcIssue{CalcIssue::Kind::NoExchangerResult, QString()};
+            return 0;
+        }
+        if (num::AsSingle(jkv_[kExhaustOutletT]) - 5.0f <= limit)
+            return power;
+    }
+}
+
+void Components::InitSingAirNeuf()
+{
+    for (int i : kFreshRecords)
+        InitSingul(singTab_[static_cast<size_t>(i)]);
+}
+
+void Components::InitSingAirVicie()
+{
+    for (int i : kExhaustRecords)
+        InitSingul(singTab_[static_cast<size_t>(i)]);
+}
+
+void Components::InitAll(MyFan& fanPulsion, MyFan& fanExtraction)
+{
+    InitSingAirNeuf();
+    InitSingAirVicie();
+    InitFan(fanPulsion);
+    InitFan(fanExtraction);
+}
+
+double Components::pathSum(std::span<const int> records) const
+{
+    double sum = 0;
+    for (int i : records)
+        sum += singTab_[static_cast<size_t>(i)].PDC;
+    return sum;
+}
+
+PathResult Components::CalculPDCAirNeuf(bool PourLOT6)
+{
+    PathResult result;
+    InitSingAirNeuf();
+    result.issues += CalculSING(modele, "INTERNE", AirNeuf);
+    if (preElectric)
+        result.issues += CalculSING(modele, "KWin", AirNeuf);
+    if (postElectric)
+        result.issues += CalculSING(modele, "KWout", AirNeuf);
+    result.issues += CalculSING(modele, modele.contains("OUT") ? "AU" : "ER", AirNeuf);
+    result.issues += CalculSING(modele, "FILTREpul", AirNeuf);
+    result.issues += CalculSING(modele, "SR", AirNeuf);
+
+    double exchanger = 0;
+    if (jkv_.HasResult())
+        exchanger = jkv_[kSupplyPdc];
+    else
+        result.issues << CalcIssue{CalcIssue::Kind::NoExchangerResult, QString()};
+    result.pdc = (PourLOT6 ? pathSum(std::array{16, 17}) : pathSum(kFreshRecords)) + exchanger;
+    return result;
+}
+
+PathResult Components::CalculPDCAirVicie(bool PourLOT6)
+{
+    PathResult result;
+    InitSingAirVicie();
+    result.issues += CalculSING(modele, "INTERNE", AirVicie);
+    result.issues += CalculSING(modele, "ER", AirVicie);
+    result.issues += CalculSING(modele, "FILTREext", AirVicie);
+    result.issues += CalculSING(modele, modele.contains("OUT") ? "VK" : "SR", AirVicie);
+
+    double exchanger = 0;
+    if (jkv_.HasResult())
+        exchanger = jkv_[kExhaustPdc];
+    else
+        result.issues << CalcIssue{CalcIssue::Kind::NoExchangerResult, QString()};
+    result.pdc = (PourLOT6 ? pathSum(std::array{15, 18}) : pathSum(kExhaustRecords)) + exchanger;
+    return result;
+}
+
+}  // namespace plafo

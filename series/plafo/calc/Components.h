@@ -1,0 +1,152 @@
+// The component records of the two air paths and their pressure drops, and
+// the electric heaters on the fresh-air path.
+//
+// Each air path of the unit is a fixed set of components (the unit's
+// internal resistance, the filter, the circular connections, the outdoor
+// parts, the electric heaters); table `singularites` holds per program,
+// model and component the pressure-drop law dp = a·(v/b)^c over the free
+// section, the dimensions and the texts. CalculSING fills the component
+// record of one component; CalculPDCAirNeuf and CalculPDCAirVicie fill all
+// components of a path and return its pressure drop, which is the internal
+// pressure the path's fan must deliver.
+//
+// The configuration window TFrm_Main owns one Components and calls the path
+// routines when it opens, when a heater choice changes and before it opens a
+// fan window; the printing services call them for the ecodesign figures. The
+// records are the data module's SingTab (19 records, index table in
+// Components.cpp); the filter, heater, fan windows and the printing read them.
+#pragma once
+
+#include "CalcIssue.h"
+
+#include "Profile.h"
+#include "Records.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <span>
+
+namespace plafo {
+
+// Air sides as the component routine takes them.
+inline const QString AirNeuf = QStringLiteral("Air neuf");    // fresh air (supply)
+inline const QString AirVicie = QStringLiteral("Air vicie");  // exhaust
+
+// The start window's six inlet values as typed (texts in the number format).
+struct AirInlet {
+    QString debitPulsion, tempPulsion, hrPulsion;           // outdoor air: m³/h, °C, %
+    QString debitExtraction, tempExtraction, hrExtraction;  // extract air
+};
+
+// The exchanger calculation: rates the exchanger of the current model for
+// six air conditions (texts in the number format, in the order outdoor flow,
+// temperature, humidity, extract flow, temperature, humidity) and leaves its
+// result in the TJKV_OUTPUT the calculations read. The configuration window
+// passes the data module's exchanger calculation with its result record,
+//   Components(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput,
+//              [&dm](const QString& a, ...) { dm.CalculJKV(a, ...); });
+// tests pass a fake.
+using Exchanger = std::function<void(const QString& debitExt, const QString& tExt, const QString& hrExt,
+                                     const QString& debitInt, const QString& tInt, const QString& hrInt)>;
+
+using SingRecords = std::array<MySING, 19>;
+
+// Air heating law of the electric heaters: ΔT = P·860 / (q·0.29), P in kW,
+// q in m³/h; the post-heater's outlet is limited to 50 °C.
+inline constexpr float kHeatFactor = 860.0f;
+inline constexpr float kAirFactor = 0.29f;
+inline constexpr float kPostHeaterLimit = 50.0f;
+float HeatingRise(float kw, float flow);        // ΔT in K
+float PowerForRise(float rise, float flow);     // P in kW for ΔT
+
+// Final (clogged) pressure drop allowance of a filter at face velocity v, Pa.
+float FilterAllowance(float v);
+
+// The post-heater: inlet at the exchanger's supply outlet temperature; a
+// rated power that would heat the air beyond 50 °C is lowered to what brings
+// it to 50 °C. The caller guarantees a flow above 0.
+struct PostHeat {
+    float kw, tin, tout;
+};
+PostHeat PostHeater(float ratedKw, float flow, float tin);
+
+// Clearing of the records (the configuration window's InitSingul, InitFan
+// and InitNV): every text empty and every number 0; the cleared coil record
+// has NVPDCAir "0". The window also clears its two fan-chosen flags with
+// InitFan.
+void InitSingul(MySING& singul);
+void InitFan(MyFan& fan);
+void InitNV(Mybatterie& maNV);
+
+// The result of a path: its pressure drop in Pa and the data errors met. A
+// component that could not be evaluated adds nothing, so with issues the
+// figure is incomplete and the window must say so.
+struct PathResult {
+    double pdc = 0;
+    CalcIssues issues;
+    bool ok() const { return issues.isEmpty(); }
+};
+
+class Components {
+public:
+    // `shared` holds table singularites, read with the profile's program key;
+    // the antifreeze limit is read from the profile's DefaultValues section.
+    Components(QSqlDatabase shared, const ProgramProfile& profile, SingRecords& singTab, const TJKV_OUTPUT& jkvOutput,
+               Exchanger exchanger);
+
+    // What the configuration window sets before a calculation.
+    QString modele;        // the model key ("450 YK R")
+    AirInlet inlet;        // the start window's inlet values
+    bool preElectric = false;   // wwRadioGroup1 on item 1
+    bool postElectric = false;  // wwRadioGroup8 on item 1
+
+    // Fills the record that SING and air select for the model REC. The
+    // pre-heater also runs the antifreeze search and the exchanger once more
+    // at its final outlet temperature; the post-heater reads the exchanger's
+    // supply outlet temperature. Returns the data errors met (none when the
+    // component was evaluated); a component without a table row leaves its
+    // record cleared.
+    CalcIssues CalculSING(const QString& REC, const QString& SING, const QString& air);
+
+    // Clear and refill the records of one path and return its pressure drop.
+    // PourLOT6 gives only the parts the ecodesign figures count (filter,
+    // exchanger, internal resistance); the other records are refilled all the
+    // same.
+    PathResult CalculPDCAirNeuf(bool PourLOT6);
+    PathResult CalculPDCAirVicie(bool PourLOT6);
+
+    // Records 0 to 8, 16, 17 (fresh air) and 9 to 15, 18 (exhaust).
+    void InitSingAirNeuf();
+    void InitSingAirVicie();
+    // Both paths and the two chosen-fan records (the window clears its two
+    // fan-chosen flags beside).
+    void InitAll(MyFan& fanPulsion, MyFan& fanExtraction);
+
+    // The pre-heater power for the rated power KWmax: going down from the
+    // start power in steps of 0.1 kW, the first power at which the
+    // exchanger's exhaust outlet temperature is at most the antifreeze limit
+    // + 5 K (0 when even the smallest step leaves it warmer). Runs the
+    // exchanger once per step and leaves its last result behind. The start
+    // power is KWmax, or one step below the power that heats to 50 °C when
+    // KWmax would heat beyond it.
+    float OptimiserKWin(float KWmax, CalcIssues* issues = nullptr);
+
+    // The record SING on `air` selects; -1 for an unknown code.
+    static int RecordIndex(const QString& SING, const QString& air);
+
+private:
+    void runExchanger(const QString& freshTemperature);
+    double pathSum(std::span<const int> records) const;
+
+    QSqlDatabase shared_;
+    QString program_;
+    QString defaultValues_;
+    SingRecords& singTab_;
+    const TJKV_OUTPUT& jkv_;
+    Exchanger exchanger_;
+};
+
+}  // namespace plafo
