@@ -31,7 +31,7 @@
 
 #include <functional>
 
-class QAbstractButton;
+#include <QAbstractButton>
 class QEventLoop;
 
 namespace controls {
