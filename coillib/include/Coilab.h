@@ -163,6 +163,34 @@ COILAB_API int GetFinSpacingTenthsFromCode(const char* code);
 COILAB_API int GetCircuitsFromCode(const char* code);
 COILAB_API int GetUtilizedTubesFromCode(const char* code);
 
+/* Properties of the water or brine of a water coil at a temperature in °C.
+   fluid: 1 water, 2 ethylene glycol, 3 propylene glycol, 4 Pekasol 50,
+   5 Pekasol L, 6 Glykosol (concentration in % as fluidSpecification),
+   7 Tyfoxit (grade 0..3), 8 Tyfoxit F (0..4), 9 Hycool (0..4), 10 the
+   user-defined fluid, 11 ethanol (concentration cut to a whole %),
+   12 Kilfrost. Writes density (kg/m3), specific heat (J/(kg K)),
+   conductivity (W/(m K)), dynamic viscosity (Pa s), freezing point (°C;
+   -300 for a fluid without freezing limit: Pekasol 50 and fluid 10) and
+   Prandtl number; a null output is skipped. Fluid 10 reads its properties
+   from the four user pointers. Afterwards each non-null user pointer
+   receives the property just computed, so any fluid's properties can be read
+   through them. A value the fluid does not define is NaN: every property of
+   a fluid outside 1..12 or of a grade outside its list, the viscosity of
+   propylene glycol outside 10..60 %, a property of fluid 10 passed as null.
+   No range is enforced otherwise. Returns 0. */
+COILAB_API double FHCProperties(int fluid, double fluidSpecification, double temperature, double* density,
+                                double* specificHeat, double* conductivity, double* viscosity,
+                                double* freezingPoint, double* prandtl, double* userSpecificHeat,
+                                double* userDensity, double* userViscosity, double* userConductivity);
+
+/* Temperature glide in K (dew minus bubble temperature at the same pressure)
+   of refrigerant 1..29 at the saturation (dew) temperature in °C, written
+   through glide; 0 for a refrigerant without glide. The liquid temperature
+   and the oil do not change it. For a number outside 1..29 nothing is
+   written. Returns 0. */
+COILAB_API double GLD(int refrigerant, double liquidTemperature, double saturationTemperature, int oil,
+                      double oilFraction, double* glide);
+
 #ifdef __cplusplus
 }
 #endif

@@ -238,9 +238,11 @@ int CheckTableIndices(const CoilInputs& in)
     if (!IsFluidInRange(in.mode, in.fluid))
         return COILAB_BAD_FLUID;
     if (water) {
-        const double grade = in.fluidSpecification;
-        if ((in.fluid == 7 && !(grade >= 0 && grade < 4)) ||
-            ((in.fluid == 8 || in.fluid == 9) && !(grade >= 0 && grade < 5)))
+        const double s = in.fluidSpecification;
+        if ((in.fluid == 7 && !(s >= 0 && s < 4)) || ((in.fluid == 8 || in.fluid == 9) && !(s >= 0 && s < 5)))
+            return COILAB_BAD_FLUID_SPECIFICATION;
+        // Propylene glycol has viscosity curves for 10..60 % only.
+        if (in.fluid == 3 && !InRange(s, 10, 60))
             return COILAB_BAD_FLUID_SPECIFICATION;
     }
     return COILAB_OK;

@@ -19,7 +19,9 @@ int ValidateInputs(const CoilInputs& inputs);
 // (COILAB_BAD_FIN_SPACING), header configuration
 // (COILAB_BAD_HEADER_CONFIGURATION), header size requests
 // (COILAB_BAD_HEADER_VALUE1/2), fluid index (COILAB_BAD_FLUID) and the
-// grade of the graded brines 7, 8 and 9 (COILAB_BAD_FLUID_SPECIFICATION).
+// grade of the graded brines 7, 8 and 9 and the concentration of propylene
+// glycol, whose viscosity is known for 10..60 % only
+// (COILAB_BAD_FLUID_SPECIFICATION).
 // Returns COILAB_OK or the code of the first index outside its table.
 int CheckTableIndices(const CoilInputs& inputs);
 
