@@ -1,0 +1,208 @@
+#include "Impressions.h"
+
+#include "DM1.h"
+#include "DescriptionMemo.h"
+#include "Numbers.h"
+#include "RecordingCanvas.h"
+#include "Settings.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace printing;
+
+namespace {
+
+// The hourglass while a document is drawn, whatever way the drawing ends.
+class WaitCursor {
+public:
+    WaitCursor() : gui_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (gui_)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~WaitCursor()
+    {
+        if (gui_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool gui_;
+};
+
+}  // namespace
+
+TFrm_Impressions::TFrm_Impressions(TDM1& dm) : dm_(dm)
+{
+    FacteurDebit = dm.DebitLS ? num::FacteurLS : 1.0f;
+    Properties.creator = dm.Profile().title;
+    description_ = [&dm](const QString& key) { return dm.Text(TextFamily::Description, key); };
+}
+
+TFrm_Impressions::~TFrm_Impressions() = default;
+
+// ---- Output channel ---------------------------------------------------------------
+
+void TFrm_Impressions::SetPdfChannel(const QString& fileName, bool showAfterWriting)
+{
+    channel_ = Channel::Pdf;
+    target_ = fileName;
+    showAfterWriting_ = showAfterWriting;
+}
+
+void TFrm_Impressions::SetPrinterChannel(const QString& printerName)
+{
+    channel_ = Channel::Printer;
+    target_ = printerName;
+    showAfterWriting_ = false;
+}
+
+void TFrm_Impressions::SetRecordingChannel()
+{
+    channel_ = Channel::Recording;
+    target_.clear();
+    showAfterWriting_ = false;
+}
+
+std::unique_ptr<PrintCanvas> TFrm_Impressions::channelCanvas()
+{
+    switch (channel_) {
+    case Channel::Pdf:
+        return std::make_unique<PdfCanvas>(target_, Properties);
+    case Channel::Printer:
+        return PrinterCanvas::ForPrinter(target_, Properties);
+    case Channel::Recording:
+        break;
+    }
+    return std::make_unique<RecordingCanvas>();
+}
+
+// ---- Document ------------------------------------------------------------------------
+
+PrintCanvas& TFrm_Impressions::Canvas() const
+{
+    if (!canvas_)
+        throw std::logic_error("TFrm_Impressions::Canvas outside PrintDocument");
+    return *canvas_;
+}
+
+void TFrm_Impressions::runPass(PrintCanvas& canvas, int pageTotal, const std::function<void()>& layout)
+{
+    struct Reset {
+        PrintCanvas*& canvas;
+        ~Reset() { canvas = nullptr; }
+    } reset{canvas_};
+    canvas_ = &canvas;
+    LigneSuivante = LigneBloc = layout::FirstLine;
+    NoPage = 0;
+    NbrePageTotal = pageTotal;
+    try {
+        layout();
+        if (canvas.Printing())
+            canvas.EndDoc();
+    } catch (...) {
+        canvas.Abort();
+        throw;
+    }
+}
+
+void TFrm_Impressions::PrintDocument(const std::function<void()>& layout)
+{
+    const WaitCursor cursor;
+    recording_.reset();
+    RecordingCanvas counter(false);
+    runPass(counter, 0, layout);
+    const int pages = counter.PageCount();
+
+    std::unique_ptr<PrintCanvas> canvas = channelCanvas();
+    runPass(*canvas, pages, layout);
+    if (channel_ == Channel::Recording)
+        recording_.reset(static_cast<RecordingCanvas*>(canvas.release()));
+}
+
+void TFrm_Impressions::SetEchelles()
+{
+    PrintCanvas& c = Canvas();
+    c.SetGrid(PageGrid::ForPage(c.PageWidth(), c.PageHeight()));
+}
+
+void TFrm_Impressions::ReadPdfSettings()
+{
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    const QString section = dm_.Profile().Section("PDF");
+    PrintCanvas& c = Canvas();
+    c.SetJpegQuality(std::clamp(store.ReadInteger(section, "jpgquality", 75), 1, 100));
+    c.SetPictureDpi(std::clamp(store.ReadInteger(section, "jpgdpi", 200), 50, 1200));
+}
+
+// ---- Descriptions ---------------------------------------------------------------------
+
+void TFrm_Impressions::SetDescriptionSource(std::function<QString(const QString&)> source)
+{
+    description_ = std::move(source);
+}
+
+QStringList TFrm_Impressions::DescriptionLines(const QString& key) const
+{
+    return DescriptionMemo::CountedLines(description_(key));
+}
+
+bool TFrm_Impressions::HasDescription(const QString& key) const
+{
+    return !description_(key).isEmpty();
+}
+
+// ---- Page breaks --------------------------------------------------------------------------
+
+bool TFrm_Impressions::TestPage(int height, const QString& choix, int nochoix)
+{
+    if (!PageBreakNeeded(height))
+        return false;
+    NouvellePagePDF(choix, nochoix);
+    return true;
+}
+
+bool TFrm_Impressions::TestPage(const QString& key, int reserve, const QString& choix, int nochoix)
+{
+    return TestPage(layout::LinePitch * DescriptionLineCount(key) + reserve, choix, nochoix);
+}
+
+void TFrm_Impressions::NouvellePagePDF(const QString& choix, int /*nochoix*/)
+{
+    PrintAddressLine(LigneSuivante);
+    PrintCanvas& c = Canvas();
+    c.NewPage();
+    ++NoPage;
+    LigneSuivante = layout::FirstLine;
+    if (PageHeader)
+        PageHeader(choix, layout::FirstLine);
+    c.Font.name = "Arial";
+    c.Font.size = 8;
+}
+
+// ---- Address line ----------------------------------------------------------------------------
+
+QString TFrm_Impressions::AddressLine()
+{
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    const auto value = [&store](const char* name) { return store.ReadString("Commun\\User", name, QString()); };
+    return value("adresse1") + "  " + value("adresse2") + "  " + value("adresse3") + "  " + value("adresse4") +
+           "  Tel." + value("tel") + "  Fax." + value("fax") + "  " + value("email");
+}
+
+void TFrm_Impressions::PrintAddressLine(int y)
+{
+    PrintCanvas& c = Canvas();
+    c.Font.name = "Arial";
+    c.Font.size = 6;
+    c.Font.bold = c.Font.italic = c.Font.underline = false;
+    c.Font.color = Qt::black;
+    c.TextOut(layout::FrameLeft, y, AddressLine());
+}

@@ -1,0 +1,250 @@
+#include "QtCanvas.h"
+
+#include "Program.h"
+#include "System.h"
+
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace printing {
+
+// Device units per inch: a device unit is a tenth of a millimetre.
+static constexpr double UnitsPerInch = 254.0;
+
+static QPageLayout::Orientation qtOrientation(Orientation orientation)
+{
+    return orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+
+static QPen qtPen(const CanvasPen& pen)
+{
+    if (pen.style == PenStyle::Clear)
+        return QPen(Qt::NoPen);
+    static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                              Qt::DashDotDotLine};
+    return QPen(QBrush(pen.color), pen.width, styles[static_cast<int>(pen.style)], Qt::FlatCap, Qt::MiterJoin);
+}
+
+static QBrush qtBrush(const CanvasBrush& brush)
+{
+    return brush.style == BrushStyle::Clear ? QBrush(Qt::NoBrush) : QBrush(brush.color);
+}
+
+static QRectF qtRect(const DeviceRect& r)
+{
+    return QRectF(r.x1, r.y1, r.Width(), r.Height());
+}
+
+// ---- PainterCanvas -------------------------------------------------------------
+
+void PainterCanvas::setLayout(Orientation orientation)
+{
+    Device().setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), qtOrientation(orientation), QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+// The painter draws in device units; a device of another resolution than
+// 254 dots per inch (a printer) is reached through the painter's scale.
+void PainterCanvas::applyScale()
+{
+    const double scale = Device().logicalDpiX() / UnitsPerInch;
+    painter_.resetTransform();
+    painter_.scale(scale, scale);
+}
+
+QFont PainterCanvas::qtFont(const CanvasFont& font)
+{
+    QFont f(font.name);
+    // A point is 254 / 72 device units whatever the device's resolution: the
+    // painter's scale does the rest.
+    f.setPointSizeF(font.size * UnitsPerInch / Device().logicalDpiY());
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void PainterCanvas::DoBegin(Orientation orientation)
+{
+    RegisterProgramFonts();
+    setLayout(orientation);
+    if (!painter_.begin(&Device()))
+        throw PrintError(CannotBeginMessage());
+    applyScale();
+}
+
+void PainterCanvas::DoNewPage(Orientation orientation)
+{
+    setLayout(orientation);
+    if (!Device().newPage())
+        throw PrintError(CannotBeginMessage());
+    applyScale();
+}
+
+void PainterCanvas::DoEnd()
+{
+    const bool ended = painter_.end();
+    if (!ended)
+        throw PrintError(CannotBeginMessage());
+    Finish();
+}
+
+void PainterCanvas::DoAbort()
+{
+    Discard();
+    painter_.end();
+}
+
+void PainterCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QString& text, const CanvasFont& font)
+{
+    if (text.isEmpty())
+        return;
+    static constexpr int hFlags[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    static constexpr int vFlags[] = {Qt::AlignTop, Qt::AlignBottom, Qt::AlignVCenter};
+    painter_.save();
+    painter_.setFont(qtFont(font));
+    painter_.setPen(font.color);
+    QRectF r = qtRect(box);
+    if (font.angle != 0) {
+        painter_.translate(r.topLeft());
+        painter_.rotate(-font.angle);
+        r.moveTopLeft(QPointF(0, 0));
+    }
+    painter_.drawText(r, hFlags[static_cast<int>(h)] | vFlags[static_cast<int>(v)] | Qt::TextSingleLine | Qt::TextDontClip,
+                      text);
+    painter_.restore();
+}
+
+void PainterCanvas::DoLine(QPoint from, QPoint to, const CanvasPen& pen)
+{
+    painter_.setPen(qtPen(pen));
+    painter_.drawLine(QPointF(from), QPointF(to));
+}
+
+void PainterCanvas::DoRectangle(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush)
+{
+    painter_.setPen(qtPen(pen));
+    painter_.setBrush(qtBrush(brush));
+    painter_.drawRect(qtRect(rect));
+}
+
+void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& picture)
+{
+    const QRectF target = qtRect(rect);
+    // A drawing stays a drawing in the document unless its white has to go.
+    if (picture.IsSvg() && !picture.whiteTransparent) {
+        QSvgRenderer svg(picture.file);
+        svg.render(&painter_, target);
+        return;
+    }
+    const auto pixels = [this](double units) {
+        return std::max(1, static_cast<int>(std::ceil(std::abs(units) / UnitsPerInch * PictureDpi())));
+    };
+    const QImage image = picture.Raster(QSize(pixels(target.width()), pixels(target.height())));
+    painter_.save();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // The PDF engine stores opaque bitmaps as JPEG at a quality of its own;
+    // the highest quality asks it for lossless images instead.
+    painter_.setRenderHint(QPainter::LosslessImageRendering, JpegQuality() >= 100);
+    painter_.drawImage(target, image);
+    painter_.restore();
+}
+
+void PainterCanvas::DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString&)
+{
+    const QRectF r = qtRect(rect);
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(Qt::black);
+    for (const QRectF& bar : bars)
+        painter_.drawRect(QRectF(r.x() + bar.x() * r.width(), r.y() + bar.y() * r.height(), bar.width() * r.width(),
+                                 bar.height() * r.height()));
+    painter_.restore();
+}
+
+// ---- PdfCanvas ---------------------------------------------------------------------
+
+PdfCanvas::PdfCanvas(const QString& fileName, const DocumentProperties& properties, bool overwrite)
+    : fileName_(fileName), overwrite_(overwrite)
+{
+    buffer_.open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(&buffer_);
+    writer_->setResolution(static_cast<int>(UnitsPerInch));
+    writer_->setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
+    writer_->setTitle(properties.title);
+    writer_->setCreator(properties.creator);
+}
+
+PdfCanvas::~PdfCanvas()
+{
+    Abort();
+}
+
+QPagedPaintDevice& PdfCanvas::Device()
+{
+    return *writer_;
+}
+
+void PdfCanvas::Finish()
+{
+    const QString error = platform::WriteFileAtomically(fileName_, buffer_.data(), overwrite_);
+    buffer_.buffer().clear();
+    if (!error.isEmpty())
+        throw PrintError(error);
+}
+
+QString PdfCanvas::CannotBeginMessage() const
+{
+    return QCoreApplication::translate("printing::PdfCanvas", "The PDF document \"%1\" cannot be drawn.").arg(fileName_);
+}
+
+// ---- PrinterCanvas -------------------------------------------------------------------
+
+std::unique_ptr<PrinterCanvas> PrinterCanvas::ForPrinter(const QString& printerName, const DocumentProperties& properties)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printerName.isEmpty())
+        printer->setPrinterName(printerName);
+    return std::make_unique<PrinterCanvas>(std::move(printer), properties);
+}
+
+PrinterCanvas::PrinterCanvas(std::unique_ptr<QPrinter> printer, const DocumentProperties& properties)
+    : printer_(std::move(printer))
+{
+    printer_->setFullPage(true);
+    printer_->setCopyCount(1);
+    printer_->setCollateCopies(true);
+    printer_->setDocName(properties.title);
+    printer_->setCreator(properties.creator);
+}
+
+PrinterCanvas::~PrinterCanvas()
+{
+    Abort();
+}
+
+QPagedPaintDevice& PrinterCanvas::Device()
+{
+    return *printer_;
+}
+
+void PrinterCanvas::Discard()
+{
+    printer_->abort();
+}
+
+QString PrinterCanvas::CannotBeginMessage() const
+{
+    const QString name = printer_->printerName();
+    return name.isEmpty() ? QCoreApplication::translate("printing::PrinterCanvas", "No printer is available.")
+                          : QCoreApplication::translate("printing::PrinterCanvas", "The printer \"%1\" is not available.").arg(name);
+}
+
+}  // namespace printing

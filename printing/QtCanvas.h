@@ -1,0 +1,104 @@
+// The canvases that put a document on paper or into a file, both drawn with
+// a QPainter: PdfCanvas (QPdfWriter at 254 dots per inch, so that a device
+// unit is a tenth of a millimetre) and PrinterCanvas (QPrinter at its own
+// resolution, scaled to the same device units).
+#pragma once
+
+#include "PrintCanvas.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QString>
+
+#include <memory>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+
+namespace printing {
+
+// Properties a document carries: its title and the program that made it.
+struct DocumentProperties {
+    QString title;
+    QString creator;
+};
+
+class PainterCanvas : public PrintCanvas {
+protected:
+    PainterCanvas() = default;
+
+    void DoBegin(Orientation orientation) override;
+    void DoNewPage(Orientation orientation) override;
+    void DoEnd() override;
+    void DoAbort() override;
+    void DoText(const DeviceRect& box, HAlign h, VAlign v, const QString& text, const CanvasFont& font) override;
+    void DoLine(QPoint from, QPoint to, const CanvasPen& pen) override;
+    void DoRectangle(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) override;
+    void DoPicture(const DeviceRect& rect, const CanvasPicture& picture) override;
+    void DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString& value) override;
+
+    // The device drawn on.
+    virtual QPagedPaintDevice& Device() = 0;
+    // After the painter has ended: hand the document on (write the file).
+    virtual void Finish() = 0;
+    // Before the painter ends on an abandoned document.
+    virtual void Discard() {}
+    // The painter could not begin: the message for the user.
+    virtual QString CannotBeginMessage() const = 0;
+
+private:
+    void setLayout(Orientation orientation);
+    void applyScale();
+    QFont qtFont(const CanvasFont& font);
+
+    QPainter painter_;
+};
+
+// Writes a PDF: version 1.6, Unicode text, fonts embedded, A4. The document
+// is built in memory and written at EndDoc through a temporary file in the
+// target's folder that is then renamed: the final name never holds half a
+// document, and an earlier file of that name stays as it was when writing
+// fails or the document is abandoned.
+class PdfCanvas : public PainterCanvas {
+public:
+    explicit PdfCanvas(const QString& fileName, const DocumentProperties& properties = {},
+                       bool overwrite = true);
+    ~PdfCanvas() override;
+
+    const QString& FileName() const { return fileName_; }
+
+protected:
+    QPagedPaintDevice& Device() override;
+    void Finish() override;
+    QString CannotBeginMessage() const override;
+
+private:
+    QBuffer buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QString fileName_;
+    bool overwrite_;
+};
+
+// Prints on a printer: the whole sheet is the page (no margins moved in by
+// the driver), one copy, collated; duplex, colour and quality as the
+// printer's driver sets them.
+class PrinterCanvas : public PainterCanvas {
+public:
+    // The printer of that name; an empty name is the system's default printer.
+    static std::unique_ptr<PrinterCanvas> ForPrinter(const QString& printerName, const DocumentProperties& properties = {});
+    // A printer set up by the caller (tests print into a PDF file through it).
+    explicit PrinterCanvas(std::unique_ptr<QPrinter> printer, const DocumentProperties& properties = {});
+    ~PrinterCanvas() override;
+
+protected:
+    QPagedPaintDevice& Device() override;
+    void Finish() override {}
+    void Discard() override;
+    QString CannotBeginMessage() const override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace printing

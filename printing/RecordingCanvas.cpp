@@ -1,0 +1,126 @@
+#include "RecordingCanvas.h"
+
+namespace printing {
+
+RecordingCanvas::~RecordingCanvas()
+{
+    Abort();
+}
+
+CanvasCall& RecordingCanvas::add(CanvasCall::Kind kind, const DeviceRect& rect)
+{
+    CanvasCall call;
+    call.kind = kind;
+    call.page = static_cast<int>(pageOrientations_.size());
+    call.rect = rect;
+    if (!keepCalls_) {
+        scratch_ = call;
+        return scratch_;
+    }
+    calls_.push_back(call);
+    return calls_.back();
+}
+
+void RecordingCanvas::beginPage(Orientation orientation)
+{
+    pageOrientations_.push_back(orientation);
+    const bool portrait = orientation == Orientation::Portrait;
+    add(CanvasCall::Kind::Page, DeviceRect(0, 0, portrait ? A4Width : A4Height, portrait ? A4Height : A4Width))
+        .orientation = orientation;
+}
+
+void RecordingCanvas::DoBegin(Orientation orientation)
+{
+    calls_.clear();
+    pageOrientations_.clear();
+    ended_ = aborted_ = false;
+    beginPage(orientation);
+}
+
+void RecordingCanvas::DoNewPage(Orientation orientation)
+{
+    beginPage(orientation);
+}
+
+void RecordingCanvas::DoEnd()
+{
+    ended_ = true;
+}
+
+void RecordingCanvas::DoAbort()
+{
+    aborted_ = true;
+}
+
+void RecordingCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QString& text, const CanvasFont& font)
+{
+    CanvasCall& c = add(CanvasCall::Kind::Text, box);
+    c.text = text;
+    c.h = h;
+    c.v = v;
+    c.font = font;
+}
+
+void RecordingCanvas::DoLine(QPoint from, QPoint to, const CanvasPen& pen)
+{
+    add(CanvasCall::Kind::Line, DeviceRect(from.x(), from.y(), to.x(), to.y())).pen = pen;
+}
+
+void RecordingCanvas::DoRectangle(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush)
+{
+    CanvasCall& c = add(CanvasCall::Kind::Rectangle, rect);
+    c.pen = pen;
+    c.brush = brush;
+}
+
+void RecordingCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& picture)
+{
+    CanvasCall& c = add(CanvasCall::Kind::Picture, rect);
+    c.text = picture.file;
+    c.whiteTransparent = picture.whiteTransparent;
+}
+
+void RecordingCanvas::DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString& value)
+{
+    CanvasCall& c = add(CanvasCall::Kind::Barcode, rect);
+    c.text = value;
+    c.bars = static_cast<int>(bars.size());
+}
+
+std::vector<const CanvasCall*> RecordingCanvas::Calls(CanvasCall::Kind kind, int page) const
+{
+    std::vector<const CanvasCall*> out;
+    for (const CanvasCall& c : calls_)
+        if (c.kind == kind && (page == 0 || c.page == page))
+            out.push_back(&c);
+    return out;
+}
+
+QStringList RecordingCanvas::Texts(int page) const
+{
+    QStringList out;
+    for (const CanvasCall* c : Calls(CanvasCall::Kind::Text, page))
+        out << c->text;
+    return out;
+}
+
+const CanvasCall* RecordingCanvas::FindText(const QString& text, int page) const
+{
+    for (const CanvasCall* c : Calls(CanvasCall::Kind::Text, page))
+        if (c->text == text)
+            return c;
+    return nullptr;
+}
+
+std::optional<QPoint> RecordingCanvas::PositionOf(const QString& text, int page) const
+{
+    const CanvasCall* c = FindText(text, page);
+    return c ? std::optional<QPoint>(c->Pos()) : std::nullopt;
+}
+
+Orientation RecordingCanvas::OrientationOf(int page) const
+{
+    return pageOrientations_.at(static_cast<size_t>(page - 1));
+}
+
+}  // namespace printing

@@ -1,0 +1,247 @@
+// Real documents: a PDF read back with the poppler tools and zbarimg, the
+// printer canvas (printing into a PDF file), and failed writes.
+#include "PrintingFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace printing;
+
+namespace {
+
+const QString QcCode = "45010103020201010110000";
+const QString FlowText = QString::fromUtf8("Débit 1.250 m³/h – Ø 160 mm");
+
+const QStringList Tools{"pdftotext", "pdfinfo", "pdffonts", "pdftoppm", "zbarimg"};
+
+QString drawingFile()
+{
+    return testenv::SourceDir() + "/data/Drawings/450_0.svg";
+}
+
+// A logo on a white ground, as the logo files are.
+QString writeLogo(const testenv::TempRoot& root)
+{
+    QImage logo(264, 60, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter(&logo).fillRect(10, 10, 100, 40, QColor(0, 60, 140));
+    const QString file = root.file("logoPrint.bmp");
+    logo.save(file);
+    return file;
+}
+
+// An offer-like portrait page and a landscape drawing page.
+void drawSample(PrintCanvas& c, const QString& logo)
+{
+    c.SetOrientation(Orientation::Portrait);
+    c.BeginDoc();
+    c.StretchDraw(30, 11, 162, 40, CanvasPicture::FromFile(logo, true));
+    c.Font.size = 12;
+    c.Font.bold = true;
+    c.DrawText(85, 12, 385, 13, HAlign::Right, VAlign::Top, "Offre de prix Plafo");
+    c.Font = CanvasFont{};
+    c.Rectangle(30, 100, 450, 140);
+    c.TextOut(35, 104, FlowText);
+    c.AlignedText(445, 112, HAlign::Right, "750,00 EUR");
+    c.Font.angle = 90;
+    c.TextOut(35, 400, "Rotated");
+    c.Font.angle = 0;
+    c.Rectangle(30, 150, 450, 180);
+    EXPECT_TRUE(c.Barcode39(100, 153, 380, 177, QcCode));
+    c.SetOrientation(Orientation::Landscape);
+    c.NewPage();
+    c.StretchDraw(DeviceRect(80, 80, c.PageWidth() - 80, c.PageHeight() - 80), CanvasPicture::FromFile(drawingFile()));
+    c.Font.size = 7;
+    c.TextOut(QPoint(80, c.PageHeight() - 75), "Printed by Plafo selection program");
+    c.EndDoc();
+}
+
+struct WordBox {
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+// The first occurrence of `word` in pdftotext's bounding-box output, points.
+std::optional<WordBox> findWord(const QByteArray& bbox, const QString& word)
+{
+    static const QRegularExpression re(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto it = re.globalMatch(QString::fromUtf8(bbox)); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(5) == word)
+            return WordBox{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                           m.captured(4).toDouble()};
+    }
+    return std::nullopt;
+}
+
+double points(int deviceUnits)
+{
+    return deviceUnits / 254.0 * 72.0;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
+}
+
+}  // namespace
+
+TEST(PdfDocument, ReadsBackTextPictureAndBarcode)
+{
+    if (!HasTools(Tools))
+        GTEST_SKIP() << "poppler-utils or zbar-tools are not installed";
+    PrintingFixture f;
+    const QString logo = writeLogo(f.root);
+    const QString pdf = f.root.file("Offer 1.pdf");
+    f.form.SetPdfChannel(pdf);
+    f.form.Properties.title = "Offre de prix";
+    f.form.PrintDocument([&] { drawSample(f.form.Canvas(), logo); });
+
+    ASSERT_TRUE(QFile::exists(pdf));
+    QStringList expectedFiles{"Offer 1.pdf", "logoPrint.bmp"};
+    EXPECT_EQ(filesIn(f.root.path()), expectedFiles) << "no temporary file is left behind";
+
+    const QString info = QString::fromUtf8(RunTool("pdfinfo", {"-f", "1", "-l", "2", pdf}).value_or(""));
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\n"))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+1 size:\\s+595 x 842"))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+2 size:\\s+842 x 595"))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QRegularExpression("PDF version:\\s+1.6")));
+    EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Offre de prix")));
+    EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Plafo QV Serie")));
+
+    const QString text = QString::fromUtf8(RunTool("pdftotext", {pdf, "-"}).value_or(""));
+    EXPECT_TRUE(text.contains(FlowText)) << qPrintable(text);
+    EXPECT_TRUE(text.contains("Offre de prix Plafo"));
+    EXPECT_TRUE(text.contains("Printed by Plafo selection program"));
+
+    // Positions: the text's top at its line, the right-aligned price ending at x 445.
+    const QByteArray bbox = RunTool("pdftotext", {"-bbox", pdf, "-"}).value_or("");
+    const auto flow = findWord(bbox, QString::fromUtf8("Débit"));
+    const auto price = findWord(bbox, "EUR");
+    ASSERT_TRUE(flow && price);
+    EXPECT_NEAR(flow->xMin, points(157), 0.6);
+    EXPECT_NEAR(flow->yMin, points(458), 0.6);
+    EXPECT_NEAR(price->xMax, points(1998), 0.6);
+    // Turned by 90°: the text rises from its anchor (x 35, line 400).
+    const auto turned = findWord(bbox, "Rotated");
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(turned->xMin, points(157), 0.6);
+    EXPECT_NEAR(turned->yMax, points(1761), 0.6);
+    EXPECT_GT(turned->yMax - turned->yMin, 2 * (turned->xMax - turned->xMin));
+
+    // Every font is embedded.
+    const QStringList fonts = QString::fromUtf8(RunTool("pdffonts", {pdf}).value_or("")).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2);
+    for (const QString& line : fonts.mid(2)) {
+        const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 5);
+        EXPECT_EQ(columns[columns.size() - 5], "yes") << qPrintable(line);
+    }
+
+    // The bar code, rendered as a printer would, decodes to the code.
+    ASSERT_TRUE(RunTool("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", pdf, f.root.file("page")}));
+    const QStringList pages = QDir(f.root.path()).entryList({"page*.png"});
+    ASSERT_EQ(pages.size(), 1);
+    const auto decoded = RunTool("zbarimg", {"--raw", "-q", f.root.file(pages.first())});
+    ASSERT_TRUE(decoded.has_value()) << "zbarimg found no bar code";
+    EXPECT_EQ(QString::fromUtf8(*decoded).trimmed(), QcCode);
+}
+
+TEST(PrinterDocument, PlacesTextLikeThePdf)
+{
+    if (!HasTools({"pdftotext", "pdfinfo"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    testenv::TempRoot root;
+    const QString file = root.file("printer.pdf");
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    {
+        PrinterCanvas canvas(std::move(printer), {"Order", "Plafo QV Serie"});
+        drawSample(canvas, writeLogo(root));
+    }
+    const QByteArray bbox = RunTool("pdftotext", {"-bbox", file, "-"}).value_or("");
+    const auto flow = findWord(bbox, QString::fromUtf8("Débit"));
+    const auto price = findWord(bbox, "EUR");
+    ASSERT_TRUE(flow && price) << bbox.constData();
+    EXPECT_NEAR(flow->xMin, points(157), 0.6);
+    EXPECT_NEAR(flow->yMin, points(458), 0.6);
+    EXPECT_NEAR(price->xMax, points(1998), 0.6);
+    const QString info = QString::fromUtf8(RunTool("pdfinfo", {"-f", "1", "-l", "2", file}).value_or(""));
+    EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+2 size:\\s+842 x 595"))) << qPrintable(info);
+}
+
+// ---- Failed writes ------------------------------------------------------------------
+
+TEST(PdfDocument, FolderThatCannotBeWrittenLeavesNoFile)
+{
+    PrintingFixture f;
+    const QString pdf = f.root.file("missing folder/offer.pdf");
+    f.form.SetPdfChannel(pdf);
+    const QString logo = writeLogo(f.root);
+    EXPECT_THROW(f.form.PrintDocument([&] { drawSample(f.form.Canvas(), logo); }), PrintError);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(PdfDocument, FailureWhileDrawingKeepsTheEarlierFile)
+{
+    PrintingFixture f;
+    const QString pdf = f.root.file("offer.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier offer");
+    }
+    f.form.SetPdfChannel(pdf);
+    int pass = 0;
+    // The counting pass succeeds; the real one fails after its first page.
+    EXPECT_THROW(f.form.PrintDocument([&] {
+        PrintCanvas& c = f.form.Canvas();
+        c.BeginDoc();
+        c.TextOut(35, 104, "first page");
+        if (++pass == 2)
+            throw PrintError("the printer of the second page broke");
+        c.EndDoc();
+    }),
+                 PrintError);
+    EXPECT_EQ(pass, 2);
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "earlier offer");
+    EXPECT_EQ(filesIn(f.root.path()), QStringList{"offer.pdf"});
+}
+
+TEST(PdfDocument, NoOverwriteKeepsAnExistingFile)
+{
+    testenv::TempRoot root;
+    const QString pdf = root.file("offer.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier offer");
+    }
+    PdfCanvas canvas(pdf, {}, false);
+    canvas.BeginDoc();
+    canvas.TextOut(35, 104, "new offer");
+    EXPECT_THROW(canvas.EndDoc(), PrintError);
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "earlier offer");
+
+    // An abandoned document writes nothing at all.
+    const QString other = root.file("abandoned.pdf");
+    {
+        PdfCanvas abandoned(other);
+        abandoned.BeginDoc();
+        abandoned.TextOut(35, 104, "never written");
+    }
+    EXPECT_FALSE(QFile::exists(other));
+}

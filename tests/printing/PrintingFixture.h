@@ -1,0 +1,30 @@
+// Printing tests: a printing form on a data module without databases, with
+// settings in a temporary folder, and the outside tools that read a PDF back.
+#pragma once
+
+#include "DM1.h"
+#include "Impressions.h"
+#include "TestEnv.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+struct PrintingFixture {
+    testenv::TempRoot root;
+    TDM1 dm{profiles::PlafoQV(), TDM1::Environment{root.path() + "/programs/PlafoQV/", root.appDataDir(), false}};
+    TFrm_Impressions form{dm};
+};
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+// Runs a command-line tool and returns its standard output; nothing when the
+// tool is not installed or fails.
+std::optional<QByteArray> RunTool(const QString& program, const QStringList& arguments);
+bool HasTools(const QStringList& programs);
