@@ -1,0 +1,11 @@
+#include "MainState.h"
+
+namespace plafo {
+
+MainState& Main()
+{
+    static MainState state;
+    return state;
+}
+
+}  // namespace plafo
