@@ -1,6 +1,7 @@
 #include "services/Price.h"
 
 #include "services/ElementPrice.h"
+#include "services/article/ArticlePrice.h"
 
 #include <mutex>
 
@@ -51,11 +52,8 @@ PriceResult PriceFailure(double code, std::string message)
 
 PriceResult CalculateCoilPrice(const PriceRequest& request, const PriceSettings& settings)
 {
-    if (settings.priceMethod == kArticleMethod) {
-        // The article method (parts lists, articles and production sites) is
-        // not part of the library yet: its prices are missing.
-        return PriceFailure(kPriceMissing, "Article price method not available");
-    }
+    if (settings.priceMethod == kArticleMethod)
+        return CalculateArticlePrice(request, settings);
     return CalculateElementPrice(request, settings);
 }
 

@@ -256,10 +256,12 @@ TEST(ElementPrice, ArticleMethodSkipsTheElementRules)
 {
     PriceSettings settings = DefaultPriceSettings();
     settings.priceMethod = kArticleMethod;
-    const PriceResult result = CalculateCoilPrice(Request(std::string_view(kEvaporator).substr(0, 40)), settings);
-    EXPECT_EQ(result.value, kPriceMissing);
-    EXPECT_EQ(result.message, "Article price method not available");
+    // Eleven coils: the element rules would refuse them, the article method prices them.
+    const PriceResult result = CalculateCoilPrice(Request(kEvaporator, 1, "LZ150", 11), settings);
+    EXPECT_GT(result.value, 0) << result.message;
     EXPECT_FALSE(result.hours);
+    // A 40-character code is refused by the article method's own length rule.
+    EXPECT_EQ(CalculateCoilPrice(Request(std::string_view(kEvaporator).substr(0, 40)), settings).value, kPriceRefused);
 }
 
 }  // namespace

@@ -87,9 +87,9 @@ TEST_F(PriceExport, SettingsAreReadByEveryCall)
     ::SetPriceSettings(&settings);
     double hours = -1;
     char* message = nullptr;
-    EXPECT_EQ(::Price(kEvaporator, 1, "LZ150", 1, -1, -1, &message, &hours), -3);
+    EXPECT_GT(::Price(kEvaporator, 1, "LZ150", 1, -1, -1, &message, &hours), 0);
     EXPECT_EQ(hours, -1);
-    CoilabFree(message);
+    EXPECT_EQ(message, nullptr);
     ::SetPriceSettings(nullptr);  // ignored
     ::GetPriceSettings(&settings);
     EXPECT_EQ(settings.priceMethod, 1);
