@@ -1,0 +1,44 @@
+#include "SettingsDialogs.h"
+
+#include "Controls.h"
+#include "DM1.h"
+#include "Settings.h"
+
+TFrm_Unit::TFrm_Unit(QWidget* owner) : Form(owner)
+{
+    setObjectName("Frm_Unit");
+    setFixedSize(179, 107);
+    SetCentreOnOwner(true);
+    wwRadioGroup1 = new controls::RadioGroup(this);
+    wwRadioGroup1->setObjectName("wwRadioGroup1");
+    wwRadioGroup1->setGeometry(10, 8, 159, 89);
+    wwRadioGroup1->SetItems({QString::fromUtf8("m³/h"), "l/s"});
+    wwRadioGroup1->SetOnClick([this] { wwRadioGroup1Click(); });
+    // The opener compares the unit shown with the unit chosen when this
+    // dialog closes.
+    DM1->DebitLSAffiche = DM1->DebitLS;
+}
+
+void TFrm_Unit::FormActivate()
+{
+    wwRadioGroup1->SetItemIndex(DM1->DebitLS ? 1 : 0);
+    Langue();
+}
+
+void TFrm_Unit::Langue()
+{
+    DM1->LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    setWindowTitle(DM1->SeriesCaption());
+    wwRadioGroup1->SetCaption(DM1->Txt("txt0718"));
+}
+
+void TFrm_Unit::wwRadioGroup1Click()
+{
+    if (wwRadioGroup1->ItemIndex() >= 0)
+        DM1->DebitLS = wwRadioGroup1->ItemIndex() == 1;
+}
+
+void TFrm_Unit::FormClose()
+{
+    platform::SettingsStore::User().WriteBool("Commun\\User", "DebitL/S", wwRadioGroup1->ItemIndex() == 1);
+}

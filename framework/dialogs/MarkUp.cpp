@@ -1,0 +1,56 @@
+#include "SettingsDialogs.h"
+
+#include "Controls.h"
+#include "DM1.h"
+#include "Numbers.h"
+#include "Settings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TFrm_MarkUp::TFrm_MarkUp(QWidget* owner) : Form(owner)
+{
+    setObjectName("Frm_MarkUp");
+    setFixedSize(447, 122);
+    SetCentreOnOwner(true);
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(12, 12, 200, 18);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setGeometry(220, 10, 80, 21);
+    controls::AcceptOnly(Edit1, controls::Allow::Digits | controls::Allow::DecimalComma);
+    Label2 = new QLabel(this);
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(12, 40, 423, 36);
+    Label2->setWordWrap(true);
+    BitBtn1 = new QPushButton("OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(186, 86, 75, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { SetModalResult(controls::mrOk); });
+    SetDefaultButton(BitBtn1);
+
+    Edit1->setText(platform::SettingsStore::User().ReadString("Commun\\User", "MarkupVelmoraGroup", "1"));
+}
+
+void TFrm_MarkUp::FormActivate()
+{
+    setWindowTitle(WithoutHotKey(DM1->Txt("txt0789")));
+    Label1->setText(DM1->Txt("txt0790"));
+    Label2->setText(DM1->Txt("txt0811"));
+}
+
+void TFrm_MarkUp::FormClose()
+{
+    // Not a number, or a factor of 0 that would price everything at nothing:
+    // factor 1.
+    const std::optional<double> factor = num::TryStrToFloat(Edit1->text());
+    if (factor && *factor > 0) {
+        DM1->MarkupFacteur = num::AsSingle(*factor);
+    } else {
+        DM1->MarkupFacteur = 1;
+        Edit1->setText("1");
+    }
+    platform::SettingsStore::User().WriteString("Commun\\User", "MarkupVelmoraGroup", Edit1->text());
+}

@@ -1,0 +1,181 @@
+// The start window of the Plafo program: the outdoor and extract air
+// conditions of the project, the model buttons whose hover rates the
+// model's heat exchanger, the menu of settings dialogs and the language
+// picker. The rules behind the window are plain functions, tested without it.
+#pragma once
+
+#include <QAbstractButton>  // Form.h keeps QPointers to buttons
+
+#include "Form.h"
+#include "Records.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace controls {
+class LookupCombo;
+}
+
+namespace plafo {
+
+// ---- Models -----------------------------------------------------------------
+
+struct ModelButton {
+    const char* name;        // object name of the button
+    const char* key;         // model key the hover sets
+    const char* captionKey;  // first caption line
+    const char* line2;       // second caption line
+    bool optional;           // shown only when the machine settings switch it on
+};
+// The nine model buttons in the order of the window.
+const std::vector<ModelButton>& ModelButtons();
+
+// The drawing (".wmf" name) of a model key on the start window; "800_0.wmf"
+// for a key without one of its own.
+QString ModelPicture(const QString& modelKey);
+
+// Flow range of a model (table HR of the series database); nothing when the
+// model is not in the table.
+struct FlowRange {
+    double min = 0, max = 0;
+    bool Contains(double q) const { return q >= min && q <= max; }
+};
+std::optional<FlowRange> ModelFlowRange(const QString& modelKey);
+
+// ---- Inlet edits ------------------------------------------------------------
+
+// Highest flow of this program, m³/h, and the same in l/s.
+constexpr int FlowLimit = 1050;
+int FlowLimitLs();
+
+// What the change handler of an inlet edit makes of its text.
+struct InletCheck {
+    bool accepted = false;    // a text the handler works with (else it ends silently)
+    bool outOfRange = false;  // a message is due and the text is replaced
+    QString text;             // the edit's text afterwards
+};
+// Flows: empty, or a whole number not above `limit` (above: the limit).
+InletCheck CheckFlow(const QString& text, int limit);
+// Temperatures: a whole number from `low` to `high`; outside, the nearer limit.
+InletCheck CheckTemperature(const QString& text, int low, int high);
+// Relative humidities: a whole number from 0 to 100; outside, `reset`.
+InletCheck CheckHumidity(const QString& text, const QString& reset);
+// The flow in the other unit: Round(m³/h / 3.6) (toLs) or Round(l/s × 3.6);
+// empty for an empty text.
+QString FlowInOtherUnit(const QString& text, bool toLs);
+
+// ---- Exchanger result -------------------------------------------------------
+
+// What the window shows after a hover.
+struct ExchangerView {
+    bool results = false;  // efficiencies and both outlet groups shown
+    QString rend1, rend2;  // "81,4 % (w.b)", "71,6 % (d.b)"
+    std::array<QString, 6> outlet;  // Edit7 .. Edit12
+    enum class Note { Keep, Unbalanced, OutOfRange } note = Note::Keep;
+};
+// `range` is the model's flow range (none for a model missing from HR).
+ExchangerView ViewExchanger(const TJKV_INPUT& input, const TJKV_OUTPUT& output,
+                            const std::optional<FlowRange>& range);
+
+// ---- Dealer box ---------------------------------------------------------------
+
+// The eight dealer lines when Commun\Dealer Showdealer is "yes" (in any case);
+// nothing when the box is off.
+std::optional<QStringList> DealerLines();
+
+// ---- The window -------------------------------------------------------------
+
+class TFrm_Menu : public controls::Form {
+    Q_OBJECT
+
+public:
+    explicit TFrm_Menu(QWidget* owner = nullptr);
+
+    // The windows that later parts of the program supply: the configuration
+    // window of a model (the click on a model with a result) and the
+    // translation editor. Without them the click does nothing.
+    std::function<void(TFrm_Menu&)> OpenConfiguration;
+    std::function<void(TFrm_Menu&)> OpenTranslationEditor;
+
+    void Langue();
+    void MAJMenu();
+    void ShowDealerInfo();
+    void ShowGoodImage();
+    void RefreshUniteDebit();
+    // Translates a message box (captions by type, Cancel, Yes and No).
+    static void UpdateFdlg(int MyCaption, QMessageBox& MyDlg);
+
+    // Handlers, public so that tests can play the user.
+    void SpeedButton450MouseMove(QAbstractButton* button);
+    void SpeedButton450Click(QAbstractButton* button);
+    void Panel1MouseMove();
+    void Menu1Click();
+    void Menu2Click();
+    void Menu3Click();
+    void Menu4Click();
+    void Menu5Click();
+    void Menu6Click();
+    void wwDBLookupCombo1Change();
+    void wwDBLookupCombo1BeforeDropDown();
+
+    // The model button of a model key (nullptr when none sets it).
+    QPushButton* ModelButtonFor(const QString& modelKey) const;
+    // The picture file shown in Image1 (empty when none).
+    const QString& ShownPicture() const { return shownPicture_; }
+
+    QWidget* Panel1;
+    std::array<QPushButton*, 6> Menus;  // Menu1 .. Menu6
+    QLabel* Label1;
+    controls::LookupCombo* wwDBLookupCombo1;
+    QLabel* Image4;
+    QLabel* Image1;
+    std::vector<QPushButton*> SpeedButtons;  // in the order of ModelButtons()
+    QLabel* LabelRend1;
+    QLabel* LabelRend2;
+    QLabel* Labeldiffdebits;
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QGroupBox* GroupBox3;
+    QGroupBox* GroupBox4;
+    QLineEdit *Edit1, *Edit1LS, *Edit2, *Edit3, *Edit4, *Edit4LS, *Edit5, *Edit6;
+    QLineEdit *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12;
+    QLabel *Label5, *Label11;
+    QPlainTextEdit* Memo1;
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildGroups();
+    void LayOutModelButtons();
+    void ShowResults(bool visible);
+    // Flow handlers of both units; `ls` is the l/s edit of the pair.
+    void FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char* valueName);
+    void TemperatureChange(QLineEdit* edit, int low, int high, const char* valueName);
+    void HumidityChange(QLineEdit* edit, const char* reset, const char* valueName);
+    void StoreInitialValue(const char* valueName, const QString& text);
+    // Runs a handler; an error it raises is shown, never thrown into the event loop.
+    void Guard(const std::function<void()>& handler);
+
+    QString shownPicture_;
+};
+
+}  // namespace plafo

@@ -1,0 +1,317 @@
+// The settings dialogs on the built data set: what each writes when it
+// closes and what the data module then holds.
+#include "ProgramTree.h"
+
+#include "Controls.h"
+#include "System.h"
+#include "dialogs/SettingsDialogs.h"
+
+#include <QAbstractItemDelegate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using controls::MessageRecorder;
+
+namespace {
+
+const QString kUser = "Commun\\User";
+
+QString UserValue(const QString& name) { return ProgramTree::User().ReadString(kUser, name, "<absent>"); }
+
+// Types `text` into a cell of the currency grid through its editor.
+void EditCell(TFrm_devise& dlg, int row, int col, const QString& text)
+{
+    const QModelIndex index = dlg.TblDEVISE1->index(row, col);
+    dlg.JvDBGrid1->setCurrentIndex(index);
+    dlg.JvDBGrid1->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(dlg.JvDBGrid1->indexWidget(index));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    QMetaObject::invokeMethod(dlg.JvDBGrid1, "commitData", Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(dlg.JvDBGrid1, "closeEditor", Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
+
+}  // namespace
+
+TEST(WithoutHotKey, RemovesTheMarkerAndKeepsADoubledOne)
+{
+    EXPECT_EQ(WithoutHotKey("&About"), "About");
+    EXPECT_EQ(WithoutHotKey("&Mark-up"), "Mark-up");
+    EXPECT_EQ(WithoutHotKey("R&&D"), "R&D");
+    EXPECT_EQ(WithoutHotKey("Plain"), "Plain");
+}
+
+TEST(CurrencyDialog, TheRowTheGridStandsOnWhenClosingBecomesTheCurrency)
+{
+    ProgramTree tree;
+    TFrm_devise dlg;
+    dlg.Activate();
+    EXPECT_EQ(dlg.CurrentDevise(), "EUR");  // the user's currency is located
+    EXPECT_EQ(dlg.DBText1->text(), "EUR");
+    EXPECT_EQ(dlg.TblDEVISE1->headerData(1, Qt::Horizontal).toString(), "Exchange rate");
+
+    dlg.SetCurrentRow(dlg.RowOfDevise("GBP"));
+    EXPECT_EQ(dlg.DBText1->text(), "GBP");
+    dlg.SetModalResult(controls::mrOk);
+
+    EXPECT_EQ(UserValue("devise"), "GBP");
+    EXPECT_EQ(UserValue("taux"), "0,86");
+    EXPECT_EQ(UserValue("coeff"), "1,05");
+    EXPECT_EQ(UserValue("decimales"), "2");
+    EXPECT_EQ(DM1->Devise, "GBP");
+    EXPECT_FLOAT_EQ(DM1->TauxDevise, 0.86f);
+    EXPECT_FLOAT_EQ(DM1->CoeffPrix, 1.05f);
+    EXPECT_EQ(DM1->NbDecimales, 2);
+}
+
+TEST(CurrencyDialog, EditedValuesArePostedAndTextsThatAreNoNumbersAreRefused)
+{
+    ProgramTree tree;
+    {
+        TFrm_devise dlg;
+        dlg.show();
+        const int usd = dlg.RowOfDevise("USD");
+        EditCell(dlg, usd, 1, "1,1");
+        EditCell(dlg, usd, 2, "abc");   // refused: the coefficient stays
+        EditCell(dlg, usd, 3, "7");     // more decimals than a price shows: refused
+        EditCell(dlg, usd, 3, "3");
+        dlg.SetCurrentRow(usd);
+        dlg.SetModalResult(controls::mrOk);
+    }
+    EXPECT_EQ(UserValue("devise"), "USD");
+    EXPECT_EQ(UserValue("taux"), "1,1");
+    EXPECT_EQ(UserValue("coeff"), "1");
+    EXPECT_EQ(UserValue("decimales"), "3");
+    // Written to the table: a new dialog shows them.
+    TFrm_devise again;
+    again.Activate();
+    EXPECT_EQ(again.CurrentDevise(), "USD");
+    EXPECT_DOUBLE_EQ(again.TblDEVISE1->data(again.TblDEVISE1->index(again.RowOfDevise("USD"), 1)).toDouble(), 1.1);
+}
+
+TEST(CurrencyDialog, ANewRowNeedsACodeOfItsOwnBeforeTheDialogCloses)
+{
+    ProgramTree tree;
+    MessageRecorder messages;
+    TFrm_devise dlg;
+    dlg.show();
+    dlg.Navigate(TFrm_devise::Nav::Insert);
+    dlg.SetModalResult(controls::mrOk);
+    EXPECT_TRUE(dlg.isVisible());  // refused: nothing is lost
+    ASSERT_EQ(messages.Texts(), QStringList{"Each currency needs a code of its own."});
+
+    EditCell(dlg, dlg.CurrentRow(), 0, "EUR");  // taken already
+    EXPECT_FALSE(dlg.Post());
+    EditCell(dlg, dlg.CurrentRow(), 0, "ZAR");
+    EditCell(dlg, dlg.CurrentRow(), 1, "11,5");
+    dlg.SetModalResult(controls::mrOk);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(UserValue("devise"), "ZAR");
+    EXPECT_EQ(UserValue("taux"), "11,5");
+    EXPECT_EQ(UserValue("coeff"), "1");
+    EXPECT_EQ(UserValue("decimales"), "2");
+}
+
+TEST(CurrencyDialog, DeletingAsksFirst)
+{
+    ProgramTree tree;
+    MessageRecorder messages(controls::mrCancel);
+    TFrm_devise dlg;
+    dlg.Activate();
+    const int rows = dlg.TblDEVISE1->rowCount();
+    dlg.SetCurrentRow(dlg.RowOfDevise("CHF"));
+    dlg.Navigate(TFrm_devise::Nav::Delete);
+    EXPECT_EQ(dlg.TblDEVISE1->rowCount(), rows);
+    ASSERT_EQ(messages.Messages().size(), 1);
+    EXPECT_EQ(messages.Messages()[0].type, controls::DlgType::Confirmation);
+
+    messages.SetAnswer(controls::mrOk);
+    dlg.Navigate(TFrm_devise::Nav::Delete);
+    dlg.TblDEVISE1->select();
+    EXPECT_EQ(dlg.TblDEVISE1->rowCount(), rows - 1);
+    EXPECT_EQ(dlg.RowOfDevise("CHF"), -1);
+}
+
+TEST(CompanyDialog, WritesTheNineFieldsAndStripsTheSchemeOfTheWebAddress)
+{
+    ProgramTree tree;
+    TFrm_Company dlg;
+    dlg.Activate();
+    EXPECT_EQ(dlg.Labels[0]->text(), "Name");
+    EXPECT_EQ(dlg.Labels[3]->text(), "Address");
+    const QStringList texts = {"Jan", "Acme", "Street 1", "1000 Town", "Land", "+32 1", "+32 2",
+                               "jan@acme.test", "https://www.acme.test/contact"};
+    for (int i = 0; i < 9; ++i)
+        dlg.Edits[static_cast<size_t>(i)]->setText(texts[i]);
+    dlg.Edit9Exit();
+    EXPECT_EQ(dlg.Edits[8]->text(), "www.acme.test/contact");
+    dlg.SetModalResult(controls::mrOk);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(UserValue(TFrm_Company::ValueNames()[i]), texts[i]);
+    EXPECT_EQ(UserValue("Web"), "www.acme.test/contact");
+}
+
+TEST(CompanyDialog, RemoveHttpfromText)
+{
+    EXPECT_EQ(TFrm_Company::RemoveHttpfromText("http://www.a.test"), "www.a.test");
+    EXPECT_EQ(TFrm_Company::RemoveHttpfromText("HTTPS://a.test/x://y"), "a.test/x://y");
+    EXPECT_EQ(TFrm_Company::RemoveHttpfromText("www.a.test"), "www.a.test");
+    EXPECT_EQ(TFrm_Company::RemoveHttpfromText(""), "");
+}
+
+TEST(CompanyDialog, ALongAddressIsReportedAtEachChangeAndKept)
+{
+    ProgramTree tree;
+    MessageRecorder messages;
+    TFrm_Company dlg;
+    dlg.Activate();
+    EXPECT_TRUE(messages.Messages().isEmpty());
+    dlg.Edits[1]->setText(QString(165, 'a'));
+    EXPECT_TRUE(messages.Messages().isEmpty());  // 165 and five separators " - ": 180
+    dlg.Edits[2]->setText("b");
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], DM1->Txt("txt0992"));
+    dlg.Edits[2]->setText("bbb");
+    EXPECT_EQ(messages.Texts().size(), 2);
+    dlg.SetModalResult(controls::mrOk);
+    EXPECT_EQ(UserValue("adresse2"), "bbb");
+}
+
+TEST(CompanyDialog, TheBrandIconLocksTheAddressToTheMachineValues)
+{
+    ProgramTree tree(true, [](ProgramTree& t) {
+        platform::SettingsStore machine = t.Machine();
+        machine.WriteString("Velmora Group\\Commun", "IconName", "ulvora.ico");
+        machine.WriteString("Velmora Group\\Commun", "Adresse1", "Ulvora NV");
+        machine.WriteString("Velmora Group\\Commun", "Web", "www.ulvora.test");
+        ProgramTree::User().WriteString(kUser, "Adresse1", "My own company");
+    });
+    EXPECT_EQ(UserValue("Adresse1"), "Ulvora NV");  // start-up took the machine's
+    TFrm_Company dlg;
+    dlg.Activate();
+    EXPECT_EQ(dlg.Edits[1]->text(), "Ulvora NV");
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(dlg.Edits[static_cast<size_t>(i)]->isEnabled(), i == 0 || i == 7) << "Edit" << i + 1;
+}
+
+TEST(MarkUpDialog, AFactorThatIsNoPositiveNumberFallsBackTo1)
+{
+    ProgramTree tree;
+    struct Case {
+        QString typed;
+        float factor;
+        QString stored;
+    };
+    for (const Case& c : {Case{"1,3", 1.3f, "1,3"}, Case{"", 1, "1"}, Case{"1,3,", 1, "1"}, Case{"0", 1, "1"},
+                          Case{"2", 2, "2"}}) {
+        TFrm_MarkUp dlg;
+        dlg.Activate();
+        EXPECT_EQ(dlg.windowTitle(), "Mark-up");
+        dlg.Edit1->setText(c.typed);
+        dlg.SetModalResult(controls::mrOk);
+        EXPECT_FLOAT_EQ(DM1->MarkupFacteur, c.factor) << c.typed.toStdString();
+        EXPECT_EQ(UserValue("MarkupVelmoraGroup"), c.stored);
+        EXPECT_EQ(dlg.Edit1->text(), c.stored);
+    }
+    TFrm_MarkUp reopened;
+    EXPECT_EQ(reopened.Edit1->text(), "2");  // read when the dialog is created
+}
+
+TEST(FlowUnitDialog, TheChoiceIsSetAtOnceAndStoredWhenClosing)
+{
+    ProgramTree tree;
+    {
+        TFrm_Unit dlg;
+        dlg.Activate();
+        EXPECT_EQ(dlg.wwRadioGroup1->ItemIndex(), 0);
+        EXPECT_EQ(dlg.wwRadioGroup1->Caption(), "Air flow unit");
+        EXPECT_EQ(DM1->DebitLSAffiche, DM1->DebitLS);
+        dlg.wwRadioGroup1->SetItemIndex(1);
+        EXPECT_TRUE(DM1->DebitLS);
+        EXPECT_FALSE(DM1->DebitLSAffiche);  // the opener sees the change
+        dlg.SetModalResult(controls::mrOk);
+    }
+    EXPECT_EQ(UserValue("DebitL/S"), "1");
+    {
+        TFrm_Unit dlg;  // closed without a change
+        dlg.Activate();
+        EXPECT_EQ(dlg.wwRadioGroup1->ItemIndex(), 1);
+        dlg.SetModalResult(controls::mrCancel);
+        EXPECT_EQ(DM1->DebitLSAffiche, DM1->DebitLS);
+    }
+    EXPECT_EQ(UserValue("DebitL/S"), "1");
+}
+
+namespace {
+
+class RecordingShell : public platform::Shell {
+public:
+    QStringList* opened;
+    explicit RecordingShell(QStringList* o) : opened(o) {}
+    bool OpenAddress(const QString& address) override
+    {
+        opened->push_back(address);
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(AboutWindow, ShowsVersionAddressAndSuiteAndOpensTheWebAddress)
+{
+    ProgramTree tree(true, [](ProgramTree& t) {
+        platform::SettingsStore machine = t.Machine();
+        machine.WriteString("Velmora Group\\Velmora Group Suite", "SuiteVersion", "4.2");
+        machine.WriteString("Velmora Group\\Velmora Group Suite", "SuiteDate", "2024-05-01");
+    });
+    platform::SetProgramVersion(platform::VersionInfo{3, 1, 4, 15});
+    ProgramTree::User().WriteString(kUser, "Adresse1", "Acme");
+    ProgramTree::User().WriteString(kUser, "Tel", "+32 1");
+    ProgramTree::User().WriteString(kUser, "Web", "www.acme.test");
+    QStringList opened;
+    platform::SetShell(std::make_unique<RecordingShell>(&opened));
+
+    TFrm_About dlg;
+    dlg.Activate();
+    const QStringList lines = dlg.RichEdit1->toPlainText().split('\n');
+    ASSERT_GE(lines.size(), 13);
+    EXPECT_EQ(lines[2], "Version 3.1.4.15");
+    EXPECT_FALSE(lines[3].isEmpty());
+    EXPECT_EQ(lines[6], "Acme");
+    EXPECT_EQ(lines[11], "Tel.+32 1");
+    EXPECT_EQ(dlg.ProductName->text(), "Plafo QV Serie");
+    EXPECT_EQ(dlg.Label1->text(), "Suite: 4.2 - 2024-05-01");
+    EXPECT_EQ(dlg.LabelURL->text(), "www.acme.test");
+    EXPECT_FALSE(dlg.Image1->pixmap().isNull());  // the installation's logo drawing
+
+    dlg.LabelURLClick();
+    EXPECT_EQ(opened, QStringList{"https://www.acme.test"});
+    platform::SetShell(nullptr);
+    platform::SetProgramVersion(std::nullopt);
+}
+
+TEST(AboutWindow, WebAddress)
+{
+    EXPECT_EQ(TFrm_About::WebAddress("www.a.test"), "https://www.a.test");
+    EXPECT_EQ(TFrm_About::WebAddress("http://a.test"), "http://a.test");
+    EXPECT_EQ(TFrm_About::WebAddress("ftp://a.test"), "ftp://a.test");  // the shell refuses it
+}
+
+TEST(HelpUnitWindow, TranslatedCaptionsAndFixedUnits)
+{
+    ProgramTree tree;
+    TFrm_Help_Unit dlg;
+    dlg.Activate();
+    EXPECT_EQ(dlg.windowTitle(), "Plafo QV Serie");
+    EXPECT_EQ(dlg.Label1->text(), "Sound power level (Lw):");
+    EXPECT_EQ(dlg.Label2->text(), QString::fromUtf8("dB re. 10E-12 W/m²"));
+    EXPECT_EQ(dlg.Label3->text(), "Sound pressure level (Lp):");
+    EXPECT_EQ(dlg.Label4->text(), QString::fromUtf8("dB re. 20 µPa"));
+}

@@ -1,0 +1,461 @@
+// The start window on the built data set: the inlet edits' limits and flow
+// units, the hover over the model buttons, the click, the language picker,
+// the menus and the layout of the model buttons.
+#include "ProgramTree.h"
+#include "StartWindow.h"
+
+#include "Controls.h"
+#include "Numbers.h"
+#include "dialogs/SettingsDialogs.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlTableModel>
+
+#include <gtest/gtest.h>
+
+using controls::MessageRecorder;
+using plafo::TFrm_Menu;
+
+namespace {
+
+const QString kInitial = "Plafo QV Serie\\InitialValues";
+const QString kM3h = QString::fromUtf8("m³/h");
+
+QString Initial(const QString& name) { return ProgramTree::User().ReadString(kInitial, name, "<absent>"); }
+
+// A started program with its start window shown.
+class StartWindow : public ::testing::Test {
+protected:
+    explicit StartWindow(const std::function<void(ProgramTree&)>& beforeStart = {}, bool developmentRun = true)
+        : tree(developmentRun, beforeStart), w(std::make_unique<TFrm_Menu>())
+    {
+        w->show();
+    }
+    void Hover(const QString& model) { w->SpeedButton450MouseMove(w->ModelButtonFor(model)); }
+    void SetFlows(const QString& supply, const QString& exhaust)
+    {
+        w->Edit1->setText(supply);
+        w->Edit4->setText(exhaust);
+    }
+    bool ResultsShown() const
+    {
+        return !w->LabelRend1->isHidden() && !w->LabelRend2->isHidden() && !w->GroupBox3->isHidden() &&
+               !w->GroupBox4->isHidden();
+    }
+
+    ProgramTree tree;
+    std::unique_ptr<TFrm_Menu> w;
+};
+
+}  // namespace
+
+// ---- Plain rules --------------------------------------------------------------
+
+TEST(StartRules, InletChecks)
+{
+    using plafo::CheckFlow;
+    using plafo::CheckHumidity;
+    using plafo::CheckTemperature;
+    struct Case {
+        plafo::InletCheck got;
+        bool accepted, outOfRange;
+        QString text;
+    };
+    const Case cases[] = {
+        {CheckFlow("1050", 1050), true, false, "1050"},
+        {CheckFlow("1051", 1050), true, true, "1050"},
+        {CheckFlow("", 1050), true, false, ""},
+        {CheckFlow("12,5", 1050), false, false, "12,5"},
+        {CheckFlow("293", 292), true, true, "292"},
+        {CheckTemperature("-21", -20, 50), true, true, "-20"},
+        {CheckTemperature("-20", -20, 50), true, false, "-20"},
+        {CheckTemperature("51", -20, 50), true, true, "50"},
+        {CheckTemperature("21,5", -20, 50), false, false, "21,5"},
+        {CheckTemperature("-", -20, 50), false, false, "-"},
+        {CheckTemperature("", 0, 50), false, false, ""},
+        {CheckTemperature("-1", 0, 50), true, true, "0"},
+        {CheckHumidity("100", "90"), true, false, "100"},
+        {CheckHumidity("101", "90"), true, true, "90"},
+        {CheckHumidity("101", "50"), true, true, "50"},
+        {CheckHumidity("55,5", "50"), false, false, "55,5"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.got.accepted, c.accepted) << c.text.toStdString();
+        EXPECT_EQ(c.got.outOfRange, c.outOfRange) << c.text.toStdString();
+        EXPECT_EQ(c.got.text, c.text);
+    }
+}
+
+TEST(StartRules, FlowUnitConversions)
+{
+    EXPECT_EQ(plafo::FlowLimitLs(), 292);
+    EXPECT_EQ(plafo::FlowInOtherUnit("1050", true), "292");
+    EXPECT_EQ(plafo::FlowInOtherUnit("1051", true), "292");
+    EXPECT_EQ(plafo::FlowInOtherUnit("292", false), "1051");
+    EXPECT_EQ(plafo::FlowInOtherUnit("9", true), "3");  // 2,5 rounds to the even neighbour
+    EXPECT_EQ(plafo::FlowInOtherUnit("1000", true), "278");
+    EXPECT_EQ(plafo::FlowInOtherUnit("", true), "");
+}
+
+TEST(StartRules, ModelPictures)
+{
+    EXPECT_EQ(plafo::ModelPicture("400T R"), "300UPECO_0.wmf");
+    EXPECT_EQ(plafo::ModelPicture("1000 YK R"), "1200_0.wmf");
+    EXPECT_EQ(plafo::ModelPicture("450 R"), "450ECO_0.wmf");
+    EXPECT_EQ(plafo::ModelPicture("450 YK L"), "800_0.wmf");  // no picture of its own
+}
+
+TEST(StartRules, ExchangerViewOfAResultAndOfNone)
+{
+    TJKV_INPUT in;
+    in[1] = in[4] = 400;
+    TJKV_OUTPUT out;
+    out[16] = 71.64;
+    out[17] = 81.36;
+    out[13] = 15.04;
+    out[32] = 4.25;
+    const plafo::FlowRange range{120, 480};
+    const plafo::ExchangerView v = plafo::ViewExchanger(in, out, range);
+    EXPECT_TRUE(v.results);
+    EXPECT_EQ(v.rend1, "81,4 % (w.b)");
+    EXPECT_EQ(v.rend2, "71,6 % (d.b)");
+    EXPECT_EQ(v.outlet[0], "15,0");
+    EXPECT_EQ(v.outlet[5], "4,3");
+
+    out[0] = TJKV_OUTPUT::NoResult;
+    EXPECT_EQ(plafo::ViewExchanger(in, out, range).note, plafo::ExchangerView::Note::Unbalanced);
+    in[4] = 481;
+    EXPECT_EQ(plafo::ViewExchanger(in, out, range).note, plafo::ExchangerView::Note::OutOfRange);
+    EXPECT_EQ(plafo::ViewExchanger(in, out, std::nullopt).note, plafo::ExchangerView::Note::OutOfRange);
+    out[0] = 0;  // a result that does not belong to these flows is not shown
+    EXPECT_FALSE(plafo::ViewExchanger(in, out, range).results);
+}
+
+// ---- The window -------------------------------------------------------------------
+
+TEST_F(StartWindow, OpensWithTheStoredConditionsAndTheDevelopmentCaption)
+{
+    EXPECT_EQ(w->windowTitle(), "Plafo QV Serie (PROGRAMMATION)");
+    EXPECT_EQ(w->Edit1->text(), "1000");
+    EXPECT_EQ(w->Edit1LS->text(), "278");
+    EXPECT_EQ(w->Edit2->text(), "-10");
+    EXPECT_EQ(w->Edit6->text(), "50");
+    EXPECT_FALSE(w->Edit1->isHidden());
+    EXPECT_TRUE(w->Edit1LS->isHidden());
+    EXPECT_EQ(w->Label5->text(), kM3h);
+    EXPECT_EQ(w->GroupBox1->title(), " Outdoor air inlet ");
+    EXPECT_EQ(w->ModelButtonFor("450 YK R")->text(), "Plafo QV\n450 YK");
+    EXPECT_EQ(w->ModelButtonFor("300T R")->text(), "Plafo QV UP ECO\n300T");
+    EXPECT_FALSE(w->ModelButtonFor("450 YK R")->icon().isNull());
+    EXPECT_FALSE(w->Image4->pixmap().isNull());
+    EXPECT_FALSE(ResultsShown());
+    EXPECT_TRUE(w->Memo1->isHidden());
+}
+
+TEST(StartWindowInstalled, CaptionWithoutTheDevelopmentSuffix)
+{
+    ProgramTree tree(false);
+    TFrm_Menu w;
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Plafo QV Serie");
+}
+
+TEST_F(StartWindow, AFlowAboveTheLimitIsSetToTheLimitAndStored)
+{
+    MessageRecorder messages;
+    w->Edit1->setText("1051");
+    EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8("The air flow cannot exceed 1050 m³/h")});
+    EXPECT_EQ(w->Edit1->text(), "1050");
+    EXPECT_EQ(w->Edit1LS->text(), "292");
+    EXPECT_EQ(Initial("debitpulsion"), "1050");
+
+    messages.Clear();
+    w->Edit4->setText("1050");
+    EXPECT_TRUE(messages.Messages().isEmpty());
+    EXPECT_EQ(Initial("debitextraction"), "1050");
+    w->Edit4->setText("");
+    EXPECT_EQ(w->Edit4LS->text(), "");
+    EXPECT_EQ(Initial("debitextraction"), "");
+}
+
+TEST_F(StartWindow, FlowsInLitresPerSecond)
+{
+    MessageRecorder messages;
+    DM1->DebitLS = true;
+    w->RefreshUniteDebit();
+    EXPECT_TRUE(w->Edit1->isHidden());
+    EXPECT_FALSE(w->Edit1LS->isHidden());
+    EXPECT_EQ(w->Label5->text(), "l/s");
+    EXPECT_EQ(w->Label11->text(), "l/s");
+
+    w->Edit1LS->setText("293");
+    EXPECT_EQ(messages.Texts(), QStringList{"The air flow cannot exceed 292 l/s"});
+    EXPECT_EQ(w->Edit1LS->text(), "292");
+    EXPECT_EQ(w->Edit1->text(), "1051");
+    EXPECT_EQ(Initial("debitpulsion"), "1051");
+
+    w->Edit4LS->setText("100");
+    EXPECT_EQ(w->Edit4->text(), "360");
+    EXPECT_EQ(Initial("debitextraction"), "360");
+
+    // The m³/h edits no longer react while l/s is shown.
+    w->Edit1->setText("500");
+    EXPECT_EQ(w->Edit1LS->text(), "292");
+
+    DM1->DebitLS = false;
+    w->RefreshUniteDebit();
+    EXPECT_FALSE(w->Edit1->isHidden());
+    EXPECT_EQ(w->Label5->text(), kM3h);
+}
+
+TEST_F(StartWindow, TheFlowUnitDialogSwitchesTheEditsOnlyWhenTheUnitChanged)
+{
+    {
+        controls::ScopedModalHandler user([](controls::Form& f) {
+            static_cast<TFrm_Unit&>(f).wwRadioGroup1->SetItemIndex(1);
+            return int(controls::mrOk);
+        });
+        w->Menu5Click();
+    }
+    EXPECT_FALSE(w->Edit1LS->isHidden());
+    EXPECT_EQ(ProgramTree::User().ReadString("Commun\\User", "DebitL/S", ""), "1");
+    {
+        controls::ScopedModalHandler user([](controls::Form&) { return int(controls::mrCancel); });
+        w->Menu5Click();
+    }
+    EXPECT_FALSE(w->Edit1LS->isHidden());
+    EXPECT_EQ(w->Label5->text(), "l/s");
+}
+
+TEST_F(StartWindow, TemperaturesAndHumiditiesOutOfRange)
+{
+    MessageRecorder messages;
+    struct Case {
+        QLineEdit* edit;
+        QString typed, message, shown, valueName;
+    };
+    const QString tempMsg = QString::fromUtf8("Temperature out of range [%1°C..%2°C]");
+    const Case cases[] = {
+        {w->Edit2, "-21", tempMsg.arg(-20).arg(50), "-20", "Temppulsion"},
+        {w->Edit2, "51", tempMsg.arg(-20).arg(50), "50", "Temppulsion"},
+        {w->Edit5, "-1", tempMsg.arg(0).arg(50), "0", "Tempextraction"},
+        {w->Edit5, "60", tempMsg.arg(0).arg(50), "50", "Tempextraction"},
+        {w->Edit3, "101", "   0 < % < 100   ", "90", "HRpulsion"},
+        {w->Edit6, "150", "   0 < % < 100   ", "50", "HRextraction"},
+    };
+    for (const Case& c : cases) {
+        messages.Clear();
+        c.edit->setText(c.typed);
+        EXPECT_EQ(messages.Texts(), QStringList{c.message}) << c.typed.toStdString();
+        EXPECT_EQ(c.edit->text(), c.shown);
+        EXPECT_EQ(Initial(c.valueName), c.shown);
+    }
+}
+
+TEST_F(StartWindow, ADecimalTemperatureIsUsedByTheHoverButNotStored)
+{
+    MessageRecorder messages;
+    w->Edit5->setText("21");
+    EXPECT_EQ(Initial("Tempextraction"), "21");
+    w->Edit5->setText("21,5");
+    EXPECT_TRUE(messages.Messages().isEmpty());
+    EXPECT_EQ(Initial("Tempextraction"), "21");
+    SetFlows("800", "800");
+    Hover("1000 YK R");
+    EXPECT_EQ(DM1->JKVInput[5], 21.5);
+    EXPECT_TRUE(ResultsShown());
+}
+
+TEST_F(StartWindow, HoverShowsTheEfficienciesAndOutletStates)
+{
+    Hover("1000 YK R");  // the stored conditions: 1000 m³/h each way
+    ASSERT_TRUE(ResultsShown());
+    EXPECT_EQ(DM1->ModeleCourant, "1000 YK R");
+    const TJKV_OUTPUT& o = DM1->JKVOutput;
+    EXPECT_EQ(w->LabelRend1->text(), num::Fixed(o[17], 4, 1) + " % (w.b)");
+    EXPECT_EQ(w->LabelRend2->text(), num::Fixed(o[16], 4, 1) + " % (d.b)");
+    EXPECT_EQ(w->Edit7->text(), num::Fixed(o[13], 6, 1));
+    EXPECT_EQ(w->Edit9->text(), num::Fixed(o[19], 6, 1));
+    EXPECT_EQ(w->Edit12->text(), num::Fixed(o[32], 6, 1));
+    EXPECT_TRUE(w->ShownPicture().endsWith("1200_0.svg"));
+
+    SetFlows("400", "400");
+    Hover("450 YK R");
+    EXPECT_TRUE(ResultsShown());
+    EXPECT_TRUE(w->ShownPicture().endsWith("/450_0.svg"));
+
+    w->Panel1MouseMove();
+    EXPECT_FALSE(ResultsShown());
+    EXPECT_TRUE(w->Labeldiffdebits->isHidden());
+}
+
+TEST_F(StartWindow, FlowsOutsideTheModelRangeShowItsRangeAndNoResult)
+{
+    Hover("1000 YK R");
+    ASSERT_TRUE(ResultsShown());
+    Hover("450 YK R");  // 1000 m³/h on a model of 120 to 480
+    EXPECT_FALSE(ResultsShown());
+    EXPECT_FALSE(DM1->JKVOutput.HasResult());  // not the 1000 YK's result
+    EXPECT_FALSE(w->Labeldiffdebits->isHidden());
+    EXPECT_EQ(w->Labeldiffdebits->text(),
+              QString::fromUtf8("The air flows lie outside the range of this model: 120 - 480 m³/h"));
+}
+
+TEST_F(StartWindow, UnbalancedFlowsShowTheMessageAndTheClickDoesNothing)
+{
+    int opened = 0;
+    w->OpenConfiguration = [&opened](TFrm_Menu&) { ++opened; };
+    SetFlows("1000", "600");
+    Hover("1000 YK R");
+    EXPECT_FALSE(ResultsShown());
+    EXPECT_FALSE(w->Labeldiffdebits->isHidden());
+    EXPECT_EQ(w->Labeldiffdebits->text(), "The air flows are too unbalanced for this heat exchanger.");
+    w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
+    EXPECT_EQ(opened, 0);
+}
+
+TEST_F(StartWindow, AnEditWithoutANumberHidesTheResultsWithoutAMessage)
+{
+    MessageRecorder messages;
+    Hover("1000 YK R");
+    ASSERT_TRUE(ResultsShown());
+    w->Edit2->setText("-");
+    Hover("1000 YK R");
+    EXPECT_FALSE(ResultsShown());
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(StartWindow, TheClickOnAModelWithAResultOpensTheConfiguration)
+{
+    QString configured;
+    bool hiddenMeanwhile = false;
+    w->OpenConfiguration = [&](TFrm_Menu& menu) {
+        configured = DM1->ModeleCourant;
+        hiddenMeanwhile = menu.isHidden();
+    };
+    Hover("1000 YK R");
+    w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
+    EXPECT_EQ(configured, "1000 YK R");
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_TRUE(w->isVisible());
+
+    // Without a configuration window the click does nothing.
+    w->OpenConfiguration = nullptr;
+    w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(StartWindow, AMissingDrawingShowsThe800Drawing)
+{
+    ASSERT_TRUE(QFile::remove(tree.programFolder + "Drawings/1200_0.svg"));
+    Hover("1000 YK R");
+    EXPECT_TRUE(w->ShownPicture().endsWith("/800_0.svg"));
+}
+
+TEST_F(StartWindow, TheLanguagePickerRetranslatesTheWindow)
+{
+    w->wwDBLookupCombo1->SetKeyValue("2");
+    EXPECT_EQ(ProgramTree::User().ReadInteger("Commun\\User", "Languageid", 0), 2);
+    EXPECT_EQ(DM1->LangueId, 2);
+    EXPECT_EQ(w->Menus[0]->text(), QString::fromUtf8("&Société"));
+    EXPECT_EQ(w->GroupBox1->title(), QString::fromUtf8(" Entrée d'air neuf "));
+    EXPECT_EQ(w->windowTitle(), "Plafo QV Serie (PROGRAMMATION)");
+    w->wwDBLookupCombo1BeforeDropDown();
+    EXPECT_EQ(w->wwDBLookupCombo1->itemText(0), "Deutsch");  // by name
+    EXPECT_EQ(w->wwDBLookupCombo1->KeyValue(), "2");
+}
+
+TEST_F(StartWindow, TheMenuRowIsLaidOutFromTheLeftInItsOrder)
+{
+    int x = 0;
+    for (int i : {1, 0, 2, 4, 5, 3}) {
+        const QPushButton* b = w->Menus[static_cast<size_t>(i)];
+        EXPECT_EQ(b->x(), x) << b->objectName().toStdString();
+        EXPECT_EQ(b->y(), 1);
+        EXPECT_GT(b->width(), 10);
+        x += b->width();
+    }
+}
+
+TEST_F(StartWindow, SettingsDialogsAreReflected)
+{
+    MessageRecorder messages;  // the About window of a program without a version tells so
+    controls::ScopedModalHandler user([](controls::Form& f) {
+        if (auto* markUp = dynamic_cast<TFrm_MarkUp*>(&f))
+            markUp->Edit1->setText("1,25");
+        if (auto* currency = dynamic_cast<TFrm_devise*>(&f))
+            currency->SetCurrentRow(currency->TblDEVISE1->rowCount() - 1);
+        return int(controls::mrOk);
+    });
+    w->Menu6Click();
+    EXPECT_FLOAT_EQ(DM1->MarkupFacteur, 1.25f);
+    w->Menu3Click();
+    EXPECT_EQ(DM1->Devise, "USD");  // the last row by code
+    w->Menu1Click();
+    w->Menu4Click();
+}
+
+namespace {
+
+class StartWindowWithOptions : public StartWindow {
+protected:
+    StartWindowWithOptions()
+        : StartWindow([](ProgramTree& t) {
+              platform::SettingsStore machine = t.Machine();
+              const QString key = "Velmora Group\\Plafo QV Serie\\Customize";
+              machine.WriteString(key, "SpeedButton300UPECO.Visible", "1");
+              machine.WriteString(key, "SpeedButton400UPECO.Visible", "True");
+              machine.WriteString(key, "SpeedButton450ECO.Visible", "0");
+              machine.WriteString(key, "SpeedButton450ECOHP.Visible", "maybe");
+              ProgramTree::User().WriteString("Commun\\Dealer", "Showdealer", "Yes");
+              ProgramTree::User().WriteString("Commun\\Dealer", "Dealer1", "Dealer & Co");
+              ProgramTree::User().WriteString("Commun\\Dealer", "Dealer3", "Town");
+          })
+    {
+    }
+};
+
+}  // namespace
+
+TEST_F(StartWindowWithOptions, SwitchedOnModelsStandVisiblyInTheWindow)
+{
+    EXPECT_FALSE(w->ModelButtonFor("300T R")->isHidden());
+    EXPECT_FALSE(w->ModelButtonFor("400T R")->isHidden());
+    EXPECT_TRUE(w->ModelButtonFor("450 BE R")->isHidden());
+    EXPECT_TRUE(w->ModelButtonFor("450 R")->isHidden());
+    const QRect client = w->rect();
+    std::vector<QRect> shown;
+    for (QPushButton* b : w->SpeedButtons) {
+        if (b->isHidden())
+            continue;
+        EXPECT_TRUE(client.contains(b->geometry())) << b->objectName().toStdString();
+        for (const QRect& other : shown)
+            EXPECT_FALSE(other.intersects(b->geometry())) << b->objectName().toStdString();
+        shown.push_back(b->geometry());
+    }
+    EXPECT_EQ(shown.size(), 7u);
+    EXPECT_TRUE(client.contains(w->Labeldiffdebits->geometry()));
+    for (const QRect& r : shown)
+        EXPECT_FALSE(r.intersects(w->Labeldiffdebits->geometry()));
+
+    SetFlows("250", "250");
+    Hover("400T R");
+    EXPECT_TRUE(ResultsShown());  // the K variant rates the compact exchanger
+    EXPECT_TRUE(w->ShownPicture().endsWith("/300UPECO_0.svg"));
+}
+
+TEST_F(StartWindowWithOptions, TheDealerBoxShowsItsEightLines)
+{
+    EXPECT_FALSE(w->Memo1->isHidden());
+    const QStringList lines = w->Memo1->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0], "Dealer & Co");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "Town");
+    EXPECT_GT(w->Memo1->width(), QFontMetrics(w->font()).horizontalAdvance("Dealer & Co"));
+}
