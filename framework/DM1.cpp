@@ -134,7 +134,7 @@ void TDM1::DataModuleCreate()
     } catch (const EngineError& e) {
         throw DataModuleError(e.message());
     }
-    readUserValues();
+    ReadUserValues();
     // The interface texts must be readable before any window opens.
     QSqlQuery probe(SharedDb());
     if (!probe.exec("SELECT COUNT(*) FROM languages00") || !probe.exec("SELECT COUNT(*) FROM Traductions"))
@@ -158,9 +158,7 @@ QStringList TDM1::RegistrationStatements() const
 QSqlDatabase TDM1::SharedDb() const { return QSqlDatabase::database(sharedConnection_, false); }
 QSqlDatabase TDM1::SeriesDb() const { return QSqlDatabase::database(seriesConnection_, false); }
 
-// A settings text that is not a number takes the default: a damaged value
-// must not keep the program from starting.
-void TDM1::readUserValues()
+void TDM1::ReadUserValues()
 {
     const platform::SettingsStore store = platform::SettingsStore::User();
     const QString user = "Commun\\User";

@@ -75,6 +75,10 @@ public:
     QSqlDatabase SeriesDb() const;   // the series database of the profile
 
     // ---- Settings ----------------------------------------------------------
+    // Reads the user's currency, rate, coefficients, mark-up, decimals and
+    // language from Commun\User. A value that is not a number takes its
+    // default: a damaged setting must not keep the program from starting.
+    void ReadUserValues();
     // Writes every missing per-user default and sets IconName.
     void MAJRegistry();
     // A value of the per-machine tree below "Software": empty when absent.
@@ -104,7 +108,8 @@ public:
     // ---- Heat exchanger --------------------------------------------------------
     // Rates the exchanger of ModeleCourant for the six air conditions (texts
     // in the number format) through the exchanger library: fills JKVInput
-    // and, when a calculation is made, JKVOutput.
+    // and JKVOutput. The result is reset first, so flows out of the model's
+    // range, a model missing from HR or a bad text leave status 5 (no result).
     void CalculJKV(const QString& DebitExt, const QString& TExt, const QString& HRExt,
                    const QString& DebitInt, const QString& TInt, const QString& HRInt);
 
@@ -165,7 +170,6 @@ public:
 private:
     void workOutFolders();
     void registerDatabase(const QString& name, const QString& folder);
-    void readUserValues();
     struct FamilyCache;
     FamilyCache& family(TextFamily f);
 

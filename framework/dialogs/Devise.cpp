@@ -299,5 +299,5 @@ void TFrm_devise::FormClose()
         store.WriteString(user, "decimales", num::IntToStr(r.value(ColDecimales).toLongLong()));
         store.WriteString(user, "coeff", num::FloatToStr(r.value(ColCoeff).toDouble()));
     }
-    ReadUserValues(*DM1);
+    DM1->ReadUserValues();
 }

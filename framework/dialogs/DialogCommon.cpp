@@ -20,22 +20,6 @@ QString WithoutHotKey(const QString& caption)
     return out;
 }
 
-void ReadUserValues(TDM1& dm)
-{
-    const platform::SettingsStore store = platform::SettingsStore::User();
-    const QString user = "Commun\\User";
-    auto number = [&](const char* name, double fallback) {
-        return num::AsSingle(num::StrToFloatDef(store.ReadString(user, name, QString()), fallback));
-    };
-    dm.Devise = store.ReadString(user, "devise", "EUR");
-    dm.TauxDevise = number("taux", 1);
-    dm.CoeffPrix = number("coeff", 1);
-    dm.CoeffNetPrix = number("coeffNet", 1);
-    dm.MarkupFacteur = number("MarkupVelmoraGroup", 1);
-    dm.NbDecimales = num::StrToIntDef(store.ReadString(user, "decimales", "2"), 2);
-    dm.LangueId = store.ReadInteger(user, "Languageid", 1);
-}
-
 QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize box)
 {
     QString file = platform::SettingsStore::User().ReadString("Commun\\Path", pathValue, QString());

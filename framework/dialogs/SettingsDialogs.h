@@ -34,11 +34,6 @@ class RadioGroup;
 // one "&".
 QString WithoutHotKey(const QString& caption);
 
-// Reads the user's currency, rate, coefficients, mark-up, decimals and
-// language from Commun\User into the data module. A value that is not a
-// number takes its default, as at start-up.
-void ReadUserValues(TDM1& dm);
-
 // A logo of the windows: the picture file named by Commun\Path `pathValue`,
 // else `defaultName` in the Drawings folder (or the SVG drawing of the same
 // base name), scaled to fit `box`. A null picture when there is none.

@@ -349,7 +349,7 @@ void TFrm_Menu::BuildGroups()
 void TFrm_Menu::FormCreate()
 {
     DM1->RememberChoices = false;
-    ReadUserValues(*DM1);
+    DM1->ReadUserValues();
 
     QList<controls::LookupRow> rows;
     for (const TDM1::Language& l : DM1->Languages())
