@@ -16,6 +16,7 @@ QString IssueKey(CalcIssue::Kind kind)
     case CalcIssue::Kind::NoPowerFactor: return "txt0987";
     case CalcIssue::Kind::IncompleteCurve: return "txt0989";
     case CalcIssue::Kind::NotRated: return "txt0988";
+    case CalcIssue::Kind::NoSoundData: return "txt0994";
     }
     return QString();
 }

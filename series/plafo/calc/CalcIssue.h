@@ -23,6 +23,7 @@ struct CalcIssue {
         NoPowerFactor,      // the power-factor table does not cover the fan's power
         IncompleteCurve,    // a tabulated curve without usable points
         NotRated,           // the fan cannot be rated at this duty point
+        NoSoundData,        // the fan sound library gave no spectra
     };
     Kind kind;
     QString subject;  // what it concerns, as data names it ("FILTREpul (450 YK R)", "TAntifreeze = 'x'")

@@ -154,6 +154,7 @@ std::optional<FanSource> LoadFanSource(QSqlDatabase shared, QSqlDatabase series,
     s.graphmax = text("GRAPHMAX");
     s.calib_prot = text("CALIB_PROT");
     s.TensionAlim = text("TENSION");
+    s.motor = text("MOTOR");
     static const char* const prefixes[4] = {"M3H_", "PSTAT_", "RPM_", "WATT_"};
     for (int quantity = 0; quantity < 4; ++quantity)
         for (int k = 0; k < kFanPoints; ++k)
@@ -193,7 +194,7 @@ void InvalidateRating(TZOV_fans& fan)
         *field = "0";
 }
 
-RatingResult RateFan(TZOV_fans& fan, const FanSource& source, const FanDuty& duty)
+RatingResult RateFan(TZOV_fans& fan, const FanSource& source, const FanDuty& duty, RatingVariant variant)
 {
     RatingResult result;
     CalcIssues& issues = result.issues;
@@ -347,12 +348,19 @@ RatingResult RateFan(TZOV_fans& fan, const FanSource& source, const FanDuty& dut
 
     // 15, 16: the motor's efficiency over its speed, and the power at A.
     PlotArray motorIn{}, motorOut{};
+    std::span<const PlotPoint> motor = resampled(motorOut);
     if (flag) {
         const int n = leadingPoints(source.motorRpm, source.motorN, motorIn);
-        if (!resample(motorIn, n, motorOut, "NstatRPMZOV " + fan.moteur, issues))
+        const QString motorKey = "NstatRPMZOV " + fan.moteur;
+        if (variant.rawMotorCurve && n > 0) {
+            motor = {motorIn.data(), static_cast<size_t>(n)};
+        } else if (variant.rawMotorCurve) {
+            issues << CalcIssue{n < 0 ? CalcIssue::Kind::BadNumber : CalcIssue::Kind::IncompleteCurve, motorKey};
             flag = false;
+        } else if (!resample(motorIn, n, motorOut, motorKey, issues)) {
+            flag = false;
+        }
     }
-    const auto motor = resampled(motorOut);
     const float rC = read(fan.rpmC, "rpmC");
     if (flag && rC == 0)
         fail(CalcIssue::Kind::NotRated, fan.nom);
@@ -381,13 +389,18 @@ RatingResult RateFan(TZOV_fans& fan, const FanSource& source, const FanDuty& dut
     // 17, 18: power factor, current and efficiencies at the shown point.
     const bool pointB = read(fan.padispo, "padispo") < 0;
     if (flag) {
-        PlotArray factors{};
-        const int n = std::max(0, leadingPoints(source.wabs, source.cosphi, factors));
         const float W = read(pointB ? fan.watt_B : fan.watt_A, "watt");
         const float q = pointB ? read(fan.m3h_B, "m3h_B") : Q;
         const float p = pointB ? read(fan.pa_B, "pa_B") : Ptot;
-        const float cosphi = num::AsSingle(CurveValue({factors.data(), static_cast<size_t>(n)}, W));
-        fan.cosphi = fixed(cosphi, 6, 2);
+        float cosphi = 100;
+        if (variant.unitPowerFactor) {
+            fan.cosphi = "100";
+        } else {
+            PlotArray factors{};
+            const int n = std::max(0, leadingPoints(source.wabs, source.cosphi, factors));
+            cosphi = num::AsSingle(CurveValue({factors.data(), static_cast<size_t>(n)}, W));
+            fan.cosphi = fixed(cosphi, 6, 2);
+        }
         if (cosphi > 0) {
             const float current = fan.TensionAlim == "230 V" ? W / (230.0f * cosphi * 0.01f)
                                                              : W / (std::sqrt(3.0f) * 400.0f * cosphi * 0.01f);

@@ -12,11 +12,11 @@
 // When the available pressure is zero or more the window shows the values
 // of A, otherwise those of B (the fan cannot reach the duty point).
 //
-// The tabulated-fan window TFrm_Detail_ZOV owns a ZovFanRating and calls its
-// RemplirDatas when it opens and after each change of the external pressure,
-// and CalculSonVentilo (FanSound.h) after drawing its chart; the offer
-// printing runs the same to obtain the power at the working point. The chart
-// reads the record's resampled curves and AxisStep.
+// The fan windows (FanWindow.h) rate through LoadFanSource and RateFan when
+// they open and after each change of the external pressure, then compute the
+// sound (FanSound.h); the offer printing runs the same to obtain the power
+// at the working point. The chart reads the record's resampled curves and
+// AxisStep. ZovFanRating bundles loading, rating and the working record.
 #pragma once
 
 #include "CalcIssue.h"
@@ -52,6 +52,7 @@ float IntersectionDroites(float x1, float y1, float x2, float y2, float x3, floa
 struct FanSource {
     QString idventilo, idmapping, nom, moteur, test, sect_h, sect_l, ad, blades;
     QString plagemin, plagemax, graphmin, graphmax, calib_prot, TensionAlim;
+    QString motor;  // MOTOR: the EC motor the fan sound library knows (empty for other fans)
     TFandata donnees;
     std::array<QString, 10> motorRpm, motorN;  // NstatRPMZOV: RPM1..10, N1..10
     std::array<QString, 10> wabs, cosphi;      // WabsCosPhi, first row: WABS_01..10, COSPHI_01..10
@@ -99,9 +100,20 @@ struct RatingResult {
     FanShown shown;
 };
 
+// How a window rates its fan. The tabulated-fan window resamples its
+// motor's efficiency points and reads the power factor from WabsCosPhi; the
+// EC fan window reads the motor's efficiency straight off the table's rows
+// (linear between them; a speed outside them has none) and takes the power
+// factor of its EC motor as 100 %.
+struct RatingVariant {
+    bool rawMotorCurve = false;
+    bool unitPowerFactor = false;
+    static constexpr RatingVariant EcMotor() { return {true, true}; }
+};
+
 // The rating of RemplirDatas on a loaded source: fills `fan` (identity,
 // curves, working points, texts) for the duty point.
-RatingResult RateFan(TZOV_fans& fan, const FanSource& source, const FanDuty& duty);
+RatingResult RateFan(TZOV_fans& fan, const FanSource& source, const FanDuty& duty, RatingVariant variant = {});
 
 // Sets every result of the record to "0" (a failed rating).
 void InvalidateRating(TZOV_fans& fan);

@@ -80,13 +80,22 @@ float EnergyTotal(const std::array<float, kBands>& levels)
 
 SoundSpectra Spectra(float Q, float P, float N, int blades, float Np, float Nmax, float z)
 {
-    SoundSpectra s;
+    std::array<float, kBands> Lw{};
     const float level = FlowPressureLevel(Q, P);
     const int band = BladeBand(static_cast<float>(blades) * N / 60);
     const float correction = EfficiencyCorrection(Np / Nmax) * CorrectionWeight(level);
     for (size_t j = 0; j < kBands; ++j) {
         const float increment = static_cast<int>(j) == band ? kBladeIncrement : 0;
-        s.Lw[j] = clamped(kBase[j] + level + increment + correction);
+        Lw[j] = clamped(kBase[j] + level + increment + correction);
+    }
+    return SpectraFromPower(Lw, z);
+}
+
+SoundSpectra SpectraFromPower(const std::array<float, kBands>& Lw, float z)
+{
+    SoundSpectra s;
+    s.Lw = Lw;
+    for (size_t j = 0; j < kBands; ++j) {
         s.LwA[j] = clamped(s.Lw[j] + kAWeighting[j]);
         s.Lp[j] = clamped(s.Lw[j] - 3 - z + kPressureCorrection[j]);
         s.LpA[j] = clamped(s.Lp[j] + kAWeighting[j]);
@@ -165,9 +174,14 @@ FanSound SoundOfFan(const TZOV_fans& fan, const AdRow& ad, float z)
     }
     const float np = num::AsSingle(CurveValue({curve.data(), kResampled}, Q));
 
+    return SoundTexts(Spectra(Q, P, N, *blades, np, nmax, z));
+}
+
+FanSound SoundTexts(const SoundSpectra& s)
+{
+    FanSound sound;
     sound.computed = true;
-    sound.spectra = Spectra(Q, P, N, *blades, np, nmax, z);
-    const SoundSpectra& s = sound.spectra;
+    sound.spectra = s;
     sound.Lw = bandTexts(s.Lw);
     sound.LwA = bandTexts(s.LwA);
     sound.Lp = bandTexts(s.Lp);

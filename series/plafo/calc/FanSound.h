@@ -4,10 +4,12 @@
 // speed and number of blades, with a correction for how far the working
 // point lies from the fan's best efficiency (acoustic table AD).
 //
-// The fan window TFrm_Detail_ZOV calls ZovFanSound::CalculSonVentilo after
-// drawing its chart, with the room attenuation z it reads from the sound
-// test room settings (value "z", see RoomAttenuation); it shows the texts in
-// its grids StringGrid1 to StringGrid5 and the totals after the captions
+// The tabulated-fan window computes it after each rating (SoundOfFan on the
+// fan's AD row, as ZovFanSound::CalculSonVentilo does), with the room
+// attenuation z it reads from the sound test room settings (value "z", see
+// RoomAttenuation); the EC fan window takes its sound power from the fan
+// sound library and the rest from SpectraFromPower. Both show the texts in
+// their grids StringGrid1 to StringGrid5 and the totals after the captions
 // "txt0222", "txt0224", "txt0497" and "txt0499" + " : ".
 #pragma once
 
@@ -52,6 +54,11 @@ struct SoundSpectra {
 // efficiency Nmax (> 0) of the fan at that speed, and the room attenuation z.
 SoundSpectra Spectra(float Q, float P, float N, int blades, float Np, float Nmax, float z);
 
+// The spectra that follow from a sound power spectrum Lw (dB per band, taken
+// as given): LwA = Lw + A, Lp = Lw − 3 − z + D and LpA = Lp + A, each
+// clamped at 0, and the energy totals of the four.
+SoundSpectra SpectraFromPower(const std::array<float, kBands>& Lw, float z);
+
 // An AD row: reference speed and the static efficiency over the flow.
 struct AdRow {
     float rpm = 0;
@@ -70,6 +77,9 @@ struct FanSound {
     QString totalLw, totalLwA, totalLp, totalLpA;  // after Label36, Label38, Label41, Label42
     CalcIssues issues;
 };
+
+// The panel's texts of computed spectra (`computed` set).
+FanSound SoundTexts(const SoundSpectra& spectra);
 
 // The sound of the rated fan at its shown point (A, or B when the available
 // pressure is negative) with the efficiency curve of its AD row. An unrated

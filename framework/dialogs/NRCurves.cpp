@@ -1,0 +1,229 @@
+#include "NRCurves.h"
+
+#include "DM1.h"
+#include "Spline.h"
+#include "numbers/Numbers.h"
+#include "platform/Settings.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kBackground(240, 240, 240);
+const QColor kText(102, 102, 102);
+const QColor kCurve(0, 128, 0);
+const QColor kSpectrum(255, 0, 0);
+constexpr const char* kBandNames[] = {"63", "125", "250", "500", "1000", "2000", "4000", "8000", "Hz"};
+constexpr const char* kLevelColumns = "N63, N125, N250, N500, N1000, N2000, N4000, N8000";
+constexpr int kCurvePoints = 50;
+
+int truncPx(double v) { return static_cast<int>(num::Trunc(v)); }
+
+// Text with its top-left corner at (x, y).
+void textAt(QPainter& p, int x, int y, const QString& text)
+{
+    p.drawText(x, y + p.fontMetrics().ascent(), text);
+}
+
+QFont tahoma(int points, bool bold)
+{
+    QFont f("Tahoma", points);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace
+
+QVector<NrCurve> LoadNrCurves(QSqlDatabase shared, QStringList* skipped)
+{
+    QVector<NrCurve> curves;
+    QSqlQuery q(shared);
+    q.setForwardOnly(true);
+    if (!q.exec(QString("SELECT NR, %1 FROM CourbesNR ORDER BY NR").arg(kLevelColumns)))
+        return curves;
+    while (q.next()) {
+        NrCurve c;
+        c.nr = q.value(0).toString();
+        bool ok = true;
+        for (int j = 0; j < kNrBands; ++j) {
+            const std::optional<double> v = num::TryStrToFloat(q.value(j + 1).toString());
+            ok = ok && v;
+            c.levels[static_cast<size_t>(j)] = v.value_or(0);
+        }
+        if (ok)
+            curves << c;
+        else if (skipped)
+            *skipped << c.nr;
+    }
+    return curves;
+}
+
+std::optional<std::array<double, kNrBands>> NrSpectrum(const QStringList& texts)
+{
+    if (texts.size() != kNrBands)
+        return std::nullopt;
+    std::array<double, kNrBands> levels{};
+    for (int j = 0; j < kNrBands; ++j) {
+        const std::optional<double> v = num::TryStrToFloat(texts[j]);
+        if (!v)
+            return std::nullopt;
+        levels[static_cast<size_t>(j)] = *v;
+    }
+    return levels;
+}
+
+NrChartGeometry NrGeometry(int W, int H)
+{
+    NrChartGeometry g;
+    g.W = W;
+    g.H = H;
+    g.nx = 9;
+    g.sx = AxisStep(g.nx, 9);
+    g.ny = 13;
+    g.sy = AxisStep(g.ny, 110);
+    g.kx = (W - 2 * g.m) / (g.nx * g.sx);
+    g.ky = (H - 2 * g.m) / (g.ny * g.sy);
+    return g;
+}
+
+QPoint NrChartGeometry::At(double x, double y) const { return {m + truncPx(x * kx), H - truncPx(y * ky) - m}; }
+int NrChartGeometry::GridX(int i) const { return m + truncPx(i * sx * kx); }
+int NrChartGeometry::GridY(int j) const { return H - truncPx(j * sy * ky) - m; }
+bool NrChartGeometry::Drawn(double y) const { return truncPx(y * ky) >= -3; }
+
+void DrawNrChart(QPainter& p, const NrChartGeometry& g, const QVector<NrCurve>& curves,
+                 const std::optional<std::array<double, kNrBands>>& spectrum)
+{
+    const int W = g.W, H = g.H, m = g.m;
+    p.save();
+    p.setPen(kBackground);
+    p.setBrush(kBackground);
+    p.drawRect(0, 0, W, H);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(m, m, W - 2 * m, H - 2 * m);
+
+    // Grid.
+    p.setPen(QPen(kBackground, 1));
+    for (int j = 1; j < g.ny; ++j)
+        p.drawLine(m, g.GridY(j), W - m, g.GridY(j));
+    for (int i = 1; i < g.nx; ++i)
+        p.drawLine(g.GridX(i), H - m, g.GridX(i), m);
+
+    // Band names under the grid lines, levels left of them.
+    p.setFont(tahoma(12, true));
+    p.setPen(kText);
+    const QFontMetrics fm = p.fontMetrics();
+    for (int i = 1; i <= 9; ++i) {
+        const QString name = kBandNames[i - 1];
+        textAt(p, g.GridX(i) - truncPx(fm.horizontalAdvance(name) / 2.0), H - m + 3, name);
+    }
+    const auto level = [&](int j, const QString& text) {
+        textAt(p, m - 3 - fm.horizontalAdvance(text), g.GridY(j) - truncPx(fm.height() / 2.0), text);
+    };
+    for (int j = 0; j < g.ny; ++j)
+        level(j, num::Fixed(j * g.sy, 4, 0));
+    level(11, "dBL");
+
+    // The curves, kept inside the plot area, each named at both ends that
+    // lie in it.
+    p.setFont(tahoma(8, false));
+    const QFontMetrics small = p.fontMetrics();
+    const QRect plot(m, m, W - 2 * m + 1, H - 2 * m + 1);
+    for (const NrCurve& c : curves) {
+        PlotArray in{}, out{};
+        for (int j = 0; j < kNrBands; ++j)
+            in[static_cast<size_t>(j)] = {double(j + 1), c.levels[static_cast<size_t>(j)]};
+        SplineCurve(in, kNrBands, out, kCurvePoints);
+        QVector<QPoint> drawn;
+        for (int k = 0; k < kCurvePoints; ++k)
+            if (g.Drawn(out[static_cast<size_t>(k)].y))
+                drawn << g.At(out[static_cast<size_t>(k)].x, out[static_cast<size_t>(k)].y);
+        p.setClipRect(plot);
+        p.setPen(QPen(kCurve, 1));
+        p.drawPolyline(drawn.data(), static_cast<int>(drawn.size()));
+        p.setClipping(false);
+        const QString name = "NR " + c.nr;
+        const QPoint first = g.At(out[0].x, out[0].y);
+        const QPoint last = g.At(out[kCurvePoints - 1].x, out[kCurvePoints - 1].y);
+        p.setPen(Qt::black);
+        if (plot.contains(first))
+            textAt(p, first.x() - 5 - small.horizontalAdvance(name), first.y() - 5, name);
+        if (plot.contains(last))
+            textAt(p, last.x() + 5, last.y() - 5, name);
+    }
+
+    // Frame of the plot area.
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::NoBrush);
+    const QPoint frame[] = {{m, m}, {W - m, m}, {W - m, H - m}, {m, H - m}, {m, m}};
+    p.drawPolyline(frame, 5);
+
+    // The fan's spectrum: a dotted line up to each band's level, joined.
+    if (spectrum) {
+        std::array<QPoint, kNrBands> points;
+        for (int i = 0; i < kNrBands; ++i)
+            points[static_cast<size_t>(i)] = g.At(i + 1, (*spectrum)[static_cast<size_t>(i)]);
+        p.setPen(QPen(kSpectrum, 1, Qt::DotLine));
+        for (int i = 0; i < kNrBands; ++i)
+            p.drawLine(QPoint(g.GridX(i + 1), H - m), points[static_cast<size_t>(i)]);
+        p.setPen(QPen(kSpectrum, 2));
+        p.drawPolyline(points.data(), kNrBands);
+    }
+    p.restore();
+}
+
+// ---- The dialog ---------------------------------------------------------------------
+
+class TFrm_NR_Curves::Chart : public QWidget {
+public:
+    explicit Chart(TFrm_NR_Curves& dialog) : QWidget(&dialog), dialog_(dialog) { setObjectName("Image1"); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        DrawNrChart(p, NrGeometry(width(), height()), dialog_.curves_, dialog_.spectrum_);
+    }
+
+private:
+    TFrm_NR_Curves& dialog_;
+};
+
+TFrm_NR_Curves::TFrm_NR_Curves(TDM1& dm, const QStringList& spectrum, QWidget* owner)
+    : controls::Form(owner), dm_(dm), spectrum_(NrSpectrum(spectrum))
+{
+    setObjectName("Frm_NR_Curves");
+    SetCentreOnOwner(true);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    Image1 = new Chart(*this);
+    main->addWidget(Image1, 1);
+    auto* panel = new QHBoxLayout;
+    panel->setContentsMargins(8, 6, 8, 6);
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->hide();
+    BitBtnWithColor2 = new QPushButton(this);
+    BitBtnWithColor2->setObjectName("BitBtnWithColor2");
+    panel->addStretch();
+    panel->addWidget(BitBtnWithColor2);
+    main->addLayout(panel);
+    resize(800, 600);
+    SetCancelButton(BitBtnWithColor2);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+}
+
+void TFrm_NR_Curves::BitBtn1Click()
+{
+    dm_.LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    setWindowTitle(dm_.SeriesCaption());
+    BitBtnWithColor2->setText(dm_.Txt("txt0029"));
+    curves_ = LoadNrCurves(dm_.SharedDb());
+    Image1->update();
+}

@@ -1,0 +1,820 @@
+#include "FanWindow.h"
+
+#include "FanWindowEBM.h"
+#include "MainState.h"
+
+#include "DM1.h"
+#include "controls/KeyFilter.h"
+#include "controls/MessageDlg.h"
+#include "controls/StringGrid.h"
+#include "dialogs/NRCurves.h"
+#include "dialogs/TestRoom.h"
+#include "numbers/Numbers.h"
+#include "platform/Settings.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace plafo {
+
+namespace {
+
+const QColor kGrey(240, 240, 240);
+const QColor kCaption(102, 102, 102);
+const QColor kNavy(0, 0, 128);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kYellow(255, 255, 0);
+
+constexpr int kChartW = 548;
+constexpr int kChartH = 677;
+constexpr int kMarginX = 35;  // chart margins
+constexpr int kMarginY = 25;
+constexpr int kDebounceMs = 250;
+constexpr int kGridCol = 47;
+
+// Component records of the sides' internal resistance ("INTERNE").
+constexpr int kInterneSupply = 17;
+constexpr int kInterneExhaust = 18;
+
+int truncPx(double v) { return static_cast<int>(num::Trunc(v)); }
+int roundPx(double v) { return static_cast<int>(num::Round(v)); }
+
+FanWindowDialogs& dialogs()
+{
+    static FanWindowDialogs d;
+    return d;
+}
+
+QFont tahoma(int points, bool bold)
+{
+    QFont f("Tahoma", points);
+    f.setBold(bold);
+    return f;
+}
+
+// Text with its top-left corner at (x, y).
+void textAt(QPainter& p, int x, int y, const QString& text) { p.drawText(x, y + p.fontMetrics().ascent(), text); }
+
+// Text with its top-right corner at (x, y).
+void textRightAt(QPainter& p, int x, int y, const QString& text)
+{
+    textAt(p, x - p.fontMetrics().horizontalAdvance(text), y, text);
+}
+
+QString orZero(const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; }
+
+MyFan& sideRecord(TDM1& dm, FanSide side) { return side == FanSide::Supply ? dm.FanPulsion : dm.FanExtraction; }
+
+bool& sideChosen(FanSide side)
+{
+    return side == FanSide::Supply ? Main().FanPulsionChoisi : Main().FanExtractionChoisi;
+}
+
+QString& sidePdcExt(TDM1& dm, FanSide side) { return side == FanSide::Supply ? dm.PDCExt.PDCExtP : dm.PDCExt.PDCExtE; }
+
+RatingVariant variantOf(FanKind kind) { return kind == FanKind::Ec ? RatingVariant::EcMotor() : RatingVariant{}; }
+
+}  // namespace
+
+bool IsEcFanModel(const QString& modele)
+{
+    static const QSet<QString> keys = {"300T R",   "300T L",   "400T R",       "400T L",
+                                       "450 R",    "450 L",    "450 R OUT",    "450 L OUT",
+                                       "450 BE R", "450 BE L", "450 BE R OUT", "450 BE L OUT"};
+    return keys.contains(modele);
+}
+
+std::optional<FanInputs> FanInputsFor(const TDM1& dm, FanSide side, const QString& flowText, float pathPdc,
+                                      CalcIssues& issues)
+{
+    const std::optional<int> flow = num::TryStrToInt(flowText);
+    if (!flow) {
+        issues << CalcIssue{CalcIssue::Kind::BadNumber, flowText};
+        return std::nullopt;
+    }
+    const bool supply = side == FanSide::Supply;
+    const MySING& interne = dm.SingTab[supply ? kInterneSupply : kInterneExhaust];
+    FanInputs in;
+    in.side = side;
+    in.modele = dm.ModeleCourant;
+    in.kind = IsEcFanModel(in.modele) ? FanKind::Ec : FanKind::Tabulated;
+    in.flow = num::IntToStr(*flow);
+    in.flowLS = num::IntToStr(num::M3hToLs(*flow));
+    in.pdcInt = num::Fixed(in.kind == FanKind::Ec ? pathPdc - interne.PDC : pathPdc, 6, 0);
+    in.pdcExt = supply ? dm.PDCExt.PDCExtP : dm.PDCExt.PDCExtE;
+    in.patm = dm.JKVOutput[1];
+    in.airTemp = dm.JKVOutput[supply ? 13 : 26];
+    in.internePdc = interne.PDC;
+    in.programFolder = dm.Env().programFolder;
+    return in;
+}
+
+FanRun RateFanRun(QSqlDatabase shared, QSqlDatabase series, const FanInputs& in, const QString& pdcExt, float z)
+{
+    FanRun run;
+    run.pdcExt = orZero(pdcExt);
+    const FanDuty duty{in.flow, in.pdcInt, run.pdcExt};
+    const std::optional<FanSource> source = LoadFanSource(shared, series, in.modele, run.issues);
+    if (source)
+        run.rating = RateFan(run.fan, *source, duty, variantOf(in.kind));
+    else
+        InvalidateRating(run.fan);
+    run.issues += run.rating.issues;
+    FillWorkingFan(run.working, run.fan, run.rating, duty);
+    if (!run.rating.rated)
+        return run;
+
+    if (in.kind == FanKind::Tabulated) {
+        if (const std::optional<AdRow> ad = LoadAdRow(shared, run.fan.ad, run.issues))
+            run.sound = SoundOfFan(run.fan, *ad, z);
+        run.issues += run.sound.issues;
+        run.valid = true;
+    } else {
+        const QString request =
+            FanLibraryRequest(source->motor, in.patm, in.airTemp, run.fan.pa_tot, in.internePdc, run.fan.m3h_A);
+        if (const auto spectra = CallFanSoundLibrary(in.programFolder, request, source->motor, run.issues)) {
+            run.sound = EcFanSound(*spectra, z);
+            run.valid = true;
+        }
+    }
+    // What closing adds: the fan count and the A-weighted pressure bands.
+    FillWorkingSound(run.working, run.sound);
+    run.working.nbrefan = "1";
+    const std::array<QString*, 8> dbA = run.working.dbA();
+    for (size_t j = 0; j < kBands; ++j)
+        *dbA[j] = run.sound.LpA[j];
+    return run;
+}
+
+float AvailablePressure(QSqlDatabase shared, QSqlDatabase series, const FanInputs& in)
+{
+    CalcIssues issues;
+    const std::optional<FanSource> source = LoadFanSource(shared, series, in.modele, issues);
+    if (!source)
+        return 0;
+    TZOV_fans fan;
+    const RatingResult r = RateFan(fan, *source, {in.flow, in.pdcInt, "0"}, variantOf(in.kind));
+    return r.rated ? num::AsSingle(num::StrToFloatDef(fan.padispo, 0)) : 0;
+}
+
+float FanRoomAttenuation(const TDM1& dm, CalcIssues& issues)
+{
+    if (const std::optional<float> z = RoomAttenuation(dm.Profile()))
+        return *z;
+    issues << CalcIssue{CalcIssue::Kind::BadNumber, dm.Profile().Section("SoundTestRoom") + " z"};
+    return 20.4f;
+}
+
+FanRun RateFanHidden(const TDM1& dm, const FanInputs& in)
+{
+    CalcIssues issues;
+    const float z = FanRoomAttenuation(dm, issues);
+    FanRun run = RateFanRun(dm.SharedDb(), dm.SeriesDb(), in, in.pdcExt, z);
+    run.issues = issues + run.issues;
+    return run;
+}
+
+bool RunFanWindow(TDM1& dm, FanSide side, const QString& flowText, float pathPdc, QWidget* configWindow)
+{
+    CalcIssues issues;
+    const std::optional<FanInputs> in = FanInputsFor(dm, side, flowText, pathPdc, issues);
+    if (!in) {
+        controls::ShowMessage(configWindow, IssueMessage(issues, [&dm](const QString& key) { return dm.Txt(key); }));
+        return false;
+    }
+    // The configuration window comes back once the fan window is released,
+    // also when the fan window fails.
+    struct ShowAgain {
+        QWidget* window;
+        ~ShowAgain()
+        {
+            if (window)
+                window->show();
+        }
+    } showAgain{configWindow};
+    if (configWindow)
+        configWindow->hide();
+    std::unique_ptr<FanWindowBase> w;
+    if (in->kind == FanKind::Ec)
+        w = std::make_unique<TFrm_Detail_ZOVEBM>(dm);
+    else
+        w = std::make_unique<TFrm_Detail_ZOV>(dm);
+    w->SetInputs(*in, dm.Txt(side == FanSide::Supply ? "txt0466" : "txt0355"));
+    w->ShowModal();
+    w.reset();
+    return sideChosen(side);
+}
+
+FanWindowDialogs SetFanWindowDialogs(FanWindowDialogs d) { return std::exchange(dialogs(), std::move(d)); }
+
+// ---- The chart ---------------------------------------------------------------------
+
+void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated, float f)
+{
+    const std::span<const PlotPoint> pressure(fan.splineM3HPAOut.data(), kResampled);
+    const auto number = [](const QString& text) { return num::StrToFloatDef(text, 0); };
+
+    // Scales: 8 divisions of a readable step over the curve and 2 % more.
+    double X = 0, Y = 0;
+    for (const PlotPoint& pt : pressure) {
+        X = std::max(X, 1.02 * pt.x / f);
+        Y = std::max(Y, 1.02 * pt.y);
+    }
+    const int Wp = W - 2 * kMarginX, Hp = H - 2 * kMarginY;
+    int nx = 8, ny = 8;
+    const double sx = AxisStep(nx, X);
+    const double sy = AxisStep(ny, Y);
+    const double kx = Wp / (nx * sx);
+    const double ky = Hp / (ny * sy);
+    const auto px = [&](double flow) { return kMarginX + truncPx(flow * kx / f); };  // flow in m³/h
+    const auto py = [&](double pa) { return H - truncPx(pa * ky) - kMarginY; };
+    const auto drawn = [&](double pa) { return truncPx(pa * ky) >= -3; };
+
+    p.save();
+    p.setPen(kGrey);
+    p.setBrush(kGrey);
+    p.drawRect(0, 0, W, H);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(kMarginX, kMarginY, Wp, Hp);
+
+    // Grid.
+    p.setPen(QPen(kGrey, 1, Qt::DotLine));
+    for (int j = 1; j < ny; ++j) {
+        const int y = H - kMarginY - truncPx(j * sy * ky);
+        p.drawLine(kMarginX, y, W - kMarginX, y);
+    }
+    for (int i = 1; i < nx; ++i) {
+        const int x = kMarginX + truncPx(i * sx * kx);
+        p.drawLine(x, H - kMarginY, x, kMarginY);
+    }
+
+    // Axis numbers, and the units in place of the last ones.
+    p.setFont(tahoma(10, true));
+    p.setPen(kCaption);
+    const QFontMetrics fm = p.fontMetrics();
+    QString last;
+    for (int i = 1; i < nx; ++i) {
+        last = num::Fixed(i * sx, 5, 0);
+        textAt(p, kMarginX + truncPx(i * sx * kx) - truncPx(fm.horizontalAdvance(last) / 2.0), H - 23, last);
+    }
+    const QString flowUnit = f == 1 ? QString::fromUtf8("m³/h") : QStringLiteral("l/s");
+    textAt(p, kMarginX + truncPx(nx * sx * kx) - truncPx(fm.horizontalAdvance(last) / 2.0), H - 23, flowUnit);
+    for (int j = 1; j <= ny; ++j) {
+        const QString text = j < ny ? num::Fixed(j * sy, 4, 0) : QStringLiteral("Pa");
+        textRightAt(p, 32, H - kMarginY - truncPx(j * sy * ky) - truncPx(fm.height() / 2.0), text);
+    }
+
+    // The fan's range, filled under the curve.
+    const std::optional<double> gmin = num::TryStrToFloat(fan.graphmin);
+    const std::optional<double> gmax = num::TryStrToFloat(fan.graphmax);
+    if (gmin && gmax && *gmin < *gmax) {
+        const int foot = H - truncPx(ky) - 26;
+        const double pmin = CurveValue(pressure, *gmin), pmax = CurveValue(pressure, *gmax);
+        QPolygon area;
+        area << QPoint(px(*gmin), foot) << QPoint(px(*gmin), H - truncPx(pmin * ky) - 26);
+        for (const PlotPoint& pt : pressure)
+            if (pt.x > *gmin && pt.x < *gmax)
+                area << QPoint(px(pt.x), H - truncPx(pt.y * ky) - 26);
+        area << QPoint(px(*gmax), H - truncPx(pmax * ky) - 26) << QPoint(px(*gmax), foot);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kYellow);
+        p.drawPolygon(area);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(area.first(), area[1]);
+        p.drawLine(area[area.size() - 2], area.last());
+        p.drawLine(area.first(), area.last());
+    }
+
+    // The fan curve.
+    QPolygon curve;
+    for (const PlotPoint& pt : pressure)
+        if (drawn(pt.y))
+            curve << QPoint(px(pt.x), py(pt.y));
+    p.setPen(QPen(Qt::black, 2));
+    p.drawPolyline(curve);
+
+    if (rated) {
+        // The system curve from the origin.
+        QPolygon system;
+        system << QPoint(kMarginX, H - kMarginY);
+        for (int i = 1; i < kResampled; ++i) {
+            const PlotPoint& pt = fan.courbesystOut[static_cast<size_t>(i)];
+            if (drawn(pt.y))
+                system << QPoint(px(pt.x), py(pt.y));
+        }
+        p.setPen(QPen(kGreen, 1));
+        p.drawPolyline(system);
+
+        // The duty flow and the total pressure.
+        const double Q = number(fan.m3h_A), Ptot = number(fan.pa_tot), padispo = number(fan.padispo);
+        const double pB = Ptot + padispo;
+        const int xQ = px(Q);
+        const int yB = H - kMarginY - roundPx(pB * ky);
+        p.setPen(QPen(kRed, 3));
+        p.drawLine(xQ, H - 27, xQ, yB);
+        p.setPen(QPen(kRed, 1));
+        p.drawLine(xQ, yB, xQ, kMarginY);
+        p.drawLine(kMarginX, py(Ptot), W - kMarginX, py(Ptot));
+
+        // Points A and B.
+        p.setBrush(Qt::white);
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.setBackground(Qt::white);
+        p.setFont(tahoma(6, false));
+        const int xm = roundPx(Q * kx / f + kMarginX);
+        const int yA = H - roundPx(Ptot * ky) - kMarginY;
+        const int yb = H - roundPx(pB * ky) - kMarginY;
+        const auto point = [&](int y) {
+            p.setPen(QPen(kRed, 1));
+            p.drawEllipse(QPoint(xm, y), 3, 3);
+            p.setPen(kCaption);
+        };
+        if (padispo > 0) {
+            point(yA);
+            textAt(p, xm + 4, yA + 3, "(A)");
+            point(yb);
+            textAt(p, xm + 4, yb - 9, "(B)");
+        } else if (padispo < 0) {
+            point(yA);
+            textAt(p, xm + 4, yA - 9, "(A)");
+            point(yb);
+            textRightAt(p, xm - 4, yb + 3, "(B)");
+        } else {
+            point(yA);
+            textAt(p, xm + 4, yA - 9, "(A=B)");
+        }
+        p.setBackgroundMode(Qt::TransparentMode);
+    }
+
+    // The fan's test mark, and the frame.
+    p.setFont(tahoma(8, false));
+    p.setPen(kRed);
+    textRightAt(p, W - 38, 27, fan.test);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::NoBrush);
+    const QPoint frame[] = {{kMarginX, kMarginY}, {W - kMarginX, kMarginY}, {W - kMarginX, H - kMarginY},
+                            {kMarginX, H - kMarginY}, {kMarginX, kMarginY}};
+    p.drawPolyline(frame, 5);
+    p.restore();
+}
+
+class FanWindowBase::Chart : public QWidget {
+public:
+    explicit Chart(FanWindowBase& window) : QWidget(&window), window_(window)
+    {
+        setObjectName("Image1");
+        setFixedSize(kChartW, kChartH);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const FanRun& run = window_.Run();
+        plafo::DessinerCourbe(p, width(), height(), run.fan, run.rating.rated, window_.FlowFactor());
+    }
+
+private:
+    FanWindowBase& window_;
+};
+
+// ---- The window ----------------------------------------------------------------------
+
+FanWindowBase::FanWindowBase(TDM1& dm, FanKind kind, QWidget* owner)
+    : controls::Form(owner), dm_(dm), kind_(kind)
+{
+    SetCentreOnOwner(true);
+    build();
+}
+
+QLabel* FanWindowBase::label(const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    return l;
+}
+
+controls::StringGrid* FanWindowBase::grid(const char* name, bool header)
+{
+    auto* g = new controls::StringGrid(this);
+    g->setObjectName(name);
+    g->SetFixedRows(0);
+    g->SetFixedCols(0);
+    g->SetColCount(kBands + 1);
+    g->SetRowCount(1);
+    g->SetDefaultColWidth(kGridCol);
+    g->SetDefaultRowHeight(20);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFixedSize((kBands + 1) * kGridCol + 2 * g->frameWidth(), 20 + 2 * g->frameWidth());
+    g->setFocusPolicy(Qt::NoFocus);
+    const bool rightLine = kind_ == FanKind::Tabulated;
+    // The band header white on navy; the values navy on white with their
+    // unit white on navy; the text centred 23 pixels right of the cell's
+    // left edge, 3 below its top.
+    g->SetOnDrawCell([g, header, rightLine](QPainter& p, const QRect& rect, int col, int row, controls::CellStates) {
+        const bool dark = header || col == kBands;
+        p.fillRect(rect, dark ? kNavy : Qt::white);
+        p.setFont(tahoma(8, true));
+        p.setPen(dark ? Qt::white : kNavy);
+        const QString text = g->Cells(col, row);
+        textAt(p, rect.left() + 23 - truncPx(p.fontMetrics().horizontalAdvance(text) / 2.0), rect.top() + 3, text);
+        if (rightLine && !header) {
+            p.setPen(kCaption);
+            p.drawLine(rect.topRight(), rect.bottomRight());
+        }
+    });
+    return g;
+}
+
+void FanWindowBase::build()
+{
+    setFixedSize(1018, 742);
+    setFont(tahoma(8, true));
+    setStyleSheet("QDialog { background: rgb(240, 240, 240); } QLabel { color: rgb(102, 102, 102); }");
+    const QString valueStyle = "color: rgb(0, 0, 128);";
+
+    auto* main = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    main->addLayout(top);
+    Image1 = new Chart(*this);
+    top->addWidget(Image1, 0, Qt::AlignTop);
+
+    auto* right = new QVBoxLayout;
+    top->addLayout(right, 1);
+    auto* values = new QGridLayout;
+    values->setColumnStretch(0, 1);
+    values->setColumnMinimumWidth(1, 110);
+    values->setColumnMinimumWidth(2, 80);
+    right->addLayout(values);
+    int row = 0;
+    const auto value = [&](const char* name) {
+        QLabel* l = label(name);
+        l->setStyleSheet(valueStyle);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    const auto line = [&](QLabel*& caption, const char* captionName, QLabel*& shown, const char* valueName,
+                          const char* unitName, const QString& unit) {
+        caption = label(captionName);
+        shown = value(valueName);
+        QLabel* unitLabel = label(unitName, unit);
+        values->addWidget(caption, row, 0);
+        values->addWidget(shown, row, 1);
+        values->addWidget(unitLabel, row++, 2);
+        return unitLabel;
+    };
+
+    Label9 = label("Label9");
+    Label19 = value("Label19");
+    Label20 = value("Label20");
+    values->addWidget(Label9, row, 0);
+    values->addWidget(Label19, row++, 1, 1, 2);
+    values->addWidget(Label20, row++, 1, 1, 2);
+
+    Label1 = label("Label1");
+    Label11 = value("Label11");
+    Label11LS = value("Label11LS");
+    Label21 = label("Label21");
+    auto* flow = new QHBoxLayout;
+    flow->addWidget(Label11);
+    flow->addWidget(Label11LS);
+    values->addWidget(Label1, row, 0);
+    values->addLayout(flow, row, 1);
+    values->addWidget(Label21, row++, 2);
+
+    Label2 = label("Label2");
+    EditPDCExterne = new QLineEdit("0", this);
+    EditPDCExterne->setObjectName("EditPDCExterne");
+    EditPDCExterne->setAlignment(Qt::AlignRight);
+    EditPDCExterne->setFixedWidth(110);
+    EditPDCExterne->setStyleSheet(valueStyle);
+    controls::AcceptOnly(EditPDCExterne, controls::Allow::Digits | controls::Allow::DecimalComma);
+    values->addWidget(Label2, row, 0);
+    values->addWidget(EditPDCExterne, row, 1);
+    values->addWidget(label("Label22", "Pa"), row++, 2);
+
+    line(Label10, "Label10", Label44, "Label44", "Label45", "Pa");
+    line(Label32, "Label32", Label33, "Label33", "Label34", "Pa");
+    line(Label29, "Label29", Label30, "Label30", "Label31", "Pa");
+    line(Label6, "Label6", Label16, "Label16", "Label26", "RPM");
+    line(Label3, "Label3", Label13, "Label13", "Label23", "V");
+    line(Label4, "Label4", Label14, "Label14", "Label24", "W");
+    line(Label5, "Label5", Label15, "Label15", "Label25", "A");
+    line(Label7, "Label7", Label17, "Label17", "Label27", "%");
+    // The specific fan power; the EC window's caption is the fixed "SFP".
+    line(Label12, kind_ == FanKind::Ec ? "Label46" : "Label12", Label12c, "Label12c", "Label12d",
+         QString::fromUtf8("kW/(m³/s)"));
+    label("Label12a", QString::fromUtf8("W/(m³/h)"))->hide();
+    label("Label12b", "[W/(l/s)]")->hide();
+    // The total efficiency row stays hidden.
+    QLabel* Label28 = line(Label8, "Label8", Label18, "Label18", "Label28", "%");
+    for (QLabel* hidden : {Label8, Label18, Label28})
+        hidden->hide();
+
+    // The sound panel.
+    auto* title = new QHBoxLayout;
+    Label43 = label("Label43");
+    Label43->setStyleSheet("color: rgb(255, 0, 0);");
+    BitBtnWithColor5 = new QPushButton("?", this);
+    BitBtnWithColor5->setObjectName("BitBtnWithColor5");
+    title->addWidget(Label43, 1);
+    title->addWidget(BitBtnWithColor5);
+    right->addSpacing(10);
+    right->addLayout(title);
+    StringGrid1 = grid("StringGrid1", true);
+    right->addWidget(StringGrid1);
+    const auto spectrum = [&](QLabel*& caption, const char* captionName, controls::StringGrid*& g,
+                              const char* gridName, QLabel*& total, const char* totalName) {
+        caption = label(captionName);
+        g = grid(gridName, false);
+        total = label(totalName);
+        right->addWidget(caption);
+        right->addWidget(g);
+        right->addWidget(total);
+    };
+    spectrum(Label35, "Label35", StringGrid2, "StringGrid2", Label36, "Label36");
+    spectrum(Label37, "Label37", StringGrid3, "StringGrid3", Label38, "Label38");
+    spectrum(Label39, "Label39", StringGrid4, "StringGrid4", Label41, "Label41");
+    spectrum(Label40, "Label40", StringGrid5, "StringGrid5", Label42, "Label42");
+    right->addStretch();
+    for (int j = 0; j <= kBands; ++j)
+        StringGrid1->SetCells(j, 0, kBandHeader[static_cast<size_t>(j)]);
+
+    // Buttons.
+    auto* buttons = new QHBoxLayout;
+    main->addLayout(buttons);
+    const auto button = [&](const char* name) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(name);
+        b->setMinimumWidth(150);
+        return b;
+    };
+    BitBtnWithColor1 = button("BitBtnWithColor1");
+    BitBtnWithColor4 = button("BitBtnWithColor4");
+    BitBtnWithColor3 = button("BitBtnWithColor3");
+    BitBtnWithColor2 = button("BitBtnWithColor2");
+    buttons->addWidget(BitBtnWithColor1);
+    buttons->addStretch();
+    buttons->addWidget(BitBtnWithColor4);
+    buttons->addWidget(BitBtnWithColor3);
+    buttons->addWidget(BitBtnWithColor2);
+    BitBtnWithColor1->setVisible(kind_ == FanKind::Tabulated && dialogs().drawingViewer);
+    BitBtnWithColor5->setVisible(static_cast<bool>(dialogs().help));
+    SetDefaultButton(BitBtnWithColor2);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(kDebounceMs);
+
+    connect(EditPDCExterne, &QLineEdit::textChanged, this, [this] { EditPDCExterneChange(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { SetModalResult(controls::mrOk); });
+    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+    connect(BitBtnWithColor4, &QPushButton::clicked, this, [this] { BitBtnWithColor4Click(); });
+    connect(BitBtnWithColor5, &QPushButton::clicked, this, [this] { BitBtnWithColor5Click(); });
+}
+
+void FanWindowBase::SetInputs(const FanInputs& in, const QString& caption)
+{
+    in_ = in;
+    SetTag(static_cast<int>(in.side));
+    setWindowTitle(caption);
+    Label11->setText(in.flow);
+    Label11LS->setText(in.flowLS);
+    Label44->setText(in.pdcInt);
+}
+
+void FanWindowBase::Langue()
+{
+    const auto txt = [this](const char* key) { return dm_.Txt(key); };
+    const QString a = " (A)";
+    BitBtnWithColor1->setText(txt("txt0027"));
+    Label1->setText(txt("txt0110") + a);
+    Label2->setText(txt("txt0254") + a);
+    Label9->setText(txt("txt0018"));
+    Label10->setText(txt("txt0253") + a);
+    Label32->setText(txt("txt0476") + " (B-A)");
+    Label35->setText(txt("txt0221"));
+    Label37->setText(txt("txt0223"));
+    Label39->setText(txt("txt0496"));
+    Label40->setText(txt("txt0498"));
+    Label43->setText(txt("txt0463") + a);
+    BitBtnWithColor2->setText(txt("txt0029"));
+    BitBtnWithColor3->setText(txt("txt0234"));
+    BitBtnWithColor4->setText(txt("txt0235"));
+}
+
+void FanWindowBase::FormActivate()
+{
+    dm_.LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    // A window whose rating fails shows zeros.
+    for (QLabel* l : {Label33, Label30, Label16, Label13, Label14, Label15, Label17, Label12c})
+        l->setText("0");
+    Langue();
+    if (!in_.pdcExt.isEmpty())
+        EditPDCExterne->setText(in_.pdcExt);
+    RefreshUniteDebit();
+    RemplirDatas(EditPDCExterne->text());
+    DessinerCourbe();
+}
+
+void FanWindowBase::RemplirDatas(const QString& maPdcExt)
+{
+    CalcIssues issues;
+    const float z = FanRoomAttenuation(dm_, issues);
+    run_ = RateFanRun(dm_.SharedDb(), dm_.SeriesDb(), in_, maPdcExt, z);
+    run_.issues = issues + run_.issues;
+    dm_.FanCourant = run_.working;
+    showRun();
+    showIssues();
+}
+
+void FanWindowBase::showRun()
+{
+    const auto txt = [this](const char* key) { return dm_.Txt(key); };
+    const RatingResult& r = run_.rating;
+    const FanShown& s = r.shown;
+    const QString suffix = s.pointB ? " (B)" : " (A)";
+    Label6->setText(txt("txt0214") + suffix);
+    Label3->setText(txt("txt0047") + suffix);
+    Label4->setText(txt("txt0213") + suffix);
+    Label5->setText(txt("txt0048") + suffix);
+    Label7->setText(txt("txt0215") + suffix);
+    Label8->setText(txt("txt0216") + suffix);
+    Label29->setText(txt("txt0218") + suffix);
+    Label43->setText(txt("txt0229") + suffix);
+    Label12->setText(kind_ == FanKind::Ec ? QStringLiteral("SFP") : txt("txt0847"));
+    Label19->setText(run_.fan.nom);
+    Label20->setText(run_.fan.idventilo);
+    if (r.rated) {
+        Label11->setText(s.flow);
+        Label44->setText(s.pdcInt);
+    }
+    // A failed rating shows zeros, never the values of an earlier one.
+    const auto shown = [&r](const QString& text) { return r.rated ? text : QStringLiteral("0"); };
+    Label30->setText(shown(s.padyn));
+    Label33->setText(shown(s.padispo));
+    Label16->setText(shown(s.rpm));
+    Label13->setText(shown(s.volt));
+    Label14->setText(shown(s.watt));
+    Label15->setText(shown(s.amp));
+    Label17->setText(shown(s.nstatMot));
+    Label18->setText(shown(s.nTotFan));
+    Label12c->setText(shown(s.sfp));
+
+    const FanSound& sound = run_.sound;
+    const auto fill = [&sound](controls::StringGrid* g, const std::array<QString, kBands>& bands, const char* unit) {
+        for (int j = 0; j < kBands; ++j)
+            g->SetCells(j, 0, sound.computed ? bands[static_cast<size_t>(j)] : QString());
+        g->SetCells(kBands, 0, sound.computed ? QString(unit) : QString());
+    };
+    fill(StringGrid2, sound.Lw, "dBL");
+    fill(StringGrid3, sound.LwA, "dBA");
+    fill(StringGrid4, sound.Lp, "dBL");
+    fill(StringGrid5, sound.LpA, "dBA");
+    const auto total = [&](QLabel* l, const char* key, const QString& value) {
+        l->setText(sound.computed ? txt(key) + " : " + value : txt(key));
+    };
+    total(Label36, "txt0222", sound.totalLw);
+    total(Label38, "txt0224", sound.totalLwA);
+    total(Label41, "txt0497", sound.totalLp);
+    total(Label42, "txt0499", sound.totalLpA);
+}
+
+void FanWindowBase::showIssues()
+{
+    if (run_.issues.isEmpty()) {
+        lastIssues_.clear();
+        return;
+    }
+    const QString message = IssueMessage(run_.issues, [this](const QString& key) { return dm_.Txt(key); });
+    if (message == lastIssues_)
+        return;  // told once; the same data error comes back with every keystroke
+    lastIssues_ = message;
+    controls::ShowMessage(this, message);
+}
+
+void FanWindowBase::DessinerCourbe() { Image1->update(); }
+
+void FanWindowBase::RefreshUniteDebit()
+{
+    Label11->setVisible(!dm_.DebitLS);
+    Label11LS->setVisible(dm_.DebitLS);
+    Label21->setText(dm_.DebitLS ? QStringLiteral("l/s") : QString::fromUtf8("m³/h"));
+    f_ = dm_.DebitLS ? num::FacteurLS : 1.0f;
+    DessinerCourbe();
+}
+
+void FanWindowBase::EditPDCExterneChange()
+{
+    BitBtnWithColor2->setEnabled(false);
+    Timer1->start();
+}
+
+void FanWindowBase::Timer1Timer()
+{
+    Timer1->stop();
+    const QString v = orZero(EditPDCExterne->text());
+    const std::optional<double> value = num::TryStrToFloat(v);
+    if (!value) {
+        controls::ShowMessage(this, IssueMessage({{CalcIssue::Kind::BadNumber, v}},
+                                                 [this](const QString& key) { return dm_.Txt(key); }));
+        EditPDCExterne->clear();  // rated with 0 a quarter of a second later
+        return;
+    }
+    // What the fan can still deliver with no external pressure.
+    if (*value > 0 && *value > AvailablePressure(dm_.SharedDb(), dm_.SeriesDb(), in_)) {
+        controls::ShowMessage(this, v + " Pa " + dm_.Txt("txt0317"));
+        EditPDCExterne->clear();
+        return;
+    }
+    RemplirDatas(v);
+    DessinerCourbe();
+    BitBtnWithColor2->setEnabled(true);
+}
+
+bool FanWindowBase::FormCloseQuery()
+{
+    // Not while a rating is pending.
+    return !(isVisible() && !BitBtnWithColor2->isEnabled());
+}
+
+void FanWindowBase::FormClose()
+{
+    Timer1->stop();
+    const QString pdcExt = orZero(EditPDCExterne->text());
+    sidePdcExt(dm_, in_.side) = pdcExt;
+    MyFan& record = sideRecord(dm_, in_.side);
+    if (run_.valid && run_.pdcExt == pdcExt) {
+        record = run_.working;
+        dm_.FanCourant = run_.working;
+        sideChosen(in_.side) = true;
+    } else {
+        record = MyFan{};
+        sideChosen(in_.side) = false;
+    }
+}
+
+void FanWindowBase::BitBtnWithColor1Click()
+{
+    if (!dialogs().drawingViewer)
+        return;
+    struct ShowAgain {
+        QWidget* window;
+        ~ShowAgain() { window->show(); }
+    } showAgain{this};
+    hide();
+    dialogs().drawingViewer(this, run_.fan.idventilo);
+}
+
+void FanWindowBase::BitBtnWithColor3Click()
+{
+    {
+        TFrm_Test_Room room(dm_, this);
+        room.resize(800, 600);
+        room.SetOnClose([] { Main().ClearFanChoices(); });
+        room.ShowModal();
+    }
+    // Rating, chart and sound with the new room, for the pressure last rated
+    // (a pressure being typed is still checked by the timer).
+    RemplirDatas(run_.pdcExt);
+    DessinerCourbe();
+}
+
+void FanWindowBase::BitBtnWithColor4Click()
+{
+    QStringList spectrum;
+    for (const QString& band : run_.sound.Lp)
+        spectrum << band;
+    TFrm_NR_Curves nr(dm_, spectrum, this);
+    nr.resize(800, 600);
+    nr.ShowModal();
+}
+
+void FanWindowBase::BitBtnWithColor5Click()
+{
+    if (dialogs().help)
+        dialogs().help(this);
+}
+
+TFrm_Detail_ZOV::TFrm_Detail_ZOV(TDM1& dm, QWidget* owner) : FanWindowBase(dm, FanKind::Tabulated, owner)
+{
+    setObjectName("Frm_Detail_ZOV");
+}
+
+}  // namespace plafo

@@ -1,0 +1,232 @@
+// The fan windows: one fan of the unit, supply or exhaust, at the duty point
+// of its air side. On the left the chart of the fan curve, the system curve
+// and the working points; on the right the values and the sound panel. The
+// user types the external pressure; the window rates the fan again 250 ms
+// after the last keystroke, refuses a pressure above what the fan can
+// deliver, and closing hands the result to the offer.
+//
+// Two windows share layout, chart, rating and life cycle:
+// - TFrm_Detail_ZOV (here): fans rated from their tabulated curves, sound
+//   estimated from flow, pressure and speed (calc/FanSound.h);
+// - TFrm_Detail_ZOVEBM (FanWindowEBM.h): the EC fans of twelve model keys,
+//   whose sound comes from the fan sound library.
+//
+// How to open one (the configuration window's zones 3 and 6, the offer
+// road, the printing):
+//
+//   // Zone click or offer road: the side's flow text of the start window
+//   // and the path's pressure drop (CalculPDCAirNeuf / CalculPDCAirVicie
+//   // with false, which also fill SingTab). Hides `configWindow` while the
+//   // fan window is open; closing stores the result. True when the side's
+//   // fan is chosen afterwards.
+//   RunFanWindow(dm, FanSide::Supply, flowText, pathPdc, configWindow);
+//
+//   // Printing: the same rating without a window, on copies. It returns
+//   // what closing would store and changes nothing in the data module.
+//   std::optional<FanInputs> in = FanInputsFor(dm, FanSide::Supply, flowText, pathPdc, issues);
+//   FanRun run = RateFanHidden(dm, *in);   // run.working.KWFan ...
+//
+// FanInputsFor reads the model key, the side's remembered external
+// pressure, the exchanger result and the internal-resistance record from
+// the data module; a caller that computes at another point (the ecodesign
+// reference point) changes the fields of its copy before rating.
+//
+// Closing with a valid result (OK or the close icon, not while a rating is
+// pending) copies it into FanPulsion (side 6) or FanExtraction (side 3) and
+// FanCourant, stores the external pressure in PDCExt and sets the side's
+// fan-chosen flag (plafo::Main()). A window whose last rating failed, or
+// whose fan sound library gave no sound, hands nothing over: the side's
+// record is emptied and its flag cleared, so the offer road rates it again.
+#pragma once
+
+#include "calc/FanRating.h"
+#include "calc/FanSound.h"
+
+#include "controls/Form.h"
+
+#include "Records.h"
+
+#include <QAbstractButton>  // Form's button pointers need the complete type
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QTimer;
+class TDM1;
+
+namespace controls {
+class StringGrid;
+}
+
+namespace plafo {
+
+// The window's Tag: 3 exhaust fan, 6 supply fan.
+enum class FanSide { Exhaust = 3, Supply = 6 };
+// Which window rates the fan: the tabulated-curve one or the EC one.
+enum class FanKind { Tabulated, Ec };
+
+// The twelve model keys whose fans the EC window rates ("300T R" ...
+// "450 BE L OUT"); every other key has the tabulated-curve window.
+bool IsEcFanModel(const QString& modele);
+
+// What the opener sets before the window activates.
+struct FanInputs {
+    FanSide side = FanSide::Supply;
+    FanKind kind = FanKind::Tabulated;
+    QString modele;   // model key
+    QString flow;     // Label11: the side's flow, m³/h, whole number
+    QString flowLS;   // Label11LS: the same in l/s
+    QString pdcInt;   // Label44: the pressure the fan must deliver inside the unit, Pa
+    QString pdcExt;   // the side's remembered external pressure (PDCExt), empty = none
+    // EC window: the air at the fan for the sound library.
+    double patm = 0;           // atmospheric pressure of the last exchanger result, hPa
+    double airTemp = 0;        // air temperature after the exchanger on this side, °C
+    float internePdc = 0;      // pressure drop of the side's internal resistance, Pa
+    QString programFolder;     // folder of the library's data, ending with '/'
+};
+
+// The inputs of the side as the configuration window passes them: the
+// start window's flow text (a whole number, else an issue and none), the
+// path's pressure drop (for the EC window less the side's internal
+// resistance, which the library adds itself), the model key, the side's
+// remembered external pressure and the exchanger result of the data module.
+std::optional<FanInputs> FanInputsFor(const TDM1& dm, FanSide side, const QString& flowText, float pathPdc,
+                                      CalcIssues& issues);
+
+// One rating of the window (RemplirDatas followed by the sound).
+struct FanRun {
+    // A result closing may hand over: the fan is rated at the duty point
+    // and, for the EC window, the library gave its spectra.
+    bool valid = false;
+    QString pdcExt;          // the external pressure rated, "0" when empty
+    TZOV_fans fan;           // the record with its curves (the chart)
+    RatingResult rating;     // the texts of the value labels
+    FanSound sound;          // the texts of the sound panel
+    MyFan working;           // what closing stores in the side's record
+    CalcIssues issues;       // data errors and library failures met, for the user
+};
+
+// The rating behind the window: no widget involved. `z` is the room's
+// attenuation (RoomAttenuation).
+FanRun RateFanRun(QSqlDatabase shared, QSqlDatabase series, const FanInputs& in, const QString& pdcExt, float z);
+
+// The available pressure (B − A) with no external pressure, as a number;
+// 0 when the fan cannot be rated at the duty flow.
+float AvailablePressure(QSqlDatabase shared, QSqlDatabase series, const FanInputs& in);
+
+// The room attenuation the fan windows read, and the issue when the stored
+// value is not a number (the default 20,40 is used then).
+float FanRoomAttenuation(const TDM1& dm, CalcIssues& issues);
+
+// The printing's run: RateFanRun for the side's remembered external
+// pressure, exactly as the window's activation rates it. Changes nothing.
+FanRun RateFanHidden(const TDM1& dm, const FanInputs& in);
+
+// The zone click and the offer road (see the top of this file).
+bool RunFanWindow(TDM1& dm, FanSide side, const QString& flowText, float pathPdc, QWidget* configWindow);
+
+// Dialogs the fan windows open that belong elsewhere; the program installs
+// them. A button whose dialog is not installed stays hidden.
+struct FanWindowDialogs {
+    // The fan's dimension drawing (drawing number: the fan name idventilo).
+    std::function<void(QWidget* fanWindow, const QString& drawing)> drawingViewer;
+    // The sound-unit help.
+    std::function<void(QWidget* fanWindow)> help;
+};
+// Returns the previous ones.
+FanWindowDialogs SetFanWindowDialogs(FanWindowDialogs dialogs);
+
+// Draws the fan chart on a canvas of W × H pixels: curves with the flow
+// divided by f (1 for m³/h, 3.6 for l/s); the system curve, the duty lines
+// and the points only for a rated fan.
+void DessinerCourbe(QPainter& painter, int W, int H, const TZOV_fans& fan, bool rated, float f);
+
+// What both fan windows share.
+class FanWindowBase : public controls::Form {
+    Q_OBJECT
+
+public:
+    // The opener's inputs: Tag, caption, Label11, Label11LS, Label44 and
+    // the side's remembered external pressure.
+    void SetInputs(const FanInputs& in, const QString& caption);
+    const FanInputs& Inputs() const { return in_; }
+    FanSide Side() const { return in_.side; }
+    // The last rating.
+    const FanRun& Run() const { return run_; }
+
+    // Rates for the external pressure (empty = "0") and shows the result.
+    void RemplirDatas(const QString& maPdcExt);
+    // Redraws the chart from the last rating.
+    void DessinerCourbe();
+    void RefreshUniteDebit();
+    // The external pressure changed: OK is disabled until the timer rated it.
+    void EditPDCExterneChange();
+    // 250 ms after the last change: checks the pressure against what the
+    // fan can deliver, rates and draws, enables OK.
+    void Timer1Timer();
+    void BitBtnWithColor1Click();  // drawing viewer
+    void BitBtnWithColor3Click();  // sound test room
+    void BitBtnWithColor4Click();  // NR curves
+    void BitBtnWithColor5Click();  // help
+
+    // The flow factor of the chart: 1 (m³/h) or 3.6 (l/s).
+    float FlowFactor() const { return f_; }
+    QTimer* Timer1 = nullptr;
+
+protected:
+    FanWindowBase(TDM1& dm, FanKind kind, QWidget* owner);
+    void FormActivate() override;
+    bool FormCloseQuery() override;
+    void FormClose() override;
+
+    TDM1& dm_;
+
+private:
+    class Chart;
+
+    void build();
+    void Langue();
+    void showRun();
+    void showIssues();
+    QLabel* label(const char* name, const QString& text = {});
+    controls::StringGrid* grid(const char* name, bool header);
+
+    FanKind kind_;
+    FanInputs in_;
+    FanRun run_;
+    float f_ = 1;
+    QString lastIssues_;
+
+    Chart* Image1 = nullptr;
+    QLineEdit* EditPDCExterne = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QLabel *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
+    QLabel *Label11 = nullptr, *Label11LS = nullptr, *Label12 = nullptr, *Label12c = nullptr;
+    QLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr;
+    QLabel *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label29 = nullptr;
+    QLabel *Label30 = nullptr, *Label32 = nullptr, *Label33 = nullptr, *Label35 = nullptr, *Label36 = nullptr;
+    QLabel *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr, *Label41 = nullptr;
+    QLabel *Label42 = nullptr, *Label43 = nullptr, *Label44 = nullptr;
+    controls::StringGrid *StringGrid1 = nullptr, *StringGrid2 = nullptr, *StringGrid3 = nullptr;
+    controls::StringGrid *StringGrid4 = nullptr, *StringGrid5 = nullptr;
+    QPushButton *BitBtnWithColor1 = nullptr, *BitBtnWithColor2 = nullptr, *BitBtnWithColor3 = nullptr;
+    QPushButton *BitBtnWithColor4 = nullptr, *BitBtnWithColor5 = nullptr;
+};
+
+// The fan window of the fans rated from their tabulated curves.
+class TFrm_Detail_ZOV : public FanWindowBase {
+    Q_OBJECT
+public:
+    explicit TFrm_Detail_ZOV(TDM1& dm, QWidget* owner = nullptr);
+};
+
+}  // namespace plafo
