@@ -228,7 +228,8 @@ COILAB_API double GLD(int refrigerant, double liquidTemperature, double saturati
    COILAB_TIMEOUT (the time limit of the calculation cut the search);
    COILAB_BELOW_MIN_CAPACITY, COILAB_ABOVE_MAX_CAPACITY; an input code when
    the coil cannot be rated (index outside its table, no length, height,
-   rows, circuits, used tubes or air flow, safety factor of 1 or more). */
+   rows, circuits, used tubes or air flow, safety factor of 1 or more, a
+   given fluid flow that is not positive). */
 COILAB_API int CoilVerify_FlowRateUnknown(
     int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType, int turboFins,
     int fluid, double fluidSpecification, int headerValue1, int headerValue2, int fixedAirOutlet,

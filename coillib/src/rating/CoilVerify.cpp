@@ -106,13 +106,15 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& con
         return last.status;
     // A search that ran out of step without meeting its target (a capacity
     // the coil cannot reach) has no result.
-    if (!last.accepted || (!conditions.fixedAirOutlet && difference > kSearchTolerance))
+    if (!last.accepted || (!conditions.fixedAirOutlet && !(difference <= kSearchTolerance)))
         return COILAB_NO_SOLUTION;
     return COILAB_OK;
 }
 
 int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out)
 {
+    if (!(in.fluidFlowRate > 0))
+        return COILAB_BAD_FLUID_FLOW_RATE;
     const double d = SearchDirection(in.mode);
     CoilInputs trial = in;
     RatingConditions inner = conditions;
@@ -141,7 +143,7 @@ int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& condi
             break;
     }
     // Out of step with the flow still unmatched: no result.
-    if (result == COILAB_OK && difference > kSearchTolerance)
+    if (result == COILAB_OK && !(difference <= kSearchTolerance))
         return COILAB_NO_SOLUTION;
     return result;
 }

@@ -56,8 +56,10 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& con
 // Rating of a water or brine coil with fluidFlowRate (m3/s) given: searches
 // the fluid outlet temperature by repeated ratings of the unknown-flow kind.
 // Returns what its last inner rating returned, COILAB_BELOW_MIN_CAPACITY /
-// COILAB_ABOVE_MAX_CAPACITY, or COILAB_TIMEOUT when the time limit cut the
-// search before the flow matched.
+// COILAB_ABOVE_MAX_CAPACITY, COILAB_TIMEOUT when the time limit cut the
+// search before the flow matched, COILAB_NO_SOLUTION when the search ran
+// out of step with the flow unmatched, or COILAB_BAD_FLUID_FLOW_RATE for a
+// flow that is not positive (nothing written).
 int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out);
 
 // The choice of the calculation sequence and the design: the known-flow

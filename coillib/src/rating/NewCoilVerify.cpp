@@ -106,13 +106,15 @@ int NewCoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& 
     WriteRatingResults(setup, in, t2, values, out);
     if (cut)
         return COILAB_TIMEOUT;
-    if (!last.accepted || (!conditions.fixedAirOutlet && difference > kSearchTolerance))
+    if (!last.accepted || (!conditions.fixedAirOutlet && !(difference <= kSearchTolerance)))
         return COILAB_NO_SOLUTION;
     return COILAB_OK;
 }
 
 int NewCoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out)
 {
+    if (!(in.fluidFlowRate > 0))
+        return COILAB_BAD_FLUID_FLOW_RATE;
     const double d = SearchDirection(in.mode);
     const double tin = in.fluidInletTemperature;
     const double target = in.fluidFlowRate;

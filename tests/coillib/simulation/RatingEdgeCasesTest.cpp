@@ -226,6 +226,7 @@ TEST(CoilRatingEdges, FreezingBrineIsRefusedUntouched)
     in.fluidSpecification = 10;  // freezes near -3.5 °C
     in.fluidInletTemperature = -6;
     in.fluidOutletTemperature = -2;
+    in.fluidFlowRate = 0.001;  // for the known-flow searches
     for (const Driver& driver : {kUnknown, kKnown, kNewUnknown, kNewKnown}) {
         CoilResults r = Filled(7);
         EXPECT_EQ(driver(in, InletConditions(in), r), COILAB_FLUID_FREEZES);
@@ -264,6 +265,19 @@ TEST(CoilRatingEdges, CoilsThatCannotBeRatedAreRefusedUntouched)
         for (const Driver& driver : {kUnknown, kNewUnknown}) {
             CoilResults r = Filled(7);
             EXPECT_EQ(driver(in, InletConditions(in), r), refusal.code);
+            ExpectUntouched(r, 7);
+        }
+    }
+}
+
+TEST(CoilRatingEdges, KnownFlowSearchesNeedAPositiveFlow)
+{
+    for (const double flow : {-0.001, std::nan("")}) {
+        CoilInputs in = WaterHeatingCoil();
+        in.fluidFlowRate = flow;
+        for (const Driver& driver : {kKnown, kNewKnown}) {
+            CoilResults r = Filled(7);
+            EXPECT_EQ(driver(in, InletConditions(in), r), COILAB_BAD_FLUID_FLOW_RATE);
             ExpectUntouched(r, 7);
         }
     }
