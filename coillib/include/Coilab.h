@@ -191,6 +191,149 @@ COILAB_API double FHCProperties(int fluid, double fluidSpecification, double tem
 COILAB_API double GLD(int refrigerant, double liquidTemperature, double saturationTemperature, int oil,
                       double oilFraction, double* glide);
 
+/* Rating drivers: what a coil of known construction does under given air
+   and fluid conditions. The four drivers take the same arguments, except
+   that the later variants (NewCoilVerify_*) have no minCapacity and
+   maxCapacity. Inputs in the units of the calculation entries: lengths in
+   mm, air flow in m3/s at the reference air state (referenceAirTemperature,
+   referenceAirHumidity), temperatures in °C, humidity as a fraction 0..1,
+   air pressure in Pa, superheating and subcooling in K, capacities in W.
+
+   Results go to the caller's variables (out_KEY stands for the result key
+   _KEY); a null pointer is skipped, and a result a rating does not compute
+   keeps the caller's value (out_MAXCAPACITY, out_AIRPRESSURE and
+   reservedResult are never written). Units: capacities W, surfaces m2,
+   air flows m3/s, air mass flow kg/s, out_LENGTH and out_HEIGHT m, pressure
+   drops Pa, weight kg, out_VOLUME litres. Two results change unit with the
+   mode:
+     out_FLUIDFLOWRATE      modes 1, 2: water or brine, m3/s
+                            modes 3, 4: refrigerant, kg/s
+     out_FLUIDMASSFLOWRATE  modes 1, 2: kg/s; modes 3, 4: kg/h
+   out_FLUIDSUPERHEATING and out_FLUIDSUBCOOLING receive the temperatures
+   (°C) of the superheated vapour and the subcooled liquid. headerText
+   (500 bytes, may be null) receives the header size text.
+
+   mode: 1 heating with water or brine, 2 cooling with water or brine,
+   3 condenser, 4 evaporator. fixedAirOutlet non-zero rates once at
+   airOutletTemperature instead of searching it. fluidFlowRate (m3/s) is
+   the target of the known-flow drivers and not read by the others.
+   designSafetyFactor is not read; reservedFlag is read by the later
+   variants only (non-zero: no air pressure drop and no weight). The four
+   user-defined properties of fluid 10 are read and, after a successful
+   rating in modes 1 and 2, receive the properties of the fluid used.
+
+   Result codes: COILAB_OK; COILAB_FLUID_FREEZES; COILAB_STEP_REFUSED (last
+   search step beyond the fluid inlet temperature; the later variants give
+   COILAB_NO_SOLUTION instead); COILAB_NO_SOLUTION (no defined result);
+   COILAB_TIMEOUT (the time limit of the calculation cut the search);
+   COILAB_BELOW_MIN_CAPACITY, COILAB_ABOVE_MAX_CAPACITY; an input code when
+   the coil cannot be rated (index outside its table, no length, height,
+   rows, circuits, used tubes or air flow, safety factor of 1 or more, a
+   given fluid flow that is not positive). */
+COILAB_API int CoilVerify_FlowRateUnknown(
+    int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType, int turboFins,
+    int fluid, double fluidSpecification, int headerValue1, int headerValue2, int fixedAirOutlet,
+    int notUsedTubes, char* headerText, double airPressure, double foulingFactor, double safetyFactor,
+    double designSafetyFactor, double airFlowRate, double airInletTemperature, double airInletHumidity,
+    double airOutletTemperature, double fluidInletTemperature, double fluidOutletTemperature,
+    double fluidSuperheating, double fluidSubcooling, double tEvaporationOrCondensation, double fluidFlowRate,
+    double tCondensation, double capacity, double length, double height, double nRows, double nCircuits,
+    int headerConfiguration, double percentualDehumidification,
+    double* out_AIRFLOWRATE, double* out_AIRVELOCITY, double* out_AIRINLETTEMPERATURE,
+    double* out_AIRINLETHUMIDITY, double* out_AIROUTLETTEMPERATURE, double* out_AIROUTLETHUMIDITY,
+    double* out_AIRPRESSUREDROP, double* out_SHF, double* out_CONDENSEDWATER, double* out_FLUIDINLETTEMPERATURE,
+    double* out_FLUIDOUTLETTEMPERATURE, double* out_FLUIDSUPERHEATING, double* out_FLUIDSUBCOOLING,
+    double* out_TEVAPORATIONORCONDENSATION, double* out_FLUIDFLOWRATE, double* out_FLUIDVELOCITY,
+    double* out_FLUIDPRESSUREDROP, double* out_NOMINALCAPACITY, double* out_MAXCAPACITY, double* out_LENGTH,
+    double* out_HEIGHT, double* out_NROWS, double* reservedResult, double* out_NCIRCUITS,
+    double* out_PRIMARYSURFACE, double* out_SECONDARYSURFACE, double* out_VOLUME, double* out_WEIGHT,
+    double* out_AIRPRESSURE, double* out_HEADERPRESSUREDROP, double* out_AIRMASSFLOWRATE,
+    double* out_FLUIDMASSFLOWRATE, double* out_INLETWATERONAIR, double* out_OUTLETWATERONAIR,
+    double* out_REYNOLDSNUMBER, double* out_INLETVAPORFRACTION, int reservedFlag,
+    double* out_FLUIDSPECIFICHEAT, double* out_FLUIDSPECIFICWEIGHT, double* out_FLUIDVISCOSITY,
+    double* out_FLUIDCONDUCTIVITY, double minCapacity, double maxCapacity, double referenceAirTemperature,
+    double referenceAirHumidity, double* USERDEFINEDFLUIDSPECIFICHEAT, double* USERDEFINEDFLUIDSPECIFICWEIGHT,
+    double* USERDEFINEDFLUIDVISCOSITY, double* USERDEFINEDFLUIDCONDUCTIVITY);
+
+/* The same with fluidFlowRate (m3/s) given (modes 1, 2): searches the fluid
+   outlet temperature. */
+COILAB_API int CoilVerify_FlowRateKnown(
+    int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType, int turboFins,
+    int fluid, double fluidSpecification, int headerValue1, int headerValue2, int fixedAirOutlet,
+    int notUsedTubes, char* headerText, double airPressure, double foulingFactor, double safetyFactor,
+    double designSafetyFactor, double airFlowRate, double airInletTemperature, double airInletHumidity,
+    double airOutletTemperature, double fluidInletTemperature, double fluidOutletTemperature,
+    double fluidSuperheating, double fluidSubcooling, double tEvaporationOrCondensation, double fluidFlowRate,
+    double tCondensation, double capacity, double length, double height, double nRows, double nCircuits,
+    int headerConfiguration, double percentualDehumidification,
+    double* out_AIRFLOWRATE, double* out_AIRVELOCITY, double* out_AIRINLETTEMPERATURE,
+    double* out_AIRINLETHUMIDITY, double* out_AIROUTLETTEMPERATURE, double* out_AIROUTLETHUMIDITY,
+    double* out_AIRPRESSUREDROP, double* out_SHF, double* out_CONDENSEDWATER, double* out_FLUIDINLETTEMPERATURE,
+    double* out_FLUIDOUTLETTEMPERATURE, double* out_FLUIDSUPERHEATING, double* out_FLUIDSUBCOOLING,
+    double* out_TEVAPORATIONORCONDENSATION, double* out_FLUIDFLOWRATE, double* out_FLUIDVELOCITY,
+    double* out_FLUIDPRESSUREDROP, double* out_NOMINALCAPACITY, double* out_MAXCAPACITY, double* out_LENGTH,
+    double* out_HEIGHT, double* out_NROWS, double* reservedResult, double* out_NCIRCUITS,
+    double* out_PRIMARYSURFACE, double* out_SECONDARYSURFACE, double* out_VOLUME, double* out_WEIGHT,
+    double* out_AIRPRESSURE, double* out_HEADERPRESSUREDROP, double* out_AIRMASSFLOWRATE,
+    double* out_FLUIDMASSFLOWRATE, double* out_INLETWATERONAIR, double* out_OUTLETWATERONAIR,
+    double* out_REYNOLDSNUMBER, double* out_INLETVAPORFRACTION, int reservedFlag,
+    double* out_FLUIDSPECIFICHEAT, double* out_FLUIDSPECIFICWEIGHT, double* out_FLUIDVISCOSITY,
+    double* out_FLUIDCONDUCTIVITY, double minCapacity, double maxCapacity, double referenceAirTemperature,
+    double referenceAirHumidity, double* USERDEFINEDFLUIDSPECIFICHEAT, double* USERDEFINEDFLUIDSPECIFICWEIGHT,
+    double* USERDEFINEDFLUIDVISCOSITY, double* USERDEFINEDFLUIDCONDUCTIVITY);
+
+/* The later variants: another search schedule, no capacity bounds, the
+   given height as the coil height. */
+COILAB_API int NewCoilVerify_FlowRateUnknown(
+    int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType, int turboFins,
+    int fluid, double fluidSpecification, int headerValue1, int headerValue2, int fixedAirOutlet,
+    int notUsedTubes, char* headerText, double airPressure, double foulingFactor, double safetyFactor,
+    double designSafetyFactor, double airFlowRate, double airInletTemperature, double airInletHumidity,
+    double airOutletTemperature, double fluidInletTemperature, double fluidOutletTemperature,
+    double fluidSuperheating, double fluidSubcooling, double tEvaporationOrCondensation, double fluidFlowRate,
+    double tCondensation, double capacity, double length, double height, double nRows, double nCircuits,
+    int headerConfiguration, double percentualDehumidification,
+    double* out_AIRFLOWRATE, double* out_AIRVELOCITY, double* out_AIRINLETTEMPERATURE,
+    double* out_AIRINLETHUMIDITY, double* out_AIROUTLETTEMPERATURE, double* out_AIROUTLETHUMIDITY,
+    double* out_AIRPRESSUREDROP, double* out_SHF, double* out_CONDENSEDWATER, double* out_FLUIDINLETTEMPERATURE,
+    double* out_FLUIDOUTLETTEMPERATURE, double* out_FLUIDSUPERHEATING, double* out_FLUIDSUBCOOLING,
+    double* out_TEVAPORATIONORCONDENSATION, double* out_FLUIDFLOWRATE, double* out_FLUIDVELOCITY,
+    double* out_FLUIDPRESSUREDROP, double* out_NOMINALCAPACITY, double* out_MAXCAPACITY, double* out_LENGTH,
+    double* out_HEIGHT, double* out_NROWS, double* reservedResult, double* out_NCIRCUITS,
+    double* out_PRIMARYSURFACE, double* out_SECONDARYSURFACE, double* out_VOLUME, double* out_WEIGHT,
+    double* out_AIRPRESSURE, double* out_HEADERPRESSUREDROP, double* out_AIRMASSFLOWRATE,
+    double* out_FLUIDMASSFLOWRATE, double* out_INLETWATERONAIR, double* out_OUTLETWATERONAIR,
+    double* out_REYNOLDSNUMBER, double* out_INLETVAPORFRACTION, int reservedFlag,
+    double* out_FLUIDSPECIFICHEAT, double* out_FLUIDSPECIFICWEIGHT, double* out_FLUIDVISCOSITY,
+    double* out_FLUIDCONDUCTIVITY, double referenceAirTemperature, double referenceAirHumidity,
+    double* USERDEFINEDFLUIDSPECIFICHEAT, double* USERDEFINEDFLUIDSPECIFICWEIGHT,
+    double* USERDEFINEDFLUIDVISCOSITY, double* USERDEFINEDFLUIDCONDUCTIVITY);
+
+COILAB_API int NewCoilVerify_FlowRateKnown(
+    int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType, int turboFins,
+    int fluid, double fluidSpecification, int headerValue1, int headerValue2, int fixedAirOutlet,
+    int notUsedTubes, char* headerText, double airPressure, double foulingFactor, double safetyFactor,
+    double designSafetyFactor, double airFlowRate, double airInletTemperature, double airInletHumidity,
+    double airOutletTemperature, double fluidInletTemperature, double fluidOutletTemperature,
+    double fluidSuperheating, double fluidSubcooling, double tEvaporationOrCondensation, double fluidFlowRate,
+    double tCondensation, double capacity, double length, double height, double nRows, double nCircuits,
+    int headerConfiguration, double percentualDehumidification,
+    double* out_AIRFLOWRATE, double* out_AIRVELOCITY, double* out_AIRINLETTEMPERATURE,
+    double* out_AIRINLETHUMIDITY, double* out_AIROUTLETTEMPERATURE, double* out_AIROUTLETHUMIDITY,
+    double* out_AIRPRESSUREDROP, double* out_SHF, double* out_CONDENSEDWATER, double* out_FLUIDINLETTEMPERATURE,
+    double* out_FLUIDOUTLETTEMPERATURE, double* out_FLUIDSUPERHEATING, double* out_FLUIDSUBCOOLING,
+    double* out_TEVAPORATIONORCONDENSATION, double* out_FLUIDFLOWRATE, double* out_FLUIDVELOCITY,
+    double* out_FLUIDPRESSUREDROP, double* out_NOMINALCAPACITY, double* out_MAXCAPACITY, double* out_LENGTH,
+    double* out_HEIGHT, double* out_NROWS, double* reservedResult, double* out_NCIRCUITS,
+    double* out_PRIMARYSURFACE, double* out_SECONDARYSURFACE, double* out_VOLUME, double* out_WEIGHT,
+    double* out_AIRPRESSURE, double* out_HEADERPRESSUREDROP, double* out_AIRMASSFLOWRATE,
+    double* out_FLUIDMASSFLOWRATE, double* out_INLETWATERONAIR, double* out_OUTLETWATERONAIR,
+    double* out_REYNOLDSNUMBER, double* out_INLETVAPORFRACTION, int reservedFlag,
+    double* out_FLUIDSPECIFICHEAT, double* out_FLUIDSPECIFICWEIGHT, double* out_FLUIDVISCOSITY,
+    double* out_FLUIDCONDUCTIVITY, double referenceAirTemperature, double referenceAirHumidity,
+    double* USERDEFINEDFLUIDSPECIFICHEAT, double* USERDEFINEDFLUIDSPECIFICWEIGHT,
+    double* USERDEFINEDFLUIDVISCOSITY, double* USERDEFINEDFLUIDCONDUCTIVITY);
+
 #ifdef __cplusplus
 }
 #endif
