@@ -59,8 +59,6 @@ QString ArchiveFileName(const QDateTime& when, const QString& user, int sequence
     for (QChar& c : name)
         if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
             c = u'_';
-    if (name.startsWith(u'.'))
-        name[0] = u'_';
     QString file = when.toString("yyyyMMddHHmmss") + name;
     if (sequence > 1)
         file += "_" + QString::number(sequence);

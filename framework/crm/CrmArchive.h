@@ -34,7 +34,7 @@ QString ArchiveComments(const QString& line1, const QString& line2);
 
 // Name of the archive file made at `when` by `user`; `sequence` above 1
 // adds "_<sequence>". Characters of the logon name that cannot stand in a
-// file name ('/', '\', ':', control characters, a leading '.') become '_'.
+// file name ('/', '\', ':', control characters) become '_'.
 QString ArchiveFileName(const QDateTime& when, const QString& user, int sequence = 1);
 
 // Why `folder` cannot hold the archive (not set, no folder, not writable),
