@@ -151,11 +151,15 @@ int AddLanguage(const QSqlDatabase& db, const QString& name)
     int id = 0;
     try {
         InTransaction(db, [&] {
-            QSqlQuery same = Exec(db, "SELECT COUNT(*) FROM Traductions WHERE UPPER(LANGUE) = UPPER(?)", {trimmed});
-            if (same.next() && same.value(0).toInt() > 0)
-                return;
-            QSqlQuery last = Exec(db, "SELECT MAX(LANGUEID) FROM Traductions");
-            const int next = (last.next() ? last.value(0).toInt() : 0) + 1;
+            // Names are compared here: the database's own upper-casing knows ASCII only.
+            QSqlQuery languages = Exec(db, "SELECT LANGUEID, LANGUE FROM Traductions");
+            int highest = 0;
+            while (languages.next()) {
+                if (languages.value(1).toString().trimmed().compare(trimmed, Qt::CaseInsensitive) == 0)
+                    return;
+                highest = std::max(highest, languages.value(0).toInt());
+            }
+            const int next = highest + 1;
             Exec(db, "INSERT INTO Traductions (LANGUEID, LANGUE, INSTALLMANUALID) VALUES (?, ?, ?)", {next, trimmed, 1});
             CreateTablesOf(db, next);
             id = next;
