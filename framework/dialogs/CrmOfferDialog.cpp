@@ -194,7 +194,11 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     for (QObject* o : std::initializer_list<QObject*>{Memo1, Memo2, LabelURL1, LabelURL2, LabelURL3})
         o->installEventFilter(this);
     JvDBLookupCombo1->SetOnChange([this] {
-        JvDBLookupCombo1Change();
+        try {
+            JvDBLookupCombo1Change();
+        } catch (const crm::CrmError& e) {
+            controls::ShowMessage(this, e.message());
+        }
         JvDBLookupCombo1CloseUp();
     });
     JvDBLookupCombo2->SetOnChange([this] { JvDBLookupCombo2CloseUp(); });
@@ -254,11 +258,11 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     y += 4;
     Label13->move(lx, y);
     y += 20;
-    wwRadioGroup2->setGeometry(lx, y, 160, 58);
-    wwRadioGroup3->setGeometry(lx + 170, y, 120, 58);
-    BitBtn2->setGeometry(390, y + 14, 75, 30);
-    BitBtn1->setGeometry(475, y + 14, 75, 30);
-    y += 64;
+    wwRadioGroup2->setGeometry(lx, y, 170, 68);
+    wwRadioGroup3->setGeometry(lx + 180, y, 130, 68);
+    BitBtn2->setGeometry(390, y + 20, 75, 30);
+    BitBtn1->setGeometry(475, y + 20, 75, 30);
+    y += 72;
     wwCheckBoxPEB->setGeometry(lx, y, 250, 18);
     wwCheckBoxLOT6->setGeometry(290, y, 240, 18);
     PanelGraphLOT6->setGeometry(290, y + 18, 262, 20);
@@ -308,14 +312,15 @@ QSqlRecord TFrm_VMGsql::Contact() const
 
 void TFrm_VMGsql::FormActivate()
 {
-    Guard([this] {
+    ActivateCommon(false);
+    Label1->setText(WithoutHotKey(DM1->Txt("txt0004")));
+    Label2->setText(DM1->Txt("txt0068"));
+    Label14->setText(DM1->Txt("txt0477"));
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    Edit1->setText(store.ReadString(kLastOffre, "localite", QString()));
+    LabelDelaiMin->setText(DelaiMinText(priceDetail_));
+    try {
         LoadCustomers();
-        ActivateCommon(false);
-        Label1->setText(WithoutHotKey(DM1->Txt("txt0004")));
-        Label2->setText(DM1->Txt("txt0068"));
-        Label14->setText(DM1->Txt("txt0477"));
-
-        const platform::SettingsStore store = platform::SettingsStore::User();
         const QString societe = store.ReadString(kLastOffre, "societe", QString());
         QString custNo;
         for (const QSqlRecord& r : customers_)
@@ -334,9 +339,10 @@ void TFrm_VMGsql::FormActivate()
             }
         JvDBLookupCombo2->SetKeyValue(contactNo);
         JvDBLookupCombo2CloseUp();
-        Edit1->setText(store.ReadString(kLastOffre, "localite", QString()));
-        LabelDelaiMin->setText(DelaiMinText(priceDetail_));
-    });
+    } catch (const crm::CrmError& e) {
+        // The customers cannot be read: the offer can still be written without one.
+        controls::ShowMessage(this, e.message());
+    }
 }
 
 // ---- Customer and contact ----------------------------------------------------------------

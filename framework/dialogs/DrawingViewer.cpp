@@ -104,6 +104,7 @@ TFrm_Plan::TFrm_Plan(QWidget* owner) : Form(owner)
     TrackBar1->setObjectName("TrackBar1");
     TrackBar1->setGeometry(984, 8, 30, 650);
     TrackBar1->setRange(100, 500);
+    TrackBar1->setInvertedAppearance(true);  // 100 % at the top
     TrackBar1->setPageStep(10);
     TrackBar1->setTickInterval(10);
     TrackBar1->setTickPosition(QSlider::TicksBothSides);

@@ -66,6 +66,14 @@ void SelectTerm(controls::LookupCombo* combo, int id)
         combo->setCurrentIndex(0);
 }
 
+// New captions for the items a group has already (items made while the
+// window is shown would only appear once the event loop has run).
+void SetItemCaptions(controls::RadioGroup* group, const QStringList& captions)
+{
+    for (int i = 0; i < captions.size(); ++i)
+        group->SetItemCaption(i, captions[i]);
+}
+
 // The path without its extension (the dot of the file name, not of a folder).
 QString WithoutExtension(const QString& path)
 {
@@ -207,7 +215,6 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setIcon(QIcon::fromTheme("document-print"));
-    BitBtn1->setText(QString::fromUtf8("\u2399"));  // a printer, where the theme has no icon
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 
     FormCreate();
@@ -255,7 +262,7 @@ void OfferDialogBase::ActivateCommon(bool translateOptions)
     DM1->LangueId = store.ReadInteger(kUser, "Languageid", 1);
 
     setWindowTitle(DM1->Txt(DM1->Profile().captionKey));
-    wwRadioGroup1->SetItems({DM1->Txt("txt0512"), DM1->Txt("txt0078"), DM1->Txt("txt0277")});
+    SetItemCaptions(wwRadioGroup1, {DM1->Txt("txt0512"), DM1->Txt("txt0078"), DM1->Txt("txt0277")});
     Label3->setText(DM1->Txt("txt0069"));
     Label4->setText(DM1->Txt("txt0070"));
     Label5->setText(DM1->Txt("txt0071"));
@@ -267,10 +274,11 @@ void OfferDialogBase::ActivateCommon(bool translateOptions)
     Label9->setText(DM1->Txt("txt0075"));
     Label10->setText(DM1->Txt("txt0076"));
     Label13->setText(DM1->Txt("txt0772"));
+    BitBtn1->setText(DM1->Txt("txt0028"));
     wwRadioGroup2->SetCaption(DM1->Txt("txt0026"));
-    wwRadioGroup2->SetItems({DM1->Txt("txt0107") + "/" + DM1->Txt("txt0072"), DM1->Txt("txt0108")});
+    SetItemCaptions(wwRadioGroup2, {DM1->Txt("txt0107") + "/" + DM1->Txt("txt0072"), DM1->Txt("txt0108")});
     wwRadioGroup3->SetCaption(DM1->Txt("txt0771"));
-    wwRadioGroup3->SetItems({DM1->Txt("txt0773"), DM1->Txt("txt0774")});
+    SetItemCaptions(wwRadioGroup3, {DM1->Txt("txt0773"), DM1->Txt("txt0774")});
     wwCheckBoxLOT6->setText(DM1->Txt("txt0770"));
     Label15->setText(DM1->Txt("txt0869"));
     Label16->setText(DM1->Txt("txt0870"));
@@ -513,11 +521,11 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
     y += 30;
     Label13->move(lx, y);
     y += 20;
-    wwRadioGroup2->setGeometry(lx, y, 160, 58);
-    wwRadioGroup3->setGeometry(lx + 170, y, 120, 58);
-    BitBtn2->setGeometry(360, y + 14, 75, 30);
-    BitBtn1->setGeometry(445, y + 14, 75, 30);
-    y += 64;
+    wwRadioGroup2->setGeometry(lx, y, 170, 68);
+    wwRadioGroup3->setGeometry(lx + 180, y, 130, 68);
+    BitBtn2->setGeometry(360, y + 20, 75, 30);
+    BitBtn1->setGeometry(445, y + 20, 75, 30);
+    y += 72;
     wwCheckBoxPEB->setGeometry(lx, y, 250, 18);
     wwCheckBoxLOT6->setGeometry(270, y, 240, 18);
     PanelGraphLOT6->setGeometry(270, y + 18, 262, 20);

@@ -196,3 +196,30 @@ TEST_F(Viewer, APdfHeldByAnotherProgramIsNotWritten)
     EXPECT_TRUE(written.empty());
     EXPECT_EQ(messages.Texts(), QStringList{DM1->Txt("txt0852")});
 }
+
+TEST_F(Viewer, TheOfferPrintFormHandsTheChannelAndArgumentsToTheProgramsDriver)
+{
+    QStringList seen;
+    ImpressionsOfferForm form(
+        *DM1,
+        [&seen](TFrm_Impressions& f, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6, bool GRAPHLOT6) {
+            seen << QString("%1 %2 %3 %4%5%6%7 %8")
+                        .arg(f.FileName(), choix)
+                        .arg(nochoix)
+                        .arg(PEB)
+                        .arg(NS)
+                        .arg(LOT6)
+                        .arg(GRAPHLOT6)
+                        .arg(f.ShowAfterWriting());
+        },
+        [&seen](TFrm_Impressions& f, const QString& path) { seen << "csv " + path; });
+    form.SetPdfChannel("/tmp/x.pdf", true);
+    form.PrintOffreHRplPDF("Order form", 2, true, false, true, false);
+    form.ExportOffreCSV("/tmp/x");
+    form.SetPrinterChannel("Office laser");
+    EXPECT_EQ(form.Form().OutputChannel(), TFrm_Impressions::Channel::Printer);
+    EXPECT_EQ(seen, (QStringList{"/tmp/x.pdf Order form 2 1010 1", "csv /tmp/x"}));
+
+    ImpressionsOfferForm withoutDriver(*DM1, {}, {});
+    EXPECT_THROW(withoutDriver.PrintOffreHRplPDF("x", 0, false, false, false, false), DocumentError);
+}
