@@ -22,6 +22,11 @@ namespace {
 // Enough for every document a user can make in one second.
 constexpr int kMaxSequence = 1000;
 
+QString FolderUnusable(const QString& folder)
+{
+    return TxtOr("txt1051", "The archive folder does not exist or cannot be written to:") + " " + folder;
+}
+
 }  // namespace
 
 QString DocumentTypeName(int nochoix)
@@ -72,7 +77,7 @@ QString ArchiveFolderProblem(const QString& folder)
                                 "the document is not archived.");
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isWritable())
-        return TxtOr("txt1051", "The archive folder does not exist or cannot be written to:") + " " + folder;
+        return FolderUnusable(folder);
     return {};
 }
 
@@ -87,10 +92,9 @@ QString ReserveArchiveFile(const QString& folder, const QDateTime& when, const Q
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return path;
         if (!file.exists())  // not taken: the folder refuses the file
-            throw CrmError(TxtOr("txt1051", "The archive folder does not exist or cannot be written to:") + " " +
-                           folder + "\n" + file.errorString());
+            throw CrmError(FolderUnusable(folder) + "\n" + file.errorString());
     }
-    throw CrmError(TxtOr("txt1051", "The archive folder does not exist or cannot be written to:") + " " + folder);
+    throw CrmError(FolderUnusable(folder));
 }
 
 // ---- Rows --------------------------------------------------------------------
@@ -126,7 +130,7 @@ int AppendDocument(const QSqlDatabase& crm, const DocumentRow& row)
     // The archive file names are unique, so the row is found by its file.
     QSqlQuery q = Run(crm, "SELECT MAX(eFileNo) FROM TeFile01 WHERE eFileName = ?", {row.eFileName});
     if (!q.next() || q.value(0).isNull())
-        throw CrmError(TxtOr("txt1064", "The archive row could not be written:") + " " + row.eFileName);
+        throw CrmError("no key for " + row.eFileName);
     return q.value(0).toInt();
 }
 

@@ -34,12 +34,12 @@ PrinterQuestion& printerQuestion()
     return question;
 }
 
-QString NoPrinting()
+}  // namespace
+
+QString NoPrintingMessage()
 {
     return TxtOr("txt1066", "This program cannot print documents: its printing form is missing.");
 }
-
-}  // namespace
 
 OfferPrintFormFactory SetOfferPrintFormFactory(OfferPrintFormFactory factory)
 {
@@ -50,7 +50,7 @@ std::unique_ptr<OfferPrintForm> CreateOfferPrintForm()
 {
     std::unique_ptr<OfferPrintForm> form = formFactory() ? formFactory()() : nullptr;
     if (!form)
-        throw DocumentError(NoPrinting());
+        throw DocumentError(NoPrintingMessage());
     return form;
 }
 
@@ -63,7 +63,7 @@ void PrintDrawingPage(const DocumentChannel& channel, const QString& drawingFile
                       const QString& footer)
 {
     if (!pagePrinter())
-        throw DocumentError(NoPrinting());
+        throw DocumentError(NoPrintingMessage());
     pagePrinter()(channel, drawingFile, title, footer);
 }
 

@@ -26,6 +26,9 @@ struct DocumentChannel {
     bool showAfterWriting = false;  // a PDF is opened in the viewer once written
 };
 
+// The message for a program whose printing form is not connected.
+QString NoPrintingMessage();
+
 // A document that cannot be produced: the message is for the user.
 class DocumentError : public std::runtime_error {
 public:

@@ -11,7 +11,6 @@
 #include "DM1.h"
 #include "DocumentOutput.h"
 #include "Impressions.h"
-#include "MessageTexts.h"
 #include "PrintCanvas.h"
 
 #include <QPoint>
@@ -43,13 +42,13 @@ public:
     void PrintOffreHRplPDF(const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6, bool GRAPHLOT6) override
     {
         if (!driver_)
-            throw DocumentError(TxtOr("txt1066", "This program cannot print documents: its printing form is missing."));
+            throw DocumentError(NoPrintingMessage());
         driver_(form_, choix, nochoix, PEB, NS, LOT6, GRAPHLOT6);
     }
     void ExportOffreCSV(const QString& FileNamePath) override
     {
         if (!csv_)
-            throw DocumentError(TxtOr("txt1066", "This program cannot print documents: its printing form is missing."));
+            throw DocumentError(NoPrintingMessage());
         csv_(form_, FileNamePath);
     }
 

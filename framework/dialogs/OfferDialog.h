@@ -100,8 +100,7 @@ public:
     virtual void BitBtn1Click() = 0;
     virtual void BitBtn2Click() = 0;
 
-    // The chosen document kind's text as shown, and the print flags in the
-    // order the offer driver takes them: EPB, sound pressure, LOT6, chart.
+    // The chosen document kind's text as shown, and its number.
     QString Choix() const;
     int NoChoix() const;
 

@@ -64,6 +64,16 @@ bool TableExists(const QSqlDatabase& db, const QString& table)
     return db.tables().contains(table, Qt::CaseInsensitive);
 }
 
+QString ZipFailure(const QString& zipFile)
+{
+    return TxtOr("txt1062", "The zip file could not be written:") + " " + zipFile;
+}
+
+QString CreationFailure(const QString& error)
+{
+    return TxtOr("txt1059", "The tables of the new language could not be created; nothing was added:") + "\n" + error;
+}
+
 // Runs one statement; throws TranslationError with the database's message.
 QSqlQuery Exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
 {
@@ -137,9 +147,7 @@ void CreateNewLangue(const QSqlDatabase& db, int id)
     try {
         InTransaction(db, [&] { CreateTablesOf(db, id); });
     } catch (const TranslationError& e) {
-        throw TranslationError(
-            TxtOr("txt1059", "The tables of the new language could not be created; nothing was added:") + "\n" +
-            e.message());
+        throw TranslationError(CreationFailure(e.message()));
     }
 }
 
@@ -165,9 +173,7 @@ int AddLanguage(const QSqlDatabase& db, const QString& name)
             id = next;
         });
     } catch (const TranslationError& e) {
-        throw TranslationError(
-            TxtOr("txt1059", "The tables of the new language could not be created; nothing was added:") + "\n" +
-            e.message());
+        throw TranslationError(CreationFailure(e.message()));
     }
     return id;
 }
@@ -286,7 +292,7 @@ void ExportFolderZip(const QSqlDatabase& db, const QString& folder, const QStrin
     zip_source_t* archive = zip_source_buffer_create(nullptr, 0, 0, &error);
     zip_t* zip = archive ? zip_open_from_source(archive, ZIP_TRUNCATE, &error) : nullptr;
     const auto fail = [&](const QString& what) {
-        const QString message = TxtOr("txt1062", "The zip file could not be written:") + " " + zipFile + "\n" + what;
+        const QString message = ZipFailure(zipFile) + "\n" + what;
         zip_error_fini(&error);
         endReading();
         throw TranslationError(message);
@@ -330,10 +336,10 @@ void ExportFolderZip(const QSqlDatabase& db, const QString& folder, const QStrin
     zip_source_free(archive);
     zip_error_fini(&error);
     if (data.isEmpty())
-        throw TranslationError(TxtOr("txt1062", "The zip file could not be written:") + " " + zipFile);
+        throw TranslationError(ZipFailure(zipFile));
     // The user confirmed replacing an existing file in the save dialog.
     if (const QString failure = platform::WriteFileAtomically(zipFile, data, true); !failure.isEmpty())
-        throw TranslationError(TxtOr("txt1062", "The zip file could not be written:") + " " + zipFile + "\n" + failure);
+        throw TranslationError(ZipFailure(zipFile) + "\n" + failure);
 }
 
 // ---- Cell colours -----------------------------------------------------------------------------
