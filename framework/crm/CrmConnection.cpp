@@ -1,0 +1,153 @@
+#include "CrmConnection.h"
+
+#include "Settings.h"
+#include "dialogs/MessageTexts.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+
+#include <sys/stat.h>
+
+namespace crm {
+
+namespace {
+
+const QString kSection = "CrmSQL";
+QAtomicInt connectionCount;
+
+// An ODBC attribute value in braces: "}" inside is doubled.
+QString Braced(const QString& value)
+{
+    return "{" + QString(value).replace("}", "}}") + "}";
+}
+
+}  // namespace
+
+Settings Settings::Read()
+{
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    Settings s;
+    const auto text = [&store](const char* name, const QString& fallback) {
+        const QString value = store.ReadString(kSection, name, QString()).trimmed();
+        return value.isEmpty() ? fallback : value;
+    };
+    s.driver = text("SqlDriver", s.driver);
+    s.odbcDriver = text("OdbcDriver", s.odbcDriver);
+    s.server = text("SqlServer", s.server);
+    s.port = store.ReadInteger(kSection, "SqlPort", s.port);
+    s.tdsVersion = text("TdsVersion", s.tdsVersion);
+    s.crmDatabase = text("DatabaseCRM", s.crmDatabase);
+    s.misDatabase = text("DatabaseMIS", s.misDatabase);
+    s.user = text("SqlUser", s.user);
+    s.passwordFile = text("PasswordFile", DefaultPasswordFile());
+    return s;
+}
+
+QString DefaultPasswordFile()
+{
+    return QFileInfo(platform::SettingsStore::User().filePath()).absolutePath() + "/crm-password";
+}
+
+QString ReadPassword(const QString& file)
+{
+    const QByteArray name = QFile::encodeName(file);
+    struct stat status;
+    if (::stat(name.constData(), &status) != 0)
+        return {};
+    if (!S_ISREG(status.st_mode) || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        throw CrmError(TxtOr("txt1056", "The password file of the customer database must be a file that only you "
+                                        "can read and write (chmod 600):") + " " + file);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        throw CrmError(TxtOr("txt1057", "The password file of the customer database cannot be read:") + " " + file);
+    QString password = QString::fromUtf8(f.readAll());
+    while (password.endsWith('\n') || password.endsWith('\r'))
+        password.chop(1);
+    return password;
+}
+
+QString OdbcConnectionString(const Settings& settings, const QString& database, const QString& password)
+{
+    QString s = "DRIVER=" + Braced(settings.odbcDriver) + ";SERVER=" + Braced(settings.server) +
+                ";PORT=" + QString::number(settings.port) + ";DATABASE=" + Braced(database) +
+                ";TDS_Version=" + Braced(settings.tdsVersion) + ";ClientCharset=UTF-8";
+    if (!settings.user.isEmpty())
+        s += ";UID=" + Braced(settings.user) + ";PWD=" + Braced(password);
+    return s;
+}
+
+QString WithoutSecret(const QString& message, const QString& secret)
+{
+    if (secret.isEmpty())
+        return message;
+    return QString(message).replace(secret, "****");
+}
+
+// ---- Connection -------------------------------------------------------------
+
+Connection::Connection(const Settings& settings) : settings_(settings)
+{
+    const int n = connectionCount.fetchAndAddRelaxed(1);
+    crmName_ = QString("crm-CRM-%1").arg(n);
+    misName_ = QString("crm-MIS-%1").arg(n);
+    if (!settings_.IsSqlite() && !settings_.user.isEmpty())
+        password_ = ReadPassword(settings_.passwordFile);
+    open(crmName_, settings_.crmDatabase);
+}
+
+Connection::~Connection()
+{
+    for (const QString& name : {crmName_, misName_}) {
+        if (QSqlDatabase::contains(name)) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+}
+
+QSqlDatabase Connection::open(const QString& connectionName, const QString& database)
+{
+    const QString unreachable = TxtOr("txt1055", "The customer database cannot be reached:") + " " + database;
+    // A missing file is an error, not a new empty customer database.
+    if (settings_.IsSqlite() && !QFileInfo(database).isFile())
+        throw CrmError(unreachable);
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(settings_.IsSqlite() ? "QSQLITE" : "QODBC", connectionName);
+        db.setDatabaseName(settings_.IsSqlite() ? database : OdbcConnectionString(settings_, database, password_));
+        if (db.open())
+            return db;
+        error = WithoutSecret(db.lastError().text(), password_);
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    throw CrmError(unreachable + "\n" + error);
+}
+
+QSqlDatabase Connection::Crm() const
+{
+    return QSqlDatabase::database(crmName_, false);
+}
+
+QSqlDatabase Connection::Mis()
+{
+    if (QSqlDatabase::contains(misName_))
+        return QSqlDatabase::database(misName_, false);
+    return open(misName_, settings_.misDatabase);
+}
+
+QSqlQuery Run(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw CrmError(q.lastError().text());
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw CrmError(q.lastError().text());
+    return q;
+}
+
+}  // namespace crm

@@ -1,0 +1,91 @@
+// What the offer dialogs and the drawing viewer need to produce a document,
+// behind replaceable functions: the printing form that draws the offer, the
+// printer of a drawing page, the questions for a file name and a printer,
+// and showing a finished PDF.
+//
+// The printing form lives in the printing library, which builds on the
+// framework; the framework therefore only knows it through OfferPrintForm.
+// A program connects the two once at start (ImpressionsOutput.h does it for
+// TFrm_Impressions); tests install recording fakes.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class QWidget;
+
+// Where a document goes.
+struct DocumentChannel {
+    enum class Kind { Printer, Pdf };
+    Kind kind = Kind::Pdf;
+    QString target;                // printer name (empty: the default printer) or PDF file
+    bool showAfterWriting = false;  // a PDF is opened in the viewer once written
+};
+
+// The message for a program whose printing form is not connected.
+QString NoPrintingMessage();
+
+// A document that cannot be produced: the message is for the user.
+class DocumentError : public std::runtime_error {
+public:
+    explicit DocumentError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// One printing form, from its creation to its release (the object's end),
+// with the entry points the offer dialogs call. Errors of the drawing or of
+// the channel are thrown (DocumentError or the printing library's own).
+class OfferPrintForm {
+public:
+    virtual ~OfferPrintForm() = default;
+    // The output channel of the documents drawn next. A PDF file is written
+    // through a temporary file renamed over `fileName`.
+    virtual void SetPdfChannel(const QString& fileName, bool showAfterWriting) = 0;
+    virtual void SetPrinterChannel(const QString& printerName) = 0;
+    // The offer driver: one complete document of the kind `nochoix` (0 offer,
+    // 1 technical data sheet, 2 order form) titled `choix`, with the EPB,
+    // sound-pressure and ecodesign pages asked for and the ecodesign chart.
+    virtual void PrintOffreHRplPDF(const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6, bool GRAPHLOT6) = 0;
+    // The CSV pair of the offer: FileNamePath + "_IdBase.csv" and, with
+    // options, FileNamePath + "_IdOption.csv".
+    virtual void ExportOffreCSV(const QString& FileNamePath) = 0;
+};
+
+using OfferPrintFormFactory = std::function<std::unique_ptr<OfferPrintForm>()>;
+// Installs the factory (empty: none) and returns the previous one.
+OfferPrintFormFactory SetOfferPrintFormFactory(OfferPrintFormFactory factory);
+// A new printing form. Throws DocumentError when no factory is installed.
+std::unique_ptr<OfferPrintForm> CreateOfferPrintForm();
+
+// Draws the one-page landscape document of the drawing viewer on `channel`:
+// the drawing stretched into the page less a margin, the footer below it.
+// The document's title is `title`.
+using DrawingPagePrinter = std::function<void(const DocumentChannel& channel, const QString& drawingFile,
+                                              const QString& title, const QString& footer)>;
+DrawingPagePrinter SetDrawingPagePrinter(DrawingPagePrinter printer);
+// Throws DocumentError when no printer is installed.
+void PrintDrawingPage(const DocumentChannel& channel, const QString& drawingFile, const QString& title,
+                      const QString& footer);
+
+// The save dialog: a file name chosen by the user (the dialog asks before
+// an existing file is replaced), with `suffix` added when the name has
+// none; nothing when cancelled. `filter` as Qt's file dialogs take it
+// ("Adobe pdf (*.pdf)").
+using SaveFileQuestion = std::function<std::optional<QString>(QWidget* owner, const QString& proposedName,
+                                                              const QString& filter, const QString& suffix)>;
+// The printer dialog: the chosen printer's name; nothing when cancelled.
+using PrinterQuestion = std::function<std::optional<QString>(QWidget* owner)>;
+// Each returns the previous question; empty installs the real dialog.
+SaveFileQuestion SetSaveFileQuestion(SaveFileQuestion question);
+PrinterQuestion SetPrinterQuestion(PrinterQuestion question);
+std::optional<QString> AskSaveFile(QWidget* owner, const QString& proposedName, const QString& filter,
+                                   const QString& suffix);
+std::optional<QString> AskPrinter(QWidget* owner);
+
+// Opens a document that was just written with the desktop's viewer, through
+// the platform's shell (one argument, no command interpreter).
+void ShowDocument(const QString& file);

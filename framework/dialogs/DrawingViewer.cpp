@@ -1,0 +1,247 @@
+#include "DrawingViewer.h"
+
+#include "Controls.h"
+#include "DM1.h"
+#include "DocumentOutput.h"
+#include "Numbers.h"
+#include "Pictures.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSvgRenderer>
+
+// ---- Rules --------------------------------------------------------------------
+
+FittedDrawing FitDrawing(QSize box)
+{
+    FittedDrawing f;
+    if (box.width() > box.height()) {
+        const float scale = float(box.height()) / 210.0f;
+        f.height = float(box.height());
+        f.width = scale * 297.0f;
+    } else {
+        const float scale = float(box.width()) / 297.0f;
+        f.width = float(box.width());
+        f.height = scale * 210.0f;
+    }
+    return f;
+}
+
+QSize ZoomedSize(const FittedDrawing& fitted, int percent)
+{
+    const double z = percent / 100.0;
+    return QSize(int(num::Round(z * fitted.width * 0.98)), int(num::Round(z * fitted.height * 0.98)));
+}
+
+QString DrawingFooter(const QString& title, const QString& version, const QDate& date)
+{
+    return "Printed by " + title + " selection program (" + "Version " + version + ") - " +
+           QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+// ---- The picture ---------------------------------------------------------------------
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent) {}
+
+void PictureView::SetFile(const QString& file)
+{
+    file_ = file;
+    bitmap_ = file.endsWith(".svg", Qt::CaseInsensitive) ? QImage() : LoadPicture(file);
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*)
+{
+    if (file_.isEmpty())
+        return;
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!bitmap_.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), bitmap_);
+        return;
+    }
+    QSvgRenderer renderer(file_);
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    renderer.render(&p, QRectF(rect()));
+}
+
+// ---- The window ----------------------------------------------------------------------
+
+TFrm_Plan::TFrm_Plan(QWidget* owner) : Form(owner)
+{
+    setObjectName("Frm_Plan");
+    setWindowTitle("HRPlafo Serie");
+    setFixedSize(1018, 742);
+    SetCentreOnOwner(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    setPalette(pal);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setGeometry(0, 0, 980, 704);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1 = new PictureView;
+    Image1->setObjectName("Image1");
+    ScrollBox1->setWidget(Image1);
+    for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()}) {
+        bar->setSingleStep(1);
+        bar->setTracking(true);
+    }
+
+    TrackBar1 = new QSlider(Qt::Vertical, this);
+    TrackBar1->setObjectName("TrackBar1");
+    TrackBar1->setGeometry(984, 8, 30, 650);
+    TrackBar1->setRange(100, 500);
+    TrackBar1->setInvertedAppearance(true);  // 100 % at the top
+    TrackBar1->setPageStep(10);
+    TrackBar1->setTickInterval(10);
+    TrackBar1->setTickPosition(QSlider::TicksBothSides);
+    TrackBar1->setValue(100);
+    TrackBar1->installEventFilter(this);
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    Edit1 = new QLineEdit("100", this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setGeometry(982, 664, 26, 21);
+    Edit1->setEnabled(false);
+    Edit1->setReadOnly(true);
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    Label1 = new QLabel("%", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(1009, 666, 9, 17);
+
+    BitBtnWithColor1 = new QPushButton("PDF", this);
+    BitBtnWithColor1->setObjectName("BitBtnWithColor1");
+    BitBtnWithColor1->setGeometry(740, 710, 80, 27);
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    BitBtnWithColor3 = new QPushButton("Imprimer", this);
+    BitBtnWithColor3->setObjectName("BitBtnWithColor3");
+    BitBtnWithColor3->setGeometry(830, 710, 80, 27);
+    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+    BitBtnWithColor2 = new QPushButton("Fermer", this);
+    BitBtnWithColor2->setObjectName("BitBtnWithColor2");
+    BitBtnWithColor2->setGeometry(920, 710, 80, 27);
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    SetCancelButton(BitBtnWithColor2);
+    Edit1Change();
+}
+
+QString TFrm_Plan::DrawingPath() const
+{
+    return DM1->DrawingsFolder() + QString::number(Tag()) + ".wmf";
+}
+
+void TFrm_Plan::FormActivate()
+{
+    setWindowTitle(DM1->SeriesCaption());
+    BitBtnWithColor3->setText(DM1->Txt("txt0028"));
+    BitBtnWithColor2->setText(DM1->Txt("txt0029"));
+    drawingFile_ = ResolvePicture(DM1->DrawingsFolder(), QString::number(Tag()) + ".wmf");
+    // Without a drawing the window stays empty and has nothing to write.
+    BitBtnWithColor1->setEnabled(!drawingFile_.isEmpty());
+    BitBtnWithColor3->setEnabled(!drawingFile_.isEmpty());
+    if (!drawingFile_.isEmpty())
+        Showwmf();
+}
+
+void TFrm_Plan::Showwmf()
+{
+    {
+        const QSignalBlocker block(TrackBar1);
+        TrackBar1->setValue(100);
+    }
+    Edit1->setText("100");
+    fitted_ = FitDrawing(ScrollBox1->size());
+    Image1->resize(ZoomedSize(fitted_, 100));
+    Image1->setVisible(!drawingFile_.isEmpty());
+    Image1->SetFile(drawingFile_);
+    // Once round the zoom, which sizes the picture.
+    TrackBar1->setValue(101);
+    TrackBar1->setValue(100);
+}
+
+void TFrm_Plan::TrackBar1Change()
+{
+    Edit1->setText(QString::number(TrackBar1->value()));
+    Image1->resize(ZoomedSize(fitted_, TrackBar1->value()));
+}
+
+void TFrm_Plan::Edit1Change()
+{
+    const Qt::ScrollBarPolicy policy = Edit1->text() == "100" ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    ScrollBox1->setHorizontalScrollBarPolicy(policy);
+    ScrollBox1->setVerticalScrollBarPolicy(policy);
+}
+
+bool TFrm_Plan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TrackBar1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        SetModalResult(controls::mrCancel);
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void TFrm_Plan::BitBtnWithColor2Click()
+{
+    SetModalResult(controls::mrCancel);
+}
+
+void TFrm_Plan::BitBtnWithColor1Click()
+{
+    PrintPage(true);
+}
+
+void TFrm_Plan::BitBtnWithColor3Click()
+{
+    PrintPage(false);
+}
+
+void TFrm_Plan::PrintPage(bool pdf)
+{
+    if (drawingFile_.isEmpty())
+        return;
+    DocumentChannel channel;
+    if (pdf) {
+        const std::optional<QString> file = AskSaveFile(this, QString(), "Adobe pdf (*.pdf)", "pdf");
+        if (!file)
+            return;
+        if (!DM1->PDF_CSV_AreNotInUse(*file, false)) {
+            controls::ShowMessage(this, DM1->Txt("txt0852"));
+            return;
+        }
+        channel = {DocumentChannel::Kind::Pdf, *file, true};
+    } else {
+        const std::optional<QString> printer = AskPrinter(this);
+        if (!printer)
+            return;
+        channel = {DocumentChannel::Kind::Printer, *printer, false};
+    }
+    QString version;
+    try {
+        version = DM1->ApplicationVersion("Short");
+    } catch (const DataModuleError&) {
+        // A program without version information prints none.
+    }
+    try {
+        PrintDrawingPage(channel, drawingFile_, "Drawing : " + drawingFile_,
+                         DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, QDate::currentDate()));
+    } catch (const std::exception& e) {
+        controls::ShowMessage(this, QString::fromStdString(e.what()));
+        return;
+    }
+    if (pdf)
+        ShowDocument(channel.target);
+}

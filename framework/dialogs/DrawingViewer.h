@@ -1,0 +1,97 @@
+// The drawing viewer: one dimension drawing of the unit or of a fan, from
+// the program's Drawings folder, fitted into the window in the proportion
+// of a landscape A4 sheet, zoomed from 100 % to 500 %, and written as a
+// one-page landscape PDF or printed, with a footer naming the program, its
+// version and the date (DocumentOutput.h: PrintDrawingPage).
+//
+// The opener sets the window's Tag to the drawing number before showing it:
+// drawing 1234 is "1234.wmf" in the Drawings folder (an SVG file of that
+// base name, see Pictures.h).
+#pragma once
+
+#include <QAbstractButton>  // Form.h keeps QPointers to buttons
+
+#include "Form.h"
+
+#include <QDate>
+#include <QImage>
+#include <QWidget>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+
+// The drawing's size at 100 % in a box, in pixels (single precision): the
+// A4 landscape proportion 297 × 210, as high as the box when the box is
+// wider than high, else as wide as the box.
+struct FittedDrawing {
+    float width = 0;
+    float height = 0;
+};
+FittedDrawing FitDrawing(QSize box);
+// The picture's size at `percent` %: 98 % of the zoomed fitted size, each
+// side rounded to the nearest whole pixel.
+QSize ZoomedSize(const FittedDrawing& fitted, int percent);
+// "Printed by <title> selection program (Version <version>) - <date>".
+QString DrawingFooter(const QString& title, const QString& version, const QDate& date);
+
+// Paints a picture file stretched to its own size (SVG drawings are drawn
+// as vectors, only where they show).
+class PictureView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureView(QWidget* parent = nullptr);
+    void SetFile(const QString& file);
+    const QString& File() const { return file_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString file_;
+    QImage bitmap_;
+};
+
+class TFrm_Plan : public controls::Form {
+    Q_OBJECT
+
+public:
+    explicit TFrm_Plan(QWidget* owner = nullptr);
+
+    QScrollArea* ScrollBox1;
+    PictureView* Image1;
+    QSlider* TrackBar1;             // zoom in percent, 100 to 500
+    QLineEdit* Edit1;               // the zoom shown
+    QLabel* Label1;                 // "%"
+    QPushButton* BitBtnWithColor1;  // PDF
+    QPushButton* BitBtnWithColor3;  // print
+    QPushButton* BitBtnWithColor2;  // close
+
+    // The drawing file of the Tag, and the file found for it (empty when
+    // there is none: the window then stays empty and writes nothing).
+    QString DrawingPath() const;
+    const QString& DrawingFile() const { return drawingFile_; }
+    const FittedDrawing& Fitted() const { return fitted_; }
+
+    void Showwmf();
+    void TrackBar1Change();
+    void Edit1Change();
+    void BitBtnWithColor1Click();
+    void BitBtnWithColor2Click();
+    void BitBtnWithColor3Click();
+
+protected:
+    void FormActivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PrintPage(bool pdf);
+
+    QString drawingFile_;
+    FittedDrawing fitted_;
+};

@@ -1,0 +1,601 @@
+#include "OfferDialog.h"
+
+#include "Controls.h"
+#include "DM1.h"
+#include "DocumentOutput.h"
+#include "MessageTexts.h"
+#include "Numbers.h"
+#include "Settings.h"
+#include "SettingsDialogs.h"
+#include "TranslationEditor.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString kLastOffre = "Commun\\LastOffre";
+const QString kUser = "Commun\\User";
+
+// A label that runs a handler when clicked.
+class ClickLabel : public QLabel {
+public:
+    ClickLabel(QWidget* parent, std::function<void()> onClick) : QLabel(parent), onClick_(std::move(onClick)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && onClick_)
+            onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+// The key rows of a term table (payment terms, delivery times) with their
+// texts in the current language, in the order of their numbers.
+QList<controls::LookupRow> TermRows(TextFamily family, const QString& keyTable)
+{
+    QStringList ids;
+    QSqlQuery q(DM1->SharedDb());
+    if (q.exec(QString("SELECT ID FROM %1").arg(keyTable)))
+        while (q.next())
+            ids << q.value(0).toString();
+    std::stable_sort(ids.begin(), ids.end(), [](const QString& a, const QString& b) {
+        return num::StrToIntDef(a, 0) < num::StrToIntDef(b, 0);
+    });
+    QList<controls::LookupRow> rows;
+    for (const QString& id : ids)
+        rows.push_back({id, DM1->Text(family, id)});
+    return rows;
+}
+
+// Selects the row of `id`, else the first row.
+void SelectTerm(controls::LookupCombo* combo, int id)
+{
+    combo->SetKeyValue(QString::number(id));
+    if (combo->KeyValue().isEmpty() && combo->RowCount() > 0)
+        combo->setCurrentIndex(0);
+}
+
+// New captions for the items a group has already (items made while the
+// window is shown would only appear once the event loop has run).
+void SetItemCaptions(controls::RadioGroup* group, const QStringList& captions)
+{
+    for (int i = 0; i < captions.size(); ++i)
+        group->SetItemCaption(i, captions[i]);
+}
+
+// The path without its extension (the dot of the file name, not of a folder).
+QString WithoutExtension(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf('.');
+    return dot > path.lastIndexOf('/') ? path.left(dot) : path;
+}
+
+}  // namespace
+
+// ---- Rules --------------------------------------------------------------------
+
+std::optional<bool> BoolText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.compare("True", Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare("False", Qt::CaseInsensitive) == 0)
+        return false;
+    if (const std::optional<int> n = num::TryStrToInt(t))
+        return *n != 0;
+    return std::nullopt;
+}
+
+float OffreFacteurNet(bool prixBrut, const QString& remise)
+{
+    if (prixBrut)
+        return 1.0f;
+    const std::optional<double> discount = num::TryStrToFloat(remise);
+    return discount ? num::AsSingle(1.0 - *discount * 0.01) : 1.0f;
+}
+
+std::optional<bool> CustomizeSwitch(const QString& name)
+{
+    return BoolText(TDM1::GetRegistryHKLMValue(
+        QString(TDM1::GroupKey) + "\\" + DM1->Profile().seriesKey + "\\Customize", name));
+}
+
+// ---- The shared dialog ------------------------------------------------------------
+
+OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
+{
+    SetCentreOnOwner(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    pal.setColor(QPalette::WindowText, QColor(0x66, 0x66, 0x66));
+    setPalette(pal);
+    QFont tahoma("Tahoma");
+    tahoma.setPointSize(8);
+    setFont(tahoma);
+
+    wwRadioGroup1 = new controls::RadioGroup(this);
+    wwRadioGroup1->setObjectName("wwRadioGroup1");
+    wwRadioGroup1->SetColumns(3);
+    wwRadioGroup1->SetItems({"Offre de prix", "Fiche technique", "Bon de commande"});
+    wwRadioGroup1->SetOnClick([this] { wwRadioGroup1Change(); });
+
+    Label3 = MakeLabel("Label3", "Concerne", 0, 0);
+    Edit3 = MakeEdit("Edit3", 0, 0, 0);
+    Label4 = MakeLabel("Label4", "Référence", 0, 0);
+    Edit4 = MakeEdit("Edit4", 0, 0, 0);
+    Label5 = MakeLabel("Label5", "Prix brut", 0, 0);
+    Edit5 = MakeEdit("Edit5", 0, 0, 0);
+    Labeldevise = MakeLabel("Labeldevise", "BEF", 0, 0, 40);
+    Label6 = MakeLabel("Label6", "Remise", 0, 0);
+    Edit6 = MakeEdit("Edit6", 0, 0, 0);
+    Labelpourcent = MakeLabel("Labelpourcent", "%", 0, 0, 20);
+    Label11 = MakeLabel("Label11", "Quantité", 0, 0);
+    Edit8 = MakeEdit("Edit8", 0, 0, 0);
+    Label12 = MakeLabel("Label12", "pièces", 0, 0, 60);
+    Label7 = MakeLabel("Label7", "Conditions de paiement", 0, 0);
+    wwDBLookupCombo1 = new controls::LookupCombo(this);
+    wwDBLookupCombo1->setObjectName("wwDBLookupCombo1");
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName("SpeedButton1");
+    SpeedButton1->setText("+");
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    Label8 = MakeLabel("Label8", "Délai de livraison", 0, 0);
+    wwDBLookupCombo2 = new controls::LookupCombo(this);
+    wwDBLookupCombo2->setObjectName("wwDBLookupCombo2");
+    SpeedButton2 = new QToolButton(this);
+    SpeedButton2->setObjectName("SpeedButton2");
+    SpeedButton2->setText("+");
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    Label9 = MakeLabel("Label9", "Commentaires", 0, 0);
+    Edit9 = MakeEdit("Edit9", 0, 0, 0);
+    Edit10 = MakeEdit("Edit10", 0, 0, 0);
+    Label10 = MakeLabel("Label10", "Validité de l'offre", 0, 0);
+    Edit7 = MakeEdit("Edit7", 0, 0, 0);
+    Label13 = MakeLabel("Label13", "Options d'impression", 0, 0, 200);
+    QFont bold = Label13->font();
+    bold.setBold(true);
+    Label13->setFont(bold);
+
+    wwRadioGroup2 = new controls::RadioGroup(this);
+    wwRadioGroup2->setObjectName("wwRadioGroup2");
+    wwRadioGroup2->SetCaption("Prix");
+    wwRadioGroup2->SetItems({"Brut/remise", "Net"});
+    wwRadioGroup2->SetItemIndex(0);
+    wwRadioGroup2->SetOnClick([this] { wwRadioGroup2Click(); });
+    wwRadioGroup3 = new controls::RadioGroup(this);
+    wwRadioGroup3->setObjectName("wwRadioGroup3");
+    wwRadioGroup3->SetCaption("Détail");
+    wwRadioGroup3->SetItems({"Avec", "Sans"});
+    wwRadioGroup3->SetItemIndex(0);
+    wwRadioGroup3->SetOnClick([this] { wwRadioGroup3Click(); });
+
+    wwCheckBoxPEB = new controls::CheckBox("Joindre un certificat PEB", this);
+    wwCheckBoxPEB->setObjectName("wwCheckBoxPEB");
+    wwCheckBoxLOT6 = new controls::CheckBox("LOT6", this);
+    wwCheckBoxLOT6->setObjectName("wwCheckBoxLOT6");
+    wwCheckBoxLOT6->SetChecked(true);
+    wwCheckBoxLOT6->SetOnClick([this] { wwCheckBoxLOT6Click(); });
+    PanelGraphLOT6 = new QWidget(this);
+    PanelGraphLOT6->setObjectName("PanelGraphLOT6");
+    RadioButtonAvecGraphLOT6 = new QRadioButton(PanelGraphLOT6);
+    RadioButtonAvecGraphLOT6->setObjectName("RadioButtonAvecGraphLOT6");
+    RadioButtonAvecGraphLOT6->setGeometry(0, 2, 16, 16);
+    RadioButtonAvecGraphLOT6->setChecked(true);
+    Label15 = new ClickLabel(PanelGraphLOT6, [this] { Label15Click(); });
+    Label15->setObjectName("Label15");
+    Label15->setText("Avec graphique");
+    Label15->setGeometry(18, 2, 110, 16);
+    RadioButtonSansGraphLOT6 = new QRadioButton(PanelGraphLOT6);
+    RadioButtonSansGraphLOT6->setObjectName("RadioButtonSansGraphLOT6");
+    RadioButtonSansGraphLOT6->setGeometry(132, 2, 16, 16);
+    Label16 = new ClickLabel(PanelGraphLOT6, [this] { Label16Click(); });
+    Label16->setObjectName("Label16");
+    Label16->setText("Sans graphique");
+    Label16->setGeometry(150, 2, 110, 16);
+    wwCheckBoxNS = new controls::CheckBox("Imprimer détail des pression sonores", this);
+    wwCheckBoxNS->setObjectName("wwCheckBoxNS");
+
+    BitBtn2 = new QPushButton("PDF", this);
+    BitBtn2->setObjectName("BitBtn2");
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setIcon(QIcon::fromTheme("document-print"));
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+
+    FormCreate();
+}
+
+QLabel* OfferDialogBase::MakeLabel(const QString& name, const QString& caption, int x, int y, int w)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    label->setGeometry(x, y, w, 17);
+    return label;
+}
+
+QLineEdit* OfferDialogBase::MakeEdit(const QString& name, int x, int y, int w)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setGeometry(x, y, w, 21);
+    return edit;
+}
+
+void OfferDialogBase::FormCreate()
+{
+    // The EPB certificate exists in the languages of the countries that ask
+    // for it; the second maker's installations never attach it by default.
+    if (DM1->LangueId == 2 || DM1->LangueId == 3) {
+        wwCheckBoxPEB->setVisible(true);
+        wwCheckBoxPEB->SetChecked(CustomizeSwitch("wwCheckBoxPEB.Checked").value_or(false));
+    } else {
+        wwCheckBoxPEB->SetChecked(false);
+        wwCheckBoxPEB->setVisible(false);
+    }
+    if (DM1->IconName.toUpper() == "BRANTEL.ICO")
+        wwCheckBoxPEB->SetChecked(false);
+    // A missing or unreadable switch leaves the box as designed.
+    wwCheckBoxLOT6->SetChecked(CustomizeSwitch("wwCheckBoxLOT6.Checked").value_or(true));
+    RadioButtonAvecGraphLOT6->setEnabled(CustomizeSwitch("RadioButtonAvecGraphLOT6.Enabled").value_or(true));
+    if (!RadioButtonAvecGraphLOT6->isEnabled())
+        RadioButtonSansGraphLOT6->setChecked(true);
+}
+
+void OfferDialogBase::ActivateCommon(bool translateOptions)
+{
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    DM1->LangueId = store.ReadInteger(kUser, "Languageid", 1);
+
+    setWindowTitle(DM1->Txt(DM1->Profile().captionKey));
+    SetItemCaptions(wwRadioGroup1, {DM1->Txt("txt0512"), DM1->Txt("txt0078"), DM1->Txt("txt0277")});
+    Label3->setText(DM1->Txt("txt0069"));
+    Label4->setText(DM1->Txt("txt0070"));
+    Label5->setText(DM1->Txt("txt0071"));
+    Label6->setText(DM1->Txt("txt0072"));
+    Label11->setText(DM1->Txt("txt0090"));
+    Label12->setText(DM1->Txt("txt0091"));
+    Label7->setText(DM1->Txt("txt0124"));
+    Label8->setText(DM1->Txt("txt0074"));
+    Label9->setText(DM1->Txt("txt0075"));
+    Label10->setText(DM1->Txt("txt0076"));
+    Label13->setText(DM1->Txt("txt0772"));
+    BitBtn1->setText(DM1->Txt("txt0028"));
+    wwRadioGroup2->SetCaption(DM1->Txt("txt0026"));
+    SetItemCaptions(wwRadioGroup2, {DM1->Txt("txt0107") + "/" + DM1->Txt("txt0072"), DM1->Txt("txt0108")});
+    wwRadioGroup3->SetCaption(DM1->Txt("txt0771"));
+    SetItemCaptions(wwRadioGroup3, {DM1->Txt("txt0773"), DM1->Txt("txt0774")});
+    wwCheckBoxLOT6->setText(DM1->Txt("txt0770"));
+    Label15->setText(DM1->Txt("txt0869"));
+    Label16->setText(DM1->Txt("txt0870"));
+    if (translateOptions) {
+        wwCheckBoxPEB->setText(DM1->Txt("txt0688"));
+        wwCheckBoxNS->setText(WithoutHotKey(DM1->Txt("txt0833")));
+    }
+
+    wwRadioGroup1->SetItemIndex(0);
+    DM1->OffreFicheTechnique = false;
+
+    const auto last = [&store](const char* name) { return store.ReadString(kLastOffre, name, QString()); };
+    Edit3->setText(last("concerne"));
+    Edit4->setText(last("references"));
+    Edit6->setText(last("remise"));
+    Edit7->setText(last("validite"));
+    Edit8->setText(last("quantite"));
+    // An empty stored comment leaves the line as it is.
+    if (const QString c = last("commentaire1"); !c.isEmpty())
+        Edit9->setText(c);
+    if (const QString c = last("commentaire2"); !c.isEmpty())
+        Edit10->setText(c);
+
+    DM1->OffrePrixDetail = store.ReadBool(kLastOffre, "ShowPrixAvecDetail", true);
+    DM1->OffrePrixBrut = store.ReadBool(kLastOffre, "ShowPrixBrut", true);
+    wwRadioGroup2->SetItemIndex(DM1->OffrePrixBrut ? 0 : 1);
+    wwRadioGroup3->SetItemIndex(DM1->OffrePrixDetail ? 0 : 1);
+
+    Labeldevise->setText(store.ReadString(kUser, "Devise", "EUR"));
+    FillTerms();
+    SelectTerm(wwDBLookupCombo2, store.ReadInteger(kLastOffre, "delai", 1));
+    SelectTerm(wwDBLookupCombo1, store.ReadInteger(kLastOffre, "paiement", 2));
+    PanelGraphLOT6->setVisible(wwCheckBoxLOT6->Checked());
+}
+
+// Fills the term combos, keeping the rows they stand on.
+void OfferDialogBase::FillTerms()
+{
+    wwDBLookupCombo1->SetRows(TermRows(TextFamily::Payement, "payement00"));
+    wwDBLookupCombo2->SetRows(TermRows(TextFamily::Livraison, "livraison00"));
+}
+
+// ---- Small handlers ---------------------------------------------------------------
+
+void OfferDialogBase::wwRadioGroup1Change()
+{
+    DM1->OffreFicheTechnique = wwRadioGroup1->ItemIndex() == 1;
+}
+
+void OfferDialogBase::wwRadioGroup2Click()
+{
+    DM1->OffrePrixBrut = wwRadioGroup2->ItemIndex() == 0;
+}
+
+void OfferDialogBase::wwRadioGroup3Click()
+{
+    DM1->OffrePrixDetail = wwRadioGroup3->ItemIndex() == 0;
+}
+
+void OfferDialogBase::wwCheckBoxLOT6Click()
+{
+    PanelGraphLOT6->setVisible(wwCheckBoxLOT6->Checked());
+}
+
+void OfferDialogBase::Label15Click()
+{
+    if (RadioButtonAvecGraphLOT6->isEnabled())
+        RadioButtonAvecGraphLOT6->setChecked(true);
+}
+
+void OfferDialogBase::Label16Click()
+{
+    RadioButtonSansGraphLOT6->setChecked(true);
+}
+
+// The "+" buttons: the terms in the translation editor, where the reference
+// side may be written and terms added or deleted. The combos then offer the
+// terms as they are now.
+void OfferDialogBase::SpeedButton1Click()
+{
+    {
+        TFrm_language editor(this);
+        editor.OpenOnTerms(TFrm_language::PagePayement);
+        editor.ShowModal();
+    }
+    FillTerms();
+}
+
+void OfferDialogBase::SpeedButton2Click()
+{
+    {
+        TFrm_language editor(this);
+        editor.OpenOnTerms(TFrm_language::PageLivraison);
+        editor.ShowModal();
+    }
+    FillTerms();
+}
+
+QString OfferDialogBase::Choix() const
+{
+    return wwRadioGroup1->ItemCaption(wwRadioGroup1->ItemIndex());
+}
+
+int OfferDialogBase::NoChoix() const
+{
+    return wwRadioGroup1->ItemIndex();
+}
+
+// ---- Taking over the header -------------------------------------------------------------
+
+void OfferDialogBase::TakeOverHeader()
+{
+    platform::SettingsStore store = platform::SettingsStore::User();
+    StoreParty(store);
+    store.WriteString(kLastOffre, "concerne", Edit3->text());
+    store.WriteString(kLastOffre, "references", Edit4->text());
+    store.WriteString(kLastOffre, "remise", Edit6->text());
+    store.WriteString(kLastOffre, "quantite", Edit8->text());
+    if (const std::optional<int> id = num::TryStrToInt(wwDBLookupCombo1->KeyValue()))
+        store.WriteInteger(kLastOffre, "paiement", *id);
+    if (const std::optional<int> id = num::TryStrToInt(wwDBLookupCombo2->KeyValue()))
+        store.WriteInteger(kLastOffre, "delai", *id);
+    store.WriteString(kLastOffre, "commentaire1", Edit9->text());
+    store.WriteString(kLastOffre, "commentaire2", Edit10->text());
+    store.WriteString(kLastOffre, "validite", Edit7->text());
+    store.WriteBool(kLastOffre, "ShowPrixAvecDetail", DM1->OffrePrixDetail);
+    store.WriteBool(kLastOffre, "ShowPrixBrut", DM1->OffrePrixBrut);
+
+    DM1->OffreFacteurNet = OffreFacteurNet(DM1->OffrePrixBrut, store.ReadString(kLastOffre, "remise", "25"));
+
+    MyConditions& c = DM1->Conditions;
+    FillParty(c);
+    c.concerne = Edit3->text();
+    c.reference = Edit4->text();
+    c.PB = Edit5->text();
+    c.devise = Labeldevise->text();
+    c.remise = Edit6->text();
+    c.quantite = Edit8->text();
+    c.paiement = wwDBLookupCombo1->Text();
+    c.delai = wwDBLookupCombo2->Text();
+    c.commentaires1 = Edit9->text();
+    c.commentaires2 = Edit10->text();
+    c.validite = Edit7->text();
+    hide();
+}
+
+// ---- Producing the document --------------------------------------------------------------
+
+void OfferDialogBase::PrintOn(OfferPrintForm& form)
+{
+    form.PrintOffreHRplPDF(Choix(), NoChoix(), wwCheckBoxPEB->Checked(), wwCheckBoxNS->Checked(),
+                           wwCheckBoxLOT6->Checked(), RadioButtonAvecGraphLOT6->isChecked());
+}
+
+std::optional<QString> OfferDialogBase::ChoosePrinter()
+{
+    std::optional<QString> printer = AskPrinter(this);
+    if (!printer)
+        show();
+    return printer;
+}
+
+bool OfferDialogBase::WritePdfChosenByUser(bool csv)
+{
+    const std::optional<QString> file = AskSaveFile(this, QString(), "Adobe pdf (*.pdf)", "pdf");
+    if (!file) {
+        show();
+        return false;
+    }
+    if (!DM1->PDF_CSV_AreNotInUse(*file, csv)) {
+        controls::ShowMessage(this, DM1->Txt("txt0852"));
+        show();
+        return false;
+    }
+    std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
+    form->SetPdfChannel(*file, true);
+    PrintOn(*form);
+    if (csv)
+        form->ExportOffreCSV(WithoutExtension(*file));
+    form.reset();
+    ShowDocument(*file);
+    return true;
+}
+
+void OfferDialogBase::Guard(const std::function<void()>& steps)
+{
+    try {
+        steps();
+    } catch (const std::exception& e) {
+        controls::ShowMessage(this, TxtOr("txt1063", "The document could not be produced:") + "\n" +
+                                        QString::fromStdString(e.what()));
+        show();
+    }
+}
+
+// ---- The plain offer dialog ----------------------------------------------------------
+
+TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
+{
+    setObjectName("Frm_Offert_a");
+    setWindowTitle("Offrir à ... ");
+    setFixedSize(539, 532);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    wwRadioGroup1->setGeometry(8, 6, 523, 42);
+    constexpr int lx = 16, ex = 170, ew = 250, pitch = 24;
+    int y = 58;
+    Label1 = MakeLabel("Label1", "Société", lx, y);
+    Edit1 = MakeEdit("Edit1", ex, y - 2, ew);
+    y += pitch;
+    Label2 = MakeLabel("Label2", "A l'attention de", lx, y);
+    Edit2 = MakeEdit("Edit2", ex, y - 2, ew);
+    const auto row = [&](QLabel* label, QLineEdit* edit, int width) {
+        y += pitch;
+        label->move(lx, y);
+        edit->setGeometry(ex, y - 2, width, 21);
+    };
+    row(Label3, Edit3, ew);
+    row(Label4, Edit4, ew);
+    row(Label5, Edit5, 120);
+    Labeldevise->move(ex + 126, y);
+    row(Label6, Edit6, 60);
+    Labelpourcent->move(ex + 66, y);
+    row(Label11, Edit8, 60);
+    Label12->move(ex + 66, y);
+    y += pitch;
+    Label7->move(lx, y);
+    wwDBLookupCombo1->setGeometry(ex, y - 2, ew, 21);
+    SpeedButton1->setGeometry(ex + ew + 4, y - 2, 21, 21);
+    y += pitch;
+    Label8->move(lx, y);
+    wwDBLookupCombo2->setGeometry(ex, y - 2, ew, 21);
+    SpeedButton2->setGeometry(ex + ew + 4, y - 2, 21, 21);
+    row(Label9, Edit9, 355);
+    y += pitch;
+    Edit10->setGeometry(ex, y - 2, 355, 21);
+    row(Label10, Edit7, ew);
+    y += 30;
+    Label13->move(lx, y);
+    y += 20;
+    wwRadioGroup2->setGeometry(lx, y, 170, 68);
+    wwRadioGroup3->setGeometry(lx + 180, y, 130, 68);
+    BitBtn2->setGeometry(360, y + 20, 75, 30);
+    BitBtn1->setGeometry(445, y + 20, 75, 30);
+    y += 72;
+    wwCheckBoxPEB->setGeometry(lx, y, 250, 18);
+    wwCheckBoxLOT6->setGeometry(270, y, 240, 18);
+    PanelGraphLOT6->setGeometry(270, y + 18, 262, 20);
+    y += 20;
+    wwCheckBoxNS->setGeometry(lx, y, 250, 18);
+    y += 22;
+    wwCheckBoxCSV = new controls::CheckBox(
+        "Joindre fichiers CSV au fichier PDF pour importation dans programme externe", this);
+    wwCheckBoxCSV->setObjectName("wwCheckBoxCSV");
+    wwCheckBoxCSV->setGeometry(lx, y, 515, 18);
+    wwCheckBoxCSV->SetOnClick([this] { wwCheckBoxCSVClick(); });
+}
+
+void TFrm_Offert_a::FormActivate()
+{
+    ActivateCommon(true);
+    Label1->setText(WithoutHotKey(DM1->Txt("txt0004")));
+    Label2->setText(DM1->Txt("txt0068"));
+    wwCheckBoxCSV->setText(DM1->Txt("txt0851"));
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    Edit1->setText(store.ReadString(kLastOffre, "societe", QString()));
+    Edit2->setText(store.ReadString(kLastOffre, "NomContact", QString()));
+    wwCheckBoxCSV->SetChecked(store.ReadBool(kUser, "Add_CSV_file", false));
+}
+
+void TFrm_Offert_a::wwCheckBoxCSVClick()
+{
+    platform::SettingsStore::User().WriteBool(kUser, "Add_CSV_file", wwCheckBoxCSV->Checked());
+}
+
+void TFrm_Offert_a::StoreParty(platform::SettingsStore& store)
+{
+    store.WriteString(kLastOffre, "societe", Edit1->text());
+    store.WriteString(kLastOffre, "SexeContact", QString());
+    store.WriteString(kLastOffre, "PrenomContact", QString());
+    store.WriteString(kLastOffre, "NomContact", Edit2->text());
+    store.WriteString(kLastOffre, "Telcontact", QString());
+    store.WriteString(kLastOffre, "Faxcontact", QString());
+}
+
+void TFrm_Offert_a::FillParty(MyConditions& c)
+{
+    c.societe = Edit1->text();
+    c.PrenomContact.clear();
+    c.NomContact = Edit2->text();
+    c.Sexecontact.clear();
+    c.Telcontact.clear();
+    c.Faxcontact.clear();
+}
+
+void TFrm_Offert_a::BitBtn1Click()
+{
+    Guard([this] {
+        TakeOverHeader();
+        const std::optional<QString> printer = ChoosePrinter();
+        if (!printer)
+            return;
+        std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
+        form->SetPrinterChannel(*printer);
+        PrintOn(*form);
+        form.reset();
+        SetModalResult(controls::mrOk);
+    });
+}
+
+void TFrm_Offert_a::BitBtn2Click()
+{
+    Guard([this] {
+        TakeOverHeader();
+        if (WritePdfChosenByUser(platform::SettingsStore::User().ReadBool(kUser, "Add_CSV_file", false)))
+            SetModalResult(controls::mrOk);
+    });
+}

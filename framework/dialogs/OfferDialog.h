@@ -1,0 +1,166 @@
+// The offer dialogs at the end of the offer road: they collect the offer
+// header (customer, contact, subject, reference, discount, quantity, terms,
+// comments, validity), the document kind and the print options, store the
+// header as the last offer (Commun\LastOffre), fill the data module's offer
+// header MyConditions and its four offer print settings, and produce the
+// document through the printing form (DocumentOutput.h).
+//
+// TFrm_Offert_a is the plain dialog; TFrm_VMGsql (CrmOfferDialog.h), used
+// when the program is linked to the customer database, takes the customer
+// and contact from there and archives what it produces. Both share
+// OfferDialogBase: the document kind, the price and print options, the
+// terms, and the steps of taking over the header and printing.
+#pragma once
+
+#include <QAbstractButton>  // Form.h keeps QPointers to buttons
+
+#include "Form.h"
+#include "Records.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+class OfferPrintForm;
+
+namespace controls {
+class CheckBox;
+class LookupCombo;
+class RadioGroup;
+}  // namespace controls
+
+namespace platform {
+class SettingsStore;
+}
+
+// ---- Rules --------------------------------------------------------------------
+
+// A Boolean text as the platform reads it: "0" false, any other whole number
+// true, "True" and "False" in any case; anything else (an empty text
+// included) is no Boolean.
+std::optional<bool> BoolText(const QString& text);
+
+// The factor applied to printed prices: 1 for gross prices, else
+// 1 − discount / 100 with the discount read in the program's number format;
+// 1 when the discount is no number.
+float OffreFacteurNet(bool prixBrut, const QString& remise);
+
+// A machine-wide switch of the program's Customize section
+// ("wwCheckBoxLOT6.Checked"); nothing when it is missing or no Boolean.
+std::optional<bool> CustomizeSwitch(const QString& name);
+
+// ---- The shared dialog ------------------------------------------------------------
+
+class OfferDialogBase : public controls::Form {
+    Q_OBJECT
+
+public:
+    // The document kind, the printed choice of the dialog: 0 offer, 1
+    // technical data sheet, 2 order form.
+    controls::RadioGroup* wwRadioGroup1;
+    QLabel *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12, *Label13;
+    QLineEdit *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10;
+    QLabel* Labeldevise;
+    QLabel* Labelpourcent;
+    controls::LookupCombo* wwDBLookupCombo1;  // payment terms (key ID)
+    controls::LookupCombo* wwDBLookupCombo2;  // delivery times (key ID)
+    QToolButton* SpeedButton1;                // "+": payment terms in the translation editor
+    QToolButton* SpeedButton2;                // "+": delivery times
+    controls::RadioGroup* wwRadioGroup2;      // gross with discount / net
+    controls::RadioGroup* wwRadioGroup3;      // with / without price detail
+    controls::CheckBox* wwCheckBoxPEB;
+    controls::CheckBox* wwCheckBoxLOT6;
+    QWidget* PanelGraphLOT6;
+    QRadioButton* RadioButtonAvecGraphLOT6;
+    QLabel* Label15;
+    QRadioButton* RadioButtonSansGraphLOT6;
+    QLabel* Label16;
+    controls::CheckBox* wwCheckBoxNS;
+    QPushButton* BitBtn2;  // PDF
+    QPushButton* BitBtn1;  // printer
+
+    // Handlers, public so that tests can play the user.
+    void wwRadioGroup1Change();
+    void wwRadioGroup2Click();
+    void wwRadioGroup3Click();
+    void wwCheckBoxLOT6Click();
+    void Label15Click();
+    void Label16Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    virtual void BitBtn1Click() = 0;
+    virtual void BitBtn2Click() = 0;
+
+    // The chosen document kind's text as shown, and its number.
+    QString Choix() const;
+    int NoChoix() const;
+
+protected:
+    explicit OfferDialogBase(QWidget* owner);
+
+    // Creation: the EPB box for the languages that have the certificate,
+    // the LOT6 box and its chart choice from the Customize switches.
+    void FormCreate();
+    // The activation steps both dialogs share; `translateOptions` also
+    // translates the captions of the EPB and sound-pressure boxes.
+    void ActivateCommon(bool translateOptions);
+
+    // Taking over the header: the party (customer and contact) of each
+    // dialog, then the fields both share.
+    virtual void StoreParty(platform::SettingsStore& store) = 0;
+    virtual void FillParty(MyConditions& conditions) = 0;
+    void TakeOverHeader();
+
+    // The printer step: asks for a printer (cancelled: the dialog is shown
+    // again, nothing is created) and returns it.
+    std::optional<QString> ChoosePrinter();
+    // The PDF steps of the plain dialog: asks for a file, checks that
+    // neither it nor (with `csv`) its CSV pair is held by another program,
+    // draws the document, writes the CSV pair when the user's setting asks
+    // for it, and opens the PDF. False when the user cancelled or the file
+    // is in use: the dialog is then shown again.
+    bool WritePdfChosenByUser(bool csv);
+    void PrintOn(OfferPrintForm& form);
+    // Runs a button's steps: an error they raise is reported and the
+    // dialog shown again with everything typed, never lost.
+    void Guard(const std::function<void()>& steps);
+
+    QLabel* MakeLabel(const QString& name, const QString& caption, int x, int y, int w = 130);
+    QLineEdit* MakeEdit(const QString& name, int x, int y, int w);
+
+private:
+    void FillTerms();
+};
+
+// ---- The plain offer dialog ----------------------------------------------------------
+
+class TFrm_Offert_a : public OfferDialogBase {
+    Q_OBJECT
+
+public:
+    explicit TFrm_Offert_a(QWidget* owner = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* Edit1;  // company
+    QLabel* Label2;
+    QLineEdit* Edit2;  // contact's last name
+    controls::CheckBox* wwCheckBoxCSV;
+
+    void wwCheckBoxCSVClick();
+    void BitBtn1Click() override;
+    void BitBtn2Click() override;
+
+protected:
+    void FormActivate() override;
+    void StoreParty(platform::SettingsStore& store) override;
+    void FillParty(MyConditions& conditions) override;
+};

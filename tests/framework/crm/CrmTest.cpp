@@ -1,0 +1,616 @@
+// The customer database and the archive on SQLite files with the tables of
+// the server: the connection settings, the password file, the CRM offer
+// dialog's customer and contact, its archive files and rows, and what it
+// hands to the shell.
+#include "OfferFakes.h"
+#include "ProgramTree.h"
+
+#include "Controls.h"
+#include "crm/CrmArchive.h"
+#include "crm/CrmConnection.h"
+#include "dialogs/CrmOfferDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using controls::MessageRecorder;
+
+namespace {
+
+const QString kCrm = "CrmSQL";
+const QString kLastOffre = "Commun\\LastOffre";
+
+void Exec(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(sql)) << qPrintable(sql) << ": " << qPrintable(q.lastError().text());
+}
+
+// The tables of the two databases, as the server defines them.
+void MakeCrmDatabase(const QString& file)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "make-crm");
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        Exec(db, "CREATE TABLE TCrm01 (CustNo INTEGER PRIMARY KEY AUTOINCREMENT, CustName VARCHAR(50), "
+                 "CustLegalForm VARCHAR(20), Street VARCHAR(50), StreetNo VARCHAR(10), Zip VARCHAR(20), "
+                 "City VARCHAR(40), Country VARCHAR(25), CustTel VARCHAR(25), CustFax VARCHAR(25), "
+                 "CustType VARCHAR(30), Payment VARCHAR(40), Info VARCHAR(1000), Web VARCHAR(100), "
+                 "CustEmail VARCHAR(100), VATNo VARCHAR(20), DiscountTable VARCHAR(50), OEMFan BIT, OEMUnit BIT, "
+                 "DravikNo VARCHAR(10), oldCustNo INTEGER, FollowedBy VARCHAR(10))");
+        Exec(db, "CREATE TABLE TCrm02 (CustNo INTEGER, ContactNo INTEGER PRIMARY KEY AUTOINCREMENT, "
+                 "ContactLastName VARCHAR(40), ContactFirstName VARCHAR(40), Gender VARCHAR(15), "
+                 "Position VARCHAR(50), ContactInfo VARCHAR(1000), Language VARCHAR(10), ContactTel VARCHAR(25), "
+                 "ContactFax VARCHAR(25), ContactGSM VARCHAR(25), ContactEmail VARCHAR(150), Newsletter BIT, "
+                 "oldCustNo INTEGER, oldContactNo INTEGER)");
+        const QString shared =
+            "CustNo INTEGER, ContactNo INTEGER, eFileName VARCHAR(80), Modele VARCHAR(100), "
+            "DocumentType VARCHAR(20), Concern VARCHAR(50), Reference VARCHAR(50), City VARCHAR(50), "
+            "GrossPrice VARCHAR(10), Qty VARCHAR(10), Discount VARCHAR(10), PaymentTerms VARCHAR(50), "
+            "DeliveryTime VARCHAR(50), Comments VARCHAR(255), Validity VARCHAR(20), CreationDate DATETIME, "
+            "TotalNetCost FLOAT";
+        Exec(db, "CREATE TABLE TeFile01 (eFileNo INTEGER PRIMARY KEY AUTOINCREMENT, " + shared + ")");
+        Exec(db, "CREATE TABLE HsVMGSoftSelection01 (HistoryNo INTEGER PRIMARY KEY AUTOINCREMENT, " + shared +
+                     ", eFileNo INTEGER, ProgramUser VARCHAR(100), ProgramPath VARCHAR(255), ProgramFile VARCHAR(100))");
+        Exec(db, "INSERT INTO TCrm01 (CustNo, CustName, CustLegalForm, Street, StreetNo, Zip, City, Country, CustTel, "
+                 "CustFax, CustType, Payment, Web, CustEmail, DiscountTable) VALUES "
+                 "(1, 'Airco Partners', 'NV', 'Kaai', '12', '2000', 'Antwerpen', 'Belgium', '03 123', '03 124', "
+                 "'Installer', '30 days', 'www.airco.example', 'info@airco.example', 'airco.xlsx'), "
+                 "(2, 'O''Brien & Sons', 'Ltd', 'Quay Street', '7', 'D02', 'Dublin', 'Ireland', '01 555', '01 556', "
+                 "'Dealer', '60 days', 'https://obrien.example', 'sales@obrien.example', '../../etc/passwd')");
+        Exec(db, "INSERT INTO TCrm02 (CustNo, ContactNo, ContactLastName, ContactFirstName, Gender, Position, "
+                 "Language, ContactTel, ContactFax, ContactGSM, ContactEmail) VALUES "
+                 "(2, 10, 'Murphy', 'Aoife', 'Ms', 'Buyer', 'EN', '01 557', '01 558', '087 1', 'aoife@obrien.example'), "
+                 "(2, 11, 'O''Hara', 'Sean', 'Mr', 'Engineer', 'EN', '01 559', '', '087 2', 'sean@obrien.example'), "
+                 "(1, 12, 'Peeters', 'Jan', 'Mr', 'Owner', 'NL', '03 125', '', '', 'jan@airco.example')");
+        for (int i = 1; i <= 13; ++i)
+            Exec(db, QString("INSERT INTO TeFile01 (Concern, Reference, City) VALUES ('Subject %1', 'R%2', '%3')")
+                         .arg(i, 2, 10, QChar('0'))
+                         .arg(i % 5)
+                         .arg(i % 2 ? "Gent" : ""));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("make-crm");
+}
+
+void MakeMisDatabase(const QString& file)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "make-mis");
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        Exec(db, "CREATE TABLE TUser01 (ShortName VARCHAR(50), DisplayName VARCHAR(100))");
+        QSqlQuery q(db);
+        q.prepare("INSERT INTO TUser01 VALUES (?, ?)");
+        for (const auto& [shortName, display] :
+             {std::pair<QString, QString>{platform::UserName(), "Test User"}, {"o'neil", "Siobhan O'Neil"}}) {
+            q.addBindValue(shortName);
+            q.addBindValue(display);
+            ASSERT_TRUE(q.exec());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("make-mis");
+}
+
+class Crm : public ::testing::Test {
+protected:
+    ProgramTree tree;
+    OfferFakes fakes;
+    MessageRecorder messages;
+    const QDateTime clock{QDate(2024, 3, 5), QTime(14, 7, 9)};
+
+    void SetUp() override
+    {
+        QDir().mkpath(Archive());
+        MakeCrmDatabase(tree.root.file("dbCRM.sqlite"));
+        MakeMisDatabase(tree.root.file("dbMIS.sqlite"));
+        platform::SettingsStore user = ProgramTree::User();
+        user.WriteString(kCrm, "SqlDriver", "QSQLITE");
+        user.WriteString(kCrm, "DatabaseCRM", tree.root.file("dbCRM.sqlite"));
+        user.WriteString(kCrm, "DatabaseMIS", tree.root.file("dbMIS.sqlite"));
+        user.WriteString(kCrm, "DossierPdfPath", Archive());
+        user.WriteInteger(kCrm, "LinkedWithCRMVMG", 1);
+    }
+
+    QString Archive() const { return tree.root.file("archive"); }
+
+    std::unique_ptr<TFrm_VMGsql> Dialog()
+    {
+        auto dlg = std::make_unique<TFrm_VMGsql>();
+        dlg->Clock = [this] { return clock; };
+        dlg->SetPriceDetail({{"040001", "Plafo 450 YK R", "4.560,00", "", "6"}, {"020009", "Filter", "", "", "x"}});
+        dlg->show();
+        return dlg;
+    }
+
+    // Rows of a table as name -> value maps, in key order.
+    std::vector<QSqlRecord> Rows(const QString& table)
+    {
+        std::vector<QSqlRecord> rows;
+        crm::Connection c;
+        QSqlQuery q(c.Crm());
+        EXPECT_TRUE(q.exec("SELECT * FROM " + table + " WHERE eFileName IS NOT NULL ORDER BY eFileNo"));
+        while (q.next())
+            rows.push_back(q.record());
+        return rows;
+    }
+};
+
+// Offer fields with a customer, a contact and prices.
+void FillOffer(TFrm_VMGsql& dlg)
+{
+    dlg.JvDBLookupCombo1->SetKeyValue("2");
+    dlg.JvDBLookupCombo2->SetKeyValue("11");
+    dlg.Edit3->setText("School");
+    dlg.Edit4->setText("Ref 7");
+    dlg.Edit1->setText("Cork");
+    dlg.Edit5->setText("1000");
+    dlg.Edit6->setText("25");
+    dlg.Edit8->setText("2");
+    dlg.Edit9->setText("A");
+    dlg.Edit10->setText("B");
+    dlg.Edit7->setText("1 month");
+}
+
+}  // namespace
+
+// ---- Rules ------------------------------------------------------------------------
+
+TEST(CrmRules, NetTotalOfAnArchivedDocument)
+{
+    struct Case {
+        int kind;
+        const char *gross, *qty, *discount;
+        double total;
+    } cases[] = {
+        {0, "1000", "2", "25", 1500.0}, {1, "1000", "2", "25", 0.0},  {2, "1000", "2", "25", 0.0},
+        {0, "1000", "", "25", 750.0},   {0, "1000", "2", "", 2000.0}, {0, "abc", "2", "25", 0.0},
+        {0, "99,99", "3", "12,5", 262.47},  // 262,47375 to the cent
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(crm::TotalNetCost(c.kind, c.gross, c.qty, c.discount), c.total) << c.gross << " " << c.kind;
+}
+
+TEST(CrmRules, ArchiveFileNames)
+{
+    const QDateTime t(QDate(2024, 3, 5), QTime(4, 7, 9));
+    EXPECT_EQ(crm::ArchiveFileName(t, "jdoe"), "20240305040709jdoe.pdf");
+    EXPECT_EQ(crm::ArchiveFileName(t, "jdoe", 3), "20240305040709jdoe_3.pdf");
+    EXPECT_EQ(crm::ArchiveFileName(t, "DOM\\jdoe"), "20240305040709DOM_jdoe.pdf");
+    EXPECT_EQ(crm::ArchiveFileName(t, "../x"), "20240305040709.._x.pdf");
+    EXPECT_EQ(crm::ArchiveComments("A", "B"), QString("A") + QChar(13) + "B");
+}
+
+TEST(CrmRules, DocumentKindsAreNamedAlikeInEveryLanguage)
+{
+    EXPECT_EQ(crm::DocumentTypeName(0), "Offre de prix");
+    EXPECT_EQ(crm::DocumentTypeName(1), "Fiche technique");
+    EXPECT_EQ(crm::DocumentTypeName(2), "Bon de commande");
+}
+
+TEST(CrmRules, TheRowsAPickListDropsDown)
+{
+    for (const auto& [rows, shown] : {std::pair{0, 0}, {5, 5}, {12, 12}, {13, 12}, {40, 12}})
+        EXPECT_EQ(PickListDropDownCount(rows), shown) << rows;
+}
+
+TEST(CrmRules, ShortestDeliveryTime)
+{
+    EXPECT_EQ(DelaiMinText({{"a", "b", "c", "d", "6"}, {"a", "b", "c", "d", "x"}, {"a", "b", "c", "d", "8"}}),
+              QString::fromUtf8(" Délai minimum (semaines) : 8"));
+    EXPECT_EQ(DelaiMinText({{"a", "b", "c", "d", ""}, {"short"}}), QString::fromUtf8(" Délai minimum (semaines) : s"));
+    EXPECT_EQ(DelaiMinText({}), QString::fromUtf8(" Délai minimum (semaines) : s"));
+}
+
+// ---- Connection settings and the password -----------------------------------------------
+
+TEST(CrmConnection, TheOdbcStringEnclosesEveryValue)
+{
+    crm::Settings s;
+    s.server = "sql01.example";
+    s.user = "offers";
+    EXPECT_EQ(crm::OdbcConnectionString(s, "dbCRM", "p;w}d=1"),
+              "DRIVER={FreeTDS};SERVER={sql01.example};PORT=1433;DATABASE={dbCRM};TDS_Version={7.4};"
+              "ClientCharset=UTF-8;UID={offers};PWD={p;w}}d=1}");
+    s.user.clear();
+    EXPECT_FALSE(crm::OdbcConnectionString(s, "dbCRM", "secret").contains("secret"));
+    EXPECT_EQ(crm::WithoutSecret("login failed for offers with s3cr3t", "s3cr3t"), "login failed for offers with ****");
+}
+
+TEST(CrmConnection, SettingsWithoutValuesNameNoServerUserOrPassword)
+{
+    testenv::TempRoot root;
+    const crm::Settings s = crm::Settings::Read();
+    EXPECT_EQ(s.driver, "QODBC");
+    EXPECT_EQ(s.crmDatabase, "dbCRM");
+    EXPECT_EQ(s.misDatabase, "dbMIS");
+    EXPECT_TRUE(s.server.isEmpty());
+    EXPECT_TRUE(s.user.isEmpty());
+    EXPECT_EQ(s.passwordFile, root.settingsDir() + "/crm-password");
+}
+
+TEST(CrmConnection, ThePasswordFileMustBeTheOwnersAlone)
+{
+    testenv::TempRoot root;
+    const QString file = root.file("pw");
+    EXPECT_EQ(crm::ReadPassword(file), "");  // none
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("s3cr3t\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    try {
+        crm::ReadPassword(file);
+        ADD_FAILURE() << "a password others can read was taken";
+    } catch (const crm::CrmError& e) {
+        EXPECT_TRUE(e.message().contains(file));
+        EXPECT_FALSE(e.message().contains("s3cr3t"));
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(crm::ReadPassword(file), "s3cr3t");
+}
+
+TEST_F(Crm, AMissingDatabaseIsReportedAndNoDialogShown)
+{
+    ProgramTree::User().WriteString(kCrm, "DatabaseCRM", tree.root.file("nowhere.sqlite"));
+    int shown = 0;
+    controls::ScopedModalHandler handler([&shown](controls::Form&) {
+        ++shown;
+        return controls::mrCancel;
+    });
+    RunOfferDialog(nullptr, "100", {});
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("nowhere.sqlite"));
+    EXPECT_FALSE(QFile::exists(tree.root.file("nowhere.sqlite")));  // not made by opening it
+}
+
+TEST_F(Crm, TheSettingChoosesTheDialog)
+{
+    QStringList shown;
+    controls::ScopedModalHandler handler([&shown](controls::Form& f) {
+        shown << f.objectName() + " " + f.findChild<QLineEdit*>("Edit5")->text();
+        return controls::mrCancel;
+    });
+    RunOfferDialog(nullptr, "1.234,50", {});
+    ProgramTree::User().WriteInteger(kCrm, "LinkedWithCRMVMG", 2);
+    RunOfferDialog(nullptr, "99", {});
+    EXPECT_EQ(shown, (QStringList{"Frm_VMGsql 1.234,50", "Frm_Offert_a 99"}));
+}
+
+// ---- Customer and contact -----------------------------------------------------------------
+
+TEST_F(Crm, TheStoredCustomerAndContactAreFoundByNameAnApostropheIncluded)
+{
+    platform::SettingsStore user = ProgramTree::User();
+    user.WriteString(kLastOffre, "Societe", "O'Brien & Sons");
+    user.WriteString(kLastOffre, "NomContact", "O'Hara");
+    user.WriteString(kLastOffre, "Localite", "Cork");
+    auto dlg = Dialog();
+    EXPECT_EQ(dlg->JvDBLookupCombo1->KeyValue(), "2");
+    EXPECT_EQ(dlg->Memo1->toPlainText().split('\n'),
+              (QStringList{"O'Brien & Sons Ltd  (Dealer)", "Quay Street 7", "D02 Dublin", "Ireland", "",
+                           QString::fromUtf8("Tél. 01 555  Fax. 01 556"), "", "Payement - 60 days"}));
+    EXPECT_EQ(dlg->LabelURL1->text(), "https://obrien.example");
+    EXPECT_EQ(dlg->LabelURL3->text(), "sales@obrien.example");
+    EXPECT_EQ(dlg->JvDBLookupCombo2->KeyValue(), "11");
+    EXPECT_EQ(dlg->Memo2->toPlainText().split('\n'),
+              (QStringList{"Mr Sean O'Hara (EN)", "", "Engineer", "", QString::fromUtf8("Tél. 01 559"), "Fax. ",
+                           "Gsm 087 2"}));
+    EXPECT_EQ(dlg->LabelURL2->text(), "sean@obrien.example");
+    EXPECT_EQ(dlg->Edit1->text(), "Cork");
+    EXPECT_EQ(dlg->LabelDelaiMin->text(), QString::fromUtf8(" Délai minimum (semaines) : 6"));
+    EXPECT_EQ(dlg->Label14->text(), "City");
+}
+
+TEST_F(Crm, AnUnknownCustomerShowsNoneAndChangingTheCustomerClearsTheContact)
+{
+    ProgramTree::User().WriteString(kLastOffre, "Societe", "Nobody Ltd");
+    auto dlg = Dialog();
+    EXPECT_EQ(dlg->JvDBLookupCombo1->KeyValue(), "");
+    EXPECT_TRUE(dlg->Memo1->toPlainText().isEmpty());
+
+    dlg->JvDBLookupCombo1->SetKeyValue("2");
+    dlg->JvDBLookupCombo2->SetKeyValue("10");
+    EXPECT_TRUE(dlg->Memo2->toPlainText().startsWith("Ms Aoife Murphy"));
+    dlg->JvDBLookupCombo1->SetKeyValue("1");
+    EXPECT_EQ(dlg->JvDBLookupCombo2->KeyValue(), "");
+    EXPECT_TRUE(dlg->Memo2->toPlainText().isEmpty());
+    EXPECT_TRUE(dlg->LabelURL2->text().isEmpty());
+    EXPECT_EQ(dlg->JvDBLookupCombo2->RowCount(), 2);  // "< Aucun >" and the one contact of customer 1
+    EXPECT_TRUE(dlg->Memo1->toPlainText().startsWith("Airco Partners NV"));
+}
+
+TEST_F(Crm, AddressesGoToTheShellAsWebOrMailAddressesOnly)
+{
+    auto dlg = Dialog();
+    dlg->LabelURL1->setText("www.airco.example");
+    dlg->LabelURL2->setText("aoife@obrien.example");
+    dlg->LabelURL3->setText("x@y.example");
+    dlg->LabelURL1Click();
+    dlg->LabelURL2Click();
+    dlg->LabelURL3Click();
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    dlg->LabelURL1->setText("file:///etc/passwd");
+    dlg->LabelURL1Click();
+    EXPECT_EQ(fakes.shell, (QStringList{"open https://www.airco.example", "open mailto:aoife@obrien.example",
+                                        "open mailto:x@y.example", "open file:///etc/passwd"}));
+    EXPECT_EQ(messages.Texts().size(), 1);  // the recording shell refused the file address, as the real one does
+}
+
+TEST_F(Crm, ThePopupStartsTheSpreadsheetOnAPlainFileOfTheFolderOnly)
+{
+    const QString popups = tree.root.file("popups");
+    QDir().mkpath(popups);
+    platform::SettingsStore user = ProgramTree::User();
+    user.WriteString(kCrm, "PopupPath", popups);
+    user.WriteString(kCrm, "ExcelPathPgm", "/opt/calc/bin/calc");
+    auto dlg = Dialog();
+
+    dlg->JvDBLookupCombo1->SetKeyValue("1");  // airco.xlsx, not there yet
+    dlg->SpeedButton3Click();
+    EXPECT_EQ(messages.Texts(), QStringList{"Pas de popup pour ce client !"});
+    QFile f(popups + "/airco.xlsx");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    dlg->SpeedButton3Click();
+    EXPECT_EQ(fakes.shell, QStringList{"start /opt/calc/bin/calc | " + popups + "/airco.xlsx"});
+
+    messages.Clear();
+    fakes.shell.clear();
+    dlg->JvDBLookupCombo1->SetKeyValue("2");  // ../../etc/passwd
+    dlg->SpeedButton3Click();
+    EXPECT_TRUE(fakes.shell.isEmpty());
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("../../etc/passwd"));
+
+    messages.Clear();
+    dlg->JvDBLookupCombo1->SetKeyValue("");  // no customer: no popup
+    dlg->SpeedButton3Click();
+    EXPECT_EQ(messages.Texts(), QStringList{"Pas de popup pour ce client !"});
+    EXPECT_TRUE(fakes.shell.isEmpty());
+}
+
+TEST_F(Crm, APickListOffersTheEarlierValuesAndOkTakesOne)
+{
+    auto dlg = Dialog();
+    QStringList seen;
+    controls::ScopedModalHandler handler([&seen](controls::Form& f) {
+        auto& list = static_cast<TFrm_VMGsql_List&>(f);
+        seen << f.objectName() + " " + QString::number(list.wwDBLookupCombo1->RowCount());
+        list.wwDBLookupCombo1BeforeDropDown();
+        seen << QString::number(list.wwDBLookupCombo1->maxVisibleItems());
+        list.wwDBLookupCombo1->setCurrentIndex(list.wwDBLookupCombo1->RowCount() - 1);
+        list.BitBtnWithColor2Click();
+        return list.ModalResult();
+    });
+    dlg->BitBtn3Click();
+    dlg->BitBtn5Click();
+    EXPECT_EQ(seen, (QStringList{"TFrm_VMGsql_Concerne 13", "12", "TFrm_VMGsql_Localite 1", "1"}));
+    EXPECT_EQ(dlg->Edit3->text(), "Subject 13");
+    EXPECT_EQ(dlg->Edit1->text(), "Gent");
+}
+
+// ---- The archive ------------------------------------------------------------------------
+
+TEST_F(Crm, ThePdfButtonArchivesTheDocumentWithTypedValues)
+{
+    auto dlg = Dialog();
+    FillOffer(*dlg);
+    dlg->BitBtn2Click();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join("\n"));
+    EXPECT_FALSE(dlg->isVisible());
+
+    const QString name = "20240305140709" + crm::NomUtilisateur() + ".pdf";
+    const QString path = Archive() + "/" + name;
+    ASSERT_EQ(fakes.Documents().size(), 1u);
+    const PrintCall doc = fakes.Documents()[0];
+    EXPECT_EQ(doc.channel.kind, DocumentChannel::Kind::Pdf);
+    EXPECT_EQ(doc.channel.target, path);
+    EXPECT_TRUE(doc.channel.showAfterWriting);
+    EXPECT_EQ(doc.choix, "Price offer");
+    EXPECT_TRUE(QFileInfo(path).size() > 0);
+    EXPECT_EQ(fakes.shell, QStringList{"start xdg-open | " + path});
+    EXPECT_EQ(fakes.saveAsked, 0);
+
+    const std::vector<QSqlRecord> files = Rows("TeFile01");
+    ASSERT_EQ(files.size(), 1u);
+    const QSqlRecord& r = files[0];
+    EXPECT_EQ(r.value("DocumentType").toString(), "Offre de prix");
+    EXPECT_EQ(r.value("CustNo").toInt(), 2);
+    EXPECT_EQ(r.value("ContactNo").toInt(), 11);
+    EXPECT_EQ(r.value("Concern").toString(), "School");
+    EXPECT_EQ(r.value("Reference").toString(), "Ref 7");
+    EXPECT_EQ(r.value("City").toString(), "Cork");
+    EXPECT_EQ(r.value("GrossPrice").toString(), "1000");
+    EXPECT_EQ(r.value("Qty").toString(), "2");
+    EXPECT_EQ(r.value("Discount").toString(), "25");
+    EXPECT_DOUBLE_EQ(r.value("TotalNetCost").toDouble(), 1500.0);
+    EXPECT_EQ(r.value("PaymentTerms").toString(), "30 days end of month");
+    EXPECT_EQ(r.value("DeliveryTime").toString(), "From stock");
+    EXPECT_EQ(r.value("Comments").toString(), QString("A") + QChar(13) + "B");
+    EXPECT_EQ(r.value("Validity").toString(), "1 month");
+    EXPECT_EQ(r.value("eFileName").toString(), name);
+    EXPECT_EQ(r.value("Modele").toString(), "Plafo 450 YK R");
+    EXPECT_EQ(r.value("CreationDate").toDateTime(), clock);
+
+    // Typed values, not locale texts: a number and a date the database reads as such.
+    crm::Connection c;
+    QSqlQuery q(c.Crm());
+    ASSERT_TRUE(q.exec("SELECT typeof(TotalNetCost), typeof(CustNo), date(CreationDate) FROM TeFile01 "
+                       "WHERE eFileName IS NOT NULL"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "real");
+    EXPECT_EQ(q.value(1).toString(), "integer");
+    EXPECT_EQ(q.value(2).toString(), "2024-03-05");
+
+    const std::vector<QSqlRecord> history = Rows("HsVMGSoftSelection01");
+    ASSERT_EQ(history.size(), 1u);
+    const QSqlRecord& h = history[0];
+    EXPECT_EQ(h.value("eFileNo").toInt(), r.value("eFileNo").toInt());
+    EXPECT_EQ(h.value("eFileName").toString(), name);
+    EXPECT_EQ(h.value("CustNo").toInt(), 2);
+    EXPECT_DOUBLE_EQ(h.value("TotalNetCost").toDouble(), 1500.0);
+    EXPECT_EQ(h.value("CreationDate").toDateTime(), clock);
+    EXPECT_EQ(h.value("ProgramUser").toString(), "Test User (" + crm::getPCIP() + ")");
+    EXPECT_TRUE(h.value("ProgramPath").toString().endsWith('/'));
+    EXPECT_FALSE(h.value("ProgramFile").toString().isEmpty());
+
+    // The header as both dialogs store it, and the offer record.
+    EXPECT_EQ(ProgramTree::User().ReadString(kLastOffre, "societe", ""), "O'Brien & Sons");
+    EXPECT_EQ(ProgramTree::User().ReadString(kLastOffre, "PrenomContact", ""), "Sean");
+    EXPECT_EQ(ProgramTree::User().ReadString(kLastOffre, "localite", ""), "Cork");
+    EXPECT_EQ(DM1->Conditions.societe, "O'Brien & Sons");
+    EXPECT_EQ(DM1->Conditions.NomContact, "O'Hara");
+    EXPECT_EQ(DM1->Conditions.Sexecontact, "Mr");
+    EXPECT_EQ(DM1->Conditions.Faxcontact, "");
+}
+
+TEST_F(Crm, WithoutACustomerTheArchiveRecordsNumbersZeroAndTheSheetNoTotal)
+{
+    auto dlg = Dialog();
+    FillOffer(*dlg);
+    dlg->JvDBLookupCombo1->SetKeyValue("");
+    dlg->wwRadioGroup1->SetItemIndex(1);
+    dlg->BitBtn2Click();
+    const std::vector<QSqlRecord> files = Rows("TeFile01");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].value("CustNo").toInt(), 0);
+    EXPECT_EQ(files[0].value("ContactNo").toInt(), 0);
+    EXPECT_EQ(files[0].value("DocumentType").toString(), "Fiche technique");
+    EXPECT_DOUBLE_EQ(files[0].value("TotalNetCost").toDouble(), 0.0);
+    EXPECT_EQ(ProgramTree::User().ReadString(kLastOffre, "Societe", "?"), "");
+    EXPECT_EQ(DM1->Conditions.societe, "");
+    EXPECT_EQ(DM1->Conditions.NomContact, "");
+}
+
+TEST_F(Crm, TwoArchivesInTheSameSecondKeepTwoFilesAndTwoRows)
+{
+    for (int i = 0; i < 2; ++i) {
+        auto dlg = Dialog();
+        FillOffer(*dlg);
+        dlg->Edit4->setText(QString("Ref %1").arg(i));
+        dlg->BitBtn2Click();
+    }
+    const QString stem = Archive() + "/20240305140709" + crm::NomUtilisateur();
+    const std::vector<PrintCall> docs = fakes.Documents();
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_EQ(docs[0].channel.target, stem + ".pdf");
+    EXPECT_EQ(docs[1].channel.target, stem + "_2.pdf");
+    QFile first(stem + ".pdf");
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), "%PDF Price offer 1");  // not overwritten by the second
+    const std::vector<QSqlRecord> files = Rows("TeFile01");
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].value("Reference").toString(), "Ref 0");
+    EXPECT_NE(files[0].value("eFileName"), files[1].value("eFileName"));
+}
+
+TEST(CrmArchiveFiles, AReservedNameIsNeverTakenAgain)
+{
+    testenv::TempRoot root;
+    const QDateTime t(QDate(2024, 1, 2), QTime(3, 4, 5));
+    const QString a = crm::ReserveArchiveFile(root.path(), t, "u");
+    QFile f(a);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("first");
+    f.close();
+    const QString b = crm::ReserveArchiveFile(root.path(), t, "u");
+    const QString c = crm::ReserveArchiveFile(root.path(), t, "u");
+    EXPECT_EQ(QFileInfo(a).fileName(), "20240102030405u.pdf");
+    EXPECT_EQ(QFileInfo(b).fileName(), "20240102030405u_2.pdf");
+    EXPECT_EQ(QFileInfo(c).fileName(), "20240102030405u_3.pdf");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "first");
+}
+
+TEST(CrmArchiveFiles, AnArchiveFolderThatIsNotSetOrMissingIsRefused)
+{
+    testenv::TempRoot root;
+    EXPECT_FALSE(crm::ArchiveFolderProblem("").isEmpty());
+    EXPECT_FALSE(crm::ArchiveFolderProblem("  ").isEmpty());
+    EXPECT_FALSE(crm::ArchiveFolderProblem(root.file("missing")).isEmpty());
+    EXPECT_TRUE(crm::ArchiveFolderProblem(root.path()).isEmpty());
+    EXPECT_THROW(crm::ReserveArchiveFile("", QDateTime::currentDateTime(), "u"), crm::CrmError);
+    EXPECT_TRUE(QDir(root.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Crm, AMissingArchiveFolderIsReportedBeforeAnythingIsPrinted)
+{
+    ProgramTree::User().WriteString(kCrm, "DossierPdfPath", "");
+    fakes.printerAnswer = "Office laser";
+    for (const bool pdf : {true, false}) {
+        messages.Clear();
+        auto dlg = Dialog();
+        FillOffer(*dlg);
+        pdf ? dlg->BitBtn2Click() : dlg->BitBtn1Click();
+        EXPECT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(fakes.calls.empty());
+        EXPECT_EQ(fakes.printerAsked, 0);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(dlg->Edit3->text(), "School");
+    }
+    EXPECT_TRUE(Rows("TeFile01").empty());
+}
+
+TEST_F(Crm, WithoutTheArchiveThePdfButtonWritesTheFileTheUserChooses)
+{
+    fakes.saveAnswer = tree.root.file("mine.pdf");
+    auto dlg = Dialog();
+    FillOffer(*dlg);
+    dlg->wwCheckBox1->SetChecked(false);
+    dlg->BitBtn2Click();
+    ASSERT_EQ(fakes.calls.size(), 1u);  // no CSV pair in this dialog
+    EXPECT_EQ(fakes.calls[0].channel.target, tree.root.file("mine.pdf"));
+    EXPECT_TRUE(QFile::exists(tree.root.file("mine.pdf")));
+    EXPECT_EQ(fakes.shell, QStringList{"start xdg-open | " + tree.root.file("mine.pdf")});
+    EXPECT_TRUE(Rows("TeFile01").empty());
+    EXPECT_TRUE(QDir(Archive()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(dlg->isVisible());
+}
+
+TEST_F(Crm, ThePrintButtonPrintsThenArchivesWithoutShowingTheArchive)
+{
+    fakes.printerAnswer = "Office laser";
+    auto dlg = Dialog();
+    FillOffer(*dlg);
+    dlg->BitBtn1Click();
+    const std::vector<PrintCall> docs = fakes.Documents();
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_EQ(docs[0].channel.kind, DocumentChannel::Kind::Printer);
+    EXPECT_EQ(docs[0].channel.target, "Office laser");
+    EXPECT_EQ(docs[1].channel.kind, DocumentChannel::Kind::Pdf);
+    EXPECT_FALSE(docs[1].channel.showAfterWriting);
+    EXPECT_TRUE(fakes.shell.isEmpty());
+    EXPECT_EQ(Rows("TeFile01").size(), 1u);
+}
+
+TEST_F(Crm, AFailedArchiveDocumentLeavesNoFileAndNoRow)
+{
+    fakes.failPrinting = true;
+    auto dlg = Dialog();
+    FillOffer(*dlg);
+    dlg->BitBtn2Click();
+    EXPECT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(QDir(Archive()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(Rows("TeFile01").empty());
+}
+
+TEST_F(Crm, TheDisplayNameIsFoundForALogonNameWithAnApostrophe)
+{
+    crm::Connection c;
+    EXPECT_EQ(crm::getUserDisplayName(c.Mis(), "o'neil"), "Siobhan O'Neil");
+    EXPECT_EQ(crm::getUserDisplayName(c.Mis(), "x' OR '1'='1"), "x' OR '1'='1");
+    EXPECT_EQ(crm::getUserAndIP("A B", "10.0.0.1"), "A B (10.0.0.1)");
+}

@@ -1,0 +1,225 @@
+// The drawing viewer: the fitted and zoomed picture, closing, and its page
+// on the print canvas (recorded, and as a real PDF).
+#include "OfferFakes.h"
+#include "ProgramTree.h"
+
+#include "Controls.h"
+#include "RecordingCanvas.h"
+#include "dialogs/DrawingViewer.h"
+#include "dialogs/ImpressionsOutput.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+
+#include <sys/file.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Viewer : public ::testing::Test {
+protected:
+    ProgramTree tree;
+    OfferFakes fakes;
+    controls::MessageRecorder messages;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(DM1->DrawingsFolder() + "450_0.svg", DrawingFile()));
+    }
+    void TearDown() override
+    {
+        SetDrawingPagePrinter({});
+        platform::SetProgramVersion(std::nullopt);
+    }
+    QString DrawingFile() const { return DM1->DrawingsFolder() + "1234.svg"; }
+};
+
+}  // namespace
+
+TEST(ViewerRules, TheDrawingIsFittedInTheProportionOfALandscapeSheet)
+{
+    struct Case {
+        QSize box;
+        int percent;
+        QSize picture;
+    } cases[] = {
+        {{980, 704}, 100, {976, 690}},
+        {{500, 500}, 100, {490, 346}},    // a square box: as wide as the box
+        {{400, 800}, 100, {392, 277}},
+        {{980, 704}, 250, {2439, 1725}},  // 2,5 × 995,66 × 0,98 and 2,5 × 704 × 0,98
+        {{980, 704}, 500, {4879, 3450}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoomedSize(FitDrawing(c.box), c.percent), c.picture) << c.box.width() << "x" << c.box.height();
+    const FittedDrawing f = FitDrawing({980, 704});
+    EXPECT_FLOAT_EQ(f.height, 704.0f);
+    EXPECT_NEAR(f.width, 995.657, 0.001);
+}
+
+TEST(ViewerRules, TheFooter)
+{
+    const QDate d(2024, 3, 5);
+    EXPECT_EQ(DrawingFooter("Plafo QV", "1.2", d),
+              "Printed by Plafo QV selection program (Version 1.2) - " + QLocale::system().toString(d, QLocale::ShortFormat));
+}
+
+TEST_F(Viewer, TheDrawingOfTheTagIsShownFittedAndZoomed)
+{
+    TFrm_Plan viewer;
+    viewer.SetTag(1234);
+    viewer.show();
+    EXPECT_EQ(viewer.windowTitle(), "Plafo QV Serie");
+    EXPECT_EQ(viewer.DrawingFile(), DrawingFile());
+    EXPECT_EQ(viewer.ScrollBox1->size(), QSize(980, 704));
+    EXPECT_EQ(viewer.Image1->size(), QSize(976, 690));
+    EXPECT_TRUE(viewer.Image1->isVisible());
+    EXPECT_EQ(viewer.Edit1->text(), "100");
+    EXPECT_EQ(viewer.ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    viewer.TrackBar1->setValue(250);
+    EXPECT_EQ(viewer.Edit1->text(), "250");
+    EXPECT_EQ(viewer.Image1->size(), QSize(2439, 1725));
+    EXPECT_EQ(viewer.ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(viewer.ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    viewer.TrackBar1->setValue(100);
+    EXPECT_EQ(viewer.Image1->size(), QSize(976, 690));
+    EXPECT_EQ(viewer.ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(Viewer, EscapeOnTheZoomBarCloses)
+{
+    TFrm_Plan viewer;
+    viewer.SetTag(1234);
+    viewer.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewer.TrackBar1, &escape);
+    EXPECT_FALSE(viewer.isVisible());
+}
+
+TEST_F(Viewer, WithoutItsDrawingTheViewerStaysEmptyAndWritesNothing)
+{
+    TFrm_Plan viewer;
+    viewer.SetTag(99);
+    viewer.show();
+    EXPECT_TRUE(viewer.DrawingFile().isEmpty());
+    EXPECT_FALSE(viewer.BitBtnWithColor1->isEnabled());
+    EXPECT_FALSE(viewer.BitBtnWithColor3->isEnabled());
+    viewer.BitBtnWithColor1Click();
+    EXPECT_EQ(fakes.saveAsked, 0);
+}
+
+TEST_F(Viewer, ThePdfButtonWritesTheLandscapePageWithItsFooterAndShowsIt)
+{
+    platform::SetProgramVersion(platform::VersionInfo{1, 2, 3, 4});
+    struct Page {
+        DocumentChannel channel;
+        QString file, title, footer;
+    };
+    std::vector<Page> pages;
+    SetDrawingPagePrinter([&pages](const DocumentChannel& c, const QString& file, const QString& title,
+                                   const QString& footer) { pages.push_back({c, file, title, footer}); });
+    fakes.saveAnswer = tree.root.file("drawing.pdf");
+    fakes.printerAnswer = "Plotter";
+    TFrm_Plan viewer;
+    viewer.SetTag(1234);
+    viewer.show();
+    viewer.BitBtnWithColor1Click();
+    viewer.BitBtnWithColor3Click();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].channel.kind, DocumentChannel::Kind::Pdf);
+    EXPECT_EQ(pages[0].channel.target, tree.root.file("drawing.pdf"));
+    EXPECT_EQ(pages[0].file, DrawingFile());
+    EXPECT_EQ(pages[0].title, "Drawing : " + DrawingFile());
+    EXPECT_EQ(pages[0].footer, DrawingFooter("Plafo QV", "1.2", QDate::currentDate()));
+    EXPECT_EQ(pages[1].channel.kind, DocumentChannel::Kind::Printer);
+    EXPECT_EQ(pages[1].channel.target, "Plotter");
+    EXPECT_EQ(fakes.shell, QStringList{"start xdg-open | " + tree.root.file("drawing.pdf")});
+    EXPECT_TRUE(viewer.isVisible());
+}
+
+TEST_F(Viewer, ThePageOnThePrintCanvas)
+{
+    TFrm_Impressions form(*DM1);
+    form.SetRecordingChannel();
+    PrintDrawingPageOn(form, DrawingFile(), "Drawing : x", "Printed by me");
+    const printing::RecordingCanvas* page = form.Recording();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->PageCount(), 1);
+    EXPECT_EQ(page->OrientationOf(1), printing::Orientation::Landscape);
+    const auto pictures = page->Calls(printing::CanvasCall::Kind::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->rect, printing::DeviceRect(60, 60, 2910, 2040));
+    EXPECT_EQ(pictures[0]->text, DrawingFile());
+    const printing::CanvasCall* footer = page->FindText("Printed by me");
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->Pos(), QPoint(110, 2045));
+    EXPECT_EQ(footer->font.name, "Arial");
+    EXPECT_EQ(footer->font.size, 8);
+    EXPECT_EQ(form.Properties.title, "Drawing : x");
+}
+
+TEST_F(Viewer, ThroughThePrintingFormTheViewerWritesARealPdf)
+{
+    InstallImpressionsOutput({}, {});
+    fakes.saveAnswer = tree.root.file("real.pdf");
+    TFrm_Plan viewer;
+    viewer.SetTag(1234);
+    viewer.show();
+    viewer.BitBtnWithColor1Click();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << qPrintable(messages.Texts().join("\n"));
+    QFile pdf(tree.root.file("real.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-1.6"));
+}
+
+TEST_F(Viewer, APdfHeldByAnotherProgramIsNotWritten)
+{
+    std::vector<QString> written;
+    SetDrawingPagePrinter([&written](const DocumentChannel& c, const QString&, const QString&, const QString&) {
+        written.push_back(c.target);
+    });
+    fakes.saveAnswer = tree.root.file("held.pdf");
+    QFile holder(tree.root.file("held.pdf"));
+    ASSERT_TRUE(holder.open(QIODevice::WriteOnly));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+    TFrm_Plan viewer;
+    viewer.SetTag(1234);
+    viewer.show();
+    viewer.BitBtnWithColor1Click();
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(messages.Texts(), QStringList{DM1->Txt("txt0852")});
+}
+
+TEST_F(Viewer, TheOfferPrintFormHandsTheChannelAndArgumentsToTheProgramsDriver)
+{
+    QStringList seen;
+    ImpressionsOfferForm form(
+        *DM1,
+        [&seen](TFrm_Impressions& f, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6, bool GRAPHLOT6) {
+            seen << QString("%1 %2 %3 %4%5%6%7 %8")
+                        .arg(f.FileName(), choix)
+                        .arg(nochoix)
+                        .arg(PEB)
+                        .arg(NS)
+                        .arg(LOT6)
+                        .arg(GRAPHLOT6)
+                        .arg(f.ShowAfterWriting());
+        },
+        [&seen](TFrm_Impressions& f, const QString& path) { seen << "csv " + path; });
+    form.SetPdfChannel("/tmp/x.pdf", true);
+    form.PrintOffreHRplPDF("Order form", 2, true, false, true, false);
+    form.ExportOffreCSV("/tmp/x");
+    form.SetPrinterChannel("Office laser");
+    EXPECT_EQ(form.Form().OutputChannel(), TFrm_Impressions::Channel::Printer);
+    EXPECT_EQ(seen, (QStringList{"/tmp/x.pdf Order form 2 1010 1", "csv /tmp/x"}));
+
+    ImpressionsOfferForm withoutDriver(*DM1, {}, {});
+    EXPECT_THROW(withoutDriver.PrintOffreHRplPDF("x", 0, false, false, false, false), DocumentError);
+}
