@@ -24,7 +24,7 @@ constexpr int kMaxSequence = 1000;
 
 QString FolderUnusable(const QString& folder)
 {
-    return TxtOr("txt1051", "The archive folder does not exist or cannot be written to:") + " " + folder;
+    return MessageText("txt1051") + " " + folder;
 }
 
 }  // namespace
@@ -73,8 +73,7 @@ QString ArchiveFileName(const QDateTime& when, const QString& user, int sequence
 QString ArchiveFolderProblem(const QString& folder)
 {
     if (folder.trimmed().isEmpty())
-        return TxtOr("txt1050", "No archive folder is set for the customer database (CrmSQL DossierPdfPath): "
-                                "the document is not archived.");
+        return MessageText("txt1050");
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isWritable())
         return FolderUnusable(folder);

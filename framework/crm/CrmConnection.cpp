@@ -57,11 +57,10 @@ QString ReadPassword(const QString& file)
     if (::stat(name.constData(), &status) != 0)
         return {};
     if (!S_ISREG(status.st_mode) || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        throw CrmError(TxtOr("txt1056", "The password file of the customer database must be a file that only you "
-                                        "can read and write (chmod 600):") + " " + file);
+        throw CrmError(MessageText("txt1056") + " " + file);
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        throw CrmError(TxtOr("txt1057", "The password file of the customer database cannot be read:") + " " + file);
+        throw CrmError(MessageText("txt1057") + " " + file);
     QString password = QString::fromUtf8(f.readAll());
     while (password.endsWith('\n') || password.endsWith('\r'))
         password.chop(1);
@@ -109,7 +108,7 @@ Connection::~Connection()
 
 QSqlDatabase Connection::open(const QString& connectionName, const QString& database)
 {
-    const QString unreachable = TxtOr("txt1055", "The customer database cannot be reached:") + " " + database;
+    const QString unreachable = MessageText("txt1055") + " " + database;
     // A missing file is an error, not a new empty customer database.
     if (settings_.IsSqlite() && !QFileInfo(database).isFile())
         throw CrmError(unreachable);

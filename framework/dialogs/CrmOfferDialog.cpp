@@ -422,7 +422,7 @@ void TFrm_VMGsql::OpenLabelAddress(QLabel* label, const QString& address)
     label->repaint();
     // Only web and mail addresses go to the desktop; anything else is refused.
     if (!platform::CurrentShell().OpenAddress(address))
-        controls::ShowMessage(this, TxtOr("txt1054", "This address cannot be opened:") + " " + label->text());
+        controls::ShowMessage(this, MessageText("txt1054") + " " + label->text());
     label->setStyleSheet("color: navy");
     label->repaint();
 }
@@ -455,7 +455,7 @@ void TFrm_VMGsql::SpeedButton3Click()
     // The name comes from the customer database: a plain file name of the
     // configured folder, never a path that leads elsewhere.
     if (!platform::IsPlainFileName(name)) {
-        controls::ShowMessage(this, TxtOr("txt1052", "The discount table of this customer is not a plain file name:") +
+        controls::ShowMessage(this, MessageText("txt1052") +
                                         " " + name);
         return;
     }
@@ -465,7 +465,7 @@ void TFrm_VMGsql::SpeedButton3Click()
         return;
     }
     if (!platform::CurrentShell().StartProgram(program, {path}))
-        controls::ShowMessage(this, TxtOr("txt1053", "The spreadsheet program cannot be started:") + " " + program);
+        controls::ShowMessage(this, MessageText("txt1053") + " " + program);
 }
 
 // ---- Pick lists ----------------------------------------------------------------------------
@@ -622,7 +622,7 @@ void TFrm_VMGsql::ArchiverEnPDF(OfferPrintForm& form, bool fromPdfButton)
         eFileNo = crm::AppendDocument(connection_->Crm(), row);
     } catch (const crm::CrmError& e) {
         // The PDF is written and stays; the user learns that its row is missing.
-        controls::ShowMessage(this, TxtOr("txt1064", "The archive row could not be written:") + " " + row.eFileName +
+        controls::ShowMessage(this, MessageText("txt1064") + " " + row.eFileName +
                                         "\n" + e.message());
         return;
     }

@@ -38,7 +38,7 @@ PrinterQuestion& printerQuestion()
 
 QString NoPrintingMessage()
 {
-    return TxtOr("txt1066", "This program cannot print documents: its printing form is missing.");
+    return MessageText("txt1066");
 }
 
 OfferPrintFormFactory SetOfferPrintFormFactory(OfferPrintFormFactory factory)

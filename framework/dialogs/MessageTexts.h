@@ -1,15 +1,16 @@
-// Texts of the messages that the offer dialogs, the customer database, the
-// translation editor and the drawing viewer add to the program's own: the
-// text of the key in the current language, else (a key the shared database
-// does not hold yet, or no data module) the English text given here.
+// Texts of the messages of the offer dialogs, the customer database, the
+// translation editor and the drawing viewer: the text of the key in the
+// current language; without a data module (a tool or a test of the customer
+// database alone) the key itself, so a message is never empty.
 #pragma once
 
 #include "DM1.h"
 
 #include <QString>
 
-inline QString TxtOr(const char* key, const char* english)
+inline QString MessageText(const char* key)
 {
-    const QString text = DM1 ? DM1->Txt(QString::fromLatin1(key)) : QString();
-    return text.isEmpty() ? QString::fromUtf8(english) : text;
+    const QString k = QString::fromLatin1(key);
+    const QString text = DM1 ? DM1->Txt(k) : QString();
+    return text.isEmpty() ? k : text;
 }

@@ -468,7 +468,7 @@ void OfferDialogBase::Guard(const std::function<void()>& steps)
     try {
         steps();
     } catch (const std::exception& e) {
-        controls::ShowMessage(this, TxtOr("txt1063", "The document could not be produced:") + "\n" +
+        controls::ShowMessage(this, MessageText("txt1063") + "\n" +
                                         QString::fromStdString(e.what()));
         show();
     }

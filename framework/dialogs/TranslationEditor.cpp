@@ -66,12 +66,12 @@ bool TableExists(const QSqlDatabase& db, const QString& table)
 
 QString ZipFailure(const QString& zipFile)
 {
-    return TxtOr("txt1062", "The zip file could not be written:") + " " + zipFile;
+    return MessageText("txt1062") + " " + zipFile;
 }
 
 QString CreationFailure(const QString& error)
 {
-    return TxtOr("txt1059", "The tables of the new language could not be created; nothing was added:") + "\n" + error;
+    return MessageText("txt1059") + "\n" + error;
 }
 
 // Runs one statement; throws TranslationError with the database's message.
@@ -181,8 +181,7 @@ int AddLanguage(const QSqlDatabase& db, const QString& name)
 QString DeleteRefusal(int id, const QString& name, int currentLanguage, const QString& referenceName)
 {
     if ((id >= 1 && id <= 4) || id == currentLanguage || name == referenceName)
-        return TxtOr("txt1058", "This language cannot be deleted: the languages 1 to 4, the language the program "
-                                "shows and the reference language shown are kept.");
+        return MessageText("txt1058");
     return {};
 }
 
@@ -199,7 +198,7 @@ void DeleteLanguage(const QSqlDatabase& db, int id)
         });
     } catch (const TranslationError& e) {
         throw TranslationError(
-            TxtOr("txt1061", "The tables of this language could not be removed; the language is kept:") + "\n" +
+            MessageText("txt1061") + "\n" +
             e.message());
     }
 }
@@ -789,7 +788,7 @@ void TFrm_language::Navigate(bool reference, Nav button)
         try {
             const int id = NextTermId(db, page, table->tableName());
             if (id > MaxTermId) {
-                Report(TxtOr("txt1060", "No more terms can be added: their numbers go up to 99."));
+                Report(MessageText("txt1060"));
                 return;
             }
             table->clear();  // no reading statement may stand in the way of the insert
@@ -804,7 +803,7 @@ void TFrm_language::Navigate(bool reference, Nav button)
     case NavDelete: {
         if (rows == 0 || !grid->currentIndex().isValid())
             return;
-        if (controls::MessageDlg(this, TxtOr("txt1065", "Delete this term?"), controls::DlgType::Confirmation,
+        if (controls::MessageDlg(this, MessageText("txt1065"), controls::DlgType::Confirmation,
                                  controls::Button::Ok | controls::Button::Cancel) != controls::mrOk)
             return;
         const QString id = table->data(table->index(row, 0)).toString();
@@ -889,7 +888,7 @@ void TFrm_language::DeleteLanguageRow(int row)
         Report(refusal);
         return;
     }
-    if (controls::MessageDlg(this, TxtOr("txt1067", "Delete this language and all its texts?") + " " + name,
+    if (controls::MessageDlg(this, MessageText("txt1067") + " " + name,
                              controls::DlgType::Confirmation,
                              controls::Button::Ok | controls::Button::Cancel) != controls::mrOk)
         return;
