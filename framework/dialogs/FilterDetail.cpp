@@ -1,0 +1,105 @@
+#include "FilterDetail.h"
+
+#include "DM1.h"
+#include "Numbers.h"
+#include "Settings.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, QWidget* owner) : Form(owner), dm_(dm)
+{
+    setObjectName("Frm_detail_filtre");
+    SetCentreOnOwner(true);
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(14);
+    auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        return l;
+    };
+    struct Line {
+        QLabel** caption;
+        const char* captionName;
+        QLabel** value;
+        const char* valueName;
+        QLabel** unit;
+        const char* unitName;
+    };
+    const Line lines[] = {
+        {&Label1, "Label1", &Label1a, "Label1a", nullptr, nullptr},
+        {&Label2, "Label2", &Label2a, "Label2a", nullptr, nullptr},
+        {&Label3, "Label3", &Label3a, "Label3a", nullptr, nullptr},
+        {&Label4, "Label4", &Label4a, "Label4a", nullptr, nullptr},
+        {&Label5, "Label5", &Label5a, "Label5a", nullptr, nullptr},
+        {&Label6, "Label6", &Label6a, "Label6a", &Label6b, "Label6b"},
+        {&Label7, "Label7", &Label7a, "Label7a", &Label7b, "Label7b"},
+        {&Label8, "Label8", &Label8a, "Label8a", &Label8b, "Label8b"},
+        {&Label9, "Label9", &Label9a, "Label9a", &Label9b, "Label9b"},
+    };
+    int row = 0;
+    for (const Line& l : lines) {
+        *l.caption = label(l.captionName);
+        *l.value = label(l.valueName);
+        grid->addWidget(*l.caption, row, 0);
+        grid->addWidget(*l.value, row, 1, Qt::AlignRight);
+        if (l.unit) {
+            *l.unit = label(l.unitName);
+            grid->addWidget(*l.unit, row, 2);
+        }
+        ++row;
+    }
+    // The flow in l/s stands in the place of the flow in m³/h.
+    Label6aLS = label("Label6aLS");
+    grid->addWidget(Label6aLS, 5, 1, Qt::AlignRight);
+    Label6aLS->hide();
+    Label7b->setText("m/s");
+    Label8b->setText("Pa");
+    Label9b->setText("Pa");
+    setMinimumWidth(360);
+}
+
+int TFrm_detail_filtre::RecordOfTag(int tag)
+{
+    switch (tag) {
+    case 4: return 16;
+    case 7: return 15;
+    default: return -1;
+    }
+}
+
+void TFrm_detail_filtre::FormActivate()
+{
+    dm_.LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    setWindowTitle(dm_.Txt("txt0265"));
+    const std::pair<QLabel*, const char*> captions[] = {
+        {Label1, "txt0262"}, {Label2, "txt0263"}, {Label3, "txt0264"}, {Label4, "txt0055"}, {Label5, "txt0090"},
+        {Label6, "txt0110"}, {Label7, "txt0175"}, {Label8, "txt0176"}, {Label9, "txt0890"}};
+    for (const auto& [l, key] : captions)
+        l->setText(dm_.Txt(key));
+
+    const int record = RecordOfTag(Tag());
+    if (record >= 0) {
+        const MySING& f = dm_.SingTab[static_cast<size_t>(record)];
+        Label1a->setText(f.txt2);
+        Label2a->setText(f.txt1);
+        Label3a->setText(f.txt3);
+        Label4a->setText(f.Dim_ext);
+        Label5a->setText(f.Qty);
+        Label6a->setText(num::Fixed(f.debit, 6, 0));
+        Label7a->setText(num::Fixed(f.Vitesse, 7, 2));
+        Label8a->setText(num::Fixed(f.PDC, 7, 0));
+        Label9a->setText(f.D);
+    }
+    const std::optional<int> flow = num::TryStrToInt(Label6a->text());
+    Label6aLS->setText(flow ? num::IntToStr(num::M3hToLs(*flow)) : QString());
+    RefreshUniteDebit();
+}
+
+void TFrm_detail_filtre::RefreshUniteDebit()
+{
+    const bool ls = dm_.DebitLS;
+    Label6aLS->setVisible(ls);
+    Label6a->setVisible(!ls);
+    Label6b->setText(ls ? QString("l/s") : QString::fromUtf8("m³/h"));
+}

@@ -1,0 +1,400 @@
+#include "OptionPicker.h"
+
+#include "Controls.h"
+#include "DM1.h"
+#include "Numbers.h"
+#include "Settings.h"
+#include "SettingsDialogs.h"
+#include "System.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <utility>
+
+// ---- Prices ---------------------------------------------------------------------
+
+UserPrices UserPrices::Of(const TDM1& dm)
+{
+    UserPrices p;
+    p.devise = dm.Devise;
+    p.taux = dm.TauxDevise;
+    p.coeff = dm.CoeffPrix;
+    p.coeffNet = dm.CoeffNetPrix;
+    p.markup = dm.MarkupFacteur;
+    p.decimals = dm.NbDecimales;
+    return p;
+}
+
+double PriceInCurrency(double listPrice, const UserPrices& p, bool net)
+{
+    double price = listPrice * p.taux;
+    if (net)
+        price *= p.coeffNet;
+    return price * p.coeff * p.markup;
+}
+
+QString MoneyText(double value, int decimals) { return num::Fixed(value, kMoneyPrecision, decimals); }
+
+double SumMoney(const QStringList& texts)
+{
+    double sum = 0;
+    for (const QString& t : texts)
+        if (!t.isEmpty())
+            sum += num::StrToFloat(t);
+    return sum;
+}
+
+// ---- Catalogue and scratch list ---------------------------------------------------
+
+QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& sizeCode)
+{
+    QVector<OptionCatalogueRow> rows;
+    // The series column is the program's name, from the profile, never from data.
+    const QString column = dm.Profile().program;
+    QSqlQuery q(dm.SharedDb());
+    q.setForwardOnly(true);
+    q.prepare(QString("SELECT NUM, ID, CODE, PRIX, NET, MONTE FROM listeoptions00 "
+                      "WHERE \"%1\" IS NOT NULL AND \"%1\" <> '' AND (TAILLE = ? OR TAILLE = '') "
+                      "ORDER BY CODE, NUM")
+                  .arg(column));
+    q.addBindValue(sizeCode);
+    if (!q.exec())
+        return rows;
+    while (q.next()) {
+        OptionCatalogueRow r;
+        r.num = q.value(0).toInt();
+        r.id = q.value(1).toString();
+        r.code = q.value(2).toString();
+        r.prix = q.value(3).toString();
+        r.net = q.value(4).toInt() != 0;
+        r.monte = q.value(5).toInt();
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+void OptionScratch::Clear()
+{
+    QSqlQuery q(db_);
+    q.exec("DELETE FROM options");
+}
+
+void OptionScratch::Append(const OptionRow& r)
+{
+    QSqlQuery q(db_);
+    q.prepare("INSERT INTO options (ID, CODE, LANGUE, PRIXDEV, NET, QTY, BASE, URL, NUM, MONTE) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    q.addBindValue(r.id);
+    q.addBindValue(r.code);
+    q.addBindValue(r.langue);
+    q.addBindValue(r.prixdev);
+    q.addBindValue(r.net);
+    q.addBindValue(r.qty.isEmpty() ? QVariant() : QVariant(num::StrToInt(r.qty)));
+    q.addBindValue(TDM1::OptionBaseFlag(r.qty, r.net, r.base) ? 1 : 0);
+    q.addBindValue(r.url);
+    q.addBindValue(r.num);
+    q.addBindValue(r.monte);
+    q.exec();
+}
+
+QVector<OptionRow> OptionScratch::Rows() const
+{
+    QVector<OptionRow> rows;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec("SELECT rowid, NUM, ID, CODE, LANGUE, PRIXDEV, NET, QTY, BASE, URL, MONTE FROM options ORDER BY rowid"))
+        return rows;
+    while (q.next()) {
+        OptionRow r;
+        r.rowid = q.value(0).toLongLong();
+        r.num = q.value(1).toInt();
+        r.id = q.value(2).toString();
+        r.code = q.value(3).toString();
+        r.langue = q.value(4).toString();
+        r.prixdev = q.value(5).toString();
+        r.net = q.value(6).toString();
+        r.qty = q.value(7).isNull() ? QString() : num::IntToStr(q.value(7).toInt());
+        r.base = q.value(8).toInt() != 0;
+        r.url = q.value(9).toString();
+        r.monte = q.value(10).toInt();
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+OptionRow OptionScratch::Post(OptionRow r)
+{
+    r.base = TDM1::OptionBaseFlag(r.qty, r.net, r.base);
+    QSqlQuery q(db_);
+    q.prepare("UPDATE options SET QTY = ?, BASE = ? WHERE rowid = ?");
+    q.addBindValue(r.qty.isEmpty() ? QVariant() : QVariant(num::StrToInt(r.qty)));
+    q.addBindValue(r.base ? 1 : 0);
+    q.addBindValue(r.rowid);
+    q.exec();
+    return r;
+}
+
+void OptionScratch::Refresh(const OptionRow& r)
+{
+    QSqlQuery q(db_);
+    q.prepare("UPDATE options SET LANGUE = ?, NET = ?, PRIXDEV = ?, URL = ? WHERE NUM = ?");
+    q.addBindValue(r.langue);
+    q.addBindValue(r.net);
+    q.addBindValue(r.prixdev);
+    q.addBindValue(r.url);
+    q.addBindValue(r.num);
+    q.exec();
+}
+
+// ---- The window -------------------------------------------------------------------
+
+namespace {
+
+enum Column { ColId, ColLangue, ColPrix, ColNet, ColQty, ColBase, ColUrl, ColumnCount };
+
+// Quantities: up to four digits, or nothing (not picked).
+class QuantityDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* edit = new QLineEdit(parent);
+        edit->setFrame(false);
+        edit->setMaxLength(4);
+        controls::AcceptOnly(edit, controls::Allowed(controls::Allow::Digits));
+        return edit;
+    }
+};
+
+}  // namespace
+
+TFrm_Options::TFrm_Options(TDM1& dm, OptionPickerSetup setup, QWidget* owner)
+    : Form(owner), dm_(dm), setup_(std::move(setup)), scratch_(dm.SeriesDb())
+{
+    setObjectName("Frm_Options");
+    setFixedSize(900, 480);
+    SetCentreOnOwner(true);
+
+    wwDBGrid1 = new QTableWidget(0, ColumnCount, this);
+    wwDBGrid1->setObjectName("wwDBGrid1");
+    wwDBGrid1->setGeometry(8, 8, 884, 420);
+    wwDBGrid1->verticalHeader()->hide();
+    wwDBGrid1->verticalHeader()->setDefaultSectionSize(18);
+    wwDBGrid1->horizontalHeader()->setHighlightSections(false);
+    wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    wwDBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    wwDBGrid1->setItemDelegateForColumn(ColQty, new QuantityDelegate(wwDBGrid1));
+    // Widths in characters of the grid's font.
+    const int ch = wwDBGrid1->fontMetrics().horizontalAdvance('0');
+    const int widths[ColumnCount] = {5, 50, 7, 8, 8, 4, 21};
+    for (int c = 0; c < ColumnCount; ++c)
+        wwDBGrid1->setColumnWidth(c, widths[c] * ch + 8);
+    wwDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    connect(wwDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (filling_)
+            return;
+        const int row = item->row();
+        if (row < 0 || row >= rows_.size())
+            return;
+        if (item->column() == ColQty)
+            SetQuantity(row, item->text().trimmed());
+        else if (item->column() == ColBase)
+            SetBase(row, item->checkState() == Qt::Checked);
+    });
+
+    BitBtnWithColor2 = new QPushButton(this);
+    BitBtnWithColor2->setObjectName("BitBtnWithColor2");
+    BitBtnWithColor2->setGeometry(8, 440, 150, 30);
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    BitBtnWithColor1 = new QPushButton(this);
+    BitBtnWithColor1->setObjectName("BitBtnWithColor1");
+    BitBtnWithColor1->setGeometry(742, 440, 150, 30);
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+}
+
+void TFrm_Options::Langue()
+{
+    dm_.LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    setWindowTitle(dm_.Txt("txt0097"));
+    const QStringList titles = {dm_.Txt("txt0469"), dm_.Txt("txt0099"), dm_.Txt("txt0026").toUpper(),
+                                dm_.Txt("txt0101"), dm_.Txt("txt0102"), "BASE", "URL"};
+    wwDBGrid1->setHorizontalHeaderLabels(titles);
+    BitBtnWithColor2->setText(WithoutHotKey(dm_.Txt("txt0103")));
+    BitBtnWithColor1->setText(WithoutHotKey(dm_.Txt("txt0029")));
+}
+
+OptionRow TFrm_Options::MakeRow(const OptionCatalogueRow& c, const UserPrices& prices) const
+{
+    OptionRow r;
+    r.num = c.num;
+    r.id = c.id;
+    r.code = c.code;
+    r.monte = c.monte;
+    r.langue = c.code + " " + dm_.Text(TextFamily::ListeOptions, QString::number(c.num));
+    r.net = c.net ? dm_.Txt("txt0108") : QString();
+    r.prixdev = MoneyText(PriceInCurrency(num::StrToFloat(c.prix), prices, c.net), prices.decimals);
+    r.url = dm_.OptionUrl(c.num);
+    return r;
+}
+
+void TFrm_Options::Rebuild()
+{
+    scratch_.Clear();
+    const UserPrices prices = UserPrices::Of(dm_);
+    for (const OptionCatalogueRow& c : OptionCatalogue(dm_, setup_.sizeCode)) {
+        OptionRow r = MakeRow(c, prices);  // a price that is no number stops the list here
+        if (setup_.preselected.contains(r.id)) {
+            r.qty = "1";
+            r.base = false;
+        }
+        scratch_.Append(r);
+    }
+}
+
+void TFrm_Options::RefreshPrices()
+{
+    const UserPrices prices = UserPrices::Of(dm_);
+    for (const OptionCatalogueRow& c : OptionCatalogue(dm_, setup_.sizeCode))
+        scratch_.Refresh(MakeRow(c, prices));
+}
+
+void TFrm_Options::FormActivate()
+{
+    Langue();
+    try {
+        if (!dm_.OptionsChosen)
+            Rebuild();
+        else
+            RefreshPrices();
+    } catch (const num::ConversionError& e) {
+        controls::ShowMessage(this, dm_.Txt("txt0985") + " '" + e.text() + "'");
+    }
+    if (QTableWidgetItem* header = wwDBGrid1->horizontalHeaderItem(ColPrix))
+        header->setText(dm_.Devise);
+    rows_ = scratch_.Rows();
+    FillGrid();
+}
+
+void TFrm_Options::FillGrid()
+{
+    filling_ = true;
+    wwDBGrid1->clearContents();
+    wwDBGrid1->setRowCount(static_cast<int>(rows_.size()));
+    for (int row = 0; row < rows_.size(); ++row) {
+        const OptionRow& r = rows_[row];
+        auto readOnly = [this, row](int col, const QString& text, Qt::Alignment align = Qt::AlignLeft) {
+            auto* item = new QTableWidgetItem(text);
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            item->setTextAlignment(align | Qt::AlignVCenter);
+            wwDBGrid1->setItem(row, col, item);
+        };
+        readOnly(ColId, r.id);
+        readOnly(ColLangue, r.langue);
+        readOnly(ColPrix, r.prixdev, Qt::AlignRight);
+        readOnly(ColNet, r.net);
+        auto* qty = new QTableWidgetItem(r.qty);
+        qty->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
+        qty->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        wwDBGrid1->setItem(row, ColQty, qty);
+        auto* base = new QTableWidgetItem;
+        base->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        wwDBGrid1->setItem(row, ColBase, base);
+        readOnly(ColUrl, QString());
+        if (!r.url.isEmpty()) {
+            auto* link = new QLabel(QString("<a href=\"%1\">%1</a>").arg(r.url.toHtmlEscaped()));
+            link->setTextFormat(Qt::RichText);
+            link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+            connect(link, &QLabel::linkActivated, this,
+                    [](const QString& address) { platform::CurrentShell().OpenAddress(address); });
+            wwDBGrid1->setCellWidget(row, ColUrl, link);
+        }
+        ShowRow(row);
+    }
+    filling_ = false;
+    if (!rows_.isEmpty())
+        wwDBGrid1->setCurrentCell(0, ColQty);
+}
+
+void TFrm_Options::ShowRow(int row)
+{
+    const bool wasFilling = std::exchange(filling_, true);
+    wwDBGrid1->item(row, ColQty)->setText(rows_[row].qty);
+    wwDBGrid1->item(row, ColBase)->setCheckState(rows_[row].base ? Qt::Checked : Qt::Unchecked);
+    filling_ = wasFilling;
+}
+
+void TFrm_Options::Post(int row)
+{
+    rows_[row] = scratch_.Post(rows_[row]);
+    ShowRow(row);
+}
+
+void TFrm_Options::SetQuantity(int row, const QString& qty)
+{
+    if (row < 0 || row >= rows_.size())
+        return;
+    // Anything but a whole number from 1 up is "not picked".
+    const std::optional<int> n = num::TryStrToInt(qty);
+    rows_[row].qty = n && *n > 0 ? num::IntToStr(*n) : QString();
+    Post(row);
+}
+
+void TFrm_Options::SetBase(int row, bool base)
+{
+    if (row < 0 || row >= rows_.size())
+        return;
+    rows_[row].base = base;
+    Post(row);
+}
+
+void TFrm_Options::BitBtnWithColor2Click()
+{
+    for (int row = 0; row < rows_.size(); ++row)
+        if (rows_[row].qty.isEmpty()) {
+            rows_[row].qty = "1";
+            Post(row);
+        }
+}
+
+void TFrm_Options::BitBtnWithColor1Click() { SetModalResult(controls::mrOk); }
+
+void TFrm_Options::FormClose()
+{
+    // A quantity being typed is stored before the list is copied.
+    wwDBGrid1->setCurrentIndex(QModelIndex());
+    CopyToAccessories();
+}
+
+void TFrm_Options::CopyToAccessories()
+{
+    rows_ = scratch_.Rows();
+    QVector<MyAccessories>* lists[] = {&dm_.Accessoires1, &dm_.Accessoires2, &dm_.Accessoires3, &dm_.Accessoires4};
+    // Every list holds a place per catalogue row of the model, so no pick is
+    // left out.
+    const qsizetype places = std::max(dm_.Accessoires1.size(), rows_.size());
+    for (QVector<MyAccessories>* list : lists) {
+        list->resize(std::max(list->size(), places));
+        std::fill(list->begin(), list->begin() + places, MyAccessories{});
+    }
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+        const OptionRow& r = rows_[i];
+        MyAccessories& a = dm_.Accessoires1[i];
+        a.num = r.num;
+        a.id = r.id;
+        a.quantite = r.qty;
+        a.prix = r.prixdev;
+        a.net = r.net;
+        a.base = r.base;
+        a.monte = num::IntToStr(r.monte);
+        a.libelle = r.langue;
+    }
+}

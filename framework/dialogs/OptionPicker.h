@@ -1,0 +1,142 @@
+// The option picker: the loose accessories and options of the configured
+// model, with prices in the user's currency, a quantity and a base-unit
+// mark per row. The list lives in the series database's scratch table
+// `options`; closing the window, whichever way, copies it into the first
+// accessory list of the data module (Accessoires1), which the
+// configuration window then labels, totals and splits.
+//
+// Beside it, the price arithmetic in the user's currency that the
+// configuration windows share with the picker.
+#pragma once
+
+#include <QAbstractButton>  // Form.h keeps QPointers to buttons
+
+#include "Form.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QPushButton;
+class QTableWidget;
+class TDM1;
+
+// ---- Prices in the user's currency -------------------------------------------
+
+// The user's price settings (Commun\User: devise, taux, coeff, coeffNet,
+// MarkupVelmoraGroup, decimales), as the data module holds them.
+struct UserPrices {
+    QString devise = "EUR";
+    double taux = 1, coeff = 1, coeffNet = 1, markup = 1;
+    int decimals = 2;
+    static UserPrices Of(const TDM1& dm);
+};
+
+// Significant digits of money texts: enough for every amount to keep its
+// cents.
+inline constexpr int kMoneyPrecision = 15;
+
+// List price × rate × coefficient × mark-up; a net price also × the net
+// coefficient.
+double PriceInCurrency(double listPrice, const UserPrices& prices, bool net = false);
+// A money amount as shown: fixed-point with `decimals` decimals, decimal comma.
+QString MoneyText(double value, int decimals);
+// The sum of money texts as shown, in double precision; an empty text
+// counts 0. Throws num::ConversionError for a text that is not a number.
+double SumMoney(const QStringList& texts);
+
+// ---- Catalogue and scratch list ------------------------------------------------
+
+// One catalogue row of the program (table listeoptions00).
+struct OptionCatalogueRow {
+    int num = 0;
+    QString id, code;
+    QString prix;  // list price, decimal text
+    bool net = false;
+    int monte = 0;
+};
+// The rows whose series column (the profile's program) is filled and whose
+// TAILLE is `sizeCode` or empty, by CODE (then NUM).
+QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& sizeCode);
+
+// One row of the scratch table.
+struct OptionRow {
+    qint64 rowid = 0;
+    int num = 0;
+    QString id, code;
+    QString langue;   // code, a blank and the translated name
+    QString prixdev;  // price in the user's currency
+    QString net;      // the translated net mark, empty for a list-priced row
+    QString qty;      // empty: not picked
+    bool base = false;
+    QString url;
+    int monte = 0;
+};
+
+// The scratch table `options` of the series database.
+class OptionScratch {
+public:
+    explicit OptionScratch(QSqlDatabase series) : db_(std::move(series)) {}
+    void Clear();
+    void Append(const OptionRow& row);
+    // Every row, in the order they were appended.
+    QVector<OptionRow> Rows() const;
+    // Stores a row's quantity and base flag; the base flag follows the data
+    // module's rule (no quantity or a net price: not part of the base unit).
+    // Returns the row as stored.
+    OptionRow Post(OptionRow row);
+    // Refreshes the texts and the price of the rows of catalogue row `num`;
+    // the quantity and the base flag stay.
+    void Refresh(const OptionRow& row);
+
+private:
+    QSqlDatabase db_;
+};
+
+// ---- The window -----------------------------------------------------------------
+
+// What the program's configuration gives the picker.
+struct OptionPickerSetup {
+    QString sizeCode;         // size code of the model ("3", "4", ...)
+    QStringList preselected;  // article codes proposed with quantity 1
+};
+
+class TFrm_Options : public controls::Form {
+    Q_OBJECT
+
+public:
+    TFrm_Options(TDM1& dm, OptionPickerSetup setup, QWidget* owner = nullptr);
+
+    void Langue();
+    void BitBtnWithColor2Click();  // select all
+    void BitBtnWithColor1Click();  // close
+
+    // The rows as the grid shows them, and the user's edits of one row.
+    const QVector<OptionRow>& Rows() const { return rows_; }
+    void SetQuantity(int row, const QString& qty);
+    void SetBase(int row, bool base);
+
+    QTableWidget* wwDBGrid1;
+    QPushButton* BitBtnWithColor2;
+    QPushButton* BitBtnWithColor1;
+
+protected:
+    void FormActivate() override;
+    void FormClose() override;
+
+private:
+    void Rebuild();
+    void RefreshPrices();
+    OptionRow MakeRow(const OptionCatalogueRow& c, const UserPrices& prices) const;
+    void FillGrid();
+    void ShowRow(int row);
+    void Post(int row);
+    void CopyToAccessories();
+
+    TDM1& dm_;
+    OptionPickerSetup setup_;
+    OptionScratch scratch_;
+    QVector<OptionRow> rows_;
+    bool filling_ = false;
+};

@@ -1,0 +1,570 @@
+// The configuration window: construction, presets by model, activation with
+// the remembered choices, closing, translation and the menu row.
+#include "MainWindow.h"
+
+#include "MainState.h"
+#include "StartWindow.h"
+#include "config/ModelKeys.h"
+
+#include "Controls.h"
+#include "DM1.h"
+#include "Numbers.h"
+#include "Settings.h"
+#include "dialogs/OptionPicker.h"
+#include "dialogs/SettingsDialogs.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <utility>
+
+namespace plafo {
+
+namespace {
+
+const QColor kBackground(240, 240, 240);
+const QColor kText(102, 102, 102);
+constexpr int kWidth = 1018;
+constexpr int kHeight = 740;
+
+ConfigurationHooks& Hooks()
+{
+    static ConfigurationHooks hooks;
+    return hooks;
+}
+
+controls::RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, const QStringList& items)
+{
+    auto* g = new controls::RadioGroup(parent);
+    g->setObjectName(name);
+    g->setGeometry(geometry);
+    for (const QString& item : items)
+        g->AddItem(item);
+    // Narrow margins: the items' texts need the group's whole width.
+    g->layout()->setContentsMargins(2, 2, 0, 2);
+    return g;
+}
+
+// A framed panel holding one check box.
+controls::CheckBox* MakeBoxPanel(QWidget* parent, const char* panelName, const char* boxName, QRect geometry,
+                                 QWidget** panel)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(panelName);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setGeometry(geometry);
+    auto* box = new controls::CheckBox(frame);
+    box->setObjectName(boxName);
+    box->setGeometry(10, 10, geometry.width() - 20, geometry.height() - 20);
+    *panel = frame;
+    return box;
+}
+
+QToolButton* MakeCommand(QWidget* parent, const char* name, QRect geometry, QStyle::StandardPixmap icon)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIconSize(QSize(28, 28));
+    return b;
+}
+
+QLabel* MakePicture(QWidget* parent, const char* name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setScaledContents(true);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+
+}  // namespace
+
+ConfigurationHooks SetConfigurationHooks(ConfigurationHooks hooks) { return std::exchange(Hooks(), std::move(hooks)); }
+
+const ConfigurationHooks& InstalledConfigurationHooks() { return Hooks(); }
+
+void OpenConfigurationWindow(TFrm_Menu& menu)
+{
+    TFrm_Main window(*DM1, menu, &menu);
+    window.ShowModal();
+}
+
+TFrm_Main::TFrm_Main(TDM1& dm, TFrm_Menu& menu, QWidget* owner)
+    : Form(owner),
+      dm_(dm),
+      menu_(menu),
+      comp_(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput,
+            [&dm](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
+                  const QString& f) { dm.CalculJKV(a, b, c, d, e, f); })
+{
+    setObjectName("Frm_Main");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+    SetCentreOnOwner(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(role, kText);
+    setPalette(pal);
+    setFont(QFont("Tahoma", 8, QFont::Bold));
+
+    model_.modele = dm.ModeleCourant;
+    BuildModuleView();
+    BuildConfigurationView();
+    FormCreate();
+    ConnectHandlers();
+}
+
+TFrm_Main::~TFrm_Main() = default;
+
+void TFrm_Main::BuildConfigurationView()
+{
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(0, 0, kWidth, kHeight);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setMouseTracking(true);
+    Panel1->installEventFilter(this);
+
+    Label0 = new QLabel(Panel1);
+    Label0->setObjectName("Label0");
+    Label0->hide();
+    EditZoneImage0 = new QLineEdit(Panel1);
+    EditZoneImage0->setObjectName("EditZoneImage0");
+    EditZoneImage0->hide();
+
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QPushButton(Panel1);
+        b->setObjectName(QString("Menu%1").arg(i + 1));
+        b->setFlat(true);
+        b->setGeometry(0, 1, 60, 20);
+        b->setFocusPolicy(Qt::NoFocus);
+        Menus[static_cast<size_t>(i)] = b;
+    }
+    wwDBLookupCombo1 = new controls::LookupCombo(Panel1);
+    wwDBLookupCombo1->setObjectName("wwDBLookupCombo1");
+    wwDBLookupCombo1->setGeometry(896, 2, 120, 19);
+    wwDBLookupCombo1->setMaxVisibleItems(15);
+    wwDBLookupCombo1->setFrame(false);
+
+    PanelDessin = new QWidget(Panel1);
+    PanelDessin->setObjectName("PanelDessin");
+    PanelDessin->setGeometry(185, 30, 720, 570);
+    Image0 = MakePicture(PanelDessin, "Image0");
+    Image0->setGeometry(0, 0, 720, 570);
+    Image0->setMouseTracking(true);
+    Image0->installEventFilter(this);
+
+    PanelLateral = new QWidget(Panel1);
+    PanelLateral->setObjectName("PanelLateral");
+    PanelLateral->setAutoFillBackground(true);
+    PanelLateral->setGeometry(PanelDessin->geometry());
+    Image1 = MakePicture(PanelLateral, "Image1");
+    Image1->setGeometry(0, 0, 720, 570);
+    Image1->installEventFilter(this);
+    PanelLateral->hide();
+
+    StringGridDetail = new controls::StringGrid(Panel1);
+    StringGridDetail->setObjectName("StringGridDetail");
+    StringGridDetail->setGeometry(209, 615, 600, 107);
+
+    wwRadioGroupVEX = MakeGroup(Panel1, "wwRadioGroupVEX", {5, 40, 170, 70}, {"Intérieure", "Extérieure"});
+    wwRadioGroupKitCA = MakeGroup(Panel1, "wwRadioGroupKitCA", {5, 115, 170, 70},
+                                  {"Couple constant", "Débit constant (Kit CA)"});
+    wwRadioGroupRL = MakeGroup(Panel1, "wwRadioGroupRL", {5, 115, 170, 70}, {"Right", "Left"});
+    wwRadioGroup1 = MakeGroup(Panel1, "wwRadioGroup1", {5, 190, 170, 70}, {"Aucun", "Electrique"});
+    wwRadioGroup8 = MakeGroup(Panel1, "wwRadioGroup8", {5, 265, 170, 70}, {"Aucun", "Electrique"});
+    wwCheckBox1 = MakeBoxPanel(Panel1, "Panel3", "wwCheckBox1", {5, 345, 170, 45}, &Panel3);
+    wwCheckBox1->installEventFilter(this);
+    wwCheckBoxHabillage =
+        MakeBoxPanel(Panel1, "PanelHabillage", "wwCheckBoxHabillage", {5, 400, 170, 45}, &PanelHabillage);
+    wwCheckBoxPassiveHouse =
+        MakeBoxPanel(Panel1, "PanelPassiveHouse", "wwCheckBoxPassiveHouse", {5, 455, 170, 45}, &PanelPassiveHouse);
+    // The groups start on item 0, as the start window's key is indoor and
+    // right-handed: a restored item that differs runs the group's handler,
+    // so the key always agrees with the groups.
+    wwRadioGroupVEX->SetItemIndex(0);
+    wwRadioGroupKitCA->SetItemIndex(0);
+    wwRadioGroupRL->SetItemIndex(0);
+    wwRadioGroup1->SetItemIndex(0);
+    wwRadioGroup8->SetItemIndex(0);
+
+    BitBtnWithColor4 = MakeCommand(Panel1, "BitBtnWithColor4", {5, 510, 170, 65}, QStyle::SP_FileDialogContentsView);
+    BitBtnWithColor2 = MakeCommand(Panel1, "BitBtnWithColor2", {5, 585, 170, 65}, QStyle::SP_FileDialogListView);
+    BitBtnWithColor3 = MakeCommand(Panel1, "BitBtnWithColor3", {5, 660, 170, 65}, QStyle::SP_ArrowBack);
+    BitBtnWithColor1 = MakeCommand(Panel1, "BitBtnWithColor1", {838, 660, 170, 65}, QStyle::SP_DialogSaveButton);
+
+    TimerHint = new QTimer(this);
+    TimerHint->setObjectName("TimerHint");
+    TimerHint->setInterval(100);
+
+    // The menu row and the language picker stay usable over the module view.
+    for (QPushButton* b : Menus)
+        b->raise();
+    wwDBLookupCombo1->raise();
+}
+
+void TFrm_Main::BuildModuleView()
+{
+    PanelHRplBA = new QWidget(this);
+    PanelHRplBA->setObjectName("PanelHRplBA");
+    PanelHRplBA->setGeometry(0, 30, kWidth, 710);
+    PanelHRplBA->setAutoFillBackground(true);
+
+    wwRadioGroupBAC = MakeGroup(PanelHRplBA, "wwRadioGroupBAC", {45, 20, 920, 50},
+                                {"Radio1", "Radio2", "Radio3", "Radio4", "Radio5"});
+    wwRadioGroupBAC->SetColumns(5);
+    wwRadioGroupBAV3V = MakeGroup(PanelHRplBA, "wwRadioGroupBAV3V", {45, 100, 150, 95},
+                                  {"Aucun", "Kit V3V+SMO+SAT", "Kit SAT ZOV5 BA/KW"});
+    wwRadioGroupBAV3V->SetCaption("Kit V3V");
+    wwRadioGroupBAL = MakeGroup(PanelHRplBA, "wwRadioGroupBAL", {45, 290, 150, 95}, {"Aucun", "MS", "ER"});
+    wwRadioGroupBAR = MakeGroup(PanelHRplBA, "wwRadioGroupBAR", {815, 290, 150, 95}, {"Aucun", "MS", "ER"});
+    wwRadioGroupBAVEX = MakeGroup(PanelHRplBA, "wwRadioGroupBAVEX", {815, 100, 150, 65}, {"Intérieure", "Extérieure"});
+    wwRadioGroupBAV3V->SetItemIndex(0);
+    wwRadioGroupBAL->SetItemIndex(0);
+    wwRadioGroupBAR->SetItemIndex(0);
+    wwRadioGroupBAVEX->SetItemIndex(0);
+
+    PanelDessinHRplBA = new QWidget(PanelHRplBA);
+    PanelDessinHRplBA->setObjectName("PanelDessinHRplBA");
+    PanelDessinHRplBA->setGeometry(304, 197, 410, 222);
+    PanelDessinBAVEX = new QWidget(PanelDessinHRplBA);
+    PanelDessinBAVEX->setObjectName("PanelDessinBAVEX");
+    ImageDessinBAVEX = MakePicture(PanelDessinBAVEX, "ImageDessinBAVEX");
+    PanelDessinBALeft = new QWidget(PanelDessinHRplBA);
+    PanelDessinBALeft->setObjectName("PanelDessinBALeft");
+    ImageBAL = MakePicture(PanelDessinBALeft, "ImageBAL");
+    ImageBAC = MakePicture(PanelDessinHRplBA, "ImageBAC");
+    ImageBAC->setCursor(Qt::PointingHandCursor);
+    ImageBAC->installEventFilter(this);
+    PanelDessinBARight = new QWidget(PanelDessinHRplBA);
+    PanelDessinBARight->setObjectName("PanelDessinBARight");
+    ImageBAR = MakePicture(PanelDessinBARight, "ImageBAR");
+    PanelDessinHRplBA->installEventFilter(this);  // lays the pictures out on resize
+
+    StringGridBA = new controls::StringGrid(PanelHRplBA);
+    StringGridBA->setObjectName("StringGridBA");
+    StringGridBA->setGeometry(209, 570, 600, 107);
+
+    BitBtnWithColor5 = new QPushButton(PanelHRplBA);
+    BitBtnWithColor5->setObjectName("BitBtnWithColor5");
+    BitBtnWithColor5->setGeometry(814, 642, 150, 35);
+}
+
+void TFrm_Main::FormCreate()
+{
+    const QString key = model_.modele;
+    PanelHRplBA->lower();
+
+    const bool fanControl = config::HasFanControl(key);
+    if (!fanControl)
+        wwRadioGroupKitCA->SetItemIndex(0);
+    wwRadioGroupKitCA->setVisible(fanControl);
+
+    const bool tModel = config::IsTModel(key);
+    for (controls::RadioGroup* g : {wwRadioGroup1, wwRadioGroup8}) {
+        if (!tModel)
+            g->SetItemIndex(0);
+        g->setVisible(tModel);
+    }
+    if (!tModel)
+        wwCheckBoxHabillage->SetChecked(false);
+    PanelHabillage->setVisible(tModel);
+    wwCheckBoxPassiveHouse->SetChecked(false);
+    PanelPassiveHouse->hide();
+
+    // Every accessory list holds a place per catalogue row of the model.
+    const qsizetype options = OptionCatalogue(dm_, config::SizeCode(key)).size();
+    for (QVector<MyAccessories>* list : {&dm_.Accessoires1, &dm_.Accessoires2, &dm_.Accessoires3, &dm_.Accessoires4})
+        list->resize(options);
+
+    const bool compact = config::IsCompactModel(key);
+    wwRadioGroupVEX->setVisible(!compact);
+    wwRadioGroupRL->setVisible(!compact);
+
+    const config::DrawingFrame frame = config::DrawingFrameOf(key);
+    Main().Echelle = frame.scale;
+    const int w = frame.Width(), h = frame.Height();
+    PanelDessin->setGeometry((Panel1->width() - w) / 2, 40, w, h);
+    Image0->setGeometry(0, 0, w, h);
+    PanelLateral->setGeometry(PanelDessin->geometry());
+    Image1->setGeometry(0, 0, w, h);
+    // The option column stands in front of the drawing's margins.
+    for (QWidget* c : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != PanelDessin && c != PanelLateral)
+            c->raise();
+
+    // Price grids: six columns, article rows, the total last.
+    for (controls::StringGrid* grid : {StringGridDetail, StringGridBA}) {
+        grid->SetFixedCols(0);
+        grid->SetFixedRows(0);
+        grid->SetColCount(config::PriceGrid::kColumns);
+        grid->SetRowCount(config::PriceGrid::kMinRows);
+        grid->SetDefaultRowHeight(14);
+        const int widths[] = {55, 420, 75, 45, 0, 0};
+        for (int c = 0; c < config::PriceGrid::kColumns; ++c)
+            grid->SetColWidth(c, widths[c]);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        grid->setShowGrid(false);
+        QPalette gridPalette = grid->palette();
+        gridPalette.setColor(QPalette::Base, kBackground);
+        grid->setPalette(gridPalette);
+        grid->setFrameShape(QFrame::NoFrame);
+        grid->setMouseTracking(true);
+        grid->SetOnDrawCell([this, grid](QPainter& p, const QRect& r, int col, int row, controls::CellStates) {
+            DrawPriceCell(grid, p, r, col, row);
+        });
+        grid->SetOnMouseMove([this, grid](int x, int y) { StringGridShowCellHint(grid, x, y); });
+    }
+
+    QList<controls::LookupRow> rows;
+    for (const TDM1::Language& l : dm_.Languages())
+        rows.push_back({QString::number(l.id), l.name});
+    wwDBLookupCombo1->SetRows(rows);
+}
+
+void TFrm_Main::ConnectHandlers()
+{
+    using Handler = void (TFrm_Main::*)();
+    const auto on = [this](auto* control, Handler handler) {
+        control->SetOnClick([this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    };
+    on(wwRadioGroup1, &TFrm_Main::wwRadioGroup1Click);
+    on(wwRadioGroup8, &TFrm_Main::wwRadioGroup1Click);
+    on(wwCheckBoxHabillage, &TFrm_Main::wwRadioGroup1Click);
+    on(wwCheckBoxPassiveHouse, &TFrm_Main::wwRadioGroup1Click);
+    on(wwRadioGroupVEX, &TFrm_Main::wwRadioGroupVEXClick);
+    on(wwRadioGroupRL, &TFrm_Main::wwRadioGroupRLClick);
+    on(wwRadioGroupKitCA, &TFrm_Main::wwRadioGroupKitCAClick);
+    on(wwCheckBox1, &TFrm_Main::wwCheckBox1Click);
+    // The application group's change clears the coil result before its click runs.
+    wwRadioGroupBAC->SetOnClick([this] {
+        Guard([this] {
+            wwRadioGroupBACChange();
+            wwRadioGroupBACClick();
+        });
+    });
+    on(wwRadioGroupBAL, &TFrm_Main::wwRadioGroupBALClick);
+    on(wwRadioGroupBAR, &TFrm_Main::wwRadioGroupBARClick);
+    on(wwRadioGroupBAV3V, &TFrm_Main::wwRadioGroupBAV3VClick);
+    on(wwRadioGroupBAVEX, &TFrm_Main::wwRadioGroupBAVEXClick);
+
+    const auto click = [this](QAbstractButton* b, Handler handler) {
+        connect(b, &QAbstractButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    };
+    static constexpr Handler menuClicks[] = {&TFrm_Main::Menu1Click, &TFrm_Main::Menu2Click, &TFrm_Main::Menu3Click,
+                                             &TFrm_Main::Menu4Click, &TFrm_Main::Menu5Click, &TFrm_Main::Menu6Click};
+    for (int i = 0; i < 6; ++i)
+        click(Menus[static_cast<size_t>(i)], menuClicks[i]);
+    click(BitBtnWithColor1, &TFrm_Main::BitBtnWithColor1Click);
+    click(BitBtnWithColor2, &TFrm_Main::BitBtnWithColor2Click);
+    click(BitBtnWithColor3, &TFrm_Main::BitBtnWithColor3Click);
+    click(BitBtnWithColor4, &TFrm_Main::BitBtnWithColor4Click);
+    click(BitBtnWithColor5, &TFrm_Main::BitBtnWithColor5Click);
+
+    connect(EditZoneImage0, &QLineEdit::textChanged, this,
+            [this] { Guard([this] { EditZoneImage0Change(EditZoneImage0); }); });
+    connect(TimerHint, &QTimer::timeout, this, [this] { TimerHintTimer(); });
+    wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1BeforeDropDown(); });
+}
+
+void TFrm_Main::FormActivate()
+{
+    Guard([this] {
+        Main().ZoneCourante = 0;
+        Langue();
+        wwDBLookupCombo1->SetKeyValue(QString::number(dm_.LangueId));
+        wwDBLookupCombo1->SetOnChange([this] { Guard([this] { wwDBLookupCombo1Change(); }); });
+        if (!dm_.RememberChoices)
+            dm_.RememberedChoices.fill(0);
+        RestoreChoices();
+        EditZoneImage0Change(this);
+        Prix();
+        CalculPDCAirNeuf(false);
+        CalculPDCAirVicie(false);
+    });
+}
+
+void TFrm_Main::RestoreChoices()
+{
+    namespace slot = config::slot;
+    const config::RememberedChoices& stored = dm_.RememberedChoices;
+    const auto restore = [&stored](controls::RadioGroup* g, int index, int fallback) {
+        const int remembered = stored[static_cast<size_t>(index)];
+        g->SetItemIndex(config::RestoredItem(
+            remembered, g->ItemCount(), [g](int item) { return g->ItemEnabled(item); }, fallback));
+    };
+    // A group the model does not offer is no choice of this configuration: it
+    // stays on item 0, so a hidden orientation never turns a unit left-handed
+    // and a hidden heater is never added to the air path.
+    const config::OfferedGroups offered = config::OfferedGroupsOf(model_.modele);
+    const auto restoreOffered = [&](controls::RadioGroup* g, int index, bool isOffered) {
+        if (isOffered)
+            restore(g, index, 0);
+        else
+            g->SetItemIndex(0);
+    };
+    restoreOffered(wwRadioGroupRL, slot::Orientation, offered.mountingAndOrientation);
+    restoreOffered(wwRadioGroup1, slot::PreHeating, offered.heating);
+    restoreOffered(wwRadioGroupVEX, slot::Mounting, offered.mountingAndOrientation);
+    restoreOffered(wwRadioGroup8, slot::PostHeating, offered.heating);
+    restoreOffered(wwRadioGroupKitCA, slot::FanControl, offered.fanControl);
+    if (wwCheckBox1->isEnabled())
+        wwCheckBox1->SetChecked(stored[slot::CoilModule] != 0);
+    wwRadioGroupBAC->SetItemEnabled(0, false);
+    restore(wwRadioGroupBAC, slot::Application, 1);
+    restore(wwRadioGroupBAL, slot::LeftConnection, 0);
+    restore(wwRadioGroupBAR, slot::RightConnection, 0);
+    restore(wwRadioGroupBAV3V, slot::ValveKit, 0);
+    restore(wwRadioGroupBAVEX, slot::ModuleMounting, 0);
+}
+
+void TFrm_Main::FormClose()
+{
+    InitNV();
+    dm_.OptionsChosen = false;
+    Main().ClearFanChoices();
+    model_.choices = CurrentChoices();
+    config::StoreChoices(dm_.RememberedChoices, model_.choices, config::OfferedGroupsOf(model_.modele));
+}
+
+void TFrm_Main::closeEvent(QCloseEvent* event)
+{
+    // While the coil module view is open the window has no close icon: the
+    // user leaves the view by its button first.
+    if (moduleViewOpen_ && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    Form::closeEvent(event);
+}
+
+const config::ConfigModel& TFrm_Main::Model() const
+{
+    model_.choices = CurrentChoices();
+    return model_;
+}
+
+config::Choices TFrm_Main::CurrentChoices() const
+{
+    config::Choices c;
+    c.preHeating = wwRadioGroup1->ItemIndex();
+    c.postHeating = wwRadioGroup8->ItemIndex();
+    c.mounting = wwRadioGroupVEX->ItemIndex();
+    c.orientation = wwRadioGroupRL->ItemIndex();
+    c.fanControl = wwRadioGroupKitCA->ItemIndex();
+    c.metalCasing = wwCheckBoxHabillage->Checked();
+    c.passiveHouse = wwCheckBoxPassiveHouse->Checked();
+    c.coilModule = wwCheckBox1->Checked();
+    c.application = wwRadioGroupBAC->ItemIndex();
+    c.leftConnection = wwRadioGroupBAL->ItemIndex();
+    c.rightConnection = wwRadioGroupBAR->ItemIndex();
+    c.valveKit = wwRadioGroupBAV3V->ItemIndex();
+    c.moduleMounting = wwRadioGroupBAVEX->ItemIndex();
+    return c;
+}
+
+// ---- Translation and the menu row ----------------------------------------------
+
+void TFrm_Main::Langue()
+{
+    dm_.LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    const auto txt = [this](const char* key) { return dm_.Txt(key); };
+    const auto framed = [&txt](const char* key) { return " " + txt(key) + " "; };
+    setWindowTitle(txt("txt0544") + " Serie");
+
+    static const char* const menuKeys[] = {"txt0468", "txt0006", "txt0004", "txt0005", "txt0719", "txt0789"};
+    for (int i = 0; i < 6; ++i)
+        Menus[static_cast<size_t>(i)]->setText(txt(menuKeys[i]));
+    BitBtnWithColor1->setText(WithoutHotKey(txt("txt0028")));
+    BitBtnWithColor2->setText(WithoutHotKey(txt("txt0467")));
+    BitBtnWithColor3->setText(WithoutHotKey(txt("txt0530")));
+    BitBtnWithColor4->setText(WithoutHotKey(txt("txt0027")));
+
+    const auto group = [&](controls::RadioGroup* g, const char* caption, std::initializer_list<const char*> items) {
+        g->SetCaption(framed(caption));
+        int i = 0;
+        for (const char* item : items)
+            g->SetItemCaption(i++, txt(item));
+    };
+    group(wwRadioGroupVEX, "txt0535", {"txt0528", "txt0529"});
+    group(wwRadioGroup1, "txt0534", {"txt0519", "txt0532"});
+    group(wwRadioGroup8, "txt0812", {"txt0519", "txt0532"});
+    group(wwRadioGroupRL, "txt0799", {"txt0800", "txt0801"});
+    MAJMenu();
+    group(wwRadioGroupKitCA, "txt0709", {"txt0710", "txt0711"});
+    wwCheckBox1->setText(txt("txt0667"));
+    group(wwRadioGroupBAVEX, "txt0535", {"txt0528", "txt0529"});
+    wwRadioGroupBAL->SetItemCaption(0, txt("txt0519"));
+    wwRadioGroupBAR->SetItemCaption(0, txt("txt0519"));
+    wwRadioGroupBAC->SetCaption(txt("txt0148"));
+    const QStringList applications = {txt("txt0149") + " (2r)", txt("txt0149") + " (4r)", txt("txt0150"),
+                                      txt("txt0151"), txt("txt0152")};
+    for (int i = 0; i < applications.size(); ++i)
+        wwRadioGroupBAC->SetItemCaption(i, applications[i]);
+    BitBtnWithColor5->setText(txt("txt0029"));
+    wwCheckBoxHabillage->setText(txt("txt0787"));
+    wwCheckBoxPassiveHouse->setText(txt("txt0838"));
+}
+
+void TFrm_Main::MAJMenu()
+{
+    const QFontMetrics metrics(Label0->font());
+    int x = 0;
+    for (int i : {0, 2, 1, 4, 5, 3}) {  // Menu1, Menu3, Menu2, Menu5, Menu6, Menu4
+        QPushButton* b = Menus[static_cast<size_t>(i)];
+        const int w = metrics.horizontalAdvance(WithoutHotKey(b->text())) + 10;
+        b->setGeometry(x, 1, w, 20);
+        x += w;
+    }
+}
+
+void TFrm_Main::wwDBLookupCombo1BeforeDropDown()
+{
+    QList<controls::LookupRow> rows;
+    for (const TDM1::Language& l : dm_.Languages())
+        rows.push_back({QString::number(l.id), l.name});
+    std::sort(rows.begin(), rows.end(),
+              [](const controls::LookupRow& a, const controls::LookupRow& b) { return a.text < b.text; });
+    wwDBLookupCombo1->SetRows(rows);
+}
+
+void TFrm_Main::wwDBLookupCombo1Change()
+{
+    const std::optional<int> id = num::TryStrToInt(wwDBLookupCombo1->KeyValue());
+    if (!id)
+        return;
+    platform::SettingsStore::User().WriteInteger("Commun\\User", "Languageid", *id);
+    dm_.LangueId = *id;
+    Langue();
+    // The code carries the document language; the module's labels the texts.
+    model_.codeQC = dm_.CodeQC = GetBarCode();
+    PrixBA();
+}
+
+void TFrm_Main::Guard(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const num::ConversionError& e) {
+        controls::ShowMessage(this, dm_.Txt("txt0985") + " '" + e.text() + "'");
+    } catch (const std::exception& e) {
+        controls::ShowMessage(this, QString::fromStdString(e.what()));
+    }
+}
+
+}  // namespace plafo

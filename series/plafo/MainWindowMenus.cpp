@@ -1,0 +1,277 @@
+// The configuration window's menus and command buttons, the offer road, and
+// the routines that price the configuration and compute its pressure drops.
+#include "MainWindow.h"
+
+#include "MainState.h"
+#include "StartWindow.h"
+#include "config/Accessories.h"
+#include "config/ModelKeys.h"
+#include "config/QualityCode.h"
+
+#include "Controls.h"
+#include "DM1.h"
+#include "Numbers.h"
+#include "Settings.h"
+#include "dialogs/OptionPicker.h"
+#include "dialogs/SettingsDialogs.h"
+
+#include <QLineEdit>
+#include <QSqlQuery>
+
+namespace plafo {
+
+namespace {
+
+const QString kUser = "Commun\\User";
+
+}  // namespace
+
+// ---- Menus ----------------------------------------------------------------------------
+
+void TFrm_Main::Menu1Click() { SetModalResult(controls::mrCancel); }
+
+void TFrm_Main::Menu2Click()
+{
+    {
+        TFrm_devise dialog(this);
+        dialog.ShowModal();
+    }
+    Reprice();
+}
+
+void TFrm_Main::Menu3Click()
+{
+    TFrm_Company dialog(this);
+    dialog.ShowModal();
+}
+
+void TFrm_Main::Menu4Click()
+{
+    TFrm_About dialog(this);
+    dialog.setWindowTitle(WithoutHotKey(dm_.Txt("txt0005")));
+    dialog.ShowModal();
+}
+
+void TFrm_Main::Menu5Click()
+{
+    {
+        TFrm_Unit dialog(this);
+        dialog.ShowModal();
+    }
+    // The quality-control code carries the flow unit.
+    model_.codeQC = dm_.CodeQC = GetBarCode();
+}
+
+void TFrm_Main::Menu6Click()
+{
+    {
+        TFrm_MarkUp dialog(this);
+        dialog.ShowModal();
+    }
+    Reprice();
+}
+
+void TFrm_Main::Reprice()
+{
+    dm_.OptionsChosen = false;
+    Prix();
+    PrixBA();
+}
+
+// ---- Command buttons --------------------------------------------------------------------
+
+void TFrm_Main::BitBtnWithColor2Click()
+{
+    CalculAccessoires();
+    RunOptionPicker();
+}
+
+void TFrm_Main::RunOptionPicker()
+{
+    {
+        TFrm_Options picker(dm_, {config::SizeCode(model_.modele), config::PreselectedOptions()}, this);
+        picker.ShowModal();
+    }
+    dm_.OptionsChosen = true;
+    CalculAccessoires();
+}
+
+void TFrm_Main::BitBtnWithColor3Click()
+{
+    dm_.RememberChoices = true;
+    InitNV();
+    SetModalResult(controls::mrOk);
+}
+
+void TFrm_Main::BitBtnWithColor4Click()
+{
+    // The viewer shows the drawing of the unit's article.
+    const int article = num::StrToInt(StringGridDetail->Cells(0, 0));
+    if (const auto& hook = InstalledConfigurationHooks().drawingViewer)
+        hook(*this, article);
+}
+
+// ---- The offer road ---------------------------------------------------------------------
+
+void TFrm_Main::RunFanWindow(int side)
+{
+    const auto& hook = InstalledConfigurationHooks().fanWindow;
+    if (!hook)
+        return;
+    const double pdc = side == 3 ? CalculPDCAirVicie(false) : CalculPDCAirNeuf(false);
+    ReportPathIssues();
+    const QString flow = side == 3 ? menu_.Edit4->text() : menu_.Edit1->text();
+    hide();
+    try {
+        hook(dm_, side, flow, static_cast<float>(pdc), this);
+    } catch (...) {
+        show();
+        throw;
+    }
+    show();
+}
+
+void TFrm_Main::BitBtnWithColor1Click()
+{
+    model_.codeQC = dm_.CodeQC = GetBarCode();
+    pendingIssues_.clear();
+    if (!Main().FanPulsionChoisi)
+        RunFanWindow(6);
+    if (!Main().FanExtractionChoisi)
+        RunFanWindow(3);
+    CalculAccessoires();
+    if (!dm_.OptionsChosen)
+        RunOptionPicker();
+
+    const double total = config::OfferTotal(model_.unitGrid.total, dm_.Accessoires4,
+                                            static_cast<int>(dm_.Accessoires1.size()));
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    const int decimals = num::StrToIntDef(store.ReadString(kUser, "decimales", "2"), 2);
+    model_.offerTotal = total;
+    model_.offerTotalText = MoneyText(total, decimals);
+    dm_.TotalOffre = static_cast<float>(total);
+    OfferRequest request;
+    request.grossPrice = model_.offerTotalText;
+    request.crm = store.ReadInteger("CrmSQL", "LinkedWithCRMVMG", 0) == 1;
+    if (const auto& hook = InstalledConfigurationHooks().offerDialog)
+        hook(*this, request);
+}
+
+void TFrm_Main::ReportPathIssues()
+{
+    CalcIssues unique;
+    for (const CalcIssue& issue : pendingIssues_)
+        if (!unique.contains(issue))
+            unique << issue;
+    pendingIssues_.clear();
+    if (!unique.isEmpty())
+        controls::ShowMessage(this, IssueMessage(unique, [this](const QString& key) { return dm_.Txt(key); }));
+}
+
+// ---- Prices, code and accessories -----------------------------------------------------------
+
+void TFrm_Main::Prix()
+{
+    // The passive-house package comes with electric pre-heating.
+    if (config::IsTModel(model_.modele) && wwCheckBoxPassiveHouse->Checked() && wwRadioGroup1->ItemIndex() != 1)
+        wwRadioGroup1->SetItemIndex(1);
+    model_.choices = CurrentChoices();
+    const config::Choices& c = model_.choices;
+    config::UnitChoices unit;
+    unit.key = model_.modele;
+    unit.preElectric = c.preHeating == 1;
+    unit.postElectric = c.postHeating == 1;
+    unit.passiveHouse = c.passiveHouse;
+    unit.fanControl = c.fanControl;
+    unit.metalCasing = c.metalCasing;
+    const config::UnitPrice price =
+        config::Prix(config::LoadPriceRows(dm_.SeriesDb(), model_.modele), unit, UserPrices::Of(dm_));
+    model_.unitGrid = price.grid;
+    model_.poids = price.poids;
+    ShowGrid(StringGridDetail, model_.unitGrid);
+    model_.codeQC = dm_.CodeQC = GetBarCode();
+}
+
+void TFrm_Main::PrixBA()
+{
+    model_.choices = CurrentChoices();
+    const config::Choices& c = model_.choices;
+    config::ModuleChoices module;
+    module.key = model_.modele;
+    module.application = c.application;
+    module.left = c.leftConnection;
+    module.right = c.rightConnection;
+    module.mounting = c.moduleMounting;
+    module.valveKit = c.valveKit;
+    config::ModuleTexts texts;
+    texts.forModule = dm_.Txt("txt0803");
+    texts.applicationCaption = wwRadioGroupBAC->ItemCaption(c.application);
+    texts.valveKit = dm_.Txt("txt0802");
+    model_.moduleGrid =
+        config::PrixBA(config::LoadPriceRows(dm_.SeriesDb(), model_.modele), module, UserPrices::Of(dm_), texts);
+    ShowGrid(StringGridBA, model_.moduleGrid);
+}
+
+QString TFrm_Main::GetBarCode()
+{
+    config::QcInput in;
+    in.enabled = platform::SettingsStore::User().ReadInteger(kUser, "BarCodeQC", 1) == 1;
+    in.unitArticle = model_.unitGrid.FirstCode();
+    in.key = model_.modele;
+    in.mounting = wwRadioGroupVEX->ItemIndex();
+    in.fanControl = wwRadioGroupKitCA->ItemIndex();
+    in.language = dm_.LangueId;
+    in.flowLs = dm_.DebitLS;
+    return config::BarCode(in);
+}
+
+void TFrm_Main::CalculAccessoires()
+{
+    QHash<int, QString> labels;
+    QSqlQuery q(dm_.SharedDb());
+    q.setForwardOnly(true);
+    if (q.exec("SELECT NUM, CODE FROM listeoptions00"))
+        while (q.next()) {
+            const int num = q.value(0).toInt();
+            labels.insert(num, q.value(1).toString() + " " + dm_.Text(TextFamily::ListeOptions, QString::number(num)));
+        }
+    config::CalculAccessoires({dm_.Accessoires1, dm_.Accessoires2, dm_.Accessoires3, dm_.Accessoires4}, labels,
+                              dm_.NbDecimales);
+}
+
+// ---- Pressure drops -------------------------------------------------------------------------
+
+void TFrm_Main::PrepareComponents()
+{
+    comp_.modele = model_.modele;
+    comp_.inlet = {menu_.Edit1->text(), menu_.Edit2->text(), menu_.Edit3->text(),
+                   menu_.Edit4->text(), menu_.Edit5->text(), menu_.Edit6->text()};
+    comp_.preElectric = wwRadioGroup1->ItemIndex() == 1;
+    comp_.postElectric = wwRadioGroup8->ItemIndex() == 1;
+}
+
+double TFrm_Main::CalculPDCAirNeuf(bool PourLOT6)
+{
+    PrepareComponents();
+    const PathResult result = comp_.CalculPDCAirNeuf(PourLOT6);
+    pendingIssues_ += result.issues;
+    return result.pdc;
+}
+
+double TFrm_Main::CalculPDCAirVicie(bool PourLOT6)
+{
+    PrepareComponents();
+    const PathResult result = comp_.CalculPDCAirVicie(PourLOT6);
+    pendingIssues_ += result.issues;
+    return result.pdc;
+}
+
+void TFrm_Main::InitAll()
+{
+    comp_.InitAll(dm_.FanPulsion, dm_.FanExtraction);
+    Main().ClearFanChoices();
+}
+
+void TFrm_Main::InitNV() { plafo::InitNV(dm_.Batterie); }
+
+}  // namespace plafo

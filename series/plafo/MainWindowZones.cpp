@@ -1,0 +1,277 @@
+// The configuration window's drawing: hit-testing, zone pictures, hints,
+// zone clicks and side views; and the painting of the price grids.
+#include "MainWindow.h"
+
+#include "DetailHR.h"
+#include "HeaterWindows.h"
+#include "MainState.h"
+#include "StartWindow.h"
+#include "config/DrawingNumbers.h"
+
+#include "Controls.h"
+#include "DM1.h"
+#include "Numbers.h"
+#include "Pictures.h"
+#include "dialogs/FilterDetail.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace plafo {
+
+namespace {
+
+// Component records of the two filters.
+constexpr size_t kSupplyFilter = 16;
+constexpr size_t kExhaustFilter = 15;
+constexpr size_t kPreHeater = 7;
+constexpr size_t kPostHeater = 8;
+
+}  // namespace
+
+void TFrm_Main::SetKey(const QString& key)
+{
+    model_.modele = key;
+    dm_.ModeleCourant = key;
+}
+
+int TFrm_Main::HeatingVariant() const
+{
+    return config::HeatingVariant(model_.modele, wwRadioGroup1->ItemIndex() == 1, wwRadioGroup8->ItemIndex() == 1);
+}
+
+QString TFrm_Main::DessinFile(int nodessin, int zone, int* larg) const
+{
+    if (larg)
+        *larg = 0;
+    QSqlQuery q(dm_.SeriesDb());
+    q.setForwardOnly(true);
+    q.prepare("SELECT DESSIN, LARG FROM dessins WHERE TYPEHR = ? AND NODESSIN = ? AND ZONE = ? ORDER BY rowid");
+    q.addBindValue(model_.modele);
+    q.addBindValue(nodessin);
+    q.addBindValue(zone);
+    if (!q.exec() || !q.next())
+        return QString();
+    if (larg)
+        *larg = q.value(1).toInt();
+    const QString dessin = q.value(0).toString();
+    return dessin.isEmpty() ? QString() : ResolvePicture(dm_.DrawingsFolder(), dessin + ".wmf");
+}
+
+QPixmap TFrm_Main::Picture(const QString& file, QSize size)
+{
+    const QString key = file + QString("@%1x%2").arg(size.width()).arg(size.height());
+    if (const auto it = pictures_.constFind(key); it != pictures_.constEnd())
+        return *it;
+    const QPixmap picture = QPixmap::fromImage(LoadPicture(file, size));
+    pictures_.insert(key, picture);
+    return picture;
+}
+
+void TFrm_Main::LoadZonePicture()
+{
+    // A missing row or file leaves the picture as it was.
+    const QString file = DessinFile(HeatingVariant(), Main().ZoneCourante);
+    if (file.isEmpty() || file == shownPicture_)
+        return;
+    const QPixmap picture = Picture(file, Image0->size());
+    if (picture.isNull())
+        return;
+    Image0->setPixmap(picture);
+    shownPicture_ = file;
+}
+
+void TFrm_Main::EditZoneImage0Change(QObject* Sender)
+{
+    LoadZonePicture();
+    if (Sender != EditZoneImage0)
+        dm_.OptionsChosen = false;
+}
+
+config::ZoneContext TFrm_Main::ZoneContextNow() const
+{
+    config::ZoneContext c;
+    c.mounting = wwRadioGroupVEX->ItemIndex();
+    c.preElectric = wwRadioGroup1->ItemIndex() == 1;
+    c.postElectric = wwRadioGroup8->ItemIndex() == 1;
+    c.supplyFilterClass = dm_.SingTab[kSupplyFilter].txt2;
+    c.exhaustFilterClass = dm_.SingTab[kExhaustFilter].txt2;
+    return c;
+}
+
+void TFrm_Main::Image0MouseMove(int X, int Y)
+{
+    TimerHint->stop();
+    Main().ZoneCourante = config::HitTest(model_.modele, Main().Echelle, X, Y);
+    EditZoneImage0->setText(num::IntToStr(Main().ZoneCourante));
+    controls::SetHint(Image0, config::ZoneHint(Main().ZoneCourante, ZoneContextNow(),
+                                               [this](const QString& key) { return dm_.Txt(key); }));
+    hintPos_ = QPoint(X, Y);
+    TimerHint->start();
+}
+
+void TFrm_Main::Panel1MouseMove()
+{
+    TimerHint->stop();
+    Main().ZoneCourante = 0;
+    EditZoneImage0->setText("0");
+}
+
+void TFrm_Main::TimerHintTimer()
+{
+    TimerHint->stop();
+    const QString hint = controls::Hint(Image0);
+    if (hint.isEmpty())
+        controls::HideHint();
+    else
+        controls::ShowHintAt(Image0, hintPos_, hint);
+}
+
+void TFrm_Main::Image0Click()
+{
+    pendingIssues_.clear();
+    CalculPDCAirVicie(false);
+    CalculPDCAirNeuf(false);
+    const config::ZoneAction action = config::ZoneClick(Main().ZoneCourante, ZoneContextNow());
+    using A = config::ZoneAction;
+    switch (action) {
+    case A::FirstEndView:
+    case A::SecondEndView:
+        ShowSideView(config::SideView(model_.modele, action));
+        break;
+    case A::ExhaustFan:
+        RunFanWindow(3);
+        break;
+    case A::SupplyFan:
+        RunFanWindow(6);
+        break;
+    case A::SupplyFilter:
+    case A::ExhaustFilter: {
+        ReportPathIssues();
+        TFrm_detail_filtre window(dm_, this);
+        window.SetTag(action == A::SupplyFilter ? 4 : 7);
+        window.ShowModal();
+        break;
+    }
+    case A::Exchanger: {
+        TFrm_detail_HR window(this);
+        window.ShowModal();
+        break;
+    }
+    case A::PreHeater: {
+        ReportPathIssues();
+        TFrm_detail_KWin window(dm_, this);
+        window.Fill(dm_.SingTab[kPreHeater], wwRadioGroup1->Caption().trimmed());
+        window.ShowModal();
+        break;
+    }
+    case A::PostHeater: {
+        ReportPathIssues();
+        TFrm_detail_KWout window(dm_, this);
+        window.Fill(dm_.SingTab[kPostHeater], wwRadioGroup8->Caption().trimmed());
+        window.ShowModal();
+        break;
+    }
+    case A::None:
+        break;
+    }
+}
+
+void TFrm_Main::ShowSideView(const QString& name)
+{
+    const QString file = name.isEmpty() ? QString() : ResolvePicture(dm_.DrawingsFolder(), name);
+    if (file.isEmpty())
+        return;
+    const QPixmap picture = Picture(file, Image1->size());
+    if (picture.isNull())
+        return;
+    Image1->setPixmap(picture);
+    shownSideView_ = file;
+    PanelLateral->show();
+}
+
+void TFrm_Main::Image1Click()
+{
+    PanelLateral->hide();
+    shownSideView_.clear();
+}
+
+// ---- Price grids ----------------------------------------------------------------
+
+void TFrm_Main::ShowGrid(controls::StringGrid* grid, const config::PriceGrid& prices)
+{
+    grid->SetRowCount(prices.RowCount());
+    for (int row = 0; row < prices.RowCount(); ++row)
+        grid->SetRow(row, prices.Row(row));
+    grid->viewport()->update();
+}
+
+void TFrm_Main::DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QRect& rect, int col,
+                              int row)
+{
+    painter.fillRect(rect, QColor(240, 240, 240));
+    if (col > 3)
+        return;
+    painter.setFont(QFont("Tahoma", 8, QFont::Bold));
+    painter.setPen(row == grid->RowCount() - 1 ? QColor(255, 0, 0) : QColor(102, 102, 102));
+    const QString text = grid->Cells(col, row) + " ";
+    const QRect inner = rect.adjusted(1, 0, -1, 0);
+    painter.drawText(inner, Qt::AlignVCenter | (col == 2 ? Qt::AlignRight : Qt::AlignLeft), text);
+}
+
+void TFrm_Main::StringGridShowCellHint(controls::StringGrid* grid, int X, int Y)
+{
+    int col = -1, row = -1;
+    if (grid->MouseToCell(X, Y, col, row))
+        controls::SetHint(grid, grid->Cells(1, row));
+    const auto it = hintCells_.find(grid);
+    if (it == hintCells_.end() || col != it->x() || row != it->y()) {
+        controls::HideHint();
+        hintCells_.insert(grid, QPoint(1, row));
+    }
+}
+
+// ---- Mouse --------------------------------------------------------------------------
+
+bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
+    const auto leftRelease = [&](QWidget* w) {
+        return event->type() == QEvent::MouseButtonRelease && mouse()->button() == Qt::LeftButton &&
+               w->rect().contains(mouse()->position().toPoint());
+    };
+    if (watched == Image0) {
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint p = mouse()->position().toPoint();
+            Guard([this, p] { Image0MouseMove(p.x(), p.y()); });
+        } else if (leftRelease(Image0)) {
+            Guard([this] { Image0Click(); });
+        }
+    } else if (watched == Image1) {
+        if (leftRelease(Image1))
+            Image1Click();
+    } else if (watched == Panel1) {
+        if (event->type() == QEvent::MouseMove && !Panel1->childAt(mouse()->position().toPoint()))
+            Guard([this] { Panel1MouseMove(); });
+    } else if (watched == wwCheckBox1) {
+        // Only the right button acts, and it leaves the box as it is.
+        if (event->type() == QEvent::MouseButtonPress && mouse()->button() == Qt::RightButton) {
+            Guard([this] { wwCheckBox1MouseDown(Qt::RightButton); });
+            return true;
+        }
+    } else if (watched == ImageBAC) {
+        if (leftRelease(ImageBAC))
+            Guard([this] { ImageBACClick(); });
+    } else if (watched == PanelDessinHRplBA) {
+        if (event->type() == QEvent::Resize)
+            LayoutModuleDrawing();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+}  // namespace plafo

@@ -1,0 +1,35 @@
+#include "Configuration.h"
+
+#include "ModelKeys.h"
+
+namespace plafo::config {
+
+OfferedGroups OfferedGroupsOf(const QString& key)
+{
+    return {IsTModel(key), HasFanControl(key), !IsCompactModel(key)};
+}
+
+void StoreChoices(RememberedChoices& stored, const Choices& c, const OfferedGroups& offered)
+{
+    const auto put = [&stored](int index, int value) { stored[static_cast<size_t>(index)] = static_cast<quint8>(value); };
+    if (offered.heating) {
+        put(slot::PreHeating, c.preHeating);
+        put(slot::PostHeating, c.postHeating);
+    }
+    if (offered.mountingAndOrientation) {
+        put(slot::Mounting, c.mounting);
+        put(slot::Orientation, c.orientation);
+    }
+    if (offered.fanControl)
+        put(slot::FanControl, c.fanControl);
+    put(slot::CoilModule, c.coilModule ? 1 : 0);
+    put(slot::Application, c.application);
+    put(slot::LeftConnection, c.leftConnection);
+    put(slot::RightConnection, c.rightConnection);
+    put(slot::ValveKit, c.valveKit);
+    put(slot::ModuleMounting, c.moduleMounting);
+    for (int s : {19, 20, 21})
+        put(s, 0);
+}
+
+}  // namespace plafo::config

@@ -1,0 +1,178 @@
+// The option picker on the built data set: the rows of a size with their
+// prices, the preselected articles, the picks kept between showings, and the
+// copy into the first accessory list on every way of closing.
+#include "ProgramTree.h"
+
+#include "Controls.h"
+#include "Numbers.h"
+#include "dialogs/OptionPicker.h"
+
+#include <QSqlQuery>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kPreselected = {"510042", "510096", "510097", "370005"};
+
+int RowOf(const TFrm_Options& p, const QString& id)
+{
+    for (int i = 0; i < p.Rows().size(); ++i)
+        if (p.Rows()[i].id == id)
+            return i;
+    return -1;
+}
+
+// The catalogue rows of a size code as the data set has them.
+QSet<int> NumbersOfSize(const QString& size)
+{
+    QSet<int> nums;
+    QSqlQuery q(DM1->SharedDb());
+    q.prepare("SELECT NUM FROM listeoptions00 WHERE PlafoQV = '1' AND (TAILLE = ? OR TAILLE = '')");
+    q.addBindValue(size);
+    q.exec();
+    while (q.next())
+        nums << q.value(0).toInt();
+    return nums;
+}
+
+}  // namespace
+
+TEST(OptionPrices, NetPriceExample)
+{
+    UserPrices p;
+    p.taux = 1;
+    p.coeffNet = 0.8f;
+    p.coeff = 1.2f;
+    p.markup = 1;
+    EXPECT_EQ(MoneyText(PriceInCurrency(100, p, true), 2), "96,00");
+    EXPECT_EQ(MoneyText(PriceInCurrency(100, p, false), 2), "120,00");
+    EXPECT_DOUBLE_EQ(SumMoney({"96,00", "", "4,01"}), 100.01);
+    EXPECT_THROW(SumMoney({"1.000,00"}), num::ConversionError);
+}
+
+TEST(OptionPicker, TheRowsOfTheSizeWithPricesAndThePreselectedArticles)
+{
+    ProgramTree tree;
+    DM1->CoeffNetPrix = 0.8f;
+    DM1->TauxDevise = 1.5f;
+    TFrm_Options p(*DM1, {"6", kPreselected});
+    p.Activate();
+    const QSet<int> expected = NumbersOfSize("6");
+    ASSERT_EQ(p.Rows().size(), expected.size());
+    for (const OptionRow& r : p.Rows())
+        EXPECT_TRUE(expected.contains(r.num)) << r.num;
+    // Ordered by code.
+    for (int i = 1; i < p.Rows().size(); ++i)
+        EXPECT_LE(p.Rows()[i - 1].code, p.Rows()[i].code);
+    EXPECT_EQ(p.wwDBGrid1->rowCount(), p.Rows().size());
+    EXPECT_EQ(p.wwDBGrid1->horizontalHeaderItem(2)->text(), "EUR");
+    EXPECT_EQ(p.windowTitle(), "Accessories / Options");
+
+    for (const OptionRow& r : p.Rows()) {
+        SCOPED_TRACE(r.id.toStdString());
+        EXPECT_EQ(r.qty, kPreselected.contains(r.id) ? "1" : "");
+        EXPECT_FALSE(r.base);
+    }
+    const OptionRow& net = p.Rows()[RowOf(p, "370005")];  // 250, net
+    EXPECT_EQ(net.prixdev, "300,00");
+    EXPECT_EQ(net.net, "Net");
+    EXPECT_EQ(net.langue, "COMMISSIONING Commissioning on site");
+    const OptionRow& list = p.Rows()[RowOf(p, "510096")];  // 38,50
+    EXPECT_EQ(list.prixdev, "57,75");
+    EXPECT_EQ(list.net, "");
+    EXPECT_EQ(p.Rows()[RowOf(p, "510042")].url, "https://docs.velmora.example/plafo/en/rc-touch");
+}
+
+TEST(OptionPicker, SelectAllAndTheBaseRule)
+{
+    ProgramTree tree;
+    TFrm_Options p(*DM1, {"4", kPreselected});
+    p.Activate();
+    const int sensor = RowOf(p, "510110");
+    p.SetBase(sensor, true);  // no quantity: not part of the base unit
+    EXPECT_FALSE(p.Rows()[sensor].base);
+    p.SetQuantity(sensor, "2");
+    p.SetBase(sensor, true);
+    EXPECT_TRUE(p.Rows()[sensor].base);
+    const int net = RowOf(p, "370005");
+    p.SetBase(net, true);  // a net price is never part of the base unit
+    EXPECT_FALSE(p.Rows()[net].base);
+    EXPECT_EQ(p.wwDBGrid1->item(net, 5)->checkState(), Qt::Unchecked);
+    p.SetQuantity(sensor, "0");  // no longer picked
+    EXPECT_EQ(p.Rows()[sensor].qty, "");
+    EXPECT_FALSE(p.Rows()[sensor].base);
+
+    p.SetQuantity(sensor, "3");
+    p.BitBtnWithColor2Click();
+    for (const OptionRow& r : p.Rows())
+        EXPECT_EQ(r.qty, r.id == "510110" ? "3" : "1");
+}
+
+TEST(OptionPicker, PicksStayUntilTheConfigurationChanges)
+{
+    ProgramTree tree;
+    DM1->OptionsChosen = false;
+    {
+        TFrm_Options p(*DM1, {"4", kPreselected});
+        p.Activate();
+        p.SetQuantity(RowOf(p, "510111"), "4");
+        p.BitBtnWithColor1Click();
+    }
+    DM1->OptionsChosen = true;
+    DM1->TauxDevise = 2;
+    {
+        TFrm_Options p(*DM1, {"4", kPreselected});
+        p.Activate();
+        const OptionRow& r = p.Rows()[RowOf(p, "510111")];
+        EXPECT_EQ(r.qty, "4");
+        EXPECT_EQ(r.prixdev, "336,00");  // the prices follow the settings
+    }
+    DM1->OptionsChosen = false;  // e.g. the currency changed
+    TFrm_Options p(*DM1, {"4", kPreselected});
+    p.Activate();
+    EXPECT_EQ(p.Rows()[RowOf(p, "510111")].qty, "");
+}
+
+TEST(OptionPicker, EveryWayOfClosingCopiesIntoTheFirstList)
+{
+    ProgramTree tree;
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "button");
+        DM1->OptionsChosen = false;
+        DM1->Accessoires1.fill(MyAccessories{}, 2);  // shorter than the list: it grows
+        DM1->Accessoires3 = QVector<MyAccessories>(20);
+        DM1->Accessoires3[0].id = "stale";
+        TFrm_Options p(*DM1, {"4", kPreselected});
+        p.show();
+        p.SetQuantity(RowOf(p, "510111"), "2");
+        if (closeBox)
+            p.close();
+        else
+            p.BitBtnWithColor1Click();
+        ASSERT_EQ(DM1->Accessoires1.size(), p.Rows().size());
+        const MyAccessories& a = DM1->Accessoires1[RowOf(p, "510111")];
+        EXPECT_EQ(a.id, "510111");
+        EXPECT_EQ(a.quantite, "2");
+        EXPECT_EQ(a.prix, "168,00");
+        EXPECT_EQ(a.libelle, "SENS-RH Humidity room sensor");
+        EXPECT_EQ(a.monte, "0");
+        EXPECT_EQ(DM1->Accessoires3[0].id, "");
+        EXPECT_EQ(DM1->Accessoires3.size(), 20);
+    }
+}
+
+TEST(OptionPicker, APriceThatIsNoNumberStopsTheList)
+{
+    ProgramTree tree;
+    QSqlQuery q(DM1->SharedDb());
+    ASSERT_TRUE(q.exec("UPDATE listeoptions00 SET PRIX = '12x' WHERE ID = '510110'"));
+    controls::MessageRecorder messages;
+    TFrm_Options p(*DM1, {"4", kPreselected});
+    p.Activate();
+    ASSERT_EQ(messages.Messages().size(), 1);
+    EXPECT_EQ(messages.Texts().front(), "This value is not a number: '12x'");
+    EXPECT_EQ(RowOf(p, "510110"), -1);
+    EXPECT_GE(RowOf(p, "510042"), 0);  // RC-TOUCH comes before SENS-CO2
+}
