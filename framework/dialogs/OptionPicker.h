@@ -4,14 +4,12 @@
 // `options`; closing the window, whichever way, copies it into the first
 // accessory list of the data module (Accessoires1), which the
 // configuration window then labels, totals and splits.
-//
-// Beside it, the price arithmetic in the user's currency that the
-// configuration windows share with the picker.
 #pragma once
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
 #include "Form.h"
+#include "Money.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -21,30 +19,6 @@
 class QPushButton;
 class QTableWidget;
 class TDM1;
-
-// ---- Prices in the user's currency -------------------------------------------
-
-// The user's price settings (Commun\User: devise, taux, coeff, coeffNet,
-// MarkupVelmoraGroup, decimales), as the data module holds them.
-struct UserPrices {
-    QString devise = "EUR";
-    double taux = 1, coeff = 1, coeffNet = 1, markup = 1;
-    int decimals = 2;
-    static UserPrices Of(const TDM1& dm);
-};
-
-// Significant digits of money texts: enough for every amount to keep its
-// cents.
-inline constexpr int kMoneyPrecision = 15;
-
-// List price × rate × coefficient × mark-up; a net price also × the net
-// coefficient.
-double PriceInCurrency(double listPrice, const UserPrices& prices, bool net = false);
-// A money amount as shown: fixed-point with `decimals` decimals, decimal comma.
-QString MoneyText(double value, int decimals);
-// The sum of money texts as shown, in double precision; an empty text
-// counts 0. Throws num::ConversionError for a text that is not a number.
-double SumMoney(const QStringList& texts);
 
 // ---- Catalogue and scratch list ------------------------------------------------
 
