@@ -95,6 +95,15 @@ ConfigurationHooks SetConfigurationHooks(ConfigurationHooks hooks) { return std:
 
 const ConfigurationHooks& InstalledConfigurationHooks() { return Hooks(); }
 
+namespace {
+TFrm_Main* openWindow = nullptr;
+}
+
+const config::ConfigModel* OpenConfigurationModel()
+{
+    return openWindow ? &openWindow->Model() : nullptr;
+}
+
 void OpenConfigurationWindow(TFrm_Menu& menu)
 {
     TFrm_Main window(*DM1, menu, &menu);
@@ -109,6 +118,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, TFrm_Menu& menu, QWidget* owner)
             [&dm](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
                   const QString& f) { dm.CalculJKV(a, b, c, d, e, f); })
 {
+    openWindow = this;
     setObjectName("Frm_Main");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
@@ -128,7 +138,11 @@ TFrm_Main::TFrm_Main(TDM1& dm, TFrm_Menu& menu, QWidget* owner)
     ConnectHandlers();
 }
 
-TFrm_Main::~TFrm_Main() = default;
+TFrm_Main::~TFrm_Main()
+{
+    if (openWindow == this)
+        openWindow = nullptr;
+}
 
 void TFrm_Main::BuildConfigurationView()
 {

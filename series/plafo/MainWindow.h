@@ -84,6 +84,10 @@ const ConfigurationHooks& InstalledConfigurationHooks();
 // module's ModeleCourant, shown modally and released.
 void OpenConfigurationWindow(TFrm_Menu& menu);
 
+// The model of the configuration window that is open (the printing and the
+// offer dialogs read it while the window stays open behind them), or null.
+const config::ConfigModel* OpenConfigurationModel();
+
 class TFrm_Main : public controls::Form {
     Q_OBJECT
 
