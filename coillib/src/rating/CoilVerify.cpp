@@ -5,6 +5,7 @@
 #include "correlations/PhysicalConstants.h"
 #include "rating/RatingSetup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace coilab {
@@ -23,6 +24,97 @@ int CapacityBound(const RatingConditions& c, double capacity, double inletTemper
     if (c.maxCapacity > 0 && capacity > c.maxCapacity && after > before)
         return COILAB_ABOVE_MAX_CAPACITY;
     return COILAB_OK;
+}
+
+// The air outlet search of a rating that knows where its answer lies (the
+// known-flow search passes the answer of its previous rating): brackets the
+// answer by growing steps from the start, then narrows the bracket by
+// regula falsi (Illinois), one RateStep per trial, until the test of the
+// standard search holds. It gives up (nothing decided) on a refused or
+// undefined step or a bracket it cannot find or narrow, and the caller then
+// runs the standard search.
+struct NearSearch {
+    enum class Outcome { Converged, TimeUp, GiveUp } outcome = Outcome::GiveUp;
+    double t2 = 0;
+    SearchStep last;
+};
+
+NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double start, SimulationValues& values,
+                      CoilResults& out)
+{
+    using Outcome = NearSearch::Outcome;
+    const double d = SearchDirection(in.mode);
+    NearSearch search;
+    search.t2 = in.airOutletTemperature;
+    // One trial; its residual is positive while the coil can take more duty.
+    enum class Trial { Settled, Refused, Residual };
+    double residual = 0;
+    const auto rate = [&](double t2) {
+        if (CalculationTimeIsUp()) {
+            search.outcome = Outcome::TimeUp;
+            return Trial::Settled;
+        }
+        search.t2 = t2;
+        search.last = RateStep(setup, in, t2, values, out);
+        if (!search.last.accepted)
+            return Trial::Refused;
+        if (search.last.difference <= kSearchTolerance) {
+            search.outcome = Outcome::Converged;
+            return Trial::Settled;
+        }
+        residual = search.last.more ? search.last.difference : -search.last.difference;
+        return Trial::Residual;
+    };
+    const auto away = [&](double r) { return r > 0 ? d : -d; };
+
+    // Bracket: residuals of opposite signs at a and b.
+    double a = start;
+    if (const Trial t = rate(a); t != Trial::Residual)
+        return search;
+    double fa = residual;
+    double step = 0.1;
+    double b = a + away(fa) * step;
+    if (const Trial t = rate(b); t != Trial::Residual)
+        return search;
+    double fb = residual;
+    for (int i = 0; (fa > 0) == (fb > 0); ++i) {
+        if (i == 30)
+            return search;
+        a = b;
+        fa = fb;
+        step *= 4;
+        b = a + away(fa) * step;
+        if (const Trial t = rate(b); t != Trial::Residual)
+            return search;
+        fb = residual;
+    }
+
+    // Narrow: regula falsi, halving the residual kept at an end that stays
+    // twice in a row (Illinois), so that both ends move.
+    int kept = 0;
+    for (int i = 0; i < 100; ++i) {
+        double x = (a * fb - b * fa) / (fb - fa);
+        if (!(x > std::min(a, b) && x < std::max(a, b)))
+            x = (a + b) / 2;
+        if (x == a || x == b)
+            return search;
+        if (const Trial t = rate(x); t != Trial::Residual)
+            return search;
+        if ((residual > 0) == (fb > 0)) {
+            b = x;
+            fb = residual;
+            if (kept == -1)
+                fa /= 2;
+            kept = -1;
+        } else {
+            a = x;
+            fa = residual;
+            if (kept == 1)
+                fb /= 2;
+            kept = 1;
+        }
+    }
+    return search;
 }
 
 }  // namespace
@@ -70,7 +162,17 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& con
     SimulationValues values;
     SearchStep last;
     bool cut = false;
-    while (difference > kSearchTolerance) {
+    if (conditions.airOutletStart && !conditions.fixedAirOutlet && conditions.minCapacity == 0
+        && conditions.maxCapacity == 0) {
+        const NearSearch near = SearchNear(setup, in, *conditions.airOutletStart, values, out);
+        if (near.outcome != NearSearch::Outcome::GiveUp) {
+            t2 = near.t2;
+            last = near.last;
+            difference = last.difference;
+            cut = near.outcome == NearSearch::Outcome::TimeUp;
+        }
+    }
+    while (difference > kSearchTolerance && !cut) {
         if (CalculationTimeIsUp()) {
             cut = true;
             break;
@@ -129,6 +231,11 @@ int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& condi
             return result == COILAB_OK ? COILAB_TIMEOUT : result;
         trial.fluidOutletTemperature = guess;
         result = CoilVerify_FlowRateUnknown(trial, inner, out);
+        // The next rating's air outlet lies close to this one's.
+        if (result == COILAB_OK)
+            inner.airOutletStart = out.airOutletTemperature;
+        else
+            inner.airOutletStart.reset();
         difference = std::fabs(out.fluidFlowRate - in.fluidFlowRate);
         const double previous = guess;
         if (out.fluidFlowRate > in.fluidFlowRate && result == COILAB_OK) {

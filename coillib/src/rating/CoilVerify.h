@@ -19,6 +19,8 @@
 #include "fluids/SecondaryFluids.h"
 #include "simulation/CoilResults.h"
 
+#include <optional>
+
 namespace coilab {
 
 // What a rating takes beyond the CoilInputs. Of the CoilInputs it reads
@@ -39,6 +41,10 @@ struct RatingConditions {
     UserFluid userFluid;              // properties of the user-defined fluid 10
     // Later variants: non-zero skips the air pressure drop and the weight.
     int reservedFlag = 0;
+    // Where the unknown-flow search starts its air outlet temperature (°C);
+    // none: next to the air inlet temperature. The known-flow search starts
+    // each of its ratings from the answer of the one before.
+    std::optional<double> airOutletStart;
 };
 
 // Rating with the fluid flow as a result (fluid temperatures given; always
