@@ -2,7 +2,7 @@
 // through DLLv5, and full designs (no rows given: rows and circuits chosen
 // for an air outlet target) of a cooling coil and of a heating coil whose
 // water flow is given. Goal: a design under 500 ms, far below the 5000 ms
-// time limit of the product programs.
+// time limit of the product programs, also for the worst design.
 #include "EntryCalls.h"
 
 #include <benchmark/benchmark.h>
@@ -52,9 +52,24 @@ EntryCall KnownFlowDesign()
     return c;
 }
 
+// The worst design met: a 2400 x 2000 mm heating coil with 1 l/s of water
+// whose every candidate exceeds the pressure drop allowed, so that every
+// feasible circuit count of every row count is rated.
+EntryCall EveryCandidateDesign()
+{
+    EntryCall c = KnownFlowDesign();
+    c.in.height = 2400;
+    c.in.length = 2000;
+    c.in.airFlowRate = 3;
+    c.in.fluidFlowRate = 0.001;
+    c.in.maxAllowFluidPressureDrop = 1;
+    return c;
+}
+
 BENCHMARK_CAPTURE(Call, PlainRatingDLLv5, EntryCall{})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, CoolingDesign, CoolingDesign())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, KnownFlowDesign, KnownFlowDesign())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, EveryCandidateDesign, EveryCandidateDesign())->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -218,28 +218,101 @@ int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& condi
     if (!(in.fluidFlowRate > 0))
         return COILAB_BAD_FLUID_FLOW_RATE;
     const double d = SearchDirection(in.mode);
+    const double target = in.fluidFlowRate;
     CoilInputs trial = in;
     RatingConditions inner = conditions;
     inner.minCapacity = 0;
     inner.maxCapacity = 0;
-    double guess = in.fluidInletTemperature - 0.2 * d;
-    double step = 1;
-    double difference = 666;
     int result = COILAB_OK;
-    while (difference > kSearchTolerance) {
-        if (CalculationTimeIsUp())
-            return result == COILAB_OK ? COILAB_TIMEOUT : result;
-        trial.fluidOutletTemperature = guess;
+    double difference = 666;
+    // One rating with the fluid leaving at `outlet`; true while the flow is
+    // above the given one: the outlet must then move further from the
+    // inlet, as a larger fluid temperature change lowers the flow.
+    const auto rate = [&](double outlet) {
+        trial.fluidOutletTemperature = outlet;
         result = CoilVerify_FlowRateUnknown(trial, inner, out);
         // The next rating's air outlet lies close to this one's.
         if (result == COILAB_OK)
             inner.airOutletStart = out.airOutletTemperature;
         else
             inner.airOutletStart.reset();
-        difference = std::fabs(out.fluidFlowRate - in.fluidFlowRate);
+        difference = std::fabs(out.fluidFlowRate - target);
+        return out.fluidFlowRate > target && result == COILAB_OK;
+    };
+
+    double guess = in.fluidInletTemperature - 0.2 * d;
+    double step = 1;
+    // A rating made ahead of the loop, at `guess`: whether it went further.
+    std::optional<bool> rated;
+    if (conditions.minCapacity == 0 && conditions.maxCapacity == 0 && !OutOfStep(guess, step)) {
+        // The search begins by walking the outlet away from the inlet in
+        // steps of 1 K while the flow stays above the given one, one rating
+        // a step. The flow falls at every step, so the step that ends the
+        // walk is found by bisection, and the search goes on from there as
+        // it would after the walk.
+        if (CalculationTimeIsUp())
+            return COILAB_TIMEOUT;
+        const double start = guess;
+        const auto at = [&](int k) { return start - d * k; };
+        bool further = rate(start);
+        int end = 0;
+        if (further && difference > kSearchTolerance) {
+            constexpr int kLongestWalk = 1 << 14;
+            // At a constant duty the flow falls as 1 / (fluid temperature
+            // change); the duty falls too, so the walk ends by this step.
+            const double bound = std::ceil(0.2 * (out.fluidFlowRate / target - 1));
+            int low = 0;
+            double lowDifference = difference;
+            int high = static_cast<int>(std::clamp(bound, 1.0, static_cast<double>(kLongestWalk)));
+            int last = 0;
+            for (;;) {
+                further = rate(at(high));
+                last = high;
+                if (!further)
+                    break;
+                low = high;
+                lowDifference = difference;
+                if (high == kLongestWalk)
+                    break;
+                high = std::min(2 * high, kLongestWalk);
+            }
+            end = high;
+            if (!further) {
+                while (high - low > 1) {
+                    const int middle = low + (high - low) / 2;
+                    further = rate(at(middle));
+                    last = middle;
+                    if (further) {
+                        low = middle;
+                        lowDifference = difference;
+                    } else {
+                        high = middle;
+                    }
+                }
+                // The walk stops at the last step above the flow when that
+                // one already meets it, else at the first step below.
+                end = lowDifference <= kSearchTolerance ? low : high;
+            }
+            if (last != end)
+                further = rate(at(end));
+        }
+        guess = at(end);
+        rated = further;
+    }
+
+    while (rated || difference > kSearchTolerance) {
+        bool further;
+        if (rated) {
+            further = *rated;
+            rated.reset();
+        } else {
+            if (CalculationTimeIsUp())
+                return result == COILAB_OK ? COILAB_TIMEOUT : result;
+            further = rate(guess);
+        }
         const double previous = guess;
-        if (out.fluidFlowRate > in.fluidFlowRate && result == COILAB_OK) {
-            guess -= d * step;  // a larger fluid temperature change lowers the flow
+        if (further) {
+            guess -= d * step;
         } else {
             guess += d * step;
             step /= 10;

@@ -170,6 +170,17 @@ TEST(CoilEntries, TextsBelongToTheCaller)
     EXPECT_EQ(name, mine);
 }
 
+TEST(CoilEntries, NoBufferForTheTexts)
+{
+    SetAllocatorForTesting([](std::size_t, std::size_t) -> void* { return nullptr; });
+    EntryResult r = CallDLLv5(EntryCall{});
+    SetAllocatorForTesting(nullptr);
+    EXPECT_EQ(r.code, COILAB_TEXT_FAILED);
+    EXPECT_FALSE(r.codeText);
+    EXPECT_FALSE(r.fluidName);
+    EXPECT_GT(r.results.nominalCapacity, 0);  // the calculation's results stand
+}
+
 // ---- Dry-coil run and availability ------------------------------------------
 
 TEST(CoilEntries, DryCoilPressureDrop)

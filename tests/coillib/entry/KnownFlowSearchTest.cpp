@@ -1,7 +1,8 @@
-// The known-flow search against its results before it started each inner
-// rating from the answer of the one before and computed only the pass
-// variants of the mean temperature difference it needs: the same fluid
-// outlet temperatures, and every other result within the tolerance of the
+// The known-flow search against its results before it was made faster
+// (each inner rating started from the answer of the one before, the end of
+// its first walk found by bisection, only the pass variants of the mean
+// temperature difference it needs computed): the same fluid outlet
+// temperatures, and every other result within the tolerance of the
 // searches.
 #include "KnownFlowCases.h"
 
