@@ -41,9 +41,12 @@ struct RatingConditions {
     UserFluid userFluid;              // properties of the user-defined fluid 10
     // Later variants: non-zero skips the air pressure drop and the weight.
     int reservedFlag = 0;
-    // Where the unknown-flow search starts its air outlet temperature (°C);
-    // none: next to the air inlet temperature. The known-flow search starts
-    // each of its ratings from the answer of the one before.
+    // An air outlet temperature close to the answer (°C), which the
+    // known-flow search passes from its previous rating: the unknown-flow
+    // search then brackets the answer from there and narrows it by regula
+    // falsi to its usual tolerance, and falls back to its standard search
+    // (from the air inlet temperature) on a refused or undefined step. Not
+    // used with fixedAirOutlet or capacity bounds.
     std::optional<double> airOutletStart;
 };
 

@@ -2,7 +2,6 @@
 
 #include "EntryCalls.h"
 
-#include "core/Numbers.h"
 
 #include <chrono>
 #include <climits>
