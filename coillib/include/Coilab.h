@@ -334,6 +334,402 @@ COILAB_API int NewCoilVerify_FlowRateKnown(
     double* USERDEFINEDFLUIDSPECIFICHEAT, double* USERDEFINEDFLUIDSPECIFICWEIGHT,
     double* USERDEFINEDFLUIDVISCOSITY, double* USERDEFINEDFLUIDCONDUCTIVITY);
 
+/* ---- Design step and circuit rules ----------------------------------------
+ *
+ * CoilProject chooses the rows and circuits of a coil of fixed face for a
+ * duty: the air outlet target airOutletTemperature when capacity is 0, else
+ * capacity (W). Admissible row counts are walked from few to many (only the
+ * whole part of *nRows when it is not 0) and, within each, the circuit
+ * counts that pass CheckCCC from 1 to GetMaxCCC (only *nCircuits when it is
+ * not 0, then without the rule). Each candidate is rated at full capacity
+ * (CoilVerify_FlowRateKnown for a water or brine coil with fluidFlowRate
+ * given, else CoilVerify_FlowRateUnknown, with fixedAirOutlet, minCapacity
+ * and maxCapacity as given); the first that meets the duty with a fluid
+ * pressure drop not above maxAllowFluidPressureDrop is the design. When
+ * every candidate that met the duty exceeded the pressure drop, the design
+ * is the last such candidate of the first row count that met the duty.
+ *
+ * Arguments as those of the rating drivers, with circuitsType (1, 2 or 3),
+ * maxAllowFluidPressureDrop (Pa) and designSafetyFactorOut (receives
+ * safetyFactor) added, nRows and nCircuits read through pointers, and no
+ * header pressure drop, air or fluid mass flow slots. Results as the rating
+ * drivers' (units there): those of the last candidate rated, with
+ * out_NROWS and out_NCIRCUITS the design and out_MAXCAPACITY its capacity.
+ * Returns COILAB_OK, COILAB_NO_SOLUTION (no candidate met the duty) or
+ * COILAB_DESIGN_TIMEOUT (the time limit of the calculation passed). */
+COILAB_API int CoilProject(
+    int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType, int turboFins,
+    int fluid, double fluidSpecification, int headerValue1, int headerValue2, int fixedAirOutlet,
+    int circuitsType, int notUsedTubes, char* headerText, double maxAllowFluidPressureDrop, double airPressure,
+    double foulingFactor, double safetyFactor, double* designSafetyFactorOut, double airFlowRate,
+    double airInletTemperature, double airInletHumidity, double airOutletTemperature,
+    double fluidInletTemperature, double fluidOutletTemperature, double fluidSuperheating,
+    double fluidSubcooling, double tEvaporationOrCondensation, double fluidFlowRate, double tCondensation,
+    double capacity, double length, double height, double* nRows, double* nCircuits, int headerConfiguration,
+    double percentualDehumidification,
+    double* out_AIRFLOWRATE, double* out_AIRVELOCITY, double* out_AIRINLETTEMPERATURE,
+    double* out_AIRINLETHUMIDITY, double* out_AIROUTLETTEMPERATURE, double* out_AIROUTLETHUMIDITY,
+    double* out_AIRPRESSUREDROP, double* out_SHF, double* out_CONDENSEDWATER, double* out_FLUIDINLETTEMPERATURE,
+    double* out_FLUIDOUTLETTEMPERATURE, double* out_FLUIDSUPERHEATING, double* out_FLUIDSUBCOOLING,
+    double* out_TEVAPORATIONORCONDENSATION, double* out_FLUIDFLOWRATE, double* out_FLUIDVELOCITY,
+    double* out_FLUIDPRESSUREDROP, double* out_NOMINALCAPACITY, double* out_MAXCAPACITY, double* out_LENGTH,
+    double* out_HEIGHT, double* out_NROWS, double* reservedResult, double* out_NCIRCUITS,
+    double* out_PRIMARYSURFACE, double* out_SECONDARYSURFACE, double* out_VOLUME, double* out_WEIGHT,
+    double* out_AIRPRESSURE, double* out_INLETWATERONAIR, double* out_OUTLETWATERONAIR,
+    double* out_REYNOLDSNUMBER, double* out_INLETVAPORFRACTION, int reservedFlag,
+    double* out_FLUIDSPECIFICHEAT, double* out_FLUIDSPECIFICWEIGHT, double* out_FLUIDVISCOSITY,
+    double* out_FLUIDCONDUCTIVITY, double minCapacity, double maxCapacity, double referenceAirTemperature,
+    double referenceAirHumidity, double* USERDEFINEDFLUIDSPECIFICHEAT, double* USERDEFINEDFLUIDSPECIFICWEIGHT,
+    double* USERDEFINEDFLUIDVISCOSITY, double* USERDEFINEDFLUIDCONDUCTIVITY);
+
+/* CoilProject with the later rating variants: no minCapacity and
+   maxCapacity, and COILAB_TIMEOUT when the time limit passed. */
+COILAB_API int NewCoilProject(
+    int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType, int turboFins,
+    int fluid, double fluidSpecification, int headerValue1, int headerValue2, int fixedAirOutlet,
+    int circuitsType, int notUsedTubes, char* headerText, double maxAllowFluidPressureDrop, double airPressure,
+    double foulingFactor, double safetyFactor, double* designSafetyFactorOut, double airFlowRate,
+    double airInletTemperature, double airInletHumidity, double airOutletTemperature,
+    double fluidInletTemperature, double fluidOutletTemperature, double fluidSuperheating,
+    double fluidSubcooling, double tEvaporationOrCondensation, double fluidFlowRate, double tCondensation,
+    double capacity, double length, double height, double* nRows, double* nCircuits, int headerConfiguration,
+    double percentualDehumidification,
+    double* out_AIRFLOWRATE, double* out_AIRVELOCITY, double* out_AIRINLETTEMPERATURE,
+    double* out_AIRINLETHUMIDITY, double* out_AIROUTLETTEMPERATURE, double* out_AIROUTLETHUMIDITY,
+    double* out_AIRPRESSUREDROP, double* out_SHF, double* out_CONDENSEDWATER, double* out_FLUIDINLETTEMPERATURE,
+    double* out_FLUIDOUTLETTEMPERATURE, double* out_FLUIDSUPERHEATING, double* out_FLUIDSUBCOOLING,
+    double* out_TEVAPORATIONORCONDENSATION, double* out_FLUIDFLOWRATE, double* out_FLUIDVELOCITY,
+    double* out_FLUIDPRESSUREDROP, double* out_NOMINALCAPACITY, double* out_MAXCAPACITY, double* out_LENGTH,
+    double* out_HEIGHT, double* out_NROWS, double* reservedResult, double* out_NCIRCUITS,
+    double* out_PRIMARYSURFACE, double* out_SECONDARYSURFACE, double* out_VOLUME, double* out_WEIGHT,
+    double* out_AIRPRESSURE, double* out_INLETWATERONAIR, double* out_OUTLETWATERONAIR,
+    double* out_REYNOLDSNUMBER, double* out_INLETVAPORFRACTION, int reservedFlag,
+    double* out_FLUIDSPECIFICHEAT, double* out_FLUIDSPECIFICWEIGHT, double* out_FLUIDVISCOSITY,
+    double* out_FLUIDCONDUCTIVITY, double referenceAirTemperature, double referenceAirHumidity,
+    double* USERDEFINEDFLUIDSPECIFICHEAT, double* USERDEFINEDFLUIDSPECIFICWEIGHT,
+    double* USERDEFINEDFLUIDVISCOSITY, double* USERDEFINEDFLUIDCONDUCTIVITY);
+
+/* Circuit rule of the design: splits rows x tubesPerRow tubes into
+   `circuits` circuits of base tubes (even for circuitFactor 1, odd for 3)
+   or two more, writes the tubes so used to utilizedTubes (may be null) and
+   returns 0 when the circuits match a tubes-per-circuit length of the mode
+   and fluid (water, brine, condenser or evaporator list), -1 when not:
+   also for more than 96 circuits and for long circuits whose base is below
+   6 (modes 3, 4) or 3 tubes. Lengths 5 and 7 count only with oddAllowed;
+   lengths below two tubes per started group of four rows never count. */
+COILAB_API int CheckCCC(int mode, int fluid, double rows, double circuits, double circuitFactor,
+                        double tubesPerRow, int oddAllowed, double* utilizedTubes);
+/* The rule of the run-around recovery: one list of lengths for every mode,
+   no least length per row group, odd circuits counted cut down. */
+COILAB_API int CheckCCCRecovery(int mode, double rows, double circuits, double circuitFactor,
+                                double tubesPerRow, int oddAllowed, double* utilizedTubes);
+/* Largest circuit count: rows x tubesPerRow over two tubes per started
+   group of four rows, rounded to a whole count. */
+COILAB_API double GetMaxCCC(double rows, double tubesPerRow);
+/* Circuit factor of a circuit type: 1.0 for 1 and 3, 3.0 for 2, else 0.0. */
+COILAB_API double GetX(int circuitsType);
+/* The largest number of tube rows: 24. */
+COILAB_API int MaxRank(void);
+/* 1 for the row counts the design tries (1 to 6, 8, 10, 12, 16, 20, 24),
+   else 0. */
+COILAB_API int SimpleRank(int nRows);
+
+/* ---- Calculation entries ---------------------------------------------------
+ *
+ * DLLv3 to DLLv10 rate (or design, then rate) one finned coil. Each later
+ * version is the one before with arguments added; DLLv5 is the one the
+ * product programs call. Inputs by value, results through pointers to the
+ * caller's variables; out_CODE and out_FLUIDNAME receive library texts
+ * (release them with CoilabFree). Argument groups, numbered as in DLLv5:
+ *
+ *  1-6   COILAB_ENTRY_INPUTS_1_6: mode (1 heating, 2 cooling with water or
+ *        brine, 3 condenser, 4 evaporator), geometry, tubesType, finSpacing
+ *        (21: freeFinSpacing in mm), freeFinSpacing, finType.
+ *  7-36  COILAB_ENTRY_INPUTS_7_36: turboFins, fluid (water/brine 1..12 in
+ *        modes 1, 2, refrigerant 1..14 in modes 3, 4), fluidSpecification
+ *        (% or grade), headerValue1, headerValue2, circuitsType (3: circuits
+ *        in nCircuits), notUsedTubes, maxAllowFluidPressureDrop (Pa, for the
+ *        design), amsl (m), foulingFactor, safetyFactor, airFlowRate (m3/s;
+ *        0 = from airVelocity), airVelocity (m/s), airInletTemperature (°C),
+ *        airInletHumidity (0..1), airOutletTemperature (°C; 0 = none; the
+ *        target of the searches and the design), fluidInletTemperature,
+ *        fluidOutletTemperature (°C; 0 = not given), fluidSuperheating,
+ *        fluidSubcooling (K), tEvaporationOrCondensation (°C), fluidFlowRate
+ *        (m3/s; 0 = unknown), tCondensation (°C, evaporators), capacity (W;
+ *        0 = none), length, height (mm), nRows (0 = design), nCircuits
+ *        (0 = design or circuit search), headerConfiguration (0, 1, 2),
+ *        percentualDehumidification (0..1).
+ * 37-73  COILAB_ENTRY_RESULTS_37_73: results in the units of the rating
+ *        drivers (above), out_NOMINALCAPACITY and out_MAXCAPACITY in W,
+ *        out_AIRPRESSURE in Pa, out_CODE the coil code, out_FLUIDNAME the
+ *        fluid's name, out_EVAPORATIONORCONDENSATIONPRESSURE the saturation
+ *        pressure in kPa (modes 3, 4).
+ * 74-83  COILAB_ENTRY_ARGUMENTS_74_83: AIRPROPERTIES (0 inlet air, 1 dry air
+ *        at 15 °C, 2 dry air at 21 °C: the state of the air flow),
+ *        USERDEFINEDFLUIDNAME (not read), the four properties of the
+ *        user-defined fluid 10 (J/(kg K), kg/m3, Pa s, W/(m K)), inverse (1
+ *        one calculation; 999 the same with the design step even when nRows
+ *        is given; 4 the largest safetyFactor, on a 0.01 grid from the
+ *        given one, that still reaches airOutletTemperature; 2 / 3 the
+ *        fluidOutletTemperature / fluidFlowRate, and the circuits when
+ *        nCircuits is 0, at which the air leaves at airOutletTemperature),
+ *        Timeout (ms; 0 or less: no limit), out_REYNOLDSNUMBER, out_WARNINGS
+ *        (2: refrigerant pressure drop above 20 % (mode 3) or 40 % (mode 4)
+ *        of the saturation pressure).
+ * 84-87  COILAB_ENTRY_RESULTS_84_87: properties of the water or brine.
+ *
+ * Result codes: COILAB_OK or one of the codes above, the first failure
+ * (first of all COILAB_BAD_INVERSE, with nothing written). Input rules run
+ * only on request (checkInput); every table index is checked whatever the
+ * inputs. After a calculation every result variable is written (0 where
+ * the calculation gives no value); texts are handed out when a coil code
+ * was made, also when a search failed after making it. A null result
+ * pointer is skipped. The time limit bounds the call (the dry-coil run of
+ * DLLv6 and later has its own), and a search it cuts returns
+ * COILAB_TIMEOUT. */
+
+#define COILAB_ENTRY_INPUTS_1_6 \
+    int mode, int geometry, int tubesType, int finSpacing, double freeFinSpacing, int finType
+
+#define COILAB_ENTRY_INPUTS_7_36 \
+    int turboFins, int fluid, double fluidSpecification, int headerValue1, int headerValue2, \
+    int circuitsType, int notUsedTubes, double maxAllowFluidPressureDrop, double amsl, double foulingFactor, \
+    double safetyFactor, double airFlowRate, double airVelocity, double airInletTemperature, \
+    double airInletHumidity, double airOutletTemperature, double fluidInletTemperature, \
+    double fluidOutletTemperature, double fluidSuperheating, double fluidSubcooling, \
+    double tEvaporationOrCondensation, double fluidFlowRate, double tCondensation, double capacity, \
+    double length, double height, double nRows, double nCircuits, int headerConfiguration, \
+    double percentualDehumidification
+
+#define COILAB_ENTRY_RESULTS_37_73 \
+    double* out_AIRFLOWRATE, double* out_AIRVELOCITY, double* out_AIRINLETTEMPERATURE, \
+    double* out_AIRINLETHUMIDITY, double* out_AIROUTLETTEMPERATURE, double* out_AIROUTLETHUMIDITY, \
+    double* out_AIRPRESSUREDROP, double* out_SHF, double* out_CONDENSEDWATER, \
+    double* out_FLUIDINLETTEMPERATURE, double* out_FLUIDOUTLETTEMPERATURE, double* out_FLUIDSUPERHEATING, \
+    double* out_FLUIDSUBCOOLING, double* out_TEVAPORATIONORCONDENSATION, double* out_FLUIDFLOWRATE, \
+    double* out_FLUIDVELOCITY, double* out_FLUIDPRESSUREDROP, double* out_NOMINALCAPACITY, \
+    double* out_MAXCAPACITY, double* out_LENGTH, double* out_HEIGHT, double* out_NROWS, \
+    double* out_NCIRCUITS, double* out_PRIMARYSURFACE, double* out_SECONDARYSURFACE, double* out_VOLUME, \
+    double* out_WEIGHT, double* out_AIRPRESSURE, double* out_HEADERPRESSUREDROP, \
+    double* out_AIRMASSFLOWRATE, double* out_FLUIDMASSFLOWRATE, double* out_INLETWATERONAIR, \
+    double* out_OUTLETWATERONAIR, double* out_INLETVAPORFRACTION, char** out_CODE, char** out_FLUIDNAME, \
+    double* out_EVAPORATIONORCONDENSATIONPRESSURE
+
+#define COILAB_ENTRY_ARGUMENTS_74_83 \
+    double AIRPROPERTIES, const char* USERDEFINEDFLUIDNAME, double USERDEFINEDFLUIDSPECIFICHEAT, \
+    double USERDEFINEDFLUIDSPECIFICWEIGHT, double USERDEFINEDFLUIDVISCOSITY, \
+    double USERDEFINEDFLUIDCONDUCTIVITY, int inverse, int Timeout, double* out_REYNOLDSNUMBER, \
+    int* out_WARNINGS
+
+#define COILAB_ENTRY_RESULTS_84_87 \
+    double* out_FLUIDSPECIFICHEAT, double* out_FLUIDSPECIFICWEIGHT, double* out_FLUIDVISCOSITY, \
+    double* out_FLUIDCONDUCTIVITY
+
+/* Arguments 1-83; never checks the inputs. */
+COILAB_API int DLLv3(COILAB_ENTRY_INPUTS_1_6, COILAB_ENTRY_INPUTS_7_36, COILAB_ENTRY_RESULTS_37_73,
+                     COILAB_ENTRY_ARGUMENTS_74_83);
+/* Arguments 1-87; never checks the inputs. */
+COILAB_API int DLLv4(COILAB_ENTRY_INPUTS_1_6, COILAB_ENTRY_INPUTS_7_36, COILAB_ENTRY_RESULTS_37_73,
+                     COILAB_ENTRY_ARGUMENTS_74_83, COILAB_ENTRY_RESULTS_84_87);
+/* The 88 arguments of the product programs: checkInput non-zero runs the
+   input rules first. */
+COILAB_API int DLLv5(COILAB_ENTRY_INPUTS_1_6, COILAB_ENTRY_INPUTS_7_36, COILAB_ENTRY_RESULTS_37_73,
+                     COILAB_ENTRY_ARGUMENTS_74_83, COILAB_ENTRY_RESULTS_84_87, int checkInput);
+/* dryAirPressureDropRequest non-zero: after a successful calculation
+   *dryAirPressureDrop receives the air pressure drop (Pa) of the coil with
+   dry air (the calculation's own when airInletHumidity is 0, else that of
+   a second calculation of the calculated rows and circuits with dry air,
+   no capacity and, for inverse 1, no air outlet target), -1.0 when that
+   calculation fails. dryAirPressureDrop is written on request only. */
+COILAB_API int DLLv6(COILAB_ENTRY_INPUTS_1_6, COILAB_ENTRY_INPUTS_7_36, COILAB_ENTRY_RESULTS_37_73,
+                     COILAB_ENTRY_ARGUMENTS_74_83, COILAB_ENTRY_RESULTS_84_87, int checkInput,
+                     int dryAirPressureDropRequest, double* dryAirPressureDrop);
+/* minCapacity, maxCapacity (W; 0 = none): capacity bounds of the rating
+   (COILAB_BELOW_MIN_CAPACITY, COILAB_ABOVE_MAX_CAPACITY). */
+COILAB_API int DLLv7(COILAB_ENTRY_INPUTS_1_6, COILAB_ENTRY_INPUTS_7_36, COILAB_ENTRY_RESULTS_37_73,
+                     COILAB_ENTRY_ARGUMENTS_74_83, COILAB_ENTRY_RESULTS_84_87, int checkInput,
+                     int dryAirPressureDropRequest, double* dryAirPressureDrop, double minCapacity,
+                     double maxCapacity);
+/* rippleEdgeFins (argument 7, before turboFins): the ripple-edge fin
+   switch of the coil code. */
+COILAB_API int DLLv8(COILAB_ENTRY_INPUTS_1_6, int rippleEdgeFins, COILAB_ENTRY_INPUTS_7_36,
+                     COILAB_ENTRY_RESULTS_37_73, COILAB_ENTRY_ARGUMENTS_74_83, COILAB_ENTRY_RESULTS_84_87,
+                     int checkInput, int dryAirPressureDropRequest, double* dryAirPressureDrop,
+                     double minCapacity, double maxCapacity);
+/* Three integers that are not read. */
+COILAB_API int DLLv9(COILAB_ENTRY_INPUTS_1_6, int rippleEdgeFins, COILAB_ENTRY_INPUTS_7_36,
+                     COILAB_ENTRY_RESULTS_37_73, COILAB_ENTRY_ARGUMENTS_74_83, COILAB_ENTRY_RESULTS_84_87,
+                     int checkInput, int dryAirPressureDropRequest, double* dryAirPressureDrop,
+                     double minCapacity, double maxCapacity, int reserved1, int reserved2, int reserved3);
+/* availabilityRequest non-zero: after a successful calculation
+   *availability receives the verdict of Calculate (services) for the coil
+   code, its tubes per row, rows, length, fin type and spacing and weight:
+   1 available, 0 not, -1 unknown code prefix. Written on request only. */
+COILAB_API int DLLv10(COILAB_ENTRY_INPUTS_1_6, int rippleEdgeFins, COILAB_ENTRY_INPUTS_7_36,
+                      COILAB_ENTRY_RESULTS_37_73, COILAB_ENTRY_ARGUMENTS_74_83, COILAB_ENTRY_RESULTS_84_87,
+                      int checkInput, int dryAirPressureDropRequest, double* dryAirPressureDrop,
+                      double minCapacity, double maxCapacity, int reserved1, int reserved2, int reserved3,
+                      int availabilityRequest, int* availability);
+
+/* One calculation run of the entries, on the caller's input variables:
+   the 37 inputs (DLLv8 order, rippleEdgeFins seventh) through pointers,
+   the results 37-73, pointers to AIRPROPERTIES, USERDEFINEDFLUIDNAME (not
+   read) and the four user-defined fluid properties, out_REYNOLDSNUMBER,
+   out_WARNINGS, results 84-87, then inverse (999 forces the design step),
+   checkInput, doNotUseStrings (non-zero: no code and fluid name; out_CODE
+   and out_FLUIDNAME are then not used), minCapacity and maxCapacity. The
+   run writes back the height rounded to whole tube pitches and the air
+   flow derived from airVelocity; after a successful run in modes 1 and 2
+   the user-defined property variables receive the properties of the fluid
+   used. It arms no time limit. A null input pointer reads as 0. */
+COILAB_API int DLLvBase(
+    int* mode, int* geometry, int* tubesType, int* finSpacing, double* freeFinSpacing, int* finType,
+    int* rippleEdgeFins, int* turboFins, int* fluid, double* fluidSpecification, int* headerValue1,
+    int* headerValue2, int* circuitsType, int* notUsedTubes, double* maxAllowFluidPressureDrop, double* amsl,
+    double* foulingFactor, double* safetyFactor, double* airFlowRate, double* airVelocity,
+    double* airInletTemperature, double* airInletHumidity, double* airOutletTemperature,
+    double* fluidInletTemperature, double* fluidOutletTemperature, double* fluidSuperheating,
+    double* fluidSubcooling, double* tEvaporationOrCondensation, double* fluidFlowRate, double* tCondensation,
+    double* capacity, double* length, double* height, double* nRows, double* nCircuits,
+    int* headerConfiguration, double* percentualDehumidification, COILAB_ENTRY_RESULTS_37_73,
+    double* AIRPROPERTIES, const char** USERDEFINEDFLUIDNAME, double* USERDEFINEDFLUIDSPECIFICHEAT,
+    double* USERDEFINEDFLUIDSPECIFICWEIGHT, double* USERDEFINEDFLUIDVISCOSITY,
+    double* USERDEFINEDFLUIDCONDUCTIVITY, double* out_REYNOLDSNUMBER, int* out_WARNINGS,
+    COILAB_ENTRY_RESULTS_84_87, int inverse, int checkInput, int doNotUseStrings, double minCapacity,
+    double maxCapacity);
+
+/* ---- Preset and record front ends -----------------------------------------
+ *
+ * FA_DLLv5 rates one of 14 preset coils (model 1..14, all on geometry 2)
+ * for heating (mode 1) or cooling (mode 2) at 50 m, with the air flow
+ * stated for dry air at 21 °C (airFlowRate 0: 2.5 m/s over the coil face),
+ * an inlet humidity that falls from 0.94 below 6 °C to 0.2 from 43 °C, no
+ * input checking and a time limit of 10 s. The five pointers receive the
+ * air outlet temperature (°C), fluid outlet temperature (°C), fluid flow
+ * (m3/s), fluid pressure drop (Pa) and nominal capacity (W). Returns
+ * COILAB_BAD_MODE (mode not 1 or 2) or COILAB_BAD_GEOMETRY (unknown
+ * model) before any calculation, else the code of DLLv5. */
+COILAB_API int FA_DLLv5(int model, int mode, int fluid, double fluidSpecification, double airFlowRate,
+                        double airInletTemperature, double fluidInletTemperature, double fluidOutletTemperature,
+                        double fluidFlowRate, double* outAirOutletTemperature, double* outFluidOutletTemperature,
+                        double* outFluidFlowRate, double* outFluidPressureDrop, double* outNominalCapacity);
+
+/* The DLLv5 arguments as four records, for clients in other languages. The
+   records are packed to 4 bytes (a double may follow an int directly);
+   in fields are read, out fields written. */
+#pragma pack(push, 4)
+
+typedef struct VBA_CoilData {               /* 144 bytes */
+    int geometry;                           /*   0 in */
+    int tubesType;                          /*   4 in */
+    int finSpacing;                         /*   8 in */
+    double freeFinSpacing;                  /*  12 in */
+    int finType;                            /*  20 in */
+    int turboFins;                          /*  24 in */
+    int headerValue1;                       /*  28 in */
+    int headerValue2;                       /*  32 in */
+    int circuitsType;                       /*  36 in */
+    int notUsedTubes;                       /*  40 in */
+    double length;                          /*  44 in */
+    double height;                          /*  52 in */
+    double nRows;                           /*  60 in */
+    double nCircuits;                       /*  68 in */
+    int headerConfiguration;                /*  76 in */
+    double out_LENGTH;                      /*  80 out */
+    double out_HEIGHT;                      /*  88 out */
+    double out_NROWS;                       /*  96 out */
+    double out_NCIRCUITS;                   /* 104 out */
+    double out_PRIMARYSURFACE;              /* 112 out */
+    double out_SECONDARYSURFACE;            /* 120 out */
+    double out_VOLUME;                      /* 128 out */
+    double out_WEIGHT;                      /* 136 out */
+} VBA_CoilData;
+
+typedef struct VBA_GeneralData {            /* 116 bytes */
+    int mode;                               /*   0 in */
+    int fluid;                              /*   4 in */
+    double fluidSpecification;              /*   8 in */
+    double maxAllowFluidPressureDrop;       /*  16 in */
+    double amsl;                            /*  24 in */
+    double foulingFactor;                   /*  32 in */
+    double safetyFactor;                    /*  40 in */
+    double capacity;                        /*  48 in */
+    double percentualDehumidification;      /*  56 in */
+    double AIRPROPERTIES;                   /*  64 in */
+    int inverse;                            /*  72 in */
+    int Timeout;                            /*  76 in */
+    int checkInput;                         /*  80 in */
+    int reserved;                           /*  84 not read */
+    double out_SHF;                         /*  88 out */
+    double out_NOMINALCAPACITY;             /*  96 out */
+    double out_MAXCAPACITY;                 /* 104 out */
+    int out_WARNINGS;                       /* 112 out */
+} VBA_GeneralData;
+
+typedef struct VBA_AirData {                /* 144 bytes */
+    double airFlowRate;                     /*   0 in */
+    double airVelocity;                     /*   8 in */
+    double airInletTemperature;             /*  16 in */
+    double airInletHumidity;                /*  24 in */
+    double airOutletTemperature;            /*  32 in */
+    double out_AIRFLOWRATE;                 /*  40 out */
+    double out_AIRVELOCITY;                 /*  48 out */
+    double out_AIRINLETTEMPERATURE;         /*  56 out */
+    double out_AIRINLETHUMIDITY;            /*  64 out */
+    double out_AIROUTLETTEMPERATURE;        /*  72 out */
+    double out_AIROUTLETHUMIDITY;           /*  80 out */
+    double out_AIRPRESSUREDROP;             /*  88 out */
+    double out_CONDENSEDWATER;              /*  96 out */
+    double out_AIRPRESSURE;                 /* 104 out */
+    double out_HEADERPRESSUREDROP;          /* 112 out */
+    double out_AIRMASSFLOWRATE;             /* 120 out */
+    double out_INLETWATERONAIR;             /* 128 out */
+    double out_OUTLETWATERONAIR;            /* 136 out */
+} VBA_AirData;
+
+typedef struct VBA_FluidData {              /* 220 bytes */
+    double fluidInletTemperature;           /*   0 in */
+    double fluidOutletTemperature;          /*   8 in */
+    double fluidSuperheating;               /*  16 in */
+    double fluidSubcooling;                 /*  24 in */
+    double tEvaporationOrCondensation;      /*  32 in */
+    double fluidFlowRate;                   /*  40 in */
+    double tCondensation;                   /*  48 in */
+    int USERDEFINEDFLUIDNAME;               /*  56 not read */
+    double USERDEFINEDFLUIDSPECIFICHEAT;    /*  60 in */
+    double USERDEFINEDFLUIDSPECIFICWEIGHT;  /*  68 in */
+    double USERDEFINEDFLUIDVISCOSITY;       /*  76 in */
+    double USERDEFINEDFLUIDCONDUCTIVITY;    /*  84 in */
+    double out_FLUIDINLETTEMPERATURE;       /*  92 out */
+    double out_FLUIDOUTLETTEMPERATURE;      /* 100 out */
+    double out_FLUIDSUPERHEATING;           /* 108 out */
+    double out_FLUIDSUBCOOLING;             /* 116 out */
+    double out_TEVAPORATIONORCONDENSATION;  /* 124 out */
+    double out_FLUIDFLOWRATE;               /* 132 out */
+    double out_FLUIDVELOCITY;               /* 140 out */
+    double out_FLUIDPRESSUREDROP;           /* 148 out */
+    double out_FLUIDMASSFLOWRATE;           /* 156 out */
+    double out_EVAPORATIONORCONDENSATIONPRESSURE; /* 164 out */
+    double out_FLUIDSPECIFICHEAT;           /* 172 out */
+    double out_FLUIDSPECIFICWEIGHT;         /* 180 out */
+    double out_FLUIDVISCOSITY;              /* 188 out */
+    double out_FLUIDCONDUCTIVITY;           /* 196 out */
+    double out_REYNOLDSNUMBER;              /* 204 out */
+    double out_INLETVAPORFRACTION;          /* 212 out */
+} VBA_FluidData;
+
+#pragma pack(pop)
+
+/* DLLv5 with its arguments read from and its results written to the four
+   records (none may be null). codeText and fluidName receive library texts
+   (release them with CoilabFree) when the calculation made them; otherwise
+   the caller's text variables are left as they were. Returns DLLv5's code. */
+COILAB_API int VBA_DLLv5(VBA_CoilData* coil, VBA_GeneralData* general, VBA_AirData* air, VBA_FluidData* fluid,
+                         char** codeText, char** fluidName);
+
+/* Writes 1.0 into first and 2.0 into second and returns 1. */
+COILAB_API int OO_DLLv5(double* first, double* second);
+
 #ifdef __cplusplus
 }
 #endif

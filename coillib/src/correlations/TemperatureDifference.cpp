@@ -33,45 +33,57 @@ double CrossFlowFactor(double p, double r)
     return r / std::log(1 / u);
 }
 
-PassDifferences MeanTemperatureDifferences(double a, double b, double c, double e)
-{
-    PassDifferences dt{};
-    const double inletDifference = a - c;
-    const double p = (a - b) / inletDifference;
-    const double q = (e - c) / inletDifference;
+namespace {
 
-    // Counterflow.
-    const double hotEnd = a - e;
-    const double coldEnd = b - c;
-    const bool balanced = EqualTemperatures(hotEnd, coldEnd);
-    dt[0] = balanced ? hotEnd : (hotEnd - coldEnd) / std::log(hotEnd / coldEnd);
-    const double ntuInverse = dt[0] / ((a - b) - (e - c));
-    const double profileEnd = 1 - std::exp(-1 / ntuInverse);
+// The mean temperature differences of one coil, each pass variant computed
+// when asked (a rating needs two or three of the thirteen).
+class PassVariants {
+public:
+    PassVariants(double a, double b, double c, double e) : a_(a), b_(b), c_(c), e_(e)
+    {
+        inletDifference_ = a - c;
+        p_ = (a - b) / inletDifference_;
+        q_ = (e - c) / inletDifference_;
+        // Counterflow.
+        const double hotEnd = a - e;
+        const double coldEnd = b - c;
+        balanced_ = EqualTemperatures(hotEnd, coldEnd);
+        counterflow_ = balanced_ ? hotEnd : (hotEnd - coldEnd) / std::log(hotEnd / coldEnd);
+        ntuInverse_ = counterflow_ / ((a - b) - (e - c));
+        profileEnd_ = 1 - std::exp(-1 / ntuInverse_);
+    }
 
-    // One and two cross-flow passes.
-    dt[1] = CrossFlowFactor(p, q) * inletDifference;
-    const double y = EqualTemperatures(p, q)
-                         ? 1 - (p / 2) / (p - 1)
-                         : (std::sqrt((1 - q) / (1 - p)) - q / p) / (1 - q / p);
-    const double t = std::max(1 - std::log(y) * q / p, kTinyTerm);
-    dt[2] = (q / 2) / std::log(1 / t) * inletDifference;
-
-    // k passes in counter-cross-flow: the pass boundaries follow the
-    // counterflow profile (linear for balanced streams); every pass takes the
-    // cross-flow factor of the first.
-    for (int k = 3; k <= 12; ++k) {
+    // Index 0 the counterflow value, 1 one cross-flow pass, 2 two passes,
+    // 3..12 that many passes in counter-cross-flow.
+    double Pass(int k) const
+    {
+        if (k == 0)
+            return counterflow_;
+        if (k == 1)
+            return CrossFlowFactor(p_, q_) * inletDifference_;
+        if (k == 2) {
+            const double p = p_;
+            const double q = q_;
+            const double y = EqualTemperatures(p, q) ? 1 - (p / 2) / (p - 1)
+                                                     : (std::sqrt((1 - q) / (1 - p)) - q / p) / (1 - q / p);
+            const double t = std::max(1 - std::log(y) * q / p, kTinyTerm);
+            return (q / 2) / std::log(1 / t) * inletDifference_;
+        }
+        // k passes in counter-cross-flow: the pass boundaries follow the
+        // counterflow profile (linear for balanced streams); every pass
+        // takes the cross-flow factor of the first.
         std::array<double, 13> hot{};
         std::array<double, 13> cold{};
-        hot[0] = a;
-        cold[0] = e;
+        hot[0] = a_;
+        cold[0] = e_;
         for (int s = 1; s <= k; ++s) {
-            if (balanced) {
-                hot[s] = a - s * (a - b) / k;
-                cold[s] = e - s * (e - c) / k;
+            if (balanced_) {
+                hot[s] = a_ - s * (a_ - b_) / k;
+                cold[s] = e_ - s * (e_ - c_) / k;
             } else {
-                const double g = 1 - std::exp(-(static_cast<double>(s) / k) / ntuInverse);
-                hot[s] = a - (a - b) * g / profileEnd;
-                cold[s] = e - (e - c) * g / profileEnd;
+                const double g = 1 - std::exp(-(static_cast<double>(s) / k) / ntuInverse_);
+                hot[s] = a_ - (a_ - b_) * g / profileEnd_;
+                cold[s] = e_ - (e_ - c_) * g / profileEnd_;
             }
         }
         const double first = hot[0] - cold[1];
@@ -79,8 +91,28 @@ PassDifferences MeanTemperatureDifferences(double a, double b, double c, double 
         double sum = 0;
         for (int s = 1; s <= k; ++s)
             sum += (hot[s - 1] - cold[s]) * theta;
-        dt[k] = sum / k;
+        return sum / k;
     }
+
+private:
+    double a_, b_, c_, e_;
+    double inletDifference_ = 0;
+    double p_ = 0;
+    double q_ = 0;
+    bool balanced_ = false;
+    double counterflow_ = 0;
+    double ntuInverse_ = 0;
+    double profileEnd_ = 0;
+};
+
+}  // namespace
+
+PassDifferences MeanTemperatureDifferences(double a, double b, double c, double e)
+{
+    const PassVariants variants(a, b, c, e);
+    PassDifferences dt{};
+    for (int k = 0; k <= 12; ++k)
+        dt[static_cast<std::size_t>(k)] = variants.Pass(k);
     return dt;
 }
 
@@ -89,8 +121,8 @@ std::optional<double> MeanTemperatureDifference(int mode, double a, double b, do
 {
     if (mode != 1 && mode != 2)
         return std::nullopt;
-    const PassDifferences dt = MeanTemperatureDifferences(a, b, c, e);
-    const auto ratio = [&](int j) { return dt[j] / dt[0]; };
+    const PassVariants dt(a, b, c, e);
+    const auto ratio = [&](int j) { return dt.Pass(j) / dt.Pass(0); };
     const double nE = effectiveRows;
     const double mc = tubesPerCircuit;
 
@@ -100,12 +132,12 @@ std::optional<double> MeanTemperatureDifference(int mode, double a, double b, do
         const int k2 = passes(std::min(nE / 2, 12.0));
         const int k4 = passes(std::min({mc, nE / 6, 12.0}));
         if (inLine && nE == mc)
-            return dt[k1];
-        return ratio(k4) < 1 ? dt[k2] : dt[k4];
+            return dt.Pass(k1);
+        return ratio(k4) < 1 ? dt.Pass(k2) : dt.Pass(k4);
     }
     const double n = std::max(std::min({mc, static_cast<double>(FloorToInt(nE / 2)), 12.0}), 1.0);
     const int j = std::max(FloorToInt(n / 3), 1);
-    return ratio(j) > 1 ? dt[j] : dt[TruncToInt(n)];
+    return ratio(j) > 1 ? dt.Pass(j) : dt.Pass(TruncToInt(n));
 }
 
 }  // namespace coilab

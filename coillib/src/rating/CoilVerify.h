@@ -19,6 +19,8 @@
 #include "fluids/SecondaryFluids.h"
 #include "simulation/CoilResults.h"
 
+#include <optional>
+
 namespace coilab {
 
 // What a rating takes beyond the CoilInputs. Of the CoilInputs it reads
@@ -39,6 +41,13 @@ struct RatingConditions {
     UserFluid userFluid;              // properties of the user-defined fluid 10
     // Later variants: non-zero skips the air pressure drop and the weight.
     int reservedFlag = 0;
+    // An air outlet temperature close to the answer (°C), which the
+    // known-flow search passes from its previous rating: the unknown-flow
+    // search then brackets the answer from there and narrows it by regula
+    // falsi to its usual tolerance, and falls back to its standard search
+    // (from the air inlet temperature) on a refused or undefined step. Not
+    // used with fixedAirOutlet or capacity bounds.
+    std::optional<double> airOutletStart;
 };
 
 // Rating with the fluid flow as a result (fluid temperatures given; always

@@ -1,0 +1,62 @@
+// Water and brine coils rated with their fluid flow given: the cases on
+// which the known-flow search is compared with its reference results.
+#pragma once
+
+#include "RatingCases.h"
+
+#include <vector>
+
+namespace coilab::testing {
+
+struct KnownFlowCoil {
+    const char* name;
+    CoilInputs in;
+};
+
+inline std::vector<KnownFlowCoil> KnownFlowCoils()
+{
+    std::vector<KnownFlowCoil> coils;
+    const auto add = [&](const char* name, CoilInputs in, double flow) {
+        in.fluidFlowRate = flow;
+        coils.push_back({name, in});
+    };
+    const CoilInputs heating = WaterHeatingCoil();
+    const CoilInputs cooling = GlycolCoolingCoil();
+    add("heating 0.4 l/s", heating, 0.0004);
+    add("heating 0.2 l/s", heating, 0.0002);
+    add("heating 1 l/s", heating, 0.001);
+    CoilInputs big = heating;
+    big.nRows = 4;
+    big.nCircuits = 20;
+    big.airFlowRate = 2;
+    big.airInletTemperature = 0;
+    big.fluidInletTemperature = 70;
+    add("heating 4 rows from 0 °C", big, 0.0008);
+    CoilInputs glycol = heating;
+    glycol.fluid = 2;
+    glycol.fluidSpecification = 30;
+    add("heating with glycol", glycol, 0.0005);
+    CoilInputs unused = heating;
+    unused.notUsedTubes = 2;
+    add("heating with unused tubes", unused, 0.0004);
+    CoilInputs oneRow = heating;
+    oneRow.nRows = 1;
+    oneRow.nCircuits = 5;
+    add("heating one row", oneRow, 0.0003);
+    add("cooling 1.5 l/s", cooling, 0.0015);
+    add("cooling 0.8 l/s", cooling, 0.0008);
+    CoilInputs water = cooling;
+    water.fluid = 1;
+    water.fluidSpecification = 0;
+    add("cooling with water", water, 0.002);
+    CoilInputs dry = cooling;
+    dry.airInletHumidity = 0.2;
+    add("cooling dry air", dry, 0.0015);
+    CoilInputs deep = cooling;
+    deep.nRows = 8;
+    deep.nCircuits = 24;
+    add("cooling 8 rows", deep, 0.003);
+    return coils;
+}
+
+}  // namespace coilab::testing
