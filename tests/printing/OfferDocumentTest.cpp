@@ -11,6 +11,7 @@
 #include "StartWindow.h"
 
 #include "Controls.h"
+#include "RadioGroup.h"
 #include "dialogs/ImpressionsOutput.h"
 #include "dialogs/OptionPicker.h"
 
@@ -53,11 +54,58 @@ QByteArray Read(const QString& file)
 
 }  // namespace
 
+// The start window, the configuration window of a model key and the offer
+// printing installed as the program installs it, for the test's lifetime.
+struct OpenConfiguration {
+    ProgramTree tree;
+    std::unique_ptr<plafo::TFrm_Menu> menu;
+    std::unique_ptr<plafo::TFrm_Main> window;
+    OfferPrintFormFactory previous;
+    QString folder = tree.root.path();
+
+    explicit OpenConfiguration(const QString& key)
+    {
+        plafo::Main() = plafo::MainState{};
+        menu = std::make_unique<plafo::TFrm_Menu>();
+        menu->show();
+        menu->Edit1->setText("400");
+        menu->Edit4->setText("400");
+        DM1->ModeleCourant = key;
+        DM1->CalculJKV(menu->Edit1->text(), menu->Edit2->text(), menu->Edit3->text(), menu->Edit4->text(),
+                       menu->Edit5->text(), menu->Edit6->text());
+        window = std::make_unique<plafo::TFrm_Main>(*DM1, *menu);
+        window->show();
+        previous = SetOfferPrintFormFactory({});
+        InstallImpressionsOutput(printing::PlafoOfferDriver, printing::PlafoOfferCsv);
+    }
+    ~OpenConfiguration()
+    {
+        SetOfferPrintFormFactory(previous);
+        window.reset();
+        plafo::Main() = plafo::MainState{};
+    }
+
+    // The document of kind `kind` as the offer dialog's PDF button makes it,
+    // with its CSV pair: FileNamePath is the PDF's path without ".pdf".
+    QString Print(int kind, const QString& choix, const QString& name)
+    {
+        DM1->OffreFicheTechnique = kind == 1;
+        const QString pdf = folder + "/" + name + ".pdf";
+        std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
+        form->SetPdfChannel(pdf, false);
+        form->PrintOffreHRplPDF(choix, kind, false, false, false, false);
+        form->ExportOffreCSV(folder + "/" + name);
+        return pdf;
+    }
+};
+
 TEST(OfferDocuments, OfferSheetAndOrderFormOfA450YKR)
 {
     if (!HasTools({"pdftotext", "pdfinfo", "pdftoppm", "zbarimg"}))
         GTEST_SKIP() << "poppler-utils or zbar-tools are not installed";
-    ProgramTree tree;
+    OpenConfiguration open("450 YK R");
+    plafo::TFrm_Main* window = open.window.get();
+    ASSERT_EQ(plafo::OpenConfigurationModel(), &window->Model());
     platform::SettingsStore user = ProgramTree::User();
     user.WriteString("Commun\\User", "adresse1", "Velmora Group");
     user.WriteString("Commun\\User", "adresse2", "Rue Haute 5");
@@ -67,19 +115,7 @@ TEST(OfferDocuments, OfferSheetAndOrderFormOfA450YKR)
     user.WriteString("Commun\\LastOffre", "concerne", "School Brugge");
     user.WriteString("Commun\\LastOffre", "references", "OF-2024-117");
 
-    plafo::Main() = plafo::MainState{};
-    auto menu = std::make_unique<plafo::TFrm_Menu>();
-    menu->show();
-    menu->Edit1->setText("400");
-    menu->Edit4->setText("400");
-    DM1->ModeleCourant = "450 YK R";
-    DM1->CalculJKV(menu->Edit1->text(), menu->Edit2->text(), menu->Edit3->text(), menu->Edit4->text(),
-                   menu->Edit5->text(), menu->Edit6->text());
-    auto window = std::make_unique<plafo::TFrm_Main>(*DM1, *menu);
-    window->show();
-    ASSERT_EQ(plafo::OpenConfigurationModel(), &window->Model());
-
-    // Two CO2 sensors with the unit, a remote control and the commissioning as options.
+    // Two CO2 sensors with the unit; the commissioning and the preselected articles as options.
     {
         controls::ScopedModalHandler modal([](controls::Form& form) {
             if (auto* p = qobject_cast<TFrm_Options*>(&form))
@@ -110,22 +146,10 @@ TEST(OfferDocuments, OfferSheetAndOrderFormOfA450YKR)
     c.delai = "6 weeks";
     c.validite = "3 months";
 
-    const OfferPrintFormFactory previous = SetOfferPrintFormFactory({});
-    InstallImpressionsOutput(printing::PlafoOfferDriver, printing::PlafoOfferCsv);
-    const QString folder = tree.root.path();
-    const auto print = [&](int kind, const QString& choix, const QString& name) {
-        DM1->OffreFicheTechnique = kind == 1;
-        const QString pdf = folder + "/" + name + ".pdf";
-        std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
-        form->SetPdfChannel(pdf, false);
-        form->PrintOffreHRplPDF(choix, kind, false, false, false, false);
-        form->ExportOffreCSV(folder + "/" + name);
-        return pdf;
-    };
-    const QString offer = print(0, "Offer", "offer");
-    const QString sheet = print(1, "Technical data sheet", "sheet");
-    const QString order = print(2, "Order form", "order");
-    SetOfferPrintFormFactory(previous);
+    const QString folder = open.folder;
+    const QString offer = open.Print(0, "Offer", "offer");
+    const QString sheet = open.Print(1, "Technical data sheet", "sheet");
+    const QString order = open.Print(2, "Order form", "order");
 
     // The offer: the technical page and the price page.
     ASSERT_EQ(Pages(offer), 2);
@@ -167,8 +191,22 @@ TEST(OfferDocuments, OfferSheetAndOrderFormOfA450YKR)
         EXPECT_TRUE(options.startsWith(header));
         EXPECT_TRUE(options.contains("\r\n370005;1;COMMISSIONING "));
     }
-    window.reset();
+    open.window.reset();
     EXPECT_EQ(plafo::OpenConfigurationModel(), nullptr);
+}
+
+TEST(OfferDocuments, ElectricPreHeaterOfACompactUnit)
+{
+    if (!HasTools({"pdftotext", "pdfinfo"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    OpenConfiguration open("300T R");
+    open.window->wwRadioGroup1->SetItemIndex(1);  // electric pre-heating
+    ASSERT_GT(DM1->SingTab[7].PDC, 0);
+    const QString text = Text(open.Print(0, "Offer", "offer"));
+    EXPECT_TRUE(text.contains("Pre-heating (Electric) - KWin")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Post-heating (Electric) - KWout"));
+    EXPECT_TRUE(text.contains(QRegularExpression("IG 1 : Unit \\+ Electric heater KWin - 6,2 A")));
+    EXPECT_TRUE(text.contains("!! 1 KW = 1 extra IG"));
 }
 
 TEST(OfferDocuments, NoConfigurationOpenIsReported)
