@@ -133,6 +133,16 @@ void TFrm_Impressions::SetEchelles()
     c.SetGrid(PageGrid::ForPage(c.PageWidth(), c.PageHeight()));
 }
 
+void TFrm_Impressions::OpenPage(Orientation orientation)
+{
+    PrintCanvas& c = Canvas();
+    c.SetOrientation(orientation);
+    if (c.Printing())
+        c.NewPage();
+    else
+        c.BeginDoc();
+}
+
 void TFrm_Impressions::ReadPdfSettings()
 {
     const platform::SettingsStore store = platform::SettingsStore::User();
@@ -185,6 +195,35 @@ void TFrm_Impressions::NouvellePagePDF(const QString& choix, int /*nochoix*/)
         PageHeader(choix, layout::FirstLine);
     c.Font.name = "Arial";
     c.Font.size = 8;
+}
+
+// ---- Blocks ------------------------------------------------------------------------------------
+
+void TFrm_Impressions::SetBlockFont(bool bold)
+{
+    CanvasFont& font = Canvas().Font;
+    font = CanvasFont();
+    font.name = "Arial";
+    font.size = 8;
+    font.bold = bold;
+}
+
+void TFrm_Impressions::PrintFramedText(int start, const QString& key, const std::optional<QString>& title)
+{
+    PrintCanvas& c = Canvas();
+    const QStringList lines = DescriptionLines(key);
+    const FramedBlock block{start, static_cast<int>(lines.size()), title.has_value()};
+    LigneBloc = start;
+    SetBlockFont();
+    c.Rectangle(layout::FrameLeft, start, layout::FrameRight, block.Bottom());
+    if (title) {
+        SetBlockFont(true);
+        c.TextOut(layout::TextIndent, block.TitleY(), *title);
+        SetBlockFont();
+    }
+    for (int i = 1; i <= block.lines; ++i)
+        c.TextOut(layout::TextIndent, block.LineY(i), lines[i - 1]);
+    LigneSuivante = LigneBloc = block.Next();
 }
 
 // ---- Address line ----------------------------------------------------------------------------

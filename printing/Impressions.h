@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TDM1;
 
@@ -74,6 +75,11 @@ public:
     void SetEchelles();
     float EchelleX() const { return Canvas().Grid().EchelleX; }
     float EchelleY() const { return Canvas().Grid().EchelleY; }
+    // The next page of the document in `orientation`: the document's first
+    // page when it is not open yet, else a new page. Pages are opened
+    // through it wherever a section may come first (an order form's price
+    // section, the coil-module and certificate pages).
+    void OpenPage(printing::Orientation orientation);
     // JPEG quality and picture resolution from the series' PDF settings
     // (`jpgquality`, default 75, kept within 1..100; `jpgdpi`, default 200,
     // kept within 50..1200) into the canvas.
@@ -114,6 +120,16 @@ public:
     // page (same orientation), counts it in NoPage, sets LigneSuivante to 10,
     // prints the page header, and leaves the font Arial 8.
     void NouvellePagePDF(const QString& choix, int nochoix);
+
+    // ---- Blocks ----------------------------------------------------------------------------------
+    // The font of block texts: Arial 8, regular or bold, black, plain.
+    void SetBlockFont(bool bold = false);
+    // The framed text block that the description blocks share: a frame from
+    // x 30 to 450 below `start`, the title (when there is one) in bold at
+    // (35, start + 3) and the printed lines of description `key` at x 35
+    // (FramedBlock gives the geometry). Leaves LigneSuivante and LigneBloc below the
+    // block and the font Arial 8 regular.
+    void PrintFramedText(int start, const QString& key, const std::optional<QString>& title);
 
     // ---- Address line -------------------------------------------------------------------------
     // The user's address, telephone, fax and e-mail from `Commun\User`.

@@ -2,9 +2,11 @@
 
 #include "FanWindow.h"
 #include "MainWindow.h"
+#include "PlafoOffer.h"
 #include "StartWindow.h"
 #include "dialogs/CrmOfferDialog.h"
 #include "dialogs/DrawingViewer.h"
+#include "dialogs/ImpressionsOutput.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/TranslationEditor.h"
 
@@ -50,6 +52,9 @@ void ConnectWindows(TFrm_Menu& menu)
         help.ShowModal();
     };
     SetFanWindowDialogs(std::move(fanDialogs));
+
+    // The offer dialogs print the open configuration and write its CSV pair.
+    InstallImpressionsOutput(printing::PlafoOfferDriver, printing::PlafoOfferCsv);
 }
 
 }  // namespace plafo

@@ -1,0 +1,95 @@
+#include "OfferCsv.h"
+
+#include "AnsiText.h"
+#include "DM1.h"
+#include "Numbers.h"
+#include "PlafoOffer.h"
+#include "System.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace printing {
+
+namespace {
+
+QString Field(QString text)
+{
+    text.replace(';', ',');
+    text.replace("\r\n", " ");
+    text.replace('\r', ' ');
+    text.replace('\n', ' ');
+    return text;
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("printing::OfferCsv", text);
+}
+
+}  // namespace
+
+QString CsvLine(const QString& id, const QString& description, const QString& mounted)
+{
+    return Field(id) + ";1;" + Field(description) + ";" + Field(mounted);
+}
+
+QStringList CsvPieces(const QString& id, const QString& quantity, const QString& description, const QString& mounted)
+{
+    const std::optional<int> count = num::TryStrToInt(quantity);
+    if (!count)
+        throw PrintError(Tr("The quantity \"%1\" of article %2 is not a whole number.").arg(quantity, id));
+    QStringList lines;
+    for (int i = 0; i < *count; ++i)
+        lines << CsvLine(id, description, mounted);
+    return lines;
+}
+
+QByteArray CsvFile(const QStringList& lines)
+{
+    QString text = QString(kCsvHeader) + "\r\n";
+    for (const QString& line : lines)
+        text += line + "\r\n";
+    return ToWindows1252(text);
+}
+
+void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines)
+{
+    const QString base = FileNamePath + "_IdBase.csv";
+    const QString option = FileNamePath + "_IdOption.csv";
+    if (const QString error = platform::WriteFileAtomically(base, CsvFile(baseLines)); !error.isEmpty())
+        throw PrintError(error);
+    if (!optionLines.isEmpty()) {
+        if (const QString error = platform::WriteFileAtomically(option, CsvFile(optionLines)); !error.isEmpty())
+            throw PrintError(error);
+    } else if (QFile file(option); file.exists() && !file.remove()) {
+        throw PrintError(Tr("The earlier option file \"%1\" cannot be removed: %2").arg(option, file.errorString()));
+    }
+}
+
+// ---- The Plafo program's pair ------------------------------------------------------------------
+
+void ExportOffreCSV(const PlafoOffer& offer, const QString& FileNamePath)
+{
+    const TDM1& dm = offer.dm;
+    const auto id = [&offer](const QString& code) { return TDM1::IdM3forCSV(code, offer.now); };
+    const auto gridLines = [&id](const plafo::config::PriceGrid& grid) {
+        QStringList lines;
+        for (const QStringList& row : ArticleRows(grid))
+            lines << CsvLine(id(row[0]), row[1], row[5]);
+        return lines;
+    };
+    const auto accessoryLines = [&](const QVector<MyAccessories>& list) {
+        QStringList lines;
+        for (const MyAccessories& a : ChosenEntries(list, list.size()))
+            lines << CsvPieces(id(a.id), a.quantite, a.libelle, a.monte);
+        return lines;
+    };
+
+    QStringList base = gridLines(offer.config.unitGrid) + accessoryLines(dm.Accessoires4);
+    if (offer.config.choices.coilModule)
+        base += gridLines(offer.config.moduleGrid);
+    WriteCsvPair(FileNamePath, base, accessoryLines(dm.Accessoires3));
+}
+
+}  // namespace printing

@@ -1,0 +1,38 @@
+// The CSV pair of an offer, beside its PDF, for the outside ordering
+// program: FileNamePath + "_IdBase.csv" with the unit's articles, its base
+// accessories and the external coil module's articles, and FileNamePath +
+// "_IdOption.csv" with the options. Every program that writes the pair
+// writes it through these functions.
+//
+// Format: Windows-1252 without byte-order mark (AnsiText.h), every line
+// ended by CR LF, the header "Codeid; Qty; Description; Mounted", then one
+// line per piece of an article: id, "1", description and mounted flag,
+// joined by ";" without quotes. A ";" inside a field would split the
+// record, and a line break would end it: both are written as "," and " ".
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace printing {
+
+inline constexpr const char* kCsvHeader = "Codeid; Qty; Description; Mounted";
+
+// One piece of an article: "id;1;description;mounted".
+QString CsvLine(const QString& id, const QString& description, const QString& mounted);
+// The pieces of an accessory whose quantity is the text `quantity`
+// (none for 0 or less). Throws PrintError when the quantity is not a
+// whole number.
+QStringList CsvPieces(const QString& id, const QString& quantity, const QString& description,
+                      const QString& mounted);
+// A file of the pair: the header, then the lines, in the pair's encoding.
+QByteArray CsvFile(const QStringList& lines);
+// Writes the pair, each file through a temporary file renamed over its
+// name: the base file always; the option file when there are option
+// lines, else an option file left by an earlier export of the same name is
+// removed, so that the pair on disk is always this offer's. Throws
+// PrintError with the reason when a file cannot be written or removed.
+void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines);
+
+}  // namespace printing

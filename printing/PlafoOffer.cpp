@@ -1,0 +1,100 @@
+#include "PlafoOffer.h"
+
+#include "DM1.h"
+#include "MainWindow.h"
+#include "config/ModelKeys.h"
+
+#include <QCoreApplication>
+
+namespace printing {
+
+namespace {
+
+// Records of the electric heaters among the fresh-air components.
+constexpr size_t kPreHeater = 7;
+constexpr size_t kPostHeater = 8;
+
+// The 450 and 450 BE units, indoor and outdoor.
+bool Is450Eco(const QString& modele)
+{
+    static const QStringList keys = {"450 BE R", "450 BE R OUT", "450 R", "450 R OUT",
+                                     "450 BE L", "450 BE L OUT", "450 L", "450 L OUT"};
+    return keys.contains(modele);
+}
+
+}  // namespace
+
+const MySING& PlafoOffer::PreHeater() const
+{
+    return dm.SingTab[kPreHeater];
+}
+
+const MySING& PlafoOffer::PostHeater() const
+{
+    return dm.SingTab[kPostHeater];
+}
+
+QVector<QStringList> ArticleRows(const plafo::config::PriceGrid& grid)
+{
+    QVector<QStringList> rows;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        QStringList row = grid.Row(r);
+        if (!row.value(0).isEmpty())
+            rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QVector<MyAccessories> ChosenEntries(const QVector<MyAccessories>& list, qsizetype length)
+{
+    QVector<MyAccessories> chosen;
+    for (qsizetype i = 0; i < std::min(length, list.size()); ++i)
+        if (!list[i].quantite.isEmpty())
+            chosen.push_back(list[i]);
+    return chosen;
+}
+
+// ---- Model keys ------------------------------------------------------------------------------
+
+QString UnitDescriptionKey(const QString& modele)
+{
+    if (plafo::config::IsTModel(modele))
+        return "HRPlafo UP ECO 300";
+    if (modele == "450T YK R" || modele == "450T YK L")
+        return "HRPlafo UP 450";
+    return Is450Eco(modele) ? "HRPlafoECO" : "HRPlafo";
+}
+
+QString ControlBoxKey(const QString& modele)
+{
+    return plafo::config::IsTModel(modele) || Is450Eco(modele) ? "CBHRplECO" : "CBHRpl";
+}
+
+QString ExchangerKey(const QString& modele)
+{
+    return plafo::config::IsTModel(modele) ? "HR_PPE" : "HR";
+}
+
+// ---- What the program installs ---------------------------------------------------------------
+
+PlafoOffer OpenPlafoOffer(TFrm_Impressions& form)
+{
+    const plafo::config::ConfigModel* config = plafo::OpenConfigurationModel();
+    if (!config)
+        throw PrintError(QCoreApplication::translate(
+            "printing::PlafoOffer", "No unit is being configured: open the unit's configuration to print its offer."));
+    return PlafoOffer{form.DM(), *config};
+}
+
+void PlafoOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,
+                      bool GRAPHLOT6)
+{
+    PrintOffreHRplPDF(form, OpenPlafoOffer(form), choix, nochoix, PEB, NS, LOT6, GRAPHLOT6);
+}
+
+void PlafoOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
+{
+    ExportOffreCSV(OpenPlafoOffer(form), FileNamePath);
+}
+
+}  // namespace printing

@@ -1,0 +1,112 @@
+// The production block and the quality-control bar code of the Plafo
+// offer's price section.
+#include "OfferBlocks.h"
+
+#include "DM1.h"
+#include "Numbers.h"
+
+#include <QSqlQuery>
+
+namespace printing {
+
+namespace {
+
+// The unit's electric supply for a number of heaters: row of AlimKW.
+struct Supply {
+    int lines = 0;  // NbreAlim; 0 when the table has no row
+    QString a1, v1, a2, v2;
+};
+
+Supply ReadSupply(const TDM1& dm, const QString& modele, int heaters)
+{
+    Supply s;
+    QSqlQuery q(dm.SeriesDb());
+    q.prepare("SELECT NbreAlim, AlimA1, AlimV1, AlimA2, AlimV2 FROM AlimKW WHERE TYPEHR = ? AND NbreKW = ?");
+    q.addBindValue(modele);
+    q.addBindValue(heaters);
+    if (q.exec() && q.next()) {
+        s.lines = q.value(0).toInt();
+        s.a1 = q.value(1).toString();
+        s.v1 = q.value(2).toString();
+        s.a2 = q.value(3).toString();
+        s.v2 = q.value(4).toString();
+    }
+    return s;
+}
+
+}  // namespace
+
+void PrintProductionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
+{
+    TDM1& dm = offer.dm;
+    PrintCanvas& c = form.Canvas();
+    form.LigneBloc = start;
+    form.SetBlockFont();
+
+    // The codes run down the first column, then the second, then the third.
+    const QVector<QStringList> rows = ArticleRows(offer.config.unitGrid);
+    const int n = static_cast<int>(rows.size());
+    const int perColumn = n / 3 + (n % 3 != 0 ? 1 : 0);
+    const int bottom = start + layout::LinePitch * perColumn + 30;
+    c.Rectangle(30, start, 450, bottom);
+    form.SetBlockFont(true);
+    c.TextOut(35, start + 3, dm.Txt("txt0354"));
+    form.SetBlockFont();
+    static constexpr int columnX[3] = {35, 175, 310};
+    for (int k = 0; k < perColumn; ++k)
+        for (int column = 0; column < 3; ++column) {
+            const int r = k + column * perColumn;
+            if (r < n)
+                c.TextOut(columnX[column], start + 4 + layout::LinePitch * (k + 1), rows[r][0]);
+        }
+
+    // Supply lines: the unit's own, and the heaters' on the same or a second line.
+    const plafo::config::Choices& choices = offer.config.choices;
+    const int heaters = (choices.preHeating == 1 ? 1 : 0) + (choices.postHeating == 1 ? 1 : 0);
+    const Supply supply = ReadSupply(dm, offer.Modele(), heaters);
+    QString marks;
+    if (heaters == 2)
+        marks = " KWin/KWout";
+    else {
+        if (offer.PreHeater().PDC > 0)
+            marks += " KWin";
+        if (offer.PostHeater().PDC > 0)
+            marks += " KWout";
+    }
+    const QString own = "IG 1 : " + dm.Txt("txt0664");
+    const QString heater = dm.Txt("txt0620") + marks;
+    QString line1, line2;
+    if (heaters == 0 && supply.lines == 1) {
+        line1 = own;
+    } else if (heaters > 0 && supply.lines == 1) {
+        line1 = own + " + " + heater;
+    } else if (heaters > 0 && supply.lines == 2) {
+        line1 = own;
+        line2 = "IG 2/(3) : " + heater;
+    }
+    const int supplyY = start + layout::LinePitch * perColumn + 20;
+    c.TextOut(35, supplyY, line1 + " - " + supply.a1 + " (" + supply.v1 + ")");
+    if (supply.lines == 2)
+        c.TextOut(230, supplyY, line2 + " - " + supply.a2 + " (" + supply.v2 + ")");
+
+    if (heaters > 0) {
+        form.SetBlockFont(true);
+        c.Font.color = QColor(255, 0, 0);
+        c.TextOut(385, start + 3, heaters == 1 ? "!! 1 KW = 1 extra IG" : "!!! 2 KW = 2 extra IG");
+        form.SetBlockFont();
+    }
+    form.LigneSuivante = form.LigneBloc = bottom + 4;
+}
+
+void PrintBarCodeQCPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
+{
+    PrintCanvas& c = form.Canvas();
+    form.LigneBloc = start;
+    form.SetBlockFont();
+    c.Rectangle(30, start, 450, start + 30);
+    // A code outside the Code 39 alphabet draws no bars: the frame stays empty.
+    c.Barcode39(100, start + 3, 380, start + 27, offer.config.codeQC);
+    form.LigneSuivante = form.LigneBloc = start + 34;
+}
+
+}  // namespace printing

@@ -1,0 +1,105 @@
+// Printing tests of the Plafo offer: the program's data module on a copy of
+// the built data set, a configuration model built by the configuration's
+// own price rules (no window), and a printing form drawing on the
+// recording canvas.
+#pragma once
+
+#include "PrintingFixture.h"
+#include "ProgramTree.h"
+
+#include "OfferBlocks.h"
+#include "PlafoOffer.h"
+#include "RecordingCanvas.h"
+
+#include "config/Configuration.h"
+#include "config/Prices.h"
+#include "config/QualityCode.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+struct OfferFixture {
+    ProgramTree tree;
+    plafo::config::ConfigModel config;
+    TFrm_Impressions form{*tree.dm};
+    printing::PlafoOffer offer{*tree.dm, config, QDateTime(QDate(2024, 3, 5), QTime(10, 30))};
+
+    explicit OfferFixture(const QString& key = "450 YK R", const plafo::config::Choices& choices = {})
+    {
+        Configure(key, choices);
+        form.SetRecordingChannel();
+    }
+
+    TDM1& dm() { return *tree.dm; }
+
+    // The model's price grid, weight and quality-control code as the
+    // configuration window computes them.
+    void Configure(const QString& key, const plafo::config::Choices& choices)
+    {
+        using namespace plafo::config;
+        config.modele = key;
+        config.choices = choices;
+        UnitChoices unit;
+        unit.key = key;
+        unit.preElectric = choices.preHeating == 1;
+        unit.postElectric = choices.postHeating == 1;
+        unit.fanControl = choices.fanControl;
+        unit.metalCasing = choices.metalCasing;
+        const UnitPrice price = Prix(LoadPriceRows(dm().SeriesDb(), key), unit, UserPrices::Of(dm()));
+        config.unitGrid = price.grid;
+        config.poids = price.poids;
+        QcInput qc;
+        qc.unitArticle = price.grid.FirstCode();
+        qc.key = key;
+        config.codeQC = BarCode(qc);
+        dm().ModeleCourant = key;
+    }
+
+    // One document on the recording canvas: a portrait page with the grid
+    // set, the running line at `line`, then `draw`.
+    const printing::RecordingCanvas& Draw(const std::function<void()>& draw, int line = 100)
+    {
+        form.PrintDocument([&] {
+            form.Canvas().BeginDoc();
+            form.SetEchelles();
+            form.NoPage = 1;
+            form.LigneSuivante = form.LigneBloc = line;
+            draw();
+        });
+        return *form.Recording();
+    }
+
+    // The whole document of the driver on the recording canvas.
+    const printing::RecordingCanvas& Print(int nochoix, const QString& choix = "Offer")
+    {
+        printing::PrintOffreHRplPDF(form, offer, choix, nochoix, false, false, false, false);
+        return *form.Recording();
+    }
+
+    // A description text per key, instead of the data set's.
+    void Descriptions(QHash<QString, QString> texts)
+    {
+        form.SetDescriptionSource([texts](const QString& key) { return texts.value(key); });
+    }
+};
+
+// Device position of a grid position on portrait A4.
+inline QPoint At(double gx, double gy)
+{
+    return printing::PageGrid::ForPage(printing::A4Width, printing::A4Height).Pt(gx, gy);
+}
+inline printing::DeviceRect Box(double gx1, double gy1, double gx2, double gy2)
+{
+    return printing::PageGrid::ForPage(printing::A4Width, printing::A4Height).Rect(gx1, gy1, gx2, gy2);
+}
+
+// The texts of one page that are drawn at grid x `gx`, in drawing order.
+inline QStringList TextsAtX(const printing::RecordingCanvas& rec, double gx, int page = 0)
+{
+    QStringList out;
+    for (const printing::CanvasCall* c : rec.Calls(printing::CanvasCall::Kind::Text, page))
+        if (c->rect.x1 == At(gx, 0).x())
+            out << c->text;
+    return out;
+}
