@@ -3,6 +3,8 @@
 #include "DM1.h"
 #include "Numbers.h"
 
+#include <cmath>
+
 UserPrices UserPrices::Of(const TDM1& dm)
 {
     UserPrices p;
@@ -23,7 +25,15 @@ double PriceInCurrency(double listPrice, const UserPrices& p, bool net)
     return price * p.coeff * p.markup;
 }
 
-QString MoneyText(double value, int decimals) { return num::Fixed(value, kMoneyPrecision, decimals); }
+QString MoneyText(double value, int decimals)
+{
+    // Amounts come from decimal prices and factors computed in binary, so an
+    // amount that is exactly half a cent in decimal can land a hair below it
+    // (200,10 × 0,75 = 150,0749999…). A relative nudge far below a cent and
+    // far above the binary noise rounds such halves up, as a calculator does.
+    const double nudged = value + std::copysign(std::abs(value) * 1e-12, value);
+    return num::Fixed(nudged, kMoneyPrecision, decimals);
+}
 
 double SumMoney(const QStringList& texts)
 {

@@ -25,7 +25,8 @@ inline constexpr int kMoneyPrecision = 15;
 // List price × rate × coefficient × mark-up; a net price also × the net
 // coefficient.
 double PriceInCurrency(double listPrice, const UserPrices& prices, bool net = false);
-// A money amount as shown: fixed-point with `decimals` decimals, decimal comma.
+// A money amount as shown: fixed-point with `decimals` decimals, decimal
+// comma; a decimal half rounds away from zero (150,075 gives 150,08).
 QString MoneyText(double value, int decimals);
 // The sum of money texts as shown, in double precision; an empty text
 // counts 0. Throws num::ConversionError for a text that is not a number.
