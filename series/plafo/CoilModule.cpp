@@ -12,10 +12,12 @@
 #include "dialogs/SettingsDialogs.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace plafo {
@@ -28,7 +30,7 @@ const QString kDegrees = QString::fromUtf8("\u00b0C");
 const QString kM3h = QString::fromUtf8("m\u00b3/h");
 
 // Left column: label, field and unit on one row.
-constexpr int kLabelX = 8, kLabelW = 110, kEditX = 120, kEditW = 56, kUnitX = 180;
+constexpr int kLabelX = 8, kLabelW = 106, kEditX = 116, kEditW = 52, kUnitX = 171;
 constexpr int kRow = 28;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text = QString())
@@ -126,7 +128,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
         return NumericEdit(this, name, QRect(kEditX, y, kEditW, 21), signedField);
     };
     auto unit = [this](int y, const QString& text) {
-        return MakeLabel(this, "", QRect(kUnitX, y + 2, 20, 16), text);
+        return MakeLabel(this, "", QRect(kUnitX, y + 2, 29, 16), text);
     };
 
     Label33 = label("Label33", row(0));
@@ -166,7 +168,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
     Edit32->setMaxLength(10);
     Edit32LS = NumericEdit(this, "Edit32LS", QRect(kEditX, row(6), kEditW, 21), false);
     Edit32LS->setMaxLength(10);
-    Label32Unit = MakeLabel(this, "Label32Unit", QRect(kUnitX, row(6) + 2, 20, 16), kM3h);
+    Label32Unit = MakeLabel(this, "Label32Unit", QRect(kUnitX, row(6) + 2, 29, 16), kM3h);
     connect(Edit32, &QLineEdit::textChanged, this, [this] { Edit32Change(); });
     connect(Edit32LS, &QLineEdit::textChanged, this, [this] { Edit32LSChange(); });
 
@@ -262,13 +264,7 @@ void TFrm_HRplBA_batteries::FormCreate()
 {
     crm_ = platform::SettingsStore::User().ReadInteger("CrmSQL", "LinkedWithCRMVMG", 0) == 1;
     SpeedButton2->setVisible(crm_);
-    try {
-        catalogue_ = coil::ReadCatalogue(dm_.SharedDb());
-    } catch (const std::exception& e) {
-        controls::ShowMessage(this, QString::fromStdString(e.what()));
-    }
-    FillCoilList();
-    JvDBLookupCombo1->SetKeyValue("KYR 7-2");
+    // The coil list is filled by the activation, with the module's coils.
     Image1->setPixmap(LogoPicture("logopathAbout", "logoAbout.bmp", Image1->size()));
 }
 
@@ -301,10 +297,15 @@ void TFrm_HRplBA_batteries::FormActivate()
     Edit32LS->setText(context_.flowLs);
     RefreshUniteDebit();
 
+    // The option's application; a stored coil of another application the
+    // option offers is shown again in its own.
     const coil::CoilOption& option = coil::CoilOptionOf(context_.coilOption);
     for (int i = 0; i < 4; ++i)
         wwRadioGroup1->SetItemEnabled(i, option.enabled[i]);
-    const int item = static_cast<int>(option.selected);
+    Application stored = Application::Heating;
+    const bool restore = coil::ApplicationOfName(dm_.Batterie.NVapplication, stored) &&
+                         option.enabled[static_cast<int>(stored)];
+    const int item = static_cast<int>(restore ? stored : option.selected);
     if (wwRadioGroup1->ItemIndex() == item)
         wwRadioGroup1Click();
     else
@@ -320,10 +321,10 @@ void TFrm_HRplBA_batteries::FormActivate()
     }
     FillCoilList();
 
-    if (dm_.Batterie.NVapplication.isEmpty())
-        FillDefaults();
-    else
+    if (restore)
         RestoreInputs();
+    else
+        FillDefaults();
 }
 
 void TFrm_HRplBA_batteries::FillDefaults()
@@ -848,6 +849,9 @@ bool TFrm_HRplBA_batteries::ExecuterDllv5()
     }
     int code = 0;
     try {
+        // The window waits for the library (at most its time limit).
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         code = coil::CallDllv5(s.args, s.results);
     } catch (const std::exception&) {
         controls::ShowMessage(this, Txt("txt0185"));
@@ -906,26 +910,28 @@ void TFrm_HRplBA_batteries::RenderResults()
         return;
     // Coil and design conditions on the left, capacity, air and fluid on the right.
     constexpr int kLine = 17;
-    const int columns[] = {8, 8, 300, 300, 300};
-    int y[] = {8, 8, 8};
+    const int columns[] = {6, 6, 300, 300, 300};
+    int y[] = {8, 8};
     for (int s = 0; s < shown_.size(); ++s) {
         const coil::ResultSection& section = shown_.at(s);
         const int x = columns[s];
-        int& line = y[x == 8 ? 0 : 1];
+        int& line = y[x == columns[0] ? 0 : 1];
         QLabel* title = MakeLabel(PanelResultat, "Label8", QRect(x, line, 280, kLine), Txt(section.titleKey));
         title->setStyleSheet("font-weight: bold; text-decoration: underline");
         line += kLine + 2;
         for (const coil::ResultRow& row : section.rows) {
-            MakeLabel(PanelResultat, "", QRect(x, line, 140, kLine), Txt(row.labelKey));
+            // A value without a unit (names, codes) may reach into the label column.
+            const QRect valueBox =
+                row.unit.isEmpty() ? QRect(x + 50, line, 182, kLine) : QRect(x + 150, line, 82, kLine);
+            MakeLabel(PanelResultat, "", QRect(x, line, 150, kLine), Txt(row.labelKey))->lower();
             const QString value = row.valueKey.isEmpty() ? row.value : Txt(row.valueKey);
-            QLabel* v = MakeLabel(PanelResultat, "", QRect(x + 140, line, 90, kLine), value);
-            v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            MakeLabel(PanelResultat, "", QRect(x + 234, line, 50, kLine), row.unit);
+            MakeLabel(PanelResultat, "", valueBox, value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            MakeLabel(PanelResultat, "", QRect(x + 236, line, 52, kLine), row.unit);
             line += kLine;
             if (!row.value2.isEmpty()) {
-                QLabel* v2 = MakeLabel(PanelResultat, "", QRect(x + 140, line, 90, kLine), row.value2);
-                v2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                MakeLabel(PanelResultat, "", QRect(x + 234, line, 50, kLine), row.unit2);
+                MakeLabel(PanelResultat, "", QRect(x + 150, line, 82, kLine), row.value2)
+                    ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                MakeLabel(PanelResultat, "", QRect(x + 236, line, 52, kLine), row.unit2);
                 line += kLine;
             }
         }

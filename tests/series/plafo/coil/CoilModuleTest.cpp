@@ -441,6 +441,30 @@ TEST_F(CoilModule, ReopeningShowsTheStoredInputsAndCalculatesAgain)
     EXPECT_TRUE(fromRecord->ResultShown());
 }
 
+TEST_F(CoilModule, ReopeningShowsACondenserInItsOwnApplication)
+{
+    {
+        auto w = Open(4);
+        w->wwRadioGroup1->SetItemIndex(2);
+        w->Edit6->setText("45");
+        Calculate(*w);
+        ASSERT_TRUE(w->ResultShown()) << messages.Texts().join("\n").toStdString();
+    }
+    ASSERT_EQ(DM1->Batterie.NVapplication, "CONDENSING");
+    auto again = Open(4);
+    EXPECT_EQ(again->wwRadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(again->Edit6->text(), "45");
+    EXPECT_TRUE(again->ResultShown());
+    EXPECT_EQ(DM1->Batterie.NVEvapCondTemp, "45,0");
+
+    // A record of an application the option does not offer is not shown:
+    // the window opens on the option's defaults.
+    auto heating = Open(1);
+    EXPECT_EQ(heating->wwRadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(heating->Edit6->text(), "80");
+    EXPECT_FALSE(heating->ResultShown());
+}
+
 class CrmCoilModule : public CoilModule {
 protected:
     CrmCoilModule()
