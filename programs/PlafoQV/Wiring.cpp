@@ -1,5 +1,7 @@
 #include "Wiring.h"
 
+#include "CoilModule.h"
+#include "DM1.h"
 #include "FanWindow.h"
 #include "MainWindow.h"
 #include "PlafoOffer.h"
@@ -9,6 +11,8 @@
 #include "dialogs/ImpressionsOutput.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/TranslationEditor.h"
+
+#include <QLineEdit>
 
 namespace plafo {
 
@@ -34,6 +38,13 @@ void ConnectWindows(TFrm_Menu& menu)
     ConfigurationHooks hooks;
     hooks.fanWindow = [](TDM1& dm, int side, const QString& flowText, float pathPdc, QWidget* configWindow) {
         return RunFanWindow(dm, FanSide(side), flowText, pathPdc, configWindow);
+    };
+    hooks.coilWindow = [&menu](TFrm_Main& window) {
+        const config::ConfigModel& model = window.Model();
+        const CoilModuleContext context{model.modele, model.choices.application, menu.Edit1->text(),
+                                        menu.Edit1LS->text()};
+        TFrm_HRplBA_batteries coil(*DM1, context, &window);
+        coil.ShowModal();
     };
     hooks.offerDialog = [](TFrm_Main& window, const OfferRequest& request) {
         const config::PriceGrid& grid = window.Model().unitGrid;

@@ -1,0 +1,189 @@
+// The window of the external coil module: the coil type that the
+// configuration window's coil option implies, the air and fluid conditions
+// the user enters, the rating of the coil through the coil library, its
+// result and the coil result record Batterie of the data module, which the
+// configuration window and the printed offer read.
+//
+// The rules behind the window are the plain code of coil/: the argument
+// table per application, the fluid and grade tables, the catalogue
+// mapping, the flow conversions, the result rows and the record. The
+// arguments of the library call live for the whole program run
+// (CoilModuleSession), so a coil type or fluid chosen stays chosen between
+// openings.
+#pragma once
+
+#include <QAbstractButton>  // Form.h keeps QPointers to buttons
+
+#include "Form.h"
+
+#include "coil/Arguments.h"
+#include "coil/Results.h"
+
+#include <QString>
+#include <QVector>
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+class TDM1;
+
+namespace controls {
+class LookupCombo;
+class RadioGroup;
+}  // namespace controls
+
+namespace plafo {
+
+// What the coil module window takes from the configuration window and the
+// start window when it opens.
+struct CoilModuleContext {
+    QString modelKey;    // the configured model key
+    int coilOption = 1;  // the module's coil option (wwRadioGroupBAC), 0 to 4
+    QString flowM3h;     // the unit's supply flow, m³/h, and the same in l/s
+    QString flowLs;
+};
+
+// What the coil window keeps for the whole program run.
+struct CoilSession {
+    coil::Dllv5Arguments args;  // the library call's inputs
+    coil::Dllv5Results results;
+    // The fields of the calculation that wrote the data module's coil
+    // result, shown again when the window reopens on that result.
+    struct Inputs {
+        coil::CoilFields fields;
+        QString coilType;
+        int fluidItem = -1;
+        int gradeItem = -1;
+        QString share;
+        Mybatterie record;
+    };
+    std::optional<Inputs> last;
+};
+CoilSession& CoilModuleSession();
+
+class TFrm_HRplBA_batteries : public controls::Form {
+    Q_OBJECT
+
+public:
+    TFrm_HRplBA_batteries(TDM1& dm, CoilModuleContext context, QWidget* owner = nullptr);
+
+    // ---- Handlers, public so that tests can play the user -------------------
+    void Langue();
+    void RefreshUniteDebit();
+    void wwRadioGroup1Click();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void Edit3Change();
+    void JvDBLookupCombo1Change();
+    void SpeedButton2Click();  // also the special-coil panel's OK button
+    void Edit32Change();
+    void Edit32LSChange();
+    // A field left: an empty field takes its stored default again.
+    void FieldExit(QLineEdit* edit);
+    void ShowHideBtnCalcul();
+    // Rates the coil and, when the library gives a result, shows it and
+    // writes the coil result record; a failure is told and clears the record.
+    void CalculerBatterie();
+    void BitBtnWithColor1Click();
+
+    // The application item as an application (heating when none is selected).
+    coil::Application CurrentApplication() const;
+    // The fields the calculation reads, as they stand.
+    coil::CoilFields CurrentFields() const;
+    // The result panel's rows of the last calculation shown; empty when the
+    // panel shows none.
+    const QVector<coil::ResultSection>& ShownResults() const { return shown_; }
+    bool ResultShown() const;
+    // Whether the coil list offers the special coil ("Autre / Other", CRM mode).
+    bool CrmMode() const { return crm_; }
+
+    // The special coil's entry of the coil list.
+    static const QString kOtherCoil;
+
+    // Controls, named as their object names.
+    controls::RadioGroup* wwRadioGroup1;
+    QPushButton* BitBtnWithColor1;
+    QLabel* Label33;
+    QLineEdit* Edit33;
+    QLabel* Label1;
+    controls::LookupCombo* JvDBLookupCombo1;
+    QToolButton* SpeedButton2;
+    QLabel* Label2;
+    QComboBox* ComboBox2;
+    QComboBox* ComboBox3;
+    QLabel *Label3, *Label3b;
+    QLineEdit* Edit3;
+    QLabel *Label32, *Label32Unit;
+    QLineEdit *Edit32, *Edit32LS;
+    QLabel *Label4, *Label5, *Label6, *Label7, *Label95;
+    QLineEdit *Edit4, *Edit5, *Edit6, *Edit7, *Edit95;
+    QPushButton* BitBtn2;
+    QLabel* Image1;
+    QWidget* PanelBA;
+    QComboBox *ComboBox34, *ComboBox35, *ComboBox36, *ComboBox37, *ComboBox38, *ComboBox39, *ComboBox40;
+    QLineEdit *Edit41, *Edit42, *Edit43, *Edit44, *Edit45, *Edit46, *Edit47, *Edit48;
+    QComboBox *ComboBox49, *ComboBox50;
+    QLineEdit *Edit8, *Edit9, *Edit10, *Edit11, *Edit12;
+    QPushButton* BitBtn1;
+    QWidget* PanelResultat;
+
+protected:
+    void FormActivate() override;
+    void FormClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction.
+    void BuildInputs();
+    void BuildSpecialCoilPanel();
+    void FormCreate();
+    void FillCoilList();
+    // The catalogue row of the selected coil type; null for the special coil.
+    const coil::CatalogueCoil* CurrentCatalogueRow() const;
+    QLineEdit* NumericEdit(QWidget* parent, const char* name, const QRect& geometry, bool signedField);
+
+    // Activation.
+    void FillDefaults();
+    void RestoreInputs();
+    void SelectCoilType(const QString& type);
+    void SelectFluid(int fluidItem);
+
+    // Field changes: hide the result panel and update the field's argument.
+    void FieldChange(QLineEdit* edit);
+    double FluidSpecification() const;
+    bool ShareShown() const;
+    bool GradeShown() const;
+
+    // Special-coil panel.
+    void OpenSpecialCoilPanel();
+    bool ApplySpecialCoilPanel();
+    void EnableSpecialCoilPanel(bool enabled);
+
+    // The library call: true when the library gave a result.
+    bool ExecuterDllv5();
+    void RenderResults();
+    void HideResults();
+
+    QString DefaultValues() const;
+    QString Txt(const QString& key) const;
+    void ConversionMessage(const QString& text);
+
+    TDM1& dm_;
+    CoilModuleContext context_;
+    bool crm_ = false;
+    bool specialCoil_ = false;  // the special coil is chosen: its panel can be changed
+    QLabel* label7Unit_ = nullptr;
+    QLabel* label95Unit_ = nullptr;
+    std::vector<coil::CatalogueCoil> catalogue_;  // the rows of the coil list
+    QVector<coil::ResultSection> shown_;
+    std::optional<coil::CoilCalculation> calculation_;  // what the result panel shows
+    std::vector<std::pair<QLineEdit*, bool>> numericEdits_;  // with: takes a sign
+};
+
+}  // namespace plafo
