@@ -28,8 +28,5 @@ void PrintDetailIRS(TFrm_Impressions& form, const PlafoOffer&, int start) { Noth
 
 void PrintDrawingPage(TFrm_Impressions&, const PlafoOffer&) {}
 void PrintCoilModulePages(TFrm_Impressions&, const PlafoOffer&, const QString&, int) {}
-void PrintCertificatPEBPage(TFrm_Impressions&, const PlafoOffer&) {}
-void PrintCertificatLOT6Pages(TFrm_Impressions&, const PlafoOffer&, bool) {}
-void PrintDetailNSPage(TFrm_Impressions&, const PlafoOffer&) {}
 
 }  // namespace printing
