@@ -25,10 +25,6 @@ struct WorkingPoint {
     void Apply(OfferFixture& f) const
     {
         TDM1& dm = f.dm();
-        // The EC fans' sound comes from the fan sound library's data beside the program.
-        const QString soundData = "VelmoraFanSound.tsv";
-        if (!QFile::exists(f.tree.programFolder + soundData))
-            QFile::copy(testenv::BuiltProgramsDir() + "/PlafoQV/" + soundData, f.tree.programFolder + soundData);
         dm.CalculJKV(supplyFlow, outdoorT, outdoorRH, exhaustFlow, indoorT, indoorRH);
         plafo::Components paths(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput,
                                 [&dm](const QString& a, const QString& b, const QString& c, const QString& d,

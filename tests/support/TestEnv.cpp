@@ -55,6 +55,12 @@ QString CopyDevelopmentTree(const QString& root, const QString& program)
     copyTree(built + "/Common Files", root + "/programs/Common Files", {"Configuration.sqlite"});
     copyTree(built + "/" + program + "/Datas", root + "/programs/" + program + "/Datas", {});
     copyTree(built + "/" + program + "/Drawings", root + "/programs/" + program + "/Drawings", {});
+    // Data files the program's libraries read beside it (the fan sound table).
+    for (const QString& file : QDir(built + "/" + program).entryList({"*.tsv"}, QDir::Files)) {
+        const QString dst = root + "/programs/" + program + "/" + file;
+        QFile::remove(dst);
+        QFile::copy(built + "/" + program + "/" + file, dst);
+    }
     return root + "/programs/" + program + "/";
 }
 

@@ -48,7 +48,8 @@ QString BuiltProgramsDir();
 QString SourceDir();
 
 // Copies the built data set of `program` into `root` as a development tree
-// (root/programs/Common Files, root/programs/<program>/Datas and Drawings),
+// (root/programs/Common Files, root/programs/<program>/Datas and Drawings,
+// and the data files beside the program),
 // without the engine catalogue, and returns the program folder with a
 // trailing '/'.
 QString CopyDevelopmentTree(const QString& root, const QString& program);

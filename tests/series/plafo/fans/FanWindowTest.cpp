@@ -67,7 +67,6 @@ protected:
     FanWindowTest()
     {
         const QString folder = testenv::CopyDevelopmentTree(root.path(), "PlafoQV");
-        QFile::copy(testenv::SourceDir() + "/data/FanSound/VelmoraFanSound.tsv", folder + "VelmoraFanSound.tsv");
         dm = std::make_unique<TDM1>(profiles::PlafoQV(), TDM1::Environment{folder, root.appDataDir(), true});
         dm->DataModuleCreate();
         dm->JKVOutput[0] = 1;
