@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace coilab {
 
@@ -26,10 +27,97 @@ int CapacityBound(const RatingConditions& c, double capacity, double inletTemper
     return COILAB_OK;
 }
 
+// One trial of a root search. The residual is positive before the root
+// (seen from where the search comes from) and negative beyond it; a trial
+// without a value may still say on which side it lies.
+struct RootTrial {
+    enum class Kind { Met, Residual, Before, Beyond, Stop } kind = Kind::Stop;
+    double residual = 0;
+
+    static RootTrial Met() { return {Kind::Met, 0}; }
+    static RootTrial Value(double r) { return {Kind::Residual, r}; }
+    static RootTrial Before() { return {Kind::Before, 0}; }
+    static RootTrial Beyond() { return {Kind::Beyond, 0}; }
+    static RootTrial Stop() { return {Kind::Stop, 0}; }
+};
+
+// Brackets a root by growing steps from `start` (0.1, 0.4, 1.6, ...;
+// direction d leads away from where the residual is positive), then
+// narrows the bracket by regula falsi, halving the residual kept at an end
+// that stays twice in a row (Illinois), so that both ends move; an end
+// without a value is split in the middle. Ends at the first trial that
+// meets its target (true) or stops, or when the bracket cannot be found or
+// narrowed (false).
+template <class Rate>
+bool FindRoot(double start, double d, Rate&& rate)
+{
+    using Kind = RootTrial::Kind;
+    bool met = false;
+    // Rates x into f (infinite for a side without a value); false when the
+    // search ends there.
+    const auto value = [&](double x, double& f) {
+        const RootTrial t = rate(x);
+        met = t.kind == Kind::Met;
+        if (t.kind == Kind::Met || t.kind == Kind::Stop)
+            return false;
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        f = t.kind == Kind::Residual ? t.residual : t.kind == Kind::Before ? kInfinity : -kInfinity;
+        return true;
+    };
+    const auto away = [&](double f) { return f > 0 ? d : -d; };
+
+    // Bracket: residuals of opposite signs at a and b.
+    double a = start;
+    double fa = 0;
+    if (!value(a, fa))
+        return met;
+    double step = 0.1;
+    double b = a + away(fa) * step;
+    double fb = 0;
+    if (!value(b, fb))
+        return met;
+    for (int i = 0; (fa > 0) == (fb > 0); ++i) {
+        if (i == 30)
+            return false;
+        a = b;
+        fa = fb;
+        step *= 4;
+        b = a + away(fa) * step;
+        if (!value(b, fb))
+            return met;
+    }
+
+    // Narrow.
+    int kept = 0;
+    for (int i = 0; i < 100; ++i) {
+        double x = (a * fb - b * fa) / (fb - fa);
+        if (!(std::isfinite(fa) && std::isfinite(fb) && x > std::min(a, b) && x < std::max(a, b)))
+            x = (a + b) / 2;
+        if (x == a || x == b)
+            return false;
+        double fx = 0;
+        if (!value(x, fx))
+            return met;
+        if ((fx > 0) == (fb > 0)) {
+            b = x;
+            fb = fx;
+            if (kept == -1)
+                fa /= 2;
+            kept = -1;
+        } else {
+            a = x;
+            fa = fx;
+            if (kept == 1)
+                fb /= 2;
+            kept = 1;
+        }
+    }
+    return false;
+}
+
 // The air outlet search of a rating that knows where its answer lies (the
-// known-flow search passes the answer of its previous rating): brackets the
-// answer by growing steps from the start, then narrows the bracket by
-// regula falsi (Illinois), one RateStep per trial, until the test of the
+// known-flow search passes the answer of its previous rating): finds the
+// root next to the start, one RateStep per trial, until the test of the
 // standard search holds. It gives up (nothing decided) on a refused or
 // undefined step or a bracket it cannot find or narrow, and the caller then
 // runs the standard search.
@@ -42,78 +130,23 @@ struct NearSearch {
 NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double start, SimulationValues& values,
                       CoilResults& out)
 {
-    using Outcome = NearSearch::Outcome;
-    const double d = SearchDirection(in.mode);
     NearSearch search;
     search.t2 = in.airOutletTemperature;
-    // One trial; its residual is positive while the coil can take more duty.
-    enum class Trial { Settled, Refused, Residual };
-    double residual = 0;
-    const auto rate = [&](double t2) {
+    const bool met = FindRoot(start, SearchDirection(in.mode), [&](double t2) {
         if (CalculationTimeIsUp()) {
-            search.outcome = Outcome::TimeUp;
-            return Trial::Settled;
+            search.outcome = NearSearch::Outcome::TimeUp;
+            return RootTrial::Stop();
         }
         search.t2 = t2;
         search.last = RateStep(setup, in, t2, values, out);
         if (!search.last.accepted)
-            return Trial::Refused;
-        if (search.last.difference <= kSearchTolerance) {
-            search.outcome = Outcome::Converged;
-            return Trial::Settled;
-        }
-        residual = search.last.more ? search.last.difference : -search.last.difference;
-        return Trial::Residual;
-    };
-    const auto away = [&](double r) { return r > 0 ? d : -d; };
-
-    // Bracket: residuals of opposite signs at a and b.
-    double a = start;
-    if (const Trial t = rate(a); t != Trial::Residual)
-        return search;
-    double fa = residual;
-    double step = 0.1;
-    double b = a + away(fa) * step;
-    if (const Trial t = rate(b); t != Trial::Residual)
-        return search;
-    double fb = residual;
-    for (int i = 0; (fa > 0) == (fb > 0); ++i) {
-        if (i == 30)
-            return search;
-        a = b;
-        fa = fb;
-        step *= 4;
-        b = a + away(fa) * step;
-        if (const Trial t = rate(b); t != Trial::Residual)
-            return search;
-        fb = residual;
-    }
-
-    // Narrow: regula falsi, halving the residual kept at an end that stays
-    // twice in a row (Illinois), so that both ends move.
-    int kept = 0;
-    for (int i = 0; i < 100; ++i) {
-        double x = (a * fb - b * fa) / (fb - fa);
-        if (!(x > std::min(a, b) && x < std::max(a, b)))
-            x = (a + b) / 2;
-        if (x == a || x == b)
-            return search;
-        if (const Trial t = rate(x); t != Trial::Residual)
-            return search;
-        if ((residual > 0) == (fb > 0)) {
-            b = x;
-            fb = residual;
-            if (kept == -1)
-                fa /= 2;
-            kept = -1;
-        } else {
-            a = x;
-            fa = residual;
-            if (kept == 1)
-                fb /= 2;
-            kept = 1;
-        }
-    }
+            return RootTrial::Stop();
+        if (search.last.difference <= kSearchTolerance)
+            return RootTrial::Met();
+        return RootTrial::Value(search.last.more ? search.last.difference : -search.last.difference);
+    });
+    if (met)
+        search.outcome = NearSearch::Outcome::Converged;
     return search;
 }
 
@@ -213,17 +246,38 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& con
     return COILAB_OK;
 }
 
-int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out)
+namespace {
+
+// What a search of the fluid outlet temperature ended with.
+struct OutletSearch {
+    int code = COILAB_OK;
+    // Ratings that succeeded gave flows both above and below the given one:
+    // a search that still did not meet the flow met a jump of the flow.
+    bool straddled = false;
+    // The last rating that succeeded.
+    double airOutlet = 0;
+    double fluidOutlet = 0;
+};
+
+// The search of the fluid outlet temperature by repeated unknown-flow
+// ratings. With `startNear` each rating starts its air outlet search from
+// the answer of the one before, which is fast but may follow another root
+// of the surface balance than a search from the air inlet; without it every
+// rating searches from the air inlet.
+OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& conditions, bool startNear,
+                               CoilResults& out)
 {
-    if (!(in.fluidFlowRate > 0))
-        return COILAB_BAD_FLUID_FLOW_RATE;
     const double d = SearchDirection(in.mode);
     const double target = in.fluidFlowRate;
     CoilInputs trial = in;
     RatingConditions inner = conditions;
     inner.minCapacity = 0;
     inner.maxCapacity = 0;
-    int result = COILAB_OK;
+    inner.airOutletStart.reset();
+    OutletSearch search;
+    bool above = false;
+    bool below = false;
+    int& result = search.code;
     double difference = 666;
     // One rating with the fluid leaving at `outlet`; true while the flow is
     // above the given one: the outlet must then move further from the
@@ -231,13 +285,23 @@ int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& condi
     const auto rate = [&](double outlet) {
         trial.fluidOutletTemperature = outlet;
         result = CoilVerify_FlowRateUnknown(trial, inner, out);
-        // The next rating's air outlet lies close to this one's.
-        if (result == COILAB_OK)
-            inner.airOutletStart = out.airOutletTemperature;
-        else
-            inner.airOutletStart.reset();
         difference = std::fabs(out.fluidFlowRate - target);
+        if (result == COILAB_OK) {
+            above = above || out.fluidFlowRate > target;
+            below = below || out.fluidFlowRate < target;
+            search.airOutlet = out.airOutletTemperature;
+            search.fluidOutlet = out.fluidOutletTemperature;
+            // The next rating's air outlet lies close to this one's.
+            if (startNear)
+                inner.airOutletStart = out.airOutletTemperature;
+        } else {
+            inner.airOutletStart.reset();
+        }
         return out.fluidFlowRate > target && result == COILAB_OK;
+    };
+    const auto ended = [&](int code) {
+        search.code = code;
+        return search;
     };
 
     double guess = in.fluidInletTemperature - 0.2 * d;
@@ -251,7 +315,7 @@ int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& condi
         // walk is found by bisection, and the search goes on from there as
         // it would after the walk.
         if (CalculationTimeIsUp())
-            return COILAB_TIMEOUT;
+            return ended(COILAB_TIMEOUT);
         const double start = guess;
         const auto at = [&](int k) { return start - d * k; };
         bool further = rate(start);
@@ -307,7 +371,7 @@ int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& condi
             rated.reset();
         } else {
             if (CalculationTimeIsUp())
-                return result == COILAB_OK ? COILAB_TIMEOUT : result;
+                return ended(result == COILAB_OK ? COILAB_TIMEOUT : result);
             further = rate(guess);
         }
         const double previous = guess;
@@ -318,14 +382,126 @@ int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& condi
             step /= 10;
         }
         if (const int bound = CapacityBound(conditions, out.nominalCapacity, in.airInletTemperature, previous, guess))
-            return bound;
+            return ended(bound);
         if (OutOfStep(guess, step))
             break;
     }
+    search.straddled = above && below;
     // Out of step with the flow still unmatched: no result.
     if (result == COILAB_OK && !(difference <= kSearchTolerance))
+        result = COILAB_NO_SOLUTION;
+    return search;
+}
+
+// The rating of the given flow searched along the air outlet temperature,
+// for a flow that the search of the fluid outlet jumps over. The tube-side
+// coefficient rises steeply once the flow leaves the laminar range, so at
+// one fluid outlet temperature the surface balance can hold at several air
+// outlet temperatures, each with its own flow, and the first one from the
+// air inlet changes abruptly with the fluid outlet. With the flow given,
+// the balance is unique: for a trial air outlet the fluid outlet follows
+// from the heat balance (a few simulations), and the surface the coil
+// needs grows as the air outlet moves away from the inlet. The search
+// starts from the last successful rating of the fluid outlet search and
+// ends with an unknown-flow rating at the outlets found, which writes the
+// results. Returns COILAB_OK, COILAB_TIMEOUT or COILAB_NO_SOLUTION when no
+// root was found (both with the results untouched), or the code of the
+// final rating (COILAB_NO_SOLUTION if its flow misses the given one).
+int RateAlongAirOutlet(const CoilInputs& in, const RatingConditions& conditions, const OutletSearch& from,
+                       CoilResults& out)
+{
+    const double d = SearchDirection(in.mode);
+    const double target = in.fluidFlowRate;
+    const double tin = in.fluidInletTemperature;
+    CoilInputs trial = in;
+    RatingConditions inner = conditions;
+    inner.minCapacity = 0;
+    inner.maxCapacity = 0;
+    inner.airOutletStart.reset();
+    RatingSetup setup;
+    SimulationValues values;
+    CoilResults scratch;
+    double fluidOutlet = from.fluidOutlet;
+    double airOutlet = from.airOutlet;
+    bool timeUp = false;
+    constexpr double kOutletTolerance = 1e-10;  // K
+    const bool met = FindRoot(from.airOutlet, d, [&](double t2) {
+        if (CalculationTimeIsUp()) {
+            timeUp = true;
+            return RootTrial::Stop();
+        }
+        // No duty at or before the air inlet temperature.
+        if (d * (t2 - in.airInletTemperature) <= 0)
+            return RootTrial::Before();
+        // The fluid outlet that carries the given flow: a fixed point of
+        // the heat balance (next), found by the secant method, as the duty
+        // of a wet coil moves with the fluid temperatures.
+        double outlet = fluidOutlet;
+        double previous = 0;
+        double previousCorrection = 0;
+        for (int i = 0; i < 30; ++i) {
+            trial.fluidOutletTemperature = outlet;
+            // A fluid that would freeze, or a step refused or undefined:
+            // more duty than the flow can carry.
+            if (PrepareRating(trial, inner, CoilHeightRule::TubePitches, setup, scratch) != COILAB_OK)
+                return RootTrial::Beyond();
+            const SearchStep step = RateStep(setup, trial, t2, values, scratch);
+            const double flow = values.fluidVolumeFlow;
+            if (!step.accepted || !(flow > 0))
+                return RootTrial::Beyond();
+            // The surface balance reacts strongly to the fluid outlet: it
+            // must carry the flow to far below the tolerance of the search.
+            const double correction = (tin - outlet) * (1 - flow / target);
+            if (std::fabs(correction) <= kOutletTolerance) {
+                fluidOutlet = outlet;
+                airOutlet = t2;
+                if (step.difference <= kSearchTolerance)
+                    return RootTrial::Met();
+                return RootTrial::Value(step.more ? step.difference : -step.difference);
+            }
+            double next = outlet + correction;
+            if (i > 0) {
+                const double secant = outlet - correction * (outlet - previous) / (correction - previousCorrection);
+                if (std::isfinite(secant))
+                    next = secant;
+            }
+            previous = outlet;
+            previousCorrection = correction;
+            outlet = next;
+        }
+        return RootTrial::Stop();
+    });
+    if (timeUp)
+        return COILAB_TIMEOUT;
+    if (!met)
+        return COILAB_NO_SOLUTION;
+    trial.fluidOutletTemperature = fluidOutlet;
+    inner.airOutletStart = airOutlet;
+    const int result = CoilVerify_FlowRateUnknown(trial, inner, out);
+    if (result == COILAB_OK && !(std::fabs(out.fluidFlowRate - target) <= kSearchTolerance))
         return COILAB_NO_SOLUTION;
     return result;
+}
+
+}  // namespace
+
+int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out)
+{
+    if (!(in.fluidFlowRate > 0))
+        return COILAB_BAD_FLUID_FLOW_RATE;
+    const OutletSearch fast = SearchFluidOutlet(in, conditions, true, out);
+    // A fixed air outlet has one simulation per rating and no choice of root.
+    if (fast.code != COILAB_NO_SOLUTION || !fast.straddled || conditions.fixedAirOutlet)
+        return fast.code;
+    // The flow jumped over the given one: the ratings started from their
+    // neighbours' answers may have followed another root of the surface
+    // balance than ratings from the air inlet would. Search again with
+    // those, and if their flow jumps too, search along the air outlet.
+    const OutletSearch standard = SearchFluidOutlet(in, conditions, false, out);
+    if (standard.code != COILAB_NO_SOLUTION || !standard.straddled || conditions.minCapacity != 0
+        || conditions.maxCapacity != 0)
+        return standard.code;
+    return RateAlongAirOutlet(in, conditions, standard, out);
 }
 
 bool UsesKnownFluidFlow(const CoilInputs& in)

@@ -63,12 +63,19 @@ struct RatingConditions {
 int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out);
 
 // Rating of a water or brine coil with fluidFlowRate (m3/s) given: searches
-// the fluid outlet temperature by repeated ratings of the unknown-flow kind.
-// Returns what its last inner rating returned, COILAB_BELOW_MIN_CAPACITY /
-// COILAB_ABOVE_MAX_CAPACITY, COILAB_TIMEOUT when the time limit cut the
-// search before the flow matched, COILAB_NO_SOLUTION when the search ran
-// out of step with the flow unmatched, or COILAB_BAD_FLUID_FLOW_RATE for a
-// flow that is not positive (nothing written).
+// the fluid outlet temperature by repeated ratings of the unknown-flow kind,
+// each started from the answer of the one before. Near the end of the
+// laminar range the surface balance of one fluid outlet can hold at several
+// air outlets, and the flow of the search jumps; a search that jumps over
+// the given flow is made again with every rating searched from the air
+// inlet, and if that one jumps too, the given flow is rated along the air
+// outlet temperature, where its balance is unique (not with capacity bounds
+// or a fixed air outlet). Returns what its last inner rating returned,
+// COILAB_BELOW_MIN_CAPACITY / COILAB_ABOVE_MAX_CAPACITY, COILAB_TIMEOUT when
+// the time limit cut the search before the flow matched, COILAB_NO_SOLUTION
+// when the search ran out of step with the flow unmatched, or
+// COILAB_BAD_FLUID_FLOW_RATE for a flow that is not positive (nothing
+// written).
 int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out);
 
 // The choice of the calculation sequence and the design: the known-flow
