@@ -8,6 +8,7 @@
 #include "DM1.h"
 #include "OfferBlocks.h"
 #include "Settings.h"
+#include "UnitBlocks.h"
 #include "UnitPages.h"
 #include "config/ModelKeys.h"
 
@@ -52,9 +53,11 @@ void TechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& c
         f.TestPage("CasingPPE", 16, choix, nochoix);
         PrintCasingPDF(f, o, f.LigneSuivante, nochoix);
     }
+    // The supply and fan blocks are tested like every other block, so that
+    // neither runs over the page limit.
+    f.TestPage(40, choix, nochoix);
     PrintAlimentationPDF(f, o, f.LigneSuivante);
-    if (f.HasDescription("ZOV"))
-        f.TestPage("ZOV", 110, choix, nochoix);
+    f.TestPage("ZOV", 110, choix, nochoix);
     PrintVentiloPDF(f, o, f.LigneSuivante);
     f.TestPage(ControlBoxKey(modele), 16, choix, nochoix);
     PrintCB4PDF(f, o, f.LigneSuivante, nochoix);
@@ -113,7 +116,7 @@ void PriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix
         PrintOptionsPDF(f, o, f.LigneSuivante + 4, options, "option");
     }
     if (CheckIRSinOption(f, o)) {
-        f.TestPage(80, choix, nochoix);
+        f.TestPage(IrsDetailReserve(o), choix, nochoix);
         PrintDetailIRS(f, o, f.LigneSuivante);
     }
     f.PrintAddressLine(f.LigneBloc);

@@ -25,11 +25,10 @@
 namespace printing {
 
 // ---- Blocks of the technical section -------------------------------------------------------------
-// Electric supply block (drawn without a page-break test, right after the
-// unit's description and the casing block).
+// Electric supply block, right after the unit's description and the casing
+// block (reserve 40).
 void PrintAlimentationPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
-// Fan block of both fans (the driver tests the page for description "ZOV"
-// with reserve 110 when that description exists).
+// Fan block of both fans (description "ZOV", reserve 110).
 void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
 // Heat-exchanger block (description "HR" or "HR_PPE", reserve 90).
 void PrintHRPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
@@ -43,10 +42,11 @@ void PrintAUVKHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start
 void PrintVEXBAHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
 
 // ---- IRS detail, after the option list of the price section -----------------------------------
-// True when the model's IRS component is among the chosen base articles or
-// options.
+// True when one of the model's IRS elements is among the chosen base
+// articles or options.
 bool CheckIRSinOption(TFrm_Impressions& form, const PlafoOffer& offer);
-// The IRS detail block (reserve 80); leaves the lines 110 below `start`.
+// The IRS detail block (reserve IrsDetailReserve, UnitBlocks.h); leaves the
+// lines 110 below `start`, 8 more for every row beyond ten.
 void PrintDetailIRS(TFrm_Impressions& form, const PlafoOffer& offer, int start);
 
 // ---- Pages --------------------------------------------------------------------------------------

@@ -5,28 +5,6 @@
 
 namespace printing {
 
-namespace {
-
-// A block printer with nothing to print leaves both lines at its start.
-void Nothing(TFrm_Impressions& form, int start)
-{
-    form.LigneSuivante = form.LigneBloc = start;
-}
-
-}  // namespace
-
-void PrintAlimentationPDF(TFrm_Impressions& form, const PlafoOffer&, int start) { Nothing(form, start); }
-void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer&, int start) { Nothing(form, start); }
-void PrintHRPDF(TFrm_Impressions& form, const PlafoOffer&, int start) { Nothing(form, start); }
-void PrintfiltreHRplPDF(TFrm_Impressions& form, const PlafoOffer&, int start) { Nothing(form, start); }
-void PrintERSRHRplPDF(TFrm_Impressions& form, const PlafoOffer&, int start) { Nothing(form, start); }
-void PrintAUVKHRplPDF(TFrm_Impressions& form, const PlafoOffer&, int start) { Nothing(form, start); }
-void PrintVEXBAHRplPDF(TFrm_Impressions& form, const PlafoOffer&, int start) { Nothing(form, start); }
-
-bool CheckIRSinOption(TFrm_Impressions&, const PlafoOffer&) { return false; }
-void PrintDetailIRS(TFrm_Impressions& form, const PlafoOffer&, int start) { Nothing(form, start); }
-
-void PrintDrawingPage(TFrm_Impressions&, const PlafoOffer&) {}
 void PrintCoilModulePages(TFrm_Impressions&, const PlafoOffer&, const QString&, int) {}
 
 }  // namespace printing

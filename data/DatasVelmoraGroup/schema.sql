@@ -316,6 +316,9 @@ CREATE INDEX batterie_BA_TYPE ON batterie (BA_TYPE);
 -- component code (sing): pressure-drop law dp = a (v / b)^c over the free
 -- section H x L (mm, times qty for filters and the internal resistance),
 -- dimensions and texts. IDSING is the article code of the component.
+-- A model has one row per component, except the IRS elements (roof sets),
+-- of which it may offer several (one row per article code, dimensions A to
+-- D in COTEA to COTED).
 CREATE TABLE singularites (
   IDSING TEXT,
   PGM TEXT NOT NULL,
@@ -337,4 +340,5 @@ CREATE TABLE singularites (
   kw REAL,
   COTEA TEXT, COTEB TEXT, COTEC TEXT, COTED TEXT, COTEE TEXT, COTEF TEXT, COTEG TEXT, COTEH TEXT
 );
-CREATE UNIQUE INDEX singularites_key ON singularites (PGM, groupe, sing);
+CREATE UNIQUE INDEX singularites_key ON singularites (PGM, groupe, sing) WHERE sing <> 'IRS';
+CREATE UNIQUE INDEX singularites_irs ON singularites (PGM, groupe, IDSING) WHERE sing = 'IRS';

@@ -2,102 +2,15 @@
 // with options chosen in the option picker, the offer printing installed
 // as the program installs it, three PDF documents read back with the
 // poppler tools and zbarimg, and the CSV pair beside them.
-#include "PrintingFixture.h"
-#include "ProgramTree.h"
-
-#include "MainState.h"
-#include "MainWindow.h"
-#include "PlafoOffer.h"
-#include "StartWindow.h"
+#include "OfferDocumentFixture.h"
 
 #include "Controls.h"
 #include "RadioGroup.h"
-#include "dialogs/ImpressionsOutput.h"
 #include "dialogs/OptionPicker.h"
 
 #include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString Text(const QString& pdf)
-{
-    return QString::fromUtf8(RunTool("pdftotext", {"-layout", pdf, "-"}).value_or(""));
-}
-
-int Pages(const QString& pdf)
-{
-    const QString info = QString::fromUtf8(RunTool("pdfinfo", {pdf}).value_or(""));
-    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// The bar codes zbarimg finds on `page` of the document, rendered at 300 dpi.
-QString BarCodeOn(const QString& pdf, int page, const QString& folder)
-{
-    const QString prefix = folder + "/render";
-    const QString p = QString::number(page);
-    if (!RunTool("pdftoppm", {"-r", "300", "-f", p, "-l", p, "-singlefile", "-png", pdf, prefix}))
-        return QString();
-    return QString::fromUtf8(RunTool("zbarimg", {"--raw", "-q", prefix + ".png"}).value_or("")).trimmed();
-}
-
-QByteArray Read(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}  // namespace
-
-// The start window, the configuration window of a model key and the offer
-// printing installed as the program installs it, for the test's lifetime.
-struct OpenConfiguration {
-    ProgramTree tree;
-    std::unique_ptr<plafo::TFrm_Menu> menu;
-    std::unique_ptr<plafo::TFrm_Main> window;
-    OfferPrintFormFactory previous;
-    QString folder = tree.root.path();
-
-    explicit OpenConfiguration(const QString& key)
-    {
-        plafo::Main() = plafo::MainState{};
-        menu = std::make_unique<plafo::TFrm_Menu>();
-        menu->show();
-        menu->Edit1->setText("400");
-        menu->Edit4->setText("400");
-        DM1->ModeleCourant = key;
-        DM1->CalculJKV(menu->Edit1->text(), menu->Edit2->text(), menu->Edit3->text(), menu->Edit4->text(),
-                       menu->Edit5->text(), menu->Edit6->text());
-        window = std::make_unique<plafo::TFrm_Main>(*DM1, *menu);
-        window->show();
-        previous = SetOfferPrintFormFactory({});
-        InstallImpressionsOutput(printing::PlafoOfferDriver, printing::PlafoOfferCsv);
-    }
-    ~OpenConfiguration()
-    {
-        SetOfferPrintFormFactory(previous);
-        window.reset();
-        plafo::Main() = plafo::MainState{};
-    }
-
-    // The document of kind `kind` as the offer dialog's PDF button makes it,
-    // with its CSV pair: FileNamePath is the PDF's path without ".pdf".
-    QString Print(int kind, const QString& choix, const QString& name)
-    {
-        DM1->OffreFicheTechnique = kind == 1;
-        const QString pdf = folder + "/" + name + ".pdf";
-        std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
-        form->SetPdfChannel(pdf, false);
-        form->PrintOffreHRplPDF(choix, kind, false, false, false, false);
-        form->ExportOffreCSV(folder + "/" + name);
-        return pdf;
-    }
-};
 
 TEST(OfferDocuments, OfferSheetAndOrderFormOfA450YKR)
 {
@@ -151,20 +64,20 @@ TEST(OfferDocuments, OfferSheetAndOrderFormOfA450YKR)
     const QString sheet = open.Print(1, "Technical data sheet", "sheet");
     const QString order = open.Print(2, "Order form", "order");
 
-    // The offer: the technical page and the price page.
-    ASSERT_EQ(Pages(offer), 2);
+    // The offer: two technical pages, the price page and the drawing page.
+    ASSERT_EQ(Pages(offer), 4);
     const QString offerText = Text(offer);
-    // (pdftotext closes up the blanks of "1 / 2" and of the address line.)
+    // (pdftotext closes up the blanks of "1 / 4" and of the address line.)
     for (const char* expected :
-         {"Offer Plafo QV", "Bureau Lenoir", "School Brugge", "OF-2024-117", "J\\. Martin", "Page :\\s+1 ?/ ?2",
-          "Page :\\s+2 ?/ ?2", "Control and regulation", "Production", "Price details", "Net prices",
+         {"Offer Plafo QV", "Bureau Lenoir", "School Brugge", "OF-2024-117", "J\\. Martin", "Page :\\s+1 ?/ ?4",
+          "Page :\\s+3 ?/ ?4", "Control and regulation", "Production", "Price details", "Net prices",
           "Accessories supplied with the unit", "Optional accessories", "Net price :", "Velmora Group +Rue Haute 5",
           "IG 1 : Unit - 1,6 A", "Plafo QV 450 YK R \\(Weight:"})
         EXPECT_TRUE(offerText.contains(QRegularExpression(expected))) << expected;
-    EXPECT_EQ(BarCodeOn(offer, 2, folder), code);
+    EXPECT_EQ(BarCodeOn(offer, 3, folder), code);
 
     // The technical data sheet: no price anywhere.
-    ASSERT_EQ(Pages(sheet), 2);
+    ASSERT_EQ(Pages(sheet), 4);
     const QString sheetText = Text(sheet);
     EXPECT_TRUE(sheetText.contains("Technical data sheet Plafo QV"));
     EXPECT_TRUE(sheetText.contains("Details"));

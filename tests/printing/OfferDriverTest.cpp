@@ -87,16 +87,22 @@ TEST(OfferDriver, OfferHasTheTechnicalPageThenThePricePage)
     CompactUnitWithHeaters(f);
     ChooseArticles(f.dm());
     const RecordingCanvas& rec = f.Print(0, "Offer");
-    ASSERT_EQ(rec.PageCount(), 2);
+    // Two technical pages, the price page and the landscape drawing page.
+    ASSERT_EQ(rec.PageCount(), 4);
     EXPECT_TRUE(rec.Ended());
     EXPECT_TRUE(InOrder(rec, 1,
-                        {"Offer Plafo QV", "1 / 2", "Metal casing", "Control and regulation",
-                         "Pre-heating (Electric) - KWin", "Post-heating (Electric) - KWout"}));
-    EXPECT_TRUE(InOrder(rec, 2,
-                        {"Offer Plafo QV", "2 / 2", "Production", "!!! 2 KW = 2 extra IG", "Price details",
+                        {"Offer Plafo QV", "1 / 4", "Metal casing", "Power supply : Unit", "Fans",
+                         "Control and regulation", "Pre-heating (Electric) - KWin", "Heat exchanger",
+                         "Post-heating (Electric) - KWout"}));
+    EXPECT_TRUE(InOrder(rec, 2, {"Offer Plafo QV", "2 / 4", "Filters"}));
+    EXPECT_TRUE(InOrder(rec, 3,
+                        {"Offer Plafo QV", "3 / 4", "Production", "!!! 2 KW = 2 extra IG", "Price details",
                          "Accessories supplied with the unit", "Gross price :", "Optional accessories"}));
-    EXPECT_EQ(rec.Calls(Kind::Barcode, 2).size(), 1u);
+    EXPECT_EQ(rec.Calls(Kind::Barcode, 3).size(), 1u);
     EXPECT_TRUE(rec.Calls(Kind::Barcode, 1).empty());
+    EXPECT_EQ(rec.OrientationOf(4), Orientation::Landscape);
+    ASSERT_EQ(rec.Calls(Kind::Picture, 4).size(), 1u);
+    EXPECT_TRUE(rec.Calls(Kind::Picture, 4)[0]->text.endsWith("/Drawings/103001.svg"));
     // The casing comes right after the description and the heaters around
     // the exchanger; the control box before the first heater.
     const CanvasCall* casing = rec.FindText("Metal casing", 1);
@@ -116,7 +122,8 @@ TEST(OfferDriver, TechnicalSheetListsArticlesWithoutPrices)
     ChooseArticles(f.dm());
     f.dm().OffreFicheTechnique = true;
     const RecordingCanvas& rec = f.Print(1, "Technical data sheet");
-    ASSERT_EQ(rec.PageCount(), 2);
+    ASSERT_EQ(rec.PageCount(), 3);
+    EXPECT_EQ(rec.OrientationOf(3), Orientation::Landscape);
     EXPECT_TRUE(InOrder(rec, 2, {"Production", "Details", f.config.unitGrid.lines[0].label,
                                  "Accessories supplied with the unit", "Optional accessories"}));
     EXPECT_FALSE(rec.FindText("Price details"));
@@ -167,28 +174,30 @@ TEST(OfferDriver, BlockThatDoesNotFitOpensANumberedPage)
     OfferFixture f;
     CompactUnitWithHeaters(f);
     platform::SettingsStore::User().WriteString("Commun\\User", "adresse1", "Rue Haute 5");
-    QStringList thirty;
-    for (int i = 1; i <= 30; ++i)
-        thirty << QString("Line %1").arg(i);
-    // Header to 100, description to 352, casing to 612: a control box of
-    // one line still fits (612 + 8 + 16 < 640), one of two does not.
-    f.Descriptions({{"HRPlafo UP ECO 300", thirty.join('\n')}, {"CasingPPE", thirty.join('\n')},
-                    {"CBHRplECO", "Box line"}});
+    const auto lines = [](int n) {
+        QStringList text;
+        for (int i = 1; i <= n; ++i)
+            text << QString("Line %1").arg(i);
+        return text.join('\n');
+    };
+    // Header to 100, description to 352, a casing of 28 lines to 596: the
+    // supply block still fits (596 + 40 < 640); after a casing of 29 lines
+    // (to 604) it does not.
+    f.Descriptions({{"HRPlafo UP ECO 300", lines(30)}, {"CasingPPE", lines(28)}});
     const RecordingCanvas& fits = f.Print(0);
-    EXPECT_EQ(fits.PageCount(), 3);  // the heaters go on page 2, the prices on page 3
-    EXPECT_EQ(fits.PositionOf("Box line", 1), At(35, 612 + 12));
+    EXPECT_EQ(fits.PositionOf("Power supply : Unit", 1), At(35, 596 + 3));
 
-    f.Descriptions({{"HRPlafo UP ECO 300", thirty.join('\n')}, {"CasingPPE", thirty.join('\n')},
-                    {"CBHRplECO", "Box line\nSecond line"}});
+    f.Descriptions({{"HRPlafo UP ECO 300", lines(30)}, {"CasingPPE", lines(29)}});
     const RecordingCanvas& breaks = f.Print(0);
-    ASSERT_EQ(breaks.PageCount(), 3);
-    EXPECT_FALSE(breaks.FindText("Box line", 1));
-    EXPECT_EQ(breaks.PositionOf("Box line", 2), At(35, 100 + 12));
-    EXPECT_EQ(PageNumbers(breaks), (QStringList{"1 / 3", "2 / 3", "3 / 3"}));
+    ASSERT_EQ(breaks.PageCount(), 4);
+    EXPECT_FALSE(breaks.FindText("Power supply : Unit", 1));
+    EXPECT_EQ(breaks.PositionOf("Power supply : Unit", 2), At(35, 100 + 3));
+    // The headed pages are numbered of the document's four pages.
+    EXPECT_EQ(PageNumbers(breaks), (QStringList{"1 / 4", "2 / 4", "3 / 4"}));
     // Page 1 ends with the address line right under the casing block.
     const auto page1 = breaks.Calls(Kind::Text, 1);
     EXPECT_TRUE(page1.back()->text.startsWith("Rue Haute 5"));
-    EXPECT_EQ(page1.back()->Pos(), At(30, 612));
+    EXPECT_EQ(page1.back()->Pos(), At(30, 604));
 }
 
 TEST(OfferDriver, DocumentLanguageIsTheUsersSetting)

@@ -1,0 +1,44 @@
+#include "UnitBlocks.h"
+
+#include "DM1.h"
+#include "Numbers.h"
+
+namespace printing {
+
+void RightText(PrintCanvas& c, double right, double y, const QString& text)
+{
+    c.DrawText(right - 40, y, right, y + layout::LinePitch, HAlign::Right, VAlign::Top, text);
+}
+
+void CenteredText(PrintCanvas& c, double x1, double x2, double y, const QString& text)
+{
+    c.DrawText(x1, y, x2, y + layout::LinePitch, HAlign::Center, VAlign::Top, text);
+}
+
+void BlockHead(TFrm_Impressions& form, int start, const QString& title, const QStringList& lines)
+{
+    PrintCanvas& c = form.Canvas();
+    const FramedBlock block{start, static_cast<int>(lines.size()), true};
+    form.SetBlockFont(true);
+    c.TextOut(layout::TextIndent, block.TitleY(), title);
+    form.SetBlockFont();
+    for (int i = 1; i <= block.lines; ++i)
+        c.TextOut(layout::TextIndent, block.LineY(i), lines[i - 1]);
+}
+
+QString LabelOf(TDM1& dm, const QString& key)
+{
+    return dm.Txt(key) + " :";
+}
+
+QString FlowText(const TFrm_Impressions& form, double m3h)
+{
+    return num::IntToStr(num::Round(m3h / static_cast<double>(form.FacteurDebit)));
+}
+
+QString FlowUnit(const TDM1& dm)
+{
+    return dm.DebitLS ? QStringLiteral("l/s") : QString::fromUtf8("m³/h");
+}
+
+}  // namespace printing
