@@ -117,7 +117,8 @@ struct TJKV_INPUT {
     double operator[](int i) const { return e[static_cast<size_t>(i)]; }
 };
 struct TJKV_OUTPUT {
-    std::array<double, 37> e{};
+    // Until a calculation fills it, the record holds no result.
+    std::array<double, 37> e{5.0};
     double& operator[](int i) { return e[static_cast<size_t>(i)]; }
     double operator[](int i) const { return e[static_cast<size_t>(i)]; }
     // Element 0 is the status; 5 means no result.

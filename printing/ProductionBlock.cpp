@@ -1,40 +1,12 @@
 // The production block and the quality-control bar code of the Plafo
 // offer's price section.
 #include "OfferBlocks.h"
+#include "UnitBlocks.h"
 
 #include "DM1.h"
 #include "Numbers.h"
 
-#include <QSqlQuery>
-
 namespace printing {
-
-namespace {
-
-// The unit's electric supply for a number of heaters: row of AlimKW.
-struct Supply {
-    int lines = 0;  // NbreAlim; 0 when the table has no row
-    QString a1, v1, a2, v2;
-};
-
-Supply ReadSupply(const TDM1& dm, const QString& modele, int heaters)
-{
-    Supply s;
-    QSqlQuery q(dm.SeriesDb());
-    q.prepare("SELECT NbreAlim, AlimA1, AlimV1, AlimA2, AlimV2 FROM AlimKW WHERE TYPEHR = ? AND NbreKW = ?");
-    q.addBindValue(modele);
-    q.addBindValue(heaters);
-    if (q.exec() && q.next()) {
-        s.lines = q.value(0).toInt();
-        s.a1 = q.value(1).toString();
-        s.v1 = q.value(2).toString();
-        s.a2 = q.value(3).toString();
-        s.v2 = q.value(4).toString();
-    }
-    return s;
-}
-
-}  // namespace
 
 void PrintProductionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
 {
@@ -63,7 +35,7 @@ void PrintProductionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int sta
     // Supply lines: the unit's own, and the heaters' on the same or a second line.
     const plafo::config::Choices& choices = offer.config.choices;
     const int heaters = (choices.preHeating == 1 ? 1 : 0) + (choices.postHeating == 1 ? 1 : 0);
-    const Supply supply = ReadSupply(dm, offer.Modele(), heaters);
+    const AlimKWRow supply = ReadAlimKW(dm, offer.Modele(), heaters);
     QString marks;
     if (heaters == 2)
         marks = " KWin/KWout";
@@ -76,18 +48,18 @@ void PrintProductionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int sta
     const QString own = "IG 1 : " + dm.Txt("txt0664");
     const QString heater = dm.Txt("txt0620") + marks;
     QString line1, line2;
-    if (heaters == 0 && supply.lines == 1) {
+    if (heaters == 0 && supply.NbreAlim == 1) {
         line1 = own;
-    } else if (heaters > 0 && supply.lines == 1) {
+    } else if (heaters > 0 && supply.NbreAlim == 1) {
         line1 = own + " + " + heater;
-    } else if (heaters > 0 && supply.lines == 2) {
+    } else if (heaters > 0 && supply.NbreAlim == 2) {
         line1 = own;
         line2 = "IG 2/(3) : " + heater;
     }
     const int supplyY = start + layout::LinePitch * perColumn + 20;
-    c.TextOut(35, supplyY, line1 + " - " + supply.a1 + " (" + supply.v1 + ")");
-    if (supply.lines == 2)
-        c.TextOut(230, supplyY, line2 + " - " + supply.a2 + " (" + supply.v2 + ")");
+    c.TextOut(35, supplyY, line1 + " - " + supply.AlimA1 + " (" + supply.AlimV1 + ")");
+    if (supply.NbreAlim == 2)
+        c.TextOut(230, supplyY, line2 + " - " + supply.AlimA2 + " (" + supply.AlimV2 + ")");
 
     if (heaters > 0) {
         form.SetBlockFont(true);

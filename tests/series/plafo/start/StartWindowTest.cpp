@@ -115,6 +115,7 @@ TEST(StartRules, ExchangerViewOfAResultAndOfNone)
     TJKV_INPUT in;
     in[1] = in[4] = 400;
     TJKV_OUTPUT out;
+    out[0] = 0;  // a dry result
     out[16] = 71.64;
     out[17] = 81.36;
     out[13] = 15.04;
