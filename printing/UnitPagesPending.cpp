@@ -27,7 +27,6 @@ bool CheckIRSinOption(TFrm_Impressions&, const PlafoOffer&) { return false; }
 void PrintDetailIRS(TFrm_Impressions& form, const PlafoOffer&, int start) { Nothing(form, start); }
 
 void PrintDrawingPage(TFrm_Impressions&, const PlafoOffer&) {}
-void PrintCoilModulePages(TFrm_Impressions&, const PlafoOffer&, const QString&, int) {}
 void PrintCertificatPEBPage(TFrm_Impressions&, const PlafoOffer&) {}
 void PrintCertificatLOT6Pages(TFrm_Impressions&, const PlafoOffer&, bool) {}
 void PrintDetailNSPage(TFrm_Impressions&, const PlafoOffer&) {}
