@@ -53,6 +53,14 @@ QString Label(TDM1& dm, const QString& key)
 
 void PrintEntetePDF(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int s)
 {
+    const QStringList articles = offer.config.unitGrid.Row(0);
+    PrintEntetePDF(form, offer, choix, s,
+                   articles.value(1) + " (" + offer.dm.Txt("txt0023") + ":" + offer.config.poids + " kg)");
+}
+
+void PrintEntetePDF(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int s,
+                    const QString& model)
+{
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
     const PageGrid& grid = c.Grid();
@@ -110,9 +118,8 @@ void PrintEntetePDF(TFrm_Impressions& form, const PlafoOffer& offer, const QStri
     form.LigneSuivante = form.LigneBloc = s + 72;
     c.Rectangle(30, s + 72, 450, s + 86);
     c.TextOut(35, s + 76, Label(dm, "txt0018"));
-    const QStringList articles = offer.config.unitGrid.Row(0);
     form.SetBlockFont(true);
-    c.TextOut(100, s + 76, articles.value(1) + " (" + dm.Txt("txt0023") + ":" + offer.config.poids + " kg)");
+    c.TextOut(100, s + 76, model);
     form.SetBlockFont();
     form.LigneSuivante = form.LigneBloc = s + 90;
 }

@@ -23,6 +23,10 @@ namespace printing {
 // and the box with the unit's label and weight. Next line `start` + 90.
 // A logo that cannot be read abandons the document (PrintError).
 void PrintEntetePDF(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int start);
+// The same header with `model` in bold in its second box instead of the
+// unit's label and weight (the pages of the external coil module).
+void PrintEntetePDF(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int start,
+                    const QString& model);
 // The unit's description in a frame without title.
 void PrintDescriptionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
 // The control-box description under the title "txt0666" (`nochoix` does
@@ -37,6 +41,13 @@ void PrintCasingPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start, 
 void PrintKWPDF(TFrm_Impressions& form, const PlafoOffer& offer, const MySING& MonKW, int start);
 
 // ---- Production block and bar code (ProductionBlock.cpp) --------------------------------------
+// Lines of a production list of `rows` article codes in three columns: the
+// rows / 3, rounded up.
+int ArticleCodeLines(int rows);
+// The title "txt0354" in bold at (35, start + 3) and the article codes of
+// `rows` (cells 0) in three columns at x 35, 175 and 310, down the first
+// column first, one line of 8 from line start + 12.
+void PrintArticleCodes(TFrm_Impressions& form, const QVector<QStringList>& rows, int start);
 // The production block: title "txt0354", the article codes of the price
 // grid in three columns (x 35, 175, 310), the electric supply lines of
 // table AlimKW for the model and its number of electric heaters, and a red
@@ -49,8 +60,14 @@ void PrintBarCodeQCPDF(TFrm_Impressions& form, const PlafoOffer& offer, int star
 // Prices are shown when the offer asks for the detail and is not a
 // technical data sheet; they are multiplied by the offer's net factor.
 bool PricesShown(const TDM1& dm);
+// The net total of a price grid as its list prints it: the sum of its
+// article prices times the net factor, each rounded to the user's decimals.
+QString NetTotal(const TDM1& dm, const plafo::config::PriceGrid& grid);
 // The article lines of the unit's price grid (`nbre` rows with a code).
 void PrintDetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start, int nbre);
+// The same list for another price grid (the external coil module's).
+void PrintDetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const plafo::config::PriceGrid& grid,
+                        int start, int nbre);
 // The chosen base articles (`basestatus` "base") or options ("option"),
 // `nbre` entries with a quantity; another status prints the frame and the
 // headings only.
@@ -60,5 +77,10 @@ void PrintOptionsPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start,
 // validity and comments of the offer header. A technical data sheet shows
 // only the comments (nothing at all without them).
 void PrintPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
+// The price block of another price grid (the external coil module's): its
+// net total with the offer's discount and terms, without comments, also on
+// a technical data sheet (the driver leaves it out there). Next line
+// `start` + 34.
+void PrintPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const plafo::config::PriceGrid& grid, int start);
 
 }  // namespace printing

@@ -68,6 +68,15 @@ void Title(TFrm_Impressions& form, int s, const QString& text)
     form.SetBlockFont();
 }
 
+// The net amounts of the article rows of a price grid, as printed.
+QStringList NetAmounts(const TDM1& dm, const QVector<QStringList>& rows)
+{
+    QStringList amounts;
+    for (const QStringList& row : rows)
+        amounts << NetAmount(dm, row.value(2));
+    return amounts;
+}
+
 // "Total :" and the amount on the line below a list of `n` rows.
 void TotalLine(TFrm_Impressions& form, int s, int n, const QString& amount)
 {
@@ -77,6 +86,58 @@ void TotalLine(TFrm_Impressions& form, int s, int n, const QString& amount)
     c.AlignedText(445, y, HAlign::Right, amount);
 }
 
+// The price block: `amount` (net, in the user's decimals) with the offer's
+// discount, payment, delivery and validity, then the comments. A technical
+// data sheet (`sheet`) shows only the comments, nothing at all without them.
+void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet, const QString& comment1,
+                const QString& comment2)
+{
+    TDM1& dm = form.DM();
+    const MyConditions& o = dm.Conditions;
+    PrintCanvas& c = form.Canvas();
+    const bool first = !comment1.isEmpty();
+    const bool second = !comment2.isEmpty();
+    form.LigneBloc = s;
+    form.SetBlockFont();
+
+    // Frame bottom and comment offset: an offer has three lines of prices
+    // and terms above its comments, a technical data sheet none.
+    int bottom = s;
+    int k = 0;
+    if (!sheet) {
+        bottom = second ? s + 48 : first ? s + 40 : s + 30;
+        k = first || second ? 26 : 0;
+    } else {
+        bottom = second ? s + 24 : first ? s + 16 : s;
+    }
+    const int next = bottom == s ? s : bottom + 4;
+    if (bottom > s)
+        c.Rectangle(30, s, 450, bottom);
+
+    if (!sheet) {
+        form.SetBlockFont(true);
+        c.TextOut(35, s + 4, dm.Txt(dm.OffrePrixBrut ? "txt0071" : "txt0777") + " :");
+        if (dm.OffrePrixBrut)
+            c.TextOut(35, s + 12, dm.Txt("txt0072") + " :");
+        c.TextOut(250, s + 4, dm.Txt("txt0124") + " :");
+        c.TextOut(250, s + 12, dm.Txt("txt0074") + " :");
+        c.TextOut(250, s + 20, dm.Txt("txt0076") + " :");
+        c.TextOut(110, s + 4, WithCurrency(amount, o.devise));
+        if (dm.OffrePrixBrut)
+            c.TextOut(110, s + 12, o.remise + " % (" + o.quantite + " " + dm.Txt("txt0091") + ")");
+        c.TextOut(340, s + 4, o.paiement);
+        c.TextOut(340, s + 12, o.delai);
+        c.TextOut(340, s + 20, o.validite);
+    }
+    if (first || second) {
+        c.TextOut(35, s + k + 4, dm.Txt("txt0075") + " :");
+        c.TextOut(90, s + k + 4, comment1.left(90));
+        c.TextOut(90, s + k + 12, comment2.left(90));
+    }
+    form.SetBlockFont();
+    form.LigneSuivante = form.LigneBloc = next;
+}
+
 }  // namespace
 
 bool PricesShown(const TDM1& dm)
@@ -84,7 +145,18 @@ bool PricesShown(const TDM1& dm)
     return dm.OffrePrixDetail && !dm.OffreFicheTechnique;
 }
 
+QString NetTotal(const TDM1& dm, const plafo::config::PriceGrid& grid)
+{
+    return MoneyText(SumMoney(NetAmounts(dm, ArticleRows(grid))), dm.NbDecimales);
+}
+
 void PrintDetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s, int nbre)
+{
+    PrintDetailPrixPDF(form, offer, offer.config.unitGrid, s, nbre);
+}
+
+void PrintDetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const plafo::config::PriceGrid& grid, int s,
+                        int nbre)
 {
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
@@ -93,20 +165,17 @@ void PrintDetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s, 
     ListFrame(form, s, nbre, false, prices);
     Title(form, s, dm.Txt(prices ? "txt0311" : "txt0771"));
 
-    const QVector<QStringList> rows = ArticleRows(offer.config.unitGrid);
-    QStringList printed;
-    QString currency = offer.config.unitGrid.devise;
-    for (int r = 0; r < nbre && r < rows.size(); ++r) {
+    const QVector<QStringList> rows = ArticleRows(grid).mid(0, std::max(nbre, 0));
+    const QStringList amounts = prices ? NetAmounts(dm, rows) : QStringList();
+    for (int r = 0; r < rows.size(); ++r) {
         const int y = s + layout::LinePitch * (r + 1) + 12;
         c.TextOut(35, y, rows[r][0]);
         c.TextOut(110, y, rows[r][1]);
-        if (prices) {
-            printed << NetAmount(dm, rows[r][2]);
-            c.AlignedText(445, y, HAlign::Right, WithCurrency(printed.last(), rows[r][3]));
-        }
+        if (prices)
+            c.AlignedText(445, y, HAlign::Right, WithCurrency(amounts[r], rows[r][3]));
     }
     if (prices)
-        TotalLine(form, s, nbre, WithCurrency(MoneyText(SumMoney(printed), dm.NbDecimales), currency));
+        TotalLine(form, s, nbre, WithCurrency(MoneyText(SumMoney(amounts), dm.NbDecimales), grid.devise));
     form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * nbre + 34;
 }
 
@@ -152,49 +221,12 @@ void PrintPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
 {
     TDM1& dm = offer.dm;
     const MyConditions& o = dm.Conditions;
-    PrintCanvas& c = form.Canvas();
-    const bool sheet = dm.OffreFicheTechnique;
-    const bool first = !o.commentaires1.isEmpty();
-    const bool second = !o.commentaires2.isEmpty();
-    form.LigneBloc = s;
-    form.SetBlockFont();
+    PriceBlock(form, s, NetAmount(dm, o.PB), dm.OffreFicheTechnique, o.commentaires1, o.commentaires2);
+}
 
-    // Frame bottom and comment offset: an offer has three lines of prices
-    // and terms above its comments, a technical data sheet none.
-    int bottom = s;
-    int k = 0;
-    if (!sheet) {
-        bottom = second ? s + 48 : first ? s + 40 : s + 30;
-        k = first || second ? 26 : 0;
-    } else {
-        bottom = second ? s + 24 : first ? s + 16 : s;
-    }
-    const int next = bottom == s ? s : bottom + 4;
-    if (bottom > s)
-        c.Rectangle(30, s, 450, bottom);
-
-    if (!sheet) {
-        form.SetBlockFont(true);
-        c.TextOut(35, s + 4, dm.Txt(dm.OffrePrixBrut ? "txt0071" : "txt0777") + " :");
-        if (dm.OffrePrixBrut)
-            c.TextOut(35, s + 12, dm.Txt("txt0072") + " :");
-        c.TextOut(250, s + 4, dm.Txt("txt0124") + " :");
-        c.TextOut(250, s + 12, dm.Txt("txt0074") + " :");
-        c.TextOut(250, s + 20, dm.Txt("txt0076") + " :");
-        c.TextOut(110, s + 4, WithCurrency(NetAmount(dm, o.PB), o.devise));
-        if (dm.OffrePrixBrut)
-            c.TextOut(110, s + 12, o.remise + " % (" + o.quantite + " " + dm.Txt("txt0091") + ")");
-        c.TextOut(340, s + 4, o.paiement);
-        c.TextOut(340, s + 12, o.delai);
-        c.TextOut(340, s + 20, o.validite);
-    }
-    if (first || second) {
-        c.TextOut(35, s + k + 4, dm.Txt("txt0075") + " :");
-        c.TextOut(90, s + k + 4, o.commentaires1.left(90));
-        c.TextOut(90, s + k + 12, o.commentaires2.left(90));
-    }
-    form.SetBlockFont();
-    form.LigneSuivante = form.LigneBloc = next;
+void PrintPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const plafo::config::PriceGrid& grid, int s)
+{
+    PriceBlock(form, s, NetTotal(offer.dm, grid), false, QString(), QString());
 }
 
 }  // namespace printing

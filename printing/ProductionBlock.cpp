@@ -8,22 +8,20 @@
 
 namespace printing {
 
-void PrintProductionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
+int ArticleCodeLines(int rows)
 {
-    TDM1& dm = offer.dm;
-    PrintCanvas& c = form.Canvas();
-    form.LigneBloc = start;
-    form.SetBlockFont();
+    return rows / 3 + (rows % 3 != 0 ? 1 : 0);
+}
 
-    // The codes run down the first column, then the second, then the third.
-    const QVector<QStringList> rows = ArticleRows(offer.config.unitGrid);
-    const int n = static_cast<int>(rows.size());
-    const int perColumn = n / 3 + (n % 3 != 0 ? 1 : 0);
-    const int bottom = start + layout::LinePitch * perColumn + 30;
-    c.Rectangle(30, start, 450, bottom);
+void PrintArticleCodes(TFrm_Impressions& form, const QVector<QStringList>& rows, int start)
+{
+    PrintCanvas& c = form.Canvas();
     form.SetBlockFont(true);
-    c.TextOut(35, start + 3, dm.Txt("txt0354"));
+    c.TextOut(35, start + 3, form.DM().Txt("txt0354"));
     form.SetBlockFont();
+    // The codes run down the first column, then the second, then the third.
+    const int n = static_cast<int>(rows.size());
+    const int perColumn = ArticleCodeLines(n);
     static constexpr int columnX[3] = {35, 175, 310};
     for (int k = 0; k < perColumn; ++k)
         for (int column = 0; column < 3; ++column) {
@@ -31,6 +29,20 @@ void PrintProductionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int sta
             if (r < n)
                 c.TextOut(columnX[column], start + 4 + layout::LinePitch * (k + 1), rows[r][0]);
         }
+}
+
+void PrintProductionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
+{
+    TDM1& dm = offer.dm;
+    PrintCanvas& c = form.Canvas();
+    form.LigneBloc = start;
+    form.SetBlockFont();
+
+    const QVector<QStringList> rows = ArticleRows(offer.config.unitGrid);
+    const int perColumn = ArticleCodeLines(static_cast<int>(rows.size()));
+    const int bottom = start + layout::LinePitch * perColumn + 30;
+    c.Rectangle(30, start, 450, bottom);
+    PrintArticleCodes(form, rows, start);
 
     // Supply lines: the unit's own, and the heaters' on the same or a second line.
     const plafo::config::Choices& choices = offer.config.choices;

@@ -709,9 +709,9 @@ TEST(UnitSize, LengthIsTheLongerPartWeightTheSumOfThree)
     EXPECT_EQ(GetTaille(f.offer, 902, 901), 1500.0f);
     EXPECT_EQ(GetTaille(f.offer, 901, 903), 1200.0f);
     EXPECT_EQ(GetPoids(f.offer, 901, 902, 903), 120.0f);
-    // The data set's coil casing and coil of the 450 YK R: 18 + 11 kg.
+    // The data set's coil casing and coil of the 450 YK R: 18 + 11 kg, 550 mm long.
     EXPECT_EQ(GetPoids(f.offer, 100, 0, 0), 29.0f);
-    EXPECT_EQ(GetTaille(f.offer, 100, 0), 0.0f);
+    EXPECT_EQ(GetTaille(f.offer, 100, 0), 550.0f);
 }
 
 // ---- IRS detail ---------------------------------------------------------------------------------------------
