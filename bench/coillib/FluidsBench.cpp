@@ -30,9 +30,9 @@ BENCHMARK(RefrigerantPropertiesWithOil);
 void BrineProperties(benchmark::State& state)
 {
     const int fluid = static_cast<int>(state.range(0));
-    const double specification = fluid == 9 ? 3 : 30;
+    const double shareOrGrade = fluid == 9 ? 3 : 30;
     for (auto _ : state)
-        benchmark::DoNotOptimize(coilab::GetFluidProperties(fluid, specification, 5));
+        benchmark::DoNotOptimize(coilab::GetFluidProperties(fluid, shareOrGrade, 5));
 }
 BENCHMARK(BrineProperties)->Arg(1)->Arg(2)->Arg(3)->Arg(9)->Arg(11);
 

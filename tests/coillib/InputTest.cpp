@@ -290,7 +290,7 @@ TEST(CoilInput, RuleEdges)
         {"humidity 1", [](CoilInputs& in) { in.airInletHumidity = 1; }, COILAB_OK},
         {"refrigerant 14", [&](CoilInputs& in) { condenser(in); in.fluid = 14; }, COILAB_OK},
         {"refrigerant 15", [&](CoilInputs& in) { condenser(in); in.fluid = 15; }, COILAB_BAD_FLUID},
-        {"refrigerant with a specification", [&](CoilInputs& in) { condenser(in); in.fluidSpecification = 1; },
+        {"refrigerant with a share or grade", [&](CoilInputs& in) { condenser(in); in.fluidSpecification = 1; },
          COILAB_BAD_FLUID_SPECIFICATION},
         {"ethylene glycol 60 %", [](CoilInputs& in) { in.fluid = 2; in.fluidSpecification = 60; }, COILAB_OK},
         {"ethylene glycol 61 %", [](CoilInputs& in) { in.fluid = 2; in.fluidSpecification = 61; },

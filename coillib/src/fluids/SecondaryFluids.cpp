@@ -193,10 +193,10 @@ FluidProperties SixTerm(const SixTermFluid& f, double c, double t)
 
 // ---- Graded brines: Tyfoxit, Tyfoxit F, Hycool -----------------------------
 
-// The grade index of a specification: valid when 0 <= s < count.
-int GradeIndex(double specification, int count)
+// The grade index of a share-or-grade value: valid when 0 <= s < count.
+int GradeIndex(double shareOrGrade, int count)
 {
-    return specification >= 0 && specification < count ? static_cast<int>(specification) : -1;
+    return shareOrGrade >= 0 && shareOrGrade < count ? static_cast<int>(shareOrGrade) : -1;
 }
 
 struct TyfoxitGrade {
@@ -256,9 +256,9 @@ FluidProperties Hycool(const HycoolGrade& g, double t)
 }
 
 template <class Grades, class Properties>
-FluidProperties Graded(const Grades& grades, double specification, double t, Properties properties)
+FluidProperties Graded(const Grades& grades, double shareOrGrade, double t, Properties properties)
 {
-    const int g = GradeIndex(specification, static_cast<int>(grades.size()));
+    const int g = GradeIndex(shareOrGrade, static_cast<int>(grades.size()));
     if (g < 0)
         return {kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
     return properties(grades[static_cast<std::size_t>(g)], t);
@@ -392,17 +392,17 @@ constexpr std::array<std::string_view, 5> kHycoolNames{"Hycool 20", "Hycool 30",
                                                        "Hycool 50"};
 
 template <std::size_t N>
-std::string GradeName(const std::array<std::string_view, N>& names, double specification)
+std::string GradeName(const std::array<std::string_view, N>& names, double shareOrGrade)
 {
     for (std::size_t g = 0; g < N; ++g)
-        if (specification == static_cast<double>(g))
+        if (shareOrGrade == static_cast<double>(g))
             return std::string(names[g]);
     return {};
 }
 
-std::string WithConcentration(std::string_view name, double specification)
+std::string WithConcentration(std::string_view name, double shareOrGrade)
 {
-    return std::string(name) + FormatNumberTrimmed(specification) + "%";
+    return std::string(name) + FormatNumberTrimmed(shareOrGrade) + "%";
 }
 
 }  // namespace
@@ -417,38 +417,38 @@ double KelvinToCelsius(double t)
     return t - 273.15;
 }
 
-FluidProperties GetFluidProperties(int fluid, double specification, double temperature, const UserFluid& user)
+FluidProperties GetFluidProperties(int fluid, double shareOrGrade, double temperature, const UserFluid& user)
 {
-    FluidProperties p = Compute(fluid, specification, temperature, user);
+    FluidProperties p = Compute(fluid, shareOrGrade, temperature, user);
     p.prandtl = PrandtlNumber(p.specificHeat, p.viscosity, p.conductivity);
     return p;
 }
 
-std::string FluidName(int fluid, double specification)
+std::string FluidName(int fluid, double shareOrGrade)
 {
     switch (fluid) {
     case kWater:
         return "Water";
     case kEthyleneGlycol:
-        return WithConcentration("Etylen Glycol  ", specification);
+        return WithConcentration("Etylen Glycol  ", shareOrGrade);
     case kPropyleneGlycol:
-        return WithConcentration("Propylen Glycol ", specification);
+        return WithConcentration("Propylen Glycol ", shareOrGrade);
     case kPekasol50:
-        return WithConcentration("Pekasol 50 ", specification);
+        return WithConcentration("Pekasol 50 ", shareOrGrade);
     case kPekasolL:
-        return WithConcentration("Pekasol L ", specification);
+        return WithConcentration("Pekasol L ", shareOrGrade);
     case kGlykosol:
-        return WithConcentration("Glykosol ", specification);
+        return WithConcentration("Glykosol ", shareOrGrade);
     case kTyfoxit:
-        return GradeName(kTyfoxitNames, specification);
+        return GradeName(kTyfoxitNames, shareOrGrade);
     case kTyfoxitF:
-        return GradeName(kTyfoxitFNames, specification);
+        return GradeName(kTyfoxitFNames, shareOrGrade);
     case kHycool:
-        return GradeName(kHycoolNames, specification);
+        return GradeName(kHycoolNames, shareOrGrade);
     case kUserFluid:
         return "Other";
     case kEthanol:
-        return WithConcentration("Ethanol  ", specification);
+        return WithConcentration("Ethanol  ", shareOrGrade);
     case kKilfrost:
         return "Kilfrost";
     default:
@@ -456,9 +456,9 @@ std::string FluidName(int fluid, double specification)
     }
 }
 
-char* GetFluidName(int fluid, double specification)
+char* GetFluidName(int fluid, double shareOrGrade)
 {
-    return MakeText(FluidName(fluid, specification));
+    return MakeText(FluidName(fluid, shareOrGrade));
 }
 
 }  // namespace coilab

@@ -1,6 +1,6 @@
 // Secondary fluids of water and brine coils: the fluid list, display names
 // and thermophysical properties as closed-form correlations in the fluid
-// temperature and the fluid specification (a concentration in %, or a grade
+// temperature and the fluid's share or grade (a concentration in %, or a grade
 // index for the ready-mixed brines).
 #pragma once
 
@@ -53,16 +53,16 @@ struct UserFluid {
 // outside its list (fluids 7, 8, 9: 0 <= grade < count, cut to a whole
 // index), the viscosity of propylene glycol outside 10..60 %. Pekasol 50 has
 // no freezing limit (kNoFreezingPoint), like the user-defined fluid.
-FluidProperties GetFluidProperties(int fluid, double specification, double temperature,
+FluidProperties GetFluidProperties(int fluid, double shareOrGrade, double temperature,
                                    const UserFluid& user = {});
 
 // Display name: "Water", "Etylen Glycol  30%", "Tyfoxit F 40", "Other", ...;
 // empty for a fluid outside 1..12 and for a grade of fluids 7, 8 and 9 that
 // is not exactly one of its indices.
-std::string FluidName(int fluid, double specification);
+std::string FluidName(int fluid, double shareOrGrade);
 
 // The name as a new library text; nullptr when no buffer can be allocated.
-char* GetFluidName(int fluid, double specification);
+char* GetFluidName(int fluid, double shareOrGrade);
 
 double CelsiusToKelvin(double t);
 double KelvinToCelsius(double t);

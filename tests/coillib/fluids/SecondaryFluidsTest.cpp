@@ -28,7 +28,7 @@ TEST(SecondaryFluids, ReferenceValues)
     struct Case {
         const char* what;
         int fluid;
-        double specification, t;
+        double shareOrGrade, t;
         double density, specificHeat, conductivity, viscosity, freezingPoint, prandtl;
     };
     // Values as published for each fluid, rounded; NaN where none is given.
@@ -44,7 +44,7 @@ TEST(SecondaryFluids, ReferenceValues)
         {"Pekasol 50 has no freezing limit", 4, 50, 0, kNaN, kNaN, kNaN, kNaN, kNoFreezingPoint, kNaN},
     };
     for (const Case& c : cases) {
-        const FluidProperties p = GetFluidProperties(c.fluid, c.specification, c.t);
+        const FluidProperties p = GetFluidProperties(c.fluid, c.shareOrGrade, c.t);
         ExpectClose(p.density, c.density, 5e-6, c.what);
         ExpectClose(p.specificHeat, c.specificHeat, 2e-5, c.what);
         ExpectClose(p.conductivity, c.conductivity, 2e-5, c.what);
@@ -110,12 +110,12 @@ TEST(SecondaryFluids, PropyleneGlycolOutsideItsCurvesIsRefused)
 
 TEST(SecondaryFluids, UndefinedFluidsAndGradesGiveNoNumbers)
 {
-    for (auto [fluid, specification] : {std::pair{0, 0.0}, std::pair{13, 0.0}, std::pair{-1, 0.0},
+    for (auto [fluid, shareOrGrade] : {std::pair{0, 0.0}, std::pair{13, 0.0}, std::pair{-1, 0.0},
                                         std::pair{7, 4.0}, std::pair{8, 5.0}, std::pair{9, -1.0},
                                         std::pair{9, kNaN}}) {
-        const FluidProperties p = GetFluidProperties(fluid, specification, 10);
+        const FluidProperties p = GetFluidProperties(fluid, shareOrGrade, 10);
         for (double v : {p.density, p.specificHeat, p.conductivity, p.viscosity, p.freezingPoint, p.prandtl})
-            EXPECT_TRUE(std::isnan(v)) << fluid << " / " << specification;
+            EXPECT_TRUE(std::isnan(v)) << fluid << " / " << shareOrGrade;
     }
     // A fractional grade is cut to its index.
     EXPECT_EQ(GetFluidProperties(7, 3.5, 10).density, GetFluidProperties(7, 3, 10).density);
@@ -125,7 +125,7 @@ TEST(SecondaryFluids, Names)
 {
     struct Case {
         int fluid;
-        double specification;
+        double shareOrGrade;
         const char* name;
     };
     const Case cases[] = {
@@ -140,7 +140,7 @@ TEST(SecondaryFluids, Names)
         {0, 0, ""},                 {13, 0, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FluidName(c.fluid, c.specification), c.name) << c.fluid << " / " << c.specification;
+        EXPECT_EQ(FluidName(c.fluid, c.shareOrGrade), c.name) << c.fluid << " / " << c.shareOrGrade;
 }
 
 void* FailingAllocator(std::size_t, std::size_t)
