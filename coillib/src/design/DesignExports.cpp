@@ -7,8 +7,6 @@
 #include "design/CoilProject.h"
 #include "entry/ResultSlots.h"
 
-#include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -167,19 +165,14 @@ int RunDesign(Designer designer, COILAB_DESIGN_HEAD_PARAMETERS, double minCapaci
     };
     CoilResults out;
     coilab::LoadResults(slots, out);
-    if (headerText)
-        out.headerText.assign(headerText, strnlen(headerText, coilab::kTextSize - 1));
+    out.headerText = coilab::ReadTextBuffer(headerText);
 
     double designSafetyFactor = coilab::ReadOr<double>(designSafetyFactorOut, 0);
     const int code = designer(in, conditions, designSafetyFactor, out);
 
     coilab::StoreResults(slots, out);
     coilab::Store(designSafetyFactorOut, designSafetyFactor);
-    if (headerText) {
-        const std::size_t n = std::min(out.headerText.size(), coilab::kTextSize - 1);
-        std::memcpy(headerText, out.headerText.data(), n);
-        headerText[n] = '\0';
-    }
+    coilab::WriteTextBuffer(out.headerText, headerText);
     // The user-defined property variables receive the properties of the
     // fluid the ratings used, as the rating exports leave them.
     if (code == COILAB_OK && (mode == 1 || mode == 2)) {

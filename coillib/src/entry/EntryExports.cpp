@@ -81,14 +81,6 @@ bool MakeTexts(const CalculationOutput& out, char*& code, char*& fluidName)
     return false;
 }
 
-void GiveText(char** target, char* text)
-{
-    if (target)
-        *target = text;
-    else
-        coilab::FreeText(text);
-}
-
 // Gives the caller the coil code and the fluid name when the calculation
 // made them. Returns `code`, or COILAB_TEXT_FAILED for a successful
 // calculation whose texts cannot be allocated.
@@ -100,8 +92,8 @@ int HandOutTexts(int code, const CalculationOutput& out, char** codeText, char**
     char* nameBuffer = nullptr;
     if (!MakeTexts(out, codeBuffer, nameBuffer))
         return code == COILAB_OK ? COILAB_TEXT_FAILED : code;
-    GiveText(codeText, codeBuffer);
-    GiveText(fluidName, nameBuffer);
+    coilab::GiveText(codeBuffer, codeText);
+    coilab::GiveText(nameBuffer, fluidName);
     return code;
 }
 

@@ -2,6 +2,7 @@
 // record they mirror. A null variable is skipped.
 #pragma once
 
+#include "core/Frame.h"
 #include "simulation/CoilResults.h"
 
 #include <initializer_list>
@@ -31,19 +32,6 @@ inline void StoreResults(ResultSlots slots, const CoilResults& results)
         if (slot.target)
             *slot.target = results.*slot.field;
     }
-}
-
-template <class T>
-void Store(T* target, T value)
-{
-    if (target)
-        *target = value;
-}
-
-template <class T>
-T ReadOr(const T* value, T fallback)
-{
-    return value ? *value : fallback;
 }
 
 }  // namespace coilab

@@ -5,8 +5,6 @@
 #include "core/Frame.h"
 #include "rating/CoilVerify.h"
 
-#include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -178,8 +176,7 @@ int RunRating(Driver driver, COILAB_RATING_HEAD_PARAMETERS, double minCapacity, 
         if (slot.target)
             out.*slot.field = *slot.target;
     }
-    if (headerText)
-        out.headerText.assign(headerText, strnlen(headerText, coilab::kTextSize - 1));
+    out.headerText = coilab::ReadTextBuffer(headerText);
 
     const int code = driver(in, conditions, out);
 
@@ -187,11 +184,7 @@ int RunRating(Driver driver, COILAB_RATING_HEAD_PARAMETERS, double minCapacity, 
         if (slot.target)
             *slot.target = out.*slot.field;
     }
-    if (headerText) {
-        const std::size_t n = std::min(out.headerText.size(), coilab::kTextSize - 1);
-        std::memcpy(headerText, out.headerText.data(), n);
-        headerText[n] = '\0';
-    }
+    coilab::WriteTextBuffer(out.headerText, headerText);
     // The user-defined property pointers receive the properties of the fluid
     // the rating used, as FHCProperties leaves them.
     if (code == COILAB_OK && (mode == 1 || mode == 2)) {

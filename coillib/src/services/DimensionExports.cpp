@@ -2,7 +2,6 @@
 #include "CoilabServices.h"
 #include "core/Frame.h"
 #include "services/Dimensions.h"
-#include "services/HandOut.h"
 
 #include <string_view>
 
@@ -113,8 +112,7 @@ int ComputeFromCode(const char* code, double fluidInletTemperature, int standard
                     char** indexText, char** headerText, const Outputs& o)
 {
     DimensionCode parsed;
-    const std::string_view text = code ? std::string_view(code) : std::string_view();
-    if (const int result = coilab::ParseDimensionCode(text, variant, parsed); result != COILAB_OK)
+    if (const int result = coilab::ParseDimensionCode(coilab::CallerText(code), variant, parsed); result != COILAB_OK)
         return result;
     if (parsed.headerText && !coilab::HandOutText(*parsed.headerText, headerText))
         return kTextUnavailable;

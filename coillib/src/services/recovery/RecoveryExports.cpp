@@ -6,7 +6,6 @@
 #include "services/recovery/RecoverySolver.h"
 
 #include <array>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -77,21 +76,6 @@ void StoreResults(const RecoveryOutput& out, const ResultArrays& arrays)
     }
 }
 
-// Copies `text` into a library text, cut to the text size.
-void CopyText(const std::string& text, char* target)
-{
-    if (target == nullptr)
-        return;
-    const std::size_t n = std::min(text.size(), coilab::kTextSize - 1);
-    std::memcpy(target, text.data(), n);
-    target[n] = '\0';
-}
-
-std::string ReadText(const char* text)
-{
-    return text ? std::string(text, strnlen(text, coilab::kTextSize - 1)) : std::string();
-}
-
 // `count` library texts in an array from the library's allocator, released
 // together unless handed out.
 class TextArray {
@@ -126,7 +110,7 @@ public:
     void Fill(const RecoveryOutput& out, std::string coilab::RecoveryCoilOutput::*text)
     {
         for (std::size_t i = 0; i < count_; ++i)
-            CopyText(out.coils[i].*text, texts_[i]);
+            coilab::WriteTextBuffer(out.coils[i].*text, texts_[i]);
     }
 
     void HandOut(char*** target)
@@ -306,16 +290,16 @@ COILAB_API int RecoveryCallToCoilab(
         out.warnings = coilab::ReadOr(warnings, 0);
         LoadResults(results, count, out);
         for (std::size_t i = 0; i < count; ++i) {
-            out.coils[i].code = ReadText(codeTexts ? codeTexts[i] : nullptr);
-            out.coils[i].fluidName = ReadText(fluidNameTexts ? fluidNameTexts[i] : nullptr);
+            out.coils[i].code = coilab::ReadTextBuffer(codeTexts ? codeTexts[i] : nullptr);
+            out.coils[i].fluidName = coilab::ReadTextBuffer(fluidNameTexts ? fluidNameTexts[i] : nullptr);
         }
         const int code = coilab::ComputeRecoveryGroup(run, group, work, fast != 0, out);
         StoreResults(out, results);
         for (std::size_t i = 0; i < count; ++i) {
             if (codeTexts)
-                CopyText(out.coils[i].code, codeTexts[i]);
+                coilab::WriteTextBuffer(out.coils[i].code, codeTexts[i]);
             if (fluidNameTexts)
-                CopyText(out.coils[i].fluidName, fluidNameTexts[i]);
+                coilab::WriteTextBuffer(out.coils[i].fluidName, fluidNameTexts[i]);
         }
         coilab::Store(warnings, out.warnings);
         return code;
