@@ -20,11 +20,6 @@ namespace coilab {
 
 namespace {
 
-bool IsRefrigerantMode(int mode)
-{
-    return mode == 3 || mode == 4;
-}
-
 // The circuit search goes no further, whatever the inputs: far above any
 // coil of accepted size (GetMaxCCC(24 rows, 2400 mm / 18 mm) is 266).
 constexpr double kCircuitSearchLimit = 1000;

@@ -20,11 +20,6 @@ namespace {
 // Oil of the refrigerant properties; the rating computes without oil.
 constexpr int kRatingOil = 1;
 
-bool IsRefrigerantMode(int mode)
-{
-    return mode == 3 || mode == 4;
-}
-
 PhaseProperties Phase(const RefrigerantProperties& p, RefrigerantSlot density, RefrigerantSlot specificHeat,
                       RefrigerantSlot conductivity, RefrigerantSlot viscosity)
 {

@@ -1,7 +1,6 @@
 // C exports of the run-around heat recovery.
 #include "CoilabServices.h"
 #include "core/Frame.h"
-#include "entry/ResultSlots.h"
 #include "services/recovery/RecoveryCoils.h"
 #include "services/recovery/RecoverySolver.h"
 
