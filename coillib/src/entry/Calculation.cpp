@@ -65,10 +65,9 @@ private:
     double circuits_;
 };
 
-// Modes 1 and 3 warm the air.
 bool Overshoots(int mode, double airOutlet, double target)
 {
-    return mode == 1 || mode == 3 ? airOutlet > target : airOutlet < target;
+    return IsWarmingMode(mode) ? airOutlet > target : airOutlet < target;
 }
 
 int MakeTexts(const CoilInputs& in, CalculationOutput& out)

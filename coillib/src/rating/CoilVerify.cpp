@@ -506,7 +506,7 @@ int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& condi
 
 bool UsesKnownFluidFlow(const CoilInputs& in)
 {
-    return in.fluidFlowRate != 0 && (in.mode == 1 || in.mode == 2);
+    return in.fluidFlowRate != 0 && IsWaterMode(in.mode);
 }
 
 int CoilVerify(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out)

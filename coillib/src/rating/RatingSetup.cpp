@@ -101,7 +101,7 @@ bool CalculationTimeIsUp()
 
 double SearchDirection(int mode)
 {
-    return mode == 1 || mode == 3 ? 1.0 : -1.0;
+    return IsWarmingMode(mode) ? 1.0 : -1.0;
 }
 
 int PrepareRating(const CoilInputs& in, const RatingConditions& conditions, CoilHeightRule rule,
@@ -259,7 +259,7 @@ SearchStep RateStep(const RatingSetup& setup, const CoilInputs& in, double t2, S
         step.status = COILAB_STEP_REFUSED;
         return step;
     }
-    if (mode == 1 || mode == 2) {
+    if (IsWaterMode(mode)) {
         const double tin = in.fluidInletTemperature;
         const double tout = in.fluidOutletTemperature;
         const double t1 = in.airInletTemperature;
