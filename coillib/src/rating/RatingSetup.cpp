@@ -242,6 +242,36 @@ int PrepareRating(const CoilInputs& in, const RatingConditions& conditions, Coil
     return COILAB_OK;
 }
 
+bool RateAirOutletTrial(const RatingSetup& setup, const CoilInputs& in, bool fixedAirOutlet, double guess,
+                        AirOutletSearch& search, SimulationValues& values, CoilResults& out)
+{
+    if (search.cut || CalculationTimeIsUp()) {
+        search.cut = true;
+        return false;
+    }
+    if (!fixedAirOutlet)
+        search.t2 = guess;
+    search.last = RateStep(setup, in, search.t2, values, out);
+    search.difference = search.last.accepted ? search.last.difference : kUnratedDifference;
+    return true;
+}
+
+int FinishAirOutletSearch(const RatingSetup& setup, const CoilInputs& in, bool fixedAirOutlet,
+                          const AirOutletSearch& search, const SimulationValues& values, int refused,
+                          CoilResults& out)
+{
+    WriteRatingResults(setup, in, search.t2, values, out);
+    if (search.cut)
+        return COILAB_TIMEOUT;
+    if (search.last.status != COILAB_OK)
+        return refused;
+    // A search that ran out of step without meeting its target (a capacity
+    // the coil cannot reach) has no result.
+    if (!search.last.accepted || (!fixedAirOutlet && !(search.difference <= kSearchTolerance)))
+        return COILAB_NO_SOLUTION;
+    return COILAB_OK;
+}
+
 SearchStep RateStep(const RatingSetup& setup, const CoilInputs& in, double t2, SimulationValues& values,
                     CoilResults& out)
 {
