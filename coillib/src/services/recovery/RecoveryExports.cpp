@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -167,6 +168,22 @@ std::vector<RecoveryCoil> CoilsOf(std::size_t count, const CoilArrays& a)
     return coils;
 }
 
+// What both recovery entries give of a run.
+RecoveryRun RunOf(int group1Heats, int fluid, double fluidSpecification, double amsl, double airProperties,
+                  const coilab::UserFluid& userFluid, int timeoutMilliseconds, std::vector<RecoveryCoil> coils)
+{
+    RecoveryRun run;
+    run.group1Heats = group1Heats;
+    run.fluid = fluid;
+    run.fluidSpecification = fluidSpecification;
+    run.amsl = amsl;
+    run.airProperties = airProperties;
+    run.userFluid = userFluid;
+    run.timeoutMilliseconds = timeoutMilliseconds;
+    run.coils = std::move(coils);
+    return run;
+}
+
 int RunRecoveryExport(COILAB_RECOVERY_INPUTS, const ResultArrays& results, char*** codeTexts,
                       char*** fluidNameTexts, int* errorCoil, int* warnings, double circuitLength)
 {
@@ -177,23 +194,18 @@ int RunRecoveryExport(COILAB_RECOVERY_INPUTS, const ResultArrays& results, char*
         return code;
     const auto count = static_cast<std::size_t>(coilCount);
 
-    RecoveryRun run;
-    run.group1Heats = group1Heats;
+    RecoveryRun run = RunOf(group1Heats, fluid, fluidSpecification, amsl, airProperties,
+                            {userDefinedFluidSpecificHeat, userDefinedFluidSpecificWeight, userDefinedFluidViscosity,
+                             userDefinedFluidConductivity},
+                            timeoutMilliseconds,
+                            CoilsOf(count, {coilGroup, geometry, finSpacing, nCircuits, foulingFactor, safetyFactor,
+                                            airFlowRate, airInletTemperature, airInletHumidity, length, height, nRows}));
     run.recoveryType = recoveryType;
-    run.fluid = fluid;
-    run.fluidSpecification = fluidSpecification;
-    run.amsl = amsl;
     run.loopFlowRate = loopFlowRate;
     run.lengthIsOverall = lengthIsOverall;
     run.maxAllowFluidPressureDrop = maxAllowFluidPressureDrop;
-    run.airProperties = airProperties;
-    run.userFluid = {userDefinedFluidSpecificHeat, userDefinedFluidSpecificWeight, userDefinedFluidViscosity,
-                     userDefinedFluidConductivity};
-    run.timeoutMilliseconds = timeoutMilliseconds;
     run.recoveryTimeout = recoveryTimeout;
     run.circuitLength = circuitLength;
-    run.coils = CoilsOf(count, {coilGroup, geometry, finSpacing, nCircuits, foulingFactor, safetyFactor, airFlowRate,
-                                airInletTemperature, airInletHumidity, length, height, nRows});
 
     std::optional<int> refused;
     if (const int code = coilab::ValidateRecoveryInputs(run, refused)) {
@@ -265,17 +277,13 @@ COILAB_API int RecoveryCallToCoilab(
         if (coilCount <= 0)
             return static_cast<int>(COILAB_OK);
         const auto count = static_cast<std::size_t>(coilCount);
-        RecoveryRun run;
-        run.group1Heats = group1Heats;
-        run.fluid = fluid;
-        run.fluidSpecification = fluidSpecification;
-        run.amsl = amsl;
-        run.airProperties = airProperties;
-        run.userFluid = {userDefinedFluidSpecificHeat, userDefinedFluidSpecificWeight, userDefinedFluidViscosity,
-                         userDefinedFluidConductivity};
-        run.timeoutMilliseconds = timeoutMilliseconds;
-        run.coils = CoilsOf(count, {coilGroup, geometry, finSpacing, nCircuits, foulingFactor, safetyFactor,
-                                    airFlowRate, airInletTemperature, airInletHumidity, nullptr, height, nRows});
+        const RecoveryRun run =
+            RunOf(group1Heats, fluid, fluidSpecification, amsl, airProperties,
+                  {userDefinedFluidSpecificHeat, userDefinedFluidSpecificWeight, userDefinedFluidViscosity,
+                   userDefinedFluidConductivity},
+                  timeoutMilliseconds,
+                  CoilsOf(count, {coilGroup, geometry, finSpacing, nCircuits, foulingFactor, safetyFactor, airFlowRate,
+                                  airInletTemperature, airInletHumidity, nullptr, height, nRows}));
         coilab::RecoveryWork work;
         for (std::size_t i = 0; i < count; ++i) {
             work.fluidInletTemperatures.push_back(At(fluidInletTemperatures, i));
