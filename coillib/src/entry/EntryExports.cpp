@@ -348,16 +348,8 @@ COILAB_API int FA_DLLv5(int model, int mode, int fluid, double fluidSpecificatio
                         double* outFluidFlowRate, double* outFluidPressureDrop, double* outNominalCapacity)
 {
     return coilab::RunExport(kOutOfMemory, [&] {
-        coilab::PresetRequest request;
-        request.model = model;
-        request.mode = mode;
-        request.fluid = fluid;
-        request.fluidSpecification = fluidSpecification;
-        request.airFlowRate = airFlowRate;
-        request.airInletTemperature = airInletTemperature;
-        request.fluidInletTemperature = fluidInletTemperature;
-        request.fluidOutletTemperature = fluidOutletTemperature;
-        request.fluidFlowRate = fluidFlowRate;
+        const coilab::PresetRequest request{model, mode, fluid, fluidSpecification, airFlowRate, airInletTemperature,
+                                            fluidInletTemperature, fluidOutletTemperature, fluidFlowRate};
         CoilInputs in;
         CalculationOptions options;
         if (const int code = coilab::PresetCoil(request, in, options))

@@ -8,14 +8,7 @@ namespace {
 int Verdict(const char* code, int tubesForRow, int nRows, double length, int finType, int finSpacing,
             double freeFinSpacing, double weight, Availability* detail)
 {
-    coilab::AvailabilityQuery query;
-    query.tubesForRow = tubesForRow;
-    query.nRows = nRows;
-    query.length = length;
-    query.finType = finType;
-    query.finSpacing = finSpacing;
-    query.freeFinSpacing = freeFinSpacing;
-    query.weight = weight;
+    const coilab::AvailabilityQuery query{tubesForRow, nRows, length, finType, finSpacing, freeFinSpacing, weight};
     Availability block;
     // A missing code begins with no known prefix.
     const int result = coilab::CalculateAvailability(coilab::CallerText(code), query, block);
