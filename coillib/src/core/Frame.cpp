@@ -1,5 +1,6 @@
 #include "core/Frame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -50,6 +51,37 @@ char* MakeText(std::string_view text)
 void FreeText(void* text)
 {
     std::free(text);
+}
+
+void GiveText(char* text, char** target)
+{
+    if (target != nullptr)
+        *target = text;
+    else
+        FreeText(text);
+}
+
+bool HandOutText(std::string_view text, char** target)
+{
+    char* buffer = MakeText(text);
+    if (buffer == nullptr)
+        return false;
+    GiveText(buffer, target);
+    return true;
+}
+
+std::string ReadTextBuffer(const char* buffer)
+{
+    return buffer ? std::string(buffer, strnlen(buffer, kTextSize - 1)) : std::string();
+}
+
+void WriteTextBuffer(std::string_view text, char* buffer)
+{
+    if (buffer == nullptr)
+        return;
+    const std::size_t n = std::min(text.size(), kTextSize - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
 }
 
 void SetAllocatorForTesting(Allocator allocator)

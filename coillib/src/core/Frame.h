@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace coilab {
@@ -24,6 +25,28 @@ char* MakeText(std::string_view text);
 
 void FreeText(void* text);
 
+// Gives a library text to the caller through `target`, or releases it when
+// the caller takes none.
+void GiveText(char* text, char** target);
+
+// Makes a library text and gives it to the caller (GiveText); false when no
+// buffer can be allocated, and `target` is then left as it was.
+bool HandOutText(std::string_view text, char** target);
+
+// The text in a caller's kTextSize-byte buffer: up to its terminator, at most
+// kTextSize - 1 characters; empty for a null buffer.
+std::string ReadTextBuffer(const char* buffer);
+
+// Copies `text` into a caller's kTextSize-byte buffer, cut to kTextSize - 1
+// characters and terminated; a null buffer is skipped.
+void WriteTextBuffer(std::string_view text, char* buffer);
+
+// A text the caller passes; a null pointer reads as an empty text.
+inline std::string_view CallerText(const char* text)
+{
+    return text ? std::string_view(text) : std::string_view();
+}
+
 // Zero-filled heap memory of `size` bytes from the allocator of the library
 // texts (released with FreeText); nullptr on failure.
 void* AllocateZeroed(std::size_t size);
@@ -32,6 +55,23 @@ void* AllocateZeroed(std::size_t size);
 // restores the C run-time's calloc.
 using Allocator = void* (*)(std::size_t count, std::size_t size);
 void SetAllocatorForTesting(Allocator allocator);
+
+// ---- The caller's variables ----------------------------------------------
+
+// Writes `value` to a caller's variable; a null variable is skipped.
+template <class T>
+void Store(T* target, T value)
+{
+    if (target)
+        *target = value;
+}
+
+// A caller's variable, or `fallback` when it is null.
+template <class T>
+T ReadOr(const T* value, T fallback)
+{
+    return value ? *value : fallback;
+}
 
 // ---- Version -------------------------------------------------------------
 

@@ -12,10 +12,8 @@ COILAB_API void CoilabFree(void* text)
 COILAB_API void Version(char** text)
 {
     coilab::RunExport([&] {
-        if (text == nullptr)
-            return;
-        if (char* buffer = coilab::MakeText(coilab::kVersion))
-            *text = buffer;
+        if (text != nullptr)
+            coilab::HandOutText(coilab::kVersion, text);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "design/CircuitRules.h"
 
 #include "core/Numbers.h"
+#include "input/CoilInputs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ int CheckCircuits(const CircuitRule& rule, int mode, double rows, double circuit
     utilized = shortCircuits * base + longCircuits * (base + 2);
     utilizedTubes = utilized;
 
-    const double leastBase = mode == 3 || mode == 4 ? 6 : 3;
+    const double leastBase = IsRefrigerantMode(mode) ? 6 : 3;
     if (longCircuits > 0 && base < leastBase)
         return -1;
 

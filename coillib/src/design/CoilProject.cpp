@@ -30,7 +30,7 @@ int RunDesign(Rating rate, int timeoutCode, const CoilInputs& in, const RatingCo
     const double d = SearchDirection(in.mode);
     const double tubesPerRow = in.height / GetTubeStep(in.geometry);
     const double circuitFactor = GetX(in.circuitsType);
-    const int oddAllowed = in.mode == 1 || in.mode == 2 ? 1 : 0;
+    const int oddAllowed = IsWaterMode(in.mode) ? 1 : 0;
     const bool chooseRows = in.nRows == 0;
     const bool chooseCircuits = in.nCircuits == 0;
 

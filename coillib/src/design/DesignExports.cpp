@@ -5,11 +5,7 @@
 #include "core/Frame.h"
 #include "design/CircuitRules.h"
 #include "design/CoilProject.h"
-#include "entry/ResultSlots.h"
-
-#include <algorithm>
-#include <cstring>
-#include <limits>
+#include "rating/ExportArguments.h"
 
 namespace {
 
@@ -68,137 +64,49 @@ using coilab::RatingConditions;
 
 using Designer = int (*)(const CoilInputs&, const RatingConditions&, double&, CoilResults&);
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Maps the arguments onto the internal API, runs the design and writes the
-// results back. A result the design does not write keeps the caller's
-// value; the three slots a rating has beyond the design's (header pressure
-// drop, air and fluid mass flow) stay inside.
-int RunDesign(Designer designer, COILAB_DESIGN_HEAD_PARAMETERS, double minCapacity, double maxCapacity,
-              COILAB_DESIGN_TAIL_PARAMETERS)
-{
-    (void)reservedResult;  // never touched
-
-    CoilInputs in;
-    in.mode = mode;
-    in.geometry = geometry;
-    in.tubesType = tubesType;
-    in.finSpacing = finSpacing;
-    in.freeFinSpacing = freeFinSpacing;
-    in.finType = finType;
-    in.turboFins = turboFins;
-    in.fluid = fluid;
-    in.fluidSpecification = fluidSpecification;
-    in.headerValue1 = headerValue1;
-    in.headerValue2 = headerValue2;
-    in.circuitsType = circuitsType;
-    in.notUsedTubes = notUsedTubes;
-    in.maxAllowFluidPressureDrop = maxAllowFluidPressureDrop;
-    in.foulingFactor = foulingFactor;
-    in.safetyFactor = safetyFactor;
-    in.airFlowRate = airFlowRate;
-    in.airInletTemperature = airInletTemperature;
-    in.airInletHumidity = airInletHumidity;
-    in.airOutletTemperature = airOutletTemperature;
-    in.fluidInletTemperature = fluidInletTemperature;
-    in.fluidOutletTemperature = fluidOutletTemperature;
-    in.fluidSuperheating = fluidSuperheating;
-    in.fluidSubcooling = fluidSubcooling;
-    in.tEvaporationOrCondensation = tEvaporationOrCondensation;
-    in.fluidFlowRate = fluidFlowRate;
-    in.tCondensation = tCondensation;
-    in.capacity = capacity;
-    in.length = length;
-    in.height = height;
-    in.nRows = coilab::ReadOr<double>(nRows, 0);
-    in.nCircuits = coilab::ReadOr<double>(nCircuits, 0);
-    in.headerConfiguration = headerConfiguration;
-    in.percentualDehumidification = percentualDehumidification;
-
-    RatingConditions conditions;
-    conditions.airPressure = airPressure;
-    conditions.referenceAir = {referenceAirTemperature, referenceAirHumidity};
-    conditions.fixedAirOutlet = fixedAirOutlet != 0;
-    conditions.minCapacity = minCapacity;
-    conditions.maxCapacity = maxCapacity;
-    conditions.reservedFlag = reservedFlag;
-    conditions.userFluid = {coilab::ReadOr(USERDEFINEDFLUIDSPECIFICHEAT, kNaN),
-                            coilab::ReadOr(USERDEFINEDFLUIDSPECIFICWEIGHT, kNaN),
-                            coilab::ReadOr(USERDEFINEDFLUIDVISCOSITY, kNaN),
-                            coilab::ReadOr(USERDEFINEDFLUIDCONDUCTIVITY, kNaN)};
-
-    const coilab::ResultSlots slots = {
-        {out_AIRFLOWRATE, &CoilResults::airFlowRate},
-        {out_AIRVELOCITY, &CoilResults::airVelocity},
-        {out_AIRINLETTEMPERATURE, &CoilResults::airInletTemperature},
-        {out_AIRINLETHUMIDITY, &CoilResults::airInletHumidity},
-        {out_AIROUTLETTEMPERATURE, &CoilResults::airOutletTemperature},
-        {out_AIROUTLETHUMIDITY, &CoilResults::airOutletHumidity},
-        {out_AIRPRESSUREDROP, &CoilResults::airPressureDrop},
-        {out_SHF, &CoilResults::shf},
-        {out_CONDENSEDWATER, &CoilResults::condensedWater},
-        {out_FLUIDINLETTEMPERATURE, &CoilResults::fluidInletTemperature},
-        {out_FLUIDOUTLETTEMPERATURE, &CoilResults::fluidOutletTemperature},
-        {out_FLUIDSUPERHEATING, &CoilResults::fluidSuperheating},
-        {out_FLUIDSUBCOOLING, &CoilResults::fluidSubcooling},
-        {out_TEVAPORATIONORCONDENSATION, &CoilResults::tEvaporationOrCondensation},
-        {out_FLUIDFLOWRATE, &CoilResults::fluidFlowRate},
-        {out_FLUIDVELOCITY, &CoilResults::fluidVelocity},
-        {out_FLUIDPRESSUREDROP, &CoilResults::fluidPressureDrop},
-        {out_NOMINALCAPACITY, &CoilResults::nominalCapacity},
-        {out_MAXCAPACITY, &CoilResults::maxCapacity},
-        {out_LENGTH, &CoilResults::length},
-        {out_HEIGHT, &CoilResults::height},
-        {out_NROWS, &CoilResults::nRows},
-        {out_NCIRCUITS, &CoilResults::nCircuits},
-        {out_PRIMARYSURFACE, &CoilResults::primarySurface},
-        {out_SECONDARYSURFACE, &CoilResults::secondarySurface},
-        {out_VOLUME, &CoilResults::volume},
-        {out_WEIGHT, &CoilResults::weight},
-        {out_AIRPRESSURE, &CoilResults::airPressure},
-        {out_INLETWATERONAIR, &CoilResults::inletWaterOnAir},
-        {out_OUTLETWATERONAIR, &CoilResults::outletWaterOnAir},
-        {out_REYNOLDSNUMBER, &CoilResults::reynoldsNumber},
-        {out_INLETVAPORFRACTION, &CoilResults::inletVaporFraction},
-        {out_FLUIDSPECIFICHEAT, &CoilResults::fluidSpecificHeat},
-        {out_FLUIDSPECIFICWEIGHT, &CoilResults::fluidSpecificWeight},
-        {out_FLUIDVISCOSITY, &CoilResults::fluidViscosity},
-        {out_FLUIDCONDUCTIVITY, &CoilResults::fluidConductivity},
-    };
-    CoilResults out;
-    coilab::LoadResults(slots, out);
-    if (headerText)
-        out.headerText.assign(headerText, strnlen(headerText, coilab::kTextSize - 1));
-
-    double designSafetyFactor = coilab::ReadOr<double>(designSafetyFactorOut, 0);
-    const int code = designer(in, conditions, designSafetyFactor, out);
-
-    coilab::StoreResults(slots, out);
-    coilab::Store(designSafetyFactorOut, designSafetyFactor);
-    if (headerText) {
-        const std::size_t n = std::min(out.headerText.size(), coilab::kTextSize - 1);
-        std::memcpy(headerText, out.headerText.data(), n);
-        headerText[n] = '\0';
-    }
-    // The user-defined property variables receive the properties of the
-    // fluid the ratings used, as the rating exports leave them.
-    if (code == COILAB_OK && (mode == 1 || mode == 2)) {
-        coilab::StoreResults({{USERDEFINEDFLUIDSPECIFICHEAT, &CoilResults::fluidSpecificHeat},
-                              {USERDEFINEDFLUIDSPECIFICWEIGHT, &CoilResults::fluidSpecificWeight},
-                              {USERDEFINEDFLUIDVISCOSITY, &CoilResults::fluidViscosity},
-                              {USERDEFINEDFLUIDCONDUCTIVITY, &CoilResults::fluidConductivity}},
-                             out);
-    }
-    return code;
-}
-
-// The only failure that throws is running out of memory for the header text.
+// Maps the arguments onto the internal API and runs the design (RunDriver).
+// The three slots a rating has beyond the design's (header pressure drop, air
+// and fluid mass flow) stay inside.
 int Run(Designer designer, COILAB_DESIGN_HEAD_PARAMETERS, double minCapacity, double maxCapacity,
         COILAB_DESIGN_TAIL_PARAMETERS)
 {
+    (void)reservedResult;  // never touched
+
+    // The only failure that throws is running out of memory for the header text.
     return coilab::RunExport(static_cast<int>(COILAB_TEXT_FAILED), [&] {
-        return RunDesign(designer, COILAB_DESIGN_HEAD_ARGUMENTS, minCapacity, maxCapacity,
-                         COILAB_DESIGN_TAIL_ARGUMENTS);
+        coilab::DriverCall call;
+        call.in = coilab::DriverInputs(
+            mode, geometry, tubesType, finSpacing, freeFinSpacing, finType, turboFins, fluid, fluidSpecification,
+            headerValue1, headerValue2, notUsedTubes, foulingFactor, safetyFactor, airFlowRate, airInletTemperature,
+            airInletHumidity, airOutletTemperature, fluidInletTemperature, fluidOutletTemperature, fluidSuperheating,
+            fluidSubcooling, tEvaporationOrCondensation, fluidFlowRate, tCondensation, capacity, length, height,
+            coilab::ReadOr(nRows, 0.0), coilab::ReadOr(nCircuits, 0.0), headerConfiguration,
+            percentualDehumidification);
+        call.in.circuitsType = circuitsType;
+        call.in.maxAllowFluidPressureDrop = maxAllowFluidPressureDrop;
+        call.userFluid = {USERDEFINEDFLUIDSPECIFICHEAT, USERDEFINEDFLUIDSPECIFICWEIGHT, USERDEFINEDFLUIDVISCOSITY,
+                          USERDEFINEDFLUIDCONDUCTIVITY};
+        call.conditions = coilab::DriverConditions(airPressure, referenceAirTemperature, referenceAirHumidity,
+                                                   fixedAirOutlet, minCapacity, maxCapacity, reservedFlag,
+                                                   call.userFluid);
+        call.results = {out_AIRFLOWRATE, out_AIRVELOCITY, out_AIRINLETTEMPERATURE, out_AIRINLETHUMIDITY,
+                        out_AIROUTLETTEMPERATURE, out_AIROUTLETHUMIDITY, out_AIRPRESSUREDROP, out_SHF,
+                        out_CONDENSEDWATER, out_FLUIDINLETTEMPERATURE, out_FLUIDOUTLETTEMPERATURE,
+                        out_FLUIDSUPERHEATING, out_FLUIDSUBCOOLING, out_TEVAPORATIONORCONDENSATION,
+                        out_FLUIDFLOWRATE, out_FLUIDVELOCITY, out_FLUIDPRESSUREDROP, out_NOMINALCAPACITY,
+                        out_MAXCAPACITY, out_LENGTH, out_HEIGHT, out_NROWS, out_NCIRCUITS, out_PRIMARYSURFACE,
+                        out_SECONDARYSURFACE, out_VOLUME, out_WEIGHT, out_AIRPRESSURE, nullptr, nullptr, nullptr,
+                        out_INLETWATERONAIR, out_OUTLETWATERONAIR, out_REYNOLDSNUMBER, out_INLETVAPORFRACTION,
+                        out_FLUIDSPECIFICHEAT, out_FLUIDSPECIFICWEIGHT, out_FLUIDVISCOSITY, out_FLUIDCONDUCTIVITY};
+        call.headerText = headerText;
+
+        double designSafetyFactor = coilab::ReadOr(designSafetyFactorOut, 0.0);
+        const auto design = [&](const CoilInputs& in, const RatingConditions& conditions, CoilResults& out) {
+            return designer(in, conditions, designSafetyFactor, out);
+        };
+        const int code = coilab::RunDriver(call, design);
+        coilab::Store(designSafetyFactorOut, designSafetyFactor);
+        return code;
     });
 }
 
@@ -207,7 +115,7 @@ int Run(Designer designer, COILAB_DESIGN_HEAD_PARAMETERS, double minCapacity, do
 extern "C" {
 
 COILAB_API int CoilProject(COILAB_DESIGN_HEAD_PARAMETERS, double minCapacity, double maxCapacity,
-                           COILAB_DESIGN_TAIL_PARAMETERS)
+                     COILAB_DESIGN_TAIL_PARAMETERS)
 {
     return Run(&coilab::CoilProject, COILAB_DESIGN_HEAD_ARGUMENTS, minCapacity, maxCapacity,
                COILAB_DESIGN_TAIL_ARGUMENTS);

@@ -20,11 +20,6 @@ namespace coilab {
 
 namespace {
 
-bool IsRefrigerantMode(int mode)
-{
-    return mode == 3 || mode == 4;
-}
-
 // The circuit search goes no further, whatever the inputs: far above any
 // coil of accepted size (GetMaxCCC(24 rows, 2400 mm / 18 mm) is 266).
 constexpr double kCircuitSearchLimit = 1000;
@@ -70,10 +65,9 @@ private:
     double circuits_;
 };
 
-// Modes 1 and 3 warm the air.
 bool Overshoots(int mode, double airOutlet, double target)
 {
-    return mode == 1 || mode == 3 ? airOutlet > target : airOutlet < target;
+    return IsWarmingMode(mode) ? airOutlet > target : airOutlet < target;
 }
 
 int MakeTexts(const CoilInputs& in, CalculationOutput& out)

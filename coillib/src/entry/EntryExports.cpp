@@ -6,10 +6,9 @@
 #include "core/Frame.h"
 #include "entry/Calculation.h"
 #include "entry/Entries.h"
-#include "entry/ResultSlots.h"
+#include "rating/ExportArguments.h"
 
 #include <cstddef>
-#include <limits>
 
 namespace {
 
@@ -81,14 +80,6 @@ bool MakeTexts(const CalculationOutput& out, char*& code, char*& fluidName)
     return false;
 }
 
-void GiveText(char** target, char* text)
-{
-    if (target)
-        *target = text;
-    else
-        coilab::FreeText(text);
-}
-
 // Gives the caller the coil code and the fluid name when the calculation
 // made them. Returns `code`, or COILAB_TEXT_FAILED for a successful
 // calculation whose texts cannot be allocated.
@@ -100,8 +91,8 @@ int HandOutTexts(int code, const CalculationOutput& out, char** codeText, char**
     char* nameBuffer = nullptr;
     if (!MakeTexts(out, codeBuffer, nameBuffer))
         return code == COILAB_OK ? COILAB_TEXT_FAILED : code;
-    GiveText(codeText, codeBuffer);
-    GiveText(fluidName, nameBuffer);
+    coilab::GiveText(codeBuffer, codeText);
+    coilab::GiveText(nameBuffer, fluidName);
     return code;
 }
 
@@ -111,94 +102,20 @@ int HandOut(int code, const CalculationOutput& out, COILAB_ENTRY_RESULTS_37_73, 
             int* out_WARNINGS, COILAB_ENTRY_RESULTS_84_87)
 {
     if (out.written) {
-        coilab::StoreResults({{out_AIRFLOWRATE, &CoilResults::airFlowRate},
-                              {out_AIRVELOCITY, &CoilResults::airVelocity},
-                              {out_AIRINLETTEMPERATURE, &CoilResults::airInletTemperature},
-                              {out_AIRINLETHUMIDITY, &CoilResults::airInletHumidity},
-                              {out_AIROUTLETTEMPERATURE, &CoilResults::airOutletTemperature},
-                              {out_AIROUTLETHUMIDITY, &CoilResults::airOutletHumidity},
-                              {out_AIRPRESSUREDROP, &CoilResults::airPressureDrop},
-                              {out_SHF, &CoilResults::shf},
-                              {out_CONDENSEDWATER, &CoilResults::condensedWater},
-                              {out_FLUIDINLETTEMPERATURE, &CoilResults::fluidInletTemperature},
-                              {out_FLUIDOUTLETTEMPERATURE, &CoilResults::fluidOutletTemperature},
-                              {out_FLUIDSUPERHEATING, &CoilResults::fluidSuperheating},
-                              {out_FLUIDSUBCOOLING, &CoilResults::fluidSubcooling},
-                              {out_TEVAPORATIONORCONDENSATION, &CoilResults::tEvaporationOrCondensation},
-                              {out_FLUIDFLOWRATE, &CoilResults::fluidFlowRate},
-                              {out_FLUIDVELOCITY, &CoilResults::fluidVelocity},
-                              {out_FLUIDPRESSUREDROP, &CoilResults::fluidPressureDrop},
-                              {out_NOMINALCAPACITY, &CoilResults::nominalCapacity},
-                              {out_MAXCAPACITY, &CoilResults::maxCapacity},
-                              {out_LENGTH, &CoilResults::length},
-                              {out_HEIGHT, &CoilResults::height},
-                              {out_NROWS, &CoilResults::nRows},
-                              {out_NCIRCUITS, &CoilResults::nCircuits},
-                              {out_PRIMARYSURFACE, &CoilResults::primarySurface},
-                              {out_SECONDARYSURFACE, &CoilResults::secondarySurface},
-                              {out_VOLUME, &CoilResults::volume},
-                              {out_WEIGHT, &CoilResults::weight},
-                              {out_AIRPRESSURE, &CoilResults::airPressure},
-                              {out_HEADERPRESSUREDROP, &CoilResults::headerPressureDrop},
-                              {out_AIRMASSFLOWRATE, &CoilResults::airMassFlowRate},
-                              {out_FLUIDMASSFLOWRATE, &CoilResults::fluidMassFlowRate},
-                              {out_INLETWATERONAIR, &CoilResults::inletWaterOnAir},
-                              {out_OUTLETWATERONAIR, &CoilResults::outletWaterOnAir},
-                              {out_INLETVAPORFRACTION, &CoilResults::inletVaporFraction},
-                              {out_REYNOLDSNUMBER, &CoilResults::reynoldsNumber},
-                              {out_FLUIDSPECIFICHEAT, &CoilResults::fluidSpecificHeat},
-                              {out_FLUIDSPECIFICWEIGHT, &CoilResults::fluidSpecificWeight},
-                              {out_FLUIDVISCOSITY, &CoilResults::fluidViscosity},
-                              {out_FLUIDCONDUCTIVITY, &CoilResults::fluidConductivity}},
-                             out.results);
+        coilab::StoreResults(
+            {out_AIRFLOWRATE, out_AIRVELOCITY, out_AIRINLETTEMPERATURE, out_AIRINLETHUMIDITY, out_AIROUTLETTEMPERATURE,
+             out_AIROUTLETHUMIDITY, out_AIRPRESSUREDROP, out_SHF, out_CONDENSEDWATER, out_FLUIDINLETTEMPERATURE,
+             out_FLUIDOUTLETTEMPERATURE, out_FLUIDSUPERHEATING, out_FLUIDSUBCOOLING, out_TEVAPORATIONORCONDENSATION,
+             out_FLUIDFLOWRATE, out_FLUIDVELOCITY, out_FLUIDPRESSUREDROP, out_NOMINALCAPACITY, out_MAXCAPACITY,
+             out_LENGTH, out_HEIGHT, out_NROWS, out_NCIRCUITS, out_PRIMARYSURFACE, out_SECONDARYSURFACE, out_VOLUME,
+             out_WEIGHT, out_AIRPRESSURE, out_HEADERPRESSUREDROP, out_AIRMASSFLOWRATE, out_FLUIDMASSFLOWRATE,
+             out_INLETWATERONAIR, out_OUTLETWATERONAIR, out_REYNOLDSNUMBER, out_INLETVAPORFRACTION,
+             out_FLUIDSPECIFICHEAT, out_FLUIDSPECIFICWEIGHT, out_FLUIDVISCOSITY, out_FLUIDCONDUCTIVITY},
+            out.results);
         coilab::Store(out_EVAPORATIONORCONDENSATIONPRESSURE, out.saturationPressure);
         coilab::Store(out_WARNINGS, out.warnings);
     }
     return HandOutTexts(code, out, out_CODE, out_FLUIDNAME);
-}
-
-CoilInputs EntryInputs(COILAB_ENTRY_INPUTS_1_6, int rippleEdgeFins, COILAB_ENTRY_INPUTS_7_36, double airProperties)
-{
-    CoilInputs in;
-    in.mode = mode;
-    in.geometry = geometry;
-    in.tubesType = tubesType;
-    in.finSpacing = finSpacing;
-    in.freeFinSpacing = freeFinSpacing;
-    in.finType = finType;
-    in.rippleEdgeFins = rippleEdgeFins;
-    in.turboFins = turboFins;
-    in.fluid = fluid;
-    in.fluidSpecification = fluidSpecification;
-    in.headerValue1 = headerValue1;
-    in.headerValue2 = headerValue2;
-    in.circuitsType = circuitsType;
-    in.notUsedTubes = notUsedTubes;
-    in.maxAllowFluidPressureDrop = maxAllowFluidPressureDrop;
-    in.amsl = amsl;
-    in.foulingFactor = foulingFactor;
-    in.safetyFactor = safetyFactor;
-    in.airFlowRate = airFlowRate;
-    in.airVelocity = airVelocity;
-    in.airInletTemperature = airInletTemperature;
-    in.airInletHumidity = airInletHumidity;
-    in.airOutletTemperature = airOutletTemperature;
-    in.fluidInletTemperature = fluidInletTemperature;
-    in.fluidOutletTemperature = fluidOutletTemperature;
-    in.fluidSuperheating = fluidSuperheating;
-    in.fluidSubcooling = fluidSubcooling;
-    in.tEvaporationOrCondensation = tEvaporationOrCondensation;
-    in.fluidFlowRate = fluidFlowRate;
-    in.tCondensation = tCondensation;
-    in.capacity = capacity;
-    in.length = length;
-    in.height = height;
-    in.nRows = nRows;
-    in.nCircuits = nCircuits;
-    in.headerConfiguration = headerConfiguration;
-    in.percentualDehumidification = percentualDehumidification;
-    in.airProperties = airProperties;
-    return in;
 }
 
 // The newest entry with every argument; the older entries reach it with
@@ -209,7 +126,7 @@ int RunEntry(COILAB_ENTRY_INPUTS_1_6, int rippleEdgeFins, COILAB_ENTRY_INPUTS_7_
              int availabilityRequest, int* availability)
 {
     (void)USERDEFINEDFLUIDNAME;  // accepted and never read
-    const CoilInputs in = EntryInputs(ENTRY_ARGUMENTS_1_6, rippleEdgeFins, ENTRY_ARGUMENTS_7_36, AIRPROPERTIES);
+    const CoilInputs in{ENTRY_ARGUMENTS_1_6, rippleEdgeFins, ENTRY_ARGUMENTS_7_36, AIRPROPERTIES};
     CalculationOptions options;
     options.inverse = inverse;
     options.timeoutMs = Timeout;
@@ -405,9 +322,9 @@ COILAB_API int DLLvBase(
         options.minCapacity = minCapacity;
         options.maxCapacity = maxCapacity;
         // A property not given is not a number, as FHCProperties reads it.
-        const double none = std::numeric_limits<double>::quiet_NaN();
-        options.userFluid = {ReadOr(USERDEFINEDFLUIDSPECIFICHEAT, none), ReadOr(USERDEFINEDFLUIDSPECIFICWEIGHT, none),
-                             ReadOr(USERDEFINEDFLUIDVISCOSITY, none), ReadOr(USERDEFINEDFLUIDCONDUCTIVITY, none)};
+        const coilab::UserFluidVariables userFluid{USERDEFINEDFLUIDSPECIFICHEAT, USERDEFINEDFLUIDSPECIFICWEIGHT,
+                                                   USERDEFINEDFLUIDVISCOSITY, USERDEFINEDFLUIDCONDUCTIVITY};
+        options.userFluid = coilab::ReadUserFluid(userFluid);
 
         CalculationOutput out;
         const int code = coilab::DLLvBase(in, options, out);
@@ -420,13 +337,7 @@ COILAB_API int DLLvBase(
         }
         // The user-defined property variables receive the properties of the
         // fluid used, as the rating exports leave them.
-        if (code == COILAB_OK && (in.mode == 1 || in.mode == 2)) {
-            coilab::StoreResults({{USERDEFINEDFLUIDSPECIFICHEAT, &CoilResults::fluidSpecificHeat},
-                                  {USERDEFINEDFLUIDSPECIFICWEIGHT, &CoilResults::fluidSpecificWeight},
-                                  {USERDEFINEDFLUIDVISCOSITY, &CoilResults::fluidViscosity},
-                                  {USERDEFINEDFLUIDCONDUCTIVITY, &CoilResults::fluidConductivity}},
-                                 out.results);
-        }
+        coilab::StoreFluidUsed(userFluid, code, in.mode, out.results);
         return HandOut(code, out, ENTRY_ARGUMENTS_37_73, out_REYNOLDSNUMBER, out_WARNINGS, ENTRY_ARGUMENTS_84_87);
     });
 }
@@ -437,16 +348,8 @@ COILAB_API int FA_DLLv5(int model, int mode, int fluid, double fluidSpecificatio
                         double* outFluidFlowRate, double* outFluidPressureDrop, double* outNominalCapacity)
 {
     return coilab::RunExport(kOutOfMemory, [&] {
-        coilab::PresetRequest request;
-        request.model = model;
-        request.mode = mode;
-        request.fluid = fluid;
-        request.fluidSpecification = fluidSpecification;
-        request.airFlowRate = airFlowRate;
-        request.airInletTemperature = airInletTemperature;
-        request.fluidInletTemperature = fluidInletTemperature;
-        request.fluidOutletTemperature = fluidOutletTemperature;
-        request.fluidFlowRate = fluidFlowRate;
+        const coilab::PresetRequest request{model, mode, fluid, fluidSpecification, airFlowRate, airInletTemperature,
+                                            fluidInletTemperature, fluidOutletTemperature, fluidFlowRate};
         CoilInputs in;
         CalculationOptions options;
         if (const int code = coilab::PresetCoil(request, in, options))
@@ -455,12 +358,12 @@ COILAB_API int FA_DLLv5(int model, int mode, int fluid, double fluidSpecificatio
         options.makeTexts = false;
         CalculationOutput out;
         const int code = coilab::DLLv9Internal(in, options, out);
-        coilab::StoreResults({{outAirOutletTemperature, &CoilResults::airOutletTemperature},
-                              {outFluidOutletTemperature, &CoilResults::fluidOutletTemperature},
-                              {outFluidFlowRate, &CoilResults::fluidFlowRate},
-                              {outFluidPressureDrop, &CoilResults::fluidPressureDrop},
-                              {outNominalCapacity, &CoilResults::nominalCapacity}},
-                             out.results);
+        const CoilResults& r = out.results;
+        coilab::Store(outAirOutletTemperature, r.airOutletTemperature);
+        coilab::Store(outFluidOutletTemperature, r.fluidOutletTemperature);
+        coilab::Store(outFluidFlowRate, r.fluidFlowRate);
+        coilab::Store(outFluidPressureDrop, r.fluidPressureDrop);
+        coilab::Store(outNominalCapacity, r.nominalCapacity);
         return code;
     });
 }

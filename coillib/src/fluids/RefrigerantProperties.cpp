@@ -1,5 +1,6 @@
 #include "fluids/RefrigerantProperties.h"
 
+#include "core/Tables.h"
 #include "fluids/RefrigerantCoefficients.h"
 
 #include <cmath>
@@ -34,10 +35,7 @@ const RefrigerantSet* FindRefrigerantSet(int number)
 {
     if (number == 17)
         number = 16;
-    for (const RefrigerantSet& set : kRefrigerantSets)
-        if (set.number == number)
-            return &set;
-    return nullptr;
+    return FindRow(kRefrigerantSets, &RefrigerantSet::number, number);
 }
 
 std::optional<std::array<double, kRefrigerantSlots>> OilProperties(int oil, double t)

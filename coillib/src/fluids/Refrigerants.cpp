@@ -1,6 +1,7 @@
 #include "fluids/Refrigerants.h"
 
 #include "core/Frame.h"
+#include "core/Tables.h"
 #include "fluids/RefrigerantCoefficients.h"
 #include "fluids/WaterSaturation.h"
 
@@ -156,17 +157,14 @@ double GetSaturationPressure(double temperature, int number)
         return WaterPressure(temperature);
     if (number == 17)
         number = 16;
-    for (const StepCurve& s : steps)
-        if (s.number == number)
-            return StepPressure(s, temperature);
+    if (const StepCurve* s = FindRow(steps, &StepCurve::number, number))
+        return StepPressure(*s, temperature);
     if (const std::array<double, 6>* fitted = FittedQuintic(number))
         return Polynomial(*fitted, temperature);
-    for (const PolynomialCurve& q : kQuinticCurves)
-        if (q.number == number)
-            return Polynomial(q.c, temperature);
-    for (const SexticCurve& s : kSexticCurvesInPa)
-        if (s.number == number)
-            return Polynomial(s.c, temperature) / 1000;
+    if (const PolynomialCurve* q = FindRow(kQuinticCurves, &PolynomialCurve::number, number))
+        return Polynomial(q->c, temperature);
+    if (const SexticCurve* s = FindRow(kSexticCurvesInPa, &SexticCurve::number, number))
+        return Polynomial(s->c, temperature) / 1000;
     return 0;
 }
 

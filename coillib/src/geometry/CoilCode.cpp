@@ -3,6 +3,7 @@
 #include "Coilab.h"
 #include "core/Frame.h"
 #include "core/Numbers.h"
+#include "core/Tables.h"
 #include "geometry/GeometryTables.h"
 
 #include <array>
@@ -88,11 +89,8 @@ const TwoFields* FindFields(const std::array<TwoFields, N>& table, int index)
 
 char FindGeometryLetter(int geometry)
 {
-    for (const GeometryLetter& entry : kGeometryLetters) {
-        if (entry.geometry == geometry)
-            return entry.letter;
-    }
-    return '\0';
+    const GeometryLetter* entry = FindRow(kGeometryLetters, &GeometryLetter::geometry, geometry);
+    return entry ? entry->letter : '\0';
 }
 
 bool AllDigits(std::string_view text)
@@ -353,11 +351,8 @@ char GetCoilTypeFromCode(std::string_view code)
 int GetGeometryFromCode(std::string_view code)
 {
     const char letter = GetCodeChar(code, kCodeGeometryPos);
-    for (const GeometryLetter& entry : kLetterGeometries) {
-        if (entry.letter == letter)
-            return entry.geometry;
-    }
-    return 0;
+    const GeometryLetter* entry = FindRow(kLetterGeometries, &GeometryLetter::letter, letter);
+    return entry ? entry->geometry : 0;
 }
 
 int GetTubeThicknessHundredthsFromCode(std::string_view code)

@@ -7,14 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace {
-
-std::string_view CodeText(const char* code)
-{
-    return code ? std::string_view(code) : std::string_view();
-}
-
-}  // namespace
+using coilab::CallerText;
 
 extern "C" {
 
@@ -48,7 +41,7 @@ COILAB_API char* GetCoilCode(int geometry, int tubesType, int finType, int rippl
         input.length = length;
         input.nCircuits = nCircuits;
         input.notUsedTubes = notUsedTubes;
-        input.headerText = CodeText(headerText);
+        input.headerText = CallerText(headerText);
         input.mode = mode;
         return coilab::GetCoilCode(input);
     });
@@ -57,7 +50,7 @@ COILAB_API char* GetCoilCode(int geometry, int tubesType, int finType, int rippl
 COILAB_API char* GetCodeSubstring(const char* code, int position, int count)
 {
     return coilab::RunExport(static_cast<char*>(nullptr), [&]() -> char* {
-        const auto field = coilab::GetCodeSubstring(CodeText(code), position, count);
+        const auto field = coilab::GetCodeSubstring(CallerText(code), position, count);
         if (!field)
             return nullptr;
         auto* buffer = static_cast<char*>(
@@ -70,19 +63,19 @@ COILAB_API char* GetCodeSubstring(const char* code, int position, int count)
 
 COILAB_API char GetCodeChar(const char* code, int position)
 {
-    return coilab::RunExport('\xFF', [&] { return coilab::GetCodeChar(CodeText(code), position); });
+    return coilab::RunExport('\xFF', [&] { return coilab::GetCodeChar(CallerText(code), position); });
 }
 
 COILAB_API int GetCodeInt(const char* code, int position, int count)
 {
-    return coilab::RunExport(-1, [&] { return coilab::GetCodeInt(CodeText(code), position, count); });
+    return coilab::RunExport(-1, [&] { return coilab::GetCodeInt(CallerText(code), position, count); });
 }
 
 #define COILAB_CODE_READER(Type, Name, OnFailure)                                        \
     COILAB_API Type Name(const char* code)                                               \
     {                                                                                    \
         return coilab::RunExport(static_cast<Type>(OnFailure),                           \
-                                 [&] { return coilab::Name(CodeText(code)); });          \
+                                 [&] { return coilab::Name(CallerText(code)); });          \
     }
 
 COILAB_CODE_READER(char, GetCoilTypeFromCode, '\xFF')

@@ -1,6 +1,7 @@
 #include "geometry/GeometryTables.h"
 
 #include "core/Numbers.h"
+#include "core/Tables.h"
 
 #include <array>
 #include <cmath>
@@ -174,11 +175,7 @@ const TubeTypeRow* FindTubeType(int tubesType)
 
 const GeometryRow* FindGeometry(int geometry)
 {
-    for (const GeometryRow& row : kGeometries) {
-        if (row.index == geometry)
-            return &row;
-    }
-    return nullptr;
+    return FindRow(kGeometries, &GeometryRow::index, geometry);
 }
 
 GeometryData GetGeometryData(int geometry)
@@ -198,11 +195,8 @@ double GetTubeStep(int geometry)
 
 int GetGeometryCodeFromString(std::string_view name)
 {
-    for (const GeometryRow& row : kGeometries) {
-        if (row.name == name)
-            return row.index;
-    }
-    return 0;
+    const GeometryRow* row = FindRow(kGeometries, &GeometryRow::name, name);
+    return row ? row->index : 0;
 }
 
 bool IsMetricTubeGeometry(int geometry)

@@ -1,7 +1,9 @@
 // The inputs of one coil calculation, as the calculation entries receive
 // them (lengths in mm, air flow in m3/s, temperatures in °C, humidity as a
 // fraction, altitude in m). The entries keep one working copy per call; the
-// air preparation and the searches write back into it.
+// air preparation and the searches write back into it. The members stand in
+// the order of the entries' arguments (rippleEdgeFins and airProperties
+// where DLLv8 and later take them).
 #pragma once
 
 namespace coilab {
@@ -46,5 +48,23 @@ struct CoilInputs {
     double percentualDehumidification = 0; // 0..1
     double airProperties = 0;     // 0 inlet air, 1 dry air at 15 °C, 2 dry air at 21 °C
 };
+
+// Modes 1 and 2: water or brine in the tubes.
+inline bool IsWaterMode(int mode)
+{
+    return mode == 1 || mode == 2;
+}
+
+// Modes 3 and 4: a refrigerant in the tubes.
+inline bool IsRefrigerantMode(int mode)
+{
+    return mode == 3 || mode == 4;
+}
+
+// Modes 1 and 3 warm the air.
+inline bool IsWarmingMode(int mode)
+{
+    return mode == 1 || mode == 3;
+}
 
 }  // namespace coilab

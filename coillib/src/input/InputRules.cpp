@@ -16,17 +16,6 @@ bool InRange(double x, double low, double high)
     return x >= low && x <= high;
 }
 
-bool IsWaterMode(int mode)
-{
-    return mode == 1 || mode == 2;
-}
-
-// Modes in which the air is warmed.
-bool IsWarmingMode(int mode)
-{
-    return mode == 1 || mode == 3;
-}
-
 bool AcceptsTubeType(int geometry, int tubesType)
 {
     switch (geometry) {

@@ -190,38 +190,27 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& con
     const double t1 = in.airInletTemperature;
     double guess = t1 + 0.1 * d;
     double step = 1;
-    double difference = 666;
-    double t2 = in.airOutletTemperature;
+    AirOutletSearch search{.t2 = in.airOutletTemperature};
     SimulationValues values;
-    SearchStep last;
-    bool cut = false;
     if (conditions.airOutletStart && !conditions.fixedAirOutlet && conditions.minCapacity == 0
         && conditions.maxCapacity == 0) {
         const NearSearch near = SearchNear(setup, in, *conditions.airOutletStart, values, out);
         if (near.outcome != NearSearch::Outcome::GiveUp) {
-            t2 = near.t2;
-            last = near.last;
-            difference = last.difference;
-            cut = near.outcome == NearSearch::Outcome::TimeUp;
+            search.t2 = near.t2;
+            search.last = near.last;
+            search.difference = near.last.difference;
+            search.cut = near.outcome == NearSearch::Outcome::TimeUp;
         }
     }
-    while (difference > kSearchTolerance && !cut) {
-        if (CalculationTimeIsUp()) {
-            cut = true;
-            break;
-        }
-        if (!conditions.fixedAirOutlet)
-            t2 = guess;
-        last = RateStep(setup, in, t2, values, out);
-        if (!last.accepted) {
+    while (search.difference > kSearchTolerance
+           && RateAirOutletTrial(setup, in, conditions.fixedAirOutlet, guess, search, values, out)) {
+        if (!search.last.accepted) {
             // Refused or undefined: back off and take a slightly smaller step.
-            difference = 666;
             guess -= d * step;
             step = step / kPi * 3;
         } else {
-            difference = last.difference;
             const double previous = guess;
-            if (last.more) {
+            if (search.last.more) {
                 guess += d * step;
             } else {
                 guess -= d * step;
@@ -233,20 +222,22 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& con
         if (OutOfStep(guess, step) || conditions.fixedAirOutlet)
             break;
     }
-
-    WriteRatingResults(setup, in, t2, values, out);
-    if (cut)
-        return COILAB_TIMEOUT;
-    if (last.status != COILAB_OK)
-        return last.status;
-    // A search that ran out of step without meeting its target (a capacity
-    // the coil cannot reach) has no result.
-    if (!last.accepted || (!conditions.fixedAirOutlet && !(difference <= kSearchTolerance)))
-        return COILAB_NO_SOLUTION;
-    return COILAB_OK;
+    return FinishAirOutletSearch(setup, in, conditions.fixedAirOutlet, search, values, COILAB_STEP_REFUSED, out);
 }
 
 namespace {
+
+// The conditions of the unknown-flow ratings a known-flow search makes: no
+// capacity bounds (the search tests them itself) and no start of the air
+// outlet search.
+RatingConditions InnerConditions(const RatingConditions& conditions)
+{
+    RatingConditions inner = conditions;
+    inner.minCapacity = 0;
+    inner.maxCapacity = 0;
+    inner.airOutletStart.reset();
+    return inner;
+}
 
 // What a search of the fluid outlet temperature ended with.
 struct OutletSearch {
@@ -270,10 +261,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     const double d = SearchDirection(in.mode);
     const double target = in.fluidFlowRate;
     CoilInputs trial = in;
-    RatingConditions inner = conditions;
-    inner.minCapacity = 0;
-    inner.maxCapacity = 0;
-    inner.airOutletStart.reset();
+    RatingConditions inner = InnerConditions(conditions);
     OutletSearch search;
     bool above = false;
     bool below = false;
@@ -414,10 +402,7 @@ int RateAlongAirOutlet(const CoilInputs& in, const RatingConditions& conditions,
     const double target = in.fluidFlowRate;
     const double tin = in.fluidInletTemperature;
     CoilInputs trial = in;
-    RatingConditions inner = conditions;
-    inner.minCapacity = 0;
-    inner.maxCapacity = 0;
-    inner.airOutletStart.reset();
+    RatingConditions inner = InnerConditions(conditions);
     RatingSetup setup;
     SimulationValues values;
     CoilResults scratch;
@@ -506,7 +491,7 @@ int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& condi
 
 bool UsesKnownFluidFlow(const CoilInputs& in)
 {
-    return in.fluidFlowRate != 0 && (in.mode == 1 || in.mode == 2);
+    return in.fluidFlowRate != 0 && IsWaterMode(in.mode);
 }
 
 int CoilVerify(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out)

@@ -70,29 +70,18 @@ int NewCoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& 
     double guess = t1 + 5 * d;
     StepSchedule schedule{5, true};
     int lastSign = 1;
-    double difference = 666;
-    double t2 = in.airOutletTemperature;
+    AirOutletSearch search{.t2 = in.airOutletTemperature};
     SimulationValues values;
-    SearchStep last;
-    bool cut = false;
-    while (difference > kSearchTolerance) {
-        if (CalculationTimeIsUp()) {
-            cut = true;
-            break;
-        }
-        if (!conditions.fixedAirOutlet)
-            t2 = guess;
-        last = RateStep(setup, in, t2, values, out);
-        if (!last.accepted) {
-            difference = 666;
+    while (search.difference > kSearchTolerance
+           && RateAirOutletTrial(setup, in, conditions.fixedAirOutlet, guess, search, values, out)) {
+        if (!search.last.accepted) {
             guess -= lastSign * d * schedule.step;
             schedule.Refine();
             guess += lastSign * d * schedule.step;
         } else {
             schedule.CountMove();
-            difference = last.difference;
             const double saved = guess;
-            schedule.Advance(guess, last.more ? 1 : -1, d, lastSign);
+            schedule.Advance(guess, search.last.more ? 1 : -1, d, lastSign);
             if (!OutOfStep(guess, schedule.step) && !conditions.fixedAirOutlet && d * t1 >= d * guess) {
                 // The guess reached the inlet temperature: take it back.
                 guess = saved;
@@ -102,13 +91,7 @@ int NewCoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& 
         if (OutOfStep(guess, schedule.step) || conditions.fixedAirOutlet)
             break;
     }
-
-    WriteRatingResults(setup, in, t2, values, out);
-    if (cut)
-        return COILAB_TIMEOUT;
-    if (!last.accepted || (!conditions.fixedAirOutlet && !(difference <= kSearchTolerance)))
-        return COILAB_NO_SOLUTION;
-    return COILAB_OK;
+    return FinishAirOutletSearch(setup, in, conditions.fixedAirOutlet, search, values, COILAB_NO_SOLUTION, out);
 }
 
 int NewCoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out)

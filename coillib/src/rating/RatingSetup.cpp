@@ -20,11 +20,6 @@ namespace {
 // Oil of the refrigerant properties; the rating computes without oil.
 constexpr int kRatingOil = 1;
 
-bool IsRefrigerantMode(int mode)
-{
-    return mode == 3 || mode == 4;
-}
-
 PhaseProperties Phase(const RefrigerantProperties& p, RefrigerantSlot density, RefrigerantSlot specificHeat,
                       RefrigerantSlot conductivity, RefrigerantSlot viscosity)
 {
@@ -106,7 +101,7 @@ bool CalculationTimeIsUp()
 
 double SearchDirection(int mode)
 {
-    return mode == 1 || mode == 3 ? 1.0 : -1.0;
+    return IsWarmingMode(mode) ? 1.0 : -1.0;
 }
 
 int PrepareRating(const CoilInputs& in, const RatingConditions& conditions, CoilHeightRule rule,
@@ -247,6 +242,36 @@ int PrepareRating(const CoilInputs& in, const RatingConditions& conditions, Coil
     return COILAB_OK;
 }
 
+bool RateAirOutletTrial(const RatingSetup& setup, const CoilInputs& in, bool fixedAirOutlet, double guess,
+                        AirOutletSearch& search, SimulationValues& values, CoilResults& out)
+{
+    if (search.cut || CalculationTimeIsUp()) {
+        search.cut = true;
+        return false;
+    }
+    if (!fixedAirOutlet)
+        search.t2 = guess;
+    search.last = RateStep(setup, in, search.t2, values, out);
+    search.difference = search.last.accepted ? search.last.difference : kUnratedDifference;
+    return true;
+}
+
+int FinishAirOutletSearch(const RatingSetup& setup, const CoilInputs& in, bool fixedAirOutlet,
+                          const AirOutletSearch& search, const SimulationValues& values, int refused,
+                          CoilResults& out)
+{
+    WriteRatingResults(setup, in, search.t2, values, out);
+    if (search.cut)
+        return COILAB_TIMEOUT;
+    if (search.last.status != COILAB_OK)
+        return refused;
+    // A search that ran out of step without meeting its target (a capacity
+    // the coil cannot reach) has no result.
+    if (!search.last.accepted || (!fixedAirOutlet && !(search.difference <= kSearchTolerance)))
+        return COILAB_NO_SOLUTION;
+    return COILAB_OK;
+}
+
 SearchStep RateStep(const RatingSetup& setup, const CoilInputs& in, double t2, SimulationValues& values,
                     CoilResults& out)
 {
@@ -264,7 +289,7 @@ SearchStep RateStep(const RatingSetup& setup, const CoilInputs& in, double t2, S
         step.status = COILAB_STEP_REFUSED;
         return step;
     }
-    if (mode == 1 || mode == 2) {
+    if (IsWaterMode(mode)) {
         const double tin = in.fluidInletTemperature;
         const double tout = in.fluidOutletTemperature;
         const double t1 = in.airInletTemperature;

@@ -50,6 +50,35 @@ SearchStep RateStep(const RatingSetup& setup, const CoilInputs& in, double t2, S
 void WriteRatingResults(const RatingSetup& setup, const CoilInputs& in, double t2, const SimulationValues& values,
                         CoilResults& out);
 
+// The difference of a trial without a value, far above the tolerance.
+inline constexpr double kUnratedDifference = 666;
+
+// Where the air outlet search of an unknown-flow rating stands: its last
+// trial, the trial's difference to the target and whether the time limit
+// ended the search. The drivers differ in how they move from one trial to
+// the next.
+struct AirOutletSearch {
+    double t2 = 0;                           // air outlet temperature of the last trial, °C
+    SearchStep last{};
+    double difference = kUnratedDifference;  // of the last trial
+    bool cut = false;                        // the time limit ended the search
+};
+
+// One trial of the search at `guess` (at airOutletTemperature, where the air
+// outlet is fixed): false, with nothing rated, once the time limit has passed
+// or had cut the search. A refused or undefined trial keeps the difference
+// at kUnratedDifference.
+bool RateAirOutletTrial(const RatingSetup& setup, const CoilInputs& in, bool fixedAirOutlet, double guess,
+                        AirOutletSearch& search, SimulationValues& values, CoilResults& out);
+
+// The end of a search: writes the results of its last trial and returns
+// COILAB_TIMEOUT when the time limit cut it, `refused` when its last step
+// was refused, COILAB_NO_SOLUTION when that step had no defined surface or
+// the search ran out of step short of its target, else COILAB_OK.
+int FinishAirOutletSearch(const RatingSetup& setup, const CoilInputs& in, bool fixedAirOutlet,
+                          const AirOutletSearch& search, const SimulationValues& values, int refused,
+                          CoilResults& out);
+
 // True once the time limit of the calculation slot has passed; every search
 // loop tests it once per step.
 bool CalculationTimeIsUp();

@@ -3,25 +3,15 @@
 #include "core/Frame.h"
 #include "services/Availability.h"
 
-#include <string_view>
-
 namespace {
 
 int Verdict(const char* code, int tubesForRow, int nRows, double length, int finType, int finSpacing,
             double freeFinSpacing, double weight, Availability* detail)
 {
-    // A missing code begins with no known prefix.
-    const std::string_view text = code ? std::string_view(code) : std::string_view();
-    coilab::AvailabilityQuery query;
-    query.tubesForRow = tubesForRow;
-    query.nRows = nRows;
-    query.length = length;
-    query.finType = finType;
-    query.finSpacing = finSpacing;
-    query.freeFinSpacing = freeFinSpacing;
-    query.weight = weight;
+    const coilab::AvailabilityQuery query{tubesForRow, nRows, length, finType, finSpacing, freeFinSpacing, weight};
     Availability block;
-    const int result = coilab::CalculateAvailability(text, query, block);
+    // A missing code begins with no known prefix.
+    const int result = coilab::CalculateAvailability(coilab::CallerText(code), query, block);
     if (detail != nullptr && result != coilab::kUnknownPrefix)
         *detail = block;
     return result;

@@ -1,5 +1,6 @@
 // Reading a coil code for the external dimensions.
 #include "Coilab.h"
+#include "core/Tables.h"
 #include "geometry/CoilCode.h"
 #include "services/Dimensions.h"
 
@@ -106,25 +107,20 @@ int ParseRefrigerantHeader(std::string_view code, DimensionCode& out)
 
 int DimensionGeometryFromLetter(char letter)
 {
-    for (const LetterGeometry& entry : kLetters) {
-        if (entry.letter == letter)
-            return entry.geometry;
-    }
-    return 0;
+    const LetterGeometry* entry = FindRow(kLetters, &LetterGeometry::letter, letter);
+    return entry ? entry->geometry : 0;
 }
 
 int TubesTypeFromText(std::string_view tube, int geometry)
 {
-    for (const TubeText& entry : kTubes) {
-        if (entry.text != tube)
-            continue;
-        if (geometry == 11 && entry.tubesType == 3)
-            return 12;
-        if (geometry == 11 && entry.tubesType == 4)
-            return 13;
-        return entry.tubesType;
-    }
-    return -1;
+    const TubeText* entry = FindRow(kTubes, &TubeText::text, tube);
+    if (entry == nullptr)
+        return -1;
+    if (geometry == 11 && entry->tubesType == 3)
+        return 12;
+    if (geometry == 11 && entry->tubesType == 4)
+        return 13;
+    return entry->tubesType;
 }
 
 int PipeSizeIndex(std::string_view size)

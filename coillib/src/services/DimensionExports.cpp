@@ -2,9 +2,7 @@
 #include "CoilabServices.h"
 #include "core/Frame.h"
 #include "services/Dimensions.h"
-#include "services/HandOut.h"
 
-#include <string_view>
 
 namespace {
 
@@ -16,71 +14,67 @@ using coilab::ExternalDimensions;
 // Also the result when memory runs out.
 constexpr int kTextUnavailable = -2;
 
-// The caller's result variables; a null pointer skips its result.
+// The caller's result variables, in the order of the exports' arguments; an
+// export without one of them passes nullptr in its place, and a null
+// pointer skips its result.
 struct Outputs {
-    double* overallDepth = nullptr;
-    double* depthMargin2 = nullptr;
-    double* rowSpan = nullptr;
-    double* depthMargin1 = nullptr;
-    double* overallHeight = nullptr;
-    double* heightMargin1 = nullptr;
-    double* heightMargin2 = nullptr;
-    double* finnedHeight = nullptr;
-    double* connectionOffset2 = nullptr;
-    double* connectionGap = nullptr;
-    double* connectionOffset1 = nullptr;
-    double* overallLength = nullptr;
-    double* endAllowance = nullptr;
-    double* finnedLength = nullptr;
-    double* connectionStub = nullptr;
-    double* headerSideLength = nullptr;
-    double* headerClearance = nullptr;
-    double* headerDiameter = nullptr;
-    double* headerSpan = nullptr;
-    double* lengthSections = nullptr;
-    double* connectionDiameter1 = nullptr;
-    double* connectionDiameter2 = nullptr;
+    double* overallDepth;
+    double* depthMargin2;
+    double* rowSpan;
+    double* depthMargin1;
+    double* overallHeight;
+    double* heightMargin1;
+    double* heightMargin2;
+    double* finnedHeight;
+    double* connectionOffset2;
+    double* connectionGap;
+    double* connectionOffset1;
+    double* overallLength;
+    double* endAllowance;
+    double* finnedLength;
+    double* connectionStub;
+    double* headerSideLength;
+    double* headerClearance;
+    double* headerDiameter;
+    double* headerSpan;
+    double* lengthSections;
+    double* connectionDiameter1;
+    double* connectionDiameter2;
     double* tubePitch = nullptr;
     double* extraMargin = nullptr;
     int* roundedRows = nullptr;
 };
 
-template <class T>
-void Put(T* target, T value)
-{
-    if (target != nullptr)
-        *target = value;
-}
-
 void Write(const ExternalDimensions& d, const Outputs& o)
 {
-    Put(o.overallDepth, d.overallDepth);
-    Put(o.depthMargin2, d.depthMargin2);
-    Put(o.rowSpan, d.rowSpan);
-    Put(o.depthMargin1, d.depthMargin1);
-    Put(o.overallHeight, d.overallHeight);
-    Put(o.heightMargin1, d.heightMargin1);
-    Put(o.heightMargin2, d.heightMargin2);
-    Put(o.finnedHeight, d.finnedHeight);
-    Put(o.connectionOffset2, d.connectionOffset2);
-    Put(o.connectionGap, d.connectionGap);
-    Put(o.connectionOffset1, d.connectionOffset1);
-    Put(o.overallLength, d.overallLength);
-    Put(o.endAllowance, d.endAllowance);
-    Put(o.finnedLength, d.finnedLength);
-    Put(o.connectionStub, d.connectionStub);
-    Put(o.headerSideLength, d.headerSideLength);
-    Put(o.headerClearance, d.headerClearance);
-    Put(o.headerDiameter, d.headerDiameter);
-    Put(o.headerSpan, d.headerSpan);
-    Put(o.lengthSections, d.lengthSections);
+    using coilab::Store;
+    Store(o.overallDepth, d.overallDepth);
+    Store(o.depthMargin2, d.depthMargin2);
+    Store(o.rowSpan, d.rowSpan);
+    Store(o.depthMargin1, d.depthMargin1);
+    Store(o.overallHeight, d.overallHeight);
+    Store(o.heightMargin1, d.heightMargin1);
+    Store(o.heightMargin2, d.heightMargin2);
+    Store(o.finnedHeight, d.finnedHeight);
+    Store(o.connectionOffset2, d.connectionOffset2);
+    Store(o.connectionGap, d.connectionGap);
+    Store(o.connectionOffset1, d.connectionOffset1);
+    Store(o.overallLength, d.overallLength);
+    Store(o.endAllowance, d.endAllowance);
+    Store(o.finnedLength, d.finnedLength);
+    Store(o.connectionStub, d.connectionStub);
+    Store(o.headerSideLength, d.headerSideLength);
+    Store(o.headerClearance, d.headerClearance);
+    Store(o.headerDiameter, d.headerDiameter);
+    Store(o.headerSpan, d.headerSpan);
+    Store(o.lengthSections, d.lengthSections);
     if (d.hasConnectionDiameters) {  // water coils leave the caller's values
-        Put(o.connectionDiameter1, d.connectionDiameter1);
-        Put(o.connectionDiameter2, d.connectionDiameter2);
+        Store(o.connectionDiameter1, d.connectionDiameter1);
+        Store(o.connectionDiameter2, d.connectionDiameter2);
     }
-    Put(o.tubePitch, d.tubePitch);
-    Put(o.extraMargin, d.extraMargin);
-    Put(o.roundedRows, d.roundedRows);
+    Store(o.tubePitch, d.tubePitch);
+    Store(o.extraMargin, d.extraMargin);
+    Store(o.roundedRows, d.roundedRows);
 }
 
 int Compute(const DimensionInput& in, DimensionVariant variant, const Outputs& o, ExternalDimensions& d)
@@ -113,33 +107,13 @@ int ComputeFromCode(const char* code, double fluidInletTemperature, int standard
                     char** indexText, char** headerText, const Outputs& o)
 {
     DimensionCode parsed;
-    const std::string_view text = code ? std::string_view(code) : std::string_view();
-    if (const int result = coilab::ParseDimensionCode(text, variant, parsed); result != COILAB_OK)
+    if (const int result = coilab::ParseDimensionCode(coilab::CallerText(code), variant, parsed); result != COILAB_OK)
         return result;
     if (parsed.headerText && !coilab::HandOutText(*parsed.headerText, headerText))
         return kTextUnavailable;
     parsed.input.fluidInletTemperature = fluidInletTemperature;
     parsed.input.standardHeader = standardHeader;
     return ComputeWithIndex(parsed.input, variant, indexText, o);
-}
-
-DimensionInput MakeInput(int mode, int geometry, int tubesType, int headerValue1, int headerValue2,
-                         double fluidInletTemperature, double length, double tubesForRow, double nRows,
-                         double nCircuits, int standardHeader)
-{
-    DimensionInput in;
-    in.mode = mode;
-    in.geometry = geometry;
-    in.tubesType = tubesType;
-    in.headerValue1 = headerValue1;
-    in.headerValue2 = headerValue2;
-    in.fluidInletTemperature = fluidInletTemperature;
-    in.length = length;
-    in.tubesForRow = tubesForRow;
-    in.nRows = nRows;
-    in.nCircuits = nCircuits;
-    in.standardHeader = standardHeader;
-    return in;
 }
 
 }  // namespace
@@ -157,33 +131,14 @@ COILAB_API int CoilGetExternalDimensions_FromValues(
     double* connectionDiameter1, double* connectionDiameter2)
 {
     return coilab::RunExport(kTextUnavailable, [&] {
-        const DimensionInput in = MakeInput(mode, geometry, tubesType, headerValue1, headerValue2,
-                                            fluidInletTemperature, length, tubesForRow, nRows, nCircuits,
-                                            standardHeader);
-        const Outputs o{
-            .overallDepth = overallDepth,
-            .depthMargin2 = depthMargin2,
-            .rowSpan = rowSpan,
-            .depthMargin1 = depthMargin1,
-            .overallHeight = overallHeight,
-            .heightMargin1 = heightMargin,
-            .finnedHeight = finnedHeight,
-            .connectionOffset2 = connectionOffset2,
-            .connectionGap = connectionGap,
-            .connectionOffset1 = connectionOffset1,
-            .overallLength = overallLength,
-            .endAllowance = endAllowance,
-            .finnedLength = finnedLength,
-            .connectionStub = connectionStub,
-            .headerSideLength = headerSideLength,
-            .headerClearance = headerClearance,
-            .headerDiameter = headerDiameter,
-            .headerSpan = headerSpan,
-            .lengthSections = lengthSections,
-            .connectionDiameter1 = connectionDiameter1,
-            .connectionDiameter2 = connectionDiameter2,
-        };
-        return ComputeWithIndex(in, DimensionVariant::Standard, indexText, o);
+        return ComputeWithIndex(
+            {mode, geometry, tubesType, headerValue1, headerValue2, fluidInletTemperature, length, tubesForRow, nRows,
+             nCircuits, standardHeader},
+            DimensionVariant::Standard, indexText,
+            {overallDepth, depthMargin2, rowSpan, depthMargin1, overallHeight, heightMargin, nullptr, finnedHeight,
+             connectionOffset2, connectionGap, connectionOffset1, overallLength, endAllowance, finnedLength,
+             connectionStub, headerSideLength, headerClearance, headerDiameter, headerSpan, lengthSections,
+             connectionDiameter1, connectionDiameter2});
     });
 }
 
@@ -199,36 +154,14 @@ COILAB_API int CoilGetExternalDimensions_FromValues_Fast(
     int* roundedRows)
 {
     return coilab::RunExport(kTextUnavailable, [&] {
-        const DimensionInput in = MakeInput(mode, geometry, tubesType, headerValue1, headerValue2,
-                                            fluidInletTemperature, length, tubesForRow, nRows, nCircuits,
-                                            standardHeader);
-        const Outputs o{
-            .overallDepth = overallDepth,
-            .depthMargin2 = depthMargin2,
-            .rowSpan = rowSpan,
-            .depthMargin1 = depthMargin1,
-            .overallHeight = overallHeight,
-            .heightMargin1 = heightMargin1,
-            .heightMargin2 = heightMargin2,
-            .finnedHeight = finnedHeight,
-            .connectionOffset2 = connectionOffset2,
-            .connectionGap = connectionGap,
-            .connectionOffset1 = connectionOffset1,
-            .overallLength = overallLength,
-            .endAllowance = endAllowance,
-            .finnedLength = finnedLength,
-            .connectionStub = connectionStub,
-            .headerSideLength = headerSideLength,
-            .headerClearance = headerClearance,
-            .headerDiameter = headerDiameter,
-            .headerSpan = headerSpan,
-            .lengthSections = lengthSections,
-            .connectionDiameter1 = connectionDiameter1,
-            .connectionDiameter2 = connectionDiameter2,
-            .extraMargin = extraMargin,
-            .roundedRows = roundedRows,
-        };
-        return ComputeWithIndex(in, DimensionVariant::Fast, indexText, o);
+        return ComputeWithIndex(
+            {mode, geometry, tubesType, headerValue1, headerValue2, fluidInletTemperature, length, tubesForRow, nRows,
+             nCircuits, standardHeader},
+            DimensionVariant::Fast, indexText,
+            {overallDepth, depthMargin2, rowSpan, depthMargin1, overallHeight, heightMargin1, heightMargin2,
+             finnedHeight, connectionOffset2, connectionGap, connectionOffset1, overallLength, endAllowance,
+             finnedLength, connectionStub, headerSideLength, headerClearance, headerDiameter, headerSpan,
+             lengthSections, connectionDiameter1, connectionDiameter2, nullptr, extraMargin, roundedRows});
     });
 }
 
@@ -244,34 +177,14 @@ COILAB_API int CoilGetExternalDimensions_FromValues_NoIndex(
     double* connectionDiameter2, double* tubePitch)
 {
     return coilab::RunExport(kTextUnavailable, [&] {
-        const DimensionInput in = MakeInput(mode, geometry, tubesType, headerValue1, headerValue2,
-                                            fluidInletTemperature, length, tubesForRow, nRows, nCircuits,
-                                            standardHeader);
-        const Outputs o{
-            .overallDepth = overallDepth,
-            .depthMargin2 = depthMargin2,
-            .rowSpan = rowSpan,
-            .depthMargin1 = depthMargin1,
-            .overallHeight = overallHeight,
-            .heightMargin1 = heightMargin,
-            .finnedHeight = finnedHeight,
-            .connectionOffset2 = connectionOffset2,
-            .connectionGap = connectionGap,
-            .connectionOffset1 = connectionOffset1,
-            .overallLength = overallLength,
-            .endAllowance = endAllowance,
-            .finnedLength = finnedLength,
-            .connectionStub = connectionStub,
-            .headerSideLength = headerSideLength,
-            .headerClearance = headerClearance,
-            .headerDiameter = headerDiameter,
-            .headerSpan = headerSpan,
-            .lengthSections = lengthSections,
-            .connectionDiameter1 = connectionDiameter1,
-            .connectionDiameter2 = connectionDiameter2,
-            .tubePitch = tubePitch,
-        };
-        return ComputeWithoutIndex(in, DimensionVariant::Standard, o);
+        return ComputeWithoutIndex(
+            {mode, geometry, tubesType, headerValue1, headerValue2, fluidInletTemperature, length, tubesForRow, nRows,
+             nCircuits, standardHeader},
+            DimensionVariant::Standard,
+            {overallDepth, depthMargin2, rowSpan, depthMargin1, overallHeight, heightMargin, nullptr, finnedHeight,
+             connectionOffset2, connectionGap, connectionOffset1, overallLength, endAllowance, finnedLength,
+             connectionStub, headerSideLength, headerClearance, headerDiameter, headerSpan, lengthSections,
+             connectionDiameter1, connectionDiameter2, tubePitch});
     });
 }
 
@@ -288,37 +201,14 @@ COILAB_API int CoilGetExternalDimensions_FromValues_NoIndex_Fast(
     int* roundedRows)
 {
     return coilab::RunExport(kTextUnavailable, [&] {
-        const DimensionInput in = MakeInput(mode, geometry, tubesType, headerValue1, headerValue2,
-                                            fluidInletTemperature, length, tubesForRow, nRows, nCircuits,
-                                            standardHeader);
-        const Outputs o{
-            .overallDepth = overallDepth,
-            .depthMargin2 = depthMargin2,
-            .rowSpan = rowSpan,
-            .depthMargin1 = depthMargin1,
-            .overallHeight = overallHeight,
-            .heightMargin1 = heightMargin1,
-            .heightMargin2 = heightMargin2,
-            .finnedHeight = finnedHeight,
-            .connectionOffset2 = connectionOffset2,
-            .connectionGap = connectionGap,
-            .connectionOffset1 = connectionOffset1,
-            .overallLength = overallLength,
-            .endAllowance = endAllowance,
-            .finnedLength = finnedLength,
-            .connectionStub = connectionStub,
-            .headerSideLength = headerSideLength,
-            .headerClearance = headerClearance,
-            .headerDiameter = headerDiameter,
-            .headerSpan = headerSpan,
-            .lengthSections = lengthSections,
-            .connectionDiameter1 = connectionDiameter1,
-            .connectionDiameter2 = connectionDiameter2,
-            .tubePitch = tubePitch,
-            .extraMargin = extraMargin,
-            .roundedRows = roundedRows,
-        };
-        return ComputeWithoutIndex(in, DimensionVariant::Fast, o);
+        return ComputeWithoutIndex(
+            {mode, geometry, tubesType, headerValue1, headerValue2, fluidInletTemperature, length, tubesForRow, nRows,
+             nCircuits, standardHeader},
+            DimensionVariant::Fast,
+            {overallDepth, depthMargin2, rowSpan, depthMargin1, overallHeight, heightMargin1, heightMargin2,
+             finnedHeight, connectionOffset2, connectionGap, connectionOffset1, overallLength, endAllowance,
+             finnedLength, connectionStub, headerSideLength, headerClearance, headerDiameter, headerSpan,
+             lengthSections, connectionDiameter1, connectionDiameter2, tubePitch, extraMargin, roundedRows});
     });
 }
 
@@ -331,31 +221,12 @@ COILAB_API int CoilGetExternalDimensions_FromString(
     double* headerSpan, double* lengthSections, double* connectionDiameter1, double* connectionDiameter2)
 {
     return coilab::RunExport(kTextUnavailable, [&] {
-        const Outputs o{
-            .overallDepth = overallDepth,
-            .depthMargin2 = depthMargin2,
-            .rowSpan = rowSpan,
-            .depthMargin1 = depthMargin1,
-            .overallHeight = overallHeight,
-            .heightMargin1 = heightMargin,
-            .finnedHeight = finnedHeight,
-            .connectionOffset2 = connectionOffset2,
-            .connectionGap = connectionGap,
-            .connectionOffset1 = connectionOffset1,
-            .overallLength = overallLength,
-            .endAllowance = endAllowance,
-            .finnedLength = finnedLength,
-            .connectionStub = connectionStub,
-            .headerSideLength = headerSideLength,
-            .headerClearance = headerClearance,
-            .headerDiameter = headerDiameter,
-            .headerSpan = headerSpan,
-            .lengthSections = lengthSections,
-            .connectionDiameter1 = connectionDiameter1,
-            .connectionDiameter2 = connectionDiameter2,
-        };
-        return ComputeFromCode(code, fluidInletTemperature, standardHeader, DimensionVariant::Standard, indexText,
-                               headerText, o);
+        return ComputeFromCode(
+            code, fluidInletTemperature, standardHeader, DimensionVariant::Standard, indexText, headerText,
+            {overallDepth, depthMargin2, rowSpan, depthMargin1, overallHeight, heightMargin, nullptr, finnedHeight,
+             connectionOffset2, connectionGap, connectionOffset1, overallLength, endAllowance, finnedLength,
+             connectionStub, headerSideLength, headerClearance, headerDiameter, headerSpan, lengthSections,
+             connectionDiameter1, connectionDiameter2});
     });
 }
 
@@ -369,34 +240,12 @@ COILAB_API int CoilGetExternalDimensions_FromString_Fast(
     double* connectionDiameter2, double* extraMargin, int* roundedRows)
 {
     return coilab::RunExport(kTextUnavailable, [&] {
-        const Outputs o{
-            .overallDepth = overallDepth,
-            .depthMargin2 = depthMargin2,
-            .rowSpan = rowSpan,
-            .depthMargin1 = depthMargin1,
-            .overallHeight = overallHeight,
-            .heightMargin1 = heightMargin1,
-            .heightMargin2 = heightMargin2,
-            .finnedHeight = finnedHeight,
-            .connectionOffset2 = connectionOffset2,
-            .connectionGap = connectionGap,
-            .connectionOffset1 = connectionOffset1,
-            .overallLength = overallLength,
-            .endAllowance = endAllowance,
-            .finnedLength = finnedLength,
-            .connectionStub = connectionStub,
-            .headerSideLength = headerSideLength,
-            .headerClearance = headerClearance,
-            .headerDiameter = headerDiameter,
-            .headerSpan = headerSpan,
-            .lengthSections = lengthSections,
-            .connectionDiameter1 = connectionDiameter1,
-            .connectionDiameter2 = connectionDiameter2,
-            .extraMargin = extraMargin,
-            .roundedRows = roundedRows,
-        };
-        return ComputeFromCode(code, fluidInletTemperature, standardHeader, DimensionVariant::Fast, indexText,
-                               headerText, o);
+        return ComputeFromCode(
+            code, fluidInletTemperature, standardHeader, DimensionVariant::Fast, indexText, headerText,
+            {overallDepth, depthMargin2, rowSpan, depthMargin1, overallHeight, heightMargin1, heightMargin2,
+             finnedHeight, connectionOffset2, connectionGap, connectionOffset1, overallLength, endAllowance,
+             finnedLength, connectionStub, headerSideLength, headerClearance, headerDiameter, headerSpan,
+             lengthSections, connectionDiameter1, connectionDiameter2, nullptr, extraMargin, roundedRows});
     });
 }
 

@@ -3,6 +3,7 @@
 #include "Coilab.h"
 #include "core/Numbers.h"
 #include "geometry/GeometryTables.h"
+#include "input/CoilInputs.h"
 
 #include <algorithm>
 #include <array>
@@ -94,7 +95,7 @@ int GetConnectionSizes(const DimensionInput& in, int headerValue1, double tubeDi
     constexpr int kSteel = 2;
     constexpr int kCopper = 1;
     constexpr int kInMetres = 1;
-    if (in.mode == 1 || in.mode == 2) {
+    if (IsWaterMode(in.mode)) {
         const auto header = GetHeaderData(in.mode, in.geometry, in.headerValue2, circuits, kSteel, tubeDiameter,
                                           kInMetres, wall, 1);
         if (!header)
@@ -154,7 +155,7 @@ int ComputeExternalDimensions(const DimensionInput& in, DimensionVariant variant
         return result;
 
     const bool fast = variant == DimensionVariant::Fast;
-    const bool water = in.mode == 1 || in.mode == 2;
+    const bool water = IsWaterMode(in.mode);
     const CircuitRun evaporator = EvaporatorCircuitValues(in.geometry, TruncToInt(in.nCircuits));
     const double s = evaporator.size;
     const double e = evaporator.extra;
@@ -244,7 +245,7 @@ std::string DimensionIndexText(const DimensionInput& in, const ExternalDimension
     const double p = d.tubePitch * 1000;
     if (in.standardHeader != 0)
         text += '1';
-    else if (in.mode == 3 || in.mode == 4)
+    else if (IsRefrigerantMode(in.mode))
         text += '2';
     else
         text += in.tubesForRow * p >= d.headerSpan + d.headerDiameter + p / 2 ? '2' : '3';

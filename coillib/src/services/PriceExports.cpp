@@ -1,7 +1,6 @@
 // C exports of the coil price and its settings.
 #include "CoilabServices.h"
 #include "core/Frame.h"
-#include "services/HandOut.h"
 #include "services/Price.h"
 
 #include <cstdint>
@@ -29,7 +28,7 @@ COILAB_API double Price(const char* code, int headerMaterial, const char* frameT
 {
     return coilab::RunExport(coilab::kPriceNoMemory, [&] {
         coilab::PriceRequest request;
-        request.code = code ? std::string_view(code) : std::string_view();
+        request.code = coilab::CallerText(code);
         // The header material is a 16-bit value passed in a 32-bit word.
         request.headerMaterial = static_cast<std::int16_t>(headerMaterial);
         if (frameType != nullptr)

@@ -4,6 +4,7 @@
 #include "correlations/AirSide.h"
 #include "correlations/PhysicalConstants.h"
 #include "correlations/TemperatureDifference.h"
+#include "input/CoilInputs.h"
 #include "moistair/MoistAir.h"
 #include "moistair/WetCoilProcessLine.h"
 
@@ -24,11 +25,6 @@ double CircleArea(double diameter)
 double Ring(double outer, double inner)
 {
     return (outer * outer - inner * inner) * kPi / 4;
-}
-
-bool IsRefrigerantMode(int mode)
-{
-    return mode == 3 || mode == 4;
 }
 
 // Loss coefficient of the bends and the split of the headers.
@@ -251,7 +247,7 @@ double SimulateCoil(const SimulationInputs& in, double t2, int pass, double prev
     double vapourVelocity = 0;
     double liquidVelocity = 0;
     double liquidFlow = 0;
-    if (mode == 1 || mode == 2) {
+    if (IsWaterMode(mode)) {
         values.fluidVolumeFlow = fluidFlow;
         fluidVelocity = fluidFlow / flowArea;
         out.fluidVelocity = fluidVelocity;
@@ -306,7 +302,7 @@ double SimulateCoil(const SimulationInputs& in, double t2, int pass, double prev
     const double n = c.effectiveRows;
     const double nr = c.nRows;
     double usedRowsFactor = c.modeFactor;
-    if (mode == 1 || mode == 2) {
+    if (IsWaterMode(mode)) {
         const bool coated = c.coatingWetFactor != 0;
         usedRowsFactor *= coated ? wetFactor * c.coatingWetFactor : 1.0;
     }
@@ -338,7 +334,7 @@ double SimulateCoil(const SimulationInputs& in, double t2, int pass, double prev
     const double foulingResistance = areaRatio * c.foulingFactor;
     double totalResistance = 0;
     double twoPhaseTotal = 0;
-    if (mode == 1 || mode == 2) {
+    if (IsWaterMode(mode)) {
         totalResistance = airResistance + wallResistance + fluidResistance + foulingResistance;
         values.overallCoefficient = 1 / totalResistance;
     } else if (mode == 4) {

@@ -1,4 +1,5 @@
 #include "services/article/ArticleTables.h"
+#include "core/Tables.h"
 
 #include <array>
 
@@ -568,11 +569,8 @@ constexpr std::array<CoilTypeFactors, 3> kCoilTypeFactors{{
 
 std::optional<ArticleNumber> ArticleOfCode(std::span<const CodeArticle> map, int code)
 {
-    for (const CodeArticle& entry : map) {
-        if (entry.code == code)
-            return entry.article;
-    }
-    return std::nullopt;
+    const CodeArticle* entry = FindRow(map, &CodeArticle::code, code);
+    return entry ? std::optional(entry->article) : std::nullopt;
 }
 
 }  // namespace
@@ -584,11 +582,8 @@ std::span<const ArticleRecord> ArticleTable()
 
 std::optional<ArticleRecord> FindArticle(ArticleNumber article)
 {
-    for (const ArticleRecord& row : kArticles) {
-        if (row.article == article)
-            return row.price1 != 0 ? std::optional(row) : std::nullopt;
-    }
-    return std::nullopt;
+    const ArticleRecord* row = FindRow(kArticles, &ArticleRecord::article, article);
+    return row && row->price1 != 0 ? std::optional(*row) : std::nullopt;
 }
 
 void AddArticleQuantity(const ArticleRecord& record, double quantity, MaterialTotals& totals)
@@ -606,11 +601,7 @@ std::span<const SemiFinishedRecord> SemiFinishedTable()
 
 std::optional<SemiFinishedRecord> FindSemiFinished(int code)
 {
-    for (const SemiFinishedRecord& row : kSemiFinished) {
-        if (row.code == code)
-            return row;
-    }
-    return std::nullopt;
+    return CopyOfRow(FindRow(kSemiFinished, &SemiFinishedRecord::code, code));
 }
 
 std::optional<ArticleRecord> FindSemiFinishedArticle(int tubeCode)
@@ -633,20 +624,12 @@ std::optional<SheetArticle> FindSheetArticle(int sheetCode)
 
 std::optional<PriceGeometry> GetPriceGeometry(int geometry)
 {
-    for (const PriceGeometry& row : kPriceGeometries) {
-        if (row.geometry == geometry)
-            return row;
-    }
-    return std::nullopt;
+    return CopyOfRow(FindRow(kPriceGeometries, &PriceGeometry::geometry, geometry));
 }
 
 std::optional<CoilTypeFactors> GetCoilTypeFactors(int coilType)
 {
-    for (const CoilTypeFactors& row : kCoilTypeFactors) {
-        if (row.coilType == coilType)
-            return row;
-    }
-    return std::nullopt;
+    return CopyOfRow(FindRow(kCoilTypeFactors, &CoilTypeFactors::coilType, coilType));
 }
 
 std::optional<ArticleRecord> FindBendArticle(int geometry)

@@ -1,6 +1,7 @@
 #include "services/article/PartsLists.h"
 
 #include "Coilab.h"
+#include "core/Tables.h"
 #include "services/Dimensions.h"
 
 #include <array>
@@ -24,11 +25,7 @@ constexpr std::array<StubCodes, 5> kStubCodes{{
 
 const StubCodes* FindStubCodes(int geometry)
 {
-    for (const StubCodes& s : kStubCodes) {
-        if (s.geometry == geometry)
-            return &s;
-    }
-    return nullptr;
+    return FindRow(kStubCodes, &StubCodes::geometry, geometry);
 }
 
 // Length of an end cap (mm); 0 for any other article.

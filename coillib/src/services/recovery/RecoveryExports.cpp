@@ -1,13 +1,12 @@
 // C exports of the run-around heat recovery.
 #include "CoilabServices.h"
 #include "core/Frame.h"
-#include "entry/ResultSlots.h"
 #include "services/recovery/RecoveryCoils.h"
 #include "services/recovery/RecoverySolver.h"
 
 #include <array>
-#include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -77,21 +76,6 @@ void StoreResults(const RecoveryOutput& out, const ResultArrays& arrays)
     }
 }
 
-// Copies `text` into a library text, cut to the text size.
-void CopyText(const std::string& text, char* target)
-{
-    if (target == nullptr)
-        return;
-    const std::size_t n = std::min(text.size(), coilab::kTextSize - 1);
-    std::memcpy(target, text.data(), n);
-    target[n] = '\0';
-}
-
-std::string ReadText(const char* text)
-{
-    return text ? std::string(text, strnlen(text, coilab::kTextSize - 1)) : std::string();
-}
-
 // `count` library texts in an array from the library's allocator, released
 // together unless handed out.
 class TextArray {
@@ -126,7 +110,7 @@ public:
     void Fill(const RecoveryOutput& out, std::string coilab::RecoveryCoilOutput::*text)
     {
         for (std::size_t i = 0; i < count_; ++i)
-            CopyText(out.coils[i].*text, texts_[i]);
+            coilab::WriteTextBuffer(out.coils[i].*text, texts_[i]);
     }
 
     void HandOut(char*** target)
@@ -184,6 +168,22 @@ std::vector<RecoveryCoil> CoilsOf(std::size_t count, const CoilArrays& a)
     return coils;
 }
 
+// What both recovery entries give of a run.
+RecoveryRun RunOf(int group1Heats, int fluid, double fluidSpecification, double amsl, double airProperties,
+                  const coilab::UserFluid& userFluid, int timeoutMilliseconds, std::vector<RecoveryCoil> coils)
+{
+    RecoveryRun run;
+    run.group1Heats = group1Heats;
+    run.fluid = fluid;
+    run.fluidSpecification = fluidSpecification;
+    run.amsl = amsl;
+    run.airProperties = airProperties;
+    run.userFluid = userFluid;
+    run.timeoutMilliseconds = timeoutMilliseconds;
+    run.coils = std::move(coils);
+    return run;
+}
+
 int RunRecoveryExport(COILAB_RECOVERY_INPUTS, const ResultArrays& results, char*** codeTexts,
                       char*** fluidNameTexts, int* errorCoil, int* warnings, double circuitLength)
 {
@@ -194,23 +194,18 @@ int RunRecoveryExport(COILAB_RECOVERY_INPUTS, const ResultArrays& results, char*
         return code;
     const auto count = static_cast<std::size_t>(coilCount);
 
-    RecoveryRun run;
-    run.group1Heats = group1Heats;
+    RecoveryRun run = RunOf(group1Heats, fluid, fluidSpecification, amsl, airProperties,
+                            {userDefinedFluidSpecificHeat, userDefinedFluidSpecificWeight, userDefinedFluidViscosity,
+                             userDefinedFluidConductivity},
+                            timeoutMilliseconds,
+                            CoilsOf(count, {coilGroup, geometry, finSpacing, nCircuits, foulingFactor, safetyFactor,
+                                            airFlowRate, airInletTemperature, airInletHumidity, length, height, nRows}));
     run.recoveryType = recoveryType;
-    run.fluid = fluid;
-    run.fluidSpecification = fluidSpecification;
-    run.amsl = amsl;
     run.loopFlowRate = loopFlowRate;
     run.lengthIsOverall = lengthIsOverall;
     run.maxAllowFluidPressureDrop = maxAllowFluidPressureDrop;
-    run.airProperties = airProperties;
-    run.userFluid = {userDefinedFluidSpecificHeat, userDefinedFluidSpecificWeight, userDefinedFluidViscosity,
-                     userDefinedFluidConductivity};
-    run.timeoutMilliseconds = timeoutMilliseconds;
     run.recoveryTimeout = recoveryTimeout;
     run.circuitLength = circuitLength;
-    run.coils = CoilsOf(count, {coilGroup, geometry, finSpacing, nCircuits, foulingFactor, safetyFactor, airFlowRate,
-                                airInletTemperature, airInletHumidity, length, height, nRows});
 
     std::optional<int> refused;
     if (const int code = coilab::ValidateRecoveryInputs(run, refused)) {
@@ -282,17 +277,13 @@ COILAB_API int RecoveryCallToCoilab(
         if (coilCount <= 0)
             return static_cast<int>(COILAB_OK);
         const auto count = static_cast<std::size_t>(coilCount);
-        RecoveryRun run;
-        run.group1Heats = group1Heats;
-        run.fluid = fluid;
-        run.fluidSpecification = fluidSpecification;
-        run.amsl = amsl;
-        run.airProperties = airProperties;
-        run.userFluid = {userDefinedFluidSpecificHeat, userDefinedFluidSpecificWeight, userDefinedFluidViscosity,
-                         userDefinedFluidConductivity};
-        run.timeoutMilliseconds = timeoutMilliseconds;
-        run.coils = CoilsOf(count, {coilGroup, geometry, finSpacing, nCircuits, foulingFactor, safetyFactor,
-                                    airFlowRate, airInletTemperature, airInletHumidity, nullptr, height, nRows});
+        const RecoveryRun run =
+            RunOf(group1Heats, fluid, fluidSpecification, amsl, airProperties,
+                  {userDefinedFluidSpecificHeat, userDefinedFluidSpecificWeight, userDefinedFluidViscosity,
+                   userDefinedFluidConductivity},
+                  timeoutMilliseconds,
+                  CoilsOf(count, {coilGroup, geometry, finSpacing, nCircuits, foulingFactor, safetyFactor, airFlowRate,
+                                  airInletTemperature, airInletHumidity, nullptr, height, nRows}));
         coilab::RecoveryWork work;
         for (std::size_t i = 0; i < count; ++i) {
             work.fluidInletTemperatures.push_back(At(fluidInletTemperatures, i));
@@ -306,16 +297,16 @@ COILAB_API int RecoveryCallToCoilab(
         out.warnings = coilab::ReadOr(warnings, 0);
         LoadResults(results, count, out);
         for (std::size_t i = 0; i < count; ++i) {
-            out.coils[i].code = ReadText(codeTexts ? codeTexts[i] : nullptr);
-            out.coils[i].fluidName = ReadText(fluidNameTexts ? fluidNameTexts[i] : nullptr);
+            out.coils[i].code = coilab::ReadTextBuffer(codeTexts ? codeTexts[i] : nullptr);
+            out.coils[i].fluidName = coilab::ReadTextBuffer(fluidNameTexts ? fluidNameTexts[i] : nullptr);
         }
         const int code = coilab::ComputeRecoveryGroup(run, group, work, fast != 0, out);
         StoreResults(out, results);
         for (std::size_t i = 0; i < count; ++i) {
             if (codeTexts)
-                CopyText(out.coils[i].code, codeTexts[i]);
+                coilab::WriteTextBuffer(out.coils[i].code, codeTexts[i]);
             if (fluidNameTexts)
-                CopyText(out.coils[i].fluidName, fluidNameTexts[i]);
+                coilab::WriteTextBuffer(out.coils[i].fluidName, fluidNameTexts[i]);
         }
         coilab::Store(warnings, out.warnings);
         return code;
