@@ -120,9 +120,10 @@ protected:
     virtual void FillParty(MyConditions& conditions) = 0;
     void TakeOverHeader();
 
-    // The printer step: asks for a printer (cancelled: the dialog is shown
-    // again, nothing is created) and returns it.
-    std::optional<QString> ChoosePrinter();
+    // The printer steps: asks for a printer (cancelled: the dialog is shown
+    // again, nothing is printed, false), prints the document on it and runs
+    // `alsoOn` with the same printing form.
+    bool PrintOnChosenPrinter(const std::function<void(OfferPrintForm&)>& alsoOn = {});
     // The PDF steps of the plain dialog: asks for a file, checks that
     // neither it nor (with `csv`) its CSV pair is held by another program,
     // draws the document, writes the CSV pair when the user's setting asks
@@ -137,8 +138,28 @@ protected:
     QLabel* MakeLabel(const QString& name, const QString& caption, int x, int y, int w = 130);
     QLineEdit* MakeEdit(const QString& name, int x, int y, int w);
 
+    // The column of the captions and of the fields, the usual field width
+    // and the distance between two lines of the offer fields.
+    static constexpr int kLabelX = 16, kEditX = 170, kEditWidth = 250, kPitch = 24;
+    // A caption and its field of `width` on line y.
+    static void PlaceRow(QLabel* label, QWidget* field, int y, int width);
+    // The gross price with its currency, the discount with "%" and the
+    // quantity with its unit on three lines from y.
+    void PlaceAmounts(int y);
+    // The payment terms and the delivery time with their "+" buttons on two
+    // lines from y.
+    void PlaceTerms(int y);
+    // The print options from line y: their heading, the price and detail
+    // groups with the PDF and printer buttons from `buttonsX`, the EPB box,
+    // the LOT6 box and its chart choice at `lot6X`, and the sound-pressure
+    // box `soundWidth` wide. Returns the line below them.
+    int PlacePrintOptions(int y, int buttonsX, int lot6X, int soundWidth);
+
 private:
     void FillTerms();
+    // The terms of `page` in the translation editor; the combos then offer
+    // the terms as they are now.
+    void EditTerms(int page);
 };
 
 // ---- The plain offer dialog ----------------------------------------------------------
