@@ -85,30 +85,12 @@ QString WithoutExtension(const QString& path)
 
 // ---- Rules --------------------------------------------------------------------
 
-std::optional<bool> BoolText(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.compare("True", Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.compare("False", Qt::CaseInsensitive) == 0)
-        return false;
-    if (const std::optional<int> n = num::TryStrToInt(t))
-        return *n != 0;
-    return std::nullopt;
-}
-
 float OffreFacteurNet(bool prixBrut, const QString& remise)
 {
     if (prixBrut)
         return 1.0f;
     const std::optional<double> discount = num::TryStrToFloat(remise);
     return discount ? num::AsSingle(1.0 - *discount * 0.01) : 1.0f;
-}
-
-std::optional<bool> CustomizeSwitch(const QString& name)
-{
-    return BoolText(TDM1::GetRegistryHKLMValue(
-        QString(TDM1::GroupKey) + "\\" + DM1->Profile().seriesKey + "\\Customize", name));
 }
 
 // ---- The shared dialog ------------------------------------------------------------
@@ -286,7 +268,7 @@ void OfferDialogBase::FormCreate()
     // for it; the second maker's installations never attach it by default.
     if (DM1->LangueId == 2 || DM1->LangueId == 3) {
         wwCheckBoxPEB->setVisible(true);
-        wwCheckBoxPEB->SetChecked(CustomizeSwitch("wwCheckBoxPEB.Checked").value_or(false));
+        wwCheckBoxPEB->SetChecked(DM1->CustomizeSwitch("wwCheckBoxPEB.Checked").value_or(false));
     } else {
         wwCheckBoxPEB->SetChecked(false);
         wwCheckBoxPEB->setVisible(false);
@@ -294,8 +276,8 @@ void OfferDialogBase::FormCreate()
     if (DM1->IconName.toUpper() == "BRANTEL.ICO")
         wwCheckBoxPEB->SetChecked(false);
     // A missing or unreadable switch leaves the box as designed.
-    wwCheckBoxLOT6->SetChecked(CustomizeSwitch("wwCheckBoxLOT6.Checked").value_or(true));
-    RadioButtonAvecGraphLOT6->setEnabled(CustomizeSwitch("RadioButtonAvecGraphLOT6.Enabled").value_or(true));
+    wwCheckBoxLOT6->SetChecked(DM1->CustomizeSwitch("wwCheckBoxLOT6.Checked").value_or(true));
+    RadioButtonAvecGraphLOT6->setEnabled(DM1->CustomizeSwitch("RadioButtonAvecGraphLOT6.Enabled").value_or(true));
     if (!RadioButtonAvecGraphLOT6->isEnabled())
         RadioButtonSansGraphLOT6->setChecked(true);
 }

@@ -44,19 +44,10 @@ class SettingsStore;
 
 // ---- Rules --------------------------------------------------------------------
 
-// A Boolean text as the platform reads it: "0" false, any other whole number
-// true, "True" and "False" in any case; anything else (an empty text
-// included) is no Boolean.
-std::optional<bool> BoolText(const QString& text);
-
 // The factor applied to printed prices: 1 for gross prices, else
 // 1 − discount / 100 with the discount read in the program's number format;
 // 1 when the discount is no number.
 float OffreFacteurNet(bool prixBrut, const QString& remise);
-
-// A machine-wide switch of the program's Customize section
-// ("wwCheckBoxLOT6.Checked"); nothing when it is missing or no Boolean.
-std::optional<bool> CustomizeSwitch(const QString& name);
 
 // ---- The shared dialog ------------------------------------------------------------
 

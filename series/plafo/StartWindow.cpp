@@ -5,6 +5,7 @@
 #include "Numbers.h"
 #include "Pictures.h"
 #include "Settings.h"
+#include "dialogs/MenuRow.h"
 #include "dialogs/SettingsDialogs.h"
 
 #include <QEvent>
@@ -33,18 +34,6 @@ const QString kFlowUnitM3h = QString::fromUtf8("m³/h");
 const QString kHumidityMessage = "   0 < % < 100   ";
 
 QString InitialValues() { return DM1->Profile().Section("InitialValues"); }
-
-// A per-machine switch of the series' Customize key, read as a Boolean text
-// ("1"/"0", "True"/"False"); absent or anything else reads as off.
-bool CustomizeFlag(const QString& name)
-{
-    const QString value = TDM1::GetRegistryHKLMValue(
-        QString(TDM1::GroupKey) + "\\" + DM1->Profile().seriesKey + "\\Customize", name).trimmed();
-    if (value.compare("True", Qt::CaseInsensitive) == 0)
-        return true;
-    const std::optional<int> n = num::TryStrToInt(value);
-    return n && *n != 0;
-}
 
 // Replaces an edit's text without running its change handler again.
 void SetTextQuietly(QLineEdit* edit, const QString& text)
@@ -218,20 +207,12 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
     using Handler = void (TFrm_Menu::*)();
     static constexpr Handler menuClicks[] = {&TFrm_Menu::Menu1Click, &TFrm_Menu::Menu2Click, &TFrm_Menu::Menu3Click,
                                              &TFrm_Menu::Menu4Click, &TFrm_Menu::Menu5Click, &TFrm_Menu::Menu6Click};
-    for (int i = 0; i < 6; ++i) {
-        auto* b = new QPushButton(Panel1);
-        b->setObjectName(QString("Menu%1").arg(i + 1));
-        b->setFlat(true);
-        b->setGeometry(0, 1, 60, 20);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, click = menuClicks[i]] { Guard([this, click] { (this->*click)(); }); });
-        Menus[static_cast<size_t>(i)] = b;
-    }
+    Menus = MakeMenuRow(Panel1);
+    for (int i = 0; i < 6; ++i)
+        connect(Menus[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, click = menuClicks[i]] { Guard([this, click] { (this->*click)(); }); });
 
-    wwDBLookupCombo1 = new controls::LookupCombo(Panel1);
-    wwDBLookupCombo1->setObjectName("wwDBLookupCombo1");
-    wwDBLookupCombo1->setGeometry(898, 2, 120, 19);
-    wwDBLookupCombo1->setMaxVisibleItems(15);
+    wwDBLookupCombo1 = MakeLanguagePicker(Panel1, 898);
 
     Image4 = MakeLabel(Panel1, "Image4", 359, 50, 300, 150);
     Image4->setAlignment(Qt::AlignCenter);
@@ -351,10 +332,7 @@ void TFrm_Menu::FormCreate()
     DM1->RememberChoices = false;
     DM1->ReadUserValues();
 
-    QList<controls::LookupRow> rows;
-    for (const TDM1::Language& l : DM1->Languages())
-        rows.push_back({QString::number(l.id), l.name});
-    wwDBLookupCombo1->SetRows(rows);
+    wwDBLookupCombo1->SetRows(LanguageRows(*DM1, false));
     wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1BeforeDropDown(); });
 
     ShowDealerInfo();
@@ -364,7 +342,8 @@ void TFrm_Menu::FormCreate()
 
     for (size_t i = 0; i < SpeedButtons.size(); ++i)
         if (ModelButtons()[i].optional)
-            SpeedButtons[i]->setVisible(CustomizeFlag(QString(ModelButtons()[i].name) + ".Visible"));
+            SpeedButtons[i]->setVisible(
+                DM1->CustomizeSwitch(QString(ModelButtons()[i].name) + ".Visible").value_or(false));
     LayOutModelButtons();
     ShowResults(false);
     Labeldiffdebits->hide();
@@ -451,14 +430,7 @@ void TFrm_Menu::Langue()
 
 void TFrm_Menu::MAJMenu()
 {
-    const QFontMetrics metrics(Label1->font());
-    int x = 0;
-    for (int i : {1, 0, 2, 4, 5, 3}) {  // Menu2, Menu1, Menu3, Menu5, Menu6, Menu4
-        QPushButton* b = Menus[static_cast<size_t>(i)];
-        const int w = metrics.horizontalAdvance(WithoutHotKey(b->text())) + 10;
-        b->setGeometry(x, 1, w, 20);
-        x += w;
-    }
+    LayOutMenuRow(Menus, {1, 0, 2, 4, 5, 3}, Label1->font());  // Menu2, Menu1, Menu3, Menu5, Menu6, Menu4
 }
 
 void TFrm_Menu::ShowDealerInfo()
@@ -712,22 +684,13 @@ void TFrm_Menu::Menu6Click()
 
 void TFrm_Menu::wwDBLookupCombo1BeforeDropDown()
 {
-    QList<controls::LookupRow> rows;
-    for (const TDM1::Language& l : DM1->Languages())
-        rows.push_back({QString::number(l.id), l.name});
-    std::sort(rows.begin(), rows.end(),
-              [](const controls::LookupRow& a, const controls::LookupRow& b) { return a.text < b.text; });
-    wwDBLookupCombo1->SetRows(rows);
+    wwDBLookupCombo1->SetRows(LanguageRows(*DM1, true));
 }
 
 void TFrm_Menu::wwDBLookupCombo1Change()
 {
-    const std::optional<int> id = num::TryStrToInt(wwDBLookupCombo1->KeyValue());
-    if (!id)
-        return;
-    DM1->LangueId = *id;
-    platform::SettingsStore::User().WriteInteger(kUser, "Languageid", *id);
-    Langue();
+    if (TakePickedLanguage(*DM1, *wwDBLookupCombo1))
+        Langue();
 }
 
 void TFrm_Menu::Guard(const std::function<void()>& handler)
