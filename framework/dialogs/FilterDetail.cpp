@@ -101,5 +101,5 @@ void TFrm_detail_filtre::RefreshUniteDebit()
     const bool ls = dm_.DebitLS;
     Label6aLS->setVisible(ls);
     Label6a->setVisible(!ls);
-    Label6b->setText(ls ? QString("l/s") : QString::fromUtf8("m³/h"));
+    Label6b->setText(num::FlowUnit(ls));
 }

@@ -269,7 +269,7 @@ void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated,
         last = num::Fixed(i * sx, 5, 0);
         textAt(p, kMarginX + truncPx(i * sx * kx) - truncPx(fm.horizontalAdvance(last) / 2.0), H - 23, last);
     }
-    const QString flowUnit = f == 1 ? QString::fromUtf8("m³/h") : QStringLiteral("l/s");
+    const QString flowUnit = num::FlowUnit(f != 1);
     textAt(p, kMarginX + truncPx(nx * sx * kx) - truncPx(fm.horizontalAdvance(last) / 2.0), H - 23, flowUnit);
     for (int j = 1; j <= ny; ++j) {
         const QString text = j < ny ? num::Fixed(j * sy, 4, 0) : QStringLiteral("Pa");
@@ -715,7 +715,7 @@ void FanWindowBase::RefreshUniteDebit()
 {
     Label11->setVisible(!dm_.DebitLS);
     Label11LS->setVisible(dm_.DebitLS);
-    Label21->setText(dm_.DebitLS ? QStringLiteral("l/s") : QString::fromUtf8("m³/h"));
+    Label21->setText(num::FlowUnit(dm_.DebitLS));
     f_ = dm_.DebitLS ? num::FacteurLS : 1.0f;
     DessinerCourbe();
 }

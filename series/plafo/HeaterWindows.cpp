@@ -114,7 +114,7 @@ void HeaterWindow::RefreshUniteDebit()
 {
     Label2a->setVisible(!dm_.DebitLS);
     Label2aLS->setVisible(dm_.DebitLS);
-    Label2b->setText(dm_.DebitLS ? QStringLiteral("l/s") : QString::fromUtf8("m³/h"));
+    Label2b->setText(num::FlowUnit(dm_.DebitLS));
 }
 
 TFrm_detail_KWin::TFrm_detail_KWin(TDM1& dm, QWidget* owner) : HeaterWindow(dm, true, owner)

@@ -15,7 +15,6 @@
 #include "dialogs/SettingsDialogs.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -25,7 +24,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
 #include <utility>
 
 namespace plafo {

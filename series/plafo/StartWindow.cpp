@@ -30,7 +30,6 @@ namespace plafo {
 namespace {
 
 const QString kUser = "Commun\\User";
-const QString kFlowUnitM3h = QString::fromUtf8("m³/h");
 const QString kHumidityMessage = "   0 < % < 100   ";
 
 QString InitialValues() { return DM1->Profile().Section("InitialValues"); }
@@ -281,13 +280,13 @@ void TFrm_Menu::BuildGroups()
             *unitOut = u;
     };
     GroupBox1 = group("GroupBox1", 40, 415);
-    line(GroupBox1, 0, "Label2", "Edit1", "Label5", kFlowUnitM3h, &Edit1, &Label5);
+    line(GroupBox1, 0, "Label2", "Edit1", "Label5", num::FlowUnit(false), &Edit1, &Label5);
     Edit1LS = MakeEdit(GroupBox1, "Edit1LS", 116, 22);
     line(GroupBox1, 1, "Label3", "Edit2", "Label6", QString::fromUtf8("°C"), &Edit2);
     line(GroupBox1, 2, "Label4", "Edit3", "Label7", "%", &Edit3);
 
     GroupBox2 = group("GroupBox2", 760, 415);
-    line(GroupBox2, 0, "Label8", "Edit4", "Label11", kFlowUnitM3h, &Edit4, &Label11);
+    line(GroupBox2, 0, "Label8", "Edit4", "Label11", num::FlowUnit(false), &Edit4, &Label11);
     Edit4LS = MakeEdit(GroupBox2, "Edit4LS", 116, 22);
     line(GroupBox2, 1, "Label9", "Edit5", "Label12", QString::fromUtf8("°C"), &Edit5);
     line(GroupBox2, 2, "Label10", "Edit6", "Label13", "%", &Edit6);
@@ -479,8 +478,8 @@ void TFrm_Menu::RefreshUniteDebit()
     Edit4->setVisible(!ls);
     Edit1LS->setVisible(ls);
     Edit4LS->setVisible(ls);
-    Label5->setText(ls ? "l/s" : kFlowUnitM3h);
-    Label11->setText(ls ? "l/s" : kFlowUnitM3h);
+    Label5->setText(num::FlowUnit(ls));
+    Label11->setText(num::FlowUnit(ls));
 }
 
 void TFrm_Menu::UpdateFdlg(int MyCaption, QMessageBox& MyDlg)
@@ -507,7 +506,7 @@ void TFrm_Menu::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char*
         return;  // a pasted text that is no whole number: nothing stored
     if (check.outOfRange) {
         controls::ShowMessage(this, DM1->Txt("txt0326") + " " + num::IntToStr(limit) + " " +
-                                        (inLs ? QString("l/s") : kFlowUnitM3h));
+                                        num::FlowUnit(inLs));
         SetTextQuietly(edit, check.text);
     }
     QLineEdit* other = inLs ? m3h : ls;
@@ -579,7 +578,7 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
                     const bool ls = DM1->DebitLS;
                     auto shown = [ls](double q) { return num::IntToStr(ls ? num::M3hToLs(q) : num::Round(q)); };
                     note = DM1->Txt("txt0993") + " " + shown(range->min) + " - " + shown(range->max) + " " +
-                           (ls ? QString("l/s") : kFlowUnitM3h);
+                           num::FlowUnit(ls);
                 }
             }
             Labeldiffdebits->setText(note);
