@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CheckBox.h"
+#include "FlowFields.h"
 #include "Form.h"
 #include "Hints.h"
 #include "KeyFilter.h"

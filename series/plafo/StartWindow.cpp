@@ -473,13 +473,8 @@ void TFrm_Menu::RefreshUniteDebit()
     if (DM1->DebitLSAffiche == DM1->DebitLS)
         return;
     DM1->DebitLSAffiche = DM1->DebitLS;
-    const bool ls = DM1->DebitLS;
-    Edit1->setVisible(!ls);
-    Edit4->setVisible(!ls);
-    Edit1LS->setVisible(ls);
-    Edit4LS->setVisible(ls);
-    Label5->setText(num::FlowUnit(ls));
-    Label11->setText(num::FlowUnit(ls));
+    controls::ShowFlowUnit(DM1->DebitLS, Edit1, Edit1LS, Label5);
+    controls::ShowFlowUnit(DM1->DebitLS, Edit4, Edit4LS, Label11);
 }
 
 void TFrm_Menu::UpdateFdlg(int MyCaption, QMessageBox& MyDlg)
