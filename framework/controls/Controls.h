@@ -7,6 +7,7 @@
 #include "Hints.h"
 #include "KeyFilter.h"
 #include "LookupCombo.h"
+#include "Make.h"
 #include "MessageDlg.h"
 #include "ModalResult.h"
 #include "RadioGroup.h"
