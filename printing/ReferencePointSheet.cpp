@@ -60,15 +60,7 @@ void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(TFrm_Impressions& form, const Plaf
 {
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
-    int L = start;
-    PrintCertificateHeader(form, offer, L);
-    L += 60;
-    PrintCertificateTitle(form, L, dm.Txt("txt0724"));
-    L += 30;
-    c.Font.size = 14;
-    c.Font.bold = true;
-    c.DrawText(50, L + 3, 430, L + 13, HAlign::Left, VAlign::Top, UnitLabel(offer) + " " + dm.Txt("txt0778"));
-    L += 30;
+    const int L = PrintEcodesignSheetTop(form, offer, start, dm.Txt("txt0778")) + 30;
 
     const ecodesign::Figures f = ecodesign::ComputeReferencePoint(offer).figures;
     const QString wpms = QString::fromUtf8(" (W/(m³/s))");
