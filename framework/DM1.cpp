@@ -182,6 +182,23 @@ QString TDM1::GetRegistryHKLMValue(const QString& keyName, const QString& valueN
     return platform::SettingsStore::Machine().ReadString(keyName, valueName, QString());
 }
 
+std::optional<bool> BoolText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.compare("True", Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare("False", Qt::CaseInsensitive) == 0)
+        return false;
+    if (const std::optional<int> n = num::TryStrToInt(t))
+        return *n != 0;
+    return std::nullopt;
+}
+
+std::optional<bool> TDM1::CustomizeSwitch(const QString& name) const
+{
+    return BoolText(GetRegistryHKLMValue(QString(GroupKey) + "\\" + profile_.seriesKey + "\\Customize", name));
+}
+
 void TDM1::MAJRegistry()
 {
     IconName = GetRegistryHKLMValue("Velmora Group\\Commun", "IconName");

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 // A start-up or service failure the user must be told about.
@@ -28,6 +29,11 @@ public:
     explicit DataModuleError(const QString& message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
 };
+
+// A Boolean text as the platform reads it: "0" false, any other whole number
+// true, "True" and "False" in any case; anything else (an empty text
+// included) is no Boolean.
+std::optional<bool> BoolText(const QString& text);
 
 // Text families of the translation tables: a key table F00 and one text
 // table per language, F01, F02, ...
@@ -83,6 +89,9 @@ public:
     void MAJRegistry();
     // A value of the per-machine tree below "Software": empty when absent.
     static QString GetRegistryHKLMValue(const QString& keyName, const QString& valueName);
+    // A machine-wide switch of the series' Customize section
+    // ("wwCheckBoxLOT6.Checked"); nothing when it is missing or no Boolean.
+    std::optional<bool> CustomizeSwitch(const QString& name) const;
 
     // ---- Translations -------------------------------------------------------
     // "00".."09" for 0..9, the plain number otherwise.

@@ -182,6 +182,19 @@ void PrintCertificateTitle(TFrm_Impressions& form, int L, const QString& title)
     c.DrawText(50, L, 430, L + 20, HAlign::Center, VAlign::Center, title);
 }
 
+int PrintEcodesignSheetTop(TFrm_Impressions& form, const PlafoOffer& offer, int L, const QString& subtitle)
+{
+    PrintCanvas& c = form.Canvas();
+    PrintCertificateHeader(form, offer, L);
+    L += 60;
+    PrintCertificateTitle(form, L, offer.dm.Txt("txt0724"));
+    L += 30;
+    c.Font.size = 14;
+    c.Font.bold = true;
+    c.DrawText(50, L + 3, 430, L + 13, HAlign::Left, VAlign::Top, UnitLabel(offer) + " " + subtitle);
+    return L;
+}
+
 void PrintCell(TFrm_Impressions& form, double x1, double y1, double x2, double y2, const QColor& colour)
 {
     PrintCanvas& c = form.Canvas();

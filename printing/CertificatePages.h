@@ -75,6 +75,10 @@ void PrintCertificateHeader(TFrm_Impressions& form, const PlafoOffer& offer, int
 // The title box of a certificate page: a white cell 50..430 × L..L+20 and
 // `title` in Arial 18 bold, centred both ways in it.
 void PrintCertificateTitle(TFrm_Impressions& form, int L, const QString& title);
+// The top of an ecodesign sheet from line L: the certificate header, the
+// title "txt0724" at L + 60 and, at L + 90, the unit's label and
+// `subtitle` in Arial 14 bold. Returns L + 90.
+int PrintEcodesignSheetTop(TFrm_Impressions& form, const PlafoOffer& offer, int L, const QString& subtitle);
 // A cell of the box x1..x2 × y1..y2 filled with `colour`.
 void PrintCell(TFrm_Impressions& form, double x1, double y1, double x2, double y2, const QColor& colour);
 // Text in the box x1..x2 × y1..y2, left- and top-aligned, broken at blanks

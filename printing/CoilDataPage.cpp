@@ -99,7 +99,7 @@ void PrintHRplBABatteriePDF(TFrm_Impressions& form, const PlafoOffer& offer, int
             row(kAir, 20, "txt0288", b.NVTAirOut, kDegrees);
         }
         row(kAir, 28, "txt0110", AirFlow(b.NVAirDebit, form.FacteurDebit),
-            flowsInLs ? QString("l/s") : QString::fromUtf8("m\u00b3/h"));
+            num::FlowUnit(flowsInLs));
         row(kAir, 36, "txt0175", b.NVVitesseAir, "m/s");
         row(kAir, 44, "txt0289", b.NVPDCAir, "Pa");
 

@@ -150,16 +150,7 @@ void PrintCertificatLOT6PDF(TFrm_Impressions& form, const PlafoOffer& offer, int
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
     const CertificateRow row = CertificateRow::Select(dm, "CertifLOT6", UnitArticle(offer));
-    int L = start;
-    PrintCertificateHeader(form, offer, L);
-
-    L += 60;
-    PrintCertificateTitle(form, L, dm.Txt("txt0724"));
-    L += 30;
-    c.Font.size = 14;
-    c.Font.bold = true;
-    c.DrawText(50, L + 3, 430, L + 13, HAlign::Left, VAlign::Top, UnitLabel(offer) + " " + dm.Txt("txt0857"));
-
+    int L = PrintEcodesignSheetTop(form, offer, start, dm.Txt("txt0857"));
     form.LigneSuivante = L;
     if (const std::optional<Lot6Layout> layout = LayoutOfTypology(row.Text("TYPOLOGIE")))
         PrintCertificatLOT6Table(form, offer, row, *layout, L);

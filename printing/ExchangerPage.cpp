@@ -77,7 +77,7 @@ void PrintHRPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
     // Inlet streams: outdoor air (supply) and extract air (exhaust).
     const Table in{c, 35, 165, 205, 215};
     in.Headings(cl + 22, dm.Txt("txt0597"), dm.Txt("txt0596"));
-    in.Row(cl + 32, LabelOf(dm, "txt0110"), FlowText(form, out[2]), FlowText(form, out[5]), FlowUnit(dm));
+    in.Row(cl + 32, LabelOf(dm, "txt0110"), FlowText(form, out[2]), FlowText(form, out[5]), num::FlowUnit(dm.DebitLS));
     in.Row(cl + 40, QString(), Fixed(out[2] / 3600, 5, 2), Fixed(out[5] / 3600, 5, 2), QString::fromUtf8("m³/s"));
     in.Row(cl + 48, LabelOf(dm, "txt0464"), Fixed(out[21], 5, 2), Fixed(out[34], 5, 2), "m/s");
     in.Row(cl + 56, LabelOf(dm, "txt0472"), Fixed(out[3], 4, 1), Fixed(out[6], 4, 1), QString::fromUtf8("°C"));

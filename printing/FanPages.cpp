@@ -147,7 +147,7 @@ void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
         c.TextOut(215, y, unit);
     };
     using F = FanFigures;
-    row(cl + 20, "txt0110", FlowUnit(dm), [&form](const MyFan&, const F& f) { return FlowText(form, f.flow); });
+    row(cl + 20, "txt0110", num::FlowUnit(dm.DebitLS), [&form](const MyFan&, const F& f) { return FlowText(form, f.flow); });
     row(cl + 28, "txt0281", "Pa", [](const MyFan& fan, const F&) { return fan.PstatIntFan; });
     row(cl + 36, "txt0282", "Pa", [](const MyFan& fan, const F&) { return fan.PstatExtFan; });
     row(cl + 44, "txt0283", "Pa", [](const MyFan& fan, const F&) { return fan.PstatDispoFan; });
@@ -167,7 +167,7 @@ void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
     if (const std::optional<double> byPass = ByPassFlow(dm, offer.Modele())) {
         c.TextOut(250, cl + 92, LabelOf(dm, "txt0922"));
         RightText(c, 400, cl + 92, FlowText(form, *byPass));
-        c.TextOut(405, cl + 92, FlowUnit(dm));
+        c.TextOut(405, cl + 92, num::FlowUnit(dm.DebitLS));
     }
 
     // Sound power per octave band.

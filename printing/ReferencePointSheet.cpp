@@ -7,21 +7,12 @@
 #include "DM1.h"
 #include "Numbers.h"
 #include "Pictures.h"
-#include "dialogs/OfferDialog.h"
 
 #include <QFileInfo>
 
 namespace printing {
 
 namespace {
-
-// A machine-wide switch of the series' Customize section; shown when it is
-// missing or no Boolean.
-bool Shown(const TDM1& dm, const QString& name)
-{
-    const QString key = QString(TDM1::GroupKey) + "\\" + dm.Profile().seriesKey + "\\Customize";
-    return BoolText(TDM1::GetRegistryHKLMValue(key, name)).value_or(true);
-}
 
 QString Figure(const std::optional<int>& value)
 {
@@ -69,29 +60,24 @@ void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(TFrm_Impressions& form, const Plaf
 {
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
-    int L = start;
-    PrintCertificateHeader(form, offer, L);
-    L += 60;
-    PrintCertificateTitle(form, L, dm.Txt("txt0724"));
-    L += 30;
-    c.Font.size = 14;
-    c.Font.bold = true;
-    c.DrawText(50, L + 3, 430, L + 13, HAlign::Left, VAlign::Top, UnitLabel(offer) + " " + dm.Txt("txt0778"));
-    L += 30;
+    const int L = PrintEcodesignSheetTop(form, offer, start, dm.Txt("txt0778")) + 30;
 
     const ecodesign::Figures f = ecodesign::ComputeReferencePoint(offer).figures;
     const QString wpms = QString::fromUtf8(" (W/(m³/s))");
     QString verdict = NoValue;
     if (f.compliant)
         verdict = BoolToTranslatedStr(dm, *f.compliant);
+    // The installation may hide the limit and the verdict.
+    const bool limitShown = dm.CustomizeSwitch("PrintSFPintLimiteYesNo.Visible").value_or(true);
+    const bool verdictShown = dm.CustomizeSwitch("PrintLot6ComplianceYesNo.Visible").value_or(true);
     const std::pair<QString, QString> rows[] = {
         {dm.Txt("txt0779") + " (%)", Figure(f.etaT)},
         {dm.Txt("txt0780") + " (%)", num::IntToStr(ecodesign::MinThermalEfficiency)},
         {dm.Txt("txt0781") + wpms, Figure(f.E)},
         {dm.Txt("txt0782") + wpms, num::IntToStr(f.F)},
         {dm.Txt("txt0783") + wpms, Figure(f.sfpInt)},
-        {dm.Txt("txt0784") + wpms, Shown(dm, "PrintSFPintLimiteYesNo.Visible") ? Figure(f.limit) : QString()},
-        {dm.Txt("txt0856"), Shown(dm, "PrintLot6ComplianceYesNo.Visible") ? verdict : QString()},
+        {dm.Txt("txt0784") + wpms, limitShown ? Figure(f.limit) : QString()},
+        {dm.Txt("txt0856"), verdictShown ? verdict : QString()},
     };
     for (int k = 0; k < 7; ++k)
         for (const auto& [x1, x2] : {std::pair{50, 360}, std::pair{360, 430}})

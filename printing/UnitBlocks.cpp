@@ -36,9 +36,4 @@ QString FlowText(const TFrm_Impressions& form, double m3h)
     return num::IntToStr(num::Round(m3h / static_cast<double>(form.FacteurDebit)));
 }
 
-QString FlowUnit(const TDM1& dm)
-{
-    return dm.DebitLS ? QStringLiteral("l/s") : QString::fromUtf8("m³/h");
-}
-
 }  // namespace printing

@@ -37,8 +37,6 @@ void BlockHead(TFrm_Impressions& form, int start, const QString& title, const QS
 QString LabelOf(TDM1& dm, const QString& key);
 // A flow in m³/h as printed: divided by the form's flow divisor, rounded.
 QString FlowText(const TFrm_Impressions& form, double m3h);
-// "l/s" when the user shows flows in l/s, else "m³/h".
-QString FlowUnit(const TDM1& dm);
 
 // ---- Fans ------------------------------------------------------------------------------------------
 // The figures of one fan record, read from its texts.

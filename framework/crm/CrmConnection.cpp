@@ -1,5 +1,6 @@
 #include "CrmConnection.h"
 
+#include "BoundStatement.h"
 #include "Settings.h"
 #include "dialogs/MessageTexts.h"
 
@@ -140,11 +141,7 @@ QSqlQuery Run(const QSqlDatabase& db, const QString& sql, const QVariantList& va
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw CrmError(q.lastError().text());
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
+    if (!ExecBound(q, sql, values))
         throw CrmError(q.lastError().text());
     return q;
 }

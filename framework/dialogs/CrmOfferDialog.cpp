@@ -204,74 +204,48 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     JvDBLookupCombo2->SetOnChange([this] { JvDBLookupCombo2CloseUp(); });
 
     // The offer fields.
-    constexpr int lx = 16, ex = 170, ew = 250, pitch = 24;
-    int y = 298;
-    const auto pickButton = [this](const QString& name, int yy, void (TFrm_VMGsql::*click)()) {
+    const auto pickButton = [this](const QString& name, int y, void (TFrm_VMGsql::*click)()) {
         auto* b = new QPushButton("?", this);
         b->setObjectName(name);
-        b->setGeometry(ex + ew + 4, yy - 2, 21, 21);
+        b->setGeometry(kEditX + kEditWidth + 4, y - 2, 21, 21);
         connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
         return b;
     };
-    const auto row = [&](QLabel* label, QLineEdit* edit, int width) {
-        label->move(lx, y);
-        edit->setGeometry(ex, y - 2, width, 21);
-        y += pitch;
-    };
-    row(Label3, Edit3, ew);
+    int y = 298;
+    PlaceRow(Label3, Edit3, y, kEditWidth);
     Edit3->setMaxLength(40);
-    BitBtn3 = pickButton("BitBtn3", y - pitch, &TFrm_VMGsql::BitBtn3Click);
-    row(Label4, Edit4, ew);
+    BitBtn3 = pickButton("BitBtn3", y, &TFrm_VMGsql::BitBtn3Click);
+    y += kPitch;
+    PlaceRow(Label4, Edit4, y, kEditWidth);
     Edit4->setMaxLength(40);
-    BitBtn4 = pickButton("BitBtn4", y - pitch, &TFrm_VMGsql::BitBtn4Click);
-    Label14 = MakeLabel("Label14", QString::fromUtf8("Localité"), lx, y);
-    Edit1 = MakeEdit("Edit1", ex, y - 2, ew);
+    BitBtn4 = pickButton("BitBtn4", y, &TFrm_VMGsql::BitBtn4Click);
+    y += kPitch;
+    Label14 = MakeLabel("Label14", QString::fromUtf8("Localité"), kLabelX, y);
+    Edit1 = MakeEdit("Edit1", kEditX, y - 2, kEditWidth);
     Edit1->setMaxLength(40);
-    y += pitch;
-    BitBtn5 = pickButton("BitBtn5", y - pitch, &TFrm_VMGsql::BitBtn5Click);
-    row(Label5, Edit5, 120);
-    Labeldevise->move(ex + 126, y - pitch);
-    row(Label6, Edit6, 60);
-    Labelpourcent->move(ex + 66, y - pitch);
-    row(Label11, Edit8, 60);
-    Label12->move(ex + 66, y - pitch);
+    BitBtn5 = pickButton("BitBtn5", y, &TFrm_VMGsql::BitBtn5Click);
+    y += kPitch;
+    PlaceAmounts(y);
     SpeedButton3 = new QPushButton("POPUP", this);
     SpeedButton3->setObjectName("SpeedButton3");
-    SpeedButton3->setGeometry(ex + ew + 40, y - 3 * pitch - 2, 80, 3 * pitch - 4);
+    SpeedButton3->setGeometry(kEditX + kEditWidth + 40, y - 2, 80, 3 * kPitch - 4);
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
-    Label7->move(lx, y);
-    wwDBLookupCombo1->setGeometry(ex, y - 2, ew, 21);
-    SpeedButton1->setGeometry(ex + ew + 4, y - 2, 21, 21);
-    y += pitch;
-    Label8->move(lx, y);
-    wwDBLookupCombo2->setGeometry(ex, y - 2, ew, 21);
-    SpeedButton2->setGeometry(ex + ew + 4, y - 2, 21, 21);
-    LabelDelaiMin = MakeLabel("LabelDelaiMin", QString(), ex + ew + 30, y, 130);
+    y += 3 * kPitch;
+    PlaceTerms(y);
+    LabelDelaiMin = MakeLabel("LabelDelaiMin", QString(), kEditX + kEditWidth + 30, y + kPitch, 130);
     LabelDelaiMin->setStyleSheet("color: red");
-    y += pitch;
-    row(Label9, Edit9, 380);
+    y += 2 * kPitch;
+    PlaceRow(Label9, Edit9, y, 380);
     Edit9->setMaxLength(125);
-    Edit10->setGeometry(ex, y - 2, 380, 21);
+    y += kPitch;
+    Edit10->setGeometry(kEditX, y - 2, 380, 21);
     Edit10->setMaxLength(125);
-    y += pitch;
-    row(Label10, Edit7, ew);
-    y += 4;
-    Label13->move(lx, y);
-    y += 20;
-    wwRadioGroup2->setGeometry(lx, y, 170, 68);
-    wwRadioGroup3->setGeometry(lx + 180, y, 130, 68);
-    BitBtn2->setGeometry(390, y + 20, 75, 30);
-    BitBtn1->setGeometry(475, y + 20, 75, 30);
-    y += 72;
-    wwCheckBoxPEB->setGeometry(lx, y, 250, 18);
-    wwCheckBoxLOT6->setGeometry(290, y, 240, 18);
-    PanelGraphLOT6->setGeometry(290, y + 18, 262, 20);
-    y += 20;
-    wwCheckBoxNS->setGeometry(lx, y, 260, 18);
-    y += 22;
+    y += kPitch;
+    PlaceRow(Label10, Edit7, y, kEditWidth);
+    y = PlacePrintOptions(y + 28, 390, 290, 260);
     wwCheckBox1 = new controls::CheckBox("Achiver en PDF", this);
     wwCheckBox1->setObjectName("wwCheckBox1");
-    wwCheckBox1->setGeometry(lx, y, 250, 18);
+    wwCheckBox1->setGeometry(kLabelX, y, 250, 18);
     wwCheckBox1->SetChecked(true);
 }
 
@@ -549,15 +523,8 @@ void TFrm_VMGsql::BitBtn1Click()
         TakeOverHeader();
         if (!ArchiveFolderReady())
             return;
-        const std::optional<QString> printer = ChoosePrinter();
-        if (!printer)
-            return;
-        std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
-        form->SetPrinterChannel(*printer);
-        PrintOn(*form);
-        ArchiverEnPDF(*form, false);
-        form.reset();
-        SetModalResult(controls::mrOk);
+        if (PrintOnChosenPrinter([this](OfferPrintForm& form) { ArchiverEnPDF(form, false); }))
+            SetModalResult(controls::mrOk);
     });
 }
 

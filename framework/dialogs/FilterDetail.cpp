@@ -1,6 +1,7 @@
 #include "FilterDetail.h"
 
 #include "DM1.h"
+#include "FlowFields.h"
 #include "Numbers.h"
 #include "Settings.h"
 
@@ -98,8 +99,5 @@ void TFrm_detail_filtre::FormActivate()
 
 void TFrm_detail_filtre::RefreshUniteDebit()
 {
-    const bool ls = dm_.DebitLS;
-    Label6aLS->setVisible(ls);
-    Label6a->setVisible(!ls);
-    Label6b->setText(ls ? QString("l/s") : QString::fromUtf8("m³/h"));
+    controls::ShowFlowUnit(dm_.DebitLS, Label6a, Label6aLS, Label6b);
 }

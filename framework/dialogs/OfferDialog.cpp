@@ -85,30 +85,12 @@ QString WithoutExtension(const QString& path)
 
 // ---- Rules --------------------------------------------------------------------
 
-std::optional<bool> BoolText(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.compare("True", Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.compare("False", Qt::CaseInsensitive) == 0)
-        return false;
-    if (const std::optional<int> n = num::TryStrToInt(t))
-        return *n != 0;
-    return std::nullopt;
-}
-
 float OffreFacteurNet(bool prixBrut, const QString& remise)
 {
     if (prixBrut)
         return 1.0f;
     const std::optional<double> discount = num::TryStrToFloat(remise);
     return discount ? num::AsSingle(1.0 - *discount * 0.01) : 1.0f;
-}
-
-std::optional<bool> CustomizeSwitch(const QString& name)
-{
-    return BoolText(TDM1::GetRegistryHKLMValue(
-        QString(TDM1::GroupKey) + "\\" + DM1->Profile().seriesKey + "\\Customize", name));
 }
 
 // ---- The shared dialog ------------------------------------------------------------
@@ -220,6 +202,50 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
     FormCreate();
 }
 
+void OfferDialogBase::PlaceRow(QLabel* label, QWidget* field, int y, int width)
+{
+    label->move(kLabelX, y);
+    field->setGeometry(kEditX, y - 2, width, 21);
+}
+
+void OfferDialogBase::PlaceAmounts(int y)
+{
+    PlaceRow(Label5, Edit5, y, 120);
+    Labeldevise->move(kEditX + 126, y);
+    y += kPitch;
+    PlaceRow(Label6, Edit6, y, 60);
+    Labelpourcent->move(kEditX + 66, y);
+    y += kPitch;
+    PlaceRow(Label11, Edit8, y, 60);
+    Label12->move(kEditX + 66, y);
+}
+
+void OfferDialogBase::PlaceTerms(int y)
+{
+    PlaceRow(Label7, wwDBLookupCombo1, y, kEditWidth);
+    SpeedButton1->setGeometry(kEditX + kEditWidth + 4, y - 2, 21, 21);
+    y += kPitch;
+    PlaceRow(Label8, wwDBLookupCombo2, y, kEditWidth);
+    SpeedButton2->setGeometry(kEditX + kEditWidth + 4, y - 2, 21, 21);
+}
+
+int OfferDialogBase::PlacePrintOptions(int y, int buttonsX, int lot6X, int soundWidth)
+{
+    Label13->move(kLabelX, y);
+    y += 20;
+    wwRadioGroup2->setGeometry(kLabelX, y, 170, 68);
+    wwRadioGroup3->setGeometry(kLabelX + 180, y, 130, 68);
+    BitBtn2->setGeometry(buttonsX, y + 20, 75, 30);
+    BitBtn1->setGeometry(buttonsX + 85, y + 20, 75, 30);
+    y += 72;
+    wwCheckBoxPEB->setGeometry(kLabelX, y, 250, 18);
+    wwCheckBoxLOT6->setGeometry(lot6X, y, 240, 18);
+    PanelGraphLOT6->setGeometry(lot6X, y + 18, 262, 20);
+    y += 20;
+    wwCheckBoxNS->setGeometry(kLabelX, y, soundWidth, 18);
+    return y + 22;
+}
+
 QLabel* OfferDialogBase::MakeLabel(const QString& name, const QString& caption, int x, int y, int w)
 {
     auto* label = new QLabel(caption, this);
@@ -242,7 +268,7 @@ void OfferDialogBase::FormCreate()
     // for it; the second maker's installations never attach it by default.
     if (DM1->LangueId == 2 || DM1->LangueId == 3) {
         wwCheckBoxPEB->setVisible(true);
-        wwCheckBoxPEB->SetChecked(CustomizeSwitch("wwCheckBoxPEB.Checked").value_or(false));
+        wwCheckBoxPEB->SetChecked(DM1->CustomizeSwitch("wwCheckBoxPEB.Checked").value_or(false));
     } else {
         wwCheckBoxPEB->SetChecked(false);
         wwCheckBoxPEB->setVisible(false);
@@ -250,8 +276,8 @@ void OfferDialogBase::FormCreate()
     if (DM1->IconName.toUpper() == "BRANTEL.ICO")
         wwCheckBoxPEB->SetChecked(false);
     // A missing or unreadable switch leaves the box as designed.
-    wwCheckBoxLOT6->SetChecked(CustomizeSwitch("wwCheckBoxLOT6.Checked").value_or(true));
-    RadioButtonAvecGraphLOT6->setEnabled(CustomizeSwitch("RadioButtonAvecGraphLOT6.Enabled").value_or(true));
+    wwCheckBoxLOT6->SetChecked(DM1->CustomizeSwitch("wwCheckBoxLOT6.Checked").value_or(true));
+    RadioButtonAvecGraphLOT6->setEnabled(DM1->CustomizeSwitch("RadioButtonAvecGraphLOT6.Enabled").value_or(true));
     if (!RadioButtonAvecGraphLOT6->isEnabled())
         RadioButtonSansGraphLOT6->setChecked(true);
 }
@@ -355,23 +381,22 @@ void OfferDialogBase::Label16Click()
 }
 
 // The "+" buttons: the terms in the translation editor, where the reference
-// side may be written and terms added or deleted. The combos then offer the
-// terms as they are now.
+// side may be written and terms added or deleted.
 void OfferDialogBase::SpeedButton1Click()
 {
-    {
-        TFrm_language editor(this);
-        editor.OpenOnTerms(TFrm_language::PagePayement);
-        editor.ShowModal();
-    }
-    FillTerms();
+    EditTerms(TFrm_language::PagePayement);
 }
 
 void OfferDialogBase::SpeedButton2Click()
 {
+    EditTerms(TFrm_language::PageLivraison);
+}
+
+void OfferDialogBase::EditTerms(int page)
+{
     {
         TFrm_language editor(this);
-        editor.OpenOnTerms(TFrm_language::PageLivraison);
+        editor.OpenOnTerms(page);
         editor.ShowModal();
     }
     FillTerms();
@@ -433,12 +458,19 @@ void OfferDialogBase::PrintOn(OfferPrintForm& form)
                            wwCheckBoxLOT6->Checked(), RadioButtonAvecGraphLOT6->isChecked());
 }
 
-std::optional<QString> OfferDialogBase::ChoosePrinter()
+bool OfferDialogBase::PrintOnChosenPrinter(const std::function<void(OfferPrintForm&)>& alsoOn)
 {
-    std::optional<QString> printer = AskPrinter(this);
-    if (!printer)
+    const std::optional<QString> printer = AskPrinter(this);
+    if (!printer) {
         show();
-    return printer;
+        return false;
+    }
+    std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
+    form->SetPrinterChannel(*printer);
+    PrintOn(*form);
+    if (alsoOn)
+        alsoOn(*form);
+    return true;
 }
 
 bool OfferDialogBase::WritePdfChosenByUser(bool csv)
@@ -486,56 +518,31 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
     setFont(bold);
 
     wwRadioGroup1->setGeometry(8, 6, 523, 42);
-    constexpr int lx = 16, ex = 170, ew = 250, pitch = 24;
     int y = 58;
-    Label1 = MakeLabel("Label1", "Société", lx, y);
-    Edit1 = MakeEdit("Edit1", ex, y - 2, ew);
-    y += pitch;
-    Label2 = MakeLabel("Label2", "A l'attention de", lx, y);
-    Edit2 = MakeEdit("Edit2", ex, y - 2, ew);
-    const auto row = [&](QLabel* label, QLineEdit* edit, int width) {
-        y += pitch;
-        label->move(lx, y);
-        edit->setGeometry(ex, y - 2, width, 21);
-    };
-    row(Label3, Edit3, ew);
-    row(Label4, Edit4, ew);
-    row(Label5, Edit5, 120);
-    Labeldevise->move(ex + 126, y);
-    row(Label6, Edit6, 60);
-    Labelpourcent->move(ex + 66, y);
-    row(Label11, Edit8, 60);
-    Label12->move(ex + 66, y);
-    y += pitch;
-    Label7->move(lx, y);
-    wwDBLookupCombo1->setGeometry(ex, y - 2, ew, 21);
-    SpeedButton1->setGeometry(ex + ew + 4, y - 2, 21, 21);
-    y += pitch;
-    Label8->move(lx, y);
-    wwDBLookupCombo2->setGeometry(ex, y - 2, ew, 21);
-    SpeedButton2->setGeometry(ex + ew + 4, y - 2, 21, 21);
-    row(Label9, Edit9, 355);
-    y += pitch;
-    Edit10->setGeometry(ex, y - 2, 355, 21);
-    row(Label10, Edit7, ew);
-    y += 30;
-    Label13->move(lx, y);
-    y += 20;
-    wwRadioGroup2->setGeometry(lx, y, 170, 68);
-    wwRadioGroup3->setGeometry(lx + 180, y, 130, 68);
-    BitBtn2->setGeometry(360, y + 20, 75, 30);
-    BitBtn1->setGeometry(445, y + 20, 75, 30);
-    y += 72;
-    wwCheckBoxPEB->setGeometry(lx, y, 250, 18);
-    wwCheckBoxLOT6->setGeometry(270, y, 240, 18);
-    PanelGraphLOT6->setGeometry(270, y + 18, 262, 20);
-    y += 20;
-    wwCheckBoxNS->setGeometry(lx, y, 250, 18);
-    y += 22;
+    Label1 = MakeLabel("Label1", "Société", kLabelX, y);
+    Edit1 = MakeEdit("Edit1", kEditX, y - 2, kEditWidth);
+    y += kPitch;
+    Label2 = MakeLabel("Label2", "A l'attention de", kLabelX, y);
+    Edit2 = MakeEdit("Edit2", kEditX, y - 2, kEditWidth);
+    y += kPitch;
+    PlaceRow(Label3, Edit3, y, kEditWidth);
+    y += kPitch;
+    PlaceRow(Label4, Edit4, y, kEditWidth);
+    y += kPitch;
+    PlaceAmounts(y);
+    y += 3 * kPitch;
+    PlaceTerms(y);
+    y += 2 * kPitch;
+    PlaceRow(Label9, Edit9, y, 355);
+    y += kPitch;
+    Edit10->setGeometry(kEditX, y - 2, 355, 21);
+    y += kPitch;
+    PlaceRow(Label10, Edit7, y, kEditWidth);
+    y = PlacePrintOptions(y + 30, 360, 270, 250);
     wwCheckBoxCSV = new controls::CheckBox(
         "Joindre fichiers CSV au fichier PDF pour importation dans programme externe", this);
     wwCheckBoxCSV->setObjectName("wwCheckBoxCSV");
-    wwCheckBoxCSV->setGeometry(lx, y, 515, 18);
+    wwCheckBoxCSV->setGeometry(kLabelX, y, 515, 18);
     wwCheckBoxCSV->SetOnClick([this] { wwCheckBoxCSVClick(); });
 }
 
@@ -580,14 +587,8 @@ void TFrm_Offert_a::BitBtn1Click()
 {
     Guard([this] {
         TakeOverHeader();
-        const std::optional<QString> printer = ChoosePrinter();
-        if (!printer)
-            return;
-        std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
-        form->SetPrinterChannel(*printer);
-        PrintOn(*form);
-        form.reset();
-        SetModalResult(controls::mrOk);
+        if (PrintOnChosenPrinter())
+            SetModalResult(controls::mrOk);
     });
 }
 

@@ -44,19 +44,10 @@ class SettingsStore;
 
 // ---- Rules --------------------------------------------------------------------
 
-// A Boolean text as the platform reads it: "0" false, any other whole number
-// true, "True" and "False" in any case; anything else (an empty text
-// included) is no Boolean.
-std::optional<bool> BoolText(const QString& text);
-
 // The factor applied to printed prices: 1 for gross prices, else
 // 1 − discount / 100 with the discount read in the program's number format;
 // 1 when the discount is no number.
 float OffreFacteurNet(bool prixBrut, const QString& remise);
-
-// A machine-wide switch of the program's Customize section
-// ("wwCheckBoxLOT6.Checked"); nothing when it is missing or no Boolean.
-std::optional<bool> CustomizeSwitch(const QString& name);
 
 // ---- The shared dialog ------------------------------------------------------------
 
@@ -120,9 +111,10 @@ protected:
     virtual void FillParty(MyConditions& conditions) = 0;
     void TakeOverHeader();
 
-    // The printer step: asks for a printer (cancelled: the dialog is shown
-    // again, nothing is created) and returns it.
-    std::optional<QString> ChoosePrinter();
+    // The printer steps: asks for a printer (cancelled: the dialog is shown
+    // again, nothing is printed, false), prints the document on it and runs
+    // `alsoOn` with the same printing form.
+    bool PrintOnChosenPrinter(const std::function<void(OfferPrintForm&)>& alsoOn = {});
     // The PDF steps of the plain dialog: asks for a file, checks that
     // neither it nor (with `csv`) its CSV pair is held by another program,
     // draws the document, writes the CSV pair when the user's setting asks
@@ -137,8 +129,28 @@ protected:
     QLabel* MakeLabel(const QString& name, const QString& caption, int x, int y, int w = 130);
     QLineEdit* MakeEdit(const QString& name, int x, int y, int w);
 
+    // The column of the captions and of the fields, the usual field width
+    // and the distance between two lines of the offer fields.
+    static constexpr int kLabelX = 16, kEditX = 170, kEditWidth = 250, kPitch = 24;
+    // A caption and its field of `width` on line y.
+    static void PlaceRow(QLabel* label, QWidget* field, int y, int width);
+    // The gross price with its currency, the discount with "%" and the
+    // quantity with its unit on three lines from y.
+    void PlaceAmounts(int y);
+    // The payment terms and the delivery time with their "+" buttons on two
+    // lines from y.
+    void PlaceTerms(int y);
+    // The print options from line y: their heading, the price and detail
+    // groups with the PDF and printer buttons from `buttonsX`, the EPB box,
+    // the LOT6 box and its chart choice at `lot6X`, and the sound-pressure
+    // box `soundWidth` wide. Returns the line below them.
+    int PlacePrintOptions(int y, int buttonsX, int lot6X, int soundWidth);
+
 private:
     void FillTerms();
+    // The terms of `page` in the translation editor; the combos then offer
+    // the terms as they are now.
+    void EditTerms(int page);
 };
 
 // ---- The plain offer dialog ----------------------------------------------------------

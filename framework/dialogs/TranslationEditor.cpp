@@ -1,5 +1,6 @@
 #include "TranslationEditor.h"
 
+#include "BoundStatement.h"
 #include "Controls.h"
 #include "DM1.h"
 #include "DocumentOutput.h"
@@ -78,11 +79,7 @@ QString CreationFailure(const QString& error)
 QSqlQuery Exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
 {
     QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw TranslationError(q.lastError().text());
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
+    if (!ExecBound(q, sql, values))
         throw TranslationError(q.lastError().text());
     return q;
 }
@@ -434,38 +431,23 @@ TFrm_language::TFrm_language(QWidget* owner) : Form(owner), grids_(std::make_uni
     setPalette(pal);
 
     const QSqlDatabase db = DM1->SharedDb();
-    LabelRef1 = new QLabel(this);
-    LabelRef1->setObjectName("LabelRef1");
-    LabelRef1->setGeometry(8, 10, 140, 17);
-    wwDBLookupComboRef1 = new controls::LookupCombo(this);
-    wwDBLookupComboRef1->setObjectName("wwDBLookupComboRef1");
-    wwDBLookupComboRef1->setGeometry(150, 8, 200, 21);
-    LabelTrad1 = new QLabel(this);
-    LabelTrad1->setObjectName("LabelTrad1");
-    LabelTrad1->setGeometry(514, 10, 140, 17);
-    wwDBLookupComboTrad1 = new controls::LookupCombo(this);
-    wwDBLookupComboTrad1->setObjectName("wwDBLookupComboTrad1");
-    wwDBLookupComboTrad1->setGeometry(656, 8, 180, 21);
-    BtnNewLangue = new QToolButton(this);
-    BtnNewLangue->setObjectName("BtnNewLangue");
+    using controls::Make;
+    LabelRef1 = Make<QLabel>(this, "LabelRef1", {8, 10, 140, 17});
+    wwDBLookupComboRef1 = Make<controls::LookupCombo>(this, "wwDBLookupComboRef1", {150, 8, 200, 21});
+    LabelTrad1 = Make<QLabel>(this, "LabelTrad1", {514, 10, 140, 17});
+    wwDBLookupComboTrad1 = Make<controls::LookupCombo>(this, "wwDBLookupComboTrad1", {656, 8, 180, 21});
+    BtnNewLangue = Make<QToolButton>(this, "BtnNewLangue", {841, 8, 23, 21});
     BtnNewLangue->setText("+");
-    BtnNewLangue->setGeometry(841, 8, 23, 21);
     connect(BtnNewLangue, &QToolButton::clicked, this, [this] { BtnNewLangueClick(); });
-    BtnZipLangue = new QToolButton(this);
-    BtnZipLangue->setObjectName("BtnZipLangue");
+    BtnZipLangue = Make<QToolButton>(this, "BtnZipLangue", {866, 8, 40, 21});
     BtnZipLangue->setText("zip");
-    BtnZipLangue->setGeometry(866, 8, 40, 21);
     connect(BtnZipLangue, &QToolButton::clicked, this, [this] { BtnZipLangueClick(); });
 
-    PageControl1 = new QTabBar(this);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(8, 36, 1002, 26);
+    PageControl1 = Make<QTabBar>(this, "PageControl1", {8, 36, 1002, 26});
     for (const char* caption : {"Page 1", "Page 2", "Page 3", "Page 4", "Page5", "Page6"})
         PageControl1->addTab(caption);
 
-    Splitter1 = new QSplitter(Qt::Horizontal, this);
-    Splitter1->setObjectName("Splitter1");
-    Splitter1->setGeometry(8, 64, 1002, 646);
+    Splitter1 = Make<QSplitter>(this, "Splitter1", {8, 64, 1002, 646}, Qt::Horizontal);
     const auto side = [this, &db](const QString& suffix, QTableView*& grid, QSqlTableModel*& table,
                                   std::array<QToolButton*, 7>& navigator, QLineEdit*& search, bool reference) {
         auto* panel = new QWidget(Splitter1);
@@ -522,45 +504,27 @@ TFrm_language::TFrm_language(QWidget* owner) : Form(owner), grids_(std::make_uni
         BtnZipLangue->move(wwDBLookupComboTrad1->x() + 210, BtnZipLangue->y());
     });
 
-    StatusBar1 = new QLabel(this);
-    StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setGeometry(8, 716, 1002, 20);
+    StatusBar1 = Make<QLabel>(this, "StatusBar1", {8, 716, 1002, 20});
 
-    PanelNewLangue = new QWidget(this);
-    PanelNewLangue->setObjectName("PanelNewLangue");
-    PanelNewLangue->setGeometry(8, 64, 420, 400);
+    PanelNewLangue = Make<QWidget>(this, "PanelNewLangue", {8, 64, 420, 400});
     PanelNewLangue->hide();
-    LabelDispo1 = new QLabel("Langues disponibles", PanelNewLangue);
-    LabelDispo1->setObjectName("LabelDispo1");
-    LabelDispo1->setGeometry(0, 0, 300, 17);
+    LabelDispo1 = Make<QLabel>(PanelNewLangue, "LabelDispo1", {0, 0, 300, 17}, "Langues disponibles");
     TblLangueDispo = new QSqlTableModel(this, db);
     TblLangueDispo->setObjectName("TblLangueDispo");
-    wwDBGrid1 = new QTableView(PanelNewLangue);
-    wwDBGrid1->setObjectName("wwDBGrid1");
-    wwDBGrid1->setGeometry(0, 20, 420, 250);
+    wwDBGrid1 = Make<QTableView>(PanelNewLangue, "wwDBGrid1", {0, 20, 420, 250});
     wwDBGrid1->setModel(TblLangueDispo);
     wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     wwDBGrid1->installEventFilter(this);
-    BtnDeleteLangue = new QPushButton("-", PanelNewLangue);
-    BtnDeleteLangue->setObjectName("BtnDeleteLangue");
-    BtnDeleteLangue->setGeometry(0, 274, 30, 23);
+    BtnDeleteLangue = Make<QPushButton>(PanelNewLangue, "BtnDeleteLangue", {0, 274, 30, 23}, "-");
     connect(BtnDeleteLangue, &QPushButton::clicked, this,
             [this] { DeleteLanguageRow(wwDBGrid1->currentIndex().row()); });
-    LabelNewLangue1 = new QLabel("Nouvelle langue", PanelNewLangue);
-    LabelNewLangue1->setObjectName("LabelNewLangue1");
-    LabelNewLangue1->setGeometry(0, 310, 150, 17);
-    Edit1 = new QLineEdit(PanelNewLangue);
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(150, 308, 200, 21);
+    LabelNewLangue1 = Make<QLabel>(PanelNewLangue, "LabelNewLangue1", {0, 310, 150, 17}, "Nouvelle langue");
+    Edit1 = Make<QLineEdit>(PanelNewLangue, "Edit1", {150, 308, 200, 21});
     Edit1->setMaxLength(30);
-    BtnAddNewLangue = new QPushButton("Ajouter", PanelNewLangue);
-    BtnAddNewLangue->setObjectName("BtnAddNewLangue");
-    BtnAddNewLangue->setGeometry(150, 340, 95, 25);
+    BtnAddNewLangue = Make<QPushButton>(PanelNewLangue, "BtnAddNewLangue", {150, 340, 95, 25}, "Ajouter");
     connect(BtnAddNewLangue, &QPushButton::clicked, this, [this] { BtnAddNewLangueClick(); });
-    BtnCloseNewLangue = new QPushButton("Fermer", PanelNewLangue);
-    BtnCloseNewLangue->setObjectName("BtnCloseNewLangue");
-    BtnCloseNewLangue->setGeometry(255, 340, 95, 25);
+    BtnCloseNewLangue = Make<QPushButton>(PanelNewLangue, "BtnCloseNewLangue", {255, 340, 95, 25}, "Fermer");
     connect(BtnCloseNewLangue, &QPushButton::clicked, this, [this] { BtnCloseNewLangueClick(); });
 
     FillLanguageCombos();

@@ -282,6 +282,11 @@ std::int64_t LsToM3h(double ls)
     return Round(ls * static_cast<double>(FacteurLS));
 }
 
+QString FlowUnit(bool ls)
+{
+    return ls ? QStringLiteral("l/s") : QString::fromUtf8("m\u00b3/h");
+}
+
 std::optional<double> TryStrToFloat(const QString& text)
 {
     const QChar* p = text.constData();

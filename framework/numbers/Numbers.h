@@ -66,6 +66,8 @@ inline float AsSingle(double value) { return static_cast<float>(value); }
 // the single-precision factor (9 m³/h gives 3 l/s), Round(q × FacteurLS).
 std::int64_t M3hToLs(double m3h);
 std::int64_t LsToM3h(double ls);
+// The unit of a flow as the windows and documents show it: "l/s" or "m³/h".
+QString FlowUnit(bool ls);
 
 // Text to number. Accepts optional surrounding blanks (spaces), a sign,
 // digits with at most one decimal comma (",5" and "5," included), and an

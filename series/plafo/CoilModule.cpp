@@ -27,7 +27,6 @@ using coil::Application;
 namespace {
 
 const QString kDegrees = QString::fromUtf8("\u00b0C");
-const QString kM3h = QString::fromUtf8("m\u00b3/h");
 
 // Left column: label, field and unit on one row.
 constexpr int kLabelX = 8, kLabelW = 106, kEditX = 116, kEditW = 52, kUnitX = 171;
@@ -168,7 +167,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
     Edit32->setMaxLength(10);
     Edit32LS = NumericEdit(this, "Edit32LS", QRect(kEditX, row(6), kEditW, 21), false);
     Edit32LS->setMaxLength(10);
-    Label32Unit = MakeLabel(this, "Label32Unit", QRect(kUnitX, row(6) + 2, 29, 16), kM3h);
+    Label32Unit = MakeLabel(this, "Label32Unit", QRect(kUnitX, row(6) + 2, 29, 16), num::FlowUnit(false));
     connect(Edit32, &QLineEdit::textChanged, this, [this] { Edit32Change(); });
     connect(Edit32LS, &QLineEdit::textChanged, this, [this] { Edit32LSChange(); });
 
@@ -471,7 +470,7 @@ void TFrm_HRplBA_batteries::RefreshUniteDebit()
     const bool ls = dm_.DebitLS;
     Edit32LS->setVisible(ls);
     Edit32->setVisible(!ls);
-    Label32Unit->setText(ls ? QString("l/s") : kM3h);
+    Label32Unit->setText(num::FlowUnit(ls));
     if (calculation_) {
         shown_ = coil::ResultSections(*calculation_, ls);
         RenderResults();

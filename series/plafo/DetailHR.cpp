@@ -14,8 +14,6 @@ namespace plafo {
 
 namespace {
 
-const QString kFlowUnitM3h = QString::fromUtf8("m³/h");
-
 // One row of a grid: label key, the supply and exhaust elements (-1: none),
 // unit and number format.
 struct GridRow {
@@ -222,7 +220,7 @@ void TFrm_detail_HR::RefreshUniteDebit()
     const bool result = out.HasResult();
     StringGrid1->SetCells(1, 2, result ? num::Fixed(out[2] / factor, 5, 0) : QString());
     StringGrid1->SetCells(2, 2, result ? num::Fixed(out[5] / factor, 5, 0) : QString());
-    StringGrid1->SetCells(3, 2, ls ? QString("l/s") : kFlowUnitM3h);
+    StringGrid1->SetCells(3, 2, num::FlowUnit(ls));
 }
 
 void TFrm_detail_HR::EditPatmExit()

@@ -4,6 +4,7 @@
 #include "MainState.h"
 
 #include "DM1.h"
+#include "controls/FlowFields.h"
 #include "controls/KeyFilter.h"
 #include "controls/MessageDlg.h"
 #include "controls/StringGrid.h"
@@ -269,7 +270,7 @@ void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated,
         last = num::Fixed(i * sx, 5, 0);
         textAt(p, kMarginX + truncPx(i * sx * kx) - truncPx(fm.horizontalAdvance(last) / 2.0), H - 23, last);
     }
-    const QString flowUnit = f == 1 ? QString::fromUtf8("m³/h") : QStringLiteral("l/s");
+    const QString flowUnit = num::FlowUnit(f != 1);
     textAt(p, kMarginX + truncPx(nx * sx * kx) - truncPx(fm.horizontalAdvance(last) / 2.0), H - 23, flowUnit);
     for (int j = 1; j <= ny; ++j) {
         const QString text = j < ny ? num::Fixed(j * sy, 4, 0) : QStringLiteral("Pa");
@@ -488,12 +489,7 @@ void FanWindowBase::build()
     Label11 = value("Label11");
     Label11LS = value("Label11LS");
     Label21 = label("Label21");
-    auto* flow = new QHBoxLayout;
-    flow->addWidget(Label11);
-    flow->addWidget(Label11LS);
-    values->addWidget(Label1, row, 0);
-    values->addLayout(flow, row, 1);
-    values->addWidget(Label21, row++, 2);
+    controls::AddFlowLine(values, row++, Label1, Label11, Label11LS, Label21);
 
     Label2 = label("Label2");
     EditPDCExterne = new QLineEdit("0", this);
@@ -713,9 +709,7 @@ void FanWindowBase::DessinerCourbe() { Image1->update(); }
 
 void FanWindowBase::RefreshUniteDebit()
 {
-    Label11->setVisible(!dm_.DebitLS);
-    Label11LS->setVisible(dm_.DebitLS);
-    Label21->setText(dm_.DebitLS ? QStringLiteral("l/s") : QString::fromUtf8("m³/h"));
+    controls::ShowFlowUnit(dm_.DebitLS, Label11, Label11LS, Label21);
     f_ = dm_.DebitLS ? num::FacteurLS : 1.0f;
     DessinerCourbe();
 }

@@ -1,6 +1,7 @@
 #include "HeaterWindows.h"
 
 #include "DM1.h"
+#include "controls/FlowFields.h"
 #include "numbers/Numbers.h"
 #include "platform/Settings.h"
 
@@ -47,12 +48,7 @@ HeaterWindow::HeaterWindow(TDM1& dm, bool showsPower, QWidget* owner)
     Label2a = label("Label2a");
     Label2aLS = label("Label2aLS");
     Label2b = label("Label2b");
-    auto* flow = new QHBoxLayout;
-    flow->addWidget(Label2a);
-    flow->addWidget(Label2aLS);
-    grid->addWidget(Label2, row, 0);
-    grid->addLayout(flow, row, 1);
-    grid->addWidget(Label2b, row++, 2);
+    controls::AddFlowLine(grid, row++, Label2, Label2a, Label2aLS, Label2b);
     const auto line = [&](QLabel*& caption, const char* captionName, QLabel*& value, const char* valueName,
                           const char* unit) {
         caption = label(captionName);
@@ -112,9 +108,7 @@ void HeaterWindow::FormActivate()
 
 void HeaterWindow::RefreshUniteDebit()
 {
-    Label2a->setVisible(!dm_.DebitLS);
-    Label2aLS->setVisible(dm_.DebitLS);
-    Label2b->setText(dm_.DebitLS ? QStringLiteral("l/s") : QString::fromUtf8("m³/h"));
+    controls::ShowFlowUnit(dm_.DebitLS, Label2a, Label2aLS, Label2b);
 }
 
 TFrm_detail_KWin::TFrm_detail_KWin(TDM1& dm, QWidget* owner) : HeaterWindow(dm, true, owner)

@@ -10,11 +10,11 @@
 #include "DM1.h"
 #include "Numbers.h"
 #include "Settings.h"
+#include "dialogs/MenuRow.h"
 #include "dialogs/OptionPicker.h"
 #include "dialogs/SettingsDialogs.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
 #include <utility>
 
 namespace plafo {
@@ -160,18 +159,8 @@ void TFrm_Main::BuildConfigurationView()
     EditZoneImage0->setObjectName("EditZoneImage0");
     EditZoneImage0->hide();
 
-    for (int i = 0; i < 6; ++i) {
-        auto* b = new QPushButton(Panel1);
-        b->setObjectName(QString("Menu%1").arg(i + 1));
-        b->setFlat(true);
-        b->setGeometry(0, 1, 60, 20);
-        b->setFocusPolicy(Qt::NoFocus);
-        Menus[static_cast<size_t>(i)] = b;
-    }
-    wwDBLookupCombo1 = new controls::LookupCombo(Panel1);
-    wwDBLookupCombo1->setObjectName("wwDBLookupCombo1");
-    wwDBLookupCombo1->setGeometry(896, 2, 120, 19);
-    wwDBLookupCombo1->setMaxVisibleItems(15);
+    Menus = MakeMenuRow(Panel1);
+    wwDBLookupCombo1 = MakeLanguagePicker(Panel1, 896);
     wwDBLookupCombo1->setFrame(false);
 
     PanelDessin = new QWidget(Panel1);
@@ -345,10 +334,7 @@ void TFrm_Main::FormCreate()
         grid->SetOnMouseMove([this, grid](int x, int y) { StringGridShowCellHint(grid, x, y); });
     }
 
-    QList<controls::LookupRow> rows;
-    for (const TDM1::Language& l : dm_.Languages())
-        rows.push_back({QString::number(l.id), l.name});
-    wwDBLookupCombo1->SetRows(rows);
+    wwDBLookupCombo1->SetRows(LanguageRows(dm_, false));
 }
 
 void TFrm_Main::ConnectHandlers()
@@ -537,33 +523,18 @@ void TFrm_Main::Langue()
 
 void TFrm_Main::MAJMenu()
 {
-    const QFontMetrics metrics(Label0->font());
-    int x = 0;
-    for (int i : {0, 2, 1, 4, 5, 3}) {  // Menu1, Menu3, Menu2, Menu5, Menu6, Menu4
-        QPushButton* b = Menus[static_cast<size_t>(i)];
-        const int w = metrics.horizontalAdvance(WithoutHotKey(b->text())) + 10;
-        b->setGeometry(x, 1, w, 20);
-        x += w;
-    }
+    LayOutMenuRow(Menus, {0, 2, 1, 4, 5, 3}, Label0->font());  // Menu1, Menu3, Menu2, Menu5, Menu6, Menu4
 }
 
 void TFrm_Main::wwDBLookupCombo1BeforeDropDown()
 {
-    QList<controls::LookupRow> rows;
-    for (const TDM1::Language& l : dm_.Languages())
-        rows.push_back({QString::number(l.id), l.name});
-    std::sort(rows.begin(), rows.end(),
-              [](const controls::LookupRow& a, const controls::LookupRow& b) { return a.text < b.text; });
-    wwDBLookupCombo1->SetRows(rows);
+    wwDBLookupCombo1->SetRows(LanguageRows(dm_, true));
 }
 
 void TFrm_Main::wwDBLookupCombo1Change()
 {
-    const std::optional<int> id = num::TryStrToInt(wwDBLookupCombo1->KeyValue());
-    if (!id)
+    if (!TakePickedLanguage(dm_, *wwDBLookupCombo1))
         return;
-    platform::SettingsStore::User().WriteInteger("Commun\\User", "Languageid", *id);
-    dm_.LangueId = *id;
     Langue();
     // The code carries the document language; the module's labels the texts.
     model_.codeQC = dm_.CodeQC = GetBarCode();

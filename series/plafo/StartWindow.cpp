@@ -5,6 +5,7 @@
 #include "Numbers.h"
 #include "Pictures.h"
 #include "Settings.h"
+#include "dialogs/MenuRow.h"
 #include "dialogs/SettingsDialogs.h"
 
 #include <QEvent>
@@ -29,22 +30,9 @@ namespace plafo {
 namespace {
 
 const QString kUser = "Commun\\User";
-const QString kFlowUnitM3h = QString::fromUtf8("m³/h");
 const QString kHumidityMessage = "   0 < % < 100   ";
 
 QString InitialValues() { return DM1->Profile().Section("InitialValues"); }
-
-// A per-machine switch of the series' Customize key, read as a Boolean text
-// ("1"/"0", "True"/"False"); absent or anything else reads as off.
-bool CustomizeFlag(const QString& name)
-{
-    const QString value = TDM1::GetRegistryHKLMValue(
-        QString(TDM1::GroupKey) + "\\" + DM1->Profile().seriesKey + "\\Customize", name).trimmed();
-    if (value.compare("True", Qt::CaseInsensitive) == 0)
-        return true;
-    const std::optional<int> n = num::TryStrToInt(value);
-    return n && *n != 0;
-}
 
 // Replaces an edit's text without running its change handler again.
 void SetTextQuietly(QLineEdit* edit, const QString& text)
@@ -218,20 +206,12 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
     using Handler = void (TFrm_Menu::*)();
     static constexpr Handler menuClicks[] = {&TFrm_Menu::Menu1Click, &TFrm_Menu::Menu2Click, &TFrm_Menu::Menu3Click,
                                              &TFrm_Menu::Menu4Click, &TFrm_Menu::Menu5Click, &TFrm_Menu::Menu6Click};
-    for (int i = 0; i < 6; ++i) {
-        auto* b = new QPushButton(Panel1);
-        b->setObjectName(QString("Menu%1").arg(i + 1));
-        b->setFlat(true);
-        b->setGeometry(0, 1, 60, 20);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, click = menuClicks[i]] { Guard([this, click] { (this->*click)(); }); });
-        Menus[static_cast<size_t>(i)] = b;
-    }
+    Menus = MakeMenuRow(Panel1);
+    for (int i = 0; i < 6; ++i)
+        connect(Menus[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, click = menuClicks[i]] { Guard([this, click] { (this->*click)(); }); });
 
-    wwDBLookupCombo1 = new controls::LookupCombo(Panel1);
-    wwDBLookupCombo1->setObjectName("wwDBLookupCombo1");
-    wwDBLookupCombo1->setGeometry(898, 2, 120, 19);
-    wwDBLookupCombo1->setMaxVisibleItems(15);
+    wwDBLookupCombo1 = MakeLanguagePicker(Panel1, 898);
 
     Image4 = MakeLabel(Panel1, "Image4", 359, 50, 300, 150);
     Image4->setAlignment(Qt::AlignCenter);
@@ -300,13 +280,13 @@ void TFrm_Menu::BuildGroups()
             *unitOut = u;
     };
     GroupBox1 = group("GroupBox1", 40, 415);
-    line(GroupBox1, 0, "Label2", "Edit1", "Label5", kFlowUnitM3h, &Edit1, &Label5);
+    line(GroupBox1, 0, "Label2", "Edit1", "Label5", num::FlowUnit(false), &Edit1, &Label5);
     Edit1LS = MakeEdit(GroupBox1, "Edit1LS", 116, 22);
     line(GroupBox1, 1, "Label3", "Edit2", "Label6", QString::fromUtf8("°C"), &Edit2);
     line(GroupBox1, 2, "Label4", "Edit3", "Label7", "%", &Edit3);
 
     GroupBox2 = group("GroupBox2", 760, 415);
-    line(GroupBox2, 0, "Label8", "Edit4", "Label11", kFlowUnitM3h, &Edit4, &Label11);
+    line(GroupBox2, 0, "Label8", "Edit4", "Label11", num::FlowUnit(false), &Edit4, &Label11);
     Edit4LS = MakeEdit(GroupBox2, "Edit4LS", 116, 22);
     line(GroupBox2, 1, "Label9", "Edit5", "Label12", QString::fromUtf8("°C"), &Edit5);
     line(GroupBox2, 2, "Label10", "Edit6", "Label13", "%", &Edit6);
@@ -351,10 +331,7 @@ void TFrm_Menu::FormCreate()
     DM1->RememberChoices = false;
     DM1->ReadUserValues();
 
-    QList<controls::LookupRow> rows;
-    for (const TDM1::Language& l : DM1->Languages())
-        rows.push_back({QString::number(l.id), l.name});
-    wwDBLookupCombo1->SetRows(rows);
+    wwDBLookupCombo1->SetRows(LanguageRows(*DM1, false));
     wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1BeforeDropDown(); });
 
     ShowDealerInfo();
@@ -364,7 +341,8 @@ void TFrm_Menu::FormCreate()
 
     for (size_t i = 0; i < SpeedButtons.size(); ++i)
         if (ModelButtons()[i].optional)
-            SpeedButtons[i]->setVisible(CustomizeFlag(QString(ModelButtons()[i].name) + ".Visible"));
+            SpeedButtons[i]->setVisible(
+                DM1->CustomizeSwitch(QString(ModelButtons()[i].name) + ".Visible").value_or(false));
     LayOutModelButtons();
     ShowResults(false);
     Labeldiffdebits->hide();
@@ -451,14 +429,7 @@ void TFrm_Menu::Langue()
 
 void TFrm_Menu::MAJMenu()
 {
-    const QFontMetrics metrics(Label1->font());
-    int x = 0;
-    for (int i : {1, 0, 2, 4, 5, 3}) {  // Menu2, Menu1, Menu3, Menu5, Menu6, Menu4
-        QPushButton* b = Menus[static_cast<size_t>(i)];
-        const int w = metrics.horizontalAdvance(WithoutHotKey(b->text())) + 10;
-        b->setGeometry(x, 1, w, 20);
-        x += w;
-    }
+    LayOutMenuRow(Menus, {1, 0, 2, 4, 5, 3}, Label1->font());  // Menu2, Menu1, Menu3, Menu5, Menu6, Menu4
 }
 
 void TFrm_Menu::ShowDealerInfo()
@@ -502,13 +473,8 @@ void TFrm_Menu::RefreshUniteDebit()
     if (DM1->DebitLSAffiche == DM1->DebitLS)
         return;
     DM1->DebitLSAffiche = DM1->DebitLS;
-    const bool ls = DM1->DebitLS;
-    Edit1->setVisible(!ls);
-    Edit4->setVisible(!ls);
-    Edit1LS->setVisible(ls);
-    Edit4LS->setVisible(ls);
-    Label5->setText(ls ? "l/s" : kFlowUnitM3h);
-    Label11->setText(ls ? "l/s" : kFlowUnitM3h);
+    controls::ShowFlowUnit(DM1->DebitLS, Edit1, Edit1LS, Label5);
+    controls::ShowFlowUnit(DM1->DebitLS, Edit4, Edit4LS, Label11);
 }
 
 void TFrm_Menu::UpdateFdlg(int MyCaption, QMessageBox& MyDlg)
@@ -535,7 +501,7 @@ void TFrm_Menu::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char*
         return;  // a pasted text that is no whole number: nothing stored
     if (check.outOfRange) {
         controls::ShowMessage(this, DM1->Txt("txt0326") + " " + num::IntToStr(limit) + " " +
-                                        (inLs ? QString("l/s") : kFlowUnitM3h));
+                                        num::FlowUnit(inLs));
         SetTextQuietly(edit, check.text);
     }
     QLineEdit* other = inLs ? m3h : ls;
@@ -607,7 +573,7 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
                     const bool ls = DM1->DebitLS;
                     auto shown = [ls](double q) { return num::IntToStr(ls ? num::M3hToLs(q) : num::Round(q)); };
                     note = DM1->Txt("txt0993") + " " + shown(range->min) + " - " + shown(range->max) + " " +
-                           (ls ? QString("l/s") : kFlowUnitM3h);
+                           num::FlowUnit(ls);
                 }
             }
             Labeldiffdebits->setText(note);
@@ -712,22 +678,13 @@ void TFrm_Menu::Menu6Click()
 
 void TFrm_Menu::wwDBLookupCombo1BeforeDropDown()
 {
-    QList<controls::LookupRow> rows;
-    for (const TDM1::Language& l : DM1->Languages())
-        rows.push_back({QString::number(l.id), l.name});
-    std::sort(rows.begin(), rows.end(),
-              [](const controls::LookupRow& a, const controls::LookupRow& b) { return a.text < b.text; });
-    wwDBLookupCombo1->SetRows(rows);
+    wwDBLookupCombo1->SetRows(LanguageRows(*DM1, true));
 }
 
 void TFrm_Menu::wwDBLookupCombo1Change()
 {
-    const std::optional<int> id = num::TryStrToInt(wwDBLookupCombo1->KeyValue());
-    if (!id)
-        return;
-    DM1->LangueId = *id;
-    platform::SettingsStore::User().WriteInteger(kUser, "Languageid", *id);
-    Langue();
+    if (TakePickedLanguage(*DM1, *wwDBLookupCombo1))
+        Langue();
 }
 
 void TFrm_Menu::Guard(const std::function<void()>& handler)

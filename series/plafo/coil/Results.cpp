@@ -14,7 +14,6 @@ QString F(double value, int decimals) { return num::Fixed(value, 15, decimals); 
 QString Pair(double a, double b) { return F(a, 1) + " / " + F(b, 1); }
 
 const QString kDegrees = QString::fromUtf8("\u00b0C");
-const QString kM3h = QString::fromUtf8("m\u00b3/h");
 
 bool ShowsSensible(Application a) { return a == Application::Cooling || a == Application::Evaporating; }
 
@@ -88,7 +87,7 @@ QVector<ResultSection> ResultSections(const CoilCalculation& c, bool flowsInLs)
     const QString m3h = AirFlowM3h(r);
     ResultSection air{"txt0169",
                       {
-                          Row("txt0110", flowsInLs ? FlowLsOfM3h(m3h) : m3h, flowsInLs ? QString("l/s") : kM3h),
+                          Row("txt0110", flowsInLs ? FlowLsOfM3h(m3h) : m3h, num::FlowUnit(flowsInLs)),
                           Row("txt0175", F(r.out_AIRVELOCITY, 2), "m/s"),
                           Row("txt0174", Pair(r.out_AIRINLETTEMPERATURE, r.out_AIROUTLETTEMPERATURE), kDegrees),
                           Row("txt0156", Pair(r.out_AIRINLETHUMIDITY * 100, r.out_AIROUTLETHUMIDITY * 100), "%"),

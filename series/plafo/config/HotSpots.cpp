@@ -4,13 +4,28 @@
 
 #include "numbers/Numbers.h"
 
+#include <initializer_list>
 #include <map>
+#include <utility>
 
 namespace plafo::config {
 
 namespace {
 
 using List = std::vector<HotSpot>;
+
+// The rectangles of an outdoor key: those of its indoor key with the
+// connections that reach into the hood in place (`changed`, by index), then
+// the roof (zone 12) and the base frame (zone 13).
+List Outdoor(List list, std::initializer_list<std::pair<size_t, HotSpot>> changed, const HotSpot& roof,
+             const HotSpot& baseFrame)
+{
+    for (const auto& [index, spot] : changed)
+        list[index] = spot;
+    list.push_back(roof);
+    list.push_back(baseFrame);
+    return list;
+}
 
 const std::map<QString, List>& Lists()
 {
@@ -29,11 +44,8 @@ const std::map<QString, List>& Lists()
                             {7, 406, 432, 229, 331},  {8, 455, 473, 120, 214},  {9, 455, 473, 229, 329},
                             {11, 325, 439, 116, 161}};
         m["450 YK R"] = yk450;
-        List yk450out = yk450;
-        yk450out[1] = {2, 18, 100, 221, 328};
-        yk450out.push_back({12, 65, 490, 100, 111});
-        yk450out.push_back({13, 125, 430, 350, 398});
-        m["450 YK R OUT"] = yk450out;
+        m["450 YK R OUT"] =
+            Outdoor(yk450, {{1, {2, 18, 100, 221, 328}}}, {12, 65, 490, 100, 111}, {13, 125, 430, 350, 398});
         m["450T YK R"] = {{1, 155, 165, 67, 87},   {2, 350, 414, 67, 87},   {3, 195, 245, 94, 221},
                           {3, 180, 195, 126, 184}, {4, 347, 444, 111, 207}, {5, 263, 410, 224, 360},
                           {5, 298, 375, 188, 394}, {6, 179, 227, 375, 438}, {6, 219, 227, 295, 438},
@@ -44,10 +56,8 @@ const std::map<QString, List>& Lists()
                          {7, 511, 534, 293, 383}, {8, 555, 571, 195, 290}, {9, 555, 571, 298, 392}};
         m["450 BE R"] = be;
         m["450 R"] = be;
-        List beOut = be;
-        beOut[1] = {2, 25, 100, 294, 389};
-        beOut.push_back({12, 78, 578, 180, 190});
-        beOut.push_back({13, 100, 557, 406, 450});
+        const List beOut =
+            Outdoor(be, {{1, {2, 25, 100, 294, 389}}}, {12, 78, 578, 180, 190}, {13, 100, 557, 406, 450});
         m["450 BE R OUT"] = beOut;
         m["450 R OUT"] = beOut;
         const List yk600 = {{1, 119, 135, 112, 225},  {2, 119, 135, 310, 422},  {3, 145, 259, 137, 247},
@@ -56,12 +66,8 @@ const std::map<QString, List>& Lists()
                             {9, 522, 537, 310, 422},  {10, 522, 571, 246, 289}, {11, 322, 413, 103, 146},
                             {11, 418, 508, 103, 137}};
         m["600 YK R"] = yk600;
-        List yk600out = yk600;
-        yk600out[0] = {1, 104, 135, 112, 225};
-        yk600out[1] = {2, 27, 135, 304, 456};
-        yk600out.push_back({12, 102, 553, 90, 102});
-        yk600out.push_back({13, 156, 499, 477, 519});
-        m["600 YK R OUT"] = yk600out;
+        m["600 YK R OUT"] = Outdoor(yk600, {{0, {1, 104, 135, 112, 225}}, {1, {2, 27, 135, 304, 456}}},
+                                    {12, 102, 553, 90, 102}, {13, 156, 499, 477, 519});
         m["800 YK R"] = {{1, 112, 135, 88, 235},   {2, 112, 135, 317, 463},  {3, 155, 313, 101, 278},
                          {4, 156, 178, 325, 467},  {5, 230, 430, 295, 471},  {6, 341, 501, 149, 280},
                          {7, 478, 501, 325, 467},  {8, 523, 543, 88, 235},   {9, 523, 543, 317, 463},
@@ -77,12 +83,8 @@ const std::map<QString, List>& Lists()
                              {0, 522, 537, 295, 437},  {10, 600, 633, 217, 261}, {11, 396, 437, 103, 153},
                              {11, 437, 570, 103, 128}};
         m["1000 YK R"] = yk1000;
-        List yk1000out = yk1000;
-        yk1000out[0] = {1, 98, 135, 118, 230};
-        yk1000out[1] = {2, 29, 135, 315, 465};
-        yk1000out.push_back({12, 89, 630, 90, 103});
-        yk1000out.push_back({13, 156, 563, 475, 520});
-        m["1000 YK R OUT"] = yk1000out;
+        m["1000 YK R OUT"] = Outdoor(yk1000, {{0, {1, 98, 135, 118, 230}}, {1, {2, 29, 135, 315, 465}}},
+                                     {12, 89, 630, 90, 103}, {13, 156, 563, 475, 520});
         return m;
     }();
     return lists;
