@@ -564,6 +564,9 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
             QLineEdit* edits[6] = {Edit7, Edit8, Edit9, Edit10, Edit11, Edit12};
             for (int i = 0; i < 6; ++i)
                 edits[i]->setText(view.outlet[static_cast<size_t>(i)]);
+            // A note left by another model must not stand beside this model's results
+            // (the mouse can go from one button to the next without crossing the panel).
+            Labeldiffdebits->hide();
         } else if (view.note != ExchangerView::Note::Keep) {
             QString note = DM1->Txt("txt0595");
             if (view.note == ExchangerView::Note::OutOfRange) {

@@ -305,6 +305,9 @@ TEST_F(StartWindow, FlowsOutsideTheModelRangeShowItsRangeAndNoResult)
     EXPECT_FALSE(w->Labeldiffdebits->isHidden());
     EXPECT_EQ(w->Labeldiffdebits->text(),
               QString::fromUtf8("The air flows lie outside the range of this model: 120 - 480 m³/h"));
+    Hover("1000 YK R");  // straight to the next button: its results replace the note
+    EXPECT_TRUE(ResultsShown());
+    EXPECT_TRUE(w->Labeldiffdebits->isHidden());
 }
 
 TEST_F(StartWindow, UnbalancedFlowsShowTheMessageAndTheClickDoesNothing)
