@@ -2,6 +2,7 @@
 // with the functions of the unit, its fan power and its heat-recovery
 // efficiency per flow, the laboratory's statement and the date.
 #include "CertificatePages.h"
+#include "UnitBlocks.h"
 #include "UnitPages.h"
 
 #include "DM1.h"
@@ -86,7 +87,7 @@ void PrintCertificatPEBPDF(TFrm_Impressions& form, const PlafoOffer& offer, int 
         } else {
             // A flow that is no whole number stays empty; the others print.
             if (const std::optional<int> q = num::TryStrToInt(row.Text(QString("DEBIT%1").arg(r)).trimmed()))
-                flow = num::IntToStr(num::Round(*q / form.FacteurDebit));
+                flow = FlowText(form, *q);
             efficiency = row.Text(QString("REND%1").arg(r));
         }
         PrintCell(form, 50, y, 240, y + 20, BandColour(r));

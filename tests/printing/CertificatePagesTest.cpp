@@ -228,11 +228,17 @@ TEST(EpbSheet, FlowsInLitresPerSecond)
     OfferFixture f;
     SetCertificate(f.dm(), "CertifPEB", "DEBIT1", "180");
     SetCertificate(f.dm(), "CertifPEB", "DEBIT3", "450");
+    // Flows a half apart from two whole l/s: the single-precision divisor
+    // puts them just above the half, as every other flow of the document.
+    SetCertificate(f.dm(), "CertifPEB", "DEBIT2", "9");
+    SetCertificate(f.dm(), "CertifPEB", "DEBIT4", "45");
     f.form.FacteurDebit = 3.6f;
     const RecordingCanvas& rec = f.Draw([&] { PrintCertificatPEBPDF(f.form, f.offer, 10); });
     EXPECT_EQ(ValueAt(rec, 50, 240, 360), "Air flow (l/s)");
     EXPECT_EQ(ValueAt(rec, 50, 240, 380), "50");
+    EXPECT_EQ(ValueAt(rec, 50, 240, 400), "3");
     EXPECT_EQ(ValueAt(rec, 50, 240, 420), "125");
+    EXPECT_EQ(ValueAt(rec, 50, 240, 440), "13");
 }
 
 TEST(EpbSheet, AFlowThatIsNoNumberLeavesOnlyItsOwnCellEmpty)
