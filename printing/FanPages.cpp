@@ -55,10 +55,10 @@ constexpr std::array<const char*, 9> kBandHeadings = {"63", "125", "250", "500",
 std::optional<FanFigures> ReadFanFigures(const MyFan& fan)
 {
     const std::optional<int> flow = num::TryStrToInt(fan.debitfan);
-    const std::optional<float> pint = ReadNumber(fan.PstatIntFan);
-    const std::optional<float> pext = ReadNumber(fan.PstatExtFan);
-    const std::optional<float> pdispo = ReadNumber(fan.PstatDispoFan);
-    const std::optional<float> watt = ReadNumber(fan.KWFan);
+    const std::optional<double> pint = num::TryStrToFloat(fan.PstatIntFan);
+    const std::optional<double> pext = num::TryStrToFloat(fan.PstatExtFan);
+    const std::optional<double> pdispo = num::TryStrToFloat(fan.PstatDispoFan);
+    const std::optional<double> watt = num::TryStrToFloat(fan.KWFan);
     if (!flow || *flow <= 0 || !pint || !pext || !pdispo || !watt)
         return std::nullopt;
     return FanFigures{*flow, *pint, *pext, *pdispo, *watt};
@@ -81,17 +81,17 @@ std::optional<std::array<float, 8>> ReadBands(const MyFan& fan, bool aWeighted)
     return bands;
 }
 
-std::optional<float> FanLoadShare(const FanFigures& f)
+std::optional<double> FanLoadShare(const FanFigures& f)
 {
-    const float total = f.pstatInt + f.pstatExt + f.pstatDispo;
+    const double total = f.pstatInt + f.pstatExt + f.pstatDispo;
     if (total == 0)
         return std::nullopt;
-    return (f.pstatInt + f.pstatExt) * 100.0f / total;
+    return (f.pstatInt + f.pstatExt) * 100.0 / total;
 }
 
-float SpecificFanPower(const FanFigures& supply, const FanFigures& exhaust)
+double SpecificFanPower(const FanFigures& supply, const FanFigures& exhaust)
 {
-    return supply.watt * 3.6f / static_cast<float>(supply.flow) + exhaust.watt * 3.6f / static_cast<float>(exhaust.flow);
+    return supply.watt * 3.6 / supply.flow + exhaust.watt * 3.6 / exhaust.flow;
 }
 
 float RoomSoundPressure(const std::array<float, 8>& supply, const std::array<float, 8>& exhaust)
@@ -156,7 +156,7 @@ void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
     row(cl + 68, "txt0048", "A", [](const MyFan& fan, const F&) { return fan.AMPFan; });
     row(cl + 76, "txt0007", "W", [](const MyFan& fan, const F&) { return fan.KWFan; });
     row(cl + 84, "txt0889", "%", [](const MyFan&, const F& f) {
-        const std::optional<float> share = FanLoadShare(f);
+        const std::optional<double> share = FanLoadShare(f);
         return share ? num::Fixed(*share, 4, 1) : QString();
     });
     c.TextOut(35, cl + 92, LabelOf(dm, "txt0847"));

@@ -39,11 +39,12 @@ QString LabelOf(TDM1& dm, const QString& key);
 QString FlowText(const TFrm_Impressions& form, double m3h);
 
 // ---- Fans ------------------------------------------------------------------------------------------
-// The figures of one fan record, read from its texts.
+// The figures of one fan record, read from its texts (double precision,
+// as the block computes its load share and specific fan power).
 struct FanFigures {
     int flow = 0;  // m³/h
-    float pstatInt = 0, pstatExt = 0, pstatDispo = 0;  // Pa
-    float watt = 0;  // W
+    double pstatInt = 0, pstatExt = 0, pstatDispo = 0;  // Pa
+    double watt = 0;  // W
 };
 // The record's figures when it holds a rated working point (a flow above 0
 // and every pressure and the power reading as numbers), else none.
@@ -53,9 +54,9 @@ std::optional<FanFigures> ReadFanFigures(const MyFan& fan);
 std::optional<std::array<float, 8>> ReadBands(const MyFan& fan, bool aWeighted);
 // Share of the fan's pressure spent on the unit and the duct:
 // (int + ext) × 100 / (int + ext + available), in %; none when the sum is 0.
-std::optional<float> FanLoadShare(const FanFigures& f);
+std::optional<double> FanLoadShare(const FanFigures& f);
 // Specific fan power of the unit, kW/(m³/s): W × 3.6 / flow of both fans.
-float SpecificFanPower(const FanFigures& supply, const FanFigures& exhaust);
+double SpecificFanPower(const FanFigures& supply, const FanFigures& exhaust);
 // A-weighted sound pressure of both fans together in the sound test room,
 // dB(A), from their A-weighted octave bands (single precision).
 float RoomSoundPressure(const std::array<float, 8>& supply, const std::array<float, 8>& exhaust);

@@ -244,6 +244,10 @@ TEST(FanFigures, LoadShareSfpAndRoomPressure)
     EXPECT_FALSE(FanLoadShare(FanFigures{500, 0, 0, 0, 30}));
     EXPECT_NEAR(SpecificFanPower(supply, exhaust), 0.504f, 1e-6f);
     EXPECT_EQ(num::Fixed(SpecificFanPower(supply, exhaust), 4, 2), "0,50");
+    // 2 × 10 W × 3,6 / 320 m³/h is 0,225: a half that single precision
+    // would put below it.
+    const FanFigures small{320, 100, 150, 50, 10};
+    EXPECT_EQ(num::Fixed(SpecificFanPower(small, small), 4, 2), "0,23");
     // Equal levels of 60 dB(A): 63,01 dB per band before the room's
     // correction, 65,1 dB(A) after it.
     EXPECT_NEAR(RoomSoundPressure(Bands(60), Bands(60)), 65.1489f, 1e-3f);
