@@ -180,8 +180,12 @@ double FindCorrectionFactor(double tubePitch, double rowPitch, double tubeDiamet
     return factor;
 }
 
-int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out)
+int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& given, CoilResults& out)
 {
+    // This rating always computes the air pressure drop and the weight: only
+    // the later variants read reservedFlag.
+    RatingConditions conditions = given;
+    conditions.reservedFlag = 0;
     RatingSetup setup;
     if (const int code = PrepareRating(in, conditions, CoilHeightRule::TubePitches, setup, out))
         return code;
@@ -228,14 +232,15 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& con
 namespace {
 
 // The conditions of the unknown-flow ratings a known-flow search makes: no
-// capacity bounds (the search tests them itself) and no start of the air
-// outlet search.
+// capacity bounds (the search tests them itself), no start of the air
+// outlet search, and no reservedFlag (read by the later variants only).
 RatingConditions InnerConditions(const RatingConditions& conditions)
 {
     RatingConditions inner = conditions;
     inner.minCapacity = 0;
     inner.maxCapacity = 0;
     inner.airOutletStart.reset();
+    inner.reservedFlag = 0;
     return inner;
 }
 

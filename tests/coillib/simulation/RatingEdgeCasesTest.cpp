@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace coilab {
 namespace {
@@ -366,6 +367,46 @@ TEST(CoilRatingEdges, OneCircuitEvaporatorNamesItsTubesAsHeaders)
     in = R410ACondenser();
     ASSERT_EQ(kUnknown(in, InletConditions(in), r), COILAB_OK);
     EXPECT_EQ(r.headerText, "28/22") << "vapour header, then liquid header";
+}
+
+TEST(CoilRatingEdges, OnlyTheLaterVariantsReadTheReservedFlag)
+{
+    // reservedFlag skips the air pressure drop and the weight in the later
+    // variants; the first pair of ratings does not read it.
+    for (const CoilInputs& in : {WaterHeatingCoil(), GlycolCoolingCoil(), R410ACondenser(), R410AEvaporator()}) {
+        // The known-flow ratings take the flow the unknown-flow one finds.
+        CoilResults unknown;
+        ASSERT_EQ(kUnknown(in, InletConditions(in), unknown), COILAB_OK);
+        CoilInputs known = in;
+        known.fluidFlowRate = unknown.fluidFlowRate;
+        struct Rating {
+            Driver driver;
+            CoilInputs in;
+            bool readsFlag;
+        };
+        std::vector<Rating> ratings = {{kUnknown, in, false}, {kNewUnknown, in, true}};
+        if (IsWaterMode(in.mode)) {
+            ratings.push_back({kKnown, known, false});
+            ratings.push_back({kNewKnown, known, true});
+        }
+        for (const Rating& rating : ratings) {
+            SCOPED_TRACE(in.mode);
+            RatingConditions conditions = InletConditions(rating.in);
+            CoilResults plain;
+            ASSERT_EQ(rating.driver(rating.in, conditions, plain), COILAB_OK);
+            ASSERT_GT(plain.weight, 0);
+            ASSERT_GT(plain.airPressureDrop, 0);
+            conditions.reservedFlag = 1;
+            CoilResults flagged;
+            ASSERT_EQ(rating.driver(rating.in, conditions, flagged), COILAB_OK);
+            if (rating.readsFlag) {
+                EXPECT_EQ(flagged.weight, 0);
+            } else {
+                EXPECT_EQ(flagged.weight, plain.weight);
+                EXPECT_EQ(flagged.airPressureDrop, plain.airPressureDrop);
+            }
+        }
+    }
 }
 
 TEST(CoilRatingEdges, LaterVariantTakesTheHeightForTheVolume)
