@@ -5,6 +5,7 @@
 #include "DocumentOutput.h"
 #include "Numbers.h"
 #include "Pictures.h"
+#include "Settings.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -144,6 +145,8 @@ QString TFrm_Plan::DrawingPath() const
 
 void TFrm_Plan::FormActivate()
 {
+    // The language may have been changed since (by another program of the suite).
+    DM1->LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
     setWindowTitle(DM1->SeriesCaption());
     BitBtnWithColor3->setText(DM1->Txt("txt0028"));
     BitBtnWithColor2->setText(DM1->Txt("txt0029"));

@@ -93,6 +93,20 @@ TEST_F(Viewer, TheDrawingOfTheTagIsShownFittedAndZoomed)
     EXPECT_EQ(viewer.ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+TEST_F(Viewer, TheViewerSpeaksTheLanguageOfTheSettings)
+{
+    // Another program of the suite switched the shared language to French.
+    ProgramTree::User().WriteString("Commun\\User", "Languageid", "2");
+    ASSERT_EQ(DM1->LangueId, 1);
+    TFrm_Plan viewer;
+    viewer.SetTag(1234);
+    viewer.show();
+    EXPECT_EQ(DM1->LangueId, 2);
+    EXPECT_EQ(viewer.BitBtnWithColor3->text(), DM1->Txt("txt0028"));
+    EXPECT_EQ(viewer.BitBtnWithColor3->text(), "&Imprimer");
+    EXPECT_EQ(viewer.BitBtnWithColor2->text(), "&Fermer");
+}
+
 TEST_F(Viewer, EscapeOnTheZoomBarCloses)
 {
     TFrm_Plan viewer;
