@@ -289,6 +289,10 @@ void TFrm_Options::FillGrid()
         ShowRow(row);
     }
     filling_ = false;
+    // Article codes are read in full: the code column grows to its widest code or title.
+    const int designedWidth = wwDBGrid1->columnWidth(ColId);
+    wwDBGrid1->resizeColumnToContents(ColId);
+    wwDBGrid1->setColumnWidth(ColId, std::max(designedWidth, wwDBGrid1->columnWidth(ColId)));
     if (!rows_.isEmpty())
         wwDBGrid1->setCurrentCell(0, ColQty);
 }

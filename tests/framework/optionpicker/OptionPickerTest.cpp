@@ -83,6 +83,10 @@ TEST(OptionPicker, TheRowsOfTheSizeWithPricesAndThePreselectedArticles)
     EXPECT_EQ(list.prixdev, "57,75");
     EXPECT_EQ(list.net, "");
     EXPECT_EQ(p.Rows()[RowOf(p, "510042")].url, "https://docs.velmora.example/plafo/en/rc-touch");
+    // Every article code is shown in full.
+    for (int row = 0; row < p.wwDBGrid1->rowCount(); ++row)
+        EXPECT_GE(p.wwDBGrid1->columnWidth(0),
+                  p.wwDBGrid1->fontMetrics().horizontalAdvance(p.wwDBGrid1->item(row, 0)->text()) + 8);
 }
 
 TEST(OptionPicker, SelectAllAndTheBaseRule)
