@@ -57,7 +57,7 @@ void ConnectWindows(TFrm_Menu& menu)
     SetConfigurationHooks(std::move(hooks));
 
     FanWindowDialogs fanDialogs;
-    fanDialogs.drawingViewer = [](QWidget* fanWindow, const QString& drawing) { ShowDrawing(fanWindow, drawing.toInt()); };
+    fanDialogs.drawingViewer = [](QWidget* fanWindow, int drawing) { ShowDrawing(fanWindow, drawing); };
     fanDialogs.help = [](QWidget* fanWindow) {
         TFrm_Help_Unit help(fanWindow);
         help.ShowModal();

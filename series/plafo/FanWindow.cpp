@@ -768,12 +768,20 @@ void FanWindowBase::BitBtnWithColor1Click()
 {
     if (!dialogs().drawingViewer)
         return;
+    // The drawing number is the fan name; a name that is no whole number
+    // opens no viewer.
+    const std::optional<int> drawing = num::TryStrToInt(run_.fan.idventilo);
+    if (!drawing) {
+        controls::ShowMessage(this, IssueMessage({{CalcIssue::Kind::BadNumber, run_.fan.idventilo}},
+                                                 [this](const QString& key) { return dm_.Txt(key); }));
+        return;
+    }
     struct ShowAgain {
         QWidget* window;
         ~ShowAgain() { window->show(); }
     } showAgain{this};
     hide();
-    dialogs().drawingViewer(this, run_.fan.idventilo);
+    dialogs().drawingViewer(this, *drawing);
 }
 
 void FanWindowBase::BitBtnWithColor3Click()

@@ -137,8 +137,9 @@ bool RunFanWindow(TDM1& dm, FanSide side, const QString& flowText, float pathPdc
 // Dialogs the fan windows open that belong elsewhere; the program installs
 // them. A button whose dialog is not installed stays hidden.
 struct FanWindowDialogs {
-    // The fan's dimension drawing (drawing number: the fan name idventilo).
-    std::function<void(QWidget* fanWindow, const QString& drawing)> drawingViewer;
+    // The fan's dimension drawing (drawing number: the fan name idventilo
+    // read as a whole number).
+    std::function<void(QWidget* fanWindow, int drawing)> drawingViewer;
     // The sound-unit help.
     std::function<void(QWidget* fanWindow)> help;
 };

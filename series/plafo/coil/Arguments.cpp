@@ -45,11 +45,11 @@ Dllv5Arguments CompletedArguments(Dllv5Arguments args, Application a, const Coil
     if (a == Application::Condensing) {
         args.FLUIDSUPERHEATING = Optional(f.hotGas, 55, false);
         args.FLUIDSUBCOOLING = Optional(f.subCoolingCondensing, 2, false);
-        args.TEVAPORATIONORCONDENSATION = Optional(f.fluidInlet, 40, true);
+        args.TEVAPORATIONORCONDENSATION = Optional(f.fluidInlet, 40, false);
     } else if (a == Application::Evaporating) {
         args.FLUIDSUPERHEATING = Optional(f.superHeating, 5, false);
         args.FLUIDSUBCOOLING = Optional(f.subCoolingEvaporating, 3, false);
-        args.TEVAPORATIONORCONDENSATION = Optional(f.fluidInlet, 5, true);
+        args.TEVAPORATIONORCONDENSATION = Optional(f.fluidInlet, 5, false);
         args.TCONDENSATION = num::StrToFloat(f.tCondensation);
     }
 

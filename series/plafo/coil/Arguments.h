@@ -37,8 +37,8 @@ struct CoilFields {
 // Empty fields (and "-" in the altitude and temperature fields) give 0,
 // an empty fluid outlet the inlet − 20 (heating) or + 7 (cooling), empty
 // refrigerant values their defaults (55, 2, 5, 3; condensing temperature
-// 40, evaporating temperature 5). The evaporator's condensing temperature
-// has no default. Throws num::ConversionError for a text that is not a
+// 40, evaporating temperature 5; a lone "-" there is no number). The
+// evaporator's condensing temperature has no default. Throws num::ConversionError for a text that is not a
 // number; nothing is changed then.
 Dllv5Arguments CompletedArguments(Dllv5Arguments args, Application a, const CoilFields& fields);
 

@@ -146,6 +146,20 @@ TEST(CoilArguments, AnEvaporatorNeedsItsCondensingTemperature)
     EXPECT_EQ(CompletedArguments(Stale(), Application::Condensing, f).TCONDENSATION, 0);
 }
 
+TEST(CoilArguments, ALoneMinusIsNoSaturationTemperature)
+{
+    // Only an empty field takes the default; a "-" begun in the field is no
+    // number, so the calculation stops with its message.
+    CoilFields f = Water("-", "");
+    f.tCondensation = "50";
+    for (const Application a : {Application::Condensing, Application::Evaporating}) {
+        SCOPED_TRACE(ApplicationName(a).toStdString());
+        EXPECT_THROW(CompletedArguments(Stale(), a, f), num::ConversionError);
+    }
+    // A water coil reads a lone "-" in its fluid inlet as 0.
+    EXPECT_EQ(CompletedArguments(Stale(), Application::Heating, f).FLUIDINLETTEMPERATURE, 0);
+}
+
 TEST(CoilArguments, AirAltitudeAndTheFixedValuesOfEveryCall)
 {
     CoilFields f = Water("70", "50");

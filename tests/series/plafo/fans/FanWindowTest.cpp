@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -484,6 +485,36 @@ TEST_F(FanWindowTest, RunFanWindowFromTheConfigurationWindow)
     EXPECT_TRUE(config.isVisible());
     EXPECT_TRUE(Main().FanExtractionChoisi);
     EXPECT_FALSE(dm->FanExtraction.KWFan.isEmpty());
+}
+
+// The drawing button shows the drawing whose number is the fan name; a name
+// that is no whole number is reported and opens no viewer.
+TEST_F(FanWindowTest, DrawingViewerTakesTheFanNameAsItsNumber)
+{
+    struct Dialogs {
+        FanWindowDialogs previous;
+        ~Dialogs() { SetFanWindowDialogs(previous); }
+    } dialogs;
+    std::vector<int> viewed;
+    FanWindowDialogs installed;
+    installed.drawingViewer = [&](QWidget*, int drawing) { viewed.push_back(drawing); };
+    dialogs.previous = SetFanWindowDialogs(installed);
+    controls::MessageRecorder messages;
+    for (const QString name : {"4711", "K4711"}) {
+        QSqlQuery q(dm->SeriesDb());
+        q.prepare("UPDATE HR SET VENTILO = ? WHERE MODELE = '450 YK R'");
+        q.addBindValue(name);
+        ASSERT_TRUE(q.exec());
+        const std::unique_ptr<FanWindowBase> w = window(inputs("450 YK R"));
+        play(*w, [&] {
+            child<QPushButton>(*w, "BitBtnWithColor1")->click();
+            EXPECT_TRUE(w->isVisible());
+            ok(*w)->click();
+        });
+    }
+    EXPECT_EQ(viewed, std::vector<int>{4711});
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], dm->Txt("txt0985") + " K4711");
 }
 
 // The chart: the duty line at the duty flow, the fan's range in yellow.
