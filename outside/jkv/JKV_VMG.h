@@ -79,11 +79,11 @@
  * `Height` high (stacked over the height), `Length` long in the direction of
  * flow; each stream takes every other channel, so its face is w x height / 2.
  * Type 1: aluminium plates, 2.2 mm channels, height 240 mm, length
- * 250 mm + 0.25 w. Type 2: polystyrene plates, 2.0 mm channels, height
- * 220 mm, length 200 mm + 0.30 w. The weight is that of the plates plus a
+ * 300 mm + 0.12 w. Type 2: polystyrene plates, 2.0 mm channels, height
+ * 220 mm, length 280 mm + 0.12 w. The weight is that of the plates plus a
  * frame share.
  *
- * Heat transfer: corrugated channels, Nu = 0.25 Re^0.6 Pr^(1/3) on each side
+ * Heat transfer: corrugated channels, Nu = 0.135 Re^0.7 Pr^(1/3) on each side
  * (hydraulic diameter twice the channel gap, air properties at the mean of
  * the two inlet temperatures), U = 1 / (1/h_s + wall/lambda + 1/h_e), and
  * the counterflow effectiveness

@@ -375,8 +375,7 @@ RatingResult RateFan(TZOV_fans& fan, const FanSource& source, const FanDuty& dut
         } else {
             fan.NstatMot_A = fixed(etaA, 6, 1);
             const float ratio = rA / rC;
-            const float wA = read(fan.watt_C, "watt_C") * ratio * ratio * ratio *
-                             (read(fan.NstatMot_C, "NstatMot_C") / read(fan.NstatMot_A, "NstatMot_A"));
+            const float wA = read(fan.watt_C, "watt_C") * ratio * ratio * ratio * (etaC / etaA);
             fan.watt_A = fixed(wA, 5, 0);
             if (fan.watt_A == "0")
                 fan.watt_A = "1";

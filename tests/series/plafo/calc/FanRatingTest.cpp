@@ -87,6 +87,15 @@ TEST(FanRatingTest, PowerAtAFollowsTheCubeLawAndTheMotor)
     EXPECT_EQ(fan.NstatMot_A, "64,1");
     EXPECT_EQ(fan.watt_A, "127");  // 225 · 0.8³ · 70.7 / 64.1
 
+    // The efficiencies enter with their full value, not as shown: 37.67 % at
+    // 2500 and 34.33 % at 2000 1/min give 126.4 W (37.7 / 34.3 would give 126.6).
+    s.motorN[0] = "22";
+    s.motorN[1] = "45";
+    ASSERT_TRUE(RateFan(fan, s, {"500", "240", "0"}).rated);
+    EXPECT_EQ(fan.NstatMot_C, "37,7");
+    EXPECT_EQ(fan.NstatMot_A, "34,3");
+    EXPECT_EQ(fan.watt_A, "126");
+
     for (QString& w : s.donnees.v[TFandata::Power])
         if (!w.isEmpty())
             w = "0,4";  // a power that formats as "0" is shown as "1"
