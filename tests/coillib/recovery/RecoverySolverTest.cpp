@@ -310,6 +310,35 @@ TEST_F(RecoverySolver, StandInFailures)
     }
 }
 
+TEST_F(RecoverySolver, RepresentativeIsTheLastCoilBeforeTheOtherGroup)
+{
+    // Scanning in index order, each coil stands for its group until both
+    // groups have one: with two supply coils ahead of the exhaust coil, the
+    // second supply coil chooses the group's circuits. The flow is small, so
+    // that the smallest candidates hold the pressure drops.
+    const auto smallestCircuits = [](std::vector<RecoveryCoil> coils) {
+        RecoveryRun run = TwoCoilLoop(1);
+        run.maxAllowFluidPressureDrop = 200000;
+        run.loopFlowRate = 0.0003;
+        run.coils = std::move(coils);
+        StandIn standIn;
+        RecoveryOutput out;
+        const RecoveryResult result = RunStandIn(run, standIn, out);
+        EXPECT_EQ(result.code, COILAB_OK);
+        return result.nCircuits;
+    };
+    const RecoveryRun two = TwoCoilLoop(1);
+    const RecoveryCoil& tall = two.coils[0];
+    const RecoveryCoil& exhaust = two.coils[1];
+    RecoveryCoil low = tall;
+    low.height = 500;
+    const std::vector<int> byTall = smallestCircuits({tall, exhaust});
+    const std::vector<int> byLow = smallestCircuits({low, exhaust});
+    ASSERT_NE(byTall[0], byLow[0]);
+    EXPECT_EQ(smallestCircuits({low, tall, exhaust}), (std::vector<int>{byTall[0], byTall[0], byTall[1]}));
+    EXPECT_EQ(smallestCircuits({tall, low, exhaust}), (std::vector<int>{byLow[0], byLow[0], byLow[1]}));
+}
+
 TEST_F(RecoverySolver, CircuitCandidatesAtTheEdges)
 {
     // An estimate above what the block takes falls back to the largest

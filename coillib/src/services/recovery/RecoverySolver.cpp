@@ -252,12 +252,15 @@ int Solver::ChooseCandidates(CircuitChoice& c)
     struct Figures {
         double tubesPerRow, tubeLength, resistance, size;
     };
+    // Scanning in index order, each coil stands for its group until both
+    // groups have one: the group met first keeps the last coil before the
+    // other group begins.
+    c.representative = {-1, -1};
+    for (std::size_t i = 0; i < Count() && (c.representative[0] < 0 || c.representative[1] < 0); ++i)
+        c.representative[static_cast<std::size_t>(GroupOf(i))] = static_cast<int>(i);
     std::array<Figures, 2> f{};
     for (int g = 0; g < 2; ++g) {
-        std::size_t rep = 0;
-        while (GroupOf(rep) != g)
-            ++rep;
-        c.representative[static_cast<std::size_t>(g)] = static_cast<int>(rep);
+        const auto rep = static_cast<std::size_t>(c.representative[static_cast<std::size_t>(g)]);
         const RecoveryCoil& coil = run_.coils[rep];
         const double length = work_.effectiveLengths[rep];
         const double t = coil.height / (GetGeometryData(coil.geometry).tubePitch * 1000);
