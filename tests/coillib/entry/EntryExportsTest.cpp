@@ -465,6 +465,9 @@ Records RecordsOf(const EntryCall& c)
 
 TEST(CoilRecords, SameCalculationAsTheProgramsEntry)
 {
+    // The records are packed to 4 bytes: their doubles are read by value, never
+    // bound to a reference (which may be misaligned).
+    auto Value = [](auto field) { return field; };
     for (const Named& c : Calls()) {
         Records rec = RecordsOf(c.call);
         char* code = nullptr;
@@ -478,16 +481,16 @@ TEST(CoilRecords, SameCalculationAsTheProgramsEntry)
         EXPECT_EQ(r.codeText, expected.codeText) << c.name;
         EXPECT_EQ(r.fluidName, expected.fluidName) << c.name;
         const CoilResults& e = expected.results;
-        EXPECT_EQ(rec.coil.out_NROWS, e.nRows) << c.name;
-        EXPECT_EQ(rec.coil.out_WEIGHT, e.weight) << c.name;
-        EXPECT_EQ(rec.general.out_NOMINALCAPACITY, e.nominalCapacity) << c.name;
-        EXPECT_EQ(rec.general.out_MAXCAPACITY, e.maxCapacity) << c.name;
-        EXPECT_EQ(rec.general.out_WARNINGS, expected.warnings) << c.name;
-        EXPECT_EQ(rec.air.out_AIROUTLETTEMPERATURE, e.airOutletTemperature) << c.name;
-        EXPECT_EQ(rec.air.out_OUTLETWATERONAIR, e.outletWaterOnAir) << c.name;
-        EXPECT_EQ(rec.fluid.out_FLUIDFLOWRATE, e.fluidFlowRate) << c.name;
-        EXPECT_EQ(rec.fluid.out_EVAPORATIONORCONDENSATIONPRESSURE, expected.saturationPressure) << c.name;
-        EXPECT_EQ(rec.fluid.out_INLETVAPORFRACTION, e.inletVaporFraction) << c.name;
+        EXPECT_EQ(Value(rec.coil.out_NROWS), e.nRows) << c.name;
+        EXPECT_EQ(Value(rec.coil.out_WEIGHT), e.weight) << c.name;
+        EXPECT_EQ(Value(rec.general.out_NOMINALCAPACITY), e.nominalCapacity) << c.name;
+        EXPECT_EQ(Value(rec.general.out_MAXCAPACITY), e.maxCapacity) << c.name;
+        EXPECT_EQ(Value(rec.general.out_WARNINGS), expected.warnings) << c.name;
+        EXPECT_EQ(Value(rec.air.out_AIROUTLETTEMPERATURE), e.airOutletTemperature) << c.name;
+        EXPECT_EQ(Value(rec.air.out_OUTLETWATERONAIR), e.outletWaterOnAir) << c.name;
+        EXPECT_EQ(Value(rec.fluid.out_FLUIDFLOWRATE), e.fluidFlowRate) << c.name;
+        EXPECT_EQ(Value(rec.fluid.out_EVAPORATIONORCONDENSATIONPRESSURE), expected.saturationPressure) << c.name;
+        EXPECT_EQ(Value(rec.fluid.out_INLETVAPORFRACTION), e.inletVaporFraction) << c.name;
     }
 }
 
