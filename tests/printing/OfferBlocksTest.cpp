@@ -218,15 +218,8 @@ class SupplyLines : public ::testing::TestWithParam<SupplyCase> {};
 TEST_P(SupplyLines, FollowTheHeatersAndTheSupplyLinesOfTheModel)
 {
     const SupplyCase& p = GetParam();
-    plafo::config::Choices choices;
-    choices.preHeating = p.pre ? 1 : 0;
-    choices.postHeating = p.post ? 1 : 0;
-    OfferFixture f(p.key, choices);
-    // One model with both heaters on a single supply line.
-    QSqlQuery q(f.dm().SeriesDb());
-    ASSERT_TRUE(q.exec("UPDATE AlimKW SET NbreAlim = 1 WHERE TYPEHR = '300T L' AND NbreKW = 2"));
-    f.dm().SingTab[7].PDC = p.pre ? 12 : 0;
-    f.dm().SingTab[8].PDC = p.post ? 9 : 0;
+    const std::unique_ptr<OfferFixture> fixture = OfferFixture::WithHeaters(p.key, p.pre, p.post);
+    OfferFixture& f = *fixture;
 
     CanvasFont after;
     const RecordingCanvas& rec = f.Draw([&] {

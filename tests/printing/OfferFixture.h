@@ -16,8 +16,12 @@
 #include "config/QualityCode.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 
 #include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 struct OfferFixture {
     ProgramTree tree;
@@ -75,6 +79,22 @@ struct OfferFixture {
     {
         printing::PrintOffreHRplPDF(form, offer, choix, nochoix, false, false, false, false);
         return *form.Recording();
+    }
+
+    // A model with its electric heaters chosen and fitted (pre-heater 12 Pa,
+    // post-heater 9 Pa), and "300T L" with both heaters on one supply line.
+    static std::unique_ptr<OfferFixture> WithHeaters(const QString& key, bool pre, bool post)
+    {
+        plafo::config::Choices choices;
+        choices.preHeating = pre ? 1 : 0;
+        choices.postHeating = post ? 1 : 0;
+        auto f = std::make_unique<OfferFixture>(key, choices);
+        QSqlQuery q(f->dm().SeriesDb());
+        if (!q.exec("UPDATE AlimKW SET NbreAlim = 1 WHERE TYPEHR = '300T L' AND NbreKW = 2"))
+            ADD_FAILURE() << "AlimKW not updated";
+        f->dm().SingTab[7].PDC = pre ? 12 : 0;
+        f->dm().SingTab[8].PDC = post ? 9 : 0;
+        return f;
     }
 
     // A description text per key, instead of the data set's.
