@@ -1,4 +1,4 @@
-#include "BoundStatement.h"
+#include "framework/BoundStatement.h"
 
 bool ExecBound(QSqlQuery& q, const QString& sql, const QVariantList& values)
 {

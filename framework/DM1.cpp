@@ -1,8 +1,8 @@
-#include "DM1.h"
+#include "framework/DM1.h"
 
-#include "Numbers.h"
-#include "Settings.h"
-#include "System.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/System.h"
 
 #include <QAtomicInt>
 #include <QDir>

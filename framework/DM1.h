@@ -7,9 +7,9 @@
 // before any window exists.
 #pragma once
 
-#include "Engine.h"
-#include "Profile.h"
-#include "Records.h"
+#include "framework/Engine.h"
+#include "framework/Profile.h"
+#include "framework/Records.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,11 +1,11 @@
 // The exchanger calculation of the data module: the model's row of HR, the
 // atmospheric pressure setting and the six air conditions go to the
 // exchanger library, whose result the windows and the printing read.
-#include "DM1.h"
+#include "framework/DM1.h"
 
 #include "JKV_VMG.h"
-#include "Numbers.h"
-#include "Settings.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QSqlQuery>
 #include <QStringList>

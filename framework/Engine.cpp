@@ -1,4 +1,4 @@
-#include "Engine.h"
+#include "framework/Engine.h"
 
 #include <QAtomicInt>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "Money.h"
+#include "framework/Money.h"
 
-#include "DM1.h"
-#include "Numbers.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
 
 #include <cmath>
 

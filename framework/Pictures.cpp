@@ -1,6 +1,6 @@
-#include "Pictures.h"
+#include "framework/Pictures.h"
 
-#include "System.h"
+#include "framework/platform/System.h"
 
 #include <QDir>
 #include <QFileInfo>

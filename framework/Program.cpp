@@ -1,8 +1,8 @@
-#include "Program.h"
+#include "framework/Program.h"
 
-#include "DM1.h"
-#include "MessageDlg.h"
-#include "System.h"
+#include "framework/DM1.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/platform/System.h"
 
 #include <QApplication>
 #include <QDir>

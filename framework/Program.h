@@ -2,7 +2,7 @@
 // fonts, data module, translated message boxes, main form, message loop.
 #pragma once
 
-#include "Profile.h"
+#include "framework/Profile.h"
 
 #include <QWidget>
 

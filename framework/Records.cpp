@@ -1,4 +1,4 @@
-#include "Records.h"
+#include "framework/Records.h"
 
 #include <cassert>
 

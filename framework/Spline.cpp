@@ -1,6 +1,6 @@
-#include "Spline.h"
+#include "framework/Spline.h"
 
-#include "numbers/Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <algorithm>
 

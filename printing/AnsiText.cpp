@@ -1,4 +1,4 @@
-#include "AnsiText.h"
+#include "printing/AnsiText.h"
 
 #include <QChar>
 #include <QList>

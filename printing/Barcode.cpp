@@ -1,4 +1,4 @@
-#include "Barcode.h"
+#include "printing/Barcode.h"
 
 #include <zint.h>
 

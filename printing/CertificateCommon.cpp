@@ -1,12 +1,12 @@
 // What the certificate pages share: the row of a certificate table, the
 // translated words, the page header and title, the cells and the wrapped
 // texts.
-#include "CertificatePages.h"
+#include "printing/CertificatePages.h"
 
-#include "DM1.h"
-#include "Pictures.h"
-#include "Program.h"
-#include "Settings.h"
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
+#include "framework/Program.h"
+#include "framework/platform/Settings.h"
 
 #include <QFileInfo>
 #include <QFont>

@@ -11,7 +11,7 @@
 // keep a white gap between them.
 #pragma once
 
-#include "PlafoOffer.h"
+#include "printing/PlafoOffer.h"
 
 #include <QColor>
 #include <QHash>

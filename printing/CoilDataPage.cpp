@@ -1,11 +1,11 @@
 // The coil data block of the external coil module's section: the coil
 // result record Batterie in three columns (coil, air side, fluid side)
 // whose rows follow the record's application.
-#include "CoilModulePages.h"
+#include "printing/CoilModulePages.h"
 
-#include "DM1.h"
-#include "Numbers.h"
-#include "coil/CoilTables.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "plafo/coil/CoilTables.h"
 
 #include <QCoreApplication>
 

@@ -1,17 +1,17 @@
 // The pages of the external coil module: the section and its blocks but the
 // coil data (CoilDataPage.cpp).
-#include "CoilModulePages.h"
+#include "printing/CoilModulePages.h"
 
-#include "OfferBlocks.h"
-#include "UnitBlocks.h"
-#include "UnitPages.h"
+#include "printing/OfferBlocks.h"
+#include "printing/UnitBlocks.h"
+#include "printing/UnitPages.h"
 
-#include "DM1.h"
-#include "Numbers.h"
-#include "Pictures.h"
-#include "coil/ModuleDimensions.h"
-#include "config/DrawingNumbers.h"
-#include "config/ModelKeys.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
+#include "plafo/coil/ModuleDimensions.h"
+#include "plafo/config/DrawingNumbers.h"
+#include "plafo/config/ModelKeys.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -10,7 +10,7 @@
 // (PrintCoilModulePages, UnitPages.h) opens the page and calls them.
 #pragma once
 
-#include "PlafoOffer.h"
+#include "printing/PlafoOffer.h"
 
 #include <QSize>
 #include <QString>

@@ -2,12 +2,12 @@
 // the two air paths (SingTab): the filters, the circular connections ER and
 // SR, and for the outdoor mounting the outdoor intake and outlet parts and
 // the outdoor mounting itself.
-#include "UnitBlocks.h"
-#include "UnitPages.h"
+#include "printing/UnitBlocks.h"
+#include "printing/UnitPages.h"
 
-#include "DM1.h"
-#include "DescriptionMemo.h"
-#include "Numbers.h"
+#include "framework/DM1.h"
+#include "printing/DescriptionMemo.h"
+#include "framework/numbers/Numbers.h"
 
 namespace printing {
 

@@ -1,7 +1,7 @@
-#include "DescriptionMemo.h"
+#include "printing/DescriptionMemo.h"
 
-#include "PageGrid.h"
-#include "Program.h"
+#include "printing/PageGrid.h"
+#include "framework/Program.h"
 
 #include <QFont>
 #include <QFontMetricsF>

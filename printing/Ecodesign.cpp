@@ -1,9 +1,9 @@
-#include "Ecodesign.h"
+#include "printing/Ecodesign.h"
 
-#include "DM1.h"
-#include "FanWindow.h"
-#include "Numbers.h"
-#include "calc/Components.h"
+#include "framework/DM1.h"
+#include "plafo/FanWindow.h"
+#include "framework/numbers/Numbers.h"
+#include "plafo/calc/Components.h"
 
 #include <QRegularExpression>
 

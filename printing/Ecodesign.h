@@ -25,7 +25,7 @@
 // limit. Figures are whole numbers, as the sheet prints them.
 #pragma once
 
-#include "PlafoOffer.h"
+#include "printing/PlafoOffer.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // The ecodesign information sheet: the unit's row of table CertifLOT6
 // printed as the table holds it, in the layout of the unit's typology.
-#include "CertificatePages.h"
-#include "UnitPages.h"
+#include "printing/CertificatePages.h"
+#include "printing/UnitPages.h"
 
-#include "DM1.h"
-#include "Settings.h"
+#include "framework/DM1.h"
+#include "framework/platform/Settings.h"
 
 #include <QVector>
 

@@ -1,12 +1,12 @@
 // The energy-performance (EPB) sheet: the unit's row of table CertifPEB
 // with the functions of the unit, its fan power and its heat-recovery
 // efficiency per flow, the laboratory's statement and the date.
-#include "CertificatePages.h"
-#include "UnitBlocks.h"
-#include "UnitPages.h"
+#include "printing/CertificatePages.h"
+#include "printing/UnitBlocks.h"
+#include "printing/UnitPages.h"
 
-#include "DM1.h"
-#include "Numbers.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QLocale>
 #include <QRegularExpression>

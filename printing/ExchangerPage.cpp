@@ -2,11 +2,11 @@
 // description, the air pressure of the calculation, the two inlet streams
 // and the two outlet streams with the exchanger's efficiencies and powers,
 // all from the result of the last exchanger calculation (JKVOutput).
-#include "UnitBlocks.h"
-#include "UnitPages.h"
+#include "printing/UnitBlocks.h"
+#include "printing/UnitPages.h"
 
-#include "DM1.h"
-#include "Numbers.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
 
 namespace printing {
 

@@ -3,12 +3,12 @@
 // largest by-pass flow, the octave-band sound power of both fans and their
 // A-weighted sound pressure in the user's sound test room. The values are
 // those the fan windows stored in FanPulsion and FanExtraction.
-#include "UnitBlocks.h"
-#include "UnitPages.h"
+#include "printing/UnitBlocks.h"
+#include "printing/UnitPages.h"
 
-#include "DM1.h"
-#include "Numbers.h"
-#include "Settings.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,12 +1,12 @@
 // The page header, the framed description blocks and the electric heater
 // block of the Plafo offer.
-#include "OfferBlocks.h"
+#include "printing/OfferBlocks.h"
 
-#include "DM1.h"
-#include "Numbers.h"
-#include "Pictures.h"
-#include "Settings.h"
-#include "dialogs/SettingsDialogs.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
+#include "framework/platform/Settings.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "Impressions.h"
+#include "printing/Impressions.h"
 
-#include "DM1.h"
-#include "DescriptionMemo.h"
-#include "Numbers.h"
-#include "RecordingCanvas.h"
-#include "Settings.h"
+#include "framework/DM1.h"
+#include "printing/DescriptionMemo.h"
+#include "framework/numbers/Numbers.h"
+#include "printing/RecordingCanvas.h"
+#include "framework/platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QCursor>

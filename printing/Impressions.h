@@ -11,9 +11,9 @@
 // `NbrePageTotal` set to the pages counted.
 #pragma once
 
-#include "PageGrid.h"
-#include "PrintCanvas.h"
-#include "QtCanvas.h"
+#include "printing/PageGrid.h"
+#include "printing/PrintCanvas.h"
+#include "printing/QtCanvas.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
 // The IRS detail of the price section: when the chosen base articles or
 // options hold IRS elements of the model, a framed block with the IRS
 // drawing and the dimensions A to D of every chosen element.
-#include "UnitBlocks.h"
-#include "UnitPages.h"
+#include "printing/UnitBlocks.h"
+#include "printing/UnitPages.h"
 
-#include "DM1.h"
-#include "Pictures.h"
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
 
 #include <QSqlQuery>
 

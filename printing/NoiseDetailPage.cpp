@@ -1,15 +1,15 @@
 // The sound-pressure detail page: the sound pressure that the unit's two
 // fans produce in the remembered test room, per octave band and in total,
 // unweighted (dBL) and A-weighted (dBA).
-#include "CertificatePages.h"
-#include "NoiseLevels.h"
-#include "UnitPages.h"
+#include "printing/CertificatePages.h"
+#include "printing/NoiseLevels.h"
+#include "printing/UnitPages.h"
 
-#include "DM1.h"
-#include "Numbers.h"
-#include "Settings.h"
-#include "calc/FanSound.h"
-#include "dialogs/SettingsDialogs.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "plafo/calc/FanSound.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
 namespace printing {
 

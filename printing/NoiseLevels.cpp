@@ -1,6 +1,6 @@
-#include "NoiseLevels.h"
+#include "printing/NoiseLevels.h"
 
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <cmath>
 

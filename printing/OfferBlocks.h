@@ -6,7 +6,7 @@
 // LigneSuivante and LigneBloc on the first free line below it.
 #pragma once
 
-#include "PlafoOffer.h"
+#include "printing/PlafoOffer.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "OfferCsv.h"
+#include "printing/OfferCsv.h"
 
-#include "AnsiText.h"
-#include "DM1.h"
-#include "Numbers.h"
-#include "PlafoOffer.h"
-#include "System.h"
+#include "printing/AnsiText.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "printing/PlafoOffer.h"
+#include "framework/platform/System.h"
 
 #include <QCoreApplication>
 #include <QFile>

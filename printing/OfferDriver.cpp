@@ -3,14 +3,14 @@
 // condition of each, the page breaks before blocks and the closing address
 // lines. The blocks are drawn by the page printers (OfferBlocks.h,
 // UnitPages.h).
-#include "PlafoOffer.h"
+#include "printing/PlafoOffer.h"
 
-#include "DM1.h"
-#include "OfferBlocks.h"
-#include "Settings.h"
-#include "UnitBlocks.h"
-#include "UnitPages.h"
-#include "config/ModelKeys.h"
+#include "framework/DM1.h"
+#include "printing/OfferBlocks.h"
+#include "framework/platform/Settings.h"
+#include "printing/UnitBlocks.h"
+#include "printing/UnitPages.h"
+#include "plafo/config/ModelKeys.h"
 
 #include <utility>
 

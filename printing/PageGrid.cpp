@@ -1,6 +1,6 @@
-#include "PageGrid.h"
+#include "printing/PageGrid.h"
 
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 namespace printing {
 

@@ -1,8 +1,8 @@
-#include "PlafoOffer.h"
+#include "printing/PlafoOffer.h"
 
-#include "DM1.h"
-#include "MainWindow.h"
-#include "config/ModelKeys.h"
+#include "framework/DM1.h"
+#include "plafo/MainWindow.h"
+#include "plafo/config/ModelKeys.h"
 
 #include <QCoreApplication>
 

@@ -10,9 +10,9 @@
 // itself: page breaks are the driver's.
 #pragma once
 
-#include "Impressions.h"
+#include "printing/Impressions.h"
 
-#include "config/Configuration.h"
+#include "plafo/config/Configuration.h"
 
 #include <QDateTime>
 #include <QString>

@@ -4,11 +4,11 @@
 // Money is printed as the rest of the program shows it (MoneyText): every
 // printed price is the value times the offer's net factor, rounded once,
 // and the total under a list is the sum of the prices printed above it.
-#include "OfferBlocks.h"
+#include "printing/OfferBlocks.h"
 
-#include "DM1.h"
-#include "Money.h"
-#include "Numbers.h"
+#include "framework/DM1.h"
+#include "framework/Money.h"
+#include "framework/numbers/Numbers.h"
 
 namespace printing {
 

@@ -1,6 +1,6 @@
-#include "PrintCanvas.h"
+#include "printing/PrintCanvas.h"
 
-#include "Barcode.h"
+#include "printing/Barcode.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

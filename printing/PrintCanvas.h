@@ -9,7 +9,7 @@
 // QtCanvas.h, and the recording canvas of the tests (RecordingCanvas.h).
 #pragma once
 
-#include "PageGrid.h"
+#include "printing/PageGrid.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,10 +1,10 @@
 // The production block and the quality-control bar code of the Plafo
 // offer's price section.
-#include "OfferBlocks.h"
-#include "UnitBlocks.h"
+#include "printing/OfferBlocks.h"
+#include "printing/UnitBlocks.h"
 
-#include "DM1.h"
-#include "Numbers.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
 
 namespace printing {
 

@@ -1,7 +1,7 @@
-#include "QtCanvas.h"
+#include "printing/QtCanvas.h"
 
-#include "Program.h"
-#include "System.h"
+#include "framework/Program.h"
+#include "framework/platform/System.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>

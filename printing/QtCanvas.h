@@ -4,7 +4,7 @@
 // resolution, scaled to the same device units).
 #pragma once
 
-#include "PrintCanvas.h"
+#include "printing/PrintCanvas.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "RecordingCanvas.h"
+#include "printing/RecordingCanvas.h"
 
 namespace printing {
 

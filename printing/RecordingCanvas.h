@@ -4,7 +4,7 @@
 // document).
 #pragma once
 
-#include "PrintCanvas.h"
+#include "printing/PrintCanvas.h"
 
 #include <QStringList>
 

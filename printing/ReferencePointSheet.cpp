@@ -1,12 +1,12 @@
 // The ecodesign sheet at the reference point: the figures of Ecodesign.h
 // for the configured unit in a table of seven rows, and optionally the
 // unit's working-area picture below it.
-#include "CertificatePages.h"
-#include "Ecodesign.h"
+#include "printing/CertificatePages.h"
+#include "printing/Ecodesign.h"
 
-#include "DM1.h"
-#include "Numbers.h"
-#include "Pictures.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
 
 #include <QFileInfo>
 

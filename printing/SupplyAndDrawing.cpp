@@ -1,12 +1,12 @@
 // The electric supply block of the technical section (table AlimKW by the
 // number of electric heaters), the landscape drawing page of the unit, and
 // the lengths and weights of parts of the unit from the price table.
-#include "UnitBlocks.h"
-#include "UnitPages.h"
+#include "printing/UnitBlocks.h"
+#include "printing/UnitPages.h"
 
-#include "DM1.h"
-#include "Pictures.h"
-#include "System.h"
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
+#include "framework/platform/System.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "UnitBlocks.h"
+#include "printing/UnitBlocks.h"
 
-#include "DM1.h"
-#include "Numbers.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
 
 namespace printing {
 

@@ -8,8 +8,8 @@
 // calculation without a result prints its labels and no figures.
 #pragma once
 
-#include "PlafoOffer.h"
-#include "PrintCanvas.h"
+#include "printing/PlafoOffer.h"
+#include "printing/PrintCanvas.h"
 
 #include <QString>
 #include <QVector>

@@ -18,7 +18,7 @@
 // pages both times and must not depend on having run before.
 #pragma once
 
-#include "PlafoOffer.h"
+#include "printing/PlafoOffer.h"
 
 #include <QString>
 

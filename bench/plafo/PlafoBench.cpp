@@ -7,12 +7,12 @@
 // - the full rating of the "450 YK R" supply fan (RemplirDatas: five spline
 //   fits, the system curve and the intersections), with and without reading
 //   the fan tables, and the fan sound.
-#include "calc/Components.h"
-#include "calc/FanRating.h"
-#include "calc/FanSound.h"
+#include "plafo/calc/Components.h"
+#include "plafo/calc/FanRating.h"
+#include "plafo/calc/FanSound.h"
 
-#include "Profile.h"
-#include "numbers/Numbers.h"
+#include "framework/Profile.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

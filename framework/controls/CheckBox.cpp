@@ -1,4 +1,4 @@
-#include "CheckBox.h"
+#include "framework/controls/CheckBox.h"
 
 namespace controls {
 

@@ -1,6 +1,6 @@
-#include "FlowFields.h"
+#include "framework/controls/FlowFields.h"
 
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "framework/controls/Form.h"
 
 #include <QAbstractButton>
 #include <QEventLoop>

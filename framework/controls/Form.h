@@ -24,7 +24,7 @@
 // FormCloseQuery and FormClose; if they refuse it is hidden all the same).
 #pragma once
 
-#include "ModalResult.h"
+#include "framework/controls/ModalResult.h"
 
 #include <QDialog>
 #include <QPointer>

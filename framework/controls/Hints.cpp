@@ -1,4 +1,4 @@
-#include "Hints.h"
+#include "framework/controls/Hints.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,6 +1,6 @@
-#include "KeyFilter.h"
+#include "framework/controls/KeyFilter.h"
 
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "LookupCombo.h"
+#include "framework/controls/LookupCombo.h"
 
 #include <QSignalBlocker>
 

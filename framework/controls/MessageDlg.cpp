@@ -1,4 +1,4 @@
-#include "MessageDlg.h"
+#include "framework/controls/MessageDlg.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

@@ -11,7 +11,7 @@
 // closing the box otherwise counts as its Cancel button, else No, else OK.
 #pragma once
 
-#include "ModalResult.h"
+#include "framework/controls/ModalResult.h"
 
 #include <QFlags>
 #include <QList>

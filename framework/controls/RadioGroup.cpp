@@ -1,4 +1,4 @@
-#include "RadioGroup.h"
+#include "framework/controls/RadioGroup.h"
 
 #include <QGridLayout>
 #include <QRadioButton>

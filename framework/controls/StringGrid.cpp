@@ -1,4 +1,4 @@
-#include "StringGrid.h"
+#include "framework/controls/StringGrid.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

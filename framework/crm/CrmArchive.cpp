@@ -1,9 +1,9 @@
-#include "CrmArchive.h"
+#include "framework/crm/CrmArchive.h"
 
-#include "CrmConnection.h"
-#include "Numbers.h"
-#include "System.h"
-#include "dialogs/MessageTexts.h"
+#include "framework/crm/CrmConnection.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/System.h"
+#include "framework/dialogs/MessageTexts.h"
 
 #include <QDir>
 #include <QFile>

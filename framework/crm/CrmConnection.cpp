@@ -1,8 +1,8 @@
-#include "CrmConnection.h"
+#include "framework/crm/CrmConnection.h"
 
-#include "BoundStatement.h"
-#include "Settings.h"
-#include "dialogs/MessageTexts.h"
+#include "framework/BoundStatement.h"
+#include "framework/platform/Settings.h"
+#include "framework/dialogs/MessageTexts.h"
 
 #include <QAtomicInt>
 #include <QFile>

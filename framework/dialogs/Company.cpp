@@ -1,8 +1,8 @@
-#include "SettingsDialogs.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "Settings.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/platform/Settings.h"
 
 #include <QLabel>
 #include <QLineEdit>

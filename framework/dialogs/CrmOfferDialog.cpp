@@ -1,14 +1,14 @@
-#include "CrmOfferDialog.h"
+#include "framework/dialogs/CrmOfferDialog.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "DocumentOutput.h"
-#include "MessageTexts.h"
-#include "Numbers.h"
-#include "Settings.h"
-#include "SettingsDialogs.h"
-#include "System.h"
-#include "crm/CrmArchive.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "framework/dialogs/MessageTexts.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/dialogs/SettingsDialogs.h"
+#include "framework/platform/System.h"
+#include "framework/crm/CrmArchive.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,8 +11,8 @@
 // dialog shows.
 #pragma once
 
-#include "OfferDialog.h"
-#include "crm/CrmConnection.h"
+#include "framework/dialogs/OfferDialog.h"
+#include "framework/crm/CrmConnection.h"
 
 #include <QDateTime>
 #include <QSqlRecord>

@@ -1,9 +1,9 @@
-#include "SettingsDialogs.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "Numbers.h"
-#include "Settings.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QHeaderView>
 #include <QLabel>

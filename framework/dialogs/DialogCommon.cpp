@@ -1,9 +1,9 @@
-#include "SettingsDialogs.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
-#include "DM1.h"
-#include "Numbers.h"
-#include "Pictures.h"
-#include "Settings.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
+#include "framework/platform/Settings.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "DocumentOutput.h"
+#include "framework/dialogs/DocumentOutput.h"
 
-#include "MessageTexts.h"
-#include "System.h"
+#include "framework/dialogs/MessageTexts.h"
+#include "framework/platform/System.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "DrawingViewer.h"
+#include "framework/dialogs/DrawingViewer.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "DocumentOutput.h"
-#include "Numbers.h"
-#include "Pictures.h"
-#include "Settings.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
+#include "framework/platform/Settings.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -11,7 +11,7 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "Form.h"
+#include "framework/controls/Form.h"
 
 #include <QDate>
 #include <QImage>

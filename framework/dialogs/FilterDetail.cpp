@@ -1,9 +1,9 @@
-#include "FilterDetail.h"
+#include "framework/dialogs/FilterDetail.h"
 
-#include "DM1.h"
-#include "FlowFields.h"
-#include "Numbers.h"
-#include "Settings.h"
+#include "framework/DM1.h"
+#include "framework/controls/FlowFields.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QGridLayout>
 #include <QLabel>

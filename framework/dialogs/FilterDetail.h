@@ -7,7 +7,7 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "Form.h"
+#include "framework/controls/Form.h"
 
 class QLabel;
 class TDM1;

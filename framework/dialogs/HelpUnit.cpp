@@ -1,6 +1,6 @@
-#include "SettingsDialogs.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
-#include "DM1.h"
+#include "framework/DM1.h"
 
 #include <QLabel>
 

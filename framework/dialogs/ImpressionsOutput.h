@@ -8,10 +8,10 @@
 // its CSV export, before any offer dialog or drawing viewer opens.
 #pragma once
 
-#include "DM1.h"
-#include "DocumentOutput.h"
-#include "Impressions.h"
-#include "PrintCanvas.h"
+#include "framework/DM1.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "printing/Impressions.h"
+#include "printing/PrintCanvas.h"
 
 #include <QPoint>
 

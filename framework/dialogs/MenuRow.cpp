@@ -1,10 +1,10 @@
-#include "MenuRow.h"
+#include "framework/dialogs/MenuRow.h"
 
-#include "DM1.h"
-#include "LookupCombo.h"
-#include "Numbers.h"
-#include "Settings.h"
-#include "SettingsDialogs.h"
+#include "framework/DM1.h"
+#include "framework/controls/LookupCombo.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
 #include <QFontMetrics>
 #include <QPushButton>

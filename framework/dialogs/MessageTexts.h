@@ -4,7 +4,7 @@
 // database alone) the key itself, so a message is never empty.
 #pragma once
 
-#include "DM1.h"
+#include "framework/DM1.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "NRCurves.h"
+#include "framework/dialogs/NRCurves.h"
 
-#include "DM1.h"
-#include "Spline.h"
-#include "numbers/Numbers.h"
-#include "platform/Settings.h"
+#include "framework/DM1.h"
+#include "framework/Spline.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

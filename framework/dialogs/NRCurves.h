@@ -8,7 +8,7 @@
 // fan without a working point) is not drawn; the curves always are.
 #pragma once
 
-#include "controls/Form.h"
+#include "framework/controls/Form.h"
 
 #include <QAbstractButton>  // Form's button pointers need the complete type
 #include <QPoint>

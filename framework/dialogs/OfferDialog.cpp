@@ -1,13 +1,13 @@
-#include "OfferDialog.h"
+#include "framework/dialogs/OfferDialog.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "DocumentOutput.h"
-#include "MessageTexts.h"
-#include "Numbers.h"
-#include "Settings.h"
-#include "SettingsDialogs.h"
-#include "TranslationEditor.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "framework/dialogs/MessageTexts.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/dialogs/SettingsDialogs.h"
+#include "framework/dialogs/TranslationEditor.h"
 
 #include <QLabel>
 #include <QLineEdit>

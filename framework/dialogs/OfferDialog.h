@@ -14,8 +14,8 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "Form.h"
-#include "Records.h"
+#include "framework/controls/Form.h"
+#include "framework/Records.h"
 
 #include <QString>
 #include <QStringList>

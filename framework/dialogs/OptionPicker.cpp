@@ -1,11 +1,11 @@
-#include "OptionPicker.h"
+#include "framework/dialogs/OptionPicker.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "Numbers.h"
-#include "Settings.h"
-#include "SettingsDialogs.h"
-#include "System.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/dialogs/SettingsDialogs.h"
+#include "framework/platform/System.h"
 
 #include <QHeaderView>
 #include <QLabel>

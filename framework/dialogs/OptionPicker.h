@@ -8,8 +8,8 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "Form.h"
-#include "Money.h"
+#include "framework/controls/Form.h"
+#include "framework/Money.h"
 
 #include <QSqlDatabase>
 #include <QString>

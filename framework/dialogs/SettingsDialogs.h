@@ -8,7 +8,7 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "Form.h"
+#include "framework/controls/Form.h"
 
 #include <QPixmap>
 #include <QSize>

@@ -1,12 +1,12 @@
-#include "TestRoom.h"
+#include "framework/dialogs/TestRoom.h"
 
-#include "DM1.h"
-#include "Pictures.h"
-#include "controls/KeyFilter.h"
-#include "controls/LookupCombo.h"
-#include "controls/MessageDlg.h"
-#include "numbers/Numbers.h"
-#include "platform/Settings.h"
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
+#include "framework/controls/KeyFilter.h"
+#include "framework/controls/LookupCombo.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QButtonGroup>
 #include <QEvent>

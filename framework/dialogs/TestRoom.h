@@ -16,7 +16,7 @@
 // both fan-chosen flags, so the offer road rates both fans again.
 #pragma once
 
-#include "controls/Form.h"
+#include "framework/controls/Form.h"
 
 #include <QAbstractButton>  // Form's button pointers need the complete type
 #include <QString>

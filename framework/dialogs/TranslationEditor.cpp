@@ -1,12 +1,12 @@
-#include "TranslationEditor.h"
+#include "framework/dialogs/TranslationEditor.h"
 
-#include "BoundStatement.h"
-#include "Controls.h"
-#include "DM1.h"
-#include "DocumentOutput.h"
-#include "MessageTexts.h"
-#include "Numbers.h"
-#include "System.h"
+#include "framework/BoundStatement.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "framework/dialogs/MessageTexts.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/System.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -18,7 +18,7 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "Form.h"
+#include "framework/controls/Form.h"
 
 #include <QColor>
 #include <QDate>

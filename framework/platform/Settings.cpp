@@ -16,9 +16,9 @@
 //   wrong, a header that cannot be read and the lines below it) is never read
 //   as a value but is kept as it stands and written back in its place, so
 //   nothing typed into the file is lost by a later write.
-#include "Settings.h"
+#include "framework/platform/Settings.h"
 
-#include "System.h"
+#include "framework/platform/System.h"
 
 #include <QCoreApplication>
 #include <QDir>

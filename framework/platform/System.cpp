@@ -1,4 +1,4 @@
-#include "System.h"
+#include "framework/platform/System.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

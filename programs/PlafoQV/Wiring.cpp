@@ -1,16 +1,16 @@
-#include "Wiring.h"
+#include "programs/PlafoQV/Wiring.h"
 
-#include "CoilModule.h"
-#include "DM1.h"
-#include "FanWindow.h"
-#include "MainWindow.h"
-#include "PlafoOffer.h"
-#include "StartWindow.h"
-#include "dialogs/CrmOfferDialog.h"
-#include "dialogs/DrawingViewer.h"
-#include "dialogs/ImpressionsOutput.h"
-#include "dialogs/SettingsDialogs.h"
-#include "dialogs/TranslationEditor.h"
+#include "plafo/CoilModule.h"
+#include "framework/DM1.h"
+#include "plafo/FanWindow.h"
+#include "plafo/MainWindow.h"
+#include "printing/PlafoOffer.h"
+#include "plafo/StartWindow.h"
+#include "framework/dialogs/CrmOfferDialog.h"
+#include "framework/dialogs/DrawingViewer.h"
+#include "framework/dialogs/ImpressionsOutput.h"
+#include "framework/dialogs/SettingsDialogs.h"
+#include "framework/dialogs/TranslationEditor.h"
 
 #include <QLineEdit>
 

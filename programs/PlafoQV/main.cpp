@@ -1,8 +1,8 @@
 // The Plafo QV series program.
-#include "Program.h"
+#include "framework/Program.h"
 
-#include "StartWindow.h"
-#include "Wiring.h"
+#include "plafo/StartWindow.h"
+#include "programs/PlafoQV/Wiring.h"
 
 int main(int argc, char** argv)
 {

@@ -1,15 +1,15 @@
-#include "CoilModule.h"
+#include "plafo/CoilModule.h"
 
-#include "calc/Components.h"
-#include "coil/Catalogue.h"
-#include "coil/LibraryErrors.h"
-#include "coil/NumericKeys.h"
+#include "plafo/calc/Components.h"
+#include "plafo/coil/Catalogue.h"
+#include "plafo/coil/LibraryErrors.h"
+#include "plafo/coil/NumericKeys.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "Numbers.h"
-#include "Settings.h"
-#include "dialogs/SettingsDialogs.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -14,10 +14,10 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "Form.h"
+#include "framework/controls/Form.h"
 
-#include "coil/Arguments.h"
-#include "coil/Results.h"
+#include "plafo/coil/Arguments.h"
+#include "plafo/coil/Results.h"
 
 #include <QString>
 #include <QVector>

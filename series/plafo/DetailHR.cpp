@@ -1,9 +1,9 @@
-#include "DetailHR.h"
+#include "plafo/DetailHR.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "Numbers.h"
-#include "Settings.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,17 +1,17 @@
-#include "FanWindow.h"
+#include "plafo/FanWindow.h"
 
-#include "FanWindowEBM.h"
-#include "MainState.h"
+#include "plafo/FanWindowEBM.h"
+#include "plafo/MainState.h"
 
-#include "DM1.h"
-#include "controls/FlowFields.h"
-#include "controls/KeyFilter.h"
-#include "controls/MessageDlg.h"
-#include "controls/StringGrid.h"
-#include "dialogs/NRCurves.h"
-#include "dialogs/TestRoom.h"
-#include "numbers/Numbers.h"
-#include "platform/Settings.h"
+#include "framework/DM1.h"
+#include "framework/controls/FlowFields.h"
+#include "framework/controls/KeyFilter.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/StringGrid.h"
+#include "framework/dialogs/NRCurves.h"
+#include "framework/dialogs/TestRoom.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

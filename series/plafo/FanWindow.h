@@ -39,12 +39,12 @@
 // record is emptied and its flag cleared, so the offer road rates it again.
 #pragma once
 
-#include "calc/FanRating.h"
-#include "calc/FanSound.h"
+#include "plafo/calc/FanRating.h"
+#include "plafo/calc/FanSound.h"
 
-#include "controls/Form.h"
+#include "framework/controls/Form.h"
 
-#include "Records.h"
+#include "framework/Records.h"
 
 #include <QAbstractButton>  // Form's button pointers need the complete type
 #include <QSqlDatabase>

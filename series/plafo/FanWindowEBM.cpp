@@ -1,8 +1,8 @@
-#include "FanWindowEBM.h"
+#include "plafo/FanWindowEBM.h"
 
 #include "VelmoraFanSound.h"
 
-#include "numbers/Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <cmath>
 #include <vector>

@@ -27,7 +27,7 @@
 // nothing over, so the side stays unchosen.
 #pragma once
 
-#include "FanWindow.h"
+#include "plafo/FanWindow.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "HeaterWindows.h"
+#include "plafo/HeaterWindows.h"
 
-#include "DM1.h"
-#include "controls/FlowFields.h"
-#include "numbers/Numbers.h"
-#include "platform/Settings.h"
+#include "framework/DM1.h"
+#include "framework/controls/FlowFields.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QGridLayout>
 #include <QLabel>

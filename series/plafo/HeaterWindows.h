@@ -9,9 +9,9 @@
 // the module's mounting changes.
 #pragma once
 
-#include "controls/Form.h"
+#include "framework/controls/Form.h"
 
-#include "Records.h"
+#include "framework/Records.h"
 
 #include <QAbstractButton>  // Form's button pointers need the complete type
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "MainState.h"
+#include "plafo/MainState.h"
 
 namespace plafo {
 

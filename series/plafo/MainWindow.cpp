@@ -1,18 +1,18 @@
 // The configuration window: construction, presets by model, activation with
 // the remembered choices, closing, translation and the menu row.
-#include "MainWindow.h"
+#include "plafo/MainWindow.h"
 
-#include "MainState.h"
-#include "StartWindow.h"
-#include "config/ModelKeys.h"
+#include "plafo/MainState.h"
+#include "plafo/StartWindow.h"
+#include "plafo/config/ModelKeys.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "Numbers.h"
-#include "Settings.h"
-#include "dialogs/MenuRow.h"
-#include "dialogs/OptionPicker.h"
-#include "dialogs/SettingsDialogs.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/dialogs/MenuRow.h"
+#include "framework/dialogs/OptionPicker.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
 #include <QCloseEvent>
 #include <QFrame>

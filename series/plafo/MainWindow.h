@@ -18,11 +18,11 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "Form.h"
+#include "framework/controls/Form.h"
 
-#include "calc/Components.h"
-#include "config/Configuration.h"
-#include "config/HotSpots.h"
+#include "plafo/calc/Components.h"
+#include "plafo/config/Configuration.h"
+#include "plafo/config/HotSpots.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,16 +1,16 @@
 // The configuration window's option groups and the view of the external
 // coil module.
-#include "MainWindow.h"
+#include "plafo/MainWindow.h"
 
-#include "HeaterWindows.h"
-#include "MainState.h"
-#include "StartWindow.h"
-#include "config/DrawingNumbers.h"
-#include "config/ModelKeys.h"
+#include "plafo/HeaterWindows.h"
+#include "plafo/MainState.h"
+#include "plafo/StartWindow.h"
+#include "plafo/config/DrawingNumbers.h"
+#include "plafo/config/ModelKeys.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "Numbers.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

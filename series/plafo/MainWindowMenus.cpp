@@ -1,19 +1,19 @@
 // The configuration window's menus and command buttons, the offer road, and
 // the routines that price the configuration and compute its pressure drops.
-#include "MainWindow.h"
+#include "plafo/MainWindow.h"
 
-#include "MainState.h"
-#include "StartWindow.h"
-#include "config/Accessories.h"
-#include "config/ModelKeys.h"
-#include "config/QualityCode.h"
+#include "plafo/MainState.h"
+#include "plafo/StartWindow.h"
+#include "plafo/config/Accessories.h"
+#include "plafo/config/ModelKeys.h"
+#include "plafo/config/QualityCode.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "Numbers.h"
-#include "Settings.h"
-#include "dialogs/OptionPicker.h"
-#include "dialogs/SettingsDialogs.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/dialogs/OptionPicker.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>

@@ -1,18 +1,18 @@
 // The configuration window's drawing: hit-testing, zone pictures, hints,
 // zone clicks and side views; and the painting of the price grids.
-#include "MainWindow.h"
+#include "plafo/MainWindow.h"
 
-#include "DetailHR.h"
-#include "HeaterWindows.h"
-#include "MainState.h"
-#include "StartWindow.h"
-#include "config/DrawingNumbers.h"
+#include "plafo/DetailHR.h"
+#include "plafo/HeaterWindows.h"
+#include "plafo/MainState.h"
+#include "plafo/StartWindow.h"
+#include "plafo/config/DrawingNumbers.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "Numbers.h"
-#include "Pictures.h"
-#include "dialogs/FilterDetail.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
+#include "framework/dialogs/FilterDetail.h"
 
 #include <QEvent>
 #include <QLabel>

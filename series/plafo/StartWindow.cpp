@@ -1,12 +1,12 @@
-#include "StartWindow.h"
+#include "plafo/StartWindow.h"
 
-#include "Controls.h"
-#include "DM1.h"
-#include "Numbers.h"
-#include "Pictures.h"
-#include "Settings.h"
-#include "dialogs/MenuRow.h"
-#include "dialogs/SettingsDialogs.h"
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
+#include "framework/platform/Settings.h"
+#include "framework/dialogs/MenuRow.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // Consistency of the built sample data set: the tables and columns the
 // programs read, translations of the series, models with their components,
 // fans, prices and pictures, the noise-rating curves and the drawings.
-#include "TestEnv.h"
+#include "tests/support/TestEnv.h"
 
 #include <QDir>
 #include <QFileInfo>

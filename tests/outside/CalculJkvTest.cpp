@@ -1,10 +1,10 @@
 // The data module's exchanger calculation on the built data set: the range
 // test at both limits, no stale result when no calculation is made, the
 // pressure setting, the K variant of the compact models.
-#include "ProgramTree.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
 #include "JKV_VMG.h"
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

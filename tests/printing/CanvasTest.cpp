@@ -1,7 +1,7 @@
 // The canvas itself: what the recording canvas keeps, bar codes, pictures.
-#include "Barcode.h"
-#include "PrintingFixture.h"
-#include "RecordingCanvas.h"
+#include "printing/Barcode.h"
+#include "tests/printing/PrintingFixture.h"
+#include "printing/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

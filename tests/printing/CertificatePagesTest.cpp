@@ -2,10 +2,10 @@
 // sheet in the layout of its typology, the energy-performance sheet, the
 // ecodesign sheet at the reference point, and the document with all of them
 // leaving the user's selection as it was.
-#include "WorkingPoint.h"
+#include "tests/printing/WorkingPoint.h"
 
-#include "CertificatePages.h"
-#include "UnitPages.h"
+#include "printing/CertificatePages.h"
+#include "printing/UnitPages.h"
 
 #include <QSqlQuery>
 

@@ -4,16 +4,16 @@
 // application, the module's drawing with its H x B, the dampers, the
 // production list, the round connections and outdoor mounting, the prices
 // per document kind, and one offer read back from its PDF.
-#include "OfferFixture.h"
+#include "tests/printing/OfferFixture.h"
 
-#include "CoilModulePages.h"
-#include "UnitPages.h"
+#include "printing/CoilModulePages.h"
+#include "printing/UnitPages.h"
 
-#include "coil/Arguments.h"
-#include "coil/Catalogue.h"
-#include "coil/Results.h"
+#include "plafo/coil/Arguments.h"
+#include "plafo/coil/Catalogue.h"
+#include "plafo/coil/Results.h"
 
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // The description memo's lines: the 30-line cap, empty lines, word wrap.
-#include "DescriptionMemo.h"
-#include "PrintingFixture.h"
+#include "printing/DescriptionMemo.h"
+#include "tests/printing/PrintingFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // filter correction, SFPint limit and verdict from fixed inputs; SFPint
 // from fixed fan data; and the figures of a configured unit, computed
 // without changing the user's selection.
-#include "WorkingPoint.h"
+#include "tests/printing/WorkingPoint.h"
 
-#include "Ecodesign.h"
+#include "printing/Ecodesign.h"
 
 #include <gtest/gtest.h>
 

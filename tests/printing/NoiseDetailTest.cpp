@@ -1,10 +1,10 @@
 // The sound-pressure detail page: the levels per octave band from the two
 // fans' sound, and the page on the recording canvas.
-#include "OfferFixture.h"
+#include "tests/printing/OfferFixture.h"
 
-#include "CertificatePages.h"
-#include "NoiseLevels.h"
-#include "Numbers.h"
+#include "printing/CertificatePages.h"
+#include "printing/NoiseLevels.h"
+#include "framework/numbers/Numbers.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The page printers of the offer on the recording canvas: framed text
 // blocks, the electric heater block, the production block with its supply
 // lines, the bar code, the price lists and the price block.
-#include "OfferFixture.h"
+#include "tests/printing/OfferFixture.h"
 
 #include <QSqlQuery>
 

@@ -1,9 +1,9 @@
 // The CSV pair of an offer: header, line ends and code page, one line per
 // piece, the option file and the stale one, the ordering ids by date.
-#include "OfferFixture.h"
+#include "tests/printing/OfferFixture.h"
 
-#include "AnsiText.h"
-#include "OfferCsv.h"
+#include "printing/AnsiText.h"
+#include "printing/OfferCsv.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,15 +3,15 @@
 // installs it, and the outside tools that read a written PDF back.
 #pragma once
 
-#include "PrintingFixture.h"
-#include "ProgramTree.h"
+#include "tests/printing/PrintingFixture.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "MainState.h"
-#include "MainWindow.h"
-#include "PlafoOffer.h"
-#include "StartWindow.h"
+#include "plafo/MainState.h"
+#include "plafo/MainWindow.h"
+#include "printing/PlafoOffer.h"
+#include "plafo/StartWindow.h"
 
-#include "dialogs/ImpressionsOutput.h"
+#include "framework/dialogs/ImpressionsOutput.h"
 
 #include <QFile>
 #include <QLineEdit>

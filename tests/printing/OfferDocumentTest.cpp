@@ -2,11 +2,11 @@
 // with options chosen in the option picker, the offer printing installed
 // as the program installs it, three PDF documents read back with the
 // poppler tools and zbarimg, and the CSV pair beside them.
-#include "OfferDocumentFixture.h"
+#include "tests/printing/OfferDocumentFixture.h"
 
-#include "Controls.h"
-#include "RadioGroup.h"
-#include "dialogs/OptionPicker.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/RadioGroup.h"
+#include "framework/dialogs/OptionPicker.h"
 
 #include <QDir>
 

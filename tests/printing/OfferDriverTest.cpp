@@ -1,7 +1,7 @@
 // The offer driver on the recording canvas: the blocks of each document
 // kind in their order, the conditions of the optional blocks, the page
 // header on every page, page breaks and the page total.
-#include "OfferFixture.h"
+#include "tests/printing/OfferFixture.h"
 
 #include <gtest/gtest.h>
 

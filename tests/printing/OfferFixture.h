@@ -4,16 +4,16 @@
 // recording canvas.
 #pragma once
 
-#include "PrintingFixture.h"
-#include "ProgramTree.h"
+#include "tests/printing/PrintingFixture.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "OfferBlocks.h"
-#include "PlafoOffer.h"
-#include "RecordingCanvas.h"
+#include "printing/OfferBlocks.h"
+#include "printing/PlafoOffer.h"
+#include "printing/RecordingCanvas.h"
 
-#include "config/Configuration.h"
-#include "config/Prices.h"
-#include "config/QualityCode.h"
+#include "plafo/config/Configuration.h"
+#include "plafo/config/Prices.h"
+#include "plafo/config/QualityCode.h"
 
 #include <QDateTime>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 // The offer page layout: grid conversion, framed blocks, the page-break rule,
 // the new page, the address line, the page total and the PDF settings.
-#include "PrintingFixture.h"
-#include "RecordingCanvas.h"
-#include "Settings.h"
+#include "tests/printing/PrintingFixture.h"
+#include "printing/RecordingCanvas.h"
+#include "framework/platform/Settings.h"
 
 #include <gtest/gtest.h>
 

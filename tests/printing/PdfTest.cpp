@@ -1,6 +1,6 @@
 // Real documents: a PDF read back with the poppler tools and zbarimg, the
 // printer canvas (printing into a PDF file), and failed writes.
-#include "PrintingFixture.h"
+#include "tests/printing/PrintingFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "PrintingFixture.h"
+#include "tests/printing/PrintingFixture.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -2,9 +2,9 @@
 // settings in a temporary folder, and the outside tools that read a PDF back.
 #pragma once
 
-#include "DM1.h"
-#include "Impressions.h"
-#include "TestEnv.h"
+#include "framework/DM1.h"
+#include "printing/Impressions.h"
+#include "tests/support/TestEnv.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,14 +3,14 @@
 // option picker), printed as PDF and read back: fans, exchanger, filters,
 // connections, supply, the landscape drawing page and the IRS detail, with
 // the figures of the records that fed them.
-#include "OfferDocumentFixture.h"
+#include "tests/printing/OfferDocumentFixture.h"
 
-#include "FanWindow.h"
-#include "UnitBlocks.h"
+#include "plafo/FanWindow.h"
+#include "printing/UnitBlocks.h"
 
-#include "Controls.h"
-#include "Numbers.h"
-#include "dialogs/OptionPicker.h"
+#include "framework/controls/Controls.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/dialogs/OptionPicker.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // exchanger block, the filter, connection and outdoor blocks, the electric
 // supply block, the drawing page, the unit's lengths and weights and the IRS
 // detail, each checked against the records that fed it.
-#include "OfferFixture.h"
+#include "tests/printing/OfferFixture.h"
 
-#include "UnitBlocks.h"
-#include "UnitPages.h"
+#include "printing/UnitBlocks.h"
+#include "printing/UnitPages.h"
 
-#include "Numbers.h"
-#include "Pictures.h"
-#include "config/ModelKeys.h"
-#include "dialogs/OptionPicker.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
+#include "plafo/config/ModelKeys.h"
+#include "framework/dialogs/OptionPicker.h"
 
 #include <QSqlQuery>
 

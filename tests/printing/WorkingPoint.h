@@ -4,10 +4,10 @@
 // air paths, both fan records and the external pressures.
 #pragma once
 
-#include "OfferFixture.h"
+#include "tests/printing/OfferFixture.h"
 
-#include "FanWindow.h"
-#include "calc/Components.h"
+#include "plafo/FanWindow.h"
+#include "plafo/calc/Components.h"
 
 #include <QFile>
 

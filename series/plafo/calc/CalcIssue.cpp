@@ -1,4 +1,4 @@
-#include "CalcIssue.h"
+#include "plafo/calc/CalcIssue.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "Components.h"
+#include "plafo/calc/Components.h"
 
-#include "numbers/Numbers.h"
-#include "platform/Settings.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QSqlQuery>
 

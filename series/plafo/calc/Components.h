@@ -17,10 +17,10 @@
 // Components.cpp); the filter, heater, fan windows and the printing read them.
 #pragma once
 
-#include "CalcIssue.h"
+#include "plafo/calc/CalcIssue.h"
 
-#include "Profile.h"
-#include "Records.h"
+#include "framework/Profile.h"
+#include "framework/Records.h"
 
 #include <QSqlDatabase>
 #include <QString>

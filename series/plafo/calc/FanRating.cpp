@@ -1,6 +1,6 @@
-#include "FanRating.h"
+#include "plafo/calc/FanRating.h"
 
-#include "numbers/Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

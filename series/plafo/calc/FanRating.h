@@ -19,11 +19,11 @@
 // AxisStep. ZovFanRating bundles loading, rating and the working record.
 #pragma once
 
-#include "CalcIssue.h"
-#include "FanRecords.h"
+#include "plafo/calc/CalcIssue.h"
+#include "plafo/calc/FanRecords.h"
 
-#include "Records.h"
-#include "Spline.h"
+#include "framework/Records.h"
+#include "framework/Spline.h"
 
 #include <QSqlDatabase>
 #include <QString>

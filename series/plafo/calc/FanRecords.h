@@ -3,7 +3,7 @@
 // electrical values as decimal texts, and its curves resampled by the spline.
 #pragma once
 
-#include "Spline.h"
+#include "framework/Spline.h"
 
 #include <QString>
 

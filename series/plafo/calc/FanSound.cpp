@@ -1,9 +1,9 @@
-#include "FanSound.h"
+#include "plafo/calc/FanSound.h"
 
-#include "FanRating.h"
+#include "plafo/calc/FanRating.h"
 
-#include "numbers/Numbers.h"
-#include "platform/Settings.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -13,11 +13,11 @@
 // "txt0222", "txt0224", "txt0497" and "txt0499" + " : ".
 #pragma once
 
-#include "CalcIssue.h"
-#include "FanRecords.h"
+#include "plafo/calc/CalcIssue.h"
+#include "plafo/calc/FanRecords.h"
 
-#include "Profile.h"
-#include "Records.h"
+#include "framework/Profile.h"
+#include "framework/Records.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Arguments.h"
+#include "plafo/coil/Arguments.h"
 
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 namespace plafo::coil {
 

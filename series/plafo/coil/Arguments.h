@@ -3,8 +3,8 @@
 // air flow in its two units.
 #pragma once
 
-#include "CoilTables.h"
-#include "Dllv5Call.h"
+#include "plafo/coil/CoilTables.h"
+#include "plafo/coil/Dllv5Call.h"
 
 #include <QString>
 

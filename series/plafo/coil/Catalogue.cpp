@@ -1,4 +1,4 @@
-#include "Catalogue.h"
+#include "plafo/coil/Catalogue.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -2,7 +2,7 @@
 // type of a model's external module (table HR of the series database).
 #pragma once
 
-#include "Arguments.h"
+#include "plafo/coil/Arguments.h"
 
 #include <QSqlDatabase>
 #include <QString>

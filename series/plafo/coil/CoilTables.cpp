@@ -1,4 +1,4 @@
-#include "CoilTables.h"
+#include "plafo/coil/CoilTables.h"
 
 #include <array>
 

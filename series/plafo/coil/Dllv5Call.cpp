@@ -1,4 +1,4 @@
-#include "Dllv5Call.h"
+#include "plafo/coil/Dllv5Call.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
-#include "LibraryErrors.h"
+#include "plafo/coil/LibraryErrors.h"
 
 #include "Coilab.h"
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 namespace plafo::coil {
 

@@ -1,4 +1,4 @@
-#include "ModuleDimensions.h"
+#include "plafo/coil/ModuleDimensions.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "NumericKeys.h"
+#include "plafo/coil/NumericKeys.h"
 
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 namespace plafo::coil {
 

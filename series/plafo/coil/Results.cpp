@@ -1,7 +1,7 @@
-#include "Results.h"
+#include "plafo/coil/Results.h"
 
-#include "Arguments.h"
-#include "Numbers.h"
+#include "plafo/coil/Arguments.h"
+#include "framework/numbers/Numbers.h"
 
 namespace plafo::coil {
 

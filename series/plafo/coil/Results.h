@@ -3,10 +3,10 @@
 // (Mybatterie), which the configuration window and the printed offer read.
 #pragma once
 
-#include "CoilTables.h"
-#include "Dllv5Call.h"
+#include "plafo/coil/CoilTables.h"
+#include "plafo/coil/Dllv5Call.h"
 
-#include "Records.h"
+#include "framework/Records.h"
 
 #include <QString>
 #include <QVector>

@@ -1,8 +1,8 @@
-#include "Accessories.h"
+#include "plafo/config/Accessories.h"
 
-#include "Prices.h"
+#include "plafo/config/Prices.h"
 
-#include "numbers/Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // list 4.
 #pragma once
 
-#include "Records.h"
+#include "framework/Records.h"
 
 #include <QHash>
 #include <QString>

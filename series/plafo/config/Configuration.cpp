@@ -1,6 +1,6 @@
-#include "Configuration.h"
+#include "plafo/config/Configuration.h"
 
-#include "ModelKeys.h"
+#include "plafo/config/ModelKeys.h"
 
 namespace plafo::config {
 

@@ -6,7 +6,7 @@
 // configuration window of the program run.
 #pragma once
 
-#include "Prices.h"
+#include "plafo/config/Prices.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
-#include "DrawingNumbers.h"
+#include "plafo/config/DrawingNumbers.h"
 
-#include "ModelKeys.h"
+#include "plafo/config/ModelKeys.h"
 
 namespace plafo::config {
 

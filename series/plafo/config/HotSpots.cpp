@@ -1,8 +1,8 @@
-#include "HotSpots.h"
+#include "plafo/config/HotSpots.h"
 
-#include "ModelKeys.h"
+#include "plafo/config/ModelKeys.h"
 
-#include "numbers/Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <initializer_list>
 #include <map>

@@ -1,6 +1,6 @@
-#include "ModelKeys.h"
+#include "plafo/config/ModelKeys.h"
 
-#include "numbers/Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 namespace plafo::config {
 

@@ -1,9 +1,9 @@
-#include "Prices.h"
+#include "plafo/config/Prices.h"
 
-#include "DrawingNumbers.h"
-#include "ModelKeys.h"
+#include "plafo/config/DrawingNumbers.h"
+#include "plafo/config/ModelKeys.h"
 
-#include "numbers/Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QSqlQuery>
 

@@ -9,7 +9,7 @@
 // prices above it.
 #pragma once
 
-#include "dialogs/OptionPicker.h"
+#include "framework/dialogs/OptionPicker.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "QualityCode.h"
+#include "plafo/config/QualityCode.h"
 
-#include "ModelKeys.h"
+#include "plafo/config/ModelKeys.h"
 
 namespace plafo::config {
 

@@ -1,7 +1,7 @@
 // Radio groups and check boxes: the click handler follows every change of
 // the selection, from code or user, and nothing else.
-#include "CheckBox.h"
-#include "RadioGroup.h"
+#include "framework/controls/CheckBox.h"
+#include "framework/controls/RadioGroup.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -1,6 +1,6 @@
 // Forms: activation once in a window's life, the modal loop and its test
 // handler, closing and the dialog keys.
-#include "Form.h"
+#include "framework/controls/Form.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // Hints: one process-wide timing, and hints shown at a point on demand.
-#include "Hints.h"
+#include "framework/controls/Hints.h"
 
 #include <QHelpEvent>
 #include <QLabel>

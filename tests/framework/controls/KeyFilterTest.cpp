@@ -1,5 +1,5 @@
 // Key filters: only the allowed characters can be typed into an edit.
-#include "KeyFilter.h"
+#include "framework/controls/KeyFilter.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

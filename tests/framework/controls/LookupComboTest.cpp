@@ -1,5 +1,5 @@
 // Lookup combos: rows of (key, text), set and read by key.
-#include "LookupCombo.h"
+#include "framework/controls/LookupCombo.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Message boxes: how they are built, translated through UpdateFdlg, answered
 // by a test interceptor and shown for real.
-#include "MessageDlg.h"
+#include "framework/controls/MessageDlg.h"
 
-#include "Form.h"
+#include "framework/controls/Form.h"
 
 #include <QApplication>
 #include <QMessageBox>

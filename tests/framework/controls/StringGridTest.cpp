@@ -1,6 +1,6 @@
 // String grids: column-first cells that survive resizing, growth by rows,
 // fixed cells and the draw handler.
-#include "StringGrid.h"
+#include "framework/controls/StringGrid.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // Start-up of the data module: database registration, settings defaults and
 // the failures that must stop the program with a message.
-#include "Fixture.h"
+#include "tests/framework/core/Fixture.h"
 
-#include "Settings.h"
+#include "framework/platform/Settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "tests/framework/core/Fixture.h"
 
 #include <QDir>
 #include <QSqlDatabase>

@@ -2,8 +2,8 @@
 // tables a test needs, settings and application data in temporary folders.
 #pragma once
 
-#include "DM1.h"
-#include "TestEnv.h"
+#include "framework/DM1.h"
+#include "tests/support/TestEnv.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 // Small services of the data module.
-#include "Fixture.h"
+#include "tests/framework/core/Fixture.h"
 
-#include "MessageDlg.h"
-#include "Program.h"
-#include "Settings.h"
-#include "System.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/Program.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/System.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Text lookup by key: current language, fall-back to language 01, the
 // program's series filter, and keys that are not there.
-#include "Fixture.h"
+#include "tests/framework/core/Fixture.h"
 
 #include <QSqlQuery>
 

@@ -2,13 +2,13 @@
 // the server: the connection settings, the password file, the CRM offer
 // dialog's customer and contact, its archive files and rows, and what it
 // hands to the shell.
-#include "OfferFakes.h"
-#include "ProgramTree.h"
+#include "tests/framework/offer/OfferFakes.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "Controls.h"
-#include "crm/CrmArchive.h"
-#include "crm/CrmConnection.h"
-#include "dialogs/CrmOfferDialog.h"
+#include "framework/controls/Controls.h"
+#include "framework/crm/CrmArchive.h"
+#include "framework/crm/CrmConnection.h"
+#include "framework/dialogs/CrmOfferDialog.h"
 
 #include <QDir>
 #include <QFile>

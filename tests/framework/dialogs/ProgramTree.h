@@ -2,10 +2,10 @@
 // settings in a temporary folder; DM1 points at it while the object lives.
 #pragma once
 
-#include "DM1.h"
-#include "Profile.h"
-#include "Settings.h"
-#include "TestEnv.h"
+#include "framework/DM1.h"
+#include "framework/Profile.h"
+#include "framework/platform/Settings.h"
+#include "tests/support/TestEnv.h"
 
 #include <QDir>
 

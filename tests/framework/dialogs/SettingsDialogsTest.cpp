@@ -1,10 +1,10 @@
 // The settings dialogs on the built data set: what each writes when it
 // closes and what the data module then holds.
-#include "ProgramTree.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "Controls.h"
-#include "System.h"
-#include "dialogs/SettingsDialogs.h"
+#include "framework/controls/Controls.h"
+#include "framework/platform/System.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
 #include <QAbstractItemDelegate>
 #include <QLabel>

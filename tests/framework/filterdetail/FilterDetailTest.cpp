@@ -1,7 +1,7 @@
 // The filter detail window shows the component record its tag selects.
-#include "ProgramTree.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "dialogs/FilterDetail.h"
+#include "framework/dialogs/FilterDetail.h"
 
 #include <QLabel>
 

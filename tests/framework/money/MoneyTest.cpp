@@ -1,7 +1,7 @@
 // Money texts: halves in decimal round away from zero even when the binary
 // product lands a hair below them; sums are exact to the cent.
-#include "Money.h"
-#include "Numbers.h"
+#include "framework/Money.h"
+#include "framework/numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The NR curves dialog: the chart's geometry, the curves of the data set
 // and the spectrum drawn over them.
-#include "dialogs/NRCurves.h"
+#include "framework/dialogs/NRCurves.h"
 
-#include "DM1.h"
-#include "TestEnv.h"
+#include "framework/DM1.h"
+#include "tests/support/TestEnv.h"
 
 #include <QImage>
 #include <QPainter>

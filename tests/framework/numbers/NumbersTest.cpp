@@ -1,4 +1,4 @@
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

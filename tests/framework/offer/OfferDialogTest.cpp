@@ -1,11 +1,11 @@
 // The plain offer dialog on the built data set: what it stores and fills,
 // which print options it offers, and each way out (printer, PDF, CSV,
 // cancelled, file in use, failure).
-#include "OfferFakes.h"
-#include "ProgramTree.h"
+#include "tests/framework/offer/OfferFakes.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "Controls.h"
-#include "dialogs/OfferDialog.h"
+#include "framework/controls/Controls.h"
+#include "framework/dialogs/OfferDialog.h"
 
 #include <QFile>
 #include <QLabel>

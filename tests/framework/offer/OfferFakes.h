@@ -4,8 +4,8 @@
 // file and printer dialogs, and a shell that records instead of starting.
 #pragma once
 
-#include "dialogs/DocumentOutput.h"
-#include "System.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "framework/platform/System.h"
 
 #include <QByteArray>
 #include <QString>

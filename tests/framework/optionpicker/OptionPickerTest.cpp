@@ -1,11 +1,11 @@
 // The option picker on the built data set: the rows of a size with their
 // prices, the preselected articles, the picks kept between showings, and the
 // copy into the first accessory list on every way of closing.
-#include "ProgramTree.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "Controls.h"
-#include "Numbers.h"
-#include "dialogs/OptionPicker.h"
+#include "framework/controls/Controls.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/dialogs/OptionPicker.h"
 
 #include <QSqlQuery>
 #include <QTableWidget>

@@ -1,6 +1,6 @@
-#include "ChildProcess.h"
-#include "Settings.h"
-#include "TestEnv.h"
+#include "tests/framework/platform/ChildProcess.h"
+#include "framework/platform/Settings.h"
+#include "tests/support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>

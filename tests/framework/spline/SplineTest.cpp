@@ -1,7 +1,7 @@
 // The spline unit: axis steps, sorting, and the cubic spline against values
 // computed independently (fmm_reference.py beside this file solves the
 // spline's defining equations in exact rational arithmetic).
-#include "Spline.h"
+#include "framework/Spline.h"
 
 #include <gtest/gtest.h>
 

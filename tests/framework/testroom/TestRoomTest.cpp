@@ -1,13 +1,13 @@
 // The room acoustics: R and Z of a room, the largest listener distance, and
 // the dialog on the built data set.
-#include "dialogs/TestRoom.h"
+#include "framework/dialogs/TestRoom.h"
 
-#include "DM1.h"
-#include "TestEnv.h"
-#include "controls/LookupCombo.h"
-#include "controls/MessageDlg.h"
-#include "numbers/Numbers.h"
-#include "platform/Settings.h"
+#include "framework/DM1.h"
+#include "tests/support/TestEnv.h"
+#include "framework/controls/LookupCombo.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QLabel>
 #include <QLineEdit>

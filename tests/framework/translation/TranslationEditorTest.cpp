@@ -1,12 +1,12 @@
 // The translation editor on a copy of the built shared database: languages
 // added and deleted with their tables, terms and their numbers, the zip
 // export read back, the colours of the grids, and the window doing it all.
-#include "ProgramTree.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "Controls.h"
-#include "dialogs/DocumentOutput.h"
-#include "dialogs/OfferDialog.h"
-#include "dialogs/TranslationEditor.h"
+#include "framework/controls/Controls.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "framework/dialogs/OfferDialog.h"
+#include "framework/dialogs/TranslationEditor.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The drawing viewer: the fitted and zoomed picture, closing, and its page
 // on the print canvas (recorded, and as a real PDF).
-#include "OfferFakes.h"
-#include "ProgramTree.h"
+#include "tests/framework/offer/OfferFakes.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "Controls.h"
-#include "RecordingCanvas.h"
-#include "dialogs/DrawingViewer.h"
-#include "dialogs/ImpressionsOutput.h"
+#include "framework/controls/Controls.h"
+#include "printing/RecordingCanvas.h"
+#include "framework/dialogs/DrawingViewer.h"
+#include "framework/dialogs/ImpressionsOutput.h"
 
 #include <QCoreApplication>
 #include <QFile>

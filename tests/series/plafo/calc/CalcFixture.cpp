@@ -1,6 +1,6 @@
-#include "CalcFixture.h"
+#include "tests/series/plafo/calc/CalcFixture.h"
 
-#include "numbers/Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -3,10 +3,10 @@
 // follow a fixed effectiveness.
 #pragma once
 
-#include "calc/Components.h"
+#include "plafo/calc/Components.h"
 
-#include "Records.h"
-#include "TestEnv.h"
+#include "framework/Records.h"
+#include "tests/support/TestEnv.h"
 
 #include <QSqlDatabase>
 #include <QString>

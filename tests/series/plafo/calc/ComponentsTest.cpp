@@ -1,11 +1,11 @@
 // Component records, path pressure drops and the electric heaters.
-#include "CalcFixture.h"
+#include "tests/series/plafo/calc/CalcFixture.h"
 
-#include "calc/Components.h"
+#include "plafo/calc/Components.h"
 
-#include "Profile.h"
-#include "numbers/Numbers.h"
-#include "platform/Settings.h"
+#include "framework/Profile.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 // lies beyond this model's range), and the pre-heater of "300T R" at
 // −10 °C. The exchanger is a fake with a fixed effectiveness. The checks are
 // the physical relations the numbers must keep, not the code's steps.
-#include "CalcFixture.h"
+#include "tests/series/plafo/calc/CalcFixture.h"
 
-#include "calc/Components.h"
-#include "calc/FanRating.h"
-#include "calc/FanSound.h"
+#include "plafo/calc/Components.h"
+#include "plafo/calc/FanRating.h"
+#include "plafo/calc/FanSound.h"
 
-#include "DM1.h"
-#include "numbers/Numbers.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

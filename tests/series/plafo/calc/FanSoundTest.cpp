@@ -1,10 +1,10 @@
 // Fan sound: the band rules, the spectra and their clamping, and which
 // working point the sound belongs to.
-#include "calc/FanSound.h"
+#include "plafo/calc/FanSound.h"
 
-#include "Profile.h"
-#include "TestEnv.h"
-#include "platform/Settings.h"
+#include "framework/Profile.h"
+#include "tests/support/TestEnv.h"
+#include "framework/platform/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The heater windows and the outdoor frame of the coil module.
-#include "HeaterWindows.h"
+#include "plafo/HeaterWindows.h"
 
-#include "DM1.h"
-#include "TestEnv.h"
+#include "framework/DM1.h"
+#include "tests/support/TestEnv.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 // The arguments of the coil library call: what each application takes
 // from the fields, the catalogue rows, and the flow in two units.
-#include "coil/Arguments.h"
+#include "plafo/coil/Arguments.h"
 
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

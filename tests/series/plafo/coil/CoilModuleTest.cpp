@@ -2,18 +2,18 @@
 // activation by coil option, fluids and grades, flows in two units, the
 // stored defaults, calculations and their record, the library's refusals,
 // reopening, the special coil, and the way in from the configuration window.
-#include "ProgramTree.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "CoilModule.h"
-#include "MainState.h"
-#include "MainWindow.h"
-#include "StartWindow.h"
-#include "Wiring.h"
-#include "calc/Components.h"
-#include "coil/LibraryErrors.h"
+#include "plafo/CoilModule.h"
+#include "plafo/MainState.h"
+#include "plafo/MainWindow.h"
+#include "plafo/StartWindow.h"
+#include "programs/PlafoQV/Wiring.h"
+#include "plafo/calc/Components.h"
+#include "plafo/coil/LibraryErrors.h"
 
-#include "Controls.h"
-#include "Numbers.h"
+#include "framework/controls/Controls.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The fixed tables of the coil window: applications and coil options,
 // fluids with their library codes, grades, and the special-coil lists.
-#include "coil/CoilTables.h"
+#include "plafo/coil/CoilTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The call of DLLv5: every argument in its place, the two texts taken over
 // and given back to the library, and ratings through the real library.
-#include "coil/Arguments.h"
-#include "coil/Dllv5Call.h"
+#include "plafo/coil/Arguments.h"
+#include "plafo/coil/Dllv5Call.h"
 
 #include <gtest/gtest.h>
 

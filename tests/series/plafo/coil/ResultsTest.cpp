@@ -1,10 +1,10 @@
 // What a calculation shows and keeps: the coil result record, the rows of
 // the result panel, the library's error messages; the module's dimension
 // tables; the key filters of the numeric fields.
-#include "coil/LibraryErrors.h"
-#include "coil/ModuleDimensions.h"
-#include "coil/NumericKeys.h"
-#include "coil/Results.h"
+#include "plafo/coil/LibraryErrors.h"
+#include "plafo/coil/ModuleDimensions.h"
+#include "plafo/coil/NumericKeys.h"
+#include "plafo/coil/Results.h"
 
 #include "Coilab.h"
 

@@ -1,19 +1,19 @@
 // The configuration window on the built data set: opening from the start
 // window, the zones, every option group, the coil module view, the
 // remembered choices, the option picker and the offer road.
-#include "ProgramTree.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "DetailHR.h"
-#include "HeaterWindows.h"
-#include "MainState.h"
-#include "MainWindow.h"
-#include "StartWindow.h"
+#include "plafo/DetailHR.h"
+#include "plafo/HeaterWindows.h"
+#include "plafo/MainState.h"
+#include "plafo/MainWindow.h"
+#include "plafo/StartWindow.h"
 
-#include "Controls.h"
-#include "Numbers.h"
-#include "dialogs/FilterDetail.h"
-#include "dialogs/OptionPicker.h"
-#include "dialogs/SettingsDialogs.h"
+#include "framework/controls/Controls.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/dialogs/FilterDetail.h"
+#include "framework/dialogs/OptionPicker.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>

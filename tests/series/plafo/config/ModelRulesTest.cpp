@@ -1,11 +1,11 @@
 // The configuration's rules without a window: model keys, hot spots and the
 // hit-test, key rewrites, drawing numbers, the quality-control code and the
 // remembered choices.
-#include "config/Configuration.h"
-#include "config/DrawingNumbers.h"
-#include "config/HotSpots.h"
-#include "config/ModelKeys.h"
-#include "config/QualityCode.h"
+#include "plafo/config/Configuration.h"
+#include "plafo/config/DrawingNumbers.h"
+#include "plafo/config/HotSpots.h"
+#include "plafo/config/ModelKeys.h"
+#include "plafo/config/QualityCode.h"
 
 #include <gtest/gtest.h>
 

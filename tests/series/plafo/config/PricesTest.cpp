@@ -1,10 +1,10 @@
 // Prices, article codes, weight, accessories and the offer total without a
 // window, on rows given by the tests.
-#include "config/Accessories.h"
-#include "config/DrawingNumbers.h"
-#include "config/Prices.h"
+#include "plafo/config/Accessories.h"
+#include "plafo/config/DrawingNumbers.h"
+#include "plafo/config/Prices.h"
 
-#include "Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The EC fan window's side of the fan sound library: the request it sends,
 // how it reads a reply, the sound it shows, and what a failing library
 // leaves (nothing).
-#include "FanWindowEBM.h"
+#include "plafo/FanWindowEBM.h"
 
-#include "numbers/Numbers.h"
+#include "framework/numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,17 +6,17 @@
 // "450 YK R" has the tabulated-curve window, "450 R" the EC window. Both
 // sides deliver 400 m³/h against 180 Pa inside the unit (30 Pa of it the
 // supply side's internal resistance).
-#include "FanWindow.h"
-#include "FanWindowEBM.h"
-#include "MainState.h"
+#include "plafo/FanWindow.h"
+#include "plafo/FanWindowEBM.h"
+#include "plafo/MainState.h"
 
-#include "DM1.h"
-#include "TestEnv.h"
-#include "controls/MessageDlg.h"
-#include "controls/StringGrid.h"
-#include "dialogs/NRCurves.h"
-#include "numbers/Numbers.h"
-#include "platform/Settings.h"
+#include "framework/DM1.h"
+#include "tests/support/TestEnv.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/StringGrid.h"
+#include "framework/dialogs/NRCurves.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 #include <QEventLoop>
 #include <QFile>

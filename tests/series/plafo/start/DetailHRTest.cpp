@@ -1,10 +1,10 @@
 // The exchanger detail window: the pressure edit and its clamp, the grids of
 // the last calculation, the flow unit of the flow row.
-#include "DetailHR.h"
-#include "ProgramTree.h"
+#include "plafo/DetailHR.h"
+#include "tests/framework/dialogs/ProgramTree.h"
 
-#include "Controls.h"
-#include "Numbers.h"
+#include "framework/controls/Controls.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

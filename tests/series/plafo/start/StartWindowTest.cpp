@@ -1,12 +1,12 @@
 // The start window on the built data set: the inlet edits' limits and flow
 // units, the hover over the model buttons, the click, the language picker,
 // the menus and the layout of the model buttons.
-#include "ProgramTree.h"
-#include "StartWindow.h"
+#include "tests/framework/dialogs/ProgramTree.h"
+#include "plafo/StartWindow.h"
 
-#include "Controls.h"
-#include "Numbers.h"
-#include "dialogs/SettingsDialogs.h"
+#include "framework/controls/Controls.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/dialogs/SettingsDialogs.h"
 
 #include <QFile>
 #include <QGroupBox>
