@@ -187,7 +187,7 @@ void PrintCoilModulePages(TFrm_Impressions& form, const PlafoOffer& offer, const
 
 void PrintHRplBAEntetePDF(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int start)
 {
-    const plafo::config::PriceGrid& grid = offer.config.moduleGrid;
+    const offer::PriceGrid& grid = offer.config.moduleGrid;
     const QString first = grid.Row(0).value(1);
     const QString second = grid.Row(1).value(1);
     QString model = second.isEmpty() ? first : first + " / " + second;

@@ -62,11 +62,11 @@ void PrintBarCodeQCPDF(TFrm_Impressions& form, const PlafoOffer& offer, int star
 bool PricesShown(const TDM1& dm);
 // The net total of a price grid as its list prints it: the sum of its
 // article prices times the net factor, each rounded to the user's decimals.
-QString NetTotal(const TDM1& dm, const plafo::config::PriceGrid& grid);
+QString NetTotal(const TDM1& dm, const offer::PriceGrid& grid);
 // The article lines of the unit's price grid (`nbre` rows with a code).
 void PrintDetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start, int nbre);
 // The same list for another price grid (the external coil module's).
-void PrintDetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const plafo::config::PriceGrid& grid,
+void PrintDetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const offer::PriceGrid& grid,
                         int start, int nbre);
 // The chosen base articles (`basestatus` "base") or options ("option"),
 // `nbre` entries with a quantity; another status prints the frame and the
@@ -81,6 +81,6 @@ void PrintPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
 // net total with the offer's discount and terms, without comments, also on
 // a technical data sheet (the driver leaves it out there). Next line
 // `start` + 34.
-void PrintPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const plafo::config::PriceGrid& grid, int start);
+void PrintPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const offer::PriceGrid& grid, int start);
 
 }  // namespace printing

@@ -73,7 +73,7 @@ void ExportOffreCSV(const PlafoOffer& offer, const QString& FileNamePath)
 {
     const TDM1& dm = offer.dm;
     const auto id = [&offer](const QString& code) { return TDM1::IdM3forCSV(code, offer.now); };
-    const auto gridLines = [&id](const plafo::config::PriceGrid& grid) {
+    const auto gridLines = [&id](const offer::PriceGrid& grid) {
         QStringList lines;
         for (const QStringList& row : ArticleRows(grid))
             lines << CsvLine(id(row[0]), row[1], row[5]);

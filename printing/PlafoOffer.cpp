@@ -34,7 +34,7 @@ const MySING& PlafoOffer::PostHeater() const
     return dm.SingTab[kPostHeater];
 }
 
-QVector<QStringList> ArticleRows(const plafo::config::PriceGrid& grid)
+QVector<QStringList> ArticleRows(const offer::PriceGrid& grid)
 {
     QVector<QStringList> rows;
     for (int r = 0; r < grid.RowCount(); ++r) {

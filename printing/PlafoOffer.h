@@ -44,7 +44,7 @@ struct PlafoOffer {
 
 // The rows of a price grid that hold an article code, in grid order, as
 // six cells each (code, label, price, currency, delay, mounted flag).
-QVector<QStringList> ArticleRows(const plafo::config::PriceGrid& grid);
+QVector<QStringList> ArticleRows(const offer::PriceGrid& grid);
 // The entries of a chosen-article list that are in use (non-empty
 // quantity), looked for among the first `length` entries.
 QVector<MyAccessories> ChosenEntries(const QVector<MyAccessories>& list, qsizetype length);

@@ -145,7 +145,7 @@ bool PricesShown(const TDM1& dm)
     return dm.OffrePrixDetail && !dm.OffreFicheTechnique;
 }
 
-QString NetTotal(const TDM1& dm, const plafo::config::PriceGrid& grid)
+QString NetTotal(const TDM1& dm, const offer::PriceGrid& grid)
 {
     return MoneyText(SumMoney(NetAmounts(dm, ArticleRows(grid))), dm.NbDecimales);
 }
@@ -155,7 +155,7 @@ void PrintDetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s, 
     PrintDetailPrixPDF(form, offer, offer.config.unitGrid, s, nbre);
 }
 
-void PrintDetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const plafo::config::PriceGrid& grid, int s,
+void PrintDetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const offer::PriceGrid& grid, int s,
                         int nbre)
 {
     TDM1& dm = offer.dm;
@@ -224,7 +224,7 @@ void PrintPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
     PriceBlock(form, s, NetAmount(dm, o.PB), dm.OffreFicheTechnique, o.commentaires1, o.commentaires2);
 }
 
-void PrintPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const plafo::config::PriceGrid& grid, int s)
+void PrintPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, const offer::PriceGrid& grid, int s)
 {
     PriceBlock(form, s, NetTotal(offer.dm, grid), false, QString(), QString());
 }

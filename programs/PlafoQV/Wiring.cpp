@@ -47,7 +47,7 @@ void ConnectWindows(TFrm_Menu& menu)
         coil.ShowModal();
     };
     hooks.offerDialog = [](TFrm_Main& window, const OfferRequest& request) {
-        const config::PriceGrid& grid = window.Model().unitGrid;
+        const offer::PriceGrid& grid = window.Model().unitGrid;
         QVector<QStringList> detail;
         for (int r = 0; r < grid.RowCount(); ++r)
             detail.push_back(grid.Row(r));

@@ -314,11 +314,11 @@ void TFrm_Main::FormCreate()
     for (controls::StringGrid* grid : {StringGridDetail, StringGridBA}) {
         grid->SetFixedCols(0);
         grid->SetFixedRows(0);
-        grid->SetColCount(config::PriceGrid::kColumns);
-        grid->SetRowCount(config::PriceGrid::kMinRows);
+        grid->SetColCount(offer::PriceGrid::kColumns);
+        grid->SetRowCount(offer::PriceGrid::kMinRows);
         grid->SetDefaultRowHeight(14);
         const int widths[] = {55, 420, 75, 45, 0, 0};
-        for (int c = 0; c < config::PriceGrid::kColumns; ++c)
+        for (int c = 0; c < offer::PriceGrid::kColumns; ++c)
             grid->SetColWidth(c, widths[c]);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -231,7 +231,7 @@ private:
     void LoadZonePicture();
     void ShowSideView(const QString& name);
     config::ZoneContext ZoneContextNow() const;
-    void ShowGrid(controls::StringGrid* grid, const config::PriceGrid& prices);
+    void ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);
     static void DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QRect& rect, int col,
                               int row);
 

@@ -203,7 +203,7 @@ void TFrm_Main::Image1Click()
 
 // ---- Price grids ----------------------------------------------------------------
 
-void TFrm_Main::ShowGrid(controls::StringGrid* grid, const config::PriceGrid& prices)
+void TFrm_Main::ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
 {
     grid->SetRowCount(prices.RowCount());
     for (int row = 0; row < prices.RowCount(); ++row)

@@ -453,7 +453,7 @@ TEST(CoilModuleBlocks, ProductionListsEveryArticleOfTheModule)
     EXPECT_EQ(TextsAt(rec, 310, 112), QStringList{rows[2][0]});
 
     // Four articles: two lines, down the first column first.
-    using plafo::config::PriceLine;
+    using offer::PriceLine;
     f.config.moduleGrid.lines.clear();
     for (const char* code : {"A1", "A2", "A3", "A4"})
         f.config.moduleGrid.lines.push_back(PriceLine{code, "Article", "1", "EUR", "", "0"});
@@ -501,7 +501,7 @@ TEST(CoilModuleBlocks, RoundConnectionsAndOutdoorMounting)
 
 TEST(CoilModuleBlocks, HeaderNamesTheModulesFirstTwoArticles)
 {
-    using plafo::config::PriceLine;
+    using offer::PriceLine;
     CoilOffer f;
     const auto model = [&f] {
         const RecordingCanvas& rec = f.Block([&](int s) { PrintHRplBAEntetePDF(f.form, f.offer, "Offer", s); }, 10);

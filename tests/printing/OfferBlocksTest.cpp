@@ -300,7 +300,7 @@ MyAccessories Accessory(const QString& id, const QString& qty, const QString& to
 // A unit of two articles, one base article and two options (one net-priced).
 void PriceFixture(OfferFixture& f)
 {
-    using plafo::config::PriceLine;
+    using offer::PriceLine;
     f.config.unitGrid.lines = {PriceLine{"145001", "Unit", "1000,00", "EUR", "15", "1"},
                                PriceLine{"145080", "Kit", "200,20", "EUR", "15", "1"}};
     f.config.unitGrid.total = "1200,20";

@@ -42,7 +42,7 @@ struct CsvFixture : OfferFixture {
 
     CsvFixture()
     {
-        using plafo::config::PriceLine;
+        using offer::PriceLine;
         config.unitGrid.lines = {
             PriceLine{"145001", "Plafo QV 450 YK R", "3690,00", "EUR", "15", "1"},
             PriceLine{"010002", QString::fromUtf8("Vorfilter ePM1 – Größe 4; Ø 200"), "58,90", "EUR", "5", "0"}};

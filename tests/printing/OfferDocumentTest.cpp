@@ -94,7 +94,7 @@ TEST(OfferDocuments, OfferSheetAndOrderFormOfA450YKR)
     // The CSV pair beside each PDF, the same for every document.
     const QByteArray header = "Codeid; Qty; Description; Mounted\r\n";
     QByteArray base = header;
-    for (const plafo::config::PriceLine& line : window->Model().unitGrid.lines)
+    for (const offer::PriceLine& line : window->Model().unitGrid.lines)
         base += line.code.toLatin1() + ";1;" + line.label.toLatin1() + ";" + line.monte.toLatin1() + "\r\n";
     const QByteArray sensor = "510110;1;" + DM1->Accessoires4[0].libelle.toLatin1() + ";0\r\n";
     base += sensor + sensor;

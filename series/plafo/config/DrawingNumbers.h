@@ -3,11 +3,13 @@
 // "no article" (and no picture).
 #pragma once
 
+#include "framework/offer/PriceGrid.h"
+
 #include <QString>
 
 namespace plafo::config {
 
-inline constexpr int kNoDrawing = -1;
+inline constexpr int kNoDrawing = offer::kNoDrawing;
 
 // Heating variant of the zone pictures: 10, and for the T models 10 + 2 with
 // electric pre-heating + 4 with electric post-heating.

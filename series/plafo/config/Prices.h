@@ -9,7 +9,7 @@
 // prices above it.
 #pragma once
 
-#include "framework/dialogs/OptionPicker.h"
+#include "framework/offer/PriceGrid.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -18,56 +18,14 @@
 
 namespace plafo::config {
 
-// The user's price settings and the money arithmetic (PriceInCurrency,
-// MoneyText, SumMoney) are the framework's, shared with the option picker.
-using PriceSettings = UserPrices;
-
-// One row of the price table.
-struct PriceRow {
-    int nodessin = 0;
-    QString codeid, libelle;
-    double prix = 0;
-    double poids = 0;  // kg; a weight that cannot be read counts 0
-    QString delai;     // DELAImin
-    QString monte;     // Monte as text
-};
-// The rows of a model key and of "ALL", by drawing number and, within one
-// drawing number, in table order.
-QVector<PriceRow> LoadPriceRows(QSqlDatabase series, const QString& key);
-
-// One article line of a grid: columns 0 to 5.
-struct PriceLine {
-    QString code, label, price, devise, delai, monte;
-    QStringList Cells() const { return {code, label, price, devise, delai, monte}; }
-    bool operator==(const PriceLine&) const = default;
-};
-
-// A price grid: its article lines and the total row after them. The grid
-// shows at least seven rows (six article rows and the total); with more
-// articles it grows and the total stays after the last.
-struct PriceGrid {
-    static constexpr int kColumns = 6;
-    static constexpr int kMinRows = 7;
-    QVector<PriceLine> lines;
-    QString total;   // sum of the line prices
-    QString devise;  // currency code of the total row
-
-    int RowCount() const;
-    int TotalRow() const { return RowCount() - 1; }
-    // The six texts of a row: an article, an empty row, or the total row
-    // ("", "Total", total, currency, "", "").
-    QStringList Row(int row) const;
-    // Cell (column 0, row 0): the unit's article code, empty without lines.
-    QString FirstCode() const { return lines.isEmpty() ? QString() : lines.front().code; }
-};
-
-// Appends the lines of drawing number `nodessin` (none for -1). Labels are
-// LIBELLE; with descriptions, the first rows get LIBELLE, a blank and the
-// description of the same position (a row without one keeps LIBELLE alone).
-void DetailPrix(const QVector<PriceRow>& rows, int nodessin, const PriceSettings& settings, QVector<PriceLine>& out,
-                const QStringList& descriptions = {});
-// Writes the total of the grid's lines with the settings' decimals.
-void CloseGrid(PriceGrid& grid, const PriceSettings& settings);
+// The price grid and its rows are the framework's (framework/offer).
+using offer::CloseGrid;
+using offer::DetailPrix;
+using offer::LoadPriceRows;
+using offer::PriceGrid;
+using offer::PriceLine;
+using offer::PriceRow;
+using offer::PriceSettings;
 
 // The unit's choices that the price grid reads.
 struct UnitChoices {

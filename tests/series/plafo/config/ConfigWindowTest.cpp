@@ -30,7 +30,7 @@ using plafo::TFrm_Menu;
 
 namespace {
 
-QStringList Codes(const plafo::config::PriceGrid& grid)
+QStringList Codes(const offer::PriceGrid& grid)
 {
     QStringList codes;
     for (const auto& line : grid.lines)
