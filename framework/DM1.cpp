@@ -4,6 +4,7 @@
 #include "framework/platform/Settings.h"
 #include "framework/platform/System.h"
 
+#include <algorithm>
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
@@ -79,6 +80,7 @@ TDM1::TDM1(const ProgramProfile& profile, Environment env, QObject* parent)
     : QObject(parent), profile_(profile), env_(std::move(env)),
       families_(new FamilyCache[familyCount])
 {
+    SingTab.resize(static_cast<size_t>(std::max(profile_.componentSlots, 0)));
     env_.programFolder = withSlash(env_.programFolder);
     env_.commonAppData = withSlash(env_.commonAppData);
     const int n = moduleCount.fetchAndAddRelaxed(1);

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 // A start-up or service failure the user must be told about.
 class DataModuleError : public std::runtime_error {
@@ -141,7 +142,7 @@ public:
     // ---- Selection state --------------------------------------------------------
     TJKV_INPUT JKVInput;
     TJKV_OUTPUT JKVOutput;
-    std::array<MySING, 19> SingTab;
+    std::vector<MySING> SingTab;  // one record per slot of the profile's component layout
     MyFan FanPulsion, FanExtraction, FanCourant;
     MyPDCExt PDCExt;
     bool OptionsChosen = false;

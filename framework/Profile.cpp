@@ -13,6 +13,7 @@ const ProgramProfile& PlafoQV()
         p.seriesDatabase = "DatasPlafoQV";
         p.captionKey = "txt0544";
         p.captionSuffix = " Serie";
+        p.componentSlots = 19;
         p.defaultValues = {
             {"SeaLevel", "0"},
             {"TAirInHeating", "-10"},

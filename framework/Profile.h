@@ -28,6 +28,9 @@ struct ProgramProfile {
     // Values of the series' DefaultValues section, in the order they are
     // written at start-up.
     std::vector<std::pair<QString, QString>> defaultValues;
+    // Records of the data module's component table (SingTab): each series
+    // lays out its own components, one slot each.
+    int componentSlots = 0;
     bool hasInitialValues = true;
     bool hasSoundTestRoom = true;
 

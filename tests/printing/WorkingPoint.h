@@ -58,7 +58,7 @@ private:
 struct Selection {
     std::array<double, 9> jkvInput;
     std::array<double, 37> jkvOutput;
-    plafo::SingRecords sing;
+    plafo::SingRecords sing = plafo::SingRecords(plafo::kSingSlots);
     MyFan pulsion, extraction, courant;
     MyPDCExt pdcExt;
     Mybatterie batterie;

@@ -97,6 +97,8 @@ Components::Components(QSqlDatabase shared, const ProgramProfile& profile, SingR
 {
     if (!exchanger_)
         throw std::invalid_argument("Components need the exchanger calculation");
+    if (singTab_.size() < kSingSlots)
+        throw std::invalid_argument("Components need the records of every Plafo component slot");
 }
 
 int Components::RecordIndex(const QString& SING, const QString& air)

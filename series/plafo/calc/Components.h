@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 #include <functional>
 #include <span>
 
@@ -52,7 +53,9 @@ struct AirInlet {
 using Exchanger = std::function<void(const QString& debitExt, const QString& tExt, const QString& hrExt,
                                      const QString& debitInt, const QString& tInt, const QString& hrInt)>;
 
-using SingRecords = std::array<MySING, 19>;
+// The component records, one per slot of the Plafo layout (kSingSlots).
+using SingRecords = std::vector<MySING>;
+inline constexpr size_t kSingSlots = 19;
 
 // Air heating law of the electric heaters: ΔT = P·860 / (q·0.29), P in kW,
 // q in m³/h; the post-heater's outlet is limited to 50 °C.

@@ -33,7 +33,7 @@ protected:
     testenv::TempRoot root;
     MemoryDb db;
     TJKV_OUTPUT jkv;
-    SingRecords sing;
+    SingRecords sing = SingRecords(kSingSlots);
     FakeExchanger exchanger;
     Components components;
 };
