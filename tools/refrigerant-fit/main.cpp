@@ -530,7 +530,10 @@ public:
     {
         using namespace coilab;
         const bool shifted = IsShifted(m_.style);
-        const bool liquid = shifted && IsLiquidSlot(slot);
+        // The liquid enthalpy is a fit in the liquid's own (bubble)
+        // temperature in every style, so that one fit serves the saturated
+        // liquid (at T - g) and the liquid line (at tL).
+        const bool liquid = (shifted && IsLiquidSlot(slot)) || slot == kSaturatedLiquidEnthalpy;
         int source = m_.thermoDonor ? m_.thermoDonor : m_.number;
         const Table* table = tables_.Get(source);
         if (IsTransportSlot(slot) && (!table || !table->HasValues(ColumnOf(slot)))) {
@@ -582,8 +585,8 @@ public:
         // enthalpy; the vapour enthalpy of the shifted styles is the scaled
         // liquid enthalpy plus the scaled latent heat.
         double factor = 1, offset = 0;
-        const double hLRow = rowOf(kSaturatedLiquidEnthalpy, shifted ? liquidRef : m_.tRef, shifted);
-        const double hLOffset = hLRow - valueAt(kSaturatedLiquidEnthalpy, shifted ? liquidRef : m_.tRef, shifted);
+        const double hLRow = rowOf(kSaturatedLiquidEnthalpy, liquidRef, true);
+        const double hLOffset = hLRow - valueAt(kSaturatedLiquidEnthalpy, liquidRef, true);
         const double latentRow = rowOf(kLatentHeat, m_.tRef, false);
         const double latentFactor = latentRow / valueAt(kLatentHeat, m_.tRef, false);
         if (slot == kSaturatedLiquidEnthalpy) {
