@@ -95,10 +95,12 @@ enum CoilabResultCode {
     /* The fin type has no entry in the fin tables (types 12 to 20, or
        outside 1..37). */
     COILAB_BAD_FIN_TYPE = 1044,
-    /* A value does not fit its fixed-width field of the coil code (tubes per
-       row or rows above 99, length above 9999 mm, circuits or utilized tubes
-       above 999, a negative value, a fin spacing that has no two-character
-       field). The code is not written. */
+    /* Returned by the calculation entries when the coil's code cannot be
+       written because a value does not fit its fixed-width field (tubes per
+       row or rows above 99, length above 9999 mm, circuits above 999,
+       utilized tubes above 3599, a negative value, a fin spacing that has no
+       two-character field). The rating's results are written; no code
+       text is handed out. */
     COILAB_CODE_FIELD_OVERFLOW = 1045
 };
 
@@ -125,7 +127,9 @@ COILAB_API int GetGeometryCodeFromString(const char* name);
 
 /* Coil code of a coil, as a library text; null when a value is outside the
    tables, a field would overflow its width, or no buffer can be allocated.
-   headerText may be null (empty header). */
+   headerText may be null (empty header). Utilized tubes from 1000 to 3599
+   keep their three-character field with a letter for the hundreds above
+   nine: 1045 is written "A45", 1536 "F36"; up to 999 the field is "%03d". */
 COILAB_API char* GetCoilCode(int geometry, int tubesType, int finType, int rippleEdgeFins,
                              int turboFins, int finSpacing, int headerConfiguration,
                              double freeFinSpacing, double height, double nRows, double length,
@@ -161,6 +165,8 @@ COILAB_API int GetLengthFromCode(const char* code);              /* mm */
 COILAB_API double GetFinSpacingFromCode(const char* code);       /* mm */
 COILAB_API int GetFinSpacingTenthsFromCode(const char* code);
 COILAB_API int GetCircuitsFromCode(const char* code);
+/* Utilized tubes at position 38; a letter in the hundreds place stands for
+   10 and more ("A45" reads 1045). */
 COILAB_API int GetUtilizedTubesFromCode(const char* code);
 
 /* Properties of the water or brine of a water coil at a temperature in °C.

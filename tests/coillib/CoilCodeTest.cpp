@@ -263,7 +263,7 @@ TEST(CoilCode, Refusals)
          COILAB_BAD_HEADER_CONFIGURATION},
         {"100 tubes a row", [](CoilCodeInput& in) { in.geometry = 26; in.height = 1800; },
          COILAB_CODE_FIELD_OVERFLOW},
-        {"2304 utilized tubes", [](CoilCodeInput& in) { in.geometry = 2; in.height = 2400; in.nRows = 24; in.notUsedTubes = 0; },
+        {"3648 utilized tubes", [](CoilCodeInput& in) { in.geometry = 2; in.height = 2400; in.nRows = 38; in.notUsedTubes = 0; },
          COILAB_CODE_FIELD_OVERFLOW},
         {"100 rows", [](CoilCodeInput& in) { in.nRows = 100; }, COILAB_CODE_FIELD_OVERFLOW},
         {"length 10000", [](CoilCodeInput& in) { in.length = 10000; }, COILAB_CODE_FIELD_OVERFLOW},
@@ -290,6 +290,43 @@ TEST(CoilCode, Refusals)
     in.headerText = std::string_view(longHeader).substr(0, 452);
     EXPECT_EQ(BuildCoilCode(in, code), COILAB_OK);
     EXPECT_EQ(code.size(), kTextSize - 1);
+}
+
+// Coils of 1000 utilized tubes and more keep the code's form: the field
+// stays three characters wide with a letter for the hundreds above nine,
+// every other field and the header text stay where they are, and the
+// readers give the number back. Up to 999 nothing changes.
+TEST(CoilCode, UtilizedTubesFromOneThousand)
+{
+    struct Case {
+        double rows;
+        int notUsed;
+        int tubes;
+        const char* field;
+    };
+    const Case cases[] = {
+        {10, 0, 960, "960"},  {11, 56, 1000, "A00"}, {11, 11, 1045, "A45"}, {12, 0, 1152, "B52"},
+        {16, 0, 1536, "F36"}, {24, 0, 2304, "N04"},  {38, 49, 3599, "Z99"},
+    };
+    for (const Case& c : cases) {
+        // Geometry 2, 2400 mm high: 96 tubes a row.
+        CoilCodeInput in = MakeInput(2, 1, 1, 0, 0, 3, 0, 0.0, 2400, c.rows, 2000, 48, c.notUsed, "2 1/2", 1);
+        const std::string code = Code(in);
+        EXPECT_EQ(code.substr(kCodeUtilizedTubesPos, 3), c.field) << c.tubes;
+        EXPECT_EQ(code.substr(kCodeUtilizedTubesPos + 3), ".R 2 1/2\" L") << code;
+        EXPECT_EQ(GetUtilizedTubesFromCode(code), c.tubes) << code;
+        EXPECT_EQ(::GetUtilizedTubesFromCode(code.c_str()), c.tubes) << code;
+        EXPECT_EQ(GetTubesForRowFromCode(code), 96) << code;
+        EXPECT_EQ(GetRowsFromCode(code), static_cast<int>(c.rows)) << code;
+        EXPECT_EQ(GetLengthFromCode(code), 2000) << code;
+        EXPECT_EQ(GetCircuitsFromCode(code), 48) << code;
+        EXPECT_EQ(GetCoilTypeFromCode(code), 'W') << code;
+    }
+    // The reader keeps the atoi rule for everything else.
+    EXPECT_EQ(GetUtilizedTubesFromCode("6.28.CU.10.AL.20.04.1000.20.W.X.X.010.a45.R 1\" L"), 0);
+    EXPECT_EQ(GetUtilizedTubesFromCode("6.28.CU.10.AL.20.04.1000.20.W.X.X.010.A4.R 1\" L"), 0);
+    EXPECT_EQ(GetUtilizedTubesFromCode("6.28.CU.10.AL.20.04.1000.20.W.X.X.010. 45.R 1\" L"), 45);
+    EXPECT_EQ(GetUtilizedTubesFromCode("6.28.CU.10.AL.20.04.1000.20.W.X.X.010.A"), 0);
 }
 
 TEST(CoilCode, FieldReaders)

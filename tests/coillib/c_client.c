@@ -86,8 +86,15 @@ int main(void)
         CoilabFree(code);
     }
 
-    /* A field that would overflow is refused, not written shifted. */
-    CHECK(GetCoilCode(2, 1, 1, 0, 0, 3, 0, 0.0, 2400, 24, 1000, 10, 0, "2", 1) == NULL);
+    /* 2304 utilized tubes keep the three-character field ("N04"); a field
+       that would overflow is refused, not written shifted. */
+    {
+        char* code = GetCoilCode(2, 1, 1, 0, 0, 3, 0, 0.0, 2400, 24, 1000, 10, 0, "2", 1);
+        CHECK(code != NULL && strcmp(code, "6.28.CU.10.AL.96.24.1000.20.W.X.X.010.N04.R 2\" L") == 0);
+        CHECK(GetUtilizedTubesFromCode(code) == 2304);
+        CoilabFree(code);
+    }
+    CHECK(GetCoilCode(2, 1, 1, 0, 0, 3, 0, 0.0, 2400, 38, 1000, 10, 0, "2", 1) == NULL);
     CHECK(PressureAMSL(0.0) == 101325.0);
     CHECK(PressureAMSL(8000.0) == 1022.0);
 

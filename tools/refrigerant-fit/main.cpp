@@ -296,6 +296,10 @@ std::vector<Member> Members()
         if (glide)
             m.plans[kGlide] = Poly(1);
     };
+    // The vapour specific heat of R404A, R410A and R507A steepens toward
+    // their critical points (71..72 °C), which a quintic follows only
+    // within 2..3 %: a rational, as for their vapour viscosity.
+    auto steepVapourHeat = [](Member& m) { m.plans[kVapourSpecificHeat] = Rat(2, 3, 1000); };
 
     {   // Water, from its triple point; vapour density and slope grow a
         // hundredfold over the range, so both are exponentials of a quintic.
@@ -347,9 +351,12 @@ std::vector<Member> Members()
         m.plans[kVapourViscosity] = Poly(1e-6);
         m.plans[kSurfaceTension] = SurfaceTensionPowerLaw(386.66, 59.05, 1.22);
     }
-    blendA(add(8, SetStyle::A, Row({1151, 1402, 0.07601, 0.0001755, 30.31, 1008, 0.01271, 1.113e-05, 168,
-                                    0.007537, 200.2, 19.25, 0.5311})),
-           345.26, true);
+    {
+        Member& m = add(8, SetStyle::A, Row({1151, 1402, 0.07601, 0.0001755, 30.31, 1008, 0.01271, 1.113e-05, 168,
+                                             0.007537, 200.2, 19.25, 0.5311}));
+        blendA(m, 345.26, true);
+        steepVapourHeat(m);
+    }
     // R407C: the glide at 0 °C is 6.255607853 K.
     blendA(add(9, SetStyle::A, Row({1233, 1436, 0.0962, 0.0002067, 19.01, 925.8, 0.01252, 1.142e-05, 213.9,
                                     0.009997, 200.1, 18.19, 6.255607853})),
@@ -358,11 +365,15 @@ std::vector<Member> Members()
         Member& m = add(10, SetStyle::A, Row({1177, 1514, 0.09993, 0.0001674, 30.97, 1063, 0.01306, 1.231e-05,
                                               223.2, 0.008794, 200.1, 25.56, 0.104}));
         blendA(m, 344.76, true);
+        steepVapourHeat(m);
         m.plans[kLiquidDensity] = Poly(1000);  // in g/cm3
     }
-    blendA(add(11, SetStyle::A, Row({1161, 1413, 0.07512, 0.0001716, 32.51, 1052, 0.01279, 1.121e-05, 161.8,
-                                     0.007357, 200.1, 19.55, 0})),
-           344.06, false);
+    {
+        Member& m = add(11, SetStyle::A, Row({1161, 1413, 0.07512, 0.0001716, 32.51, 1052, 0.01279, 1.121e-05,
+                                              161.8, 0.007357, 200.1, 19.55, 0}));
+        blendA(m, 344.06, false);
+        steepVapourHeat(m);
+    }
     add(12, SetStyle::A, Row({529, 2353, 0.078, 0.0001259, 10.37, 1549, 0.015, 7.53e-06, 374.5, 0.01013, 200,
                               14.52, 0}));
     add(13, SetStyle::A, Row({580.6, 2279, 0.1088, 0.0002078, 4.265, 1581, 0.014, 6.879e-06, 355.7, 0.01303, 200,
@@ -530,7 +541,10 @@ public:
     {
         using namespace coilab;
         const bool shifted = IsShifted(m_.style);
-        const bool liquid = shifted && IsLiquidSlot(slot);
+        // The liquid enthalpy is a fit in the liquid's own (bubble)
+        // temperature in every style, so that one fit serves the saturated
+        // liquid (at T - g) and the liquid line (at tL).
+        const bool liquid = (shifted && IsLiquidSlot(slot)) || slot == kSaturatedLiquidEnthalpy;
         int source = m_.thermoDonor ? m_.thermoDonor : m_.number;
         const Table* table = tables_.Get(source);
         if (IsTransportSlot(slot) && (!table || !table->HasValues(ColumnOf(slot)))) {
@@ -582,8 +596,8 @@ public:
         // enthalpy; the vapour enthalpy of the shifted styles is the scaled
         // liquid enthalpy plus the scaled latent heat.
         double factor = 1, offset = 0;
-        const double hLRow = rowOf(kSaturatedLiquidEnthalpy, shifted ? liquidRef : m_.tRef, shifted);
-        const double hLOffset = hLRow - valueAt(kSaturatedLiquidEnthalpy, shifted ? liquidRef : m_.tRef, shifted);
+        const double hLRow = rowOf(kSaturatedLiquidEnthalpy, liquidRef, true);
+        const double hLOffset = hLRow - valueAt(kSaturatedLiquidEnthalpy, liquidRef, true);
         const double latentRow = rowOf(kLatentHeat, m_.tRef, false);
         const double latentFactor = latentRow / valueAt(kLatentHeat, m_.tRef, false);
         if (slot == kSaturatedLiquidEnthalpy) {

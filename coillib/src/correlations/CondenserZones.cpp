@@ -64,7 +64,7 @@ CondenserZoneResults CondenserZones(CondenserZoneInputs in)
     // 1. Heat per kg of refrigerant and zone duties.
     const double qd = (tin - ts) * v.specificHeat;
     const double qc = in.latentHeat;
-    const double qs = (tsEnd - tout) * l.specificHeat;
+    const double qs = (tsEnd - tout) * (in.subcoolingSpecificHeat > 0 ? in.subcoolingSpecificHeat : l.specificHeat);
     const double dh = qd + qc + qs;
     out.desuperheating.duty = in.duty * qd / dh;
     out.condensing.duty = in.duty * qc / dh;

@@ -25,6 +25,9 @@ struct CondenserZoneInputs {
     PhaseProperties liquid;
     PhaseProperties vapour;
     double latentHeat = 0;            // r, J/kg
+    // Mean specific heat of the subcooled liquid, J/(kg K): the heat of the
+    // subcooling zone; 0 takes the liquid's specific heat.
+    double subcoolingSpecificHeat = 0;
     double saturationSlope = 0;       // β, slope of the saturation pressure curve, Pa/K
     double glide = 0;                 // Δtg, K
     double hydraulicDiameter = 0;     // dh, m

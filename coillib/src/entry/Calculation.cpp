@@ -89,8 +89,8 @@ int MakeTexts(const CoilInputs& in, CalculationOutput& out)
     code.headerText = out.results.headerText;
     code.mode = in.mode;
     std::string text;
-    if (BuildCoilCode(code, text) != COILAB_OK)
-        return COILAB_TEXT_FAILED;
+    if (const int result = BuildCoilCode(code, text); result != COILAB_OK)
+        return result == COILAB_CODE_FIELD_OVERFLOW ? COILAB_CODE_FIELD_OVERFLOW : COILAB_TEXT_FAILED;
     out.code = std::move(text);
     out.fluidName = IsRefrigerantMode(in.mode) ? std::string(RefrigerantName(in.fluid))
                                                : FluidName(in.fluid, in.fluidSpecification);

@@ -55,8 +55,9 @@ struct CalculationOutput {
 // nRows and nCircuits come back as they were. Uses the time limit armed by
 // the caller. Returns COILAB_OK or the first failure: an input rule
 // (with checkInput), an index outside its table, COILAB_BAD_ALTITUDE, the
-// design step's or the rating's code, COILAB_TEXT_FAILED (no coil code),
-// COILAB_NO_SOLUTION (negative capacity).
+// design step's or the rating's code, COILAB_CODE_FIELD_OVERFLOW (a value
+// does not fit its field of the coil code), COILAB_TEXT_FAILED (no coil
+// code otherwise), COILAB_NO_SOLUTION (negative capacity).
 int DLLvBase(CoilInputs& in, const CalculationOptions& options, CalculationOutput& out);
 
 // One call: arms the time limit of the calculation slot with

@@ -78,7 +78,10 @@ RefrigerantProperties EvaluateSet(const RefrigerantSet& set, double liquidTemper
     for (std::size_t k : {kVapourDensity, kVapourSpecificHeat, kVapourConductivity, kVapourViscosity,
                           kSurfaceTension, kSaturationSlope})
         s[k] = Evaluate(f[k], t);
-    s[kSaturatedLiquidEnthalpy] = Evaluate(f[kSaturatedLiquidEnthalpy], x);
+    // The liquid enthalpy is a fit in the liquid's temperature: the
+    // saturated liquid of a blend is at its bubble temperature T - g in
+    // every style, so that slot 10 and slot 11 lie on one enthalpy scale.
+    s[kSaturatedLiquidEnthalpy] = Evaluate(f[kSaturatedLiquidEnthalpy], t - glide);
     s[kLatentHeat] = shifted ? Evaluate(f[kLatentHeat], t) - s[kSaturatedLiquidEnthalpy]
                              : Evaluate(f[kLatentHeat], t);
     s[kLiquidEnthalpy] = Evaluate(f[kSaturatedLiquidEnthalpy], liquidTemperature);

@@ -62,8 +62,9 @@ struct Fit {
 double Evaluate(const Fit& fit, double x);
 
 // How a set turns its fits into slots.
-// A: every slot in the saturation temperature T, slot 8 its own fit, the
-//    glide (if any) shifts nothing.
+// A: every slot in the saturation temperature T, slot 8 its own fit; the
+//    glide (if any) shifts only the liquid enthalpy (slot 10 = hL(T - g),
+//    the saturated liquid at the bubble temperature, as in every style).
 // B, C, D: the glide g first; the liquid slots 0..3 and the liquid enthalpy
 //    in the bubble temperature x = T - g, the vapour slots, surface tension
 //    and slope in T; slot 8 = hV(T) - hL(x). C writes every fit as a plain

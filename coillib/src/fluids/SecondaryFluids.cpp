@@ -266,7 +266,9 @@ FluidProperties Graded(const Grades& grades, double shareOrGrade, double t, Prop
 
 // ---- Ethanol: eighteen-term polynomials in x = T - 8.1578, y = c - 29.2361 --
 
-// Powers (j of x, i of y) of the eighteen terms.
+// Powers (j of x, i of y) of the eighteen terms; the coefficient lists
+// below follow this order (x^3 y^2 is the twelfth term, x^2 y^3 the
+// fifteenth).
 constexpr std::array<std::array<int, 2>, 18> kEthanolPowers{{
     {0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2},
     {1, 2}, {2, 2}, {3, 2}, {0, 3}, {1, 3}, {2, 3}, {0, 4}, {1, 4}, {0, 5},
@@ -274,21 +276,21 @@ constexpr std::array<std::array<int, 2>, 18> kEthanolPowers{{
 
 using EthanolTerms = std::array<double, 18>;
 
-constexpr EthanolTerms kEthanolDensity{961.9,     -0.5222,   -0.003281, 1.569e-5,  -1.433,     -0.01989,
-                                       1.87e-4,   -9.154e-7, -0.0226,   2.281e-4,  -8.581e-8,  -9.607e-8,
-                                       -1.69e-4,  8.594e-6,  4.056e-9,  1.291e-5,  -1.59e-7,   -8.318e-8};
-constexpr EthanolTerms kEthanolSpecificHeat{4204,      2.319,     -0.03042,  6.86e-4,   -21.02,   0.4927,
-                                            -0.003072, -5.69e-5,  -0.3714,   -0.002335, -1.96e-5, 1.901e-6,
-                                            0.01743,   -2.969e-4, 7.461e-7,  -6.292e-5, 5.353e-6, -8.29e-6};
-constexpr EthanolTerms kEthanolConductivity{0.4067,     6.775e-4,   3.105e-7,  -2e-8,      -0.005008, -2.377e-5,
-                                            -3.216e-8,  8.362e-11,  2.801e-5,  2.669e-7,   -3.606e-9, 1.429e-10,
-                                            -2.009e-8,  -6.813e-9,  1.552e-11, -1.506e-9,  1.167e-10, -1.653e-11};
-constexpr EthanolTerms kEthanolLogViscosity{1.474,      -0.04745,  4.314e-4,  -3.023e-6, 0.01565,   -4.106e-5,
-                                            -5.135e-6,  7.004e-8,  -8.435e-4, 1.64e-5,   -1.091e-7, 1.899e-9,
-                                            7.552e-6,   -1.118e-7, -1.967e-9, 1.529e-7,  -9.481e-10, -4.13e-9};
-constexpr EthanolTerms kEthanolFreezing{-19.41,    -3.668e-4,  -4.005e-5, 1.524e-6,  -0.954,   -1.209e-5,
-                                        2.877e-6,  -4.394e-8,  -0.002648, -3.173e-7, 8.652e-9, -2.091e-9,
-                                        3.851e-4,  1.34e-8,    -3.717e-10, -2.858e-7, 9.312e-10, -1.67e-7};
+constexpr EthanolTerms kEthanolDensity{961.9, -0.5222, -0.003281, 1.569e-5, -1.433, -0.01989,
+                                       1.87e-4, -9.154e-7, -0.0226, 2.281e-4, -8.581e-8, 4.056e-9,
+                                       -1.69e-4, 8.594e-6, -9.607e-8, 1.291e-5, -1.59e-7, -8.318e-8};
+constexpr EthanolTerms kEthanolSpecificHeat{4204, 2.319, -0.03042, 6.86e-4, -21.02, 0.4927,
+                                            -0.003072, -5.69e-5, -0.3714, -0.002335, -1.96e-5, 7.461e-7,
+                                            0.01743, -2.969e-4, 1.901e-6, -6.292e-5, 5.353e-6, -8.29e-6};
+constexpr EthanolTerms kEthanolConductivity{0.4067, 6.775e-4, 3.105e-7, -2e-8, -0.005008, -2.377e-5,
+                                            -3.216e-8, 8.362e-11, 2.801e-5, 2.669e-7, -3.606e-9, 1.552e-11,
+                                            -2.009e-8, -6.813e-9, 1.429e-10, -1.506e-9, 1.167e-10, -1.653e-11};
+constexpr EthanolTerms kEthanolLogViscosity{1.474, -0.04745, 4.314e-4, -3.023e-6, 0.01565, -4.106e-5,
+                                            -5.135e-6, 7.004e-8, -8.435e-4, 1.64e-5, -1.091e-7, -1.967e-9,
+                                            7.552e-6, -1.118e-7, 1.899e-9, 1.529e-7, -9.481e-10, -4.13e-9};
+constexpr EthanolTerms kEthanolFreezing{-19.41, -3.668e-4, -4.005e-5, 1.524e-6, -0.954, -1.209e-5,
+                                        2.877e-6, -4.394e-8, -0.002648, -3.173e-7, 8.652e-9, -3.717e-10,
+                                        3.851e-4, 1.34e-8, -2.091e-9, -2.858e-7, 9.312e-10, -1.67e-7};
 
 // The eighteen products x^j y^i, computed once for the five polynomials.
 EthanolTerms EthanolProducts(double x, double y)

@@ -79,6 +79,9 @@ constexpr std::array<std::string_view, 18> kFinSpacingTexts{
 
 constexpr int kFreeFinSpacing = 21;
 
+// Letters that stand for the hundreds 10 to 35 of the utilized tubes field.
+constexpr int kWideFieldLetters = 26;
+
 template <std::size_t N>
 const TwoFields* FindFields(const std::array<TwoFields, N>& table, int index)
 {
@@ -190,6 +193,29 @@ void AppendNumber(std::string& out, int value, int width)
     out.append(digits.data(), result.ptr);
 }
 
+// The utilized tubes field: three digits up to 999; from 1000 on, the
+// hundreds above nine are written as one letter, "A" for 10, "B" for 11 and
+// so on (the rule of the wall field "A0" and the fin spacing field "A5"):
+// 1045 gives "A45", 3599 "Z99". The field keeps its three characters, so
+// the header text stays at its position. nullopt outside 0..3599.
+std::optional<std::string> UtilizedTubesField(double utilized)
+{
+    if (const auto plain = FitField(utilized, 3)) {
+        std::string field;
+        AppendNumber(field, *plain, 3);
+        return field;
+    }
+    if (!std::isfinite(utilized))
+        return std::nullopt;
+    const int value = RoundHalfEven(utilized);  // saturates far outside
+    const int hundreds = value / 100;
+    if (value < 1000 || hundreds >= 10 + kWideFieldLetters)
+        return std::nullopt;
+    std::string field(1, static_cast<char>('A' + (hundreds - 10)));
+    AppendNumber(field, value % 100, 2);
+    return field;
+}
+
 char FinMaterialFirstLetter(const CoilCodeInput& in, char designation)
 {
     if (in.geometry == 64 || in.geometry == 65 || in.geometry == 66)
@@ -269,7 +295,7 @@ int BuildCoilCode(const CoilCodeInput& in, std::string& code)
     const auto lengthField = FitField(in.length, 4);
     const auto circuitsField = FitField(in.nCircuits, 3);
     const double utilized = std::trunc(tubesPerRow * in.nRows - in.notUsedTubes);
-    const auto utilizedField = FitField(utilized, 3);
+    const auto utilizedField = UtilizedTubesField(utilized);
     if (!tubesField || !rowsField || !lengthField || !circuitsField || !utilizedField)
         return COILAB_CODE_FIELD_OVERFLOW;
 
@@ -297,7 +323,7 @@ int BuildCoilCode(const CoilCodeInput& in, std::string& code)
     text += '.';
     AppendNumber(text, *circuitsField, 3);
     text += '.';
-    AppendNumber(text, *utilizedField, 3);
+    text += *utilizedField;
     text += ".R ";
     text += in.headerText;
     text += HeaderUnitSuffix(in);
@@ -417,7 +443,14 @@ int GetCircuitsFromCode(std::string_view code)
 
 int GetUtilizedTubesFromCode(std::string_view code)
 {
-    return GetCodeInt(code, kCodeUtilizedTubesPos, 3);
+    const auto field = GetCodeSubstring(code, kCodeUtilizedTubesPos, 3);
+    if (!field)
+        return -1;
+    // A letter for the hundreds above nine: "A45" is 1045.
+    const std::string& f = *field;
+    if (f.size() == 3 && f[0] >= 'A' && f[0] < 'A' + kWideFieldLetters && AllDigits(f.substr(1)))
+        return (10 + (f[0] - 'A')) * 100 + ParseLeadingInt(f.substr(1));
+    return ParseLeadingInt(f);
 }
 
 }  // namespace coilab

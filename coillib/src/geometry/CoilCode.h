@@ -8,7 +8,9 @@
 // Every field before the header text has a constant width; the price,
 // dimension and availability services read the code back by position, so
 // a value that does not fit its field is refused instead of shifting the
-// later fields.
+// later fields. The utilized tubes field writes 1000 and more with a letter
+// for the hundreds above nine ("A45" = 1045, up to "Z99" = 3599), as the
+// wall field writes 1.00 mm "A0".
 #pragma once
 
 #include <optional>
@@ -93,6 +95,6 @@ int GetLengthFromCode(std::string_view code);             // mm
 double GetFinSpacingFromCode(std::string_view code);      // mm
 int GetFinSpacingTenthsFromCode(std::string_view code);
 int GetCircuitsFromCode(std::string_view code);
-int GetUtilizedTubesFromCode(std::string_view code);
+int GetUtilizedTubesFromCode(std::string_view code);      // "A45" reads 1045
 
 }  // namespace coilab

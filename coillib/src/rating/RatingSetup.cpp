@@ -58,6 +58,18 @@ int PrepareRefrigerant(const CoilInputs& in, SimulatedFluid& f)
     if (in.mode == 3) {
         f.inletTemperature = ts + in.fluidSuperheating;
         f.outletTemperature = ts - f.glide - in.fluidSubcooling;
+        // The subcooling heat follows the liquid enthalpy, not the specific
+        // heat at the bubble point, which near the critical point is far
+        // from the mean over the subcooling.
+        f.subcoolingSpecificHeat = f.liquid.specificHeat;
+        if (in.fluidSubcooling > 0) {
+            const std::optional<RefrigerantProperties> outlet =
+                GetRefrigerantProperties(in.fluid, f.outletTemperature, ts, kRatingOil, 0.0);
+            if (!outlet)
+                return COILAB_BAD_FLUID;
+            f.subcoolingSpecificHeat =
+                (f.saturatedLiquidEnthalpy - outlet->slot[kLiquidEnthalpy]) / in.fluidSubcooling;
+        }
     } else {
         f.inletTemperature = liquidTemperature;
         f.outletTemperature = ts + in.fluidSuperheating;

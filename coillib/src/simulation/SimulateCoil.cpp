@@ -370,6 +370,7 @@ double SimulateCoil(const SimulationInputs& in, double t2, int pass, double prev
         z.liquid = liquid;
         z.vapour = vapour;
         z.latentHeat = f.latentHeat;
+        z.subcoolingSpecificHeat = f.subcoolingSpecificHeat;
         z.saturationSlope = f.saturationSlope;
         z.glide = f.glide;
         z.hydraulicDiameter = dh;

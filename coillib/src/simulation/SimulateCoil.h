@@ -90,6 +90,9 @@ struct SimulatedFluid {
     double liquidEnthalpy = 0;         // hl,L at the liquid-line temperature, J/kg
     double saturationSlope = 0;        // β, Pa/K
     double glide = 0;                  // Δtg, K
+    // Mode 3: mean specific heat of the liquid from its bubble point down to
+    // the outlet (the liquid enthalpy's fall per kelvin), J/(kg K).
+    double subcoolingSpecificHeat = 0;
 };
 
 struct SimulatedAir {

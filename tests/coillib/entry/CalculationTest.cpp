@@ -5,6 +5,7 @@
 
 #include "core/Numbers.h"
 #include "design/CircuitRules.h"
+#include "geometry/CoilCode.h"
 #include "geometry/GeometryTables.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(CoilCalculation, ResultCodesInFirstFailureOrder)
              c.in.airOutletTemperature = 85;
          }},
         {COILAB_FLUID_FREEZES, [](EntryCall& c) { c.in.fluidOutletTemperature = -1; }},  // rating
-        {COILAB_TEXT_FAILED, [](EntryCall& c) { c.in.length = 12000; }},         // no coil code
+        {COILAB_CODE_FIELD_OVERFLOW, [](EntryCall& c) { c.in.length = 12000; }}, // no coil code
     };
     EXPECT_EQ(CallDLLv5(EntryCall{}).code, COILAB_OK);
     for (std::size_t first = 0; first < steps.size(); ++first) {
@@ -472,6 +473,58 @@ TEST(CoilCalculation, TextsOfTheRun)
     CalculationOutput out;
     EXPECT_EQ(DLLv9Internal(none.in, options, out), COILAB_OK);
     EXPECT_FALSE(out.hasTexts);
+}
+
+// A coil of more than 999 utilized tubes passes every input rule, rates,
+// and gets its code with the wide utilized tubes field; its design too.
+TEST(CoilCalculation, CoilsOfMoreThan999Tubes)
+{
+    EntryCall large;
+    large.checkInput = 1;
+    large.in.length = 2000;
+    large.in.height = 2400;  // 96 tubes a row
+    large.in.nRows = 12;
+    large.in.nCircuits = 48;
+    large.in.airFlowRate = 12;
+    int code = -1;
+    const CalculationOutput rated = Calculate(large, &code);
+    ASSERT_EQ(code, COILAB_OK);
+    EXPECT_GT(rated.results.nominalCapacity, 0);
+    ASSERT_TRUE(rated.hasTexts);
+    EXPECT_EQ(rated.code.substr(0, 44), "6.30.CU.10.AL.96.12.2000.20.W.X.X.048.B52.R ");
+    EXPECT_EQ(GetUtilizedTubesFromCode(rated.code), 1152);
+
+    large.in.notUsedTubes = 107;
+    Calculate(large, &code);
+    EXPECT_EQ(code, COILAB_OK);
+    EntryResult exported = CallDLLv5(large);
+    EXPECT_EQ(exported.code, COILAB_OK);
+    ASSERT_TRUE(exported.codeText);
+    EXPECT_EQ(exported.codeText->substr(kCodeUtilizedTubesPos, 6), "A45.R ");
+
+    // The design of a duty that takes 16 rows.
+    EntryCall design = large;
+    design.in.notUsedTubes = 0;
+    design.in.nRows = 0;
+    design.in.nCircuits = 0;
+    design.in.airOutletTemperature = 79;  // with water at 80 °C
+    const CalculationOutput designed = Calculate(design, &code);
+    ASSERT_EQ(code, COILAB_OK);
+    EXPECT_EQ(designed.results.nRows, 16);
+    EXPECT_EQ(designed.code.substr(kCodeUtilizedTubesPos, 3), "F36");
+}
+
+// A value the code has no field for is reported as such, after the rating.
+TEST(CoilCalculation, CodeFieldOverflow)
+{
+    EntryCall c;
+    c.in.length = 10000;
+    EXPECT_EQ(CallDLLv5(c).code, COILAB_CODE_FIELD_OVERFLOW);
+    int code = -1;
+    const CalculationOutput out = Calculate(c, &code);
+    EXPECT_EQ(code, COILAB_CODE_FIELD_OVERFLOW);
+    EXPECT_FALSE(out.hasTexts);
+    EXPECT_GT(out.results.nominalCapacity, 0);
 }
 
 }  // namespace

@@ -84,11 +84,6 @@ bool IsTransport(std::size_t slot)
 // Relative tolerance of a slot over the fitted range.
 double Tolerance(int number, std::size_t slot)
 {
-    // The vapour specific heat of R404A, R410A and R507A steepens toward
-    // their critical points (71..72 °C): a quintic meets it within 3 % at
-    // 60 °C.
-    if (slot == kVapourSpecificHeat && (number == 8 || number == 10 || number == 11))
-        return 0.031;
     return IsTransport(slot) ? 0.025 : 0.0125;
 }
 
@@ -166,6 +161,28 @@ TEST(RefrigerantProperties, FitsFollowTheTables)
                 else
                     EXPECT_NEAR(value, raw * factor, std::abs(raw * factor) * Tolerance(row.number, s)) << what;
             }
+        }
+    }
+}
+
+// The vapour specific heat of R404A, R410A and R507A steepens toward their
+// critical points (71..72 °C); it follows the tables within 1 % wherever
+// the coils evaporate and condense, -30 to 60 °C, not only at its
+// reference row.
+TEST(RefrigerantProperties, VapourHeatOfTheNearCriticalBlends)
+{
+    for (const int number : {8, 10, 11}) {
+        const auto table = refit::Table::Load(REFRIGERANT_TABLES, number);
+        if (!table)
+            GTEST_SKIP() << "no saturation tables in " << REFRIGERANT_TABLES;
+        const double factor = At(number, 0, 0).slot[kVapourSpecificHeat] / table->At("cpV_J_kgK", *table->RowOf(0));
+        for (std::size_t i = 0; i < table->Rows(); ++i) {
+            const double t = table->At("T_C", i);
+            if (t < -30 || t > 60)
+                continue;
+            const double expected = table->At("cpV_J_kgK", i) * factor;
+            EXPECT_NEAR(At(number, t, t).slot[kVapourSpecificHeat], expected, expected * 0.01)
+                << number << " at " << t << " °C";
         }
     }
 }

@@ -66,6 +66,17 @@ TEST(SecondaryFluids, EthanolConcentrationIsCutToWholePercent)
     EXPECT_EQ(FluidName(11, 29.7), "Ethanol  29.7%");
 }
 
+// Far from the 30 % of the worked example the terms x^3 y^2 and x^2 y^3
+// weigh: 60 % ethanol at -30 °C has a viscosity of 27.2 mPa s (the
+// exchanged terms gave 18.8); it is lighter than 50 % and still liquid.
+TEST(SecondaryFluids, ConcentratedEthanolInTheCold)
+{
+    const FluidProperties p = GetFluidProperties(11, 60, -30);
+    EXPECT_NEAR(p.viscosity, 27.2e-3, 0.1e-3);
+    EXPECT_LT(p.density, GetFluidProperties(11, 50, -30).density);
+    EXPECT_LT(p.freezingPoint, -30);
+}
+
 TEST(SecondaryFluids, PropyleneGlycolViscosityBands)
 {
     auto mu = [](double c) { return GetFluidProperties(3, c, 5).viscosity; };

@@ -233,6 +233,60 @@ TEST(CoilRating, EveryCaseIsBalancedCompleteAndPhysical)
     }
 }
 
+// Enthalpy of the liquid at tL, of a refrigerant saturated at ts, J/kg.
+double LiquidEnthalpy(int refrigerant, double tL, double ts)
+{
+    return GetRefrigerantProperties(refrigerant, tL, ts, 1, 0)->slot[kLiquidEnthalpy];
+}
+
+// For every refrigerant a condenser and an evaporator accept, the
+// refrigerant flow times the enthalpy change between the states it enters
+// and leaves in equals the capacity. The enthalpies come from the property
+// set alone: the saturated vapour is the liquid at the bubble temperature
+// T - g plus the latent heat, the vapour is superheated with its specific
+// heat, the liquid has the enthalpy of its temperature.
+TEST(CoilRating, RefrigerantFlowCarriesTheCapacity)
+{
+    for (int refrigerant = 1; refrigerant <= 14; ++refrigerant) {
+        for (CoilInputs in : {R410ACondenser(), R410AEvaporator()}) {
+            SCOPED_TRACE(std::to_string(refrigerant) + (in.mode == 3 ? " condenser" : " evaporator"));
+            in.fluid = refrigerant;
+            if (refrigerant == 1 && in.mode == 3) {  // water condenses at 100 °C
+                in.tEvaporationOrCondensation = 100;
+                in.airInletTemperature = 60;
+            }
+            if (refrigerant == 3) {  // below the critical point of CO2 (31 °C)
+                in.tCondensation = 20;
+                if (in.mode == 3) {
+                    in.tEvaporationOrCondensation = 20;
+                    in.airInletTemperature = 5;
+                }
+            }
+            CoilResults r;
+            ASSERT_EQ(CoilVerify(in, InletConditions(in), r), COILAB_OK);
+
+            const double ts = in.tEvaporationOrCondensation;
+            const RefrigerantProperties p = *GetRefrigerantProperties(refrigerant, ts, ts, 1, 0);
+            const double vapour = LiquidEnthalpy(refrigerant, ts - p.slot[kGlide], ts) + p.slot[kLatentHeat]
+                                  + (r.fluidSuperheating - ts) * p.slot[kVapourSpecificHeat];
+            const double liquid = LiquidEnthalpy(refrigerant, r.fluidSubcooling, ts);
+            EXPECT_NEAR(r.fluidFlowRate * (vapour - liquid) / r.nominalCapacity, 1, 0.005);
+        }
+    }
+}
+
+// The evaporator of R407C: the liquid from a 45 °C condenser (40.1 °C at
+// its bubble point, 3 K subcooled) flashes to a vapour fraction of about
+// 0.27 at 5 °C (saturation tables: 0.269).
+TEST(CoilRating, InletVapourFractionOfABlend)
+{
+    CoilInputs in = R410AEvaporator();
+    in.fluid = 9;
+    CoilResults r;
+    ASSERT_EQ(CoilVerify(in, InletConditions(in), r), COILAB_OK);
+    EXPECT_NEAR(r.inletVaporFraction, 0.27, 0.006);
+}
+
 TEST(CoilRating, HeatingCoilAgreesWithEffectivenessNtu)
 {
     // The heating coil with its water flow given, checked by hand: UA from
