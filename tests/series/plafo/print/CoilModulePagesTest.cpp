@@ -114,14 +114,6 @@ struct CoilOffer : OfferFixture {
     }
 };
 
-std::vector<DeviceRect> Rects(const RecordingCanvas& rec, int page = 0)
-{
-    std::vector<DeviceRect> out;
-    for (const CanvasCall* c : rec.Calls(Kind::Rectangle, page))
-        out.push_back(c->rect);
-    return out;
-}
-
 // The text drawn right-aligned in the value box x1..x2 of line y.
 QString ValueIn(const RecordingCanvas& rec, double x1, double x2, double y)
 {

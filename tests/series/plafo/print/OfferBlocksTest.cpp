@@ -14,14 +14,6 @@ namespace {
 
 using Kind = CanvasCall::Kind;
 
-std::vector<DeviceRect> Rects(const RecordingCanvas& rec)
-{
-    std::vector<DeviceRect> out;
-    for (const CanvasCall* c : rec.Calls(Kind::Rectangle))
-        out.push_back(c->rect);
-    return out;
-}
-
 }  // namespace
 
 // ---- Framed text blocks ------------------------------------------------------------------------

@@ -114,6 +114,15 @@ inline printing::DeviceRect Box(double gx1, double gy1, double gx2, double gy2)
     return printing::PageGrid::ForPage(printing::A4Width, printing::A4Height).Rect(gx1, gy1, gx2, gy2);
 }
 
+// The rectangles drawn on one page (0: on every page), in drawing order.
+inline std::vector<printing::DeviceRect> Rects(const printing::RecordingCanvas& rec, int page = 0)
+{
+    std::vector<printing::DeviceRect> out;
+    for (const printing::CanvasCall* c : rec.Calls(printing::CanvasCall::Kind::Rectangle, page))
+        out.push_back(c->rect);
+    return out;
+}
+
 // The texts of one page that are drawn at grid x `gx`, in drawing order.
 inline QStringList TextsAtX(const printing::RecordingCanvas& rec, double gx, int page = 0)
 {

@@ -23,14 +23,6 @@ namespace {
 
 using Kind = CanvasCall::Kind;
 
-std::vector<DeviceRect> Rects(const RecordingCanvas& rec)
-{
-    std::vector<DeviceRect> out;
-    for (const CanvasCall* c : rec.Calls(Kind::Rectangle))
-        out.push_back(c->rect);
-    return out;
-}
-
 // The box of a value right-aligned to grid x `right` on line y.
 DeviceRect RightBox(double right, double y)
 {
