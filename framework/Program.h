@@ -2,6 +2,7 @@
 // fonts, data module, translated message boxes, main form, message loop.
 #pragma once
 
+#include "framework/Fonts.h"
 #include "framework/Profile.h"
 
 #include <QWidget>
@@ -19,7 +20,3 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
 // Message boxes translate their captions and buttons through the data
 // module's texts (DM1).
 void InstallDialogTranslator();
-
-// Makes the fonts the windows and documents are laid out with available to
-// Qt: Liberation Sans stands for Arial, the Wine Tahoma for Tahoma.
-void RegisterProgramFonts();

@@ -1,9 +1,9 @@
 #include "printing/OfferCsv.h"
 
 #include "printing/AnsiText.h"
-#include "framework/DM1.h"
+#include "printing/PrintCanvas.h"
+
 #include "framework/numbers/Numbers.h"
-#include "printing/PlafoOffer.h"
 #include "framework/platform/System.h"
 
 #include <QCoreApplication>
@@ -65,31 +65,6 @@ void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, con
     } else if (QFile file(option); file.exists() && !file.remove()) {
         throw PrintError(Tr("The earlier option file \"%1\" cannot be removed: %2").arg(option, file.errorString()));
     }
-}
-
-// ---- The Plafo program's pair ------------------------------------------------------------------
-
-void ExportOffreCSV(const PlafoOffer& offer, const QString& FileNamePath)
-{
-    const TDM1& dm = offer.dm;
-    const auto id = [&offer](const QString& code) { return TDM1::IdM3forCSV(code, offer.now); };
-    const auto gridLines = [&id](const offer::PriceGrid& grid) {
-        QStringList lines;
-        for (const QStringList& row : ArticleRows(grid))
-            lines << CsvLine(id(row[0]), row[1], row[5]);
-        return lines;
-    };
-    const auto accessoryLines = [&](const QVector<MyAccessories>& list) {
-        QStringList lines;
-        for (const MyAccessories& a : ChosenEntries(list, list.size()))
-            lines << CsvPieces(id(a.id), a.quantite, a.libelle, a.monte);
-        return lines;
-    };
-
-    QStringList base = gridLines(offer.config.unitGrid) + accessoryLines(dm.Accessoires4);
-    if (offer.config.choices.coilModule)
-        base += gridLines(offer.config.moduleGrid);
-    WriteCsvPair(FileNamePath, base, accessoryLines(dm.Accessoires3));
 }
 
 }  // namespace printing

@@ -7,19 +7,6 @@
 
 #include <QFileInfo>
 
-QString WithoutHotKey(const QString& caption)
-{
-    QString out;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;  // "&x" shows x, "&&" shows "&"
-        else if (caption[i] == '&')
-            continue;
-        out += caption[i];
-    }
-    return out;
-}
-
 QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize box)
 {
     QString file = platform::SettingsStore::User().ReadString("Commun\\Path", pathValue, QString());

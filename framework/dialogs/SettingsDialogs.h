@@ -6,6 +6,8 @@
 // then updates the data module's values that depend on them.
 #pragma once
 
+#include "framework/Captions.h"
+
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
 #include "framework/controls/Form.h"
@@ -29,10 +31,6 @@ class TDM1;
 namespace controls {
 class RadioGroup;
 }
-
-// A caption without its hot-key marker: "&About" gives "About", "&&" stays
-// one "&".
-QString WithoutHotKey(const QString& caption);
 
 // A logo of the windows: the picture file named by Commun\Path `pathValue`,
 // else `defaultName` in the Drawings folder (or the SVG drawing of the same

@@ -4,11 +4,11 @@
 #include "framework/DM1.h"
 #include "plafo/FanWindow.h"
 #include "plafo/MainWindow.h"
-#include "printing/PlafoOffer.h"
 #include "plafo/StartWindow.h"
+#include "plafo/print/PlafoOffer.h"
+#include "printing/output/ImpressionsOutput.h"
 #include "framework/dialogs/CrmOfferDialog.h"
 #include "framework/dialogs/DrawingViewer.h"
-#include "framework/dialogs/ImpressionsOutput.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/dialogs/TranslationEditor.h"
 
@@ -65,7 +65,7 @@ void ConnectWindows(TFrm_Menu& menu)
     SetFanWindowDialogs(std::move(fanDialogs));
 
     // The offer dialogs print the open configuration and write its CSV pair.
-    InstallImpressionsOutput(printing::PlafoOfferDriver, printing::PlafoOfferCsv);
+    InstallImpressionsOutput(print::PlafoOfferDriver, print::PlafoOfferCsv);
 }
 
 }  // namespace plafo

@@ -6,7 +6,7 @@
 #include "framework/controls/Controls.h"
 #include "printing/RecordingCanvas.h"
 #include "framework/dialogs/DrawingViewer.h"
-#include "framework/dialogs/ImpressionsOutput.h"
+#include "printing/output/ImpressionsOutput.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,0 +1,52 @@
+// Small drawing helpers the blocks share.
+#include "printing/blocks/OfferBlocks.h"
+
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
+#include "framework/numbers/Numbers.h"
+
+#include <QFileInfo>
+
+namespace printing {
+
+void RightText(PrintCanvas& c, double right, double y, const QString& text)
+{
+    c.DrawText(right - 40, y, right, y + layout::LinePitch, HAlign::Right, VAlign::Top, text);
+}
+
+void CenteredText(PrintCanvas& c, double x1, double x2, double y, const QString& text)
+{
+    c.DrawText(x1, y, x2, y + layout::LinePitch, HAlign::Center, VAlign::Top, text);
+}
+
+void BlockHead(TFrm_Impressions& form, int start, const QString& title, const QStringList& lines)
+{
+    PrintCanvas& c = form.Canvas();
+    const FramedBlock block{start, static_cast<int>(lines.size()), true};
+    form.SetBlockFont(true);
+    c.TextOut(layout::TextIndent, block.TitleY(), title);
+    form.SetBlockFont();
+    for (int i = 1; i <= block.lines; ++i)
+        c.TextOut(layout::TextIndent, block.LineY(i), lines[i - 1]);
+}
+
+QString LabelOf(TDM1& dm, const QString& key)
+{
+    return dm.Txt(key) + " :";
+}
+
+QString FlowText(const TFrm_Impressions& form, double m3h)
+{
+    return num::IntToStr(num::Round(m3h / static_cast<double>(form.FacteurDebit)));
+}
+
+QString ProgramPicture(const TDM1& dm, const QString& bitmapName)
+{
+    const QString folder = dm.DrawingsFolder();
+    QString file = ResolvePicture(folder, bitmapName);
+    if (file.isEmpty())
+        file = ResolvePicture(folder, QFileInfo(bitmapName).completeBaseName() + ".svg");
+    return file.isEmpty() ? folder + bitmapName : file;
+}
+
+}  // namespace printing

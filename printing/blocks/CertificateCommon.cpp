@@ -1,0 +1,210 @@
+// What the certificate pages share: the row of a certificate table, the
+// translated words, the page header and title, the cells and the wrapped
+// texts.
+#include "printing/blocks/CertificateBlocks.h"
+#include "printing/blocks/OfferBlocks.h"
+
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
+#include "framework/Fonts.h"
+#include "framework/platform/Settings.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace printing {
+
+namespace {
+
+// Device units per point: a point is 1/72 inch, a device unit 1/254 inch.
+constexpr double UnitsPerPoint = 254.0 / 72.0;
+
+// Width measurements of a canvas font, in device units.
+class FontMeasure {
+public:
+    explicit FontMeasure(const CanvasFont& font) : scale_(font.size * UnitsPerPoint / Reference)
+    {
+        RegisterProgramFonts();
+        QFont f(font.name);
+        f.setPixelSize(Reference);
+        f.setBold(font.bold);
+        f.setItalic(font.italic);
+        f.setKerning(false);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        metrics_.emplace(f);
+    }
+    double Width(const QString& text) const { return metrics_->horizontalAdvance(text) * scale_; }
+    double LineHeight() const { return metrics_->lineSpacing() * scale_; }
+
+private:
+    static constexpr int Reference = 100;  // pixels; widths scale with the size
+    double scale_;
+    std::optional<QFontMetricsF> metrics_;
+};
+
+// The lines of `text` that fit `width` device units, broken at blanks; a
+// word wider than the box stands on a line of its own.
+QStringList WrappedLines(const QString& text, const FontMeasure& measure, double width)
+{
+    QStringList lines;
+    for (const QString& paragraph : QString(text).replace("\r\n", "\n").split('\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(' ', Qt::SkipEmptyParts)) {
+            const QString candidate = line.isEmpty() ? word : line + ' ' + word;
+            if (!line.isEmpty() && measure.Width(candidate) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+}  // namespace
+
+QColor BandColour(int index)
+{
+    return index % 2 == 0 ? ButtonFace : Silver;
+}
+
+QString UnitArticle(const offer::PriceGrid& unitGrid)
+{
+    return unitGrid.Row(0).value(0);
+}
+
+QString UnitLabel(const offer::PriceGrid& unitGrid)
+{
+    return unitGrid.Row(0).value(1);
+}
+
+// ---- Certificate rows ----------------------------------------------------------------------------
+
+CertificateRow CertificateRow::Select(const TDM1& dm, const QString& table, const QString& code)
+{
+    CertificateRow row;
+    static const QStringList tables = {"CertifLOT6", "CertifPEB"};
+    if (!tables.contains(table))
+        return row;
+    QSqlQuery q(dm.SeriesDb());
+    q.setForwardOnly(true);
+    q.prepare("SELECT * FROM " + table + " WHERE CODEID = ?");
+    q.addBindValue(code);
+    if (!q.exec() || !q.next())
+        return row;
+    const QSqlRecord record = q.record();
+    for (int i = 0; i < record.count(); ++i)
+        row.values_.insert(record.fieldName(i).toUpper(), q.value(i));
+    row.found_ = true;
+    return row;
+}
+
+QString CertificateRow::Text(const QString& column) const
+{
+    return values_.value(column.toUpper()).toString();
+}
+
+std::optional<bool> CertificateRow::Flag(const QString& column) const
+{
+    const QVariant value = values_.value(column.toUpper());
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return value.toBool();
+}
+
+// ---- Words -----------------------------------------------------------------------------------------
+
+QString GetTranslatedStr(TDM1& dm, const QString& Txt)
+{
+    return dm.Txt(Txt);
+}
+
+QString BoolToTranslatedStr(TDM1& dm, bool Val)
+{
+    return dm.Txt(Val ? "txt0086" : "txt0087");
+}
+
+QString BoolToCourant(bool Val, int IdLangue)
+{
+    switch (IdLangue) {
+    case 2:
+        return Val ? "Continu" : "Alternatif";
+    case 3:
+        return Val ? "Gelijkstroom" : "Wisselstroom";
+    default:
+        return Val ? "DC" : "AC";
+    }
+}
+
+// ---- Drawing -----------------------------------------------------------------------------------------
+
+void PrintCertificateHeader(TFrm_Impressions& form, const OfferContext& offer, int L)
+{
+    PrintCanvas& c = form.Canvas();
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    QString logo = store.ReadString("Commun\\Path", "logopathPrint", QString());
+    if (logo.isEmpty())
+        logo = ProgramPicture(offer.dm, "logoPrint.bmp");
+    c.StretchDraw(50, L + 11, 182, L + 40, CanvasPicture::FromFile(logo, true));
+
+    c.Font = CanvasFont();
+    c.Font.size = 8;
+    for (int i = 0; i < 4; ++i) {
+        const int y = L + 12 + 8 * i;
+        c.DrawText(250, y, 430, y + 1, HAlign::Right, VAlign::Top,
+                   store.ReadString("Commun\\User", QString("adresse%1").arg(i + 1), QString()));
+    }
+}
+
+void PrintCertificateTitle(TFrm_Impressions& form, int L, const QString& title)
+{
+    PrintCanvas& c = form.Canvas();
+    PrintCell(form, 50, L, 430, L + 20, Qt::white);
+    c.Font.size = 18;
+    c.Font.bold = true;
+    c.DrawText(50, L, 430, L + 20, HAlign::Center, VAlign::Center, title);
+}
+
+int PrintEcodesignSheetTop(TFrm_Impressions& form, const OfferContext& offer, int L, const QString& unitLabel,
+                           const QString& subtitle)
+{
+    PrintCanvas& c = form.Canvas();
+    PrintCertificateHeader(form, offer, L);
+    L += 60;
+    PrintCertificateTitle(form, L, offer.dm.Txt("txt0724"));
+    L += 30;
+    c.Font.size = 14;
+    c.Font.bold = true;
+    c.DrawText(50, L + 3, 430, L + 13, HAlign::Left, VAlign::Top, unitLabel + " " + subtitle);
+    return L;
+}
+
+void PrintCell(TFrm_Impressions& form, double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    PrintCanvas& c = form.Canvas();
+    c.Brush.color = colour;
+    c.Brush.style = BrushStyle::Solid;
+    c.Rectangle(c.Grid().Rect(x1, y1, x2, y2).Inset(3));
+}
+
+void PrintWrappedText(TFrm_Impressions& form, double x1, double y1, double x2, double y2, const QString& text)
+{
+    // The box's height does not cut the text: its lines run on below it.
+    PrintCanvas& c = form.Canvas();
+    const DeviceRect box = c.Grid().Rect(x1, y1, x2, y1);
+    const FontMeasure measure(c.Font);
+    double y = box.y1;
+    for (const QString& line : WrappedLines(text, measure, box.Width())) {
+        const int top = static_cast<int>(y);
+        if (!line.isEmpty())
+            c.DrawText(DeviceRect(box.x1, top, box.x2, top), HAlign::Left, VAlign::Top, line);
+        y += measure.LineHeight();
+    }
+}
+
+}  // namespace printing

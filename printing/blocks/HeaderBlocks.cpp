@@ -1,0 +1,160 @@
+// The page header, the metal casing's description block and the electric
+// heater block.
+#include "printing/blocks/OfferBlocks.h"
+
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
+#include "framework/platform/Settings.h"
+#include "framework/Captions.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace printing {
+
+namespace {
+
+// "Version 1.0 - 3/07/2024": the short version and the program file's date;
+// a part that cannot be read is left out.
+QString VersionLine(const TDM1& dm)
+{
+    QString version, date;
+    try {
+        version = dm.ApplicationVersion("Short");
+    } catch (const DataModuleError&) {
+    }
+    try {
+        date = dm.GetApplicationDateTime("Modified", QCoreApplication::applicationFilePath()).toString("d/MM/yyyy");
+    } catch (const DataModuleError&) {
+    }
+    return "Version " + version + " - " + date;
+}
+
+}  // namespace
+
+void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QString& choix, int s,
+                    const QString& model)
+{
+    TDM1& dm = offer.dm;
+    PrintCanvas& c = form.Canvas();
+    const PageGrid& grid = c.Grid();
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    const auto lastOffre = [&store](const char* name) { return store.ReadString("Commun\\LastOffre", name, QString()); };
+    form.LigneBloc = s;
+
+    QString logo = store.ReadString("Commun\\Path", "logopathPrint", QString());
+    if (logo.isEmpty())
+        logo = ProgramPicture(dm, "logoPrint.bmp");
+    c.StretchDraw(30, s + 1, 162, s + 30, CanvasPicture::FromFile(logo, true));
+
+    c.Font = CanvasFont();
+    c.Font.size = 6;
+    c.TextOut(grid.PtRounded(180, s + 22), VersionLine(dm));
+    c.StretchDraw(grid.RectRounded(390, s + 1, 450, s + 28),
+                  CanvasPicture::FromFile(ProgramPicture(dm, "logoZOV.bmp"), true));
+
+    c.Font.size = 12;
+    c.Font.bold = true;
+    c.DrawText(85, s + 2, 385, s + 3, HAlign::Right, VAlign::Top, choix + " " + dm.Txt("txt0544"));
+
+    // Customer and offer.
+    form.LigneSuivante = form.LigneBloc = s + 30;
+    form.SetBlockFont();
+    c.Rectangle(30, s + 30, 450, s + 68);
+    const bool crm = store.ReadInteger("CrmSQL", "LinkedWithCRMVMG", 0) != 0;
+    QString contact = lastOffre("NomContact");
+    if (crm) {
+        const QString first = lastOffre("PrenomContact");
+        contact = (first.isEmpty() ? lastOffre("SexeContact") : first) + " " + contact;
+    }
+    c.TextOut(35, s + 34, WithoutHotKey(dm.Txt("txt0004")) + " :");
+    c.TextOut(100, s + 34, lastOffre("societe"));
+    c.TextOut(300, s + 34, LabelOf(dm, "txt0080"));
+    c.TextOut(350, s + 34, QLocale::system().toString(offer.now.date(), QLocale::ShortFormat));
+    c.TextOut(35, s + 42, LabelOf(dm, "txt0068"));
+    c.TextOut(100, s + 42, contact);
+    c.TextOut(300, s + 42, LabelOf(dm, "txt0081"));
+    c.TextOut(350, s + 42, store.ReadString("Commun\\User", "username", QString()));
+    if (crm) {
+        c.TextOut(200, s + 34, "Fax :");
+        c.TextOut(220, s + 34, lastOffre("FaxContact"));
+        c.TextOut(200, s + 42, "Tel :");
+        c.TextOut(220, s + 42, lastOffre("TelContact"));
+    }
+    c.TextOut(35, s + 50, LabelOf(dm, "txt0069"));
+    c.TextOut(100, s + 50, lastOffre("concerne"));
+    c.TextOut(35, s + 58, LabelOf(dm, "txt0070"));
+    c.TextOut(100, s + 58, lastOffre("references"));
+    c.TextOut(300, s + 58, LabelOf(dm, "txt0187"));
+    c.TextOut(350, s + 58, QString("%1 / %2").arg(form.NoPage).arg(form.NbrePageTotal));
+
+    // The unit.
+    form.LigneSuivante = form.LigneBloc = s + 72;
+    c.Rectangle(30, s + 72, 450, s + 86);
+    c.TextOut(35, s + 76, LabelOf(dm, "txt0018"));
+    form.SetBlockFont(true);
+    c.TextOut(100, s + 76, model);
+    form.SetBlockFont();
+    form.LigneSuivante = form.LigneBloc = s + 90;
+}
+
+void PrintCasingPDF(TFrm_Impressions& form, const OfferContext& offer, int start, int /*nochoix*/)
+{
+    form.PrintFramedText(start, "CasingPPE", offer.dm.Txt("txt0787"));
+}
+
+void PrintKWPDF(TFrm_Impressions& form, const OfferContext& offer, const MySING& MonKW, int start)
+{
+    if (!(MonKW.PDC > 0))
+        return;
+    TDM1& dm = offer.dm;
+    PrintCanvas& c = form.Canvas();
+    form.LigneBloc = start;
+    const QStringList lines = form.DescriptionLines(MonKW.sing + "Ext");
+    const int n = static_cast<int>(lines.size());
+    const int b = start + layout::LinePitch * n + 8;
+
+    c.Rectangle(30, start, 450, b + 30);
+    QString title;
+    if (MonKW.sing == "KWin")
+        title = dm.Txt("txt0534") + " (" + dm.Txt("txt0532") + ") - KWin";
+    else if (MonKW.sing == "KWout")
+        title = dm.Txt("txt0533") + " (" + dm.Txt("txt0532") + ") - KWout";
+    c.Font.bold = true;
+    c.TextOut(35, start + 3, title);
+    c.Font.bold = false;
+    for (int k = 1; k <= n; ++k)
+        c.TextOut(35, start + 4 + layout::LinePitch * k, lines[k - 1]);
+
+    // Values right-aligned in boxes 40 units wide whose top is the row's line.
+    const auto value = [&c](double right, int y, const QString& text) {
+        c.DrawText(right - 40, y, right, y + layout::LinePitch, HAlign::Right, VAlign::Top, text);
+    };
+    const auto fixed = [](float v, int precision, int decimals) {
+        return num::FloatToStrF(v, num::FloatFormat::Fixed, precision, decimals);
+    };
+    const int row1 = b + 12;
+    const int row2 = b + 20;
+    c.TextOut(35, row1, dm.Txt("txt0536") + " :");
+    c.TextOut(110, row1, MonKW.txt1);
+    c.TextOut(180, row1, dm.Txt("txt0175") + " :");
+    value(260, row1, fixed(MonKW.Vitesse, 5, 2));
+    c.TextOut(265, row1, "m/s");
+    c.TextOut(300, row1, dm.Txt("txt0472") + " :");
+    value(405, row1, fixed(MonKW.Tin, 5, 1));
+    c.TextOut(410, row1, QString::fromUtf8("°C"));
+
+    c.TextOut(35, row2, dm.Txt("txt0331") + " :");
+    c.TextOut(110, row2, MonKW.txt2);
+    c.TextOut(180, row2, dm.Txt("txt0176") + " :");
+    value(260, row2, fixed(MonKW.PDC, 4, 0));
+    c.TextOut(265, row2, "Pa");
+    c.TextOut(300, row2, dm.Txt("txt0473") + " :");
+    value(405, row2, fixed(MonKW.Tout, 5, 1));
+    c.TextOut(410, row2, QString::fromUtf8("°C  (") + fixed(MonKW.kw, 5, 1) + " kW)");
+
+    form.LigneSuivante = form.LigneBloc = b + 34;
+}
+
+}  // namespace printing

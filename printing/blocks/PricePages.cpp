@@ -1,0 +1,227 @@
+// The price section of an offer: the article lines of the unit, the
+// chosen base articles and options, and the price block.
+//
+// Money is printed as the rest of the program shows it (MoneyText): every
+// printed price is the value times the offer's net factor, rounded once,
+// and the total under a list is the sum of the prices printed above it.
+#include "printing/blocks/OfferBlocks.h"
+
+#include "framework/DM1.h"
+#include "framework/Money.h"
+#include "framework/numbers/Numbers.h"
+
+namespace printing {
+
+namespace {
+
+// The net factor as the offer dialog meant it: it is held in single
+// precision (0,9 is 0,899999976...), and taken back to the decimal it
+// stands for before it multiplies a price.
+double NetFactor(const TDM1& dm)
+{
+    return num::StrToFloat(num::FloatToStrF(dm.OffreFacteurNet, num::FloatFormat::General, 7, 0));
+}
+
+// Money as printed: `amount` in the user's decimals, a blank, the currency.
+QString WithCurrency(const QString& amount, const QString& currency)
+{
+    return amount + " " + currency;
+}
+
+// A price text times the net factor, in the user's decimals; an empty
+// price stays empty.
+QString NetAmount(const TDM1& dm, const QString& price)
+{
+    if (price.isEmpty())
+        return QString();
+    return MoneyText(num::StrToFloat(price) * NetFactor(dm), dm.NbDecimales);
+}
+
+// Frame, dotted row separators and underlined column headings of a list
+// block of `n` rows.
+void ListFrame(TFrm_Impressions& form, int s, int n, bool quantityColumn, bool prices)
+{
+    TDM1& dm = form.DM();
+    PrintCanvas& c = form.Canvas();
+    form.SetBlockFont();
+    c.Rectangle(30, s, 450, s + layout::LinePitch * n + 30);
+    c.Pen.style = PenStyle::Dot;
+    c.Pen.width = 1;
+    for (int m = 2; m <= n + 1; ++m)
+        c.Line(33, s + layout::LinePitch * m + 11, 447, s + layout::LinePitch * m + 11);
+    c.Pen.style = PenStyle::Solid;
+
+    c.Font.underline = true;
+    c.TextOut(35, s + 12, dm.Txt("txt0471"));
+    if (quantityColumn)
+        c.TextOut(70, s + 12, dm.Txt("txt0090"));
+    c.TextOut(110, s + 12, dm.Txt("txt0313"));
+    if (prices)
+        c.AlignedText(445, s + 12, HAlign::Right, dm.Txt(dm.OffrePrixBrut ? "txt0775" : "txt0776"));
+    c.Font.underline = false;
+}
+
+void Title(TFrm_Impressions& form, int s, const QString& text)
+{
+    form.SetBlockFont(true);
+    form.Canvas().TextOut(35, s + 3, text);
+    form.SetBlockFont();
+}
+
+// The net amounts of the article rows of a price grid, as printed.
+QStringList NetAmounts(const TDM1& dm, const QVector<QStringList>& rows)
+{
+    QStringList amounts;
+    for (const QStringList& row : rows)
+        amounts << NetAmount(dm, row.value(2));
+    return amounts;
+}
+
+// "Total :" and the amount on the line below a list of `n` rows.
+void TotalLine(TFrm_Impressions& form, int s, int n, const QString& amount)
+{
+    PrintCanvas& c = form.Canvas();
+    const int y = s + layout::LinePitch * n + 20;
+    c.AlignedText(400, y, HAlign::Right, form.DM().Txt("txt0314") + " :");
+    c.AlignedText(445, y, HAlign::Right, amount);
+}
+
+// The price block: `amount` (net, in the user's decimals) with the offer's
+// discount, payment, delivery and validity, then the comments. A technical
+// data sheet (`sheet`) shows only the comments, nothing at all without them.
+void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet, const QString& comment1,
+                const QString& comment2)
+{
+    TDM1& dm = form.DM();
+    const MyConditions& o = dm.Conditions;
+    PrintCanvas& c = form.Canvas();
+    const bool first = !comment1.isEmpty();
+    const bool second = !comment2.isEmpty();
+    form.LigneBloc = s;
+    form.SetBlockFont();
+
+    // Frame bottom and comment offset: an offer has three lines of prices
+    // and terms above its comments, a technical data sheet none.
+    int bottom = s;
+    int k = 0;
+    if (!sheet) {
+        bottom = second ? s + 48 : first ? s + 40 : s + 30;
+        k = first || second ? 26 : 0;
+    } else {
+        bottom = second ? s + 24 : first ? s + 16 : s;
+    }
+    const int next = bottom == s ? s : bottom + 4;
+    if (bottom > s)
+        c.Rectangle(30, s, 450, bottom);
+
+    if (!sheet) {
+        form.SetBlockFont(true);
+        c.TextOut(35, s + 4, dm.Txt(dm.OffrePrixBrut ? "txt0071" : "txt0777") + " :");
+        if (dm.OffrePrixBrut)
+            c.TextOut(35, s + 12, dm.Txt("txt0072") + " :");
+        c.TextOut(250, s + 4, dm.Txt("txt0124") + " :");
+        c.TextOut(250, s + 12, dm.Txt("txt0074") + " :");
+        c.TextOut(250, s + 20, dm.Txt("txt0076") + " :");
+        c.TextOut(110, s + 4, WithCurrency(amount, o.devise));
+        if (dm.OffrePrixBrut)
+            c.TextOut(110, s + 12, o.remise + " % (" + o.quantite + " " + dm.Txt("txt0091") + ")");
+        c.TextOut(340, s + 4, o.paiement);
+        c.TextOut(340, s + 12, o.delai);
+        c.TextOut(340, s + 20, o.validite);
+    }
+    if (first || second) {
+        c.TextOut(35, s + k + 4, dm.Txt("txt0075") + " :");
+        c.TextOut(90, s + k + 4, comment1.left(90));
+        c.TextOut(90, s + k + 12, comment2.left(90));
+    }
+    form.SetBlockFont();
+    form.LigneSuivante = form.LigneBloc = next;
+}
+
+}  // namespace
+
+bool PricesShown(const TDM1& dm)
+{
+    return dm.OffrePrixDetail && !dm.OffreFicheTechnique;
+}
+
+QString NetTotal(const TDM1& dm, const offer::PriceGrid& grid)
+{
+    return MoneyText(SumMoney(NetAmounts(dm, ArticleRows(grid))), dm.NbDecimales);
+}
+
+void PrintDetailPrixPDF(TFrm_Impressions& form, const OfferContext& offer, const offer::PriceGrid& grid, int s,
+                        int nbre)
+{
+    TDM1& dm = offer.dm;
+    PrintCanvas& c = form.Canvas();
+    const bool prices = PricesShown(dm);
+    form.LigneBloc = s;
+    ListFrame(form, s, nbre, false, prices);
+    Title(form, s, dm.Txt(prices ? "txt0311" : "txt0771"));
+
+    const QVector<QStringList> rows = ArticleRows(grid).mid(0, std::max(nbre, 0));
+    const QStringList amounts = prices ? NetAmounts(dm, rows) : QStringList();
+    for (int r = 0; r < rows.size(); ++r) {
+        const int y = s + layout::LinePitch * (r + 1) + 12;
+        c.TextOut(35, y, rows[r][0]);
+        c.TextOut(110, y, rows[r][1]);
+        if (prices)
+            c.AlignedText(445, y, HAlign::Right, WithCurrency(amounts[r], rows[r][3]));
+    }
+    if (prices)
+        TotalLine(form, s, nbre, WithCurrency(MoneyText(SumMoney(amounts), dm.NbDecimales), grid.devise));
+    form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * nbre + 34;
+}
+
+void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int s, int nbre, const QString& basestatus)
+{
+    TDM1& dm = offer.dm;
+    PrintCanvas& c = form.Canvas();
+    const bool prices = PricesShown(dm);
+    const bool base = basestatus == "base";
+    const bool option = basestatus == "option";
+    form.LigneBloc = s;
+    ListFrame(form, s, nbre, true, prices);
+
+    if (base || option) {
+        Title(form, s, dm.Txt(base ? "txt0104" : "txt0315"));
+        const QVector<MyAccessories> entries =
+            ChosenEntries(base ? dm.Accessoires4 : dm.Accessoires3, dm.Accessoires1.size());
+        QStringList printed;
+        for (int i = 0; i < nbre && i < entries.size(); ++i) {
+            const MyAccessories& a = entries[i];
+            const int y = s + layout::LinePitch * i + 20;
+            c.TextOut(35, y, a.id);
+            c.TextOut(80, y, a.quantite);
+            c.TextOut(110, y, a.libelle);
+            if (!prices)
+                continue;
+            // A net-priced option is shown at its own price, without the factor.
+            if (option && !a.net.isEmpty()) {
+                const QString amount = a.total.isEmpty() ? QString() : MoneyText(num::StrToFloat(a.total), dm.NbDecimales);
+                c.AlignedText(445, y, HAlign::Right, "(" + dm.Txt("txt0108") + ") " + WithCurrency(amount, dm.Devise));
+            } else {
+                printed << NetAmount(dm, a.total);
+                c.AlignedText(445, y, HAlign::Right, WithCurrency(printed.last(), dm.Devise));
+            }
+        }
+        if (base && prices)
+            TotalLine(form, s, nbre, WithCurrency(MoneyText(SumMoney(printed), dm.NbDecimales), dm.Devise));
+    }
+    form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * nbre + 34;
+}
+
+void PrintPrixPDF(TFrm_Impressions& form, const OfferContext& offer, int s)
+{
+    TDM1& dm = offer.dm;
+    const MyConditions& o = dm.Conditions;
+    PriceBlock(form, s, NetAmount(dm, o.PB), dm.OffreFicheTechnique, o.commentaires1, o.commentaires2);
+}
+
+void PrintPrixPDF(TFrm_Impressions& form, const OfferContext& offer, const offer::PriceGrid& grid, int s)
+{
+    PriceBlock(form, s, NetTotal(offer.dm, grid), false, QString(), QString());
+}
+
+}  // namespace printing

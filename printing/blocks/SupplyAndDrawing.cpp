@@ -1,0 +1,169 @@
+// The electric supply block of the technical section (table AlimKW by the
+// number of electric heaters), the drawing of a landscape drawing page,
+// and the lengths and weights of parts of a unit from the price table.
+#include "printing/blocks/OfferBlocks.h"
+
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
+#include "framework/platform/System.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace printing {
+
+// ---- Electric supply ---------------------------------------------------------------------------
+
+AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, int heaters)
+{
+    AlimKWRow row;
+    QSqlQuery q(dm.SeriesDb());
+    q.prepare("SELECT NbreAlim, AlimV1, AlimA1, AlimProt1, AlimV2, AlimA2, AlimProt2 FROM AlimKW "
+              "WHERE TYPEHR = ? AND NbreKW = ?");
+    q.addBindValue(modele);
+    q.addBindValue(heaters);
+    if (q.exec() && q.next()) {
+        row.NbreAlim = q.value(0).toInt();
+        row.AlimV1 = q.value(1).toString();
+        row.AlimA1 = q.value(2).toString();
+        row.AlimProt1 = q.value(3).toString();
+        row.AlimV2 = q.value(4).toString();
+        row.AlimA2 = q.value(5).toString();
+        row.AlimProt2 = q.value(6).toString();
+    }
+    return row;
+}
+
+SupplyHeadlines SupplyHeadlinesOf(TDM1& dm, int heaters, int supplies, bool preFitted, bool postFitted)
+{
+    const QString p = dm.Txt("txt0331") + " : ";
+    const QString unit = p + dm.Txt("txt0664");
+    QString marks;
+    if (heaters == 2) {
+        marks = " KWin + KWout";
+    } else {
+        if (preFitted)
+            marks += " KWin";
+        if (postFitted)
+            marks += " KWout";
+    }
+    const QString heater = dm.Txt("txt0620") + marks;
+    if (heaters == 0 && supplies == 1)
+        return {unit, QString()};
+    if (heaters > 0 && supplies == 1)
+        return {unit + " + " + heater, QString()};
+    if (heaters > 0 && supplies == 2)
+        return {unit, p + " " + heater};
+    return {};
+}
+
+void PrintAlimentationPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& modele,
+                          const ElectricHeaters& electric, int start)
+{
+    TDM1& dm = offer.dm;
+    PrintCanvas& c = form.Canvas();
+    const int s = start;
+    form.LigneSuivante = form.LigneBloc = s;
+    form.SetBlockFont();
+    c.Rectangle(30, s, 450, s + 40);
+
+    const int heaters = electric.count;
+    const AlimKWRow row = ReadAlimKW(dm, modele, heaters);
+    const SupplyHeadlines headlines =
+        SupplyHeadlinesOf(dm, heaters, row.NbreAlim, electric.preFitted, electric.postFitted);
+
+    const auto column = [&](int x, int valueX, const QString& headline, const QString& volts, const QString& amps,
+                            const QString& protection) {
+        form.SetBlockFont(true);
+        c.TextOut(x, s + 3, headline);
+        form.SetBlockFont();
+        c.TextOut(x, s + 12, LabelOf(dm, "txt0047"));
+        c.TextOut(x, s + 20, LabelOf(dm, "txt0048"));
+        c.TextOut(x, s + 28, LabelOf(dm, "txt0442"));
+        c.TextOut(valueX, s + 12, volts);
+        c.TextOut(valueX, s + 20, amps);
+        c.TextOut(valueX, s + 28, protection);
+    };
+    column(35, 105, headlines.first, row.AlimV1, row.AlimA1, row.AlimProt1);
+    if (row.NbreAlim == 2)
+        column(280, 350, headlines.second, row.AlimV2, row.AlimA2, row.AlimProt2);
+    form.LigneSuivante = form.LigneBloc = s + 44;
+}
+
+// ---- Drawing page ---------------------------------------------------------------------------------
+
+namespace {
+
+// "1.0", or empty when the program carries no version information.
+QString ShortVersion(const TDM1& dm)
+{
+    try {
+        return dm.ApplicationVersion("Short");
+    } catch (const DataModuleError&) {
+        return QString();
+    }
+}
+
+}  // namespace
+
+void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& planwmf)
+{
+    TDM1& dm = offer.dm;
+    if (!platform::IsPlainFileName(planwmf))
+        throw PrintError(QCoreApplication::translate("printing::UnitPages",
+                                                     "The unit's drawing \"%1\" is not a plain file name.")
+                             .arg(planwmf));
+    QString file = ResolvePicture(dm.DrawingsFolder(), planwmf);
+    if (file.isEmpty())
+        file = dm.DrawingsFolder() + planwmf;  // named in the message of the missing drawing
+    form.ReadPdfSettings();
+    PrintCanvas& c = form.Canvas();
+    const int w = c.PageWidth();
+    const int h = c.PageHeight();
+    c.StretchDraw(DeviceRect(80, 80, w - 80, h - 80), CanvasPicture::FromFile(file));
+
+    c.Font = CanvasFont();
+    c.Font.size = 7;
+    c.TextOut(QPoint(80, h - 75), "Printed by " + dm.Txt("txt0544") + " selection program (Version " +
+                                      ShortVersion(dm) + ") - " +
+                                      QLocale::system().toString(offer.now.date(), QLocale::ShortFormat));
+}
+
+// ---- Unit size ------------------------------------------------------------------------------------------
+
+namespace {
+
+// Sum of a column over the price rows of the model key and a drawing
+// number, in single precision; empty cells count nothing.
+float PriceColumnSum(const TDM1& dm, const QString& modele, const char* column, int nodessin)
+{
+    QSqlQuery q(dm.SeriesDb());
+    q.setForwardOnly(true);
+    q.prepare(QString("SELECT %1 FROM prix WHERE TYPEHR = ? AND NODESSIN = ?").arg(QLatin1String(column)));
+    q.addBindValue(modele);
+    q.addBindValue(nodessin);
+    float sum = 0;
+    if (q.exec())
+        while (q.next())
+            if (!q.value(0).isNull() && !q.value(0).toString().isEmpty())
+                sum += static_cast<float>(q.value(0).toDouble());
+    return sum;
+}
+
+}  // namespace
+
+float GetTaille(const TDM1& dm, const QString& modele, int nodessin1, int nodessin2)
+{
+    return std::max(PriceColumnSum(dm, modele, "LONG", nodessin1), PriceColumnSum(dm, modele, "LONG", nodessin2));
+}
+
+float GetPoids(const TDM1& dm, const QString& modele, int nodessin1, int nodessin2, int nodessin3)
+{
+    return PriceColumnSum(dm, modele, "POIDS", nodessin1) + PriceColumnSum(dm, modele, "POIDS", nodessin2) +
+           PriceColumnSum(dm, modele, "POIDS", nodessin3);
+}
+
+}  // namespace printing

@@ -1,0 +1,53 @@
+// The certificate pages of the Plafo offer: the shared sheets for the
+// configured unit, each on a portrait page of its own.
+#include "plafo/print/CertificatePages.h"
+#include "plafo/print/UnitPages.h"
+
+#include "framework/DM1.h"
+
+namespace plafo::print {
+
+using namespace printing;
+
+QString UnitArticle(const PlafoOffer& offer)
+{
+    return printing::UnitArticle(offer.config.unitGrid);
+}
+
+QString UnitLabel(const PlafoOffer& offer)
+{
+    return printing::UnitLabel(offer.config.unitGrid);
+}
+
+void PrintCertificatLOT6PDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
+{
+    printing::PrintCertificatLOT6PDF(form, offer, offer.config.unitGrid, start);
+}
+
+void PrintCertificatPEBPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
+{
+    printing::PrintCertificatPEBPDF(form, offer, offer.config.unitGrid, start);
+}
+
+void PrintCertificatPEBPage(TFrm_Impressions& form, const PlafoOffer& offer)
+{
+    form.OpenPage(Orientation::Portrait);
+    form.LigneSuivante = layout::FirstLine;
+    PrintCertificatPEBPDF(form, offer, layout::FirstLine);
+}
+
+void PrintCertificatLOT6Pages(TFrm_Impressions& form, const PlafoOffer& offer, bool GRAPHLOT6)
+{
+    form.OpenPage(Orientation::Portrait);
+    form.LigneSuivante = layout::FirstLine;
+    PrintCertificatLOT6PDF(form, offer, layout::FirstLine);
+    // The figures computed at the reference point are those of a
+    // non-residential bidirectional unit.
+    if (CertificateRow::Select(offer.dm, "CertifLOT6", UnitArticle(offer)).Text("TYPOLOGIE") != "txt0745")
+        return;
+    form.OpenPage(Orientation::Portrait);
+    form.LigneSuivante = layout::FirstLine;
+    PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(form, offer, layout::FirstLine, GRAPHLOT6);
+}
+
+}  // namespace plafo::print

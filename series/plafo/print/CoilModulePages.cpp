@@ -1,0 +1,341 @@
+// The pages of the external coil module: the section and its blocks but the
+// coil data (CoilDataPage.cpp).
+#include "plafo/print/CoilModulePages.h"
+
+#include "plafo/print/OfferBlocks.h"
+#include "plafo/print/UnitBlocks.h"
+#include "plafo/print/UnitPages.h"
+
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
+#include "plafo/coil/ModuleDimensions.h"
+#include "plafo/config/DrawingNumbers.h"
+#include "plafo/config/ModelKeys.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QSqlQuery>
+
+#include <utility>
+
+namespace plafo::print {
+
+using namespace printing;
+
+namespace {
+
+// The configuration window's view of the module: 515 pixels wide, with a
+// panel of 50 pixels for the connection on either side of the coil box and
+// a strip of 12 pixels above it for the outdoor frame.
+constexpr int kModuleViewWidth = 515;
+constexpr int kConnectionPanel = 50;
+constexpr int kBavexStrip = 12;
+
+constexpr double kPixelsPerGridUnit = 2.55;
+
+enum Document { TechnicalSheet = 1 };
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("printing::CoilModulePages", text);
+}
+
+// The picture of a drawing number of the model (zone 0 of table dessins)
+// and its width in pixels of the drawing; no file when there is no row or
+// no such picture.
+struct Dessin {
+    QString file;
+    int larg = 0;
+};
+
+Dessin DessinOf(const PlafoOffer& offer, int nodessin)
+{
+    Dessin d;
+    if (nodessin == plafo::config::kNoDrawing)
+        return d;
+    QSqlQuery q(offer.dm.SeriesDb());
+    q.setForwardOnly(true);
+    q.prepare("SELECT DESSIN, LARG FROM dessins WHERE TYPEHR = ? AND NODESSIN = ? AND ZONE = 0 ORDER BY rowid");
+    q.addBindValue(offer.Modele());
+    q.addBindValue(nodessin);
+    if (!q.exec() || !q.next())
+        return d;
+    const QString name = q.value(0).toString();
+    if (!name.isEmpty())
+        d.file = ResolvePicture(offer.dm.DrawingsFolder(), name + ".wmf");
+    d.larg = q.value(1).toInt();
+    return d;
+}
+
+// A connection part of the module is shown a third of its drawing's width.
+int PartWidth(const PlafoOffer& offer, int item)
+{
+    const Dessin d = DessinOf(offer, plafo::config::ConnectionDrawingNumber(item));
+    return d.file.isEmpty() ? 0 : d.larg / 3;
+}
+
+QString Kilograms(float weight)
+{
+    return num::FloatToStrF(weight, num::FloatFormat::Fixed, 6, 1) + " kg";
+}
+
+QString Millimetres(float length)
+{
+    return num::FloatToStrF(length, num::FloatFormat::Fixed, 6, 0) + " mm";
+}
+
+// A text centred in a box 40 units wide from x, its top at line y.
+void Centred(PrintCanvas& c, int x, int y, const QString& text)
+{
+    c.DrawText(x, y, x + 40, y + layout::LinePitch, HAlign::Center, VAlign::Top, text);
+}
+
+// A text that ends at grid x, its top at line y, in a box that begins 80
+// device units to the left.
+void EndingAt(PrintCanvas& c, double x, int y, const QString& text)
+{
+    const PageGrid& g = c.Grid();
+    c.DrawText(DeviceRect(g.X(x) - 80, g.Y(y), g.X(x), g.Y(y + 1)), HAlign::Right, VAlign::Top, text);
+}
+
+// The block of one line of bold text in a frame 14 units high.
+void OneLineBlock(TFrm_Impressions& form, int s, const QStringList& texts, const QList<int>& xs)
+{
+    PrintCanvas& c = form.Canvas();
+    form.LigneBloc = s;
+    form.SetBlockFont();
+    c.Rectangle(30, s, 450, s + 14);
+    form.SetBlockFont(true);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        c.TextOut(xs[i], s + 4, texts[i]);
+    form.SetBlockFont();
+    form.LigneSuivante = form.LigneBloc = s + 18;
+}
+
+}  // namespace
+
+// ---- The module's drawing -----------------------------------------------------------------------
+
+ModuleDrawing ModuleDrawingOf(const PlafoOffer& offer)
+{
+    const plafo::config::Choices& choices = offer.config.choices;
+    ModuleDrawing d;
+    d.coilPicture = DessinOf(offer, plafo::config::ApplicationDrawingNumber(choices.application)).file;
+    d.coil = QSize(kModuleViewWidth - 2 * kConnectionPanel,
+                   plafo::config::ModulePanelHeight(offer.Modele()) - kBavexStrip);
+    d.leftWidth = PartWidth(offer, choices.leftConnection);
+    d.rightWidth = PartWidth(offer, choices.rightConnection);
+    return d;
+}
+
+int GridUnitsOfPixels(int pixels)
+{
+    return static_cast<int>(num::Trunc(pixels / kPixelsPerGridUnit));
+}
+
+// ---- The section ------------------------------------------------------------------------------------
+
+void PrintCoilModulePages(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int nochoix)
+{
+    // No coil calculated, or its calculation failed: the module has no pages.
+    if (offer.dm.Batterie.NVapplication.isEmpty())
+        return;
+    const plafo::config::Choices& choices = offer.config.choices;
+    const QString& modele = offer.Modele();
+
+    // A block that does not fit goes to a next page of the section, under
+    // the section's own header.
+    auto previous = std::exchange(form.PageHeader, [&form, &offer](const QString& title, int start) {
+        PrintHRplBAEntetePDF(form, offer, title, start);
+    });
+    const auto restore = qScopeGuard([&form, &previous] { form.PageHeader = std::move(previous); });
+    const auto fits = [&](int height) { form.TestPage(height, choix, nochoix); };
+
+    form.OpenPage(Orientation::Portrait);
+    ++form.NoPage;
+    form.LigneSuivante = layout::FirstLine;
+    PrintHRplBAEntetePDF(form, offer, choix, layout::FirstLine);
+    fits(114);
+    PrintHRplBASchemaPDF(form, offer, form.LigneSuivante);
+    const int n = static_cast<int>(ArticleRows(offer.config.moduleGrid).size());
+    fits(layout::LinePitch * ArticleCodeLines(n) + 18);
+    PrintHRplBAProductionPDF(form, offer, form.LigneSuivante);
+    fits(layout::LinePitch * form.DescriptionLineCount("HR_BAext") + 12);
+    PrintHRplBADescriptionPDF(form, offer, form.LigneSuivante);
+    fits(58);
+    PrintHRplBABatteriePDF(form, offer, form.LigneSuivante);
+    if (!modele.contains("1000 YK")) {
+        fits(18);
+        PrintHRplBAERSRHRplPDF(form, offer, form.LigneSuivante);
+    }
+    if (choices.moduleMounting == 1)
+        fits(18);
+    PrintHRplBAVEXPDF(form, offer, form.LigneSuivante);
+    PrintHRplBATKPDF(form, offer, form.LigneSuivante);
+    if (choices.leftConnection == 1 || choices.rightConnection == 1)
+        fits(80);
+    PrintHRplBAMSPDF(form, offer, form.LigneSuivante);
+    fits(layout::LinePitch * n + 34);
+    PrintHRplBADetailPrixPDF(form, offer, form.LigneSuivante, n);
+    if (nochoix != TechnicalSheet) {
+        fits(34);
+        PrintHRplBAPrixPDF(form, offer, form.LigneSuivante);
+    }
+    form.PrintAddressLine(form.LigneBloc);
+}
+
+// ---- Header, drawing, production, description -------------------------------------------------
+
+void PrintHRplBAEntetePDF(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int start)
+{
+    const offer::PriceGrid& grid = offer.config.moduleGrid;
+    const QString first = grid.Row(0).value(1);
+    const QString second = grid.Row(1).value(1);
+    QString model = second.isEmpty() ? first : first + " / " + second;
+    if (model.size() > 90)
+        model = first;
+    PrintEntetePDF(form, offer, choix, start, model);
+}
+
+void PrintHRplBASchemaPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
+{
+    PrintCanvas& c = form.Canvas();
+    form.LigneBloc = s;
+    form.SetBlockFont();
+    c.Rectangle(30, s, 450, s + 110);
+    const ModuleDrawing drawing = ModuleDrawingOf(offer);
+    if (!drawing.coilPicture.isEmpty())
+        c.StretchDraw(150, s + 25, 150 + GridUnitsOfPixels(drawing.coil.width()),
+                      s + 25 + GridUnitsOfPixels(drawing.coil.height()), CanvasPicture::FromFile(drawing.coilPicture));
+    PrintHRplBACotesPoidsPDF(form, offer, s);
+    form.LigneSuivante = form.LigneBloc = s + 114;
+}
+
+void PrintHRplBACotesPoidsPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
+{
+    namespace cfg = plafo::config;
+    PrintCanvas& c = form.Canvas();
+    const cfg::Choices& choices = offer.config.choices;
+    const ModuleDrawing drawing = ModuleDrawingOf(offer);
+    const int wC = GridUnitsOfPixels(drawing.coil.width());
+    const int hL = GridUnitsOfPixels(drawing.leftWidth) / 2;
+    const int hC = wC / 2;
+    const int hR = GridUnitsOfPixels(drawing.rightWidth) / 2;
+
+    c.Font = CanvasFont();
+    c.Font.size = 7;
+    const auto part = [&](int nodessin, int x, bool always) {
+        const float weight = GetPoids(offer, nodessin, 0, 0);
+        const float length = GetTaille(offer, nodessin, 0);
+        if (always || weight != 0)
+            Centred(c, x, s + 3, Kilograms(weight));
+        if (always || length != 0)
+            Centred(c, x, s + 102, Millimetres(length));
+    };
+    part(cfg::ConnectionDrawingNumber(choices.leftConnection), 130 - hL, false);
+    part(cfg::ApplicationDrawingNumber(choices.application), 130 + hC, true);
+    part(cfg::ConnectionDrawingNumber(choices.rightConnection), 130 + wC + hR, false);
+
+    const plafo::coil::ModuleSize size = plafo::coil::ModuleHB(offer.Modele());
+    const int x = 180 + wC + hR;
+    Centred(c, x, s + 44, size.height + " mm (H)");
+    Centred(c, x, s + 52, " x ");
+    Centred(c, x, s + 60, size.width + " mm (B)");
+    form.SetBlockFont();
+}
+
+void PrintHRplBAProductionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
+{
+    // Every article of the module is listed, its first one included.
+    const QVector<QStringList> rows = ArticleRows(offer.config.moduleGrid);
+    const int n = ArticleCodeLines(static_cast<int>(rows.size()));
+    form.LigneBloc = s;
+    form.SetBlockFont();
+    form.Canvas().Rectangle(30, s, 450, s + 14 + layout::LinePitch * n);
+    PrintArticleCodes(form, rows, s);
+    form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * n + 18;
+}
+
+void PrintHRplBADescriptionPDF(TFrm_Impressions& form, const PlafoOffer&, int start)
+{
+    form.PrintFramedText(start, "HR_BAext", std::nullopt);
+}
+
+// ---- Connections, outdoor mounting, dampers ---------------------------------------------------------
+
+void PrintHRplBAERSRHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
+{
+    const QString& modele = offer.Modele();
+    QString text = offer.dm.Txt("txt0347");
+    for (const char* size : {"300", "450", "600", "800"})
+        if (modele.contains(QLatin1String(size))) {
+            text += QString::fromUtf8(" - ER \u00d8 250 mm");
+            break;
+        }
+    OneLineBlock(form, s, {text, text}, {35, 215});
+}
+
+void PrintHRplBAVEXPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
+{
+    if (offer.config.choices.moduleMounting != 1) {
+        form.LigneSuivante = form.LigneBloc = s;
+        return;
+    }
+    OneLineBlock(form, s, {offer.dm.Txt("txt0353") + " - OUT"}, {35});
+}
+
+void PrintHRplBATKPDF(TFrm_Impressions& form, const PlafoOffer&, int s)
+{
+    form.LigneSuivante = form.LigneBloc = s;
+}
+
+void PrintHRplBAMSPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
+{
+    const plafo::config::Choices& choices = offer.config.choices;
+    const bool left = choices.leftConnection == 1;
+    const bool right = choices.rightConnection == 1;
+    form.LigneSuivante = form.LigneBloc = s;
+    if (!left && !right)
+        return;
+
+    TDM1& dm = offer.dm;
+    PrintCanvas& c = form.Canvas();
+    const QString file = ResolvePicture(dm.DrawingsFolder(), "ms.wmf");
+    if (file.isEmpty())
+        throw PrintError(Tr("The damper drawing \"ms\" is missing from the folder %1.").arg(dm.DrawingsFolder()));
+    const CanvasPicture picture = CanvasPicture::FromFile(file);
+    const plafo::coil::ModuleSize size = plafo::coil::DamperSize(offer.Modele());
+
+    form.SetBlockFont();
+    c.Rectangle(30, s, 450, s + 76);
+    form.SetBlockFont(true);
+    c.TextOut(35, s + 4, dm.Txt("txt0650") + " - MS");
+    form.SetBlockFont();
+    const auto damper = [&](int a) {
+        c.StretchDraw(a + 15, s + 18, a + 107, s + 73, picture);
+        c.TextOut(a + 38, s + 14, size.width);
+        EndingAt(c, a + 17, s + 42, size.height);
+        EndingAt(c, a + 57, s + 48, "22");
+        EndingAt(c, a + 75, s + 30, "30");
+    };
+    if (left)
+        damper(35);
+    if (right)
+        damper(left ? 220 : 35);
+    form.LigneSuivante = form.LigneBloc = s + 80;
+}
+
+// ---- Prices ---------------------------------------------------------------------------------------------
+
+void PrintHRplBADetailPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start, int nbre)
+{
+    PrintDetailPrixPDF(form, offer, offer.config.moduleGrid, start, nbre);
+}
+
+void PrintHRplBAPrixPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
+{
+    PrintPrixPDF(form, offer, offer.config.moduleGrid, start);
+}
+
+}  // namespace plafo::print

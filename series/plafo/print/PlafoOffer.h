@@ -1,0 +1,91 @@
+// The offer of the Plafo program: what its page printers and its CSV export
+// read, the offer driver that draws an offer, a technical data sheet or an
+// order form, and the entry points the program installs for its offer
+// dialogs (InstallImpressionsOutput).
+//
+// The page printers are free functions that take the printing form
+// (canvas and layout state) and the offer (PlafoOffer); the blocks every
+// program's offer shares are the printing library's (printing/blocks/),
+// which the Plafo printers call with the offer as their context. Each
+// draws its block at the line `start` it is given and leaves LigneSuivante
+// and LigneBloc below what it drew; none starts a page itself: page breaks
+// are the driver's.
+#pragma once
+
+#include "printing/Impressions.h"
+#include "printing/blocks/OfferContext.h"
+
+#include "plafo/config/Configuration.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class TDM1;
+struct MySING;
+
+namespace plafo::print {
+
+using printing::ArticleRows;
+using printing::ChosenEntries;
+
+// What every printer of the Plafo offer reads: the offer context of the
+// shared blocks (the data module: selection records, offer header and
+// print settings, texts, series tables; the clock of the document: today's
+// date in the page header, the ordering system's article ids of the CSV
+// pair) and the configuration window's model (model key, choices, price
+// grids, weight, quality-control code).
+struct PlafoOffer : printing::OfferContext {
+    const config::ConfigModel& config;
+
+    PlafoOffer(TDM1& dm, const config::ConfigModel& config, QDateTime now = QDateTime::currentDateTime())
+        : OfferContext{dm, std::move(now)}, config(config)
+    {
+    }
+
+    const QString& Modele() const { return config.modele; }
+    // The electric pre-heater and post-heater records (fitted when their
+    // pressure drop is above 0).
+    const MySING& PreHeater() const;
+    const MySING& PostHeater() const;
+    // The electric heaters the configuration chose and which are fitted.
+    printing::ElectricHeaters Heaters() const;
+};
+
+// ---- Model keys --------------------------------------------------------------------------
+// Description of the unit: "HRPlafo UP ECO 300" (300T and 400T keys),
+// "HRPlafo UP 450" (450T YK), "HRPlafoECO" (450 and 450 BE keys, indoor
+// and outdoor), "HRPlafo" otherwise.
+QString UnitDescriptionKey(const QString& modele);
+// Control box: "CBHRplECO" for the T, 450 BE and 450 keys, "CBHRpl" otherwise.
+QString ControlBoxKey(const QString& modele);
+// Heat exchanger: "HR_PPE" for the T keys, "HR" otherwise.
+QString ExchangerKey(const QString& modele);
+
+// ---- The offer driver ------------------------------------------------------------------------
+// One complete document on the form's channel: `nochoix` 0 the offer, 1 the
+// technical data sheet, 2 the order form (another value prints only the
+// coil-module and certificate pages asked for), titled `choix`; with the
+// energy-performance page (PEB), the sound-pressure page (NS) and the
+// ecodesign pages (LOT6, with its chart: GRAPHLOT6). The page total in the
+// headers is the number of pages the document has. Errors of the canvas or
+// of a printer abandon the document (nothing is written) and propagate.
+void PrintOffreHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int nochoix, bool PEB,
+                       bool NS, bool LOT6, bool GRAPHLOT6);
+
+// The CSV pair of the offer beside its PDF: FileNamePath + "_IdBase.csv"
+// and, when options are chosen, FileNamePath + "_IdOption.csv" (OfferCsv.h).
+void ExportOffreCSV(const PlafoOffer& offer, const QString& FileNamePath);
+
+// ---- What the program installs ---------------------------------------------------------------
+// The offer of the open configuration window, with the form's data module.
+// Throws PrintError when no configuration window is open.
+PlafoOffer OpenPlafoOffer(TFrm_Impressions& form);
+// The driver and the CSV export on the open configuration, in the shape
+// InstallImpressionsOutput takes them.
+void PlafoOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,
+                      bool GRAPHLOT6);
+void PlafoOfferCsv(TFrm_Impressions& form, const QString& FileNamePath);
+
+}  // namespace plafo::print

@@ -1,0 +1,36 @@
+// The Plafo unit at the reference point of the ecodesign rules
+// (framework/ecodesign/Ecodesign.h): the figures the ecodesign sheet
+// computed at the reference point prints.
+#pragma once
+
+#include "framework/ecodesign/Ecodesign.h"
+#include "plafo/print/PlafoOffer.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace plafo::print {
+
+// The unit of the offer at the reference point, computed from the data
+// module's selection without changing any of it: the exchanger is rated on
+// copies of its records, the air paths on a copy of the component records
+// and both fans by the fan windows' rating without a window.
+//   - ηt: the exchanger's dry supply efficiency for the fan records' flows,
+//     outdoor air 5 °C / 27 %, extract air 25 °C / 27 %;
+//   - the fans' powers: each fan rated for its record's flow against its
+//     side's external pressure and the drops of filter, exchanger and
+//     internal parts (the EC fans without the internal parts, which their
+//     rating adds itself), with the exchanger at 20 °C / 30 % on both sides;
+//   - the exchanger's drops for SFPint at 20 °C / 30 % outdoor and
+//     20,1 °C / 30 % extract air; the filters' drops of the same rating.
+struct ReferencePoint {
+    std::optional<int> etaT;
+    std::optional<ecodesign::FanAtReference> supply, exhaust;
+    QString supplyClass, extractClass;  // filter classes
+    std::optional<double> q;            // the supply fan's flow, m³/h
+    ecodesign::Figures figures;
+};
+ReferencePoint ComputeReferencePoint(const PlafoOffer& offer);
+
+}  // namespace plafo::print

@@ -1,0 +1,128 @@
+// The blocks every offer shares, driven as another program's offer drives
+// them: an offer context on the data set and grids, codes and model lines
+// made by hand, with no series code behind them.
+#include "printing/RecordingCanvas.h"
+#include "printing/blocks/OfferBlocks.h"
+#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/printing/PrintingFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace printing;
+
+namespace {
+
+using Kind = CanvasCall::Kind;
+
+struct BlocksFixture {
+    ProgramTree tree;
+    TFrm_Impressions form{*tree.dm};
+    OfferContext offer{*tree.dm, QDateTime(QDate(2024, 3, 5), QTime(10, 30))};
+
+    BlocksFixture() { form.SetRecordingChannel(); }
+
+    const RecordingCanvas& Draw(const std::function<void()>& draw)
+    {
+        form.PrintDocument([&] {
+            form.Canvas().BeginDoc();
+            form.SetEchelles();
+            form.NoPage = 1;
+            form.LigneSuivante = form.LigneBloc = 100;
+            draw();
+        });
+        return *form.Recording();
+    }
+};
+
+QPoint At(double gx, double gy)
+{
+    return PageGrid::ForPage(A4Width, A4Height).Pt(gx, gy);
+}
+
+DeviceRect Box(double gx1, double gy1, double gx2, double gy2)
+{
+    return PageGrid::ForPage(A4Width, A4Height).Rect(gx1, gy1, gx2, gy2);
+}
+
+offer::PriceGrid Grid(const QStringList& codes, const QStringList& prices)
+{
+    offer::PriceGrid grid;
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        grid.lines.push_back({codes[i], "Article " + codes[i], prices.value(i), "EUR", "", "1"});
+    grid.devise = "EUR";
+    return grid;
+}
+
+// The texts right-aligned on the price column (x 445), in drawing order.
+QStringList Prices(const RecordingCanvas& rec)
+{
+    QStringList out;
+    for (const CanvasCall* c : rec.Calls(Kind::Text))
+        if (c->h == HAlign::Right && c->rect.x2 == At(445, 0).x())
+            out << c->text;
+    return out;
+}
+
+}  // namespace
+
+TEST(SharedBlocks, PriceDetailAndPriceBlockOfAnyGrid)
+{
+    BlocksFixture f;
+    TDM1& dm = *f.tree.dm;
+    dm.OffrePrixDetail = true;
+    dm.OffrePrixBrut = true;
+    dm.OffreFacteurNet = 0.9f;
+    dm.Conditions.devise = "EUR";
+    // A grid as a catalogue program fills it: rows without a code are not articles.
+    offer::PriceGrid grid = Grid({"A1", "A2"}, {"100,00", "50,50"});
+    grid.lines.insert(1, offer::PriceLine{});
+    ASSERT_EQ(ArticleRows(grid).size(), 2);
+
+    const RecordingCanvas& detail = f.Draw([&] { PrintDetailPrixPDF(f.form, f.offer, grid, 100, 2); });
+    EXPECT_EQ(Prices(detail), (QStringList{"Gross prices", "90,00 EUR", "45,45 EUR", "135,45 EUR"}));
+    EXPECT_EQ(detail.PositionOf("A2"), At(35, 128));
+    EXPECT_EQ(f.form.LigneSuivante, 100 + 16 + 34);
+    EXPECT_EQ(NetTotal(dm, grid), "135,45");
+
+    const RecordingCanvas& block = f.Draw([&] { PrintPrixPDF(f.form, f.offer, grid, 200); });
+    EXPECT_EQ(block.PositionOf("135,45 EUR"), At(110, 204));
+    EXPECT_EQ(f.form.LigneSuivante, 234);
+}
+
+TEST(SharedBlocks, ProductionListWithTheHeatersTheCallerCounted)
+{
+    BlocksFixture f;
+    const offer::PriceGrid grid = Grid({"A1", "A2", "A3", "A4"}, {});
+    const RecordingCanvas& rec =
+        f.Draw([&] { PrintProductionPDF(f.form, f.offer, grid, "450 YK R", ElectricHeaters{1, true, false}, 100); });
+    EXPECT_EQ(rec.Calls(Kind::Rectangle).front()->rect, Box(30, 100, 450, 146));
+    EXPECT_EQ(rec.PositionOf("A2"), At(35, 120));
+    EXPECT_EQ(rec.PositionOf("A3"), At(175, 112));
+    EXPECT_EQ(rec.PositionOf("A4"), At(175, 120));  // two lines: the third column stays empty
+    const CanvasCall* warning = rec.FindText("!! 1 KW = 1 extra IG");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->Pos(), At(385, 103));
+    EXPECT_EQ(f.form.LigneSuivante, 150);
+}
+
+TEST(SharedBlocks, BarCodeAndHeaderTakeTheirTextsFromTheCaller)
+{
+    BlocksFixture f;
+    const RecordingCanvas& code = f.Draw([&] { PrintBarCodeQCPDF(f.form, "QC-123", 160); });
+    const auto bars = code.Calls(Kind::Barcode);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0]->rect, Box(100, 163, 380, 187));
+    EXPECT_EQ(bars[0]->text, "QC-123");
+    EXPECT_EQ(f.form.LigneSuivante, 194);
+
+    const RecordingCanvas& header = f.Draw([&] {
+        f.form.NbrePageTotal = 3;
+        PrintEntetePDF(f.form, f.offer, "Offer", 10, "Coil box CB-7");
+    });
+    const CanvasCall* model = header.FindText("Coil box CB-7");
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Pos(), At(100, 86));
+    EXPECT_TRUE(model->font.bold);
+    EXPECT_TRUE(header.FindText("1 / 3"));
+    EXPECT_EQ(f.form.LigneSuivante, 100);
+}
