@@ -5,7 +5,7 @@
 
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
-#include "framework/Program.h"
+#include "framework/Fonts.h"
 #include "framework/platform/Settings.h"
 
 #include <QFileInfo>

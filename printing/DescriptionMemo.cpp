@@ -1,7 +1,7 @@
 #include "printing/DescriptionMemo.h"
 
 #include "printing/PageGrid.h"
-#include "framework/Program.h"
+#include "framework/Fonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>

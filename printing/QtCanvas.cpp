@@ -1,6 +1,6 @@
 #include "printing/QtCanvas.h"
 
-#include "framework/Program.h"
+#include "framework/Fonts.h"
 #include "framework/platform/System.h"
 
 #include <QCoreApplication>

@@ -19,7 +19,3 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
 // Message boxes translate their captions and buttons through the data
 // module's texts (DM1).
 void InstallDialogTranslator();
-
-// Makes the fonts the windows and documents are laid out with available to
-// Qt: Liberation Sans stands for Arial, the Wine Tahoma for Tahoma.
-void RegisterProgramFonts();

@@ -1,27 +1,14 @@
-#include "framework/Program.h"
+#include "framework/dialogs/Program.h"
 
 #include "framework/DM1.h"
+#include "framework/Fonts.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/platform/System.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QMessageBox>
-
-void RegisterProgramFonts()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(file))
-            QFontDatabase::addApplicationFont(file);
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-}
 
 void InstallDialogTranslator()
 {
