@@ -22,3 +22,40 @@ function(velmora_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
+
+# Sources are globbed. When a configure finds that a target with AUTOMOC has
+# gained or lost files, its AUTOMOC step must run again: with Ninja that step
+# depends only on the files it knew, so a new Q_OBJECT header would go
+# unmocced and the link would fail on its missing vtable. Each such target's
+# file list is kept in the build tree; when it changes, the target's autogen
+# timestamp is removed, which makes that one step run again. Targets whose
+# files did not change keep their step as it was.
+function(velmora_autogen_follow_sources)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  set(targets)
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(dir_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND targets ${dir_targets})
+  endwhile()
+  foreach(target ${targets})
+    get_target_property(automoc ${target} AUTOMOC)
+    if(NOT automoc)
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    list(SORT sources)
+    set(list_file ${binary_dir}/${target}_autogen_sources.txt)
+    set(previous "")
+    if(EXISTS ${list_file})
+      file(READ ${list_file} previous)
+    endif()
+    if(NOT previous STREQUAL "${sources}")
+      file(WRITE ${list_file} "${sources}")
+      file(REMOVE ${binary_dir}/${target}_autogen/timestamp)
+    endif()
+  endforeach()
+endfunction()

@@ -2,6 +2,7 @@
 
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/platform/System.h"
 
 #include <algorithm>
@@ -163,18 +164,18 @@ QSqlDatabase TDM1::SeriesDb() const { return QSqlDatabase::database(seriesConnec
 void TDM1::ReadUserValues()
 {
     const platform::SettingsStore store = platform::SettingsStore::User();
-    const QString user = "Commun\\User";
+    const QString user = settingkeys::kUser;
     auto number = [&](const char* name, const char* fallback) {
         const double def = num::StrToFloat(fallback);
         return num::StrToFloatDef(store.ReadString(user, name, fallback), def);
     };
-    Devise = store.ReadString(user, "devise", "EUR");
-    TauxDevise = num::AsSingle(number("taux", "1"));
-    CoeffPrix = num::AsSingle(number("coeff", "1"));
-    CoeffNetPrix = num::AsSingle(number("coeffNet", "1"));
-    MarkupFacteur = num::AsSingle(number("MarkupVelmoraGroup", "1"));
-    NbDecimales = num::StrToIntDef(store.ReadString(user, "decimales", "2"), 2);
-    LangueId = store.ReadInteger(user, "Languageid", 1);
+    Devise = store.ReadString(user, settingkeys::kDevise, "EUR");
+    TauxDevise = num::AsSingle(number(settingkeys::kTaux, "1"));
+    CoeffPrix = num::AsSingle(number(settingkeys::kCoeff, "1"));
+    CoeffNetPrix = num::AsSingle(number(settingkeys::kCoeffNet, "1"));
+    MarkupFacteur = num::AsSingle(number(settingkeys::kMarkup, "1"));
+    NbDecimales = num::StrToIntDef(store.ReadString(user, settingkeys::kDecimales, "2"), 2);
+    LangueId = store.ReadInteger(user, settingkeys::kLanguageId, 1);
 }
 
 // ---- Settings -------------------------------------------------------------
@@ -203,7 +204,7 @@ std::optional<bool> TDM1::CustomizeSwitch(const QString& name) const
 
 void TDM1::MAJRegistry()
 {
-    IconName = GetRegistryHKLMValue("Velmora Group\\Commun", "IconName");
+    IconName = GetRegistryHKLMValue(settingkeys::kMachineCommun, settingkeys::kIconName);
     workOutFolders();  // the data folders depend on the installation's brand
     if (IconName.toUpper() != "VELMORA.ICO" && !IconName.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         const QIcon icon(IconName);
@@ -216,21 +217,22 @@ void TDM1::MAJRegistry()
         for (const auto& [name, value] : values)
             rows.push_back({section, name, value});
     };
-    add("Commun\\Path", {{"LogoPathPrint", ""}, {"LogoPathIntro", ""}, {"LogoPathAbout", ""}});
-    add("Commun\\User", {{"Languageid", "1"}, {"UserName", ""}});
+    add(settingkeys::kPath, {{"LogoPathPrint", ""}, {"LogoPathIntro", ""}, {"LogoPathAbout", ""}});
+    add(settingkeys::kUser, {{settingkeys::kLanguageId, "1"}, {settingkeys::kUserName, ""}});
     static const char* const addressNames[] = {"Adresse1", "Adresse2", "Adresse3", "Adresse4", "Tel", "Fax", "Email", "Web"};
     for (const char* name : addressNames)
-        rows.push_back({"Commun\\User", name, GetRegistryHKLMValue("Velmora Group\\Commun", name)});
+        rows.push_back({settingkeys::kUser, name, GetRegistryHKLMValue(settingkeys::kMachineCommun, name)});
     const size_t afterAddress = rows.size();
-    add("Commun\\User", {{"Devise", "EUR"}, {"Taux", "1"}, {"Coeff", "1"}, {"CoeffNet", "1"},
-                         {"Decimales", "2"}, {"AccesKMQ", "A"}, {"BarCodeQC", "1"},
-                         {"MarkupVelmoraGroup", "1"}, {"DebitL/S", "0"}});
-    add("Commun\\LastOffre", {{"Prix", ""}, {"Societe", ""}, {"NomContact", ""}, {"PrenomContact", ""},
+    add(settingkeys::kUser,
+        {{settingkeys::kDevise, "EUR"}, {settingkeys::kTaux, "1"}, {settingkeys::kCoeff, "1"},
+         {settingkeys::kCoeffNet, "1"}, {settingkeys::kDecimales, "2"}, {"AccesKMQ", "A"},
+         {settingkeys::kBarCodeQC, "1"}, {settingkeys::kMarkup, "1"}, {settingkeys::kDebitLS, "0"}});
+    add(settingkeys::kLastOffre, {{"Prix", ""}, {"Societe", ""}, {"NomContact", ""}, {"PrenomContact", ""},
                               {"SexeContact", ""}, {"FaxContact", ""}, {"TelContact", ""}, {"Concerne", ""},
                               {"References", ""}, {"Localite", ""}, {"Remise", ""}, {"Quantite", ""},
                               {"Paiement", ""}, {"Delai", ""}, {"Commentaire1", ""}, {"Commentaire2", ""},
                               {"Validite", ""}, {"ShowPrixAvecDetail", "1"}, {"ShowPrixBrut", "1"}});
-    add("Commun\\Dealer", {{"Showdealer", "no"}, {"Dealer1", ""}, {"Dealer2", ""}, {"Dealer3", ""},
+    add(settingkeys::kDealer, {{"Showdealer", "no"}, {"Dealer1", ""}, {"Dealer2", ""}, {"Dealer3", ""},
                            {"Dealer4", ""}, {"Dealer5", ""}, {"Dealer6", ""}, {"Dealer7", ""}, {"Dealer8", ""}});
     if (profile_.hasSoundTestRoom)
         add(profile_.Section("SoundTestRoom"),
@@ -255,7 +257,7 @@ void TDM1::MAJRegistry()
         if (i + 1 == afterAddress && IconName.toUpper() == "ULVORA.ICO") {
             for (const char* name : addressNames) {
                 if (QString(name) != "Email")
-                    store.WriteString("Commun\\User", name, GetRegistryHKLMValue("Velmora Group\\Commun", name));
+                    store.WriteString(settingkeys::kUser, name, GetRegistryHKLMValue(settingkeys::kMachineCommun, name));
             }
         }
     }

@@ -115,14 +115,6 @@ public:
     // row without a quantity, or with a net mark, is never part of the base.
     static bool OptionBaseFlag(const QString& qty, const QString& net, bool userChoice);
 
-    // ---- Heat exchanger --------------------------------------------------------
-    // Rates the exchanger of ModeleCourant for the six air conditions (texts
-    // in the number format) through the exchanger library: fills JKVInput
-    // and JKVOutput. The result is reset first, so flows out of the model's
-    // range, a model missing from HR or a bad text leave status 5 (no result).
-    void CalculJKV(const QString& DebitExt, const QString& TExt, const QString& HRExt,
-                   const QString& DebitInt, const QString& TInt, const QString& HRInt);
-
     // ---- Services -----------------------------------------------------------
     // "major.minor", or with "Long" "major.minor.release.build". Throws when
     // the program carries no version information.
@@ -140,6 +132,8 @@ public:
     static QString IdM3forCSV(const QString& idcode) { return IdM3forCSV(idcode, QDateTime::currentDateTime()); }
 
     // ---- Selection state --------------------------------------------------------
+    // The exchanger's last rating (exchanger::CalculJKV of the calculating
+    // programs fills them).
     TJKV_INPUT JKVInput;
     TJKV_OUTPUT JKVOutput;
     std::vector<MySING> SingTab;  // one record per slot of the profile's component layout

@@ -1,6 +1,6 @@
-// The fonts the windows and the documents are laid out with.
+// The fonts the windows and documents are laid out with.
 #pragma once
 
-// Makes them available to Qt: Liberation Sans stands for Arial, the Wine
-// Tahoma for Tahoma.
+// Makes the fonts the windows and documents are laid out with available to
+// Qt: Liberation Sans stands for Arial, the Wine Tahoma for Tahoma.
 void RegisterProgramFonts();

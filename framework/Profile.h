@@ -25,6 +25,14 @@ struct ProgramProfile {
     QString captionKey;      // text key of the series name: "txt0544"
     QString captionSuffix;   // appended to it in window captions: " Serie"
 
+    // What kind of program it is: a calculating program rates its exchanger,
+    // fans and coils through the calculation libraries (and links them); a
+    // catalogue program takes every performance value from its tables.
+    bool calculates = true;
+    bool catalogue = false;
+    // Highest air flow the start window accepts, m³/h (0: no limit of its own).
+    int flowLimit = 0;
+
     // Values of the series' DefaultValues section, in the order they are
     // written at start-up.
     std::vector<std::pair<QString, QString>> defaultValues;
@@ -38,6 +46,5 @@ struct ProgramProfile {
     QString Section(const QString& name) const { return seriesKey + "\\" + name; }
 };
 
-namespace profiles {
-const ProgramProfile& PlafoQV();
-}
+// Each program's profile lives with the program (programs/<Program>/Profile.h),
+// in namespace profiles.

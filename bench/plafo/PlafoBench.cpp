@@ -11,7 +11,7 @@
 #include "plafo/calc/FanRating.h"
 #include "plafo/calc/FanSound.h"
 
-#include "framework/Profile.h"
+#include "programs/PlafoQV/Profile.h"
 #include "framework/numbers/Numbers.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "framework/crm/CrmConnection.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/System.h"
-#include "framework/dialogs/MessageTexts.h"
+#include "framework/MessageTexts.h"
 
 #include <QDir>
 #include <QFile>

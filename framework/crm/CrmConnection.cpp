@@ -2,7 +2,8 @@
 
 #include "framework/BoundStatement.h"
 #include "framework/platform/Settings.h"
-#include "framework/dialogs/MessageTexts.h"
+#include "framework/platform/SettingsKeys.h"
+#include "framework/MessageTexts.h"
 
 #include <QAtomicInt>
 #include <QFile>
@@ -15,7 +16,7 @@ namespace crm {
 
 namespace {
 
-const QString kSection = "CrmSQL";
+using settingkeys::kCrm;
 QAtomicInt connectionCount;
 
 // An ODBC attribute value in braces: "}" inside is doubled.
@@ -31,13 +32,13 @@ Settings Settings::Read()
     const platform::SettingsStore store = platform::SettingsStore::User();
     Settings s;
     const auto text = [&store](const char* name, const QString& fallback) {
-        const QString value = store.ReadString(kSection, name, QString()).trimmed();
+        const QString value = store.ReadString(kCrm, name, QString()).trimmed();
         return value.isEmpty() ? fallback : value;
     };
     s.driver = text("SqlDriver", s.driver);
     s.odbcDriver = text("OdbcDriver", s.odbcDriver);
     s.server = text("SqlServer", s.server);
-    s.port = store.ReadInteger(kSection, "SqlPort", s.port);
+    s.port = store.ReadInteger(kCrm, "SqlPort", s.port);
     s.tdsVersion = text("TdsVersion", s.tdsVersion);
     s.crmDatabase = text("DatabaseCRM", s.crmDatabase);
     s.misDatabase = text("DatabaseMIS", s.misDatabase);

@@ -3,6 +3,7 @@
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/platform/System.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ void TFrm_About::FormActivate()
 {
     ProductName->setText(DM1->SeriesCaption());
     const platform::SettingsStore store = platform::SettingsStore::User();
-    auto user = [&store](const char* name) { return store.ReadString("Commun\\User", name, QString()); };
+    auto user = [&store](const char* name) { return store.ReadString(settingkeys::kUser, name, QString()); };
     QString version;
     try {
         version = "Version " + DM1->ApplicationVersion("Long");
@@ -89,7 +90,7 @@ void TFrm_About::FormActivate()
                                QString(), "Tel." + user("Tel"), "Fax." + user("Fax")};
     RichEdit1->setPlainText(lines.join('\n'));
     LabelURL->setText(user("Web"));
-    const QString suite = "Velmora Group\\Velmora Group Suite";
+    const QString suite = settingkeys::kMachineSuite;
     Label1->setText("Suite: " + TDM1::GetRegistryHKLMValue(suite, "SuiteVersion") + " - " +
                     TDM1::GetRegistryHKLMValue(suite, "SuiteDate"));
 }

@@ -3,6 +3,7 @@
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ TFrm_Company::TFrm_Company(QWidget* owner) : Form(owner)
 
 void TFrm_Company::FormActivate()
 {
-    DM1->LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    DM1->LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
     setWindowTitle(DM1->SeriesCaption());
     const QString address = DM1->Txt("txt0031");
     const QStringList captions = {DM1->Txt("txt0030"), DM1->Txt("txt0067"), address, address, address,
@@ -61,7 +62,7 @@ void TFrm_Company::FormActivate()
     loading_ = true;
     const platform::SettingsStore store = platform::SettingsStore::User();
     for (int i = 0; i < 9; ++i)
-        Edits[static_cast<size_t>(i)]->setText(store.ReadString("Commun\\User", ValueNames()[i], QString()));
+        Edits[static_cast<size_t>(i)]->setText(store.ReadString(settingkeys::kUser, ValueNames()[i], QString()));
     loading_ = false;
 
     // A branded installation keeps the machine's address (start-up rewrites
@@ -102,5 +103,5 @@ void TFrm_Company::FormClose()
     loading_ = false;
     platform::SettingsStore store = platform::SettingsStore::User();
     for (int i = 0; i < 9; ++i)
-        store.WriteString("Commun\\User", ValueNames()[i], Edits[static_cast<size_t>(i)]->text());
+        store.WriteString(settingkeys::kUser, ValueNames()[i], Edits[static_cast<size_t>(i)]->text());
 }

@@ -3,9 +3,10 @@
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
 #include "framework/dialogs/DocumentOutput.h"
-#include "framework/dialogs/MessageTexts.h"
+#include "framework/MessageTexts.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/platform/System.h"
 #include "framework/crm/CrmArchive.h"
@@ -26,8 +27,8 @@
 
 namespace {
 
-const QString kLastOffre = "Commun\\LastOffre";
-const QString kCrm = "CrmSQL";
+using settingkeys::kLastOffre;
+using settingkeys::kCrm;
 const QString kNoPopup = QString::fromUtf8("Pas de popup pour ce client !");
 
 QString Field(const QSqlRecord& r, const char* name)
@@ -611,7 +612,7 @@ void TFrm_VMGsql::ArchiverEnPDF(OfferPrintForm& form, bool fromPdfButton)
 
 void RunOfferDialog(QWidget* owner, const QString& grossPrice, const QVector<QStringList>& priceDetail)
 {
-    if (platform::SettingsStore::User().ReadInteger(kCrm, "LinkedWithCRMVMG", 0) != 1) {
+    if (platform::SettingsStore::User().ReadInteger(kCrm, settingkeys::kLinkedWithCrm, 0) != 1) {
         TFrm_Offert_a dialog(owner);
         dialog.Edit5->setText(grossPrice);
         dialog.ShowModal();

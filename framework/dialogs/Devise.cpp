@@ -4,6 +4,7 @@
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -293,11 +294,11 @@ void TFrm_devise::FormClose()
     if (row >= 0) {
         const QSqlRecord r = TblDEVISE1->record(row);
         platform::SettingsStore store = platform::SettingsStore::User();
-        const QString user = "Commun\\User";
-        store.WriteString(user, "devise", r.value(ColDevise).toString());
-        store.WriteString(user, "taux", num::FloatToStr(r.value(ColTaux).toDouble()));
-        store.WriteString(user, "decimales", num::IntToStr(r.value(ColDecimales).toLongLong()));
-        store.WriteString(user, "coeff", num::FloatToStr(r.value(ColCoeff).toDouble()));
+        const QString user = settingkeys::kUser;
+        store.WriteString(user, settingkeys::kDevise, r.value(ColDevise).toString());
+        store.WriteString(user, settingkeys::kTaux, num::FloatToStr(r.value(ColTaux).toDouble()));
+        store.WriteString(user, settingkeys::kDecimales, num::IntToStr(r.value(ColDecimales).toLongLong()));
+        store.WriteString(user, settingkeys::kCoeff, num::FloatToStr(r.value(ColCoeff).toDouble()));
     }
     DM1->ReadUserValues();
 }

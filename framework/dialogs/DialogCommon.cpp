@@ -4,12 +4,13 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 
 #include <QFileInfo>
 
 QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize box)
 {
-    QString file = platform::SettingsStore::User().ReadString("Commun\\Path", pathValue, QString());
+    QString file = platform::SettingsStore::User().ReadString(settingkeys::kPath, pathValue, QString());
     if (file.isEmpty()) {
         // The installation's own logo; the drawings come as SVG.
         const QString folder = DM1->DrawingsFolder();

@@ -1,6 +1,6 @@
 #include "framework/dialogs/DocumentOutput.h"
 
-#include "framework/dialogs/MessageTexts.h"
+#include "framework/MessageTexts.h"
 #include "framework/platform/System.h"
 
 #include <QFileDialog>

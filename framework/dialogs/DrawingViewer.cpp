@@ -6,6 +6,7 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -146,7 +147,7 @@ QString TFrm_Plan::DrawingPath() const
 void TFrm_Plan::FormActivate()
 {
     // The language may have been changed since (by another program of the suite).
-    DM1->LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    DM1->LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
     setWindowTitle(DM1->SeriesCaption());
     BitBtnWithColor3->setText(DM1->Txt("txt0028"));
     BitBtnWithColor2->setText(DM1->Txt("txt0029"));

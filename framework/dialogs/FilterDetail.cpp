@@ -4,11 +4,13 @@
 #include "framework/controls/FlowFields.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
-TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, QWidget* owner) : Form(owner), dm_(dm)
+TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, const MySING& filter, QWidget* owner)
+    : Form(owner), dm_(dm), filter_(filter)
 {
     setObjectName("Frm_detail_filtre");
     SetCentreOnOwner(true);
@@ -60,18 +62,9 @@ TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, QWidget* owner) : Form(owner), 
     setMinimumWidth(360);
 }
 
-int TFrm_detail_filtre::RecordOfTag(int tag)
-{
-    switch (tag) {
-    case 4: return 16;
-    case 7: return 15;
-    default: return -1;
-    }
-}
-
 void TFrm_detail_filtre::FormActivate()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
     setWindowTitle(dm_.Txt("txt0265"));
     const std::pair<QLabel*, const char*> captions[] = {
         {Label1, "txt0262"}, {Label2, "txt0263"}, {Label3, "txt0264"}, {Label4, "txt0055"}, {Label5, "txt0090"},
@@ -79,19 +72,16 @@ void TFrm_detail_filtre::FormActivate()
     for (const auto& [l, key] : captions)
         l->setText(dm_.Txt(key));
 
-    const int record = RecordOfTag(Tag());
-    if (record >= 0) {
-        const MySING& f = dm_.SingTab[static_cast<size_t>(record)];
-        Label1a->setText(f.txt2);
-        Label2a->setText(f.txt1);
-        Label3a->setText(f.txt3);
-        Label4a->setText(f.Dim_ext);
-        Label5a->setText(f.Qty);
-        Label6a->setText(num::Fixed(f.debit, 6, 0));
-        Label7a->setText(num::Fixed(f.Vitesse, 7, 2));
-        Label8a->setText(num::Fixed(f.PDC, 7, 0));
-        Label9a->setText(f.D);
-    }
+    const MySING& f = filter_;
+    Label1a->setText(f.txt2);
+    Label2a->setText(f.txt1);
+    Label3a->setText(f.txt3);
+    Label4a->setText(f.Dim_ext);
+    Label5a->setText(f.Qty);
+    Label6a->setText(num::Fixed(f.debit, 6, 0));
+    Label7a->setText(num::Fixed(f.Vitesse, 7, 2));
+    Label8a->setText(num::Fixed(f.PDC, 7, 0));
+    Label9a->setText(f.D);
     const std::optional<int> flow = num::TryStrToInt(Label6a->text());
     Label6aLS->setText(flow ? num::IntToStr(num::M3hToLs(*flow)) : QString());
     RefreshUniteDebit();

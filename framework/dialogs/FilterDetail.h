@@ -1,12 +1,12 @@
 // The filter detail window: class, type, make, dimensions, number of
 // elements, air flow, face velocity and initial and final pressure drop of
-// one air filter of the configured unit, read from its component record.
-// The opener sets the tag before showing it: 4 the supply-air filter
-// (record 16, FILTREpul), 7 the extract-air filter (record 15, FILTREext).
+// one air filter of the configured unit, read from the component record the
+// opener gives (the series knows which of its records holds which filter).
 #pragma once
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
+#include "framework/Records.h"
 #include "framework/controls/Form.h"
 
 class QLabel;
@@ -16,10 +16,9 @@ class TFrm_detail_filtre : public controls::Form {
     Q_OBJECT
 
 public:
-    explicit TFrm_detail_filtre(TDM1& dm, QWidget* owner = nullptr);
-
-    // The component record a tag selects: 16, 15, or -1 for another tag.
-    static int RecordOfTag(int tag);
+    // Shows `filter`, the component record of one filter (copied: the window
+    // shows the record as it was when the window opened).
+    TFrm_detail_filtre(TDM1& dm, const MySING& filter, QWidget* owner = nullptr);
 
     // Shows the flow in the user's flow unit (m³/h or l/s).
     void RefreshUniteDebit();
@@ -33,4 +32,5 @@ protected:
 
 private:
     TDM1& dm_;
+    MySING filter_;
 };

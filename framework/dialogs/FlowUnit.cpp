@@ -3,6 +3,7 @@
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 
 TFrm_Unit::TFrm_Unit(QWidget* owner) : Form(owner)
 {
@@ -27,7 +28,7 @@ void TFrm_Unit::FormActivate()
 
 void TFrm_Unit::Langue()
 {
-    DM1->LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    DM1->LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
     setWindowTitle(DM1->SeriesCaption());
     wwRadioGroup1->SetCaption(DM1->Txt("txt0718"));
 }
@@ -40,5 +41,5 @@ void TFrm_Unit::wwRadioGroup1Click()
 
 void TFrm_Unit::FormClose()
 {
-    platform::SettingsStore::User().WriteBool("Commun\\User", "DebitL/S", wwRadioGroup1->ItemIndex() == 1);
+    platform::SettingsStore::User().WriteBool(settingkeys::kUser, settingkeys::kDebitLS, wwRadioGroup1->ItemIndex() == 1);
 }

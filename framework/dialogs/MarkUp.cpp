@@ -4,6 +4,7 @@
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ TFrm_MarkUp::TFrm_MarkUp(QWidget* owner) : Form(owner)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { SetModalResult(controls::mrOk); });
     SetDefaultButton(BitBtn1);
 
-    Edit1->setText(platform::SettingsStore::User().ReadString("Commun\\User", "MarkupVelmoraGroup", "1"));
+    Edit1->setText(platform::SettingsStore::User().ReadString(settingkeys::kUser, settingkeys::kMarkup, "1"));
 }
 
 void TFrm_MarkUp::FormActivate()
@@ -52,5 +53,5 @@ void TFrm_MarkUp::FormClose()
         DM1->MarkupFacteur = 1;
         Edit1->setText("1");
     }
-    platform::SettingsStore::User().WriteString("Commun\\User", "MarkupVelmoraGroup", Edit1->text());
+    platform::SettingsStore::User().WriteString(settingkeys::kUser, settingkeys::kMarkup, Edit1->text());
 }

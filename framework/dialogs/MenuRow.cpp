@@ -4,6 +4,7 @@
 #include "framework/controls/LookupCombo.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/dialogs/SettingsDialogs.h"
 
 #include <QFontMetrics>
@@ -62,7 +63,7 @@ std::optional<int> TakePickedLanguage(TDM1& dm, const controls::LookupCombo& pic
     const std::optional<int> id = num::TryStrToInt(picker.KeyValue());
     if (!id)
         return std::nullopt;
-    platform::SettingsStore::User().WriteInteger("Commun\\User", "Languageid", *id);
+    platform::SettingsStore::User().WriteInteger(settingkeys::kUser, settingkeys::kLanguageId, *id);
     dm.LangueId = *id;
     return id;
 }

@@ -4,6 +4,7 @@
 #include "framework/Spline.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -221,7 +222,7 @@ TFrm_NR_Curves::TFrm_NR_Curves(TDM1& dm, const QStringList& spectrum, QWidget* o
 
 void TFrm_NR_Curves::BitBtn1Click()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
     setWindowTitle(dm_.SeriesCaption());
     BitBtnWithColor2->setText(dm_.Txt("txt0029"));
     curves_ = LoadNrCurves(dm_.SharedDb());

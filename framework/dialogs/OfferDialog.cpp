@@ -3,9 +3,10 @@
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
 #include "framework/dialogs/DocumentOutput.h"
-#include "framework/dialogs/MessageTexts.h"
+#include "framework/MessageTexts.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/dialogs/TranslationEditor.h"
 
@@ -21,8 +22,8 @@
 
 namespace {
 
-const QString kLastOffre = "Commun\\LastOffre";
-const QString kUser = "Commun\\User";
+using settingkeys::kLastOffre;
+using settingkeys::kUser;
 
 // A label that runs a handler when clicked.
 class ClickLabel : public QLabel {
@@ -285,7 +286,7 @@ void OfferDialogBase::FormCreate()
 void OfferDialogBase::ActivateCommon(bool translateOptions)
 {
     const platform::SettingsStore store = platform::SettingsStore::User();
-    DM1->LangueId = store.ReadInteger(kUser, "Languageid", 1);
+    DM1->LangueId = store.ReadInteger(kUser, settingkeys::kLanguageId, 1);
 
     setWindowTitle(DM1->Txt(DM1->Profile().captionKey));
     SetItemCaptions(wwRadioGroup1, {DM1->Txt("txt0512"), DM1->Txt("txt0078"), DM1->Txt("txt0277")});
@@ -555,12 +556,12 @@ void TFrm_Offert_a::FormActivate()
     const platform::SettingsStore store = platform::SettingsStore::User();
     Edit1->setText(store.ReadString(kLastOffre, "societe", QString()));
     Edit2->setText(store.ReadString(kLastOffre, "NomContact", QString()));
-    wwCheckBoxCSV->SetChecked(store.ReadBool(kUser, "Add_CSV_file", false));
+    wwCheckBoxCSV->SetChecked(store.ReadBool(kUser, settingkeys::kAddCsvFile, false));
 }
 
 void TFrm_Offert_a::wwCheckBoxCSVClick()
 {
-    platform::SettingsStore::User().WriteBool(kUser, "Add_CSV_file", wwCheckBoxCSV->Checked());
+    platform::SettingsStore::User().WriteBool(kUser, settingkeys::kAddCsvFile, wwCheckBoxCSV->Checked());
 }
 
 void TFrm_Offert_a::StoreParty(platform::SettingsStore& store)
@@ -596,7 +597,7 @@ void TFrm_Offert_a::BitBtn2Click()
 {
     Guard([this] {
         TakeOverHeader();
-        if (WritePdfChosenByUser(platform::SettingsStore::User().ReadBool(kUser, "Add_CSV_file", false)))
+        if (WritePdfChosenByUser(platform::SettingsStore::User().ReadBool(kUser, settingkeys::kAddCsvFile, false)))
             SetModalResult(controls::mrOk);
     });
 }

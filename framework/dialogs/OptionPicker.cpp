@@ -4,6 +4,7 @@
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/platform/System.h"
 
@@ -192,7 +193,7 @@ TFrm_Options::TFrm_Options(TDM1& dm, OptionPickerSetup setup, QWidget* owner)
 
 void TFrm_Options::Langue()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
     setWindowTitle(dm_.Txt("txt0097"));
     const QStringList titles = {dm_.Txt("txt0469"), dm_.Txt("txt0099"), dm_.Txt("txt0026").toUpper(),
                                 dm_.Txt("txt0101"), dm_.Txt("txt0102"), "BASE", "URL"};

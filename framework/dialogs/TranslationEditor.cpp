@@ -4,7 +4,7 @@
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
 #include "framework/dialogs/DocumentOutput.h"
-#include "framework/dialogs/MessageTexts.h"
+#include "framework/MessageTexts.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/System.h"
 

@@ -1,8 +1,9 @@
 // The Plafo QV series program.
-#include "framework/Program.h"
+#include "framework/dialogs/Program.h"
 
 #include "plafo/StartWindow.h"
 #include "programs/PlafoQV/Wiring.h"
+#include "programs/PlafoQV/Profile.h"
 
 int main(int argc, char** argv)
 {

@@ -2,6 +2,7 @@
 
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
+#include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 
@@ -172,7 +173,7 @@ void TFrm_detail_HR::BitBtnWithColor1Click()
 {
     const TJKV_INPUT& in = DM1->JKVInput;
     try {
-        DM1->CalculJKV(num::FloatToStr(in[1]), num::FloatToStr(in[2]), num::FloatToStr(in[3]),
+        exchanger::CalculJKV(*DM1, num::FloatToStr(in[1]), num::FloatToStr(in[2]), num::FloatToStr(in[3]),
                        num::FloatToStr(in[4]), num::FloatToStr(in[5]), num::FloatToStr(in[6]));
     } catch (const std::exception& e) {
         controls::ShowMessage(this, QString::fromStdString(e.what()));

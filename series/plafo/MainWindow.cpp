@@ -8,6 +8,7 @@
 
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
+#include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "framework/dialogs/MenuRow.h"
@@ -115,7 +116,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, TFrm_Menu& menu, QWidget* owner)
       menu_(menu),
       comp_(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput,
             [&dm](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
-                  const QString& f) { dm.CalculJKV(a, b, c, d, e, f); })
+                  const QString& f) { exchanger::CalculJKV(dm, a, b, c, d, e, f); })
 {
     openWindow = this;
     setObjectName("Frm_Main");

@@ -10,6 +10,7 @@
 
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
+#include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 
 #include <QLabel>
@@ -40,7 +41,7 @@ void TFrm_Main::wwRadioGroup1Click()
     QString outdoor = menu_.Edit2->text();
     if (wwRadioGroup1->ItemIndex() == 1)
         outdoor = num::FloatToStr(dm_.JKVInput[2]);
-    dm_.CalculJKV(menu_.Edit1->text(), outdoor, menu_.Edit3->text(), menu_.Edit4->text(), menu_.Edit5->text(),
+    exchanger::CalculJKV(dm_, menu_.Edit1->text(), outdoor, menu_.Edit3->text(), menu_.Edit4->text(), menu_.Edit5->text(),
                   menu_.Edit6->text());
     CalculPDCAirNeuf(false);
     CalculPDCAirVicie(false);

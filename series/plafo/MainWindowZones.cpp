@@ -153,8 +153,7 @@ void TFrm_Main::Image0Click()
     case A::SupplyFilter:
     case A::ExhaustFilter: {
         ReportPathIssues();
-        TFrm_detail_filtre window(dm_, this);
-        window.SetTag(action == A::SupplyFilter ? 4 : 7);
+        TFrm_detail_filtre window(dm_, dm_.SingTab[action == A::SupplyFilter ? kSupplyFilter : kExhaustFilter], this);
         window.ShowModal();
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
+#include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
 #include "framework/platform/Settings.h"
@@ -555,7 +556,7 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
     DM1->ModeleCourant = button->property("modelKey").toString();
     ShowGoodImage();
     try {
-        DM1->CalculJKV(Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text());
+        exchanger::CalculJKV(*DM1, Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text());
         const std::optional<FlowRange> range = ModelFlowRange(DM1->ModeleCourant);
         const ExchangerView view = ViewExchanger(DM1->JKVInput, DM1->JKVOutput, range);
         if (view.results) {

@@ -289,7 +289,8 @@ TEST_F(DataSetTest, NoiseRatingCurvesRiseWithTheRatingInEveryBand)
 
 TEST_F(DataSetTest, EveryNamedDrawingExistsAndLoads)
 {
-    const QDir drawings(testenv::SourceDir() + "/data/Drawings");
+    // What the program finds: its own drawings and the shared ones.
+    const QDir drawings(testenv::BuiltProgramsDir() + "/PlafoQV/Drawings");
     std::map<QString, QString> files;  // lower-case base name -> path
     for (const QFileInfo& f : drawings.entryInfoList({"*.svg"}, QDir::Files))
         files[f.completeBaseName().toLower()] = f.filePath();

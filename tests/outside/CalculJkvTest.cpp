@@ -1,9 +1,10 @@
 // The data module's exchanger calculation on the built data set: the range
 // test at both limits, no stale result when no calculation is made, the
 // pressure setting, the K variant of the compact models.
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "JKV_VMG.h"
+#include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ protected:
                    const QString& tIn = "22")
     {
         dm.ModeleCourant = model;
-        dm.CalculJKV(qSup, tOut, "90", qExh, tIn, "50");
+        exchanger::CalculJKV(dm, qSup, tOut, "90", qExh, tIn, "50");
     }
     bool NoResultAtAll() const
     {
@@ -108,7 +109,7 @@ TEST_F(CalculJkv, DecimalTextsAreReadInTheNumberFormatAndBadOnesRaise)
     EXPECT_EQ(dm.JKVOutput[6], 21.5);
 
     dm.ModeleCourant = "600 YK R";
-    EXPECT_THROW(dm.CalculJKV("500", "-7.5", "90", "500", "22", "50"), num::ConversionError);
+    EXPECT_THROW(exchanger::CalculJKV(dm, "500", "-7.5", "90", "500", "22", "50"), num::ConversionError);
     EXPECT_FALSE(dm.JKVOutput.HasResult());
 }
 

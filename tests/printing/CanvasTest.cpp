@@ -111,7 +111,7 @@ TEST(CanvasPicture, MissingOrUnreadableFileStopsTheDocument)
     c.BeginDoc();
     EXPECT_THROW(c.StretchDraw(30, 11, 162, 40, CanvasPicture::FromFile(root.file("logo.bmp"))), PrintError);
     EXPECT_THROW(c.StretchDraw(30, 11, 162, 40, CanvasPicture::FromFile(root.file("none.svg"))), PrintError);
-    const QString drawing = testenv::SourceDir() + "/data/Drawings/450_0.svg";
+    const QString drawing = testenv::SourceDir() + "/data/Drawings/PlafoQV/450_0.svg";
     c.StretchDraw(30, 11, 162, 40, CanvasPicture::FromFile(drawing, true));
     const auto pictures = c.Calls(CanvasCall::Kind::Picture);
     ASSERT_EQ(pictures.size(), 1u);

@@ -1,6 +1,7 @@
 // The description memo's lines: the 30-line cap, empty lines, word wrap.
 #include "printing/DescriptionMemo.h"
 #include "tests/printing/PrintingFixture.h"
+#include "programs/PlafoQV/Profile.h"
 
 #include <gtest/gtest.h>
 

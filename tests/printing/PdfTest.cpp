@@ -22,7 +22,7 @@ const QStringList Tools{"pdftotext", "pdfinfo", "pdffonts", "pdftoppm", "zbarimg
 
 QString drawingFile()
 {
-    return testenv::SourceDir() + "/data/Drawings/450_0.svg";
+    return testenv::SourceDir() + "/data/Drawings/PlafoQV/450_0.svg";
 }
 
 // A logo on a white ground, as the logo files are.

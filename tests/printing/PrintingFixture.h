@@ -5,6 +5,7 @@
 #include "framework/DM1.h"
 #include "printing/Impressions.h"
 #include "tests/support/TestEnv.h"
+#include "programs/PlafoQV/Profile.h"
 
 #include <QString>
 #include <QStringList>

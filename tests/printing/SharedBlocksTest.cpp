@@ -3,7 +3,7 @@
 // made by hand, with no series code behind them.
 #include "printing/RecordingCanvas.h"
 #include "printing/blocks/OfferBlocks.h"
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 #include "tests/printing/PrintingFixture.h"
 
 #include <gtest/gtest.h>

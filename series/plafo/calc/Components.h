@@ -48,7 +48,7 @@ struct AirInlet {
 // result in the TJKV_OUTPUT the calculations read. The configuration window
 // passes the data module's exchanger calculation with its result record,
 //   Components(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput,
-//              [&dm](const QString& a, ...) { dm.CalculJKV(a, ...); });
+//              [&dm](const QString& a, ...) { exchanger::CalculJKV(dm, a, ...); });
 // tests pass a fake.
 using Exchanger = std::function<void(const QString& debitExt, const QString& tExt, const QString& hrExt,
                                      const QString& debitInt, const QString& tInt, const QString& hrInt)>;

@@ -1,6 +1,7 @@
 #include "plafo/print/ReferencePoint.h"
 
 #include "framework/DM1.h"
+#include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 #include "plafo/FanWindow.h"
 #include "plafo/calc/Components.h"
@@ -36,7 +37,7 @@ TJKV_OUTPUT ExchangerAt(TDM1& dm, const QString& debitExt, const QString& tExt, 
     TJKV_OUTPUT result;
     result[0] = TJKV_OUTPUT::NoResult;
     try {
-        dm.CalculJKV(debitExt, tExt, hrExt, debitInt, tInt, hrInt);
+        exchanger::CalculJKV(dm, debitExt, tExt, hrExt, debitInt, tInt, hrInt);
         result = dm.JKVOutput;
     } catch (const num::ConversionError&) {
     }

@@ -3,6 +3,8 @@
 #include "tests/framework/core/Fixture.h"
 
 #include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
+#include "programs/PlafoQV/Profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +76,7 @@ TEST(DataModule, FoldersOfEachKindOfRun)
     EXPECT_EQ(dev.SeriesFolder(), "/src/build/programs/PlafoQV/Datas/");
     EXPECT_EQ(dev.EngineFolder(), dev.SharedFolder());
 
-    SettingsStore(root.settingsDir() + "/machine.reg", false).WriteString("Velmora Group\\Commun", "IconName", "brantel.ico");
+    SettingsStore(root.settingsDir() + "/machine.reg", false).WriteString(settingkeys::kMachineCommun, settingkeys::kIconName, "brantel.ico");
     TDM1 branded(profiles::PlafoQV(), {"/opt/velmora/PlafoQV/", app, false});
     branded.MAJRegistry();
     EXPECT_EQ(branded.SharedFolder(), app + "Brantel Group/Common Files/");
@@ -113,12 +115,12 @@ TEST(SettingsDefaults, FirstStartWritesEveryDefaultSecondStartWritesNothing)
     tree.Start();
     const SettingsStore user = SettingsStore::User();
     const struct { const char* section; const char* name; const char* value; } expected[] = {
-        {"Commun\\User", "Languageid", "1"},
-        {"Commun\\User", "Devise", "EUR"},
-        {"Commun\\User", "DebitL/S", "0"},
-        {"Commun\\User", "BarCodeQC", "1"},
-        {"Commun\\LastOffre", "ShowPrixAvecDetail", "1"},
-        {"Commun\\Dealer", "Showdealer", "no"},
+        {settingkeys::kUser, settingkeys::kLanguageId, "1"},
+        {settingkeys::kUser, "Devise", "EUR"},
+        {settingkeys::kUser, settingkeys::kDebitLS, "0"},
+        {settingkeys::kUser, settingkeys::kBarCodeQC, "1"},
+        {settingkeys::kLastOffre, "ShowPrixAvecDetail", "1"},
+        {settingkeys::kDealer, "Showdealer", "no"},
         {"Plafo QV Serie\\SoundTestRoom", "z", "20,40"},
         {"Plafo QV Serie\\SoundTestRoom", "R", "600000000"},
         {"Plafo QV Serie\\PDF", "jpgquality", "70"},
@@ -128,7 +130,7 @@ TEST(SettingsDefaults, FirstStartWritesEveryDefaultSecondStartWritesNothing)
     };
     for (const auto& e : expected)
         EXPECT_EQ(user.ReadString(e.section, e.name, "<absent>"), e.value) << e.section << " " << e.name;
-    EXPECT_FALSE(user.ValueExists("Commun\\User", "UserName"));  // empty default: nothing to write
+    EXPECT_FALSE(user.ValueExists(settingkeys::kUser, settingkeys::kUserName));  // empty default: nothing to write
 
     const QString before = userFileText();
     tree.Start();
@@ -139,13 +141,13 @@ TEST(SettingsDefaults, EmptyValuesAreRewrittenAndUserValuesKept)
 {
     DevTree tree;
     SettingsStore user = SettingsStore::User();
-    user.WriteString("Commun\\User", "Coeff", "1,25");
-    user.WriteString("Commun\\User", "Devise", "");
+    user.WriteString(settingkeys::kUser, "Coeff", "1,25");
+    user.WriteString(settingkeys::kUser, "Devise", "");
     user.WriteString("Plafo QV Serie\\SoundTestRoom", "Z", "18,5");  // the room dialog writes "Z"
     tree.Start();
-    EXPECT_EQ(user.ReadString("Commun\\User", "Coeff", ""), "1,25");
-    EXPECT_EQ(user.ReadString("Commun\\User", "CoeffNet", ""), "1");
-    EXPECT_EQ(user.ReadString("Commun\\User", "Devise", ""), "EUR");
+    EXPECT_EQ(user.ReadString(settingkeys::kUser, "Coeff", ""), "1,25");
+    EXPECT_EQ(user.ReadString(settingkeys::kUser, "CoeffNet", ""), "1");
+    EXPECT_EQ(user.ReadString(settingkeys::kUser, "Devise", ""), "EUR");
     EXPECT_EQ(user.ReadString("Plafo QV Serie\\SoundTestRoom", "z", ""), "18,5");
 }
 
@@ -153,31 +155,31 @@ TEST(SettingsDefaults, MachineAddressIsTheDefaultAndUlvoraLocksIt)
 {
     DevTree tree;
     SettingsStore machine(tree.root.settingsDir() + "/machine.reg", false);
-    machine.WriteString("Velmora Group\\Commun", "Adresse1", "Machine street 1");
-    machine.WriteString("Velmora Group\\Commun", "Email", "info@machine.example");
+    machine.WriteString(settingkeys::kMachineCommun, "Adresse1", "Machine street 1");
+    machine.WriteString(settingkeys::kMachineCommun, "Email", "info@machine.example");
     tree.Start();
     SettingsStore user = SettingsStore::User();
-    EXPECT_EQ(user.ReadString("Commun\\User", "Adresse1", ""), "Machine street 1");
+    EXPECT_EQ(user.ReadString(settingkeys::kUser, "Adresse1", ""), "Machine street 1");
 
-    user.WriteString("Commun\\User", "Adresse1", "My street 2");
-    user.WriteString("Commun\\User", "Email", "me@user.example");
+    user.WriteString(settingkeys::kUser, "Adresse1", "My street 2");
+    user.WriteString(settingkeys::kUser, "Email", "me@user.example");
     tree.Start();
-    EXPECT_EQ(user.ReadString("Commun\\User", "Adresse1", ""), "My street 2");
+    EXPECT_EQ(user.ReadString(settingkeys::kUser, "Adresse1", ""), "My street 2");
 
-    machine.WriteString("Velmora Group\\Commun", "IconName", "Ulvora.ico");
+    machine.WriteString(settingkeys::kMachineCommun, settingkeys::kIconName, "Ulvora.ico");
     tree.Start();
-    EXPECT_EQ(user.ReadString("Commun\\User", "Adresse1", ""), "Machine street 1");
-    EXPECT_EQ(user.ReadString("Commun\\User", "Email", ""), "me@user.example");
+    EXPECT_EQ(user.ReadString(settingkeys::kUser, "Adresse1", ""), "Machine street 1");
+    EXPECT_EQ(user.ReadString(settingkeys::kUser, "Email", ""), "me@user.example");
 }
 
 TEST(SettingsDefaults, TextThatIsNotANumberTakesTheDefault)
 {
     DevTree tree;
     SettingsStore user = SettingsStore::User();
-    user.WriteString("Commun\\User", "Taux", "abc");
-    user.WriteString("Commun\\User", "Decimales", "two");
-    user.WriteString("Commun\\User", "Coeff", "1,5");
-    user.WriteString("Commun\\User", "Languageid", "x");
+    user.WriteString(settingkeys::kUser, "Taux", "abc");
+    user.WriteString(settingkeys::kUser, "Decimales", "two");
+    user.WriteString(settingkeys::kUser, "Coeff", "1,5");
+    user.WriteString(settingkeys::kUser, settingkeys::kLanguageId, "x");
     auto dm = tree.Start();
     EXPECT_FLOAT_EQ(dm->TauxDevise, 1.0f);
     EXPECT_EQ(dm->NbDecimales, 2);

@@ -1,4 +1,5 @@
 #include "tests/framework/core/Fixture.h"
+#include "programs/PlafoQV/Profile.h"
 
 #include <QDir>
 #include <QSqlDatabase>

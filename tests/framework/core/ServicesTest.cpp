@@ -2,9 +2,10 @@
 #include "tests/framework/core/Fixture.h"
 
 #include "framework/controls/MessageDlg.h"
-#include "framework/Program.h"
+#include "framework/dialogs/Program.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/System.h"
+#include "programs/PlafoQV/Profile.h"
 
 #include <QApplication>
 #include <QFile>

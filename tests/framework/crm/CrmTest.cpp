@@ -3,12 +3,13 @@
 // dialog's customer and contact, its archive files and rows, and what it
 // hands to the shell.
 #include "tests/framework/offer/OfferFakes.h"
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/crm/CrmArchive.h"
 #include "framework/crm/CrmConnection.h"
 #include "framework/dialogs/CrmOfferDialog.h"
+#include "framework/platform/SettingsKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,8 @@ using controls::MessageRecorder;
 
 namespace {
 
-const QString kCrm = "CrmSQL";
-const QString kLastOffre = "Commun\\LastOffre";
+using settingkeys::kCrm;
+using settingkeys::kLastOffre;
 
 void Exec(QSqlDatabase& db, const QString& sql)
 {
@@ -118,7 +119,7 @@ protected:
         user.WriteString(kCrm, "DatabaseCRM", tree.root.file("dbCRM.sqlite"));
         user.WriteString(kCrm, "DatabaseMIS", tree.root.file("dbMIS.sqlite"));
         user.WriteString(kCrm, "DossierPdfPath", Archive());
-        user.WriteInteger(kCrm, "LinkedWithCRMVMG", 1);
+        user.WriteInteger(kCrm, settingkeys::kLinkedWithCrm, 1);
     }
 
     QString Archive() const { return tree.root.file("archive"); }
@@ -283,7 +284,7 @@ TEST_F(Crm, TheSettingChoosesTheDialog)
         return controls::mrCancel;
     });
     RunOfferDialog(nullptr, "1.234,50", {});
-    ProgramTree::User().WriteInteger(kCrm, "LinkedWithCRMVMG", 2);
+    ProgramTree::User().WriteInteger(kCrm, settingkeys::kLinkedWithCrm, 2);
     RunOfferDialog(nullptr, "99", {});
     EXPECT_EQ(shown, (QStringList{"Frm_VMGsql 1.234,50", "Frm_Offert_a 99"}));
 }

@@ -1,10 +1,11 @@
 // The settings dialogs on the built data set: what each writes when it
 // closes and what the data module then holds.
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/platform/System.h"
 #include "framework/dialogs/SettingsDialogs.h"
+#include "framework/platform/SettingsKeys.h"
 
 #include <QAbstractItemDelegate>
 #include <QLabel>
@@ -19,7 +20,7 @@ using controls::MessageRecorder;
 
 namespace {
 
-const QString kUser = "Commun\\User";
+using settingkeys::kUser;
 
 QString UserValue(const QString& name) { return ProgramTree::User().ReadString(kUser, name, "<absent>"); }
 
@@ -188,9 +189,9 @@ TEST(CompanyDialog, TheBrandIconLocksTheAddressToTheMachineValues)
 {
     ProgramTree tree(true, [](ProgramTree& t) {
         platform::SettingsStore machine = t.Machine();
-        machine.WriteString("Velmora Group\\Commun", "IconName", "ulvora.ico");
-        machine.WriteString("Velmora Group\\Commun", "Adresse1", "Ulvora NV");
-        machine.WriteString("Velmora Group\\Commun", "Web", "www.ulvora.test");
+        machine.WriteString(settingkeys::kMachineCommun, settingkeys::kIconName, "ulvora.ico");
+        machine.WriteString(settingkeys::kMachineCommun, "Adresse1", "Ulvora NV");
+        machine.WriteString(settingkeys::kMachineCommun, "Web", "www.ulvora.test");
         ProgramTree::User().WriteString(kUser, "Adresse1", "My own company");
     });
     EXPECT_EQ(UserValue("Adresse1"), "Ulvora NV");  // start-up took the machine's
@@ -217,7 +218,7 @@ TEST(MarkUpDialog, AFactorThatIsNoPositiveNumberFallsBackTo1)
         dlg.Edit1->setText(c.typed);
         dlg.SetModalResult(controls::mrOk);
         EXPECT_FLOAT_EQ(DM1->MarkupFacteur, c.factor) << c.typed.toStdString();
-        EXPECT_EQ(UserValue("MarkupVelmoraGroup"), c.stored);
+        EXPECT_EQ(UserValue(settingkeys::kMarkup), c.stored);
         EXPECT_EQ(dlg.Edit1->text(), c.stored);
     }
     TFrm_MarkUp reopened;
@@ -238,7 +239,7 @@ TEST(FlowUnitDialog, TheChoiceIsSetAtOnceAndStoredWhenClosing)
         EXPECT_FALSE(DM1->DebitLSAffiche);  // the opener sees the change
         dlg.SetModalResult(controls::mrOk);
     }
-    EXPECT_EQ(UserValue("DebitL/S"), "1");
+    EXPECT_EQ(UserValue(settingkeys::kDebitLS), "1");
     {
         TFrm_Unit dlg;  // closed without a change
         dlg.Activate();
@@ -246,7 +247,7 @@ TEST(FlowUnitDialog, TheChoiceIsSetAtOnceAndStoredWhenClosing)
         dlg.SetModalResult(controls::mrCancel);
         EXPECT_EQ(DM1->DebitLSAffiche, DM1->DebitLS);
     }
-    EXPECT_EQ(UserValue("DebitL/S"), "1");
+    EXPECT_EQ(UserValue(settingkeys::kDebitLS), "1");
 }
 
 namespace {
@@ -268,8 +269,8 @@ TEST(AboutWindow, ShowsVersionAddressAndSuiteAndOpensTheWebAddress)
 {
     ProgramTree tree(true, [](ProgramTree& t) {
         platform::SettingsStore machine = t.Machine();
-        machine.WriteString("Velmora Group\\Velmora Group Suite", "SuiteVersion", "4.2");
-        machine.WriteString("Velmora Group\\Velmora Group Suite", "SuiteDate", "2024-05-01");
+        machine.WriteString(settingkeys::kMachineSuite, "SuiteVersion", "4.2");
+        machine.WriteString(settingkeys::kMachineSuite, "SuiteDate", "2024-05-01");
     });
     platform::SetProgramVersion(platform::VersionInfo{3, 1, 4, 15});
     ProgramTree::User().WriteString(kUser, "Adresse1", "Acme");

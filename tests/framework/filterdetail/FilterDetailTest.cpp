@@ -1,5 +1,5 @@
-// The filter detail window shows the component record its tag selects.
-#include "tests/framework/dialogs/ProgramTree.h"
+// The filter detail window shows the component record it is given.
+#include "tests/support/ProgramTree.h"
 
 #include "framework/dialogs/FilterDetail.h"
 
@@ -27,13 +27,12 @@ MySING Filter(float flow, const QString& cls)
 
 }  // namespace
 
-TEST(FilterDetail, ShowsTheRecordOfItsTag)
+TEST(FilterDetail, ShowsTheRecordItIsGiven)
 {
     ProgramTree tree;
     DM1->SingTab[16] = Filter(1512.4f, "ePM1 55%");
     DM1->SingTab[15] = Filter(900, "ePM10 60%");
-    TFrm_detail_filtre w(*DM1);
-    w.SetTag(4);
+    TFrm_detail_filtre w(*DM1, DM1->SingTab[16]);
     w.Activate();
     EXPECT_EQ(w.windowTitle(), "Filter details");
     EXPECT_EQ(w.Label1->text(), "Class");
@@ -52,13 +51,11 @@ TEST(FilterDetail, ShowsTheRecordOfItsTag)
     EXPECT_EQ(w.Label6b->text(), QString::fromUtf8("m³/h"));
 
     DM1->DebitLS = true;
-    TFrm_detail_filtre exhaust(*DM1);
-    exhaust.SetTag(7);
+    TFrm_detail_filtre exhaust(*DM1, DM1->SingTab[15]);
     exhaust.Activate();
     EXPECT_EQ(exhaust.Label1a->text(), "ePM10 60%");
     EXPECT_EQ(exhaust.Label6aLS->text(), "250");
     EXPECT_TRUE(exhaust.Label6a->isHidden());
     EXPECT_FALSE(exhaust.Label6aLS->isHidden());
     EXPECT_EQ(exhaust.Label6b->text(), "l/s");
-    EXPECT_EQ(TFrm_detail_filtre::RecordOfTag(5), -1);
 }

@@ -4,6 +4,7 @@
 
 #include "framework/DM1.h"
 #include "tests/support/TestEnv.h"
+#include "programs/PlafoQV/Profile.h"
 
 #include <QImage>
 #include <QPainter>

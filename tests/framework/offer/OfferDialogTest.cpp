@@ -2,10 +2,11 @@
 // which print options it offers, and each way out (printer, PDF, CSV,
 // cancelled, file in use, failure).
 #include "tests/framework/offer/OfferFakes.h"
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/dialogs/OfferDialog.h"
+#include "framework/platform/SettingsKeys.h"
 
 #include <QFile>
 #include <QLabel>
@@ -20,8 +21,8 @@ using controls::MessageRecorder;
 
 namespace {
 
-const QString kLastOffre = "Commun\\LastOffre";
-const QString kUser = "Commun\\User";
+using settingkeys::kLastOffre;
+using settingkeys::kUser;
 const QString kCustomize = "Velmora Group\\Plafo QV Serie\\Customize";
 
 QString Last(const QString& name)
@@ -174,7 +175,7 @@ TEST_F(OfferDialog, AStoredTermNoRowHasShowsTheFirstRow)
 
 TEST_F(OfferDialog, ThePdfButtonDrawsTheChosenDocumentWithItsCsvPairAndShowsIt)
 {
-    ProgramTree::User().WriteBool(kUser, "Add_CSV_file", true);
+    ProgramTree::User().WriteBool(kUser, settingkeys::kAddCsvFile, true);
     fakes.saveAnswer = File("out/offer 1.pdf");
     QDir().mkpath(File("out"));
     TFrm_Offert_a dlg;
@@ -205,7 +206,7 @@ TEST_F(OfferDialog, ThePdfButtonDrawsTheChosenDocumentWithItsCsvPairAndShowsIt)
 
 TEST_F(OfferDialog, ThePrintButtonPrintsOnTheChosenPrinterWithoutCsv)
 {
-    ProgramTree::User().WriteBool(kUser, "Add_CSV_file", true);
+    ProgramTree::User().WriteBool(kUser, settingkeys::kAddCsvFile, true);
     fakes.printerAnswer = "Office laser";
     TFrm_Offert_a dlg;
     dlg.show();
@@ -252,7 +253,7 @@ TEST_F(OfferDialog, APdfOrCsvHeldByAnotherProgramIsNotWritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.held);
-        ProgramTree::User().WriteBool(kUser, "Add_CSV_file", c.csv);
+        ProgramTree::User().WriteBool(kUser, settingkeys::kAddCsvFile, c.csv);
         fakes.calls.clear();
         messages.Clear();
         fakes.saveAnswer = File("held.pdf");
@@ -307,9 +308,9 @@ TEST_F(OfferDialog, TheCsvBoxWritesItsSettingAtOnce)
     TFrm_Offert_a dlg;
     dlg.show();
     dlg.wwCheckBoxCSV->SetChecked(true);
-    EXPECT_TRUE(ProgramTree::User().ReadBool(kUser, "Add_CSV_file", false));
+    EXPECT_TRUE(ProgramTree::User().ReadBool(kUser, settingkeys::kAddCsvFile, false));
     dlg.close();
-    EXPECT_TRUE(ProgramTree::User().ReadBool(kUser, "Add_CSV_file", false));
+    EXPECT_TRUE(ProgramTree::User().ReadBool(kUser, settingkeys::kAddCsvFile, false));
 }
 
 TEST_F(OfferDialog, ClosingByTheSystemMenuProducesNothing)

@@ -1,7 +1,7 @@
 // The option picker on the built data set: the rows of a size with their
 // prices, the preselected articles, the picks kept between showings, and the
 // copy into the first accessory list on every way of closing.
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/numbers/Numbers.h"

@@ -8,6 +8,7 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "programs/PlafoQV/Profile.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The translation editor on a copy of the built shared database: languages
 // added and deleted with their tables, terms and their numbers, the zip
 // export read back, the colours of the grids, and the window doing it all.
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/dialogs/DocumentOutput.h"

@@ -1,7 +1,7 @@
 // The drawing viewer: the fitted and zoomed picture, closing, and its page
 // on the print canvas (recorded, and as a real PDF).
 #include "tests/framework/offer/OfferFakes.h"
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "framework/controls/Controls.h"
 #include "printing/RecordingCanvas.h"

@@ -3,7 +3,7 @@
 
 #include "plafo/calc/Components.h"
 
-#include "framework/Profile.h"
+#include "programs/PlafoQV/Profile.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 

@@ -12,6 +12,7 @@
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
+#include "programs/PlafoQV/Profile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // working point the sound belongs to.
 #include "plafo/calc/FanSound.h"
 
-#include "framework/Profile.h"
+#include "programs/PlafoQV/Profile.h"
 #include "tests/support/TestEnv.h"
 #include "framework/platform/Settings.h"
 

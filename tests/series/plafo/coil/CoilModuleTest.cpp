@@ -2,7 +2,7 @@
 // activation by coil option, fluids and grades, flows in two units, the
 // stored defaults, calculations and their record, the library's refusals,
 // reopening, the special coil, and the way in from the configuration window.
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "plafo/CoilModule.h"
 #include "plafo/MainState.h"
@@ -13,6 +13,7 @@
 #include "plafo/coil/LibraryErrors.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 
 #include <QComboBox>
@@ -530,7 +531,7 @@ TEST_F(CoilModule, TheConfigurationWindowOpensTheCoilModule)
     menu->Edit4->setText("400");
     plafo::ConnectWindows(*menu);
     DM1->ModeleCourant = "450 YK R";
-    DM1->CalculJKV(menu->Edit1->text(), menu->Edit2->text(), menu->Edit3->text(), menu->Edit4->text(),
+    exchanger::CalculJKV(*DM1, menu->Edit1->text(), menu->Edit2->text(), menu->Edit3->text(), menu->Edit4->text(),
                    menu->Edit5->text(), menu->Edit6->text());
     auto config = std::make_unique<plafo::TFrm_Main>(*DM1, *menu);
     config->show();

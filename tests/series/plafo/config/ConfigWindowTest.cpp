@@ -1,7 +1,7 @@
 // The configuration window on the built data set: opening from the start
 // window, the zones, every option group, the coil module view, the
 // remembered choices, the option picker and the offer road.
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "plafo/DetailHR.h"
 #include "plafo/HeaterWindows.h"
@@ -10,6 +10,7 @@
 #include "plafo/StartWindow.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/dialogs/FilterDetail.h"
 #include "framework/dialogs/OptionPicker.h"
@@ -66,7 +67,7 @@ protected:
     std::unique_ptr<TFrm_Main> Open(const QString& key)
     {
         DM1->ModeleCourant = key;
-        DM1->CalculJKV(menu->Edit1->text(), menu->Edit2->text(), menu->Edit3->text(), menu->Edit4->text(),
+        exchanger::CalculJKV(*DM1, menu->Edit1->text(), menu->Edit2->text(), menu->Edit3->text(), menu->Edit4->text(),
                        menu->Edit5->text(), menu->Edit6->text());
         auto w = std::make_unique<TFrm_Main>(*DM1, *menu);
         w->show();
@@ -382,23 +383,24 @@ TEST_F(ConfigWindow, ZoneClicksOpenTheDetailWindows)
     menu->Edit4->setText("380");
 
     QStringList opened;
-    int filterTag = 0;
-    QString filterClass;
+    QString filterClass, filterFlow;
     controls::ScopedModalHandler modal([&](controls::Form& form) {
         if (auto* f = qobject_cast<TFrm_detail_filtre*>(&form)) {
-            filterTag = f->Tag();
             filterClass = f->Label1a->text();
+            filterFlow = f->Label6a->text();
         }
         opened << form.metaObject()->className();
         return int(controls::mrOk);
     });
     w->Image0MouseMove(170, 300);  // supply filter
     w->Image0Click();
-    EXPECT_EQ(filterTag, 4);
     EXPECT_EQ(filterClass, DM1->SingTab[16].txt2);
+    EXPECT_EQ(filterFlow, num::Fixed(DM1->SingTab[16].debit, 6, 0));
     w->Image0MouseMove(500, 330);  // exhaust filter: 406..432 × 229..331 scaled
     w->Image0Click();
-    EXPECT_EQ(filterTag, 7);
+    EXPECT_EQ(filterClass, DM1->SingTab[15].txt2);
+    EXPECT_EQ(filterFlow, num::Fixed(DM1->SingTab[15].debit, 6, 0));
+    EXPECT_NE(DM1->SingTab[15].debit, DM1->SingTab[16].debit);  // the two records tell apart
     w->Image0MouseMove(320, 300);  // heat exchanger
     w->Image0Click();
     EXPECT_EQ(opened, QStringList({"TFrm_detail_filtre", "TFrm_detail_filtre", "plafo::TFrm_detail_HR"}));

@@ -17,6 +17,7 @@
 #include "framework/dialogs/NRCurves.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "programs/PlafoQV/Profile.h"
 
 #include <QEventLoop>
 #include <QFile>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tests/printing/PrintingFixture.h"
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "plafo/MainState.h"
 #include "plafo/MainWindow.h"
@@ -12,6 +12,7 @@
 #include "plafo/StartWindow.h"
 
 #include "printing/output/ImpressionsOutput.h"
+#include "framework/exchanger/Exchanger.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ struct OpenConfiguration {
         menu->Edit1->setText("400");
         menu->Edit4->setText("400");
         DM1->ModeleCourant = key;
-        DM1->CalculJKV(menu->Edit1->text(), menu->Edit2->text(), menu->Edit3->text(), menu->Edit4->text(),
+        exchanger::CalculJKV(*DM1, menu->Edit1->text(), menu->Edit2->text(), menu->Edit3->text(), menu->Edit4->text(),
                        menu->Edit5->text(), menu->Edit6->text());
         window = std::make_unique<plafo::TFrm_Main>(*DM1, *menu);
         window->show();

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "tests/printing/PrintingFixture.h"
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "plafo/print/OfferBlocks.h"
 #include "plafo/print/PlafoOffer.h"

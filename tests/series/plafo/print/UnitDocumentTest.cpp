@@ -9,6 +9,7 @@
 #include "plafo/print/UnitBlocks.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/dialogs/OptionPicker.h"
 
@@ -120,7 +121,7 @@ TEST(UnitDocuments, FullOfferOfA450YKRWithItsFansAndARoofSet)
 
     // The same unit after air flows the exchanger cannot take: the
     // exchanger block prints its note and not one figure.
-    DM1->CalculJKV("5000", "-10", "90", "5000", "22", "50");
+    exchanger::CalculJKV(*DM1, "5000", "-10", "90", "5000", "22", "50");
     ASSERT_FALSE(DM1->JKVOutput.HasResult());
     const QString noResult = Text(open.Print(0, "Offer", "no-result"));
     EXPECT_TRUE(noResult.contains("No heat-exchanger result for these air conditions"));

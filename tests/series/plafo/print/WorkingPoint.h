@@ -6,6 +6,8 @@
 
 #include "tests/series/plafo/print/OfferFixture.h"
 
+#include "framework/exchanger/Exchanger.h"
+
 #include "plafo/FanWindow.h"
 #include "plafo/calc/Components.h"
 
@@ -25,10 +27,10 @@ struct WorkingPoint {
     void Apply(OfferFixture& f) const
     {
         TDM1& dm = f.dm();
-        dm.CalculJKV(supplyFlow, outdoorT, outdoorRH, exhaustFlow, indoorT, indoorRH);
+        exchanger::CalculJKV(dm, supplyFlow, outdoorT, outdoorRH, exhaustFlow, indoorT, indoorRH);
         plafo::Components paths(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput,
                                 [&dm](const QString& a, const QString& b, const QString& c, const QString& d,
-                                      const QString& e, const QString& g) { dm.CalculJKV(a, b, c, d, e, g); });
+                                      const QString& e, const QString& g) { exchanger::CalculJKV(dm, a, b, c, d, e, g); });
         paths.modele = f.config.modele;
         paths.inlet = {supplyFlow, outdoorT, outdoorRH, exhaustFlow, indoorT, indoorRH};
         paths.preElectric = f.config.choices.preHeating == 1;

@@ -1,9 +1,10 @@
 // The exchanger detail window: the pressure edit and its clamp, the grids of
 // the last calculation, the flow unit of the flow row.
 #include "plafo/DetailHR.h"
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ protected:
     DetailHR()
     {
         DM1->ModeleCourant = "450 YK R";
-        DM1->CalculJKV("400", "-10", "90", "380", "22", "50");
+        exchanger::CalculJKV(*DM1, "400", "-10", "90", "380", "22", "50");
     }
     ProgramTree tree;
 };
@@ -108,7 +109,7 @@ TEST_F(DetailHR, TheFlowRowFollowsTheFlowUnit)
 
 TEST_F(DetailHR, WithoutAResultTheGridsShowNoValues)
 {
-    DM1->CalculJKV("600", "-10", "90", "600", "22", "50");  // above the 450's range
+    exchanger::CalculJKV(*DM1, "600", "-10", "90", "600", "22", "50");  // above the 450's range
     TFrm_detail_HR w;
     w.Activate();
     EXPECT_EQ(w.StringGrid1->Row(2), (QStringList{"Air flow", "", "", QString::fromUtf8("m³/h")}));

@@ -1,7 +1,7 @@
 // The start window on the built data set: the inlet edits' limits and flow
 // units, the hover over the model buttons, the click, the language picker,
 // the menus and the layout of the model buttons.
-#include "tests/framework/dialogs/ProgramTree.h"
+#include "tests/support/ProgramTree.h"
 #include "plafo/StartWindow.h"
 
 #include "framework/controls/Controls.h"

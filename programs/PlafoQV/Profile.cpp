@@ -1,4 +1,4 @@
-#include "framework/Profile.h"
+#include "programs/PlafoQV/Profile.h"
 
 namespace profiles {
 
@@ -13,6 +13,9 @@ const ProgramProfile& PlafoQV()
         p.seriesDatabase = "DatasPlafoQV";
         p.captionKey = "txt0544";
         p.captionSuffix = " Serie";
+        p.calculates = true;
+        p.catalogue = false;
+        p.flowLimit = 1050;
         p.componentSlots = 19;
         p.defaultValues = {
             {"SeaLevel", "0"},

@@ -1,13 +1,17 @@
-// A data module of the Plafo program on a copy of the built data set, with
+// A data module of one program on a copy of the built data set, with
 // settings in a temporary folder; DM1 points at it while the object lives.
+// Without a profile it is the reference program, PlafoQV (the tests that
+// use it link plafoqv_profile).
 #pragma once
 
 #include "framework/DM1.h"
 #include "framework/Profile.h"
 #include "framework/platform/Settings.h"
+#include "programs/PlafoQV/Profile.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <functional>
 #include <memory>
@@ -18,22 +22,26 @@ struct ProgramTree {
     std::unique_ptr<TDM1> dm;
 
     // `beforeStart` may write settings (user or machine) the start reads.
-    explicit ProgramTree(bool developmentRun = true, const std::function<void(ProgramTree&)>& beforeStart = {})
+    explicit ProgramTree(const ProgramProfile& profile, bool developmentRun = true,
+                         const std::function<void(ProgramTree&)>& beforeStart = {})
     {
-        programFolder = testenv::CopyDevelopmentTree(root.path(), "PlafoQV");
+        programFolder = testenv::CopyDevelopmentTree(root.path(), profile.program);
         if (!developmentRun) {
             // The installed layout: the data below the application-data folder.
             const QString group = root.appDataDir() + "/Velmora Group/";
-            QDir().mkpath(group + "Plafo QV Serie");
+            QDir().mkpath(QFileInfo(group + profile.seriesFolder).path());
             QDir().rename(root.path() + "/programs/Common Files", group + "Common Files");
-            QDir().rename(programFolder + "Datas", group + "Plafo QV Serie/Datas");
+            QDir().rename(programFolder + "Datas", group + profile.seriesFolder);
         }
         if (beforeStart)
             beforeStart(*this);
-        dm = std::make_unique<TDM1>(profiles::PlafoQV(),
-                                    TDM1::Environment{programFolder, root.appDataDir(), developmentRun});
+        dm = std::make_unique<TDM1>(profile, TDM1::Environment{programFolder, root.appDataDir(), developmentRun});
         dm->DataModuleCreate();
         DM1 = dm.get();
+    }
+    explicit ProgramTree(bool developmentRun = true, const std::function<void(ProgramTree&)>& beforeStart = {})
+        : ProgramTree(profiles::PlafoQV(), developmentRun, beforeStart)
+    {
     }
     ~ProgramTree() { DM1 = nullptr; }
 

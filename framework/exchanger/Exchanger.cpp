@@ -1,6 +1,8 @@
 // The exchanger calculation of the data module: the model's row of HR, the
 // atmospheric pressure setting and the six air conditions go to the
 // exchanger library, whose result the windows and the printing read.
+#include "framework/exchanger/Exchanger.h"
+
 #include "framework/DM1.h"
 
 #include "JKV_VMG.h"
@@ -21,9 +23,13 @@ bool RatedByKVariant(const QString& modelKey)
 
 }  // namespace
 
-void TDM1::CalculJKV(const QString& DebitExt, const QString& TExt, const QString& HRExt,
-                     const QString& DebitInt, const QString& TInt, const QString& HRInt)
+namespace exchanger {
+
+void CalculJKV(TDM1& dm, const QString& DebitExt, const QString& TExt, const QString& HRExt,
+               const QString& DebitInt, const QString& TInt, const QString& HRInt)
 {
+    TJKV_INPUT& JKVInput = dm.JKVInput;
+    TJKV_OUTPUT& JKVOutput = dm.JKVOutput;
     // Whatever happens below, the previous result is no longer the current
     // one: a calculation that is not made leaves "no result", never a stale
     // result that would be shown and printed as current.
@@ -32,16 +38,16 @@ void TDM1::CalculJKV(const QString& DebitExt, const QString& TExt, const QString
 
     // An empty (or damaged) pressure setting means the standard atmosphere.
     const platform::SettingsStore store = platform::SettingsStore::User();
-    const QString patm = store.ReadString(profile_.Section("InitialValues"), "Patm", "1013");
+    const QString patm = store.ReadString(dm.Profile().Section("InitialValues"), "Patm", "1013");
     JKVInput = TJKV_INPUT{};
     JKVInput[0] = num::StrToFloatDef(patm, 1013.0);
     const QString* conditions[] = {&DebitExt, &TExt, &HRExt, &DebitInt, &TInt, &HRInt};
     for (int i = 0; i < 6; ++i)
         JKVInput[i + 1] = num::StrToFloat(*conditions[i]);
 
-    QSqlQuery row(SeriesDb());
+    QSqlQuery row(dm.SeriesDb());
     row.prepare("SELECT JKV, DEBITMAX, DEBITMIN, LARGEUR FROM HR WHERE MODELE = ?");
-    row.addBindValue(ModeleCourant);
+    row.addBindValue(dm.ModeleCourant);
     if (!row.exec() || !row.next())
         return;  // a model the table does not know has no exchanger
     const double debitMax = num::StrToFloat(row.value(1).toString());
@@ -53,6 +59,8 @@ void TDM1::CalculJKV(const QString& DebitExt, const QString& TExt, const QString
     JKVInput[8] = num::StrToFloat(row.value(3).toString());
 
     int32_t options = 0, reserved = 0, status = 0, reason = 0;
-    const auto calculation = RatedByKVariant(ModeleCourant) ? JKV_K_CALCULATION : JKV_CALCULATION;
+    const auto calculation = RatedByKVariant(dm.ModeleCourant) ? JKV_K_CALCULATION : JKV_CALCULATION;
     calculation(&options, &reserved, JKVInput.e.data(), &status, &reason, JKVOutput.e.data());
 }
+
+}  // namespace exchanger

@@ -1,13 +1,13 @@
-#include "framework/Program.h"
+#include "framework/dialogs/Program.h"
 
 #include "framework/DM1.h"
+#include "framework/Fonts.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/platform/System.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QMessageBox>
 
 void InstallDialogTranslator()
