@@ -2,6 +2,7 @@
 
 #include "plafo/FanWindowEBM.h"
 #include "plafo/MainState.h"
+#include "plafo/calc/Slots.h"
 
 #include "framework/DM1.h"
 #include "framework/controls/FlowFields.h"
@@ -43,10 +44,6 @@ constexpr int kMarginX = 35;  // chart margins
 constexpr int kMarginY = 25;
 constexpr int kDebounceMs = 250;
 constexpr int kGridCol = 47;
-
-// Component records of the sides' internal resistance ("INTERNE").
-constexpr int kInterneSupply = 17;
-constexpr int kInterneExhaust = 18;
 
 int truncPx(double v) { return static_cast<int>(num::Trunc(v)); }
 int roundPx(double v) { return static_cast<int>(num::Round(v)); }
@@ -105,7 +102,7 @@ std::optional<FanInputs> FanInputsFor(const TDM1& dm, FanSide side, const QStrin
         return std::nullopt;
     }
     const bool supply = side == FanSide::Supply;
-    const MySING& interne = dm.SingTab[supply ? kInterneSupply : kInterneExhaust];
+    const MySING& interne = Sing(dm.SingTab, supply ? Slot::InterneSupply : Slot::InterneExhaust);
     FanInputs in;
     in.side = side;
     in.modele = dm.ModeleCourant;

@@ -328,8 +328,8 @@ void TFrm_Main::FormCreate()
         grid->setPalette(gridPalette);
         grid->setFrameShape(QFrame::NoFrame);
         grid->setMouseTracking(true);
-        grid->SetOnDrawCell([this, grid](QPainter& p, const QRect& r, int col, int row, controls::CellStates) {
-            DrawPriceCell(grid, p, r, col, row);
+        grid->SetOnDrawCell([grid](QPainter& p, const QRect& r, int col, int row, controls::CellStates) {
+            unitwindows::DrawPriceCell(grid, p, r, col, row);
         });
         grid->SetOnMouseMove([this, grid](int x, int y) { StringGridShowCellHint(grid, x, y); });
     }

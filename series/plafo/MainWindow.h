@@ -24,6 +24,8 @@
 #include "plafo/config/Configuration.h"
 #include "plafo/config/HotSpots.h"
 
+#include "framework/unitwindows/PriceGrids.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -232,8 +234,6 @@ private:
     void ShowSideView(const QString& name);
     config::ZoneContext ZoneContextNow() const;
     void ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);
-    static void DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QRect& rect, int col,
-                              int row);
 
     // Groups (MainWindowGroups.cpp).
     void LayoutModuleDrawing();
@@ -262,8 +262,7 @@ private:
     QHash<QString, QPixmap> pictures_;
     QPoint hintPos_;
     QImage bavexImage_;  // the module's outdoor frame (ImageDessinBAVEX)
-    // Cell whose label the grid's hint shows, per grid.
-    QHash<const controls::StringGrid*, QPoint> hintCells_;
+    unitwindows::CellHints hints_;  // the row hints of the two price grids
 };
 
 }  // namespace plafo

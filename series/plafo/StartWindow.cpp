@@ -7,6 +7,7 @@
 #include "framework/platform/Settings.h"
 #include "framework/dialogs/MenuRow.h"
 #include "framework/dialogs/SettingsDialogs.h"
+#include "framework/unitwindows/DealerBox.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -91,94 +92,14 @@ QString ModelPicture(const QString& modelKey)
     return "800_0.wmf";
 }
 
-std::optional<FlowRange> ModelFlowRange(const QString& modelKey)
+std::optional<units::FlowRange> ModelFlowRange(const QString& modelKey)
 {
     QSqlQuery q(DM1->SeriesDb());
     q.prepare("SELECT DEBITMIN, DEBITMAX FROM HR WHERE MODELE = ?");
     q.addBindValue(modelKey);
     if (!q.exec() || !q.next())
         return std::nullopt;
-    return FlowRange{num::StrToFloat(q.value(0).toString()), num::StrToFloat(q.value(1).toString())};
-}
-
-// ---- Inlet edits --------------------------------------------------------------
-
-int FlowLimitLs()
-{
-    return static_cast<int>(num::M3hToLs(FlowLimit));
-}
-
-InletCheck CheckFlow(const QString& text, int limit)
-{
-    if (text.isEmpty())
-        return {true, false, text};
-    const std::optional<int> v = num::TryStrToInt(text);
-    if (!v)
-        return {false, false, text};  // a pasted text that is no whole number
-    if (*v > limit)
-        return {true, true, num::IntToStr(limit)};
-    return {true, false, text};
-}
-
-InletCheck CheckTemperature(const QString& text, int low, int high)
-{
-    const std::optional<int> v = num::TryStrToInt(text);
-    if (!v)
-        return {false, false, text};
-    if (*v < low || *v > high)
-        return {true, true, num::IntToStr(*v < low ? low : high)};
-    return {true, false, text};
-}
-
-InletCheck CheckHumidity(const QString& text, const QString& reset)
-{
-    const std::optional<int> v = num::TryStrToInt(text);
-    if (!v)
-        return {false, false, text};
-    if (*v < 0 || *v > 100)
-        return {true, true, reset};
-    return {true, false, text};
-}
-
-QString FlowInOtherUnit(const QString& text, bool toLs)
-{
-    const std::optional<int> v = num::TryStrToInt(text);
-    if (!v)
-        return QString();
-    return num::IntToStr(toLs ? num::M3hToLs(*v) : num::LsToM3h(*v));
-}
-
-// ---- Exchanger result -----------------------------------------------------------
-
-ExchangerView ViewExchanger(const TJKV_INPUT& input, const TJKV_OUTPUT& output,
-                            const std::optional<FlowRange>& range)
-{
-    ExchangerView v;
-    const bool inRange = range && range->Contains(input[1]) && range->Contains(input[4]);
-    if (inRange && output.HasResult()) {
-        v.results = true;
-        v.rend1 = num::Fixed(output[17], 4, 1) + " % (w.b)";
-        v.rend2 = num::Fixed(output[16], 4, 1) + " % (d.b)";
-        const int elements[6] = {13, 14, 19, 26, 27, 32};
-        for (int i = 0; i < 6; ++i)
-            v.outlet[static_cast<size_t>(i)] = num::Fixed(output[elements[i]], 6, 1);
-    } else if (!output.HasResult()) {
-        v.note = inRange ? ExchangerView::Note::Unbalanced : ExchangerView::Note::OutOfRange;
-    }
-    return v;
-}
-
-// ---- Dealer box -------------------------------------------------------------------
-
-std::optional<QStringList> DealerLines()
-{
-    const platform::SettingsStore store = platform::SettingsStore::User();
-    if (store.ReadString("Commun\\Dealer", "Showdealer", "no").toUpper() != "YES")
-        return std::nullopt;
-    QStringList lines;
-    for (int i = 1; i <= 8; ++i)
-        lines << store.ReadString("Commun\\Dealer", QString("Dealer%1").arg(i), QString());
-    return lines;
+    return units::FlowRange{num::StrToFloat(q.value(0).toString()), num::StrToFloat(q.value(1).toString())};
 }
 
 // ---- The window -----------------------------------------------------------------
@@ -379,15 +300,14 @@ void TFrm_Menu::FormShow()
 void TFrm_Menu::FormActivate()
 {
     Langue();
-    const platform::SettingsStore store = platform::SettingsStore::User();
-    const QString section = InitialValues();
-    Edit1->setText(store.ReadString(section, "debitpulsion", "1000"));
-    Edit2->setText(store.ReadString(section, "Temppulsion", "-10"));
-    Edit3->setText(store.ReadString(section, "HRpulsion", "90"));
-    Edit4->setText(store.ReadString(section, "debitextraction", "1000"));
-    Edit5->setText(store.ReadString(section, "Tempextraction", "22"));
-    Edit6->setText(store.ReadString(section, "HRextraction", "40"));
-    DM1->DebitLS = store.ReadBool(kUser, "DebitL/S", false);
+    const units::AirInlet inlet = units::ReadInitialValues(InitialValues());
+    Edit1->setText(inlet.debitPulsion);
+    Edit2->setText(inlet.tempPulsion);
+    Edit3->setText(inlet.hrPulsion);
+    Edit4->setText(inlet.debitExtraction);
+    Edit5->setText(inlet.tempExtraction);
+    Edit6->setText(inlet.hrExtraction);
+    DM1->DebitLS = platform::SettingsStore::User().ReadBool(kUser, "DebitL/S", false);
     DM1->DebitLSAffiche = !DM1->DebitLS;
     wwDBLookupCombo1->SetKeyValue(QString::number(DM1->LangueId));
     wwDBLookupCombo1->SetOnChange([this] { Guard([this] { wwDBLookupCombo1Change(); }); });
@@ -432,29 +352,7 @@ void TFrm_Menu::MAJMenu()
     LayOutMenuRow(Menus, {1, 0, 2, 4, 5, 3}, Label1->font());  // Menu2, Menu1, Menu3, Menu5, Menu6, Menu4
 }
 
-void TFrm_Menu::ShowDealerInfo()
-{
-    const std::optional<QStringList> lines = DealerLines();
-    if (!lines) {
-        Memo1->hide();
-        return;
-    }
-    Memo1->setPlainText(lines->join('\n'));
-    const QFontMetrics metrics(Memo1->font());
-    int widest = 0;
-    for (const QString& line : *lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    // The text's width plus 10, and the memo's own frame and margins.
-    const int margins = 2 * (Memo1->frameWidth() + static_cast<int>(Memo1->document()->documentMargin()));
-    Memo1->resize(widest + 10 + margins, Memo1->height());
-    for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) {
-        QTextCursor c(b);
-        QTextBlockFormat f = b.blockFormat();
-        f.setAlignment(Qt::AlignHCenter);
-        c.setBlockFormat(f);
-    }
-    Memo1->show();
-}
+void TFrm_Menu::ShowDealerInfo() { unitwindows::ShowDealerInfo(Memo1); }
 
 void TFrm_Menu::ShowGoodImage()
 {
@@ -486,7 +384,7 @@ void TFrm_Menu::UpdateFdlg(int MyCaption, QMessageBox& MyDlg)
 
 void TFrm_Menu::StoreInitialValue(const char* valueName, const QString& text)
 {
-    platform::SettingsStore::User().WriteString(InitialValues(), valueName, text);
+    units::StoreInitialValue(InitialValues(), valueName, text);
 }
 
 void TFrm_Menu::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char* valueName)
@@ -495,8 +393,8 @@ void TFrm_Menu::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char*
     if (DM1->DebitLS != inLs)
         return;
     QLineEdit* edit = inLs ? ls : m3h;
-    const int limit = inLs ? FlowLimitLs() : FlowLimit;
-    const InletCheck check = CheckFlow(edit->text(), limit);
+    const int limit = inLs ? units::FlowLimitLs(FlowLimit) : FlowLimit;
+    const units::InletCheck check = units::CheckFlow(edit->text(), limit);
     if (!check.accepted)
         return;  // a pasted text that is no whole number: nothing stored
     if (check.outOfRange) {
@@ -505,14 +403,14 @@ void TFrm_Menu::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char*
         SetTextQuietly(edit, check.text);
     }
     QLineEdit* other = inLs ? m3h : ls;
-    other->setText(FlowInOtherUnit(edit->text(), !inLs));
+    other->setText(units::FlowInOtherUnit(edit->text(), !inLs));
     StoreInitialValue(valueName, m3h->text());
 }
 
 void TFrm_Menu::TemperatureChange(QLineEdit* edit, int low, int high, const char* valueName)
 {
     // A text with decimals (or a lone "-") is used by the hover but not stored.
-    const InletCheck check = CheckTemperature(edit->text(), low, high);
+    const units::InletCheck check = units::CheckTemperature(edit->text(), low, high);
     if (!check.accepted)
         return;
     if (check.outOfRange) {
@@ -524,7 +422,7 @@ void TFrm_Menu::TemperatureChange(QLineEdit* edit, int low, int high, const char
 
 void TFrm_Menu::HumidityChange(QLineEdit* edit, const char* reset, const char* valueName)
 {
-    const InletCheck check = CheckHumidity(edit->text(), reset);
+    const units::InletCheck check = units::CheckHumidity(edit->text(), reset);
     if (!check.accepted)
         return;
     if (check.outOfRange) {
@@ -556,8 +454,8 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
     ShowGoodImage();
     try {
         DM1->CalculJKV(Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text());
-        const std::optional<FlowRange> range = ModelFlowRange(DM1->ModeleCourant);
-        const ExchangerView view = ViewExchanger(DM1->JKVInput, DM1->JKVOutput, range);
+        const std::optional<units::FlowRange> range = ModelFlowRange(DM1->ModeleCourant);
+        const units::ExchangerView view = units::ViewExchanger(DM1->JKVInput, DM1->JKVOutput, range);
         if (view.results) {
             LabelRend1->setText(view.rend1);
             LabelRend2->setText(view.rend2);
@@ -567,9 +465,9 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
             // A note left by another model must not stand beside this model's results
             // (the mouse can go from one button to the next without crossing the panel).
             Labeldiffdebits->hide();
-        } else if (view.note != ExchangerView::Note::Keep) {
+        } else if (view.note != units::ExchangerView::Note::Keep) {
             QString note = DM1->Txt("txt0595");
-            if (view.note == ExchangerView::Note::OutOfRange) {
+            if (view.note == units::ExchangerView::Note::OutOfRange) {
                 // Tell the user why the model gives no result: its flow range.
                 note.clear();
                 if (range) {

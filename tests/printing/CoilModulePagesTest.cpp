@@ -9,9 +9,10 @@
 #include "printing/CoilModulePages.h"
 #include "printing/UnitPages.h"
 
-#include "plafo/coil/Arguments.h"
-#include "plafo/coil/Catalogue.h"
-#include "plafo/coil/Results.h"
+#include "framework/coilclient/Arguments.h"
+#include "framework/coilclient/Catalogue.h"
+#include "framework/coilclient/Results.h"
+#include "plafo/coil/CoilOptions.h"
 
 #include "framework/numbers/Numbers.h"
 
@@ -21,7 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace printing;
-using plafo::coil::Application;
+using coilclient::Application;
 
 namespace {
 
@@ -59,10 +60,11 @@ struct CoilOffer : OfferFixture {
 
     // Rates the module's catalogue coil of the coil option through the coil
     // library, as the coil window does, and keeps it in Batterie.
-    void Rate(Application application, const plafo::coil::CoilFields& fields, int fluidItem = 0,
+    void Rate(Application application, const coilclient::CoilFields& fields, int fluidItem = 0,
               const QString& share = QString())
     {
-        using namespace plafo::coil;
+        using namespace coilclient;
+        using plafo::coil::ModuleCoilType;
         const int option = config.choices.application;
         const QString type = ModuleCoilType(dm().SeriesDb(), config.modele, option);
         const std::vector<CatalogueCoil> coils = ReadCatalogue(dm().SharedDb(), type);
@@ -83,7 +85,7 @@ struct CoilOffer : OfferFixture {
 
     void HeatingWater70To50()
     {
-        plafo::coil::CoilFields f;
+        coilclient::CoilFields f;
         f.altitude = "0";
         f.flowM3h = "400";
         f.airInlet = "15,2";
@@ -96,7 +98,7 @@ struct CoilOffer : OfferFixture {
     void CoolingGlycol30()
     {
         Module(2);
-        plafo::coil::CoilFields f;
+        coilclient::CoilFields f;
         f.altitude = "0";
         f.flowM3h = "400";
         f.airInlet = "30";
