@@ -99,10 +99,9 @@ public:
     TFrm_Main(TDM1& dm, TFrm_Menu& menu, QWidget* owner = nullptr);
     ~TFrm_Main() override;
 
-    // The configuration as it stands (the choices are read from the controls).
-    const config::ConfigModel& Model() const;
-    // The item of every choice control as it stands.
-    config::Choices CurrentChoices() const;
+    // The configuration as it stands. The model holds the choices: each
+    // choice control writes its item into it when it is clicked or set.
+    const config::ConfigModel& Model() const { return model_; }
 
     // ---- Frame, zones and hints -------------------------------------------------
     void Langue();
@@ -219,6 +218,11 @@ private:
     void FormCreate();
     void ConnectHandlers();
     void RestoreChoices();
+    // The model's choices from the controls as built, once, before the
+    // controls write into the model on each click.
+    void TakeBuiltChoices();
+    // The application group: its change, then its click.
+    void ApplicationGroupClick();
     // Runs a handler; a failure it raises is told to the user, never thrown
     // into the event loop.
     void Guard(const std::function<void()>& handler);
@@ -255,7 +259,7 @@ private:
     TDM1& dm_;
     TFrm_Menu& menu_;
     Components comp_;
-    mutable config::ConfigModel model_;
+    config::ConfigModel model_;
     CalcIssues pendingIssues_;
     bool moduleViewOpen_ = false;
     QString shownPicture_, shownSideView_;

@@ -33,7 +33,7 @@ void TFrm_Main::SetKey(const QString& key)
 
 int TFrm_Main::HeatingVariant() const
 {
-    return config::HeatingVariant(model_.modele, wwRadioGroup1->ItemIndex() == 1, wwRadioGroup8->ItemIndex() == 1);
+    return config::HeatingVariant(model_.modele, model_.choices.preHeating == 1, model_.choices.postHeating == 1);
 }
 
 QString TFrm_Main::DessinFile(int nodessin, int zone, int* larg) const
@@ -87,9 +87,9 @@ void TFrm_Main::EditZoneImage0Change(QObject* Sender)
 config::ZoneContext TFrm_Main::ZoneContextNow() const
 {
     config::ZoneContext c;
-    c.mounting = wwRadioGroupVEX->ItemIndex();
-    c.preElectric = wwRadioGroup1->ItemIndex() == 1;
-    c.postElectric = wwRadioGroup8->ItemIndex() == 1;
+    c.mounting = model_.choices.mounting;
+    c.preElectric = model_.choices.preHeating == 1;
+    c.postElectric = model_.choices.postHeating == 1;
     c.supplyFilterClass = Sing(dm_.SingTab, Slot::SupplyFilter).txt2;
     c.exhaustFilterClass = Sing(dm_.SingTab, Slot::ExhaustFilter).txt2;
     return c;

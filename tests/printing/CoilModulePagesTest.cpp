@@ -47,14 +47,8 @@ struct CoilOffer : OfferFixture {
         choices.valveKit = option <= 2 ? 1 : 2;
         Configure(config.modele, choices);
         const QStringList captions = {"Heating (2r)", "Heating (4r)", "Cooling", "Condensing", "Evaporating"};
-        ModuleChoices module;
-        module.key = config.modele;
-        module.application = option;
-        module.left = choices.leftConnection;
-        module.right = choices.rightConnection;
-        module.mounting = choices.moduleMounting;
-        module.valveKit = choices.valveKit;
-        config.moduleGrid = PrixBA(LoadPriceRows(dm().SeriesDb(), config.modele), module, UserPrices::Of(dm()),
+        config.moduleGrid = PrixBA(LoadPriceRows(dm().SeriesDb(), config.modele),
+                                   ModuleChoicesOf(config.modele, choices), UserPrices::Of(dm()),
                                    {dm().Txt("txt0803"), captions.value(option), dm().Txt("txt0802")});
     }
 
