@@ -33,14 +33,6 @@ const QString kDegrees = QString::fromUtf8("\u00b0C");
 constexpr int kLabelX = 8, kLabelW = 106, kEditX = 116, kEditW = 52, kUnitX = 171;
 constexpr int kRow = 28;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text = QString())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    return l;
-}
-
 QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items = {})
 {
     auto* c = new QComboBox(parent);
@@ -120,7 +112,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
 
     auto row = [](int i) { return 68 + kRow * i; };
     auto label = [this](const char* name, int y) {
-        QLabel* l = MakeLabel(this, name, QRect(kLabelX, y - 4, kLabelW, 26));
+        QLabel* l = controls::MakeLabel(this, name, QRect(kLabelX, y - 4, kLabelW, 26));
         l->setWordWrap(true);
         return l;
     };
@@ -128,14 +120,14 @@ void TFrm_HRplBA_batteries::BuildInputs()
         return NumericEdit(this, name, QRect(kEditX, y, kEditW, 21), signedField);
     };
     auto unit = [this](int y, const QString& text) {
-        return MakeLabel(this, "", QRect(kUnitX, y + 2, 29, 16), text);
+        return controls::MakeLabel(this, "", QRect(kUnitX, y + 2, 29, 16), text);
     };
 
     Label33 = label("Label33", row(0));
     Edit33 = edit("Edit33", row(0), true);
     unit(row(0), "m");
 
-    Label1 = MakeLabel(this, "Label1", QRect(kLabelX, row(1) - 2, 184, 16));
+    Label1 = controls::MakeLabel(this, "Label1", QRect(kLabelX, row(1) - 2, 184, 16));
     JvDBLookupCombo1 = new controls::LookupCombo(this);
     JvDBLookupCombo1->setObjectName("JvDBLookupCombo1");
     JvDBLookupCombo1->setGeometry(kLabelX, row(1) + 14, 160, 22);
@@ -148,7 +140,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
     SpeedButton2->setToolTip(QString::fromUtf8("Batterie sp\u00e9ciale"));
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
 
-    Label2 = MakeLabel(this, "Label2", QRect(kLabelX, row(3) - 8, 184, 16));
+    Label2 = controls::MakeLabel(this, "Label2", QRect(kLabelX, row(3) - 8, 184, 16));
     ComboBox2 = MakeList(this, "ComboBox2", QRect(kLabelX, row(3) + 8, 184, 22));
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
 
@@ -168,7 +160,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
     Edit32->setMaxLength(10);
     Edit32LS = NumericEdit(this, "Edit32LS", QRect(kEditX, row(6), kEditW, 21), false);
     Edit32LS->setMaxLength(10);
-    Label32Unit = MakeLabel(this, "Label32Unit", QRect(kUnitX, row(6) + 2, 29, 16), num::FlowUnit(false));
+    Label32Unit = controls::MakeLabel(this, "Label32Unit", QRect(kUnitX, row(6) + 2, 29, 16), num::FlowUnit(false));
     connect(Edit32, &QLineEdit::textChanged, this, [this] { Edit32Change(); });
     connect(Edit32LS, &QLineEdit::textChanged, this, [this] { Edit32LSChange(); });
 
@@ -200,7 +192,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
     BitBtn2->setEnabled(false);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { CalculerBatterie(); });
 
-    Image1 = MakeLabel(this, "Image1", QRect(200, 62, 592, 497));
+    Image1 = controls::MakeLabel(this, "Image1", QRect(200, 62, 592, 497));
     Image1->setAlignment(Qt::AlignCenter);
 }
 
@@ -213,7 +205,7 @@ void TFrm_HRplBA_batteries::BuildSpecialCoilPanel()
     PanelBA->hide();
 
     auto row = [](int i) { return 10 + 26 * i; };
-    auto caption = [this](int x, int y, const char* text) { MakeLabel(PanelBA, "", QRect(x, y + 3, 160, 16), text); };
+    auto caption = [this](int x, int y, const char* text) { controls::MakeLabel(PanelBA, "", QRect(x, y + 3, 160, 16), text); };
     auto list = [&](const char* name, int x, int i, const char* text, const QStringList& items, int width = 110) {
         caption(x, row(i), text);
         QComboBox* c = MakeList(PanelBA, name, QRect(x + 160, row(i), width, 22), items);
@@ -246,11 +238,11 @@ void TFrm_HRplBA_batteries::BuildSpecialCoilPanel()
 
     ComboBox49 = list("ComboBox49", 300, 0, "HEADERCONF", coilclient::HeaderConfigurationItems());
     ComboBox50 = list("ComboBox50", 300, 1, "AIR_STD", coilclient::AirPropertyItems(), 130);
-    MakeLabel(PanelBA, "", QRect(300, row(3) + 3, 200, 16), "Evaporation")->setStyleSheet("font-weight: bold");
+    controls::MakeLabel(PanelBA, "", QRect(300, row(3) + 3, 200, 16), "Evaporation")->setStyleSheet("font-weight: bold");
     Edit8 = edit("Edit8", 300, 4, "SuperHeating (K)", "5", false);
     Edit9 = edit("Edit9", 300, 5, "T\u00b0 condensation (\u00b0C)", "50", false);
     Edit10 = edit("Edit10", 300, 6, "SubCooling (K)", "3", false);
-    MakeLabel(PanelBA, "", QRect(300, row(8) + 3, 200, 16), "Condensation")->setStyleSheet("font-weight: bold");
+    controls::MakeLabel(PanelBA, "", QRect(300, row(8) + 3, 200, 16), "Condensation")->setStyleSheet("font-weight: bold");
     Edit11 = edit("Edit11", 300, 9, "T\u00b0hot gas - T\u00b0Cond. (K)", "55", false);
     Edit12 = edit("Edit12", 300, 10, "SubCooling (K)", "2", false);
 
@@ -916,22 +908,22 @@ void TFrm_HRplBA_batteries::RenderResults()
         const coilclient::ResultSection& section = shown_.at(s);
         const int x = columns[s];
         int& line = y[x == columns[0] ? 0 : 1];
-        QLabel* title = MakeLabel(PanelResultat, "Label8", QRect(x, line, 280, kLine), Txt(section.titleKey));
+        QLabel* title = controls::MakeLabel(PanelResultat, "Label8", QRect(x, line, 280, kLine), Txt(section.titleKey));
         title->setStyleSheet("font-weight: bold; text-decoration: underline");
         line += kLine + 2;
         for (const coilclient::ResultRow& row : section.rows) {
             // A value without a unit (names, codes) may reach into the label column.
             const QRect valueBox =
                 row.unit.isEmpty() ? QRect(x + 50, line, 182, kLine) : QRect(x + 150, line, 82, kLine);
-            MakeLabel(PanelResultat, "", QRect(x, line, 150, kLine), Txt(row.labelKey))->lower();
+            controls::MakeLabel(PanelResultat, "", QRect(x, line, 150, kLine), Txt(row.labelKey))->lower();
             const QString value = row.valueKey.isEmpty() ? row.value : Txt(row.valueKey);
-            MakeLabel(PanelResultat, "", valueBox, value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            MakeLabel(PanelResultat, "", QRect(x + 236, line, 52, kLine), row.unit);
+            controls::MakeLabel(PanelResultat, "", valueBox, value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            controls::MakeLabel(PanelResultat, "", QRect(x + 236, line, 52, kLine), row.unit);
             line += kLine;
             if (!row.value2.isEmpty()) {
-                MakeLabel(PanelResultat, "", QRect(x + 150, line, 82, kLine), row.value2)
+                controls::MakeLabel(PanelResultat, "", QRect(x + 150, line, 82, kLine), row.value2)
                     ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                MakeLabel(PanelResultat, "", QRect(x + 236, line, 52, kLine), row.unit2);
+                controls::MakeLabel(PanelResultat, "", QRect(x + 236, line, 52, kLine), row.unit2);
                 line += kLine;
             }
         }

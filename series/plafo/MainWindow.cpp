@@ -7,6 +7,7 @@
 #include "plafo/config/ModelKeys.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/controls/Guard.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -551,13 +552,11 @@ void TFrm_Main::wwDBLookupCombo1Change()
 
 void TFrm_Main::Guard(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const num::ConversionError& e) {
-        controls::ShowMessage(this, dm_.Txt("txt0985") + " '" + e.text() + "'");
-    } catch (const std::exception& e) {
-        controls::ShowMessage(this, QString::fromStdString(e.what()));
-    }
+    controls::Guard(this, handler, [this](const std::exception& e) {
+        if (const auto* bad = dynamic_cast<const num::ConversionError*>(&e))
+            return dm_.Txt("txt0985") + " '" + bad->text() + "'";
+        return QString::fromStdString(e.what());
+    });
 }
 
 }  // namespace plafo

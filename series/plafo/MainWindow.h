@@ -223,8 +223,8 @@ private:
     void TakeBuiltChoices();
     // The application group: its change, then its click.
     void ApplicationGroupClick();
-    // Runs a handler; a failure it raises is told to the user, never thrown
-    // into the event loop.
+    // controls::Guard on this window: a number that could not be read is
+    // told with its text (txt0985).
     void Guard(const std::function<void()>& handler);
 
     // Zones and pictures (MainWindowZones.cpp).

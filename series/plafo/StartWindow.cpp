@@ -1,6 +1,7 @@
 #include "plafo/StartWindow.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/controls/Guard.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
@@ -40,14 +41,6 @@ void SetTextQuietly(QLineEdit* edit, const QString& text)
 {
     const QSignalBlocker block(edit);
     edit->setText(text);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, int x, int y, int w = 100, int h = 16)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, int x, int y)
@@ -122,7 +115,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
     Panel1->setMouseTracking(true);
     Panel1->installEventFilter(this);
 
-    Label1 = MakeLabel(Panel1, "Label1", 0, 0);
+    Label1 = controls::MakeLabel(Panel1, "Label1", QRect(0, 0, 100, 16));
     Label1->hide();
     using Handler = void (TFrm_Menu::*)();
     static constexpr Handler menuClicks[] = {&TFrm_Menu::Menu1Click, &TFrm_Menu::Menu2Click, &TFrm_Menu::Menu3Click,
@@ -134,9 +127,9 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
 
     wwDBLookupCombo1 = MakeLanguagePicker(Panel1, 898);
 
-    Image4 = MakeLabel(Panel1, "Image4", 359, 50, 300, 150);
+    Image4 = controls::MakeLabel(Panel1, "Image4", QRect(359, 50, 300, 150));
     Image4->setAlignment(Qt::AlignCenter);
-    Image1 = MakeLabel(Panel1, "Image1", 277, 200, 464, 400);
+    Image1 = controls::MakeLabel(Panel1, "Image1", QRect(277, 200, 464, 400));
     Image1->setAlignment(Qt::AlignCenter);
 
     for (const ModelButton& m : ModelButtons()) {
@@ -154,14 +147,14 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
         SpeedButtons.push_back(b);
     }
 
-    LabelRend1 = MakeLabel(Panel1, "LabelRend1", 402, 570, 112, 22);
-    LabelRend2 = MakeLabel(Panel1, "LabelRend2", 516, 570, 112, 22);
+    LabelRend1 = controls::MakeLabel(Panel1, "LabelRend1", QRect(402, 570, 112, 22));
+    LabelRend2 = controls::MakeLabel(Panel1, "LabelRend2", QRect(516, 570, 112, 22));
     for (QLabel* l : {LabelRend1, LabelRend2}) {
         QFont f = l->font();
         f.setPointSize(13);
         l->setFont(f);
     }
-    Labeldiffdebits = MakeLabel(Panel1, "Labeldiffdebits", 9, 720, 1000, 18);
+    Labeldiffdebits = controls::MakeLabel(Panel1, "Labeldiffdebits", QRect(9, 720, 1000, 18));
     Labeldiffdebits->setStyleSheet("color: #b00000");
     QFont bold = Labeldiffdebits->font();
     bold.setBold(true);
@@ -193,9 +186,9 @@ void TFrm_Menu::BuildGroups()
     auto line = [](QGroupBox* g, int row, const QString& label, const QString& edit, const QString& unitName,
                    const QString& unit, QLineEdit** out, QLabel** unitOut = nullptr) {
         const int y = 22 + 25 * row;
-        MakeLabel(g, label, 8, y + 2, 106, 16);
+        controls::MakeLabel(g, label, QRect(8, y + 2, 106, 16));
         *out = MakeEdit(g, edit, 116, y);
-        QLabel* u = MakeLabel(g, unitName, 170, y + 2, 46, 16);
+        QLabel* u = controls::MakeLabel(g, unitName, QRect(170, y + 2, 46, 16));
         u->setText(unit);
         if (unitOut)
             *unitOut = u;
@@ -588,13 +581,6 @@ void TFrm_Menu::wwDBLookupCombo1Change()
         Langue();
 }
 
-void TFrm_Menu::Guard(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        controls::ShowMessage(this, QString::fromStdString(e.what()));
-    }
-}
+void TFrm_Menu::Guard(const std::function<void()>& handler) { controls::Guard(this, handler); }
 
 }  // namespace plafo

@@ -133,7 +133,7 @@ private:
     void TemperatureChange(QLineEdit* edit, int low, int high, const char* valueName);
     void HumidityChange(QLineEdit* edit, const char* reset, const char* valueName);
     void StoreInitialValue(const char* valueName, const QString& text);
-    // Runs a handler; an error it raises is shown, never thrown into the event loop.
+    // controls::Guard on this window.
     void Guard(const std::function<void()>& handler);
 
     QString shownPicture_;
