@@ -221,7 +221,7 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     Edit4->setMaxLength(40);
     BitBtn4 = pickButton("BitBtn4", y, &TFrm_VMGsql::BitBtn4Click);
     y += kPitch;
-    Label14 = MakeLabel("Label14", QString::fromUtf8("Localité"), kLabelX, y);
+    Label14 = controls::MakeLabel(this, "Label14", QRect(kLabelX, y, 130, 17), QString::fromUtf8("Localité"));
     Edit1 = MakeEdit("Edit1", kEditX, y - 2, kEditWidth);
     Edit1->setMaxLength(40);
     BitBtn5 = pickButton("BitBtn5", y, &TFrm_VMGsql::BitBtn5Click);
@@ -233,7 +233,7 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
     y += 3 * kPitch;
     PlaceTerms(y);
-    LabelDelaiMin = MakeLabel("LabelDelaiMin", QString(), kEditX + kEditWidth + 30, y + kPitch, 130);
+    LabelDelaiMin = controls::MakeLabel(this, "LabelDelaiMin", QRect(kEditX + kEditWidth + 30, y + kPitch, 130, 17), QString());
     LabelDelaiMin->setStyleSheet("color: red");
     y += 2 * kPitch;
     PlaceRow(Label9, Edit9, y, 380);

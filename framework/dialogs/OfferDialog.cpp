@@ -1,6 +1,7 @@
 #include "framework/dialogs/OfferDialog.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/controls/Guard.h"
 #include "framework/DM1.h"
 #include "framework/dialogs/DocumentOutput.h"
 #include "framework/MessageTexts.h"
@@ -116,39 +117,39 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
     wwRadioGroup1->SetItems({"Offre de prix", "Fiche technique", "Bon de commande"});
     wwRadioGroup1->SetOnClick([this] { wwRadioGroup1Change(); });
 
-    Label3 = MakeLabel("Label3", "Concerne", 0, 0);
+    Label3 = controls::MakeLabel(this, "Label3", QRect(0, 0, 130, 17), "Concerne");
     Edit3 = MakeEdit("Edit3", 0, 0, 0);
-    Label4 = MakeLabel("Label4", "Référence", 0, 0);
+    Label4 = controls::MakeLabel(this, "Label4", QRect(0, 0, 130, 17), "Référence");
     Edit4 = MakeEdit("Edit4", 0, 0, 0);
-    Label5 = MakeLabel("Label5", "Prix brut", 0, 0);
+    Label5 = controls::MakeLabel(this, "Label5", QRect(0, 0, 130, 17), "Prix brut");
     Edit5 = MakeEdit("Edit5", 0, 0, 0);
-    Labeldevise = MakeLabel("Labeldevise", "BEF", 0, 0, 40);
-    Label6 = MakeLabel("Label6", "Remise", 0, 0);
+    Labeldevise = controls::MakeLabel(this, "Labeldevise", QRect(0, 0, 40, 17), "BEF");
+    Label6 = controls::MakeLabel(this, "Label6", QRect(0, 0, 130, 17), "Remise");
     Edit6 = MakeEdit("Edit6", 0, 0, 0);
-    Labelpourcent = MakeLabel("Labelpourcent", "%", 0, 0, 20);
-    Label11 = MakeLabel("Label11", "Quantité", 0, 0);
+    Labelpourcent = controls::MakeLabel(this, "Labelpourcent", QRect(0, 0, 20, 17), "%");
+    Label11 = controls::MakeLabel(this, "Label11", QRect(0, 0, 130, 17), "Quantité");
     Edit8 = MakeEdit("Edit8", 0, 0, 0);
-    Label12 = MakeLabel("Label12", "pièces", 0, 0, 60);
-    Label7 = MakeLabel("Label7", "Conditions de paiement", 0, 0);
+    Label12 = controls::MakeLabel(this, "Label12", QRect(0, 0, 60, 17), "pièces");
+    Label7 = controls::MakeLabel(this, "Label7", QRect(0, 0, 130, 17), "Conditions de paiement");
     wwDBLookupCombo1 = new controls::LookupCombo(this);
     wwDBLookupCombo1->setObjectName("wwDBLookupCombo1");
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName("SpeedButton1");
     SpeedButton1->setText("+");
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    Label8 = MakeLabel("Label8", "Délai de livraison", 0, 0);
+    Label8 = controls::MakeLabel(this, "Label8", QRect(0, 0, 130, 17), "Délai de livraison");
     wwDBLookupCombo2 = new controls::LookupCombo(this);
     wwDBLookupCombo2->setObjectName("wwDBLookupCombo2");
     SpeedButton2 = new QToolButton(this);
     SpeedButton2->setObjectName("SpeedButton2");
     SpeedButton2->setText("+");
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    Label9 = MakeLabel("Label9", "Commentaires", 0, 0);
+    Label9 = controls::MakeLabel(this, "Label9", QRect(0, 0, 130, 17), "Commentaires");
     Edit9 = MakeEdit("Edit9", 0, 0, 0);
     Edit10 = MakeEdit("Edit10", 0, 0, 0);
-    Label10 = MakeLabel("Label10", "Validité de l'offre", 0, 0);
+    Label10 = controls::MakeLabel(this, "Label10", QRect(0, 0, 130, 17), "Validité de l'offre");
     Edit7 = MakeEdit("Edit7", 0, 0, 0);
-    Label13 = MakeLabel("Label13", "Options d'impression", 0, 0, 200);
+    Label13 = controls::MakeLabel(this, "Label13", QRect(0, 0, 200, 17), "Options d'impression");
     QFont bold = Label13->font();
     bold.setBold(true);
     Label13->setFont(bold);
@@ -245,14 +246,6 @@ int OfferDialogBase::PlacePrintOptions(int y, int buttonsX, int lot6X, int sound
     y += 20;
     wwCheckBoxNS->setGeometry(kLabelX, y, soundWidth, 18);
     return y + 22;
-}
-
-QLabel* OfferDialogBase::MakeLabel(const QString& name, const QString& caption, int x, int y, int w)
-{
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setGeometry(x, y, w, 17);
-    return label;
 }
 
 QLineEdit* OfferDialogBase::MakeEdit(const QString& name, int x, int y, int w)
@@ -498,13 +491,11 @@ bool OfferDialogBase::WritePdfChosenByUser(bool csv)
 
 void OfferDialogBase::Guard(const std::function<void()>& steps)
 {
-    try {
-        steps();
-    } catch (const std::exception& e) {
-        controls::ShowMessage(this, MessageText("txt1063") + "\n" +
-                                        QString::fromStdString(e.what()));
+    const auto failure = [this](const std::exception& e) {
+        return MessageText("txt1063") + "\n" + QString::fromStdString(e.what());
+    };
+    if (!controls::Guard(this, steps, failure))
         show();
-    }
 }
 
 // ---- The plain offer dialog ----------------------------------------------------------
@@ -520,10 +511,10 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
 
     wwRadioGroup1->setGeometry(8, 6, 523, 42);
     int y = 58;
-    Label1 = MakeLabel("Label1", "Société", kLabelX, y);
+    Label1 = controls::MakeLabel(this, "Label1", QRect(kLabelX, y, 130, 17), "Société");
     Edit1 = MakeEdit("Edit1", kEditX, y - 2, kEditWidth);
     y += kPitch;
-    Label2 = MakeLabel("Label2", "A l'attention de", kLabelX, y);
+    Label2 = controls::MakeLabel(this, "Label2", QRect(kLabelX, y, 130, 17), "A l'attention de");
     Edit2 = MakeEdit("Edit2", kEditX, y - 2, kEditWidth);
     y += kPitch;
     PlaceRow(Label3, Edit3, y, kEditWidth);

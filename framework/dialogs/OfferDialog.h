@@ -122,11 +122,11 @@ protected:
     // is in use: the dialog is then shown again.
     bool WritePdfChosenByUser(bool csv);
     void PrintOn(OfferPrintForm& form);
-    // Runs a button's steps: an error they raise is reported and the
-    // dialog shown again with everything typed, never lost.
+    // Runs a button's steps (controls::Guard): an error they raise is
+    // reported (txt1063) and the dialog shown again with everything typed,
+    // never lost.
     void Guard(const std::function<void()>& steps);
 
-    QLabel* MakeLabel(const QString& name, const QString& caption, int x, int y, int w = 130);
     QLineEdit* MakeEdit(const QString& name, int x, int y, int w);
 
     // The column of the captions and of the fields, the usual field width

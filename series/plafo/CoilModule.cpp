@@ -1,9 +1,10 @@
 #include "plafo/CoilModule.h"
 
 #include "plafo/calc/Components.h"
-#include "plafo/coil/Catalogue.h"
-#include "plafo/coil/LibraryErrors.h"
-#include "plafo/coil/NumericKeys.h"
+#include "framework/coilclient/Catalogue.h"
+#include "plafo/coil/CoilOptions.h"
+#include "framework/coilclient/LibraryErrors.h"
+#include "framework/coilclient/NumericKeys.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
@@ -22,7 +23,7 @@
 
 namespace plafo {
 
-using coil::Application;
+using coilclient::Application;
 
 namespace {
 
@@ -31,14 +32,6 @@ const QString kDegrees = QString::fromUtf8("\u00b0C");
 // Left column: label, field and unit on one row.
 constexpr int kLabelX = 8, kLabelW = 106, kEditX = 116, kEditW = 52, kUnitX = 171;
 constexpr int kRow = 28;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text = QString())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    return l;
-}
 
 QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items = {})
 {
@@ -119,7 +112,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
 
     auto row = [](int i) { return 68 + kRow * i; };
     auto label = [this](const char* name, int y) {
-        QLabel* l = MakeLabel(this, name, QRect(kLabelX, y - 4, kLabelW, 26));
+        QLabel* l = controls::MakeLabel(this, name, QRect(kLabelX, y - 4, kLabelW, 26));
         l->setWordWrap(true);
         return l;
     };
@@ -127,14 +120,14 @@ void TFrm_HRplBA_batteries::BuildInputs()
         return NumericEdit(this, name, QRect(kEditX, y, kEditW, 21), signedField);
     };
     auto unit = [this](int y, const QString& text) {
-        return MakeLabel(this, "", QRect(kUnitX, y + 2, 29, 16), text);
+        return controls::MakeLabel(this, "", QRect(kUnitX, y + 2, 29, 16), text);
     };
 
     Label33 = label("Label33", row(0));
     Edit33 = edit("Edit33", row(0), true);
     unit(row(0), "m");
 
-    Label1 = MakeLabel(this, "Label1", QRect(kLabelX, row(1) - 2, 184, 16));
+    Label1 = controls::MakeLabel(this, "Label1", QRect(kLabelX, row(1) - 2, 184, 16));
     JvDBLookupCombo1 = new controls::LookupCombo(this);
     JvDBLookupCombo1->setObjectName("JvDBLookupCombo1");
     JvDBLookupCombo1->setGeometry(kLabelX, row(1) + 14, 160, 22);
@@ -147,7 +140,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
     SpeedButton2->setToolTip(QString::fromUtf8("Batterie sp\u00e9ciale"));
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
 
-    Label2 = MakeLabel(this, "Label2", QRect(kLabelX, row(3) - 8, 184, 16));
+    Label2 = controls::MakeLabel(this, "Label2", QRect(kLabelX, row(3) - 8, 184, 16));
     ComboBox2 = MakeList(this, "ComboBox2", QRect(kLabelX, row(3) + 8, 184, 22));
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
 
@@ -167,7 +160,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
     Edit32->setMaxLength(10);
     Edit32LS = NumericEdit(this, "Edit32LS", QRect(kEditX, row(6), kEditW, 21), false);
     Edit32LS->setMaxLength(10);
-    Label32Unit = MakeLabel(this, "Label32Unit", QRect(kUnitX, row(6) + 2, 29, 16), num::FlowUnit(false));
+    Label32Unit = controls::MakeLabel(this, "Label32Unit", QRect(kUnitX, row(6) + 2, 29, 16), num::FlowUnit(false));
     connect(Edit32, &QLineEdit::textChanged, this, [this] { Edit32Change(); });
     connect(Edit32LS, &QLineEdit::textChanged, this, [this] { Edit32LSChange(); });
 
@@ -199,7 +192,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
     BitBtn2->setEnabled(false);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { CalculerBatterie(); });
 
-    Image1 = MakeLabel(this, "Image1", QRect(200, 62, 592, 497));
+    Image1 = controls::MakeLabel(this, "Image1", QRect(200, 62, 592, 497));
     Image1->setAlignment(Qt::AlignCenter);
 }
 
@@ -212,7 +205,7 @@ void TFrm_HRplBA_batteries::BuildSpecialCoilPanel()
     PanelBA->hide();
 
     auto row = [](int i) { return 10 + 26 * i; };
-    auto caption = [this](int x, int y, const char* text) { MakeLabel(PanelBA, "", QRect(x, y + 3, 160, 16), text); };
+    auto caption = [this](int x, int y, const char* text) { controls::MakeLabel(PanelBA, "", QRect(x, y + 3, 160, 16), text); };
     auto list = [&](const char* name, int x, int i, const char* text, const QStringList& items, int width = 110) {
         caption(x, row(i), text);
         QComboBox* c = MakeList(PanelBA, name, QRect(x + 160, row(i), width, 22), items);
@@ -227,13 +220,13 @@ void TFrm_HRplBA_batteries::BuildSpecialCoilPanel()
         return e;
     };
 
-    ComboBox34 = list("ComboBox34", 10, 0, "GEOMETRY", coil::GeometryItems());
-    ComboBox35 = list("ComboBox35", 10, 1, "ROWSMAT", coil::TubeItems());
-    ComboBox36 = list("ComboBox36", 10, 2, "FINSPACING (mm)", coil::FinSpacingItems());
-    ComboBox37 = list("ComboBox37", 10, 3, "FINMAT", coil::FinItems());
+    ComboBox34 = list("ComboBox34", 10, 0, "GEOMETRY", coilclient::GeometryItems());
+    ComboBox35 = list("ComboBox35", 10, 1, "ROWSMAT", coilclient::TubeItems());
+    ComboBox36 = list("ComboBox36", 10, 2, "FINSPACING (mm)", coilclient::FinSpacingItems());
+    ComboBox37 = list("ComboBox37", 10, 3, "FINMAT", coilclient::FinItems());
     ComboBox38 = list("ComboBox38", 10, 4, "HEADER_MAT", {});
     ComboBox39 = list("ComboBox39", 10, 5, "HEADER_TYPE", {});
-    ComboBox40 = list("ComboBox40", 10, 6, "TYPEOFCIRCUITS", coil::CircuitTypeItems());
+    ComboBox40 = list("ComboBox40", 10, 6, "TYPEOFCIRCUITS", coilclient::CircuitTypeItems());
     Edit41 = edit("Edit41", 10, 7, "FREETUBES", "0", false);
     Edit42 = edit("Edit42", 10, 8, "MAXPRESSUREDROP (Pa)", "35000", false);
     Edit43 = edit("Edit43", 10, 9, "FOULINGFACTOR (m\u00b2K/W)", "0", true);
@@ -243,13 +236,13 @@ void TFrm_HRplBA_batteries::BuildSpecialCoilPanel()
     Edit47 = edit("Edit47", 10, 13, "NUMBEROFROWS", "0", false);
     Edit48 = edit("Edit48", 10, 14, "NUMBEROFCIRCUITS", "0", false);
 
-    ComboBox49 = list("ComboBox49", 300, 0, "HEADERCONF", coil::HeaderConfigurationItems());
-    ComboBox50 = list("ComboBox50", 300, 1, "AIR_STD", coil::AirPropertyItems(), 130);
-    MakeLabel(PanelBA, "", QRect(300, row(3) + 3, 200, 16), "Evaporation")->setStyleSheet("font-weight: bold");
+    ComboBox49 = list("ComboBox49", 300, 0, "HEADERCONF", coilclient::HeaderConfigurationItems());
+    ComboBox50 = list("ComboBox50", 300, 1, "AIR_STD", coilclient::AirPropertyItems(), 130);
+    controls::MakeLabel(PanelBA, "", QRect(300, row(3) + 3, 200, 16), "Evaporation")->setStyleSheet("font-weight: bold");
     Edit8 = edit("Edit8", 300, 4, "SuperHeating (K)", "5", false);
     Edit9 = edit("Edit9", 300, 5, "T\u00b0 condensation (\u00b0C)", "50", false);
     Edit10 = edit("Edit10", 300, 6, "SubCooling (K)", "3", false);
-    MakeLabel(PanelBA, "", QRect(300, row(8) + 3, 200, 16), "Condensation")->setStyleSheet("font-weight: bold");
+    controls::MakeLabel(PanelBA, "", QRect(300, row(8) + 3, 200, 16), "Condensation")->setStyleSheet("font-weight: bold");
     Edit11 = edit("Edit11", 300, 9, "T\u00b0hot gas - T\u00b0Cond. (K)", "55", false);
     Edit12 = edit("Edit12", 300, 10, "SubCooling (K)", "2", false);
 
@@ -272,17 +265,17 @@ void TFrm_HRplBA_batteries::FillCoilList()
     QList<controls::LookupRow> rows;
     if (crm_)
         rows.push_back({kOtherCoil, kOtherCoil});
-    for (const coil::CatalogueCoil& c : catalogue_)
+    for (const coilclient::CatalogueCoil& c : catalogue_)
         rows.push_back({c.BA_TYPE, c.BA_TYPE});
     JvDBLookupCombo1->SetRows(rows);
 }
 
-const coil::CatalogueCoil* TFrm_HRplBA_batteries::CurrentCatalogueRow() const
+const coilclient::CatalogueCoil* TFrm_HRplBA_batteries::CurrentCatalogueRow() const
 {
     const QString type = JvDBLookupCombo1->KeyValue();
     if (type.isEmpty())
         return nullptr;
-    for (const coil::CatalogueCoil& c : catalogue_)
+    for (const coilclient::CatalogueCoil& c : catalogue_)
         if (c.BA_TYPE == type)
             return &c;
     return nullptr;
@@ -302,7 +295,7 @@ void TFrm_HRplBA_batteries::FormActivate()
     for (int i = 0; i < 4; ++i)
         wwRadioGroup1->SetItemEnabled(i, option.enabled[i]);
     Application stored = Application::Heating;
-    const bool restore = coil::ApplicationOfName(dm_.Batterie.NVapplication, stored) &&
+    const bool restore = coilclient::ApplicationOfName(dm_.Batterie.NVapplication, stored) &&
                          option.enabled[static_cast<int>(stored)];
     const int item = static_cast<int>(restore ? stored : option.selected);
     if (wwRadioGroup1->ItemIndex() == item)
@@ -313,7 +306,7 @@ void TFrm_HRplBA_batteries::FormActivate()
     // The coil list holds the coils of the module's type only.
     const QString type = coil::ModuleCoilType(dm_.SeriesDb(), context_.modelKey, context_.coilOption);
     try {
-        catalogue_ = type.isEmpty() ? std::vector<coil::CatalogueCoil>() : coil::ReadCatalogue(dm_.SharedDb(), type);
+        catalogue_ = type.isEmpty() ? std::vector<coilclient::CatalogueCoil>() : coilclient::ReadCatalogue(dm_.SharedDb(), type);
     } catch (const std::exception& e) {
         catalogue_.clear();
         controls::ShowMessage(this, QString::fromStdString(e.what()));
@@ -332,7 +325,7 @@ void TFrm_HRplBA_batteries::FillDefaults()
     Edit4->setText(num::Fixed(dm_.JKVOutput[13], 15, 1));
     Edit5->setText(num::Fixed(dm_.JKVOutput[14], 15, 1));
     SelectCoilType(catalogue_.empty() ? QString() : catalogue_.front().BA_TYPE);
-    SelectFluid(coil::DefaultFluidItem(a));
+    SelectFluid(coilclient::DefaultFluidItem(a));
 
     const platform::SettingsStore store = platform::SettingsStore::User();
     const QString section = DefaultValues();
@@ -364,7 +357,7 @@ void TFrm_HRplBA_batteries::RestoreInputs()
     const std::optional<CoilSession::Inputs>& last = CoilModuleSession().last;
     if (last && last->record == b) {
         // The fields exactly as they were for the stored result.
-        const coil::CoilFields& f = last->fields;
+        const coilclient::CoilFields& f = last->fields;
         Edit33->setText(f.altitude);
         SelectCoilType(last->coilType);
         Edit4->setText(f.airInlet);
@@ -390,7 +383,7 @@ void TFrm_HRplBA_batteries::RestoreInputs()
         if (fluid >= 0)
             SelectFluid(fluid);
         Edit3->setText(b.NVGlycol);
-        if (coil::IsWater(CurrentApplication())) {
+        if (coilclient::IsWater(CurrentApplication())) {
             Edit6->setText(b.NVEauTIn);
             Edit7->setText(b.NVEauTOut);
         } else {
@@ -457,7 +450,7 @@ void TFrm_HRplBA_batteries::Langue()
     Label33->setText(Txt("txt0181"));
 
     const Application a = CurrentApplication();
-    const bool water = coil::IsWater(a);
+    const bool water = coilclient::IsWater(a);
     Label6->setText(Txt(water ? "txt0157" : a == Application::Condensing ? "txt0160" : "txt0159"));
     Label7->setText(Txt("txt0158"));
     for (QWidget* w : std::initializer_list<QWidget*>{Edit7, Label7, label7Unit_, Edit95, Label95, label95Unit_})
@@ -472,7 +465,7 @@ void TFrm_HRplBA_batteries::RefreshUniteDebit()
     Edit32->setVisible(!ls);
     Label32Unit->setText(num::FlowUnit(ls));
     if (calculation_) {
-        shown_ = coil::ResultSections(*calculation_, ls);
+        shown_ = coilclient::ResultSections(*calculation_, ls);
         RenderResults();
     }
 }
@@ -491,7 +484,7 @@ void TFrm_HRplBA_batteries::ConversionMessage(const QString& text)
 Application TFrm_HRplBA_batteries::CurrentApplication() const
 {
     Application a = Application::Heating;
-    coil::ApplicationOfItem(wwRadioGroup1->ItemIndex(), a);
+    coilclient::ApplicationOfItem(wwRadioGroup1->ItemIndex(), a);
     return a;
 }
 
@@ -501,15 +494,15 @@ void TFrm_HRplBA_batteries::wwRadioGroup1Click()
     PanelBA->hide();
     HideResults();
     const Application a = CurrentApplication();
-    CoilModuleSession().args.MODE = coil::ModeOf(a);
+    CoilModuleSession().args.MODE = coilclient::ModeOf(a);
 
     // The fluid list of the application; the same item stays chosen when
     // the new list has the same text there.
     const int item = ComboBox2->currentIndex();
     const QString text = ComboBox2->currentText();
-    const QStringList& items = coil::FluidItems(a);
+    const QStringList& items = coilclient::FluidItems(a);
     Refill(ComboBox2, items);
-    SelectFluid(item >= 0 && item < items.size() && items.at(item) == text ? item : coil::DefaultFluidItem(a));
+    SelectFluid(item >= 0 && item < items.size() && items.at(item) == text ? item : coilclient::DefaultFluidItem(a));
 }
 
 void TFrm_HRplBA_batteries::SelectCoilType(const QString& type)
@@ -525,10 +518,10 @@ void TFrm_HRplBA_batteries::JvDBLookupCombo1Change()
 {
     PanelBA->hide();
     HideResults();
-    if (const coil::CatalogueCoil* row = CurrentCatalogueRow()) {
+    if (const coilclient::CatalogueCoil* row = CurrentCatalogueRow()) {
         CoilSession& s = CoilModuleSession();
         try {
-            s.args = coil::WithCatalogueCoil(s.args, *row);
+            s.args = coilclient::WithCatalogueCoil(s.args, *row);
         } catch (const num::ConversionError& e) {
             ConversionMessage(e.text());
         }
@@ -566,7 +559,7 @@ void TFrm_HRplBA_batteries::ComboBox2Change()
 {
     const Application a = CurrentApplication();
     const int item = ComboBox2->currentIndex();
-    const coil::FluidChoice fluid = coil::FluidOfItem(a, item);
+    const coilclient::FluidChoice fluid = coilclient::FluidOfItem(a, item);
     CoilSession& s = CoilModuleSession();
     if (fluid.code != 0)
         s.args.FLUID = fluid.code;
@@ -575,19 +568,19 @@ void TFrm_HRplBA_batteries::ComboBox2Change()
     // has the same text at its number.
     const int grade = ComboBox3->currentIndex();
     const QString gradeText = ComboBox3->currentText();
-    const QStringList grades = coil::GradeItems(a, item);
+    const QStringList grades = coilclient::GradeItems(a, item);
     Refill(ComboBox3, grades);
     if (grade >= 0 && grade < grades.size() && grades.at(grade) == gradeText) {
         const QSignalBlocker block(ComboBox3);
         ComboBox3->setCurrentIndex(grade);
     }
-    const bool share = fluid.extra == coil::FluidExtra::Share;
-    ComboBox3->setVisible(fluid.extra == coil::FluidExtra::Grade);
+    const bool share = fluid.extra == coilclient::FluidExtra::Share;
+    ComboBox3->setVisible(fluid.extra == coilclient::FluidExtra::Grade);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit3, Label3, Label3b})
         w->setVisible(share);
     Label3->setText(share ? Txt("txt0180") : QString());
 
-    s.args.FLUIDSPECIFICATION = coil::IsWater(a) ? FluidSpecification() : 0;
+    s.args.FLUIDSPECIFICATION = coilclient::IsWater(a) ? FluidSpecification() : 0;
     HideResults();
     ShowHideBtnCalcul();
 }
@@ -617,8 +610,8 @@ void TFrm_HRplBA_batteries::Edit3Change()
 void TFrm_HRplBA_batteries::FieldChange(QLineEdit* edit)
 {
     HideResults();
-    coil::Dllv5Arguments& args = CoilModuleSession().args;
-    const bool water = coil::IsWater(CurrentApplication());
+    coilclient::Dllv5Arguments& args = CoilModuleSession().args;
+    const bool water = coilclient::IsWater(CurrentApplication());
     const QString text = edit->text();
     if (!water && (edit == Edit6 || edit == Edit7)) {
         args.FLUIDINLETTEMPERATURE = 0;
@@ -649,7 +642,7 @@ void TFrm_HRplBA_batteries::Edit32Change()
     try {
         if (!Edit32->text().isEmpty())
             CoilModuleSession().args.AIRFLOWRATE = num::StrToFloat(Edit32->text()) / 3600;
-        Edit32LS->setText(coil::FlowLsOfM3h(Edit32->text()));
+        Edit32LS->setText(coilclient::FlowLsOfM3h(Edit32->text()));
     } catch (const num::ConversionError& e) {
         ConversionMessage(e.text());
     }
@@ -664,7 +657,7 @@ void TFrm_HRplBA_batteries::Edit32LSChange()
     try {
         if (!Edit32LS->text().isEmpty())
             CoilModuleSession().args.AIRFLOWRATE = num::StrToFloat(Edit32LS->text()) / 1000;
-        Edit32->setText(coil::FlowM3hOfLs(Edit32LS->text()));
+        Edit32->setText(coilclient::FlowM3hOfLs(Edit32LS->text()));
     } catch (const num::ConversionError& e) {
         ConversionMessage(e.text());
     }
@@ -685,7 +678,7 @@ void TFrm_HRplBA_batteries::FieldExit(QLineEdit* edit)
             name = QStringList{"TFluidInExternalHeating", "TFluidInExternalCooling", "TFluidInExternalCondensing",
                                "TFluidInExternalEvaporating"}
                        .at(static_cast<int>(a));
-        else if (edit == Edit7 && coil::IsWater(a))
+        else if (edit == Edit7 && coilclient::IsWater(a))
             name = a == Application::Heating ? "TFluidOutExternalHeating" : "TFluidOutExternalCooling";
         else if (edit == Edit33)
             name = "SeaLevel";
@@ -720,7 +713,7 @@ bool TFrm_HRplBA_batteries::eventFilter(QObject* watched, QEvent* event)
             const QString text = edit->text();
             const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
             const int length = edit->hasSelectedText() ? static_cast<int>(edit->selectedText().size()) : 0;
-            const std::optional<QChar> c = coil::NumericKey(typed.at(0), text.left(start), text.mid(start + length),
+            const std::optional<QChar> c = coilclient::NumericKey(typed.at(0), text.left(start), text.mid(start + length),
                                                             signedField);
             if (!c)
                 return true;
@@ -751,14 +744,14 @@ void TFrm_HRplBA_batteries::SpeedButton2Click()
 void TFrm_HRplBA_batteries::OpenSpecialCoilPanel()
 {
     const Application a = CurrentApplication();
-    const coil::Dllv5Arguments& g = CoilModuleSession().args;
-    Refill(ComboBox38, coil::HeaderMaterialItems(a));
-    Refill(ComboBox39, coil::ConnectionItems(a));
+    const coilclient::Dllv5Arguments& g = CoilModuleSession().args;
+    Refill(ComboBox38, coilclient::HeaderMaterialItems(a));
+    Refill(ComboBox39, coilclient::ConnectionItems(a));
     SelectItem(ComboBox34, g.GEOMETRY - 1);
     SelectItem(ComboBox35, g.TUBESTYPE - 1);
     SelectItem(ComboBox36, g.FINSPACING - 1);
     SelectItem(ComboBox37, g.FINTYPE - 1);
-    SelectItem(ComboBox38, coil::ItemOfHeaderValue1(a, g.HEADERVALUE1));
+    SelectItem(ComboBox38, coilclient::ItemOfHeaderValue1(a, g.HEADERVALUE1));
     SelectItem(ComboBox39, g.HEADERVALUE2);
     SelectItem(ComboBox40, g.CIRCUITSTYPE - 1);
     SelectItem(ComboBox49, g.HEADERCONFIGURATION);
@@ -781,7 +774,7 @@ bool TFrm_HRplBA_batteries::ApplySpecialCoilPanel()
     if (!specialCoil_)
         return true;
     const Application a = CurrentApplication();
-    coil::Dllv5Arguments g = CoilModuleSession().args;
+    coilclient::Dllv5Arguments g = CoilModuleSession().args;
     try {
         g.GEOMETRY = ComboBox34->currentIndex() + 1;
         g.TUBESTYPE = ComboBox35->currentIndex() + 1;
@@ -789,7 +782,7 @@ bool TFrm_HRplBA_batteries::ApplySpecialCoilPanel()
         g.FINTYPE = ComboBox37->currentIndex() + 1;
         g.CIRCUITSTYPE = ComboBox40->currentIndex() + 1;
         g.FREEFINSPACING = 0;
-        g.HEADERVALUE1 = coil::HeaderValue1OfItem(a, ComboBox38->currentIndex());
+        g.HEADERVALUE1 = coilclient::HeaderValue1OfItem(a, ComboBox38->currentIndex());
         g.HEADERVALUE2 = ComboBox39->currentIndex();
         g.NOTUSEDTUBES = num::StrToInt(Edit41->text());
         g.MAXALLOWFLUIDPRESSUREDROP = num::StrToFloat(Edit42->text());
@@ -819,9 +812,9 @@ void TFrm_HRplBA_batteries::EnableSpecialCoilPanel(bool enabled)
 
 // ---- Calculation ------------------------------------------------------------------------------
 
-coil::CoilFields TFrm_HRplBA_batteries::CurrentFields() const
+coilclient::CoilFields TFrm_HRplBA_batteries::CurrentFields() const
 {
-    coil::CoilFields f;
+    coilclient::CoilFields f;
     f.altitude = Edit33->text();
     f.flowM3h = Edit32->text();
     f.airInlet = Edit4->text();
@@ -841,7 +834,7 @@ bool TFrm_HRplBA_batteries::ExecuterDllv5()
 {
     CoilSession& s = CoilModuleSession();
     try {
-        s.args = coil::CompletedArguments(s.args, CurrentApplication(), CurrentFields());
+        s.args = coilclient::CompletedArguments(s.args, CurrentApplication(), CurrentFields());
     } catch (const num::ConversionError&) {
         controls::ShowMessage(this, Txt("txt0185"));
         return false;
@@ -851,13 +844,13 @@ bool TFrm_HRplBA_batteries::ExecuterDllv5()
         // The window waits for the library (at most its time limit).
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        code = coil::CallDllv5(s.args, s.results);
+        code = coilclient::CallDllv5(s.args, s.results);
     } catch (const std::exception&) {
         controls::ShowMessage(this, Txt("txt0185"));
         return false;
     }
     if (code != COILAB_OK) {
-        controls::ShowMessage(this, coil::LibraryErrorMessage(code, [this](const QString& key) { return Txt(key); }));
+        controls::ShowMessage(this, coilclient::LibraryErrorMessage(code, [this](const QString& key) { return Txt(key); }));
         return false;
     }
     return true;
@@ -873,12 +866,12 @@ void TFrm_HRplBA_batteries::CalculerBatterie()
         s.last.reset();
         return;
     }
-    coil::CoilCalculation c;
+    coilclient::CoilCalculation c;
     c.application = CurrentApplication();
     c.args = s.args;
     c.results = s.results;
     c.coilType = JvDBLookupCombo1->Text();
-    const coil::CatalogueCoil* row = CurrentCatalogueRow();
+    const coilclient::CatalogueCoil* row = CurrentCatalogueRow();
     c.catalogue = row != nullptr;
     c.codeId = row ? row->CODEID : QString();
     c.glycol = ShareShown() ? Edit3->text() : QString();
@@ -886,7 +879,7 @@ void TFrm_HRplBA_batteries::CalculerBatterie()
     PanelResultat->show();
     PanelResultat->raise();
     Langue();
-    dm_.Batterie = coil::MakeBatterie(c);
+    dm_.Batterie = coilclient::MakeBatterie(c);
     s.last = CoilSession::Inputs{CurrentFields(), c.coilType, ComboBox2->currentIndex(), ComboBox3->currentIndex(),
                                  Edit3->text(), dm_.Batterie};
     RefreshUniteDebit();
@@ -912,25 +905,25 @@ void TFrm_HRplBA_batteries::RenderResults()
     const int columns[] = {6, 6, 300, 300, 300};
     int y[] = {8, 8};
     for (int s = 0; s < shown_.size(); ++s) {
-        const coil::ResultSection& section = shown_.at(s);
+        const coilclient::ResultSection& section = shown_.at(s);
         const int x = columns[s];
         int& line = y[x == columns[0] ? 0 : 1];
-        QLabel* title = MakeLabel(PanelResultat, "Label8", QRect(x, line, 280, kLine), Txt(section.titleKey));
+        QLabel* title = controls::MakeLabel(PanelResultat, "Label8", QRect(x, line, 280, kLine), Txt(section.titleKey));
         title->setStyleSheet("font-weight: bold; text-decoration: underline");
         line += kLine + 2;
-        for (const coil::ResultRow& row : section.rows) {
+        for (const coilclient::ResultRow& row : section.rows) {
             // A value without a unit (names, codes) may reach into the label column.
             const QRect valueBox =
                 row.unit.isEmpty() ? QRect(x + 50, line, 182, kLine) : QRect(x + 150, line, 82, kLine);
-            MakeLabel(PanelResultat, "", QRect(x, line, 150, kLine), Txt(row.labelKey))->lower();
+            controls::MakeLabel(PanelResultat, "", QRect(x, line, 150, kLine), Txt(row.labelKey))->lower();
             const QString value = row.valueKey.isEmpty() ? row.value : Txt(row.valueKey);
-            MakeLabel(PanelResultat, "", valueBox, value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            MakeLabel(PanelResultat, "", QRect(x + 236, line, 52, kLine), row.unit);
+            controls::MakeLabel(PanelResultat, "", valueBox, value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            controls::MakeLabel(PanelResultat, "", QRect(x + 236, line, 52, kLine), row.unit);
             line += kLine;
             if (!row.value2.isEmpty()) {
-                MakeLabel(PanelResultat, "", QRect(x + 150, line, 82, kLine), row.value2)
+                controls::MakeLabel(PanelResultat, "", QRect(x + 150, line, 82, kLine), row.value2)
                     ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                MakeLabel(PanelResultat, "", QRect(x + 236, line, 52, kLine), row.unit2);
+                controls::MakeLabel(PanelResultat, "", QRect(x + 236, line, 52, kLine), row.unit2);
                 line += kLine;
             }
         }

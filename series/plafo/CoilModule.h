@@ -16,8 +16,8 @@
 
 #include "framework/controls/Form.h"
 
-#include "plafo/coil/Arguments.h"
-#include "plafo/coil/Results.h"
+#include "framework/coilclient/Arguments.h"
+#include "framework/coilclient/Results.h"
 
 #include <QString>
 #include <QVector>
@@ -51,12 +51,12 @@ struct CoilModuleContext {
 
 // What the coil window keeps for the whole program run.
 struct CoilSession {
-    coil::Dllv5Arguments args;  // the library call's inputs
-    coil::Dllv5Results results;
+    coilclient::Dllv5Arguments args;  // the library call's inputs
+    coilclient::Dllv5Results results;
     // The fields of the calculation that wrote the data module's coil
     // result, shown again when the window reopens on that result.
     struct Inputs {
-        coil::CoilFields fields;
+        coilclient::CoilFields fields;
         QString coilType;
         int fluidItem = -1;
         int gradeItem = -1;
@@ -93,12 +93,12 @@ public:
     void BitBtnWithColor1Click();
 
     // The application item as an application (heating when none is selected).
-    coil::Application CurrentApplication() const;
+    coilclient::Application CurrentApplication() const;
     // The fields the calculation reads, as they stand.
-    coil::CoilFields CurrentFields() const;
+    coilclient::CoilFields CurrentFields() const;
     // The result panel's rows of the last calculation shown; empty when the
     // panel shows none.
-    const QVector<coil::ResultSection>& ShownResults() const { return shown_; }
+    const QVector<coilclient::ResultSection>& ShownResults() const { return shown_; }
     bool ResultShown() const;
     // Whether the coil list offers the special coil ("Autre / Other", CRM mode).
     bool CrmMode() const { return crm_; }
@@ -145,7 +145,7 @@ private:
     void FormCreate();
     void FillCoilList();
     // The catalogue row of the selected coil type; null for the special coil.
-    const coil::CatalogueCoil* CurrentCatalogueRow() const;
+    const coilclient::CatalogueCoil* CurrentCatalogueRow() const;
     QLineEdit* NumericEdit(QWidget* parent, const char* name, const QRect& geometry, bool signedField);
 
     // Activation.
@@ -180,9 +180,9 @@ private:
     bool specialCoil_ = false;  // the special coil is chosen: its panel can be changed
     QLabel* label7Unit_ = nullptr;
     QLabel* label95Unit_ = nullptr;
-    std::vector<coil::CatalogueCoil> catalogue_;  // the rows of the coil list
-    QVector<coil::ResultSection> shown_;
-    std::optional<coil::CoilCalculation> calculation_;  // what the result panel shows
+    std::vector<coilclient::CatalogueCoil> catalogue_;  // the rows of the coil list
+    QVector<coilclient::ResultSection> shown_;
+    std::optional<coilclient::CoilCalculation> calculation_;  // what the result panel shows
     std::vector<std::pair<QLineEdit*, bool>> numericEdits_;  // with: takes a sign
 };
 

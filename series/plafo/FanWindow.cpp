@@ -2,8 +2,10 @@
 
 #include "plafo/FanWindowEBM.h"
 #include "plafo/MainState.h"
+#include "plafo/calc/Slots.h"
 
 #include "framework/DM1.h"
+#include "framework/controls/Make.h"
 #include "framework/controls/FlowFields.h"
 #include "framework/controls/KeyFilter.h"
 #include "framework/controls/MessageDlg.h"
@@ -43,10 +45,6 @@ constexpr int kMarginX = 35;  // chart margins
 constexpr int kMarginY = 25;
 constexpr int kDebounceMs = 250;
 constexpr int kGridCol = 47;
-
-// Component records of the sides' internal resistance ("INTERNE").
-constexpr int kInterneSupply = 17;
-constexpr int kInterneExhaust = 18;
 
 int truncPx(double v) { return static_cast<int>(num::Trunc(v)); }
 int roundPx(double v) { return static_cast<int>(num::Round(v)); }
@@ -105,7 +103,7 @@ std::optional<FanInputs> FanInputsFor(const TDM1& dm, FanSide side, const QStrin
         return std::nullopt;
     }
     const bool supply = side == FanSide::Supply;
-    const MySING& interne = dm.SingTab[supply ? kInterneSupply : kInterneExhaust];
+    const MySING& interne = Sing(dm.SingTab, supply ? Slot::InterneSupply : Slot::InterneExhaust);
     FanInputs in;
     in.side = side;
     in.modele = dm.ModeleCourant;
@@ -400,13 +398,6 @@ FanWindowBase::FanWindowBase(TDM1& dm, FanKind kind, QWidget* owner)
     build();
 }
 
-QLabel* FanWindowBase::label(const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, this);
-    l->setObjectName(name);
-    return l;
-}
-
 controls::StringGrid* FanWindowBase::grid(const char* name, bool header)
 {
     auto* g = new controls::StringGrid(this);
@@ -462,36 +453,36 @@ void FanWindowBase::build()
     right->addLayout(values);
     int row = 0;
     const auto value = [&](const char* name) {
-        QLabel* l = label(name);
+        QLabel* l = controls::MakeLabel(this, name, QRect());
         l->setStyleSheet(valueStyle);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
     const auto line = [&](QLabel*& caption, const char* captionName, QLabel*& shown, const char* valueName,
                           const char* unitName, const QString& unit) {
-        caption = label(captionName);
+        caption = controls::MakeLabel(this, captionName, QRect());
         shown = value(valueName);
-        QLabel* unitLabel = label(unitName, unit);
+        QLabel* unitLabel = controls::MakeLabel(this, unitName, QRect(), unit);
         values->addWidget(caption, row, 0);
         values->addWidget(shown, row, 1);
         values->addWidget(unitLabel, row++, 2);
         return unitLabel;
     };
 
-    Label9 = label("Label9");
+    Label9 = controls::MakeLabel(this, "Label9", QRect());
     Label19 = value("Label19");
     Label20 = value("Label20");
     values->addWidget(Label9, row, 0);
     values->addWidget(Label19, row++, 1, 1, 2);
     values->addWidget(Label20, row++, 1, 1, 2);
 
-    Label1 = label("Label1");
+    Label1 = controls::MakeLabel(this, "Label1", QRect());
     Label11 = value("Label11");
     Label11LS = value("Label11LS");
-    Label21 = label("Label21");
+    Label21 = controls::MakeLabel(this, "Label21", QRect());
     controls::AddFlowLine(values, row++, Label1, Label11, Label11LS, Label21);
 
-    Label2 = label("Label2");
+    Label2 = controls::MakeLabel(this, "Label2", QRect());
     EditPDCExterne = new QLineEdit("0", this);
     EditPDCExterne->setObjectName("EditPDCExterne");
     EditPDCExterne->setAlignment(Qt::AlignRight);
@@ -500,7 +491,7 @@ void FanWindowBase::build()
     controls::AcceptOnly(EditPDCExterne, controls::Allow::Digits | controls::Allow::DecimalComma);
     values->addWidget(Label2, row, 0);
     values->addWidget(EditPDCExterne, row, 1);
-    values->addWidget(label("Label22", "Pa"), row++, 2);
+    values->addWidget(controls::MakeLabel(this, "Label22", QRect(), "Pa"), row++, 2);
 
     line(Label10, "Label10", Label44, "Label44", "Label45", "Pa");
     line(Label32, "Label32", Label33, "Label33", "Label34", "Pa");
@@ -513,8 +504,8 @@ void FanWindowBase::build()
     // The specific fan power; the EC window's caption is the fixed "SFP".
     line(Label12, kind_ == FanKind::Ec ? "Label46" : "Label12", Label12c, "Label12c", "Label12d",
          QString::fromUtf8("kW/(m³/s)"));
-    label("Label12a", QString::fromUtf8("W/(m³/h)"))->hide();
-    label("Label12b", "[W/(l/s)]")->hide();
+    controls::MakeLabel(this, "Label12a", QRect(), QString::fromUtf8("W/(m³/h)"))->hide();
+    controls::MakeLabel(this, "Label12b", QRect(), "[W/(l/s)]")->hide();
     // The total efficiency row stays hidden.
     QLabel* Label28 = line(Label8, "Label8", Label18, "Label18", "Label28", "%");
     for (QLabel* hidden : {Label8, Label18, Label28})
@@ -522,7 +513,7 @@ void FanWindowBase::build()
 
     // The sound panel.
     auto* title = new QHBoxLayout;
-    Label43 = label("Label43");
+    Label43 = controls::MakeLabel(this, "Label43", QRect());
     Label43->setStyleSheet("color: rgb(255, 0, 0);");
     BitBtnWithColor5 = new QPushButton("?", this);
     BitBtnWithColor5->setObjectName("BitBtnWithColor5");
@@ -534,9 +525,9 @@ void FanWindowBase::build()
     right->addWidget(StringGrid1);
     const auto spectrum = [&](QLabel*& caption, const char* captionName, controls::StringGrid*& g,
                               const char* gridName, QLabel*& total, const char* totalName) {
-        caption = label(captionName);
+        caption = controls::MakeLabel(this, captionName, QRect());
         g = grid(gridName, false);
-        total = label(totalName);
+        total = controls::MakeLabel(this, totalName, QRect());
         right->addWidget(caption);
         right->addWidget(g);
         right->addWidget(total);

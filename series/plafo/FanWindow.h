@@ -198,7 +198,6 @@ private:
     void Langue();
     void showRun();
     void showIssues();
-    QLabel* label(const char* name, const QString& text = {});
     controls::StringGrid* grid(const char* name, bool header);
 
     FanKind kind_;

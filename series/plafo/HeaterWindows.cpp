@@ -1,6 +1,7 @@
 #include "plafo/HeaterWindows.h"
 
 #include "framework/DM1.h"
+#include "framework/controls/Make.h"
 #include "framework/controls/FlowFields.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -28,31 +29,31 @@ HeaterWindow::HeaterWindow(TDM1& dm, bool showsPower, QWidget* owner)
     main->addLayout(grid);
     int row = 0;
     // Power and supply.
-    Label6 = label("Label6");
-    Label5 = label("Label5");
-    Label8 = label("Label8");
+    Label6 = controls::MakeLabel(this, "Label6", QRect());
+    Label5 = controls::MakeLabel(this, "Label5", QRect());
+    Label8 = controls::MakeLabel(this, "Label8", QRect());
     grid->addWidget(Label6, row, 0);
     grid->addWidget(Label5, row, 1);
     grid->addWidget(Label8, row++, 2);
     Label8->setVisible(showsPower_);
-    Label9 = label("Label9");
-    Label10 = label("Label10");
+    Label9 = controls::MakeLabel(this, "Label9", QRect());
+    Label10 = controls::MakeLabel(this, "Label10", QRect());
     grid->addWidget(Label9, row, 0);
     grid->addWidget(Label10, row++, 1, 1, 2);
-    Label11 = label("Label11");
-    Label12 = label("Label12");
+    Label11 = controls::MakeLabel(this, "Label11", QRect());
+    Label12 = controls::MakeLabel(this, "Label12", QRect());
     Label11->hide();
     Label12->hide();
     // Air flow, velocity, pressure drop, temperatures.
-    Label2 = label("Label2");
-    Label2a = label("Label2a");
-    Label2aLS = label("Label2aLS");
-    Label2b = label("Label2b");
+    Label2 = controls::MakeLabel(this, "Label2", QRect());
+    Label2a = controls::MakeLabel(this, "Label2a", QRect());
+    Label2aLS = controls::MakeLabel(this, "Label2aLS", QRect());
+    Label2b = controls::MakeLabel(this, "Label2b", QRect());
     controls::AddFlowLine(grid, row++, Label2, Label2a, Label2aLS, Label2b);
     const auto line = [&](QLabel*& caption, const char* captionName, QLabel*& value, const char* valueName,
                           const char* unit) {
-        caption = label(captionName);
-        value = label(valueName);
+        caption = controls::MakeLabel(this, captionName, QRect());
+        value = controls::MakeLabel(this, valueName, QRect());
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
         grid->addWidget(new QLabel(QString::fromUtf8(unit), this), row++, 2);
@@ -68,13 +69,6 @@ HeaterWindow::HeaterWindow(TDM1& dm, bool showsPower, QWidget* owner)
     buttons->addWidget(BitBtnWithColor1);
     main->addLayout(buttons);
     connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { SetModalResult(controls::mrOk); });
-}
-
-QLabel* HeaterWindow::label(const char* name)
-{
-    auto* l = new QLabel(this);
-    l->setObjectName(name);
-    return l;
 }
 
 void HeaterWindow::Fill(const MySING& heater, const QString& caption)

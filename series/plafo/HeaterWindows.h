@@ -38,8 +38,6 @@ protected:
     void FormActivate() override;
 
 private:
-    QLabel* label(const char* name);
-
     TDM1& dm_;
     bool showsPower_;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label2a = nullptr, *Label2aLS = nullptr, *Label2b = nullptr;

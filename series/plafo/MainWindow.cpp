@@ -7,6 +7,7 @@
 #include "plafo/config/ModelKeys.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/controls/Guard.h"
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
@@ -135,6 +136,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, TFrm_Menu& menu, QWidget* owner)
     BuildModuleView();
     BuildConfigurationView();
     FormCreate();
+    TakeBuiltChoices();
     ConnectHandlers();
 }
 
@@ -329,8 +331,8 @@ void TFrm_Main::FormCreate()
         grid->setPalette(gridPalette);
         grid->setFrameShape(QFrame::NoFrame);
         grid->setMouseTracking(true);
-        grid->SetOnDrawCell([this, grid](QPainter& p, const QRect& r, int col, int row, controls::CellStates) {
-            DrawPriceCell(grid, p, r, col, row);
+        grid->SetOnDrawCell([grid](QPainter& p, const QRect& r, int col, int row, controls::CellStates) {
+            unitwindows::DrawPriceCell(grid, p, r, col, row);
         });
         grid->SetOnMouseMove([this, grid](int x, int y) { StringGridShowCellHint(grid, x, y); });
     }
@@ -344,25 +346,40 @@ void TFrm_Main::ConnectHandlers()
     const auto on = [this](auto* control, Handler handler) {
         control->SetOnClick([this, handler] { Guard([this, handler] { (this->*handler)(); }); });
     };
-    on(wwRadioGroup1, &TFrm_Main::wwRadioGroup1Click);
-    on(wwRadioGroup8, &TFrm_Main::wwRadioGroup1Click);
-    on(wwCheckBoxHabillage, &TFrm_Main::wwRadioGroup1Click);
-    on(wwCheckBoxPassiveHouse, &TFrm_Main::wwRadioGroup1Click);
-    on(wwRadioGroupVEX, &TFrm_Main::wwRadioGroupVEXClick);
-    on(wwRadioGroupRL, &TFrm_Main::wwRadioGroupRLClick);
-    on(wwRadioGroupKitCA, &TFrm_Main::wwRadioGroupKitCAClick);
-    on(wwCheckBox1, &TFrm_Main::wwCheckBox1Click);
-    // The application group's change clears the coil result before its click runs.
-    wwRadioGroupBAC->SetOnClick([this] {
-        Guard([this] {
-            wwRadioGroupBACChange();
-            wwRadioGroupBACClick();
+    // Each choice control writes its item into the model before its handler
+    // runs, for a user's click and for an item set by code alike; the
+    // handlers and everything after them read the model.
+    using config::Choices;
+    const auto group = [this](controls::RadioGroup* g, int Choices::*field, Handler handler) {
+        g->SetOnClick([this, g, field, handler] {
+            Guard([this, g, field, handler] {
+                model_.choices.*field = g->ItemIndex();
+                (this->*handler)();
+            });
         });
-    });
-    on(wwRadioGroupBAL, &TFrm_Main::wwRadioGroupBALClick);
-    on(wwRadioGroupBAR, &TFrm_Main::wwRadioGroupBARClick);
-    on(wwRadioGroupBAV3V, &TFrm_Main::wwRadioGroupBAV3VClick);
-    on(wwRadioGroupBAVEX, &TFrm_Main::wwRadioGroupBAVEXClick);
+    };
+    const auto box = [this](controls::CheckBox* b, bool Choices::*field, Handler handler) {
+        b->SetOnClick([this, b, field, handler] {
+            Guard([this, b, field, handler] {
+                model_.choices.*field = b->Checked();
+                (this->*handler)();
+            });
+        });
+    };
+    group(wwRadioGroup1, &Choices::preHeating, &TFrm_Main::wwRadioGroup1Click);
+    group(wwRadioGroup8, &Choices::postHeating, &TFrm_Main::wwRadioGroup1Click);
+    box(wwCheckBoxHabillage, &Choices::metalCasing, &TFrm_Main::wwRadioGroup1Click);
+    box(wwCheckBoxPassiveHouse, &Choices::passiveHouse, &TFrm_Main::wwRadioGroup1Click);
+    group(wwRadioGroupVEX, &Choices::mounting, &TFrm_Main::wwRadioGroupVEXClick);
+    group(wwRadioGroupRL, &Choices::orientation, &TFrm_Main::wwRadioGroupRLClick);
+    group(wwRadioGroupKitCA, &Choices::fanControl, &TFrm_Main::wwRadioGroupKitCAClick);
+    box(wwCheckBox1, &Choices::coilModule, &TFrm_Main::wwCheckBox1Click);
+    // The application group's change clears the coil result before its click runs.
+    group(wwRadioGroupBAC, &Choices::application, &TFrm_Main::ApplicationGroupClick);
+    group(wwRadioGroupBAL, &Choices::leftConnection, &TFrm_Main::wwRadioGroupBALClick);
+    group(wwRadioGroupBAR, &Choices::rightConnection, &TFrm_Main::wwRadioGroupBARClick);
+    group(wwRadioGroupBAV3V, &Choices::valveKit, &TFrm_Main::wwRadioGroupBAV3VClick);
+    group(wwRadioGroupBAVEX, &Choices::moduleMounting, &TFrm_Main::wwRadioGroupBAVEXClick);
 
     const auto click = [this](QAbstractButton* b, Handler handler) {
         connect(b, &QAbstractButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
@@ -439,7 +456,6 @@ void TFrm_Main::FormClose()
     InitNV();
     dm_.OptionsChosen = false;
     Main().ClearFanChoices();
-    model_.choices = CurrentChoices();
     config::StoreChoices(dm_.RememberedChoices, model_.choices, config::OfferedGroupsOf(model_.modele));
 }
 
@@ -454,15 +470,9 @@ void TFrm_Main::closeEvent(QCloseEvent* event)
     Form::closeEvent(event);
 }
 
-const config::ConfigModel& TFrm_Main::Model() const
+void TFrm_Main::TakeBuiltChoices()
 {
-    model_.choices = CurrentChoices();
-    return model_;
-}
-
-config::Choices TFrm_Main::CurrentChoices() const
-{
-    config::Choices c;
+    config::Choices& c = model_.choices;
     c.preHeating = wwRadioGroup1->ItemIndex();
     c.postHeating = wwRadioGroup8->ItemIndex();
     c.mounting = wwRadioGroupVEX->ItemIndex();
@@ -476,7 +486,6 @@ config::Choices TFrm_Main::CurrentChoices() const
     c.rightConnection = wwRadioGroupBAR->ItemIndex();
     c.valveKit = wwRadioGroupBAV3V->ItemIndex();
     c.moduleMounting = wwRadioGroupBAVEX->ItemIndex();
-    return c;
 }
 
 // ---- Translation and the menu row ----------------------------------------------
@@ -544,13 +553,11 @@ void TFrm_Main::wwDBLookupCombo1Change()
 
 void TFrm_Main::Guard(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const num::ConversionError& e) {
-        controls::ShowMessage(this, dm_.Txt("txt0985") + " '" + e.text() + "'");
-    } catch (const std::exception& e) {
-        controls::ShowMessage(this, QString::fromStdString(e.what()));
-    }
+    controls::Guard(this, handler, [this](const std::exception& e) {
+        if (const auto* bad = dynamic_cast<const num::ConversionError*>(&e))
+            return dm_.Txt("txt0985") + " '" + bad->text() + "'";
+        return QString::fromStdString(e.what());
+    });
 }
 
 }  // namespace plafo

@@ -24,6 +24,8 @@
 #include "plafo/config/Configuration.h"
 #include "plafo/config/HotSpots.h"
 
+#include "framework/unitwindows/PriceGrids.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -97,10 +99,9 @@ public:
     TFrm_Main(TDM1& dm, TFrm_Menu& menu, QWidget* owner = nullptr);
     ~TFrm_Main() override;
 
-    // The configuration as it stands (the choices are read from the controls).
-    const config::ConfigModel& Model() const;
-    // The item of every choice control as it stands.
-    config::Choices CurrentChoices() const;
+    // The configuration as it stands. The model holds the choices: each
+    // choice control writes its item into it when it is clicked or set.
+    const config::ConfigModel& Model() const { return model_; }
 
     // ---- Frame, zones and hints -------------------------------------------------
     void Langue();
@@ -217,8 +218,13 @@ private:
     void FormCreate();
     void ConnectHandlers();
     void RestoreChoices();
-    // Runs a handler; a failure it raises is told to the user, never thrown
-    // into the event loop.
+    // The model's choices from the controls as built, once, before the
+    // controls write into the model on each click.
+    void TakeBuiltChoices();
+    // The application group: its change, then its click.
+    void ApplicationGroupClick();
+    // controls::Guard on this window: a number that could not be read is
+    // told with its text (txt0985).
     void Guard(const std::function<void()>& handler);
 
     // Zones and pictures (MainWindowZones.cpp).
@@ -232,8 +238,6 @@ private:
     void ShowSideView(const QString& name);
     config::ZoneContext ZoneContextNow() const;
     void ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);
-    static void DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QRect& rect, int col,
-                              int row);
 
     // Groups (MainWindowGroups.cpp).
     void LayoutModuleDrawing();
@@ -255,15 +259,14 @@ private:
     TDM1& dm_;
     TFrm_Menu& menu_;
     Components comp_;
-    mutable config::ConfigModel model_;
+    config::ConfigModel model_;
     CalcIssues pendingIssues_;
     bool moduleViewOpen_ = false;
     QString shownPicture_, shownSideView_;
     QHash<QString, QPixmap> pictures_;
     QPoint hintPos_;
     QImage bavexImage_;  // the module's outdoor frame (ImageDessinBAVEX)
-    // Cell whose label the grid's hint shows, per grid.
-    QHash<const controls::StringGrid*, QPoint> hintCells_;
+    unitwindows::CellHints hints_;  // the row hints of the two price grids
 };
 
 }  // namespace plafo

@@ -39,7 +39,7 @@ void TFrm_Main::wwRadioGroup1Click()
     // With electric pre-heating the exchanger sees the pre-heated outdoor air
     // of the last calculation.
     QString outdoor = menu_.Edit2->text();
-    if (wwRadioGroup1->ItemIndex() == 1)
+    if (model_.choices.preHeating == 1)
         outdoor = num::FloatToStr(dm_.JKVInput[2]);
     exchanger::CalculJKV(dm_, menu_.Edit1->text(), outdoor, menu_.Edit3->text(), menu_.Edit4->text(), menu_.Edit5->text(),
                   menu_.Edit6->text());
@@ -54,8 +54,8 @@ void TFrm_Main::wwRadioGroupVEXClick()
 {
     PanelLateral->hide();
     shownSideView_.clear();
-    SetKey(config::RewriteKey(model_.modele, wwRadioGroupVEX->ItemIndex(), wwRadioGroupRL->ItemIndex()));
-    if (wwRadioGroupVEX->ItemIndex() == 1) {
+    SetKey(config::RewriteKey(model_.modele, model_.choices.mounting, model_.choices.orientation));
+    if (model_.choices.mounting == 1) {
         // An outdoor unit is right-handed: selecting right runs this handler
         // again, which leaves the right-hand outdoor key.
         wwRadioGroupRL->SetItemIndex(0);
@@ -75,7 +75,7 @@ void TFrm_Main::wwRadioGroupKitCAClick() { Prix(); }
 
 void TFrm_Main::wwCheckBox1Click()
 {
-    if (wwCheckBox1->Checked())
+    if (model_.choices.coilModule)
         OpenModuleView();
     else
         InitNV();
@@ -127,9 +127,15 @@ void TFrm_Main::ImageBACClick() { RunCoilWindow(); }
 
 void TFrm_Main::wwRadioGroupBACChange() { InitNV(); }
 
+void TFrm_Main::ApplicationGroupClick()
+{
+    wwRadioGroupBACChange();
+    wwRadioGroupBACClick();
+}
+
 void TFrm_Main::wwRadioGroupBACClick()
 {
-    const int application = wwRadioGroupBAC->ItemIndex();
+    const int application = model_.choices.application;
     const QString file = DessinFile(config::ApplicationDrawingNumber(application), 0);
     PrixBA();
     if (!file.isEmpty()) {
@@ -202,7 +208,7 @@ void TFrm_Main::DrawBavexFrame()
         bavexImage_ = QImage(ImageDessinBAVEX->size(), QImage::Format_ARGB32);
     if (bavexImage_.isNull())
         return;
-    if (wwRadioGroupBAVEX->ItemIndex() == 1) {
+    if (model_.choices.moduleMounting == 1) {
         BavexLayout layout;
         layout.panelDessinBALeft = PanelDessinBALeft->x();
         layout.panelOptionBALeft = PanelDessinBALeft->width();

@@ -173,19 +173,11 @@ void TFrm_Main::ReportPathIssues()
 void TFrm_Main::Prix()
 {
     // The passive-house package comes with electric pre-heating.
-    if (config::IsTModel(model_.modele) && wwCheckBoxPassiveHouse->Checked() && wwRadioGroup1->ItemIndex() != 1)
+    if (config::IsTModel(model_.modele) && model_.choices.passiveHouse && model_.choices.preHeating != 1)
         wwRadioGroup1->SetItemIndex(1);
-    model_.choices = CurrentChoices();
-    const config::Choices& c = model_.choices;
-    config::UnitChoices unit;
-    unit.key = model_.modele;
-    unit.preElectric = c.preHeating == 1;
-    unit.postElectric = c.postHeating == 1;
-    unit.passiveHouse = c.passiveHouse;
-    unit.fanControl = c.fanControl;
-    unit.metalCasing = c.metalCasing;
-    const config::UnitPrice price =
-        config::Prix(config::LoadPriceRows(dm_.SeriesDb(), model_.modele), unit, UserPrices::Of(dm_));
+    const config::UnitPrice price = config::Prix(config::LoadPriceRows(dm_.SeriesDb(), model_.modele),
+                                                 config::UnitChoicesOf(model_.modele, model_.choices),
+                                                 UserPrices::Of(dm_));
     model_.unitGrid = price.grid;
     model_.poids = price.poids;
     ShowGrid(StringGridDetail, model_.unitGrid);
@@ -194,21 +186,13 @@ void TFrm_Main::Prix()
 
 void TFrm_Main::PrixBA()
 {
-    model_.choices = CurrentChoices();
-    const config::Choices& c = model_.choices;
-    config::ModuleChoices module;
-    module.key = model_.modele;
-    module.application = c.application;
-    module.left = c.leftConnection;
-    module.right = c.rightConnection;
-    module.mounting = c.moduleMounting;
-    module.valveKit = c.valveKit;
     config::ModuleTexts texts;
     texts.forModule = dm_.Txt("txt0803");
-    texts.applicationCaption = wwRadioGroupBAC->ItemCaption(c.application);
+    texts.applicationCaption = wwRadioGroupBAC->ItemCaption(model_.choices.application);
     texts.valveKit = dm_.Txt("txt0802");
-    model_.moduleGrid =
-        config::PrixBA(config::LoadPriceRows(dm_.SeriesDb(), model_.modele), module, UserPrices::Of(dm_), texts);
+    model_.moduleGrid = config::PrixBA(config::LoadPriceRows(dm_.SeriesDb(), model_.modele),
+                                       config::ModuleChoicesOf(model_.modele, model_.choices), UserPrices::Of(dm_),
+                                       texts);
     ShowGrid(StringGridBA, model_.moduleGrid);
 }
 
@@ -218,8 +202,8 @@ QString TFrm_Main::GetBarCode()
     in.enabled = platform::SettingsStore::User().ReadInteger(kUser, "BarCodeQC", 1) == 1;
     in.unitArticle = model_.unitGrid.FirstCode();
     in.key = model_.modele;
-    in.mounting = wwRadioGroupVEX->ItemIndex();
-    in.fanControl = wwRadioGroupKitCA->ItemIndex();
+    in.mounting = model_.choices.mounting;
+    in.fanControl = model_.choices.fanControl;
     in.language = dm_.LangueId;
     in.flowLs = dm_.DebitLS;
     return config::BarCode(in);
@@ -246,8 +230,8 @@ void TFrm_Main::PrepareComponents()
     comp_.modele = model_.modele;
     comp_.inlet = {menu_.Edit1->text(), menu_.Edit2->text(), menu_.Edit3->text(),
                    menu_.Edit4->text(), menu_.Edit5->text(), menu_.Edit6->text()};
-    comp_.preElectric = wwRadioGroup1->ItemIndex() == 1;
-    comp_.postElectric = wwRadioGroup8->ItemIndex() == 1;
+    comp_.preElectric = model_.choices.preHeating == 1;
+    comp_.postElectric = model_.choices.postHeating == 1;
 }
 
 double TFrm_Main::CalculPDCAirNeuf(bool PourLOT6)

@@ -6,6 +6,7 @@
 #include "plafo/HeaterWindows.h"
 #include "plafo/MainState.h"
 #include "plafo/StartWindow.h"
+#include "plafo/calc/Slots.h"
 #include "plafo/config/DrawingNumbers.h"
 
 #include "framework/controls/Controls.h"
@@ -24,16 +25,6 @@
 
 namespace plafo {
 
-namespace {
-
-// Component records of the two filters.
-constexpr size_t kSupplyFilter = 16;
-constexpr size_t kExhaustFilter = 15;
-constexpr size_t kPreHeater = 7;
-constexpr size_t kPostHeater = 8;
-
-}  // namespace
-
 void TFrm_Main::SetKey(const QString& key)
 {
     model_.modele = key;
@@ -42,7 +33,7 @@ void TFrm_Main::SetKey(const QString& key)
 
 int TFrm_Main::HeatingVariant() const
 {
-    return config::HeatingVariant(model_.modele, wwRadioGroup1->ItemIndex() == 1, wwRadioGroup8->ItemIndex() == 1);
+    return config::HeatingVariant(model_.modele, model_.choices.preHeating == 1, model_.choices.postHeating == 1);
 }
 
 QString TFrm_Main::DessinFile(int nodessin, int zone, int* larg) const
@@ -96,11 +87,11 @@ void TFrm_Main::EditZoneImage0Change(QObject* Sender)
 config::ZoneContext TFrm_Main::ZoneContextNow() const
 {
     config::ZoneContext c;
-    c.mounting = wwRadioGroupVEX->ItemIndex();
-    c.preElectric = wwRadioGroup1->ItemIndex() == 1;
-    c.postElectric = wwRadioGroup8->ItemIndex() == 1;
-    c.supplyFilterClass = dm_.SingTab[kSupplyFilter].txt2;
-    c.exhaustFilterClass = dm_.SingTab[kExhaustFilter].txt2;
+    c.mounting = model_.choices.mounting;
+    c.preElectric = model_.choices.preHeating == 1;
+    c.postElectric = model_.choices.postHeating == 1;
+    c.supplyFilterClass = Sing(dm_.SingTab, Slot::SupplyFilter).txt2;
+    c.exhaustFilterClass = Sing(dm_.SingTab, Slot::ExhaustFilter).txt2;
     return c;
 }
 
@@ -153,7 +144,7 @@ void TFrm_Main::Image0Click()
     case A::SupplyFilter:
     case A::ExhaustFilter: {
         ReportPathIssues();
-        TFrm_detail_filtre window(dm_, dm_.SingTab[action == A::SupplyFilter ? kSupplyFilter : kExhaustFilter], this);
+        TFrm_detail_filtre window(dm_, Sing(dm_.SingTab, action == A::SupplyFilter ? Slot::SupplyFilter : Slot::ExhaustFilter), this);
         window.ShowModal();
         break;
     }
@@ -165,14 +156,14 @@ void TFrm_Main::Image0Click()
     case A::PreHeater: {
         ReportPathIssues();
         TFrm_detail_KWin window(dm_, this);
-        window.Fill(dm_.SingTab[kPreHeater], wwRadioGroup1->Caption().trimmed());
+        window.Fill(Sing(dm_.SingTab, Slot::PreHeater), wwRadioGroup1->Caption().trimmed());
         window.ShowModal();
         break;
     }
     case A::PostHeater: {
         ReportPathIssues();
         TFrm_detail_KWout window(dm_, this);
-        window.Fill(dm_.SingTab[kPostHeater], wwRadioGroup8->Caption().trimmed());
+        window.Fill(Sing(dm_.SingTab, Slot::PostHeater), wwRadioGroup8->Caption().trimmed());
         window.ShowModal();
         break;
     }
@@ -210,30 +201,7 @@ void TFrm_Main::ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& pri
     grid->viewport()->update();
 }
 
-void TFrm_Main::DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QRect& rect, int col,
-                              int row)
-{
-    painter.fillRect(rect, QColor(240, 240, 240));
-    if (col > 3)
-        return;
-    painter.setFont(QFont("Tahoma", 8, QFont::Bold));
-    painter.setPen(row == grid->RowCount() - 1 ? QColor(255, 0, 0) : QColor(102, 102, 102));
-    const QString text = grid->Cells(col, row) + " ";
-    const QRect inner = rect.adjusted(1, 0, -1, 0);
-    painter.drawText(inner, Qt::AlignVCenter | (col == 2 ? Qt::AlignRight : Qt::AlignLeft), text);
-}
-
-void TFrm_Main::StringGridShowCellHint(controls::StringGrid* grid, int X, int Y)
-{
-    int col = -1, row = -1;
-    if (grid->MouseToCell(X, Y, col, row))
-        controls::SetHint(grid, grid->Cells(1, row));
-    const auto it = hintCells_.find(grid);
-    if (it == hintCells_.end() || col != it->x() || row != it->y()) {
-        controls::HideHint();
-        hintCells_.insert(grid, QPoint(1, row));
-    }
-}
+void TFrm_Main::StringGridShowCellHint(controls::StringGrid* grid, int X, int Y) { hints_.Show(grid, X, Y); }
 
 // ---- Mouse --------------------------------------------------------------------------
 

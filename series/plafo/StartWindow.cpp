@@ -1,6 +1,7 @@
 #include "plafo/StartWindow.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/controls/Guard.h"
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
@@ -8,6 +9,7 @@
 #include "framework/platform/Settings.h"
 #include "framework/dialogs/MenuRow.h"
 #include "framework/dialogs/SettingsDialogs.h"
+#include "framework/unitwindows/DealerBox.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -40,14 +42,6 @@ void SetTextQuietly(QLineEdit* edit, const QString& text)
 {
     const QSignalBlocker block(edit);
     edit->setText(text);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, int x, int y, int w = 100, int h = 16)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, int x, int y)
@@ -92,94 +86,14 @@ QString ModelPicture(const QString& modelKey)
     return "800_0.wmf";
 }
 
-std::optional<FlowRange> ModelFlowRange(const QString& modelKey)
+std::optional<units::FlowRange> ModelFlowRange(const QString& modelKey)
 {
     QSqlQuery q(DM1->SeriesDb());
     q.prepare("SELECT DEBITMIN, DEBITMAX FROM HR WHERE MODELE = ?");
     q.addBindValue(modelKey);
     if (!q.exec() || !q.next())
         return std::nullopt;
-    return FlowRange{num::StrToFloat(q.value(0).toString()), num::StrToFloat(q.value(1).toString())};
-}
-
-// ---- Inlet edits --------------------------------------------------------------
-
-int FlowLimitLs()
-{
-    return static_cast<int>(num::M3hToLs(FlowLimit));
-}
-
-InletCheck CheckFlow(const QString& text, int limit)
-{
-    if (text.isEmpty())
-        return {true, false, text};
-    const std::optional<int> v = num::TryStrToInt(text);
-    if (!v)
-        return {false, false, text};  // a pasted text that is no whole number
-    if (*v > limit)
-        return {true, true, num::IntToStr(limit)};
-    return {true, false, text};
-}
-
-InletCheck CheckTemperature(const QString& text, int low, int high)
-{
-    const std::optional<int> v = num::TryStrToInt(text);
-    if (!v)
-        return {false, false, text};
-    if (*v < low || *v > high)
-        return {true, true, num::IntToStr(*v < low ? low : high)};
-    return {true, false, text};
-}
-
-InletCheck CheckHumidity(const QString& text, const QString& reset)
-{
-    const std::optional<int> v = num::TryStrToInt(text);
-    if (!v)
-        return {false, false, text};
-    if (*v < 0 || *v > 100)
-        return {true, true, reset};
-    return {true, false, text};
-}
-
-QString FlowInOtherUnit(const QString& text, bool toLs)
-{
-    const std::optional<int> v = num::TryStrToInt(text);
-    if (!v)
-        return QString();
-    return num::IntToStr(toLs ? num::M3hToLs(*v) : num::LsToM3h(*v));
-}
-
-// ---- Exchanger result -----------------------------------------------------------
-
-ExchangerView ViewExchanger(const TJKV_INPUT& input, const TJKV_OUTPUT& output,
-                            const std::optional<FlowRange>& range)
-{
-    ExchangerView v;
-    const bool inRange = range && range->Contains(input[1]) && range->Contains(input[4]);
-    if (inRange && output.HasResult()) {
-        v.results = true;
-        v.rend1 = num::Fixed(output[17], 4, 1) + " % (w.b)";
-        v.rend2 = num::Fixed(output[16], 4, 1) + " % (d.b)";
-        const int elements[6] = {13, 14, 19, 26, 27, 32};
-        for (int i = 0; i < 6; ++i)
-            v.outlet[static_cast<size_t>(i)] = num::Fixed(output[elements[i]], 6, 1);
-    } else if (!output.HasResult()) {
-        v.note = inRange ? ExchangerView::Note::Unbalanced : ExchangerView::Note::OutOfRange;
-    }
-    return v;
-}
-
-// ---- Dealer box -------------------------------------------------------------------
-
-std::optional<QStringList> DealerLines()
-{
-    const platform::SettingsStore store = platform::SettingsStore::User();
-    if (store.ReadString("Commun\\Dealer", "Showdealer", "no").toUpper() != "YES")
-        return std::nullopt;
-    QStringList lines;
-    for (int i = 1; i <= 8; ++i)
-        lines << store.ReadString("Commun\\Dealer", QString("Dealer%1").arg(i), QString());
-    return lines;
+    return units::FlowRange{num::StrToFloat(q.value(0).toString()), num::StrToFloat(q.value(1).toString())};
 }
 
 // ---- The window -----------------------------------------------------------------
@@ -202,7 +116,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
     Panel1->setMouseTracking(true);
     Panel1->installEventFilter(this);
 
-    Label1 = MakeLabel(Panel1, "Label1", 0, 0);
+    Label1 = controls::MakeLabel(Panel1, "Label1", QRect(0, 0, 100, 16));
     Label1->hide();
     using Handler = void (TFrm_Menu::*)();
     static constexpr Handler menuClicks[] = {&TFrm_Menu::Menu1Click, &TFrm_Menu::Menu2Click, &TFrm_Menu::Menu3Click,
@@ -214,9 +128,9 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
 
     wwDBLookupCombo1 = MakeLanguagePicker(Panel1, 898);
 
-    Image4 = MakeLabel(Panel1, "Image4", 359, 50, 300, 150);
+    Image4 = controls::MakeLabel(Panel1, "Image4", QRect(359, 50, 300, 150));
     Image4->setAlignment(Qt::AlignCenter);
-    Image1 = MakeLabel(Panel1, "Image1", 277, 200, 464, 400);
+    Image1 = controls::MakeLabel(Panel1, "Image1", QRect(277, 200, 464, 400));
     Image1->setAlignment(Qt::AlignCenter);
 
     for (const ModelButton& m : ModelButtons()) {
@@ -234,14 +148,14 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
         SpeedButtons.push_back(b);
     }
 
-    LabelRend1 = MakeLabel(Panel1, "LabelRend1", 402, 570, 112, 22);
-    LabelRend2 = MakeLabel(Panel1, "LabelRend2", 516, 570, 112, 22);
+    LabelRend1 = controls::MakeLabel(Panel1, "LabelRend1", QRect(402, 570, 112, 22));
+    LabelRend2 = controls::MakeLabel(Panel1, "LabelRend2", QRect(516, 570, 112, 22));
     for (QLabel* l : {LabelRend1, LabelRend2}) {
         QFont f = l->font();
         f.setPointSize(13);
         l->setFont(f);
     }
-    Labeldiffdebits = MakeLabel(Panel1, "Labeldiffdebits", 9, 720, 1000, 18);
+    Labeldiffdebits = controls::MakeLabel(Panel1, "Labeldiffdebits", QRect(9, 720, 1000, 18));
     Labeldiffdebits->setStyleSheet("color: #b00000");
     QFont bold = Labeldiffdebits->font();
     bold.setBold(true);
@@ -273,9 +187,9 @@ void TFrm_Menu::BuildGroups()
     auto line = [](QGroupBox* g, int row, const QString& label, const QString& edit, const QString& unitName,
                    const QString& unit, QLineEdit** out, QLabel** unitOut = nullptr) {
         const int y = 22 + 25 * row;
-        MakeLabel(g, label, 8, y + 2, 106, 16);
+        controls::MakeLabel(g, label, QRect(8, y + 2, 106, 16));
         *out = MakeEdit(g, edit, 116, y);
-        QLabel* u = MakeLabel(g, unitName, 170, y + 2, 46, 16);
+        QLabel* u = controls::MakeLabel(g, unitName, QRect(170, y + 2, 46, 16));
         u->setText(unit);
         if (unitOut)
             *unitOut = u;
@@ -380,15 +294,14 @@ void TFrm_Menu::FormShow()
 void TFrm_Menu::FormActivate()
 {
     Langue();
-    const platform::SettingsStore store = platform::SettingsStore::User();
-    const QString section = InitialValues();
-    Edit1->setText(store.ReadString(section, "debitpulsion", "1000"));
-    Edit2->setText(store.ReadString(section, "Temppulsion", "-10"));
-    Edit3->setText(store.ReadString(section, "HRpulsion", "90"));
-    Edit4->setText(store.ReadString(section, "debitextraction", "1000"));
-    Edit5->setText(store.ReadString(section, "Tempextraction", "22"));
-    Edit6->setText(store.ReadString(section, "HRextraction", "40"));
-    DM1->DebitLS = store.ReadBool(kUser, "DebitL/S", false);
+    const units::AirInlet inlet = units::ReadInitialValues(InitialValues());
+    Edit1->setText(inlet.debitPulsion);
+    Edit2->setText(inlet.tempPulsion);
+    Edit3->setText(inlet.hrPulsion);
+    Edit4->setText(inlet.debitExtraction);
+    Edit5->setText(inlet.tempExtraction);
+    Edit6->setText(inlet.hrExtraction);
+    DM1->DebitLS = platform::SettingsStore::User().ReadBool(kUser, "DebitL/S", false);
     DM1->DebitLSAffiche = !DM1->DebitLS;
     wwDBLookupCombo1->SetKeyValue(QString::number(DM1->LangueId));
     wwDBLookupCombo1->SetOnChange([this] { Guard([this] { wwDBLookupCombo1Change(); }); });
@@ -433,29 +346,7 @@ void TFrm_Menu::MAJMenu()
     LayOutMenuRow(Menus, {1, 0, 2, 4, 5, 3}, Label1->font());  // Menu2, Menu1, Menu3, Menu5, Menu6, Menu4
 }
 
-void TFrm_Menu::ShowDealerInfo()
-{
-    const std::optional<QStringList> lines = DealerLines();
-    if (!lines) {
-        Memo1->hide();
-        return;
-    }
-    Memo1->setPlainText(lines->join('\n'));
-    const QFontMetrics metrics(Memo1->font());
-    int widest = 0;
-    for (const QString& line : *lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    // The text's width plus 10, and the memo's own frame and margins.
-    const int margins = 2 * (Memo1->frameWidth() + static_cast<int>(Memo1->document()->documentMargin()));
-    Memo1->resize(widest + 10 + margins, Memo1->height());
-    for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) {
-        QTextCursor c(b);
-        QTextBlockFormat f = b.blockFormat();
-        f.setAlignment(Qt::AlignHCenter);
-        c.setBlockFormat(f);
-    }
-    Memo1->show();
-}
+void TFrm_Menu::ShowDealerInfo() { unitwindows::ShowDealerInfo(Memo1); }
 
 void TFrm_Menu::ShowGoodImage()
 {
@@ -487,7 +378,7 @@ void TFrm_Menu::UpdateFdlg(int MyCaption, QMessageBox& MyDlg)
 
 void TFrm_Menu::StoreInitialValue(const char* valueName, const QString& text)
 {
-    platform::SettingsStore::User().WriteString(InitialValues(), valueName, text);
+    units::StoreInitialValue(InitialValues(), valueName, text);
 }
 
 void TFrm_Menu::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char* valueName)
@@ -496,8 +387,8 @@ void TFrm_Menu::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char*
     if (DM1->DebitLS != inLs)
         return;
     QLineEdit* edit = inLs ? ls : m3h;
-    const int limit = inLs ? FlowLimitLs() : FlowLimit;
-    const InletCheck check = CheckFlow(edit->text(), limit);
+    const int limit = inLs ? units::FlowLimitLs(FlowLimit) : FlowLimit;
+    const units::InletCheck check = units::CheckFlow(edit->text(), limit);
     if (!check.accepted)
         return;  // a pasted text that is no whole number: nothing stored
     if (check.outOfRange) {
@@ -506,14 +397,14 @@ void TFrm_Menu::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char*
         SetTextQuietly(edit, check.text);
     }
     QLineEdit* other = inLs ? m3h : ls;
-    other->setText(FlowInOtherUnit(edit->text(), !inLs));
+    other->setText(units::FlowInOtherUnit(edit->text(), !inLs));
     StoreInitialValue(valueName, m3h->text());
 }
 
 void TFrm_Menu::TemperatureChange(QLineEdit* edit, int low, int high, const char* valueName)
 {
     // A text with decimals (or a lone "-") is used by the hover but not stored.
-    const InletCheck check = CheckTemperature(edit->text(), low, high);
+    const units::InletCheck check = units::CheckTemperature(edit->text(), low, high);
     if (!check.accepted)
         return;
     if (check.outOfRange) {
@@ -525,7 +416,7 @@ void TFrm_Menu::TemperatureChange(QLineEdit* edit, int low, int high, const char
 
 void TFrm_Menu::HumidityChange(QLineEdit* edit, const char* reset, const char* valueName)
 {
-    const InletCheck check = CheckHumidity(edit->text(), reset);
+    const units::InletCheck check = units::CheckHumidity(edit->text(), reset);
     if (!check.accepted)
         return;
     if (check.outOfRange) {
@@ -557,8 +448,8 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
     ShowGoodImage();
     try {
         exchanger::CalculJKV(*DM1, Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text());
-        const std::optional<FlowRange> range = ModelFlowRange(DM1->ModeleCourant);
-        const ExchangerView view = ViewExchanger(DM1->JKVInput, DM1->JKVOutput, range);
+        const std::optional<units::FlowRange> range = ModelFlowRange(DM1->ModeleCourant);
+        const units::ExchangerView view = units::ViewExchanger(DM1->JKVInput, DM1->JKVOutput, range);
         if (view.results) {
             LabelRend1->setText(view.rend1);
             LabelRend2->setText(view.rend2);
@@ -568,9 +459,9 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
             // A note left by another model must not stand beside this model's results
             // (the mouse can go from one button to the next without crossing the panel).
             Labeldiffdebits->hide();
-        } else if (view.note != ExchangerView::Note::Keep) {
+        } else if (view.note != units::ExchangerView::Note::Keep) {
             QString note = DM1->Txt("txt0595");
-            if (view.note == ExchangerView::Note::OutOfRange) {
+            if (view.note == units::ExchangerView::Note::OutOfRange) {
                 // Tell the user why the model gives no result: its flow range.
                 note.clear();
                 if (range) {
@@ -691,13 +582,6 @@ void TFrm_Menu::wwDBLookupCombo1Change()
         Langue();
 }
 
-void TFrm_Menu::Guard(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        controls::ShowMessage(this, QString::fromStdString(e.what()));
-    }
-}
+void TFrm_Menu::Guard(const std::function<void()>& handler) { controls::Guard(this, handler); }
 
 }  // namespace plafo

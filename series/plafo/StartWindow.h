@@ -8,6 +8,7 @@
 
 #include "framework/controls/Form.h"
 #include "framework/Records.h"
+#include "framework/units/StartRules.h"
 
 #include <QPixmap>
 #include <QString>
@@ -51,52 +52,12 @@ QString ModelPicture(const QString& modelKey);
 
 // Flow range of a model (table HR of the series database); nothing when the
 // model is not in the table.
-struct FlowRange {
-    double min = 0, max = 0;
-    bool Contains(double q) const { return q >= min && q <= max; }
-};
-std::optional<FlowRange> ModelFlowRange(const QString& modelKey);
+std::optional<units::FlowRange> ModelFlowRange(const QString& modelKey);
 
 // ---- Inlet edits ------------------------------------------------------------
 
-// Highest flow of this program, m³/h, and the same in l/s.
+// Highest flow of this program, m³/h.
 constexpr int FlowLimit = 1050;
-int FlowLimitLs();
-
-// What the change handler of an inlet edit makes of its text.
-struct InletCheck {
-    bool accepted = false;    // a text the handler works with (else it ends silently)
-    bool outOfRange = false;  // a message is due and the text is replaced
-    QString text;             // the edit's text afterwards
-};
-// Flows: empty, or a whole number not above `limit` (above: the limit).
-InletCheck CheckFlow(const QString& text, int limit);
-// Temperatures: a whole number from `low` to `high`; outside, the nearer limit.
-InletCheck CheckTemperature(const QString& text, int low, int high);
-// Relative humidities: a whole number from 0 to 100; outside, `reset`.
-InletCheck CheckHumidity(const QString& text, const QString& reset);
-// The flow in the other unit: Round(m³/h / 3.6) (toLs) or Round(l/s × 3.6);
-// empty for an empty text.
-QString FlowInOtherUnit(const QString& text, bool toLs);
-
-// ---- Exchanger result -------------------------------------------------------
-
-// What the window shows after a hover.
-struct ExchangerView {
-    bool results = false;  // efficiencies and both outlet groups shown
-    QString rend1, rend2;  // "81,4 % (w.b)", "71,6 % (d.b)"
-    std::array<QString, 6> outlet;  // Edit7 .. Edit12
-    enum class Note { Keep, Unbalanced, OutOfRange } note = Note::Keep;
-};
-// `range` is the model's flow range (none for a model missing from HR).
-ExchangerView ViewExchanger(const TJKV_INPUT& input, const TJKV_OUTPUT& output,
-                            const std::optional<FlowRange>& range);
-
-// ---- Dealer box ---------------------------------------------------------------
-
-// The eight dealer lines when Commun\Dealer Showdealer is "yes" (in any case);
-// nothing when the box is off.
-std::optional<QStringList> DealerLines();
 
 // ---- The window -------------------------------------------------------------
 
@@ -172,7 +133,7 @@ private:
     void TemperatureChange(QLineEdit* edit, int low, int high, const char* valueName);
     void HumidityChange(QLineEdit* edit, const char* reset, const char* valueName);
     void StoreInitialValue(const char* valueName, const QString& text);
-    // Runs a handler; an error it raises is shown, never thrown into the event loop.
+    // controls::Guard on this window.
     void Guard(const std::function<void()>& handler);
 
     QString shownPicture_;

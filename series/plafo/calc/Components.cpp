@@ -18,9 +18,9 @@ constexpr int kSupplyPdc = 22;
 constexpr int kExhaustOutletT = 26;
 constexpr int kExhaustPdc = 35;
 
-// Records of each path.
-constexpr std::array<int, 11> kFreshRecords = {0, 1, 2, 3, 4, 5, 6, 7, 8, 16, 17};
-constexpr std::array<int, 8> kExhaustRecords = {9, 10, 11, 12, 13, 14, 15, 18};
+// The parts of each path the ecodesign figures count besides the exchanger.
+constexpr std::array<int, 2> kFreshLot6Slots = {int(Slot::SupplyFilter), int(Slot::InterneSupply)};
+constexpr std::array<int, 2> kExhaustLot6Slots = {int(Slot::ExhaustFilter), int(Slot::InterneExhaust)};
 
 // Step of the pre-heater search, kW, and the residue of the single-precision
 // steps below which a candidate power counts as zero.
@@ -80,12 +80,6 @@ PostHeat PostHeater(float ratedKw, float flow, float tin)
     return {PowerForRise(kPostHeaterLimit - tin, flow), tin, kPostHeaterLimit};
 }
 
-void InitSingul(MySING& singul) { singul = MySING{}; }
-
-void InitFan(MyFan& fan) { fan = MyFan{}; }
-
-void InitNV(Mybatterie& maNV) { maNV = Mybatterie::Cleared(); }
-
 Components::Components(QSqlDatabase shared, const ProgramProfile& profile, SingRecords& singTab,
                        const TJKV_OUTPUT& jkvOutput, Exchanger exchanger)
     : shared_(std::move(shared)),
@@ -103,21 +97,8 @@ Components::Components(QSqlDatabase shared, const ProgramProfile& profile, SingR
 
 int Components::RecordIndex(const QString& SING, const QString& air)
 {
-    const bool fresh = air == AirNeuf;
-    if (SING == "AU") return 0;
-    if (SING == "AUCT") return 1;
-    if (SING == "CT") return fresh ? 2 : 9;
-    if (SING == "ER") return fresh ? 3 : 10;
-    if (SING == "MSb") return fresh ? 4 : 11;
-    if (SING == "MSt") return fresh ? 5 : 12;
-    if (SING == "SR") return air != AirVicie ? 6 : 13;
-    if (SING == "KWin") return 7;
-    if (SING == "KWout") return 8;
-    if (SING == "VK") return 14;
-    if (SING == "FILTREext") return 15;
-    if (SING == "FILTREpul") return 16;
-    if (SING == "INTERNE") return fresh ? 17 : 18;
-    return -1;
+    const std::optional<Slot> slot = SlotOf(SING, air);
+    return slot ? static_cast<int>(*slot) : -1;
 }
 
 void Components::runExchanger(const QString& freshTemperature)
@@ -129,10 +110,10 @@ void Components::runExchanger(const QString& freshTemperature)
 CalcIssues Components::CalculSING(const QString& REC, const QString& SING, const QString& air)
 {
     CalcIssues issues;
-    const int index = RecordIndex(SING, air);
-    if (index < 0)
+    const std::optional<Slot> slot = SlotOf(SING, air);
+    if (!slot)
         return issues;
-    MySING& r = singTab_[static_cast<size_t>(index)];
+    MySING& r = Sing(singTab_, *slot);
     const QString subject = SING + " (" + REC + ")";
 
     QSqlQuery q(shared_);
@@ -267,24 +248,13 @@ float Components::OptimiserKWin(float KWmax, CalcIssues* issues)
     }
 }
 
-void Components::InitSingAirNeuf()
-{
-    for (int i : kFreshRecords)
-        InitSingul(singTab_[static_cast<size_t>(i)]);
-}
+void Components::InitSingAirNeuf() { units::InitSingPath(singTab_, kFreshSlots); }
 
-void Components::InitSingAirVicie()
-{
-    for (int i : kExhaustRecords)
-        InitSingul(singTab_[static_cast<size_t>(i)]);
-}
+void Components::InitSingAirVicie() { units::InitSingPath(singTab_, kExhaustSlots); }
 
 void Components::InitAll(MyFan& fanPulsion, MyFan& fanExtraction)
 {
-    InitSingAirNeuf();
-    InitSingAirVicie();
-    InitFan(fanPulsion);
-    InitFan(fanExtraction);
+    units::InitAll(singTab_, kFreshSlots, kExhaustSlots, fanPulsion, fanExtraction);
 }
 
 double Components::pathSum(std::span<const int> records) const
@@ -313,7 +283,7 @@ PathResult Components::CalculPDCAirNeuf(bool PourLOT6)
         exchanger = jkv_[kSupplyPdc];
     else
         result.issues << CalcIssue{CalcIssue::Kind::NoExchangerResult, QString()};
-    result.pdc = (PourLOT6 ? pathSum(std::array{16, 17}) : pathSum(kFreshRecords)) + exchanger;
+    result.pdc = (PourLOT6 ? pathSum(kFreshLot6Slots) : pathSum(kFreshSlots)) + exchanger;
     return result;
 }
 
@@ -331,7 +301,7 @@ PathResult Components::CalculPDCAirVicie(bool PourLOT6)
         exchanger = jkv_[kExhaustPdc];
     else
         result.issues << CalcIssue{CalcIssue::Kind::NoExchangerResult, QString()};
-    result.pdc = (PourLOT6 ? pathSum(std::array{15, 18}) : pathSum(kExhaustRecords)) + exchanger;
+    result.pdc = (PourLOT6 ? pathSum(kExhaustLot6Slots) : pathSum(kExhaustSlots)) + exchanger;
     return result;
 }
 

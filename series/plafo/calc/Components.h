@@ -13,14 +13,17 @@
 // The configuration window TFrm_Main owns one Components and calls the path
 // routines when it opens, when a heater choice changes and before it opens a
 // fan window; the printing services call them for the ecodesign figures. The
-// records are the data module's SingTab (19 records, index table in
-// Components.cpp); the filter, heater, fan windows and the printing read them.
+// records are the data module's SingTab (the Plafo layout of calc/Slots.h);
+// the filter, heater, fan windows and the printing read them.
 #pragma once
 
 #include "plafo/calc/CalcIssue.h"
+#include "plafo/calc/Slots.h"
 
 #include "framework/Profile.h"
 #include "framework/Records.h"
+#include "framework/units/Clearing.h"
+#include "framework/units/StartRules.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -36,11 +39,8 @@ namespace plafo {
 inline const QString AirNeuf = QStringLiteral("Air neuf");    // fresh air (supply)
 inline const QString AirVicie = QStringLiteral("Air vicie");  // exhaust
 
-// The start window's six inlet values as typed (texts in the number format).
-struct AirInlet {
-    QString debitPulsion, tempPulsion, hrPulsion;           // outdoor air: m³/h, °C, %
-    QString debitExtraction, tempExtraction, hrExtraction;  // extract air
-};
+// The start window's six inlet values as typed.
+using units::AirInlet;
 
 // The exchanger calculation: rates the exchanger of the current model for
 // six air conditions (texts in the number format, in the order outdoor flow,
@@ -54,8 +54,7 @@ using Exchanger = std::function<void(const QString& debitExt, const QString& tEx
                                      const QString& debitInt, const QString& tInt, const QString& hrInt)>;
 
 // The component records, one per slot of the Plafo layout (kSingSlots).
-using SingRecords = std::vector<MySING>;
-inline constexpr size_t kSingSlots = 19;
+using units::SingRecords;
 
 // Air heating law of the electric heaters: ΔT = P·860 / (q·0.29), P in kW,
 // q in m³/h; the post-heater's outlet is limited to 50 °C.
@@ -77,12 +76,11 @@ struct PostHeat {
 PostHeat PostHeater(float ratedKw, float flow, float tin);
 
 // Clearing of the records (the configuration window's InitSingul, InitFan
-// and InitNV): every text empty and every number 0; the cleared coil record
-// has NVPDCAir "0". The window also clears its two fan-chosen flags with
-// InitFan.
-void InitSingul(MySING& singul);
-void InitFan(MyFan& fan);
-void InitNV(Mybatterie& maNV);
+// and InitNV) is the units' (framework/units/Clearing.h). The window also
+// clears its two fan-chosen flags with InitFan.
+using units::InitFan;
+using units::InitNV;
+using units::InitSingul;
 
 // The result of a path: its pressure drop in Pa and the data errors met. A
 // component that could not be evaluated adds nothing, so with issues the
@@ -121,7 +119,7 @@ public:
     PathResult CalculPDCAirNeuf(bool PourLOT6);
     PathResult CalculPDCAirVicie(bool PourLOT6);
 
-    // Records 0 to 8, 16, 17 (fresh air) and 9 to 15, 18 (exhaust).
+    // The slots of kFreshSlots and of kExhaustSlots.
     void InitSingAirNeuf();
     void InitSingAirVicie();
     // Both paths and the two chosen-fan records (the window clears its two
@@ -137,7 +135,8 @@ public:
     // KWmax would heat beyond it.
     float OptimiserKWin(float KWmax, CalcIssues* issues = nullptr);
 
-    // The record SING on `air` selects; -1 for an unknown code.
+    // The slot SING on `air` selects (SlotOf) as a number; -1 for an unknown
+    // code.
     static int RecordIndex(const QString& SING, const QString& air);
 
 private:

@@ -9,6 +9,30 @@ OfferedGroups OfferedGroupsOf(const QString& key)
     return {IsTModel(key), HasFanControl(key), !IsCompactModel(key)};
 }
 
+UnitChoices UnitChoicesOf(const QString& key, const Choices& c)
+{
+    UnitChoices unit;
+    unit.key = key;
+    unit.preElectric = c.preHeating == 1;
+    unit.postElectric = c.postHeating == 1;
+    unit.passiveHouse = c.passiveHouse;
+    unit.fanControl = c.fanControl;
+    unit.metalCasing = c.metalCasing;
+    return unit;
+}
+
+ModuleChoices ModuleChoicesOf(const QString& key, const Choices& c)
+{
+    ModuleChoices module;
+    module.key = key;
+    module.application = c.application;
+    module.left = c.leftConnection;
+    module.right = c.rightConnection;
+    module.mounting = c.moduleMounting;
+    module.valveKit = c.valveKit;
+    return module;
+}
+
 void StoreChoices(RememberedChoices& stored, const Choices& c, const OfferedGroups& offered)
 {
     const auto put = [&stored](int index, int value) { stored[static_cast<size_t>(index)] = static_cast<quint8>(value); };

@@ -34,6 +34,10 @@ struct Choices {
     bool operator==(const Choices&) const = default;
 };
 
+// What the price grids read of the choices of model `key`.
+UnitChoices UnitChoicesOf(const QString& key, const Choices& choices);
+ModuleChoices ModuleChoicesOf(const QString& key, const Choices& choices);
+
 // The configuration window's model.
 struct ConfigModel {
     QString modele;        // model key, also the data module's ModeleCourant

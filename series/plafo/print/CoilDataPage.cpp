@@ -5,7 +5,7 @@
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
-#include "plafo/coil/CoilTables.h"
+#include "framework/coilclient/CoilTables.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +15,7 @@ using namespace printing;
 
 namespace {
 
-using plafo::coil::Application;
+using coilclient::Application;
 
 // Where a column prints: its labels, the box its values are right-aligned
 // in, and its units.
@@ -66,8 +66,8 @@ void PrintHRplBABatteriePDF(TFrm_Impressions& form, const PlafoOffer& offer, int
     c.Rectangle(30, s, 450, s + 54);
 
     Application a = Application::Heating;
-    if (plafo::coil::ApplicationOfName(b.NVapplication, a)) {
-        const bool water = plafo::coil::IsWater(a);
+    if (coilclient::ApplicationOfName(b.NVapplication, a)) {
+        const bool water = coilclient::IsWater(a);
         const bool humidity = a == Application::Cooling || a == Application::Evaporating;
         const bool flowsInLs = form.FacteurDebit != 1.0f;
 

@@ -10,7 +10,7 @@
 #include "plafo/StartWindow.h"
 #include "programs/PlafoQV/Wiring.h"
 #include "plafo/calc/Components.h"
-#include "plafo/coil/LibraryErrors.h"
+#include "framework/coilclient/LibraryErrors.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/exchanger/Exchanger.h"
@@ -28,7 +28,7 @@
 using controls::MessageRecorder;
 using plafo::CoilModuleSession;
 using plafo::TFrm_HRplBA_batteries;
-using plafo::coil::Application;
+using coilclient::Application;
 
 namespace {
 
@@ -42,11 +42,11 @@ QStringList Keys(const controls::LookupCombo* combo)
     return keys;
 }
 
-const plafo::coil::ResultRow* FindRow(const TFrm_HRplBA_batteries& w, const QString& section, const QString& key)
+const coilclient::ResultRow* FindRow(const TFrm_HRplBA_batteries& w, const QString& section, const QString& key)
 {
-    for (const plafo::coil::ResultSection& s : w.ShownResults())
+    for (const coilclient::ResultSection& s : w.ShownResults())
         if (s.titleKey == section)
-            for (const plafo::coil::ResultRow& r : s.rows)
+            for (const coilclient::ResultRow& r : s.rows)
                 if (r.labelKey == key)
                     return &r;
     return nullptr;
@@ -54,7 +54,7 @@ const plafo::coil::ResultRow* FindRow(const TFrm_HRplBA_batteries& w, const QStr
 
 QString Value(const TFrm_HRplBA_batteries& w, const QString& section, const QString& key)
 {
-    const plafo::coil::ResultRow* r = FindRow(w, section, key);
+    const coilclient::ResultRow* r = FindRow(w, section, key);
     return r ? r->value : "<none>";
 }
 
@@ -73,7 +73,7 @@ protected:
     std::unique_ptr<TFrm_HRplBA_batteries> Open(int option, const QString& model = "450 YK R",
                                                 const QString& flow = "400")
     {
-        const plafo::CoilModuleContext context{model, option, flow, plafo::coil::FlowLsOfM3h(flow)};
+        const plafo::CoilModuleContext context{model, option, flow, coilclient::FlowLsOfM3h(flow)};
         auto w = std::make_unique<TFrm_HRplBA_batteries>(*DM1, context);
         w->show();
         return w;
@@ -128,7 +128,7 @@ TEST_F(CoilModule, ActivationFollowsTheCoilOption)
         EXPECT_FALSE(w->ResultShown());
         EXPECT_TRUE(w->SpeedButton2->isHidden());
         // The catalogue coil is in the arguments.
-        const plafo::coil::Dllv5Arguments& args = CoilModuleSession().args;
+        const coilclient::Dllv5Arguments& args = CoilModuleSession().args;
         EXPECT_EQ(args.MODE, c.application + 1);
         EXPECT_EQ(args.RE_LENGTH, 450);
         EXPECT_EQ(args.RE_HEIGHT, 200);
@@ -225,7 +225,7 @@ TEST_F(CoilModule, AnInputTheLibraryRefusesShowsItsErrorInsteadOfResults)
 
     w->Edit33->setText("9000");  // beyond the library's altitudes
     Calculate(*w);
-    const QString expected = plafo::coil::LibraryErrorMessage(COILAB_BAD_ALTITUDE, [](const QString& key) {
+    const QString expected = coilclient::LibraryErrorMessage(COILAB_BAD_ALTITUDE, [](const QString& key) {
         return DM1->Txt(key);
     });
     EXPECT_EQ(messages.Texts(), QStringList({expected}));
@@ -424,7 +424,7 @@ TEST_F(CoilModule, ReopeningShowsTheStoredInputsAndCalculatesAgain)
     EXPECT_EQ(first.NVAltitude, "300");
     EXPECT_NEAR(num::StrToFloat(first.NVTAirOut), 20, 0.5);
 
-    CoilModuleSession().args = plafo::coil::Dllv5Arguments{};
+    CoilModuleSession().args = coilclient::Dllv5Arguments{};
     auto again = Open(2);
     EXPECT_TRUE(again->ResultShown());
     EXPECT_EQ(again->ComboBox2->currentIndex(), 2);

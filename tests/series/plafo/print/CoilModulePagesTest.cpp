@@ -9,9 +9,10 @@
 #include "plafo/print/CoilModulePages.h"
 #include "plafo/print/UnitPages.h"
 
-#include "plafo/coil/Arguments.h"
-#include "plafo/coil/Catalogue.h"
-#include "plafo/coil/Results.h"
+#include "framework/coilclient/Arguments.h"
+#include "framework/coilclient/Catalogue.h"
+#include "framework/coilclient/Results.h"
+#include "plafo/coil/CoilOptions.h"
 
 #include "framework/numbers/Numbers.h"
 
@@ -22,7 +23,7 @@
 
 using namespace printing;
 using namespace plafo::print;
-using plafo::coil::Application;
+using coilclient::Application;
 
 namespace {
 
@@ -47,23 +48,18 @@ struct CoilOffer : OfferFixture {
         choices.valveKit = option <= 2 ? 1 : 2;
         Configure(config.modele, choices);
         const QStringList captions = {"Heating (2r)", "Heating (4r)", "Cooling", "Condensing", "Evaporating"};
-        ModuleChoices module;
-        module.key = config.modele;
-        module.application = option;
-        module.left = choices.leftConnection;
-        module.right = choices.rightConnection;
-        module.mounting = choices.moduleMounting;
-        module.valveKit = choices.valveKit;
-        config.moduleGrid = PrixBA(LoadPriceRows(dm().SeriesDb(), config.modele), module, UserPrices::Of(dm()),
+        config.moduleGrid = PrixBA(LoadPriceRows(dm().SeriesDb(), config.modele),
+                                   ModuleChoicesOf(config.modele, choices), UserPrices::Of(dm()),
                                    {dm().Txt("txt0803"), captions.value(option), dm().Txt("txt0802")});
     }
 
     // Rates the module's catalogue coil of the coil option through the coil
     // library, as the coil window does, and keeps it in Batterie.
-    void Rate(Application application, const plafo::coil::CoilFields& fields, int fluidItem = 0,
+    void Rate(Application application, const coilclient::CoilFields& fields, int fluidItem = 0,
               const QString& share = QString())
     {
-        using namespace plafo::coil;
+        using namespace coilclient;
+        using plafo::coil::ModuleCoilType;
         const int option = config.choices.application;
         const QString type = ModuleCoilType(dm().SeriesDb(), config.modele, option);
         const std::vector<CatalogueCoil> coils = ReadCatalogue(dm().SharedDb(), type);
@@ -84,7 +80,7 @@ struct CoilOffer : OfferFixture {
 
     void HeatingWater70To50()
     {
-        plafo::coil::CoilFields f;
+        coilclient::CoilFields f;
         f.altitude = "0";
         f.flowM3h = "400";
         f.airInlet = "15,2";
@@ -97,7 +93,7 @@ struct CoilOffer : OfferFixture {
     void CoolingGlycol30()
     {
         Module(2);
-        plafo::coil::CoilFields f;
+        coilclient::CoilFields f;
         f.altitude = "0";
         f.flowM3h = "400";
         f.airInlet = "30";

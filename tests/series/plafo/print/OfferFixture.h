@@ -44,13 +44,8 @@ struct OfferFixture {
         using namespace plafo::config;
         config.modele = key;
         config.choices = choices;
-        UnitChoices unit;
-        unit.key = key;
-        unit.preElectric = choices.preHeating == 1;
-        unit.postElectric = choices.postHeating == 1;
-        unit.fanControl = choices.fanControl;
-        unit.metalCasing = choices.metalCasing;
-        const UnitPrice price = Prix(LoadPriceRows(dm().SeriesDb(), key), unit, UserPrices::Of(dm()));
+        const UnitPrice price =
+            Prix(LoadPriceRows(dm().SeriesDb(), key), UnitChoicesOf(key, choices), UserPrices::Of(dm()));
         config.unitGrid = price.grid;
         config.poids = price.poids;
         QcInput qc;

@@ -58,11 +58,11 @@ protected:
 
 TEST(StartRules, InletChecks)
 {
-    using plafo::CheckFlow;
-    using plafo::CheckHumidity;
-    using plafo::CheckTemperature;
+    using units::CheckFlow;
+    using units::CheckHumidity;
+    using units::CheckTemperature;
     struct Case {
-        plafo::InletCheck got;
+        units::InletCheck got;
         bool accepted, outOfRange;
         QString text;
     };
@@ -93,13 +93,13 @@ TEST(StartRules, InletChecks)
 
 TEST(StartRules, FlowUnitConversions)
 {
-    EXPECT_EQ(plafo::FlowLimitLs(), 292);
-    EXPECT_EQ(plafo::FlowInOtherUnit("1050", true), "292");
-    EXPECT_EQ(plafo::FlowInOtherUnit("1051", true), "292");
-    EXPECT_EQ(plafo::FlowInOtherUnit("292", false), "1051");
-    EXPECT_EQ(plafo::FlowInOtherUnit("9", true), "3");  // 2,5 rounds to the even neighbour
-    EXPECT_EQ(plafo::FlowInOtherUnit("1000", true), "278");
-    EXPECT_EQ(plafo::FlowInOtherUnit("", true), "");
+    EXPECT_EQ(units::FlowLimitLs(plafo::FlowLimit), 292);
+    EXPECT_EQ(units::FlowInOtherUnit("1050", true), "292");
+    EXPECT_EQ(units::FlowInOtherUnit("1051", true), "292");
+    EXPECT_EQ(units::FlowInOtherUnit("292", false), "1051");
+    EXPECT_EQ(units::FlowInOtherUnit("9", true), "3");  // 2,5 rounds to the even neighbour
+    EXPECT_EQ(units::FlowInOtherUnit("1000", true), "278");
+    EXPECT_EQ(units::FlowInOtherUnit("", true), "");
 }
 
 TEST(StartRules, ModelPictures)
@@ -120,8 +120,8 @@ TEST(StartRules, ExchangerViewOfAResultAndOfNone)
     out[17] = 81.36;
     out[13] = 15.04;
     out[32] = 4.25;
-    const plafo::FlowRange range{120, 480};
-    const plafo::ExchangerView v = plafo::ViewExchanger(in, out, range);
+    const units::FlowRange range{120, 480};
+    const units::ExchangerView v = units::ViewExchanger(in, out, range);
     EXPECT_TRUE(v.results);
     EXPECT_EQ(v.rend1, "81,4 % (w.b)");
     EXPECT_EQ(v.rend2, "71,6 % (d.b)");
@@ -129,12 +129,12 @@ TEST(StartRules, ExchangerViewOfAResultAndOfNone)
     EXPECT_EQ(v.outlet[5], "4,3");
 
     out[0] = TJKV_OUTPUT::NoResult;
-    EXPECT_EQ(plafo::ViewExchanger(in, out, range).note, plafo::ExchangerView::Note::Unbalanced);
+    EXPECT_EQ(units::ViewExchanger(in, out, range).note, units::ExchangerView::Note::Unbalanced);
     in[4] = 481;
-    EXPECT_EQ(plafo::ViewExchanger(in, out, range).note, plafo::ExchangerView::Note::OutOfRange);
-    EXPECT_EQ(plafo::ViewExchanger(in, out, std::nullopt).note, plafo::ExchangerView::Note::OutOfRange);
+    EXPECT_EQ(units::ViewExchanger(in, out, range).note, units::ExchangerView::Note::OutOfRange);
+    EXPECT_EQ(units::ViewExchanger(in, out, std::nullopt).note, units::ExchangerView::Note::OutOfRange);
     out[0] = 0;  // a result that does not belong to these flows is not shown
-    EXPECT_FALSE(plafo::ViewExchanger(in, out, range).results);
+    EXPECT_FALSE(units::ViewExchanger(in, out, range).results);
 }
 
 // ---- The window -------------------------------------------------------------------

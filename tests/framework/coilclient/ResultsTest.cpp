@@ -1,16 +1,15 @@
 // What a calculation shows and keeps: the coil result record, the rows of
-// the result panel, the library's error messages; the module's dimension
-// tables; the key filters of the numeric fields.
-#include "plafo/coil/LibraryErrors.h"
-#include "plafo/coil/ModuleDimensions.h"
-#include "plafo/coil/NumericKeys.h"
-#include "plafo/coil/Results.h"
+// the result panel, the library's error messages; the key filters of the
+// numeric fields.
+#include "framework/coilclient/LibraryErrors.h"
+#include "framework/coilclient/NumericKeys.h"
+#include "framework/coilclient/Results.h"
 
 #include "Coilab.h"
 
 #include <gtest/gtest.h>
 
-using namespace plafo::coil;
+using namespace coilclient;
 
 namespace {
 
@@ -222,35 +221,6 @@ TEST(CoilResults, TheLibrarysErrorsToldWithTheirCode)
         const LibraryErrorText t = DescribeLibraryError(c.code);
         EXPECT_EQ(t.key, c.key) << c.code;
         EXPECT_EQ(t.input, c.input) << c.code;
-    }
-}
-
-TEST(ModuleDimensions, HeightAndWidthByModel)
-{
-    struct Case {
-        QString key;
-        ModuleSize module, damper;
-    };
-    const Case cases[] = {
-        {"300T R", {"320", "500"}, {"0", "0"}},
-        {"400T L", {"320", "500"}, {"0", "0"}},
-        {"450T YK R", {"320", "500"}, {"0", "0"}},
-        {"450 YK L OUT", {"320", "500"}, {"0", "0"}},
-        {"450 BE R OUT", {"320", "500"}, {"0", "0"}},
-        {"450 L", {"320", "500"}, {"0", "0"}},
-        {"600 YK L OUT", {"320", "500"}, {"0", "0"}},
-        {"800 YK L", {"400", "700"}, {"465", "465"}},
-        {"800 YK R OUT", {"400", "700"}, {"465", "465"}},
-        {"1000 YK R", {"400", "900"}, {"365", "825"}},
-        {"1000 YK L OUT", {"400", "900"}, {"365", "825"}},
-        {"300T R OUT", {}, {}},
-        {"450T YK L OUT", {}, {}},
-        {"1200 YK R", {}, {}},
-        {"", {}, {}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ModuleHB(c.key), c.module) << c.key.toStdString();
-        EXPECT_EQ(DamperSize(c.key), c.damper) << c.key.toStdString();
     }
 }
 

@@ -1,12 +1,12 @@
 // The arguments of the coil library call: what each application takes
 // from the fields, the catalogue rows, and the flow in two units.
-#include "plafo/coil/Arguments.h"
+#include "framework/coilclient/Arguments.h"
 
 #include "framework/numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 
-using namespace plafo::coil;
+using namespace coilclient;
 
 namespace {
 

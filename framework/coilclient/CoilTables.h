@@ -1,5 +1,4 @@
-// The fixed tables of the coil windows: the four applications, the coil
-// options of the configuration window, the fluids and grades the windows
+// The fixed tables of the coil windows: the four applications, the fluids and grades the windows
 // offer with their codes in the coil library, and the lists of the
 // special-coil panel.
 #pragma once
@@ -7,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace plafo::coil {
+namespace coilclient {
 
 // ---- Applications -----------------------------------------------------------
 
@@ -26,17 +25,6 @@ bool ApplicationOfItem(int item, Application& application);
 QString ApplicationName(Application a);
 // The application a stored name stands for; false for any other text.
 bool ApplicationOfName(const QString& name, Application& application);
-
-// What a coil option of the configuration window (wwRadioGroupBAC, 0 to 4)
-// makes of the coil window: the application items that can be chosen, the
-// one selected, and the suffix of the module's coil type.
-struct CoilOption {
-    bool enabled[4];
-    Application selected;
-    const char* suffix;
-};
-// Options outside 0..4 are read as option 1 (the option selected at first).
-const CoilOption& CoilOptionOf(int option);
 
 // ---- Fluids -----------------------------------------------------------------
 
@@ -91,4 +79,4 @@ QString ConnectionText(Application a, int headerValue2);
 // Item `index` of a list, empty outside it.
 QString ItemText(const QStringList& items, int index);
 
-}  // namespace plafo::coil
+}  // namespace coilclient

@@ -3,12 +3,12 @@
 // air flow in its two units.
 #pragma once
 
-#include "plafo/coil/CoilTables.h"
-#include "plafo/coil/Dllv5Call.h"
+#include "framework/coilclient/CoilTables.h"
+#include "framework/coilclient/Dllv5Call.h"
 
 #include <QString>
 
-namespace plafo::coil {
+namespace coilclient {
 
 // The texts of the fields a calculation reads, in the program's number
 // format (decimal comma).
@@ -74,4 +74,4 @@ Dllv5Arguments WithCatalogueCoil(Dllv5Arguments args, const CatalogueCoil& coil)
 QString FlowLsOfM3h(const QString& m3h);
 QString FlowM3hOfLs(const QString& ls);
 
-}  // namespace plafo::coil
+}  // namespace coilclient

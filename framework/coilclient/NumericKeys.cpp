@@ -1,8 +1,8 @@
-#include "plafo/coil/NumericKeys.h"
+#include "framework/coilclient/NumericKeys.h"
 
 #include "framework/numbers/Numbers.h"
 
-namespace plafo::coil {
+namespace coilclient {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::optional<QChar> NumericKey(QChar key, const QString& before, const QString&
     return key;
 }
 
-}  // namespace plafo::coil
+}  // namespace coilclient

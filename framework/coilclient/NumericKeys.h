@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace plafo::coil {
+namespace coilclient {
 
 // The character typed into the field, or nothing when the field refuses the
 // key. `before` and `after` are the field's text before and after the
@@ -17,4 +17,4 @@ namespace plafo::coil {
 // a minus sign (temperatures, altitude); humidity, shares and flows do not.
 std::optional<QChar> NumericKey(QChar key, const QString& before, const QString& after, bool signedField);
 
-}  // namespace plafo::coil
+}  // namespace coilclient

@@ -1,4 +1,4 @@
-#include "plafo/coil/Catalogue.h"
+#include "framework/coilclient/Catalogue.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace plafo::coil {
+namespace coilclient {
 
 std::vector<CatalogueCoil> ReadCatalogue(const QSqlDatabase& shared, const QString& type)
 {
@@ -39,15 +39,4 @@ std::vector<CatalogueCoil> ReadCatalogue(const QSqlDatabase& shared, const QStri
     return rows;
 }
 
-QString ModuleCoilType(const QSqlDatabase& series, const QString& modelKey, int coilOption)
-{
-    QSqlQuery q(series);
-    q.prepare("SELECT BAext FROM HR WHERE MODELE = ?");
-    q.addBindValue(modelKey);
-    if (!q.exec() || !q.next())
-        return QString();
-    const QString type = q.value(0).toString();
-    return type.isEmpty() ? QString() : type + QString::fromLatin1(CoilOptionOf(coilOption).suffix);
-}
-
-}  // namespace plafo::coil
+}  // namespace coilclient

@@ -3,15 +3,15 @@
 // (Mybatterie), which the configuration window and the printed offer read.
 #pragma once
 
-#include "plafo/coil/CoilTables.h"
-#include "plafo/coil/Dllv5Call.h"
+#include "framework/coilclient/CoilTables.h"
+#include "framework/coilclient/Dllv5Call.h"
 
 #include "framework/Records.h"
 
 #include <QString>
 #include <QVector>
 
-namespace plafo::coil {
+namespace coilclient {
 
 // One successful calculation with what the window knew about it.
 struct CoilCalculation {
@@ -54,4 +54,4 @@ Mybatterie MakeBatterie(const CoilCalculation& c);
 // The glycol share kept in the record: the share as typed, "0" when empty.
 QString GlycolText(const QString& share);
 
-}  // namespace plafo::coil
+}  // namespace coilclient

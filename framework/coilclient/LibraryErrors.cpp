@@ -1,9 +1,9 @@
-#include "plafo/coil/LibraryErrors.h"
+#include "framework/coilclient/LibraryErrors.h"
 
 #include "Coilab.h"
 #include "framework/numbers/Numbers.h"
 
-namespace plafo::coil {
+namespace coilclient {
 
 namespace {
 
@@ -91,4 +91,4 @@ QString LibraryErrorMessage(int code, const std::function<QString(const QString&
     return message;
 }
 
-}  // namespace plafo::coil
+}  // namespace coilclient

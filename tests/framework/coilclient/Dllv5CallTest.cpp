@@ -1,14 +1,14 @@
 // The call of DLLv5: every argument in its place, the two texts taken over
 // and given back to the library, and ratings through the real library.
-#include "plafo/coil/Arguments.h"
-#include "plafo/coil/Dllv5Call.h"
+#include "framework/coilclient/Arguments.h"
+#include "framework/coilclient/Dllv5Call.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 
-using namespace plafo::coil;
+using namespace coilclient;
 
 namespace {
 

@@ -1,12 +1,11 @@
-// The fixed tables of the coil window: applications and coil options,
-// fluids with their library codes, grades, and the special-coil lists.
-#include "plafo/coil/CoilTables.h"
+// The fixed tables of the coil window: applications, fluids with their library codes, grades, and the special-coil lists.
+#include "framework/coilclient/CoilTables.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-using namespace plafo::coil;
+using namespace coilclient;
 
 TEST(CoilTables, ApplicationsAndTheirNames)
 {
@@ -27,32 +26,6 @@ TEST(CoilTables, ApplicationsAndTheirNames)
     EXPECT_FALSE(ApplicationOfItem(-1, a));
     EXPECT_FALSE(ApplicationOfItem(4, a));
     EXPECT_EQ(a, Application::Cooling);
-}
-
-TEST(CoilTables, CoilOptionsOfTheConfigurationWindow)
-{
-    struct Case {
-        int option;
-        std::array<bool, 4> enabled;
-        Application selected;
-        QString suffix;
-    };
-    const Case cases[] = {
-        {0, {true, false, false, false}, Application::Heating, "-2"},
-        {1, {true, false, false, false}, Application::Heating, "-4"},
-        {2, {false, true, false, false}, Application::Cooling, "-4"},
-        {3, {false, false, true, false}, Application::Condensing, "-4DX"},
-        {4, {false, false, true, true}, Application::Evaporating, "-4DX"},
-        {7, {true, false, false, false}, Application::Heating, "-4"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.option);
-        const CoilOption& o = CoilOptionOf(c.option);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(o.enabled[i], c.enabled[static_cast<size_t>(i)]);
-        EXPECT_EQ(o.selected, c.selected);
-        EXPECT_EQ(QString(o.suffix), c.suffix);
-    }
 }
 
 TEST(CoilTables, FluidsOfWaterCoils)

@@ -1,8 +1,8 @@
-#include "plafo/coil/Arguments.h"
+#include "framework/coilclient/Arguments.h"
 
 #include "framework/numbers/Numbers.h"
 
-namespace plafo::coil {
+namespace coilclient {
 
 namespace {
 
@@ -103,4 +103,4 @@ QString FlowM3hOfLs(const QString& ls)
     return ls.isEmpty() ? QString() : num::IntToStr(num::LsToM3h(num::StrToFloat(ls)));
 }
 
-}  // namespace plafo::coil
+}  // namespace coilclient

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-namespace plafo::coil {
+namespace coilclient {
 
 // Inputs, in the order of the call (1 to 36, then 74 to 81 and 88).
 // USERDEFINEDFLUIDNAME (75) is never given: the call passes no text.
@@ -131,4 +131,4 @@ using LibraryFree = decltype(&CoilabFree);
 int CallDllv5(const Dllv5Arguments& in, Dllv5Results& out, Dllv5Entry entry = &DLLv5,
               LibraryFree release = &CoilabFree);
 
-}  // namespace plafo::coil
+}  // namespace coilclient

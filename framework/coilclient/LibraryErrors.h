@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace plafo::coil {
+namespace coilclient {
 
 struct LibraryErrorText {
     QString key;    // translation key of the meaning
@@ -22,4 +22,4 @@ LibraryErrorText DescribeLibraryError(int code);
 // looks a translation key up (TDM1::Txt).
 QString LibraryErrorMessage(int code, const std::function<QString(const QString& key)>& txt);
 
-}  // namespace plafo::coil
+}  // namespace coilclient

@@ -1,9 +1,9 @@
-#include "plafo/coil/Results.h"
+#include "framework/coilclient/Results.h"
 
-#include "plafo/coil/Arguments.h"
+#include "framework/coilclient/Arguments.h"
 #include "framework/numbers/Numbers.h"
 
-namespace plafo::coil {
+namespace coilclient {
 
 namespace {
 
@@ -152,4 +152,4 @@ Mybatterie MakeBatterie(const CoilCalculation& c)
 
 QString GlycolText(const QString& share) { return share.isEmpty() ? QString("0") : share; }
 
-}  // namespace plafo::coil
+}  // namespace coilclient

@@ -1,11 +1,11 @@
-#include "plafo/coil/Dllv5Call.h"
+#include "framework/coilclient/Dllv5Call.h"
 
 #include <QByteArray>
 
 #include <array>
 #include <memory>
 
-namespace plafo::coil {
+namespace coilclient {
 
 namespace {
 
@@ -62,4 +62,4 @@ int CallDllv5(const Dllv5Arguments& in, Dllv5Results& out, Dllv5Entry entry, Lib
     return result;
 }
 
-}  // namespace plafo::coil
+}  // namespace coilclient

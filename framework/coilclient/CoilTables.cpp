@@ -1,21 +1,12 @@
-#include "plafo/coil/CoilTables.h"
+#include "framework/coilclient/CoilTables.h"
 
 #include <array>
 
-namespace plafo::coil {
+namespace coilclient {
 
 namespace {
 
 const std::array<const char*, 4> kApplicationNames = {"HEATING", "COOLING", "CONDENSING", "EVAPORATING"};
-
-// Options 0 to 4 of the configuration window's coil module.
-const std::array<CoilOption, 5> kCoilOptions = {{
-    {{true, false, false, false}, Application::Heating, "-2"},
-    {{true, false, false, false}, Application::Heating, "-4"},
-    {{false, true, false, false}, Application::Cooling, "-4"},
-    {{false, false, true, false}, Application::Condensing, "-4DX"},
-    {{false, false, true, true}, Application::Evaporating, "-4DX"},
-}};
 
 // Library codes of the refrigerant list: R718 is 1, R22 to R507A follow the
 // library's numbering from 4, R32 is 20.
@@ -42,11 +33,6 @@ bool ApplicationOfName(const QString& name, Application& application)
         if (name == QLatin1String(kApplicationNames[static_cast<size_t>(i)]))
             return ApplicationOfItem(i, application);
     return false;
-}
-
-const CoilOption& CoilOptionOf(int option)
-{
-    return kCoilOptions[option >= 0 && option <= 4 ? static_cast<size_t>(option) : 1];
 }
 
 const QStringList& FluidItems(Application a)
@@ -172,4 +158,4 @@ QString ItemText(const QStringList& items, int index)
     return index >= 0 && index < items.size() ? items.at(index) : QString();
 }
 
-}  // namespace plafo::coil
+}  // namespace coilclient

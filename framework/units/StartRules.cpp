@@ -1,0 +1,103 @@
+#include "framework/units/StartRules.h"
+
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+
+namespace units {
+
+// ---- Inlet values -----------------------------------------------------------
+
+InletCheck CheckFlow(const QString& text, int limit)
+{
+    if (text.isEmpty())
+        return {true, false, text};
+    const std::optional<int> v = num::TryStrToInt(text);
+    if (!v)
+        return {false, false, text};  // a pasted text that is no whole number
+    if (*v > limit)
+        return {true, true, num::IntToStr(limit)};
+    return {true, false, text};
+}
+
+InletCheck CheckTemperature(const QString& text, int low, int high)
+{
+    const std::optional<int> v = num::TryStrToInt(text);
+    if (!v)
+        return {false, false, text};
+    if (*v < low || *v > high)
+        return {true, true, num::IntToStr(*v < low ? low : high)};
+    return {true, false, text};
+}
+
+InletCheck CheckHumidity(const QString& text, const QString& reset)
+{
+    const std::optional<int> v = num::TryStrToInt(text);
+    if (!v)
+        return {false, false, text};
+    if (*v < 0 || *v > 100)
+        return {true, true, reset};
+    return {true, false, text};
+}
+
+QString FlowInOtherUnit(const QString& text, bool toLs)
+{
+    const std::optional<int> v = num::TryStrToInt(text);
+    if (!v)
+        return QString();
+    return num::IntToStr(toLs ? num::M3hToLs(*v) : num::LsToM3h(*v));
+}
+
+int FlowLimitLs(int limitM3h) { return static_cast<int>(num::M3hToLs(limitM3h)); }
+
+AirInlet ReadInitialValues(const QString& section)
+{
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    AirInlet in;
+    in.debitPulsion = store.ReadString(section, "debitpulsion", "1000");
+    in.tempPulsion = store.ReadString(section, "Temppulsion", "-10");
+    in.hrPulsion = store.ReadString(section, "HRpulsion", "90");
+    in.debitExtraction = store.ReadString(section, "debitextraction", "1000");
+    in.tempExtraction = store.ReadString(section, "Tempextraction", "22");
+    in.hrExtraction = store.ReadString(section, "HRextraction", "40");
+    return in;
+}
+
+void StoreInitialValue(const QString& section, const char* valueName, const QString& text)
+{
+    platform::SettingsStore::User().WriteString(section, valueName, text);
+}
+
+// ---- Exchanger result of a model ------------------------------------------------
+
+ExchangerView ViewExchanger(const TJKV_INPUT& input, const TJKV_OUTPUT& output,
+                            const std::optional<FlowRange>& range)
+{
+    ExchangerView v;
+    const bool inRange = range && range->Contains(input[1]) && range->Contains(input[4]);
+    if (inRange && output.HasResult()) {
+        v.results = true;
+        v.rend1 = num::Fixed(output[17], 4, 1) + " % (w.b)";
+        v.rend2 = num::Fixed(output[16], 4, 1) + " % (d.b)";
+        const int elements[6] = {13, 14, 19, 26, 27, 32};
+        for (int i = 0; i < 6; ++i)
+            v.outlet[static_cast<size_t>(i)] = num::Fixed(output[elements[i]], 6, 1);
+    } else if (!output.HasResult()) {
+        v.note = inRange ? ExchangerView::Note::Unbalanced : ExchangerView::Note::OutOfRange;
+    }
+    return v;
+}
+
+// ---- Dealer box -------------------------------------------------------------------
+
+std::optional<QStringList> DealerLines()
+{
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    if (store.ReadString("Commun\\Dealer", "Showdealer", "no").toUpper() != "YES")
+        return std::nullopt;
+    QStringList lines;
+    for (int i = 1; i <= 8; ++i)
+        lines << store.ReadString("Commun\\Dealer", QString("Dealer%1").arg(i), QString());
+    return lines;
+}
+
+}  // namespace units
