@@ -1,6 +1,7 @@
 #include "printing/Impressions.h"
 
 #include "framework/DM1.h"
+#include "framework/platform/SettingsKeys.h"
 #include "printing/DescriptionMemo.h"
 #include "framework/numbers/Numbers.h"
 #include "printing/RecordingCanvas.h"
@@ -231,7 +232,7 @@ void TFrm_Impressions::PrintFramedText(int start, const QString& key, const std:
 QString TFrm_Impressions::AddressLine()
 {
     const platform::SettingsStore store = platform::SettingsStore::User();
-    const auto value = [&store](const char* name) { return store.ReadString("Commun\\User", name, QString()); };
+    const auto value = [&store](const char* name) { return store.ReadString(settingkeys::kUser, name, QString()); };
     return value("adresse1") + "  " + value("adresse2") + "  " + value("adresse3") + "  " + value("adresse4") +
            "  Tel." + value("tel") + "  Fax." + value("fax") + "  " + value("email");
 }

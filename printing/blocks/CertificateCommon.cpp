@@ -5,6 +5,7 @@
 #include "printing/blocks/OfferBlocks.h"
 
 #include "framework/DM1.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/Pictures.h"
 #include "framework/Fonts.h"
 #include "framework/platform/Settings.h"
@@ -147,7 +148,7 @@ void PrintCertificateHeader(TFrm_Impressions& form, const OfferContext& offer, i
 {
     PrintCanvas& c = form.Canvas();
     const platform::SettingsStore store = platform::SettingsStore::User();
-    QString logo = store.ReadString("Commun\\Path", "logopathPrint", QString());
+    QString logo = store.ReadString(settingkeys::kPath, "logopathPrint", QString());
     if (logo.isEmpty())
         logo = ProgramPicture(offer.dm, "logoPrint.bmp");
     c.StretchDraw(50, L + 11, 182, L + 40, CanvasPicture::FromFile(logo, true));
@@ -157,7 +158,7 @@ void PrintCertificateHeader(TFrm_Impressions& form, const OfferContext& offer, i
     for (int i = 0; i < 4; ++i) {
         const int y = L + 12 + 8 * i;
         c.DrawText(250, y, 430, y + 1, HAlign::Right, VAlign::Top,
-                   store.ReadString("Commun\\User", QString("adresse%1").arg(i + 1), QString()));
+                   store.ReadString(settingkeys::kUser, QString("adresse%1").arg(i + 1), QString()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "printing/blocks/CertificateBlocks.h"
 
 #include "framework/DM1.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/platform/Settings.h"
 
 #include <QVector>
@@ -28,7 +29,7 @@ QVector<Lot6Line> LinesOf(TDM1& dm, const CertificateRow& row, Lot6Layout layout
     const auto text = [&dm](const char* key) { return dm.Txt(key); };
     const auto value = [&row](const char* column) { return row.Text(column); };
     const auto translated = [&dm, &row](const char* column) { return GetTranslatedStr(dm, row.Text(column)); };
-    const QString web = platform::SettingsStore::User().ReadString("Commun\\User", "Web", QString());
+    const QString web = platform::SettingsStore::User().ReadString(settingkeys::kUser, "Web", QString());
     const QString atReference = "@ " + text("txt0736");
     const QStringList sides = {text("txt0358"), text("txt0359")};
     const QString wpms = QString::fromUtf8(" (W/(m³/s))");

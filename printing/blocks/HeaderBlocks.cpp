@@ -3,6 +3,7 @@
 #include "printing/blocks/OfferBlocks.h"
 
 #include "framework/DM1.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
 #include "framework/platform/Settings.h"
@@ -40,10 +41,10 @@ void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QSt
     PrintCanvas& c = form.Canvas();
     const PageGrid& grid = c.Grid();
     const platform::SettingsStore store = platform::SettingsStore::User();
-    const auto lastOffre = [&store](const char* name) { return store.ReadString("Commun\\LastOffre", name, QString()); };
+    const auto lastOffre = [&store](const char* name) { return store.ReadString(settingkeys::kLastOffre, name, QString()); };
     form.LigneBloc = s;
 
-    QString logo = store.ReadString("Commun\\Path", "logopathPrint", QString());
+    QString logo = store.ReadString(settingkeys::kPath, "logopathPrint", QString());
     if (logo.isEmpty())
         logo = ProgramPicture(dm, "logoPrint.bmp");
     c.StretchDraw(30, s + 1, 162, s + 30, CanvasPicture::FromFile(logo, true));
@@ -62,7 +63,7 @@ void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QSt
     form.LigneSuivante = form.LigneBloc = s + 30;
     form.SetBlockFont();
     c.Rectangle(30, s + 30, 450, s + 68);
-    const bool crm = store.ReadInteger("CrmSQL", "LinkedWithCRMVMG", 0) != 0;
+    const bool crm = store.ReadInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0) != 0;
     QString contact = lastOffre("NomContact");
     if (crm) {
         const QString first = lastOffre("PrenomContact");
@@ -75,7 +76,7 @@ void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QSt
     c.TextOut(35, s + 42, LabelOf(dm, "txt0068"));
     c.TextOut(100, s + 42, contact);
     c.TextOut(300, s + 42, LabelOf(dm, "txt0081"));
-    c.TextOut(350, s + 42, store.ReadString("Commun\\User", "username", QString()));
+    c.TextOut(350, s + 42, store.ReadString(settingkeys::kUser, "username", QString()));
     if (crm) {
         c.TextOut(200, s + 34, "Fax :");
         c.TextOut(220, s + 34, lastOffre("FaxContact"));

@@ -65,6 +65,7 @@ void ConnectWindows(TFrm_Menu& menu)
     SetFanWindowDialogs(std::move(fanDialogs));
 
     // The offer dialogs print the open configuration and write its CSV pair.
+    print::SetConfigurationSource(OpenConfigurationModel);
     InstallImpressionsOutput(print::PlafoOfferDriver, print::PlafoOfferCsv);
 }
 

@@ -2,6 +2,7 @@
 
 #include "plafo/calc/Components.h"
 #include "framework/coilclient/Catalogue.h"
+#include "framework/platform/SettingsKeys.h"
 #include "plafo/coil/CoilOptions.h"
 #include "framework/coilclient/LibraryErrors.h"
 #include "framework/coilclient/NumericKeys.h"
@@ -254,7 +255,7 @@ void TFrm_HRplBA_batteries::BuildSpecialCoilPanel()
 
 void TFrm_HRplBA_batteries::FormCreate()
 {
-    crm_ = platform::SettingsStore::User().ReadInteger("CrmSQL", "LinkedWithCRMVMG", 0) == 1;
+    crm_ = platform::SettingsStore::User().ReadInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0) == 1;
     SpeedButton2->setVisible(crm_);
     // The coil list is filled by the activation, with the module's coils.
     Image1->setPixmap(LogoPicture("logopathAbout", "logoAbout.bmp", Image1->size()));
@@ -432,7 +433,7 @@ void TFrm_HRplBA_batteries::BitBtnWithColor1Click() { SetModalResult(controls::m
 
 void TFrm_HRplBA_batteries::Langue()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
     setWindowTitle(Txt("txt0667"));
     wwRadioGroup1->SetCaption(Txt("txt0148"));
     for (int i = 0; i < 4; ++i)

@@ -1,6 +1,7 @@
 #include "plafo/DetailHR.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
@@ -157,7 +158,7 @@ TFrm_detail_HR::TFrm_detail_HR(QWidget* owner) : Form(owner)
 void TFrm_detail_HR::FormActivate()
 {
     const platform::SettingsStore store = platform::SettingsStore::User();
-    DM1->LangueId = store.ReadInteger("Commun\\User", "Languageid", 1);
+    DM1->LangueId = store.ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
     DM1->PatmDetail = num::AsSingle(num::StrToFloatDef(store.ReadString(InitialValues(), "Patm", "1013"), 1013));
     EditPatm->setText(num::FloatToStr(DM1->PatmDetail));
     setWindowTitle(DM1->Txt("txt0478"));

@@ -28,6 +28,7 @@
 #pragma once
 
 #include "plafo/FanWindow.h"
+#include "plafo/calc/FanLibrary.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,50 +39,6 @@
 #include <optional>
 
 namespace plafo {
-
-// The library's two entries. The program uses the library it is linked
-// against; tests install others.
-struct FanSoundLibrary {
-    std::function<int(const char* const* path)> setXmlPath;
-    std::function<int(const char* request, char** reply)> calculate;
-};
-// The linked library.
-FanSoundLibrary LinkedFanSoundLibrary();
-// Installs `library` (an empty member: the linked entry) and returns the
-// previous one.
-FanSoundLibrary SetFanSoundLibrary(FanSoundLibrary library);
-
-// Size of the reply buffer the program gives the library.
-inline constexpr int kFanLibraryReplySize = 40000;
-// Fields of a reply the window keeps.
-inline constexpr int kFanLibraryFields = 29;
-
-// The request text. `paTot`: the rating's total static pressure (a whole
-// number text); `flow`: the duty flow, m³/h, as the window shows it.
-QString FanLibraryRequest(const QString& motor, double patm, double airTemp, const QString& paTot, float internePdc,
-                          const QString& flow);
-
-// The fields of a reply: its text split at each ";", the text after the
-// last ";" left out, at most the first 29 kept, "." turned into ",".
-QStringList FanLibraryReplyFields(const QByteArray& reply);
-
-// The two spectra of a reply's fields, dB per band; none when a field of 11
-// to 26 is missing or not a number.
-struct FanLibrarySpectra {
-    std::array<float, kBands> first{}, second{};
-};
-std::optional<FanLibrarySpectra> FanLibrarySpectraOf(const QStringList& fields);
-
-// The fan's sound power per band: the energy sum of the two spectra.
-std::array<float, kBands> FanLibraryPower(const FanLibrarySpectra& spectra);
-
-// The sound panel for the two spectra and the room attenuation z.
-FanSound EcFanSound(const FanLibrarySpectra& spectra, float z);
-
-// Calls the installed library for `request` with the data in `folder`: the
-// spectra, or none with a NoSoundData issue naming `motor` and the failure.
-std::optional<FanLibrarySpectra> CallFanSoundLibrary(const QString& folder, const QString& request,
-                                                     const QString& motor, CalcIssues& issues);
 
 // The EC fan window.
 class TFrm_Detail_ZOVEBM : public FanWindowBase {

@@ -1,6 +1,7 @@
 #include "plafo/HeaterWindows.h"
 
 #include "framework/DM1.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/controls/Make.h"
 #include "framework/controls/FlowFields.h"
 #include "framework/numbers/Numbers.h"
@@ -88,7 +89,7 @@ void HeaterWindow::Fill(const MySING& heater, const QString& caption)
 
 void HeaterWindow::FormActivate()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
     Label6->setText(dm_.Txt("txt0536"));
     Label9->setText(dm_.Txt("txt0331"));
     Label11->setText(dm_.Txt("txt0471"));

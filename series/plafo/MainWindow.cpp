@@ -7,6 +7,7 @@
 #include "plafo/config/ModelKeys.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/controls/Guard.h"
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
@@ -492,7 +493,7 @@ void TFrm_Main::TakeBuiltChoices()
 
 void TFrm_Main::Langue()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1);
+    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
     const auto txt = [this](const char* key) { return dm_.Txt(key); };
     const auto framed = [&txt](const char* key) { return " " + txt(key) + " "; };
     setWindowTitle(txt("txt0544") + " Serie");

@@ -9,6 +9,7 @@
 #include "plafo/config/QualityCode.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -22,7 +23,7 @@ namespace plafo {
 
 namespace {
 
-const QString kUser = "Commun\\User";
+using settingkeys::kUser;
 
 }  // namespace
 
@@ -152,7 +153,7 @@ void TFrm_Main::BitBtnWithColor1Click()
     dm_.TotalOffre = static_cast<float>(total);
     OfferRequest request;
     request.grossPrice = model_.offerTotalText;
-    request.crm = store.ReadInteger("CrmSQL", "LinkedWithCRMVMG", 0) == 1;
+    request.crm = store.ReadInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0) == 1;
     if (const auto& hook = InstalledConfigurationHooks().offerDialog)
         hook(*this, request);
 }

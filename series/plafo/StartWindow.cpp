@@ -1,6 +1,7 @@
 #include "plafo/StartWindow.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/platform/SettingsKeys.h"
 #include "framework/controls/Guard.h"
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
@@ -32,7 +33,7 @@ namespace plafo {
 
 namespace {
 
-const QString kUser = "Commun\\User";
+using settingkeys::kUser;
 const QString kHumidityMessage = "   0 < % < 100   ";
 
 QString InitialValues() { return DM1->Profile().Section("InitialValues"); }
@@ -310,7 +311,7 @@ void TFrm_Menu::FormActivate()
 
 void TFrm_Menu::Langue()
 {
-    DM1->LangueId = platform::SettingsStore::User().ReadInteger(kUser, "Languageid", 1);
+    DM1->LangueId = platform::SettingsStore::User().ReadInteger(kUser, settingkeys::kLanguageId, 1);
     const auto txt = [](const char* key) { return DM1->Txt(key); };
     QString caption = DM1->SeriesCaption();
     if (DM1->Env().developmentRun)
@@ -387,7 +388,8 @@ void TFrm_Menu::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char*
     if (DM1->DebitLS != inLs)
         return;
     QLineEdit* edit = inLs ? ls : m3h;
-    const int limit = inLs ? units::FlowLimitLs(FlowLimit) : FlowLimit;
+    const int flowLimit = DM1->Profile().flowLimit;
+    const int limit = inLs ? units::FlowLimitLs(flowLimit) : flowLimit;
     const units::InletCheck check = units::CheckFlow(edit->text(), limit);
     if (!check.accepted)
         return;  // a pasted text that is no whole number: nothing stored

@@ -56,9 +56,6 @@ std::optional<units::FlowRange> ModelFlowRange(const QString& modelKey);
 
 // ---- Inlet edits ------------------------------------------------------------
 
-// Highest flow of this program, m³/h.
-constexpr int FlowLimit = 1050;
-
 // ---- The window -------------------------------------------------------------
 
 class TFrm_Menu : public controls::Form {

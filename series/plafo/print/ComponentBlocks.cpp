@@ -6,6 +6,7 @@
 #include "plafo/print/UnitPages.h"
 
 #include "framework/DM1.h"
+#include "plafo/calc/Slots.h"
 #include "printing/DescriptionMemo.h"
 #include "framework/numbers/Numbers.h"
 
@@ -16,8 +17,6 @@ using namespace printing;
 namespace {
 
 // Component records (their numbering in the air paths).
-constexpr size_t kAU = 0, kAUCT = 1, kERFresh = 3, kSRFresh = 6, kERExhaust = 10, kSRExhaust = 13, kVK = 14;
-constexpr size_t kFilterExtract = 15, kFilterSupply = 16;
 
 bool Is(const MySING& record, const char* code)
 {
@@ -128,8 +127,8 @@ void PrintfiltreHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int sta
     RightText(c, 380, cl + 2, dm.Txt("txt0358"));
     RightText(c, 420, cl + 2, dm.Txt("txt0359"));
     c.Font.underline = false;
-    FilterRows(c, dm, dm.SingTab[kFilterSupply], cl + 12, 380);
-    FilterRows(c, dm, dm.SingTab[kFilterExtract], cl + 44, 420);
+    FilterRows(c, dm, Sing(dm.SingTab, Slot::SupplyFilter), cl + 12, 380);
+    FilterRows(c, dm, Sing(dm.SingTab, Slot::ExhaustFilter), cl + 44, 420);
     Finish(form, cl + 74);
 }
 
@@ -137,8 +136,8 @@ void PrintERSRHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start
 {
     TDM1& dm = offer.dm;
     const auto& t = dm.SingTab;
-    const QString inlet = ConnectionText(dm, t[kERFresh], t[kERExhaust], "ER", "txt0347");
-    const QString outlet = ConnectionText(dm, t[kSRExhaust], t[kSRFresh], "SR", "txt0348");
+    const QString inlet = ConnectionText(dm, Sing(t, Slot::ERFresh), Sing(t, Slot::ERExhaust), "ER", "txt0347");
+    const QString outlet = ConnectionText(dm, Sing(t, Slot::SRExhaust), Sing(t, Slot::SRFresh), "SR", "txt0348");
     if (inlet.isEmpty() && outlet.isEmpty()) {
         form.LigneSuivante = form.LigneBloc = start;
         return;
@@ -168,11 +167,11 @@ void PrintAUVKHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start
     form.LigneBloc = start;
     OneLineFrame(form, start);
     int x = 35;
-    if (!t[kAU].sing.isEmpty() || !t[kAUCT].sing.isEmpty()) {
+    if (!Sing(t, Slot::AU).sing.isEmpty() || !Sing(t, Slot::AUCT).sing.isEmpty()) {
         c.TextOut(x, start + 4, dm.Txt("txt0351") + " - AU");
         x = 235;
     }
-    if (!t[kVK].sing.isEmpty())
+    if (!Sing(t, Slot::VK).sing.isEmpty())
         c.TextOut(x, start + 4, dm.Txt("txt0352") + " - VK");
     Finish(form, start + 18);
 }

@@ -6,6 +6,7 @@
 #include "plafo/print/PlafoOffer.h"
 
 #include "framework/DM1.h"
+#include "framework/platform/SettingsKeys.h"
 #include "plafo/print/OfferBlocks.h"
 #include "framework/platform/Settings.h"
 #include "plafo/print/UnitBlocks.h"
@@ -136,7 +137,7 @@ void PrintOffreHRplPDF(TFrm_Impressions& f, const PlafoOffer& o, const QString& 
                        bool NS, bool LOT6, bool GRAPHLOT6)
 {
     TDM1& dm = o.dm;
-    dm.LangueId = std::max(1, platform::SettingsStore::User().ReadInteger("Commun\\User", "Languageid", 1));
+    dm.LangueId = std::max(1, platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1));
     f.Properties.title = choix;
     const HeaderHook header(f, o);
     const bool unitDocument = nochoix == Offer || nochoix == TechnicalSheet || nochoix == OrderForm;

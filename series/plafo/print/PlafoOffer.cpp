@@ -3,20 +3,18 @@
 #include "plafo/print/UnitBlocks.h"
 
 #include "framework/DM1.h"
-#include "plafo/MainWindow.h"
+#include "plafo/calc/Slots.h"
 #include "plafo/config/ModelKeys.h"
 
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace plafo::print {
 
 using printing::PrintError;
 
 namespace {
-
-// Records of the electric heaters among the fresh-air components.
-constexpr size_t kPreHeater = 7;
-constexpr size_t kPostHeater = 8;
 
 // The 450 and 450 BE units, indoor and outdoor.
 bool Is450Eco(const QString& modele)
@@ -30,12 +28,12 @@ bool Is450Eco(const QString& modele)
 
 const MySING& PlafoOffer::PreHeater() const
 {
-    return dm.SingTab[kPreHeater];
+    return Sing(dm.SingTab, Slot::PreHeater);
 }
 
 const MySING& PlafoOffer::PostHeater() const
 {
-    return dm.SingTab[kPostHeater];
+    return Sing(dm.SingTab, Slot::PostHeater);
 }
 
 printing::ElectricHeaters PlafoOffer::Heaters() const
@@ -66,9 +64,24 @@ QString ExchangerKey(const QString& modele)
 
 // ---- What the program installs ---------------------------------------------------------------
 
+namespace {
+
+ConfigurationSource& configurationSource()
+{
+    static ConfigurationSource source;
+    return source;
+}
+
+}  // namespace
+
+ConfigurationSource SetConfigurationSource(ConfigurationSource source)
+{
+    return std::exchange(configurationSource(), std::move(source));
+}
+
 PlafoOffer OpenPlafoOffer(TFrm_Impressions& form)
 {
-    const config::ConfigModel* config = OpenConfigurationModel();
+    const config::ConfigModel* config = configurationSource() ? configurationSource()() : nullptr;
     if (!config)
         throw PrintError(QCoreApplication::translate(
             "plafo::print::PlafoOffer", "No unit is being configured: open the unit's configuration to print its offer."));

@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class TDM1;
 struct MySING;
 
@@ -79,8 +81,13 @@ void PrintOffreHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, const QS
 void ExportOffreCSV(const PlafoOffer& offer, const QString& FileNamePath);
 
 // ---- What the program installs ---------------------------------------------------------------
-// The offer of the open configuration window, with the form's data module.
-// Throws PrintError when no configuration window is open.
+// Where the offer finds the configuration being printed: the program hands
+// in the open configuration window's model (none while no window is open).
+// The printing knows no window. Returns the previous source.
+using ConfigurationSource = std::function<const config::ConfigModel*()>;
+ConfigurationSource SetConfigurationSource(ConfigurationSource source);
+// The offer of the open configuration, with the form's data module.
+// Throws PrintError when no configuration is open.
 PlafoOffer OpenPlafoOffer(TFrm_Impressions& form);
 // The driver and the CSV export on the open configuration, in the shape
 // InstallImpressionsOutput takes them.

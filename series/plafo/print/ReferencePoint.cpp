@@ -3,7 +3,7 @@
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
-#include "plafo/FanWindow.h"
+#include "plafo/calc/FanRun.h"
 #include "plafo/calc/Components.h"
 
 namespace plafo::print {

@@ -71,6 +71,7 @@ struct OpenConfiguration {
         window = std::make_unique<plafo::TFrm_Main>(*DM1, *menu);
         window->show();
         previous = SetOfferPrintFormFactory({});
+        plafo::print::SetConfigurationSource(plafo::OpenConfigurationModel);
         InstallImpressionsOutput(plafo::print::PlafoOfferDriver, plafo::print::PlafoOfferCsv);
     }
     ~OpenConfiguration()

@@ -93,7 +93,7 @@ TEST(StartRules, InletChecks)
 
 TEST(StartRules, FlowUnitConversions)
 {
-    EXPECT_EQ(units::FlowLimitLs(plafo::FlowLimit), 292);
+    EXPECT_EQ(units::FlowLimitLs(profiles::PlafoQV().flowLimit), 292);
     EXPECT_EQ(units::FlowInOtherUnit("1050", true), "292");
     EXPECT_EQ(units::FlowInOtherUnit("1051", true), "292");
     EXPECT_EQ(units::FlowInOtherUnit("292", false), "1051");
