@@ -6,7 +6,7 @@ function(velmora_program name)
   add_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${VELMORA_PROGRAMS_DIR}/${name})
-  target_link_libraries(${name} PRIVATE velmora_framework)
+  target_link_libraries(${name} PRIVATE velmora_dialogs)
   add_dependencies(${name} velmora_data)
 endfunction()
 
