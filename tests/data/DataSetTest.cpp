@@ -179,6 +179,71 @@ TEST_F(DataSetTest, EveryKeyOfTheSeriesHasAnEnglishText)
     EXPECT_FALSE(column("shared", "SELECT NOTXT FROM languages00 WHERE PlafoQV IS NULL OR PlafoQV = ''").isEmpty());
 }
 
+// The programs show every text in the user's language: a key a program uses
+// needs a text in English, French, Dutch and German (a missing one shows the
+// English text on a French screen). The programs' series columns are those of
+// languages00; the families without series columns are used whole.
+TEST_F(DataSetTest, EveryKeyAProgramUsesHasATextInTheFourLanguages)
+{
+    QStringList programs;
+    const QSqlRecord keyTable = QSqlDatabase::database("shared").record("languages00");
+    for (int i = 0; i < keyTable.count(); ++i)
+        if (keyTable.fieldName(i) != "NOTXT")
+            programs << keyTable.fieldName(i);
+    ASSERT_FALSE(programs.isEmpty());
+
+    struct Family {
+        QString name, key;
+        bool bySeries;
+    };
+    const std::vector<Family> families = {
+        {"languages", "NOTXT", true},   {"description", "MODEL", true}, {"listeoptions", "NUM", true},
+        {"absorption", "NUM", false},   {"livraison", "ID", false},     {"payement", "ID", false},
+    };
+    const QStringList languages = {"English", "French", "Dutch", "German"};
+    std::map<QString, QStringList> missing;  // "family key" -> languages without a text
+    for (const Family& f : families) {
+        const QSqlRecord record = QSqlDatabase::database("shared").record(f.name + "00");
+        QStringList marks;
+        for (const QString& program : programs)
+            if (f.bySeries && record.contains(program))
+                marks << QString("k.%1 <> ''").arg(program);
+        QString used = marks.isEmpty() ? QString("1") : "(" + marks.join(" OR ") + ")";
+        if (f.name == "languages")
+            used += QString(" AND k.NOTXT <> '%1'").arg(kKeyWithoutText);
+        EXPECT_FALSE(column("shared", QString("SELECT k.%1 FROM %2 k WHERE %3").arg(f.key, f.name + "00", used))
+                         .isEmpty())
+            << f.name.toStdString();
+        for (int n = 1; n <= 4; ++n) {
+            const QString table = f.name + QString::number(n).rightJustified(2, '0');
+            for (const QString& key :
+                 column("shared", QString("SELECT k.%1 FROM %2 k LEFT JOIN %3 t ON t.%1 = k.%1 "
+                                          "WHERE %4 AND (t.LANGUE IS NULL OR TRIM(t.LANGUE) = '') ORDER BY k.%1")
+                                      .arg(f.key, f.name + "00", table, used)))
+                missing[f.name + " " + key] << languages[n - 1];
+        }
+    }
+    QStringList report;
+    for (const auto& [key, langs] : missing)
+        report << key + ": " + langs.join(", ");
+    EXPECT_TRUE(report.isEmpty()) << report.size() << " keys lack texts:\n" << report.join("\n").toStdString();
+}
+
+// A description is printed line by line beside the others of the offer: a
+// translation with fewer or more lines than the English text has lost or
+// split a line.
+TEST_F(DataSetTest, EveryDescriptionHasTheLinesOfTheEnglishText)
+{
+    for (int n = 2; n <= 4; ++n) {
+        const QString table = "description" + QString::number(n).rightJustified(2, '0');
+        for (const Row& r : rows("shared", QString("SELECT e.MODEL, e.LANGUE, t.LANGUE FROM description01 e "
+                                                   "JOIN %1 t ON t.MODEL = e.MODEL")
+                                               .arg(table)))
+            EXPECT_EQ(r[2].toString().count('\n'), r[1].toString().count('\n'))
+                << table.toStdString() << " " << r[0].toString().toStdString();
+    }
+}
+
 TEST_F(DataSetTest, EveryModelHasAValidFlowRange)
 {
     for (const Row& r : rows("series", "SELECT MODELE, DEBITMIN, DEBITMAX FROM HR")) {

@@ -205,6 +205,9 @@ TEST(OfferDriver, DocumentLanguageIsTheUsersSetting)
 {
     OfferFixture f;
     platform::SettingsStore::User().WriteInteger("Commun\\User", "Languageid", 2);
+    // The data set has every text in French: its copy here loses one.
+    QSqlQuery q(f.dm().SharedDb());
+    ASSERT_TRUE(q.exec("DELETE FROM languages02 WHERE NOTXT = 'txt0354'"));
     const RecordingCanvas& rec = f.Print(2, "Bon de commande");
     EXPECT_EQ(f.dm().LangueId, 2);
     EXPECT_EQ(rec.PositionOf(QString::fromUtf8("Société :")), At(35, 44));
