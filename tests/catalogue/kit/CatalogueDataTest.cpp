@@ -1,4 +1,5 @@
 #include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/CatalogueOptions.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -104,4 +105,28 @@ TEST(CatalogueData, StringToPWideChar)
     EXPECT_TRUE(StringToPWideChar("").empty());
     EXPECT_EQ(StringToPWideChar(QString::fromUtf8("m\u00b3/h")), L"m\u00b3/h");
     EXPECT_THROW(StringToPWideChar(QString(QChar(0xD800))), std::runtime_error);
+}
+
+TEST(CatalogueOptions, SizeTextAndFixedRules)
+{
+    EXPECT_EQ(SizeText("OVWT05"), "5");
+    EXPECT_EQ(SizeText("OVWT26"), "26");
+    EXPECT_EQ(SizeText("OVWTu 08"), "8");
+    EXPECT_EQ(SizeText("OVWT"), "");
+    EXPECT_EQ(SizeText("X00"), "0");
+
+    Mybatterie post, boxA, boxB;
+    post.NVapplication = "COOLING";
+    const Mybatterie* coils[] = {&post, &boxA, &boxB};
+    EXPECT_FALSE(AnyCoilHeats(coils));
+    boxB.NVapplication = "CONDENSING";
+    EXPECT_TRUE(AnyCoilHeats(coils));
+
+    const OptionPickerSetup heats = OptionSetup("OVWT13", true);
+    EXPECT_EQ(heats.sizeCode, "13");
+    EXPECT_TRUE(heats.priceOnRequest);
+    EXPECT_TRUE(heats.preselected.contains(kCoilKitOption));
+    EXPECT_TRUE(heats.preselectedInBase.contains(kCoilKitOption));
+    EXPECT_TRUE(heats.preselectedInBase.contains(kCommissioningOption));
+    EXPECT_FALSE(OptionSetup("OVWT13", false).preselectedInBase.contains(kCoilKitOption));
 }
