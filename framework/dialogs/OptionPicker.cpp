@@ -211,7 +211,15 @@ OptionRow TFrm_Options::MakeRow(const OptionCatalogueRow& c, const UserPrices& p
     r.monte = c.monte;
     r.langue = c.code + " " + dm_.Text(TextFamily::ListeOptions, QString::number(c.num));
     r.net = c.net ? dm_.Txt("txt0108") : QString();
-    r.prixdev = MoneyText(PriceInCurrency(num::StrToFloat(c.prix), prices, c.net), prices.decimals);
+    if (setup_.priceOnRequest) {
+        const std::optional<double> list = num::TryStrToFloat(c.prix);
+        if (!list || *list <= 0)
+            r.prixdev = dm_.Txt("txt0715").left(7);
+        else
+            r.prixdev = MoneyText(PriceInCurrency(*list, prices, c.net), prices.decimals);
+    } else {
+        r.prixdev = MoneyText(PriceInCurrency(num::StrToFloat(c.prix), prices, c.net), prices.decimals);
+    }
     r.url = dm_.OptionUrl(c.num);
     return r;
 }
@@ -224,7 +232,7 @@ void TFrm_Options::Rebuild()
         OptionRow r = MakeRow(c, prices);  // a price that is no number stops the list here
         if (setup_.preselected.contains(r.id)) {
             r.qty = "1";
-            r.base = false;
+            r.base = setup_.preselectedInBase.contains(r.id);
         }
         scratch_.Append(r);
     }

@@ -73,7 +73,13 @@ private:
 // What the program's configuration gives the picker.
 struct OptionPickerSetup {
     QString sizeCode;         // size code of the model ("3", "4", ...)
-    QStringList preselected;  // article codes proposed with quantity 1
+    QStringList preselected;  // option ids proposed with quantity 1
+    // Of the preselected ids, those proposed as part of the base unit.
+    QStringList preselectedInBase;
+    // Catalogue programs price an option of list price 0 or less, or one
+    // whose list price is no number, "on request" (the text of "txt0715",
+    // 7 characters at most) and go on; the others stop at a bad price.
+    bool priceOnRequest = false;
 };
 
 class TFrm_Options : public controls::Form {

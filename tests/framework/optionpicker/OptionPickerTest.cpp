@@ -180,3 +180,26 @@ TEST(OptionPicker, APriceThatIsNoNumberStopsTheList)
     EXPECT_EQ(RowOf(p, "510110"), -1);
     EXPECT_GE(RowOf(p, "510042"), 0);  // RC-TOUCH comes before SENS-CO2
 }
+
+// The catalogue programs' setup: options without a list price, or with one
+// that is no number, are priced on request and the list goes on; a fixed row
+// can be proposed as part of the base unit.
+TEST(OptionPicker, PriceOnRequestAndPreselectedBaseRows)
+{
+    ProgramTree tree;
+    QSqlQuery q(DM1->SharedDb());
+    ASSERT_TRUE(q.exec("UPDATE listeoptions00 SET PRIX = 'abc' WHERE ID = '510096'"));
+    ASSERT_TRUE(q.exec("UPDATE listeoptions00 SET PRIX = '0' WHERE ID = '510042'"));
+    OptionPickerSetup setup{"6", {"510097", "370005"}, {"510097"}, true};
+    TFrm_Options p(*DM1, setup);
+    p.Activate();
+    ASSERT_EQ(p.Rows().size(), NumbersOfSize("6").size());
+    const QString onRequest = DM1->Txt("txt0715").left(7);
+    EXPECT_EQ(p.Rows()[RowOf(p, "510096")].prixdev, onRequest);
+    EXPECT_EQ(p.Rows()[RowOf(p, "510042")].prixdev, onRequest);
+    EXPECT_EQ(p.Rows()[RowOf(p, "510097")].qty, "1");
+    EXPECT_TRUE(p.Rows()[RowOf(p, "510097")].base);
+    // A net-priced row is never part of the base unit, preselected or not.
+    EXPECT_EQ(p.Rows()[RowOf(p, "370005")].qty, "1");
+    EXPECT_FALSE(p.Rows()[RowOf(p, "370005")].base);
+}

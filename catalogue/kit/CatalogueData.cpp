@@ -1,0 +1,120 @@
+#include "catalogue/kit/CatalogueData.h"
+
+#include "framework/numbers/Numbers.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <optional>
+
+namespace catalogue {
+
+namespace {
+
+struct FanRange {
+    std::optional<float> min, max, lim;
+};
+
+std::optional<float> Limit(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    const std::optional<double> v = num::TryStrToFloat(value.toString().trimmed());
+    if (!v)
+        return std::nullopt;
+    return num::AsSingle(*v);
+}
+
+QSqlQuery Run(QSqlDatabase db, const QString& sql, const QStringList& values = {})
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw CatalogueDataError(sql + ": " + q.lastError().text());
+    for (const QString& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw CatalogueDataError(sql + ": " + q.lastError().text());
+    return q;
+}
+
+void Widen(float& target, std::optional<float> value, bool smaller, bool& seen)
+{
+    if (!value)
+        return;
+    target = !seen ? *value : (smaller ? std::min(target, *value) : std::max(target, *value));
+    seen = true;
+}
+
+}  // namespace
+
+SupplyFanLimits SupplyFanLimits::Load(QSqlDatabase series, QSqlDatabase shared)
+{
+    QHash<QString, FanRange> fans;
+    QSqlQuery f = Run(shared, "SELECT CODEID, GRAPHMIN, GRAPHMAX, debitlim FROM Fan_ecm");
+    while (f.next())
+        fans.insert(f.value(0).toString(), {Limit(f.value(1)), Limit(f.value(2)), Limit(f.value(3))});
+
+    SupplyFanLimits result;
+    struct Seen {
+        bool min = false, max = false, lim = false;
+    };
+    QHash<QString, Seen> seen;
+    QSqlQuery hr = Run(series, "SELECT MODELE, MAPPING FROM HR WHERE FLUX = ?", {kSupplyFlux});
+    bool anyMax = false;
+    while (hr.next()) {
+        const QString model = hr.value(0).toString();
+        ModelFlows& m = result.models_[model];
+        Seen& s = seen[model];
+        const auto fan = fans.constFind(hr.value(1).toString());
+        if (fan == fans.constEnd())
+            continue;
+        Widen(m.gmin, fan->min, true, s.min);
+        Widen(m.gmax, fan->max, false, s.max);
+        Widen(m.lim, fan->lim, false, s.lim);
+        Widen(result.overallMax_, fan->max, false, anyMax);
+    }
+    return result;
+}
+
+float SupplyFanLimits::GetModelFlowLimit(FlowLimit kind, const QString& model) const
+{
+    const ModelFlows m = Model(model);
+    switch (kind) {
+    case FlowLimit::Min:
+        return m.gmin;
+    case FlowLimit::Max:
+        return m.gmax;
+    case FlowLimit::Lim:
+        return m.lim;
+    }
+    return 0;
+}
+
+ModelFlows SupplyFanLimits::Model(const QString& model) const { return models_.value(model); }
+
+QString Quoted(const QString& text)
+{
+    QString inner = text;
+    inner.replace('\'', "''");
+    return '\'' + inner + '\'';
+}
+
+QString HrFilter(const QString& rotorType, const QString& fanCode, const QString& airPath)
+{
+    return "(ROTORtype=" + Quoted(rotorType) + ") and (FANtype=" + Quoted(fanCode) + ") and (FLUX=" +
+           Quoted(airPath) + ")";
+}
+
+std::wstring StringToPWideChar(const QString& stringVar)
+{
+    if (stringVar.isEmpty())
+        return {};
+    const std::wstring wide = stringVar.toStdWString();
+    if (QString::fromStdWString(wide) != stringVar || !stringVar.isValidUtf16())
+        throw std::runtime_error("Conversion from string to PWideChar failed!");
+    return wide;
+}
+
+}  // namespace catalogue

@@ -1,0 +1,84 @@
+// What the data module of a catalogue program adds to the framework's: the
+// flow limits of the models' supply-side fans (the start window's chart),
+// the filter of the model table `HR`, the rotary-wheel calculation entries
+// (empty in a catalogue program: every performance value comes from
+// tables) and the conversion of a text for the callers that need a wide,
+// zero-terminated one.
+#pragma once
+
+#include "catalogue/kit/FlowRangeChart.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace catalogue {
+
+// A query of the catalogue data that failed; the message names the query
+// and the database's own words.
+class CatalogueDataError : public std::runtime_error {
+public:
+    explicit CatalogueDataError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Air path of the supply side in table HR (column FLUX).
+inline const QString kSupplyFlux = QStringLiteral("PULSION");
+
+enum class FlowLimit { Min, Max, Lim };
+
+// The flow limits of the supply-side fans of every model of a series: the
+// rows of `HR` with FLUX "PULSION", joined on MAPPING to the fans of the
+// shared table `Fan_ecm` (GRAPHMIN, GRAPHMAX, debitlim, held as text). Read
+// once per chart; a value that is not a number is no limit.
+class SupplyFanLimits {
+public:
+    // Throws CatalogueDataError when a query fails.
+    static SupplyFanLimits Load(QSqlDatabase series, QSqlDatabase shared);
+
+    // GetModelFlowLimit: the smallest minimum ("Min"), the largest maximum
+    // ("Max") or the largest recommended limit ("Lim") over the model's
+    // supply-side fans; 0 for a model without rows or fans.
+    float GetModelFlowLimit(FlowLimit kind, const QString& model) const;
+    ModelFlows Model(const QString& model) const;
+    // The largest maximum over every model of the series (0 without rows).
+    float OverallMax() const { return overallMax_; }
+
+private:
+    QHash<QString, ModelFlows> models_;
+    float overallMax_ = 0;
+};
+
+// A text between single quotes, inner quotes doubled.
+QString Quoted(const QString& text);
+// Filter of table HR before it opens: rotor type, fan code and air path
+// ("(ROTORtype='...') and (FANtype='...') and (FLUX='...')").
+QString HrFilter(const QString& rotorType, const QString& fanCode, const QString& airPath);
+
+// The rotary-wheel calculation blocks. A catalogue program has no wheel
+// calculation: the entries leave the result block as it is (all 0), and the
+// printing notes and pressure-drop routines read zeros from it.
+using TROTOR_INPUT = std::array<double, 10>;
+using TROTOR_OUTPUT = std::array<double, 41>;
+struct RotorCalculation {
+    TROTOR_OUTPUT output{};
+
+    void InitDLLHOVAL() {}
+    void CalculROTOR(const QString& DebitExt, const QString& TExt, const QString& HRExt, const QString& DebitInt,
+                     const QString& TInt, const QString& HRInt, const QString& WheelSpeed)
+    {
+    }
+    void ROTORHOVAL_CALCULATIONw(TROTOR_INPUT& input, TROTOR_OUTPUT& result) {}
+    void ROTORHOVAL_CALCULATIONs(TROTOR_INPUT& input, TROTOR_OUTPUT& result) {}
+};
+
+// A text as a wide, zero-terminated text that the caller owns. Throws
+// std::runtime_error("Conversion from string to PWideChar failed!") when the
+// text does not convert there and back unchanged (a lone surrogate).
+std::wstring StringToPWideChar(const QString& stringVar);
+
+}  // namespace catalogue
