@@ -1,15 +1,17 @@
 -- Shared database DatasVelmoraGroup: translations, descriptions, payment and
 -- delivery terms, option catalogue, currencies, fans, acoustics, component
 -- pressure-drop coefficients and coils. Column names are those the programs
--- read; every program adds its own series column (here PlafoQV) to the key
--- tables of the languages, description and listeoptions families.
+-- read; every program adds its own series column (PlafoQV, OrvexWT for the
+-- rotary catalogue) to the key tables of the languages, description and
+-- listeoptions families.
 
 -- Translation families: one key table (00) and one text table per language
 -- (01 English, 02 French, 03 Dutch, 04 German). A missing or empty text falls
 -- back to language 01.
 CREATE TABLE languages00 (
   NOTXT TEXT NOT NULL PRIMARY KEY,
-  PlafoQV TEXT
+  PlafoQV TEXT,
+  OrvexWT TEXT
 );
 CREATE TABLE languages01 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE languages02 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -18,7 +20,8 @@ CREATE TABLE languages04 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 
 CREATE TABLE description00 (
   MODEL TEXT NOT NULL PRIMARY KEY,
-  PlafoQV TEXT
+  PlafoQV TEXT,
+  OrvexWT TEXT
 );
 CREATE TABLE description01 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE description02 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -42,6 +45,7 @@ CREATE TABLE listeoptions00 (
   TAILLE TEXT,
   TYPE TEXT,
   PlafoQV TEXT,
+  OrvexWT TEXT,
   MONTE INTEGER
 );
 CREATE INDEX listeoptions00_CODE ON listeoptions00 (CODE);
@@ -342,3 +346,14 @@ CREATE TABLE singularites (
 );
 CREATE UNIQUE INDEX singularites_key ON singularites (PGM, groupe, sing) WHERE sing <> 'IRS';
 CREATE UNIQUE INDEX singularites_irs ON singularites (PGM, groupe, IDSING) WHERE sing = 'IRS';
+
+-- Documentation files of the catalogue programs' offer dialogs, by program
+-- key (PGM), model (empty or NULL for every model) and language (0 for every
+-- language); FICHIERPDF names a file in the folder Cata beside the program.
+CREATE TABLE Documentation (
+  PGM TEXT NOT NULL,
+  MODELE TEXT,
+  LANGUEID INTEGER NOT NULL,
+  FICHIERPDF TEXT NOT NULL
+);
+CREATE INDEX Documentation_PGM ON Documentation (PGM);
