@@ -92,6 +92,7 @@ TDM1::TDM1(const ProgramProfile& profile, Environment env, QObject* parent)
 
 TDM1::~TDM1()
 {
+    statements_.clear();  // before their connection goes
     for (const QString& c : {sharedConnection_, seriesConnection_}) {
         if (QSqlDatabase::contains(c)) {
             QSqlDatabase::database(c, false).close();
@@ -127,7 +128,8 @@ QString TDM1::EngineFolder() const { return sharedFolder_; }
 
 void TDM1::DataModuleCreate()
 {
-    MAJRegistry();
+    MAJRegistry();  // also settles the data folders (they follow the brand)
+    RemoveStaleTemporaryFiles();
     try {
         engine_ = std::make_unique<Engine>(EngineFolder());
         registerDatabase("DatasVelmoraGroup", sharedFolder_);
@@ -144,13 +146,26 @@ void TDM1::DataModuleCreate()
         throw DataModuleError(QString("The shared database has no translation tables: %1").arg(probe.lastError().text()));
 }
 
+void TDM1::RemoveStaleTemporaryFiles() const
+{
+    const QStringList folders = {QFileInfo(platform::SettingsStore::User().filePath()).absolutePath(),
+                                 sharedFolder_, seriesFolder_};
+    for (const QString& folder : folders)
+        if (!folder.isEmpty())
+            platform::RemoveStaleTemporaryFiles(folder);
+}
+
 void TDM1::registerDatabase(const QString& name, const QString& folder)
 {
+    // Several programs may start at once on a fresh machine: the query and
+    // the registration that follows it are one step for the catalogue.
+    Engine::Transaction step(*engine_);
     const std::optional<QString> recorded = engine_->RegisteredPath(name);
     if (!recorded || recorded->isEmpty())
         engine_->CreateDatabase(name, folder);
     else if (!sameFolder(*recorded, folder))
         engine_->AlterDatabase(name, folder);
+    step.Commit();
 }
 
 QStringList TDM1::RegistrationStatements() const
@@ -160,6 +175,22 @@ QStringList TDM1::RegistrationStatements() const
 
 QSqlDatabase TDM1::SharedDb() const { return QSqlDatabase::database(sharedConnection_, false); }
 QSqlDatabase TDM1::SeriesDb() const { return QSqlDatabase::database(seriesConnection_, false); }
+
+QSqlQuery* TDM1::SeriesStatement(const QString& sql)
+{
+    auto& kept = statements_[sql];
+    if (!kept) {
+        auto q = std::make_unique<QSqlQuery>(SeriesDb());
+        if (!q->prepare(sql)) {
+            qWarning("Cannot prepare %s: %s", qPrintable(sql), qPrintable(q->lastError().text()));
+            statements_.erase(sql);
+            return nullptr;
+        }
+        kept = std::move(q);
+    }
+    kept->finish();
+    return kept.get();
+}
 
 void TDM1::ReadUserValues()
 {
@@ -386,18 +417,16 @@ bool TDM1::PDF_CSV_AreNotInUse(const QString& fileName, bool csv) const
     return !platform::IsFileInUse(stem + "_IdBase.csv") && !platform::IsFileInUse(stem + "_IdOption.csv");
 }
 
-QString TDM1::TextSoundTestRoom()
+QString TDM1::TextSoundTestRoom(bool inSentence)
 {
     const platform::SettingsStore store = platform::SettingsStore::User();
     const QString section = profile_.Section("SoundTestRoom");
     const QString last = store.ReadString(section, "LAST", QString());
+    static const char* const captions[] = {"txt0052", "txt0053", "txt0054"};
+    static const char* const inText[] = {"txt1400", "txt1401", "txt1402"};
     QString text;
-    if (last == "1")
-        text = Txt("txt0052");
-    else if (last == "2")
-        text = Txt("txt0053");
-    else if (last == "3")
-        text = Txt("txt0054");
+    if (last == "1" || last == "2" || last == "3")
+        text = Txt((inSentence ? inText : captions)[last.toInt() - 1]);
     return text + " (d=" + store.ReadString(section, "L", QString()) + "m)";
 }
 

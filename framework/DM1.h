@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVector>
 
@@ -22,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 // A start-up or service failure the user must be told about.
@@ -64,6 +66,12 @@ public:
     // program then ends.
     void DataModuleCreate();
 
+    // Removes the temporary files that writers killed while writing left in
+    // the settings folder and the two data folders (platform::
+    // RemoveStaleTemporaryFiles); DataModuleCreate runs it once the folders
+    // are known.
+    void RemoveStaleTemporaryFiles() const;
+
     const ProgramProfile& Profile() const { return profile_; }
     const Environment& Env() const { return env_; }
 
@@ -80,6 +88,11 @@ public:
     QStringList RegistrationStatements() const;
     QSqlDatabase SharedDb() const;   // DatasVelmoraGroup
     QSqlDatabase SeriesDb() const;   // the series database of the profile
+    // A statement on the series database, prepared the first time `sql` is
+    // asked for and kept with the data module, so that a routine called
+    // many times (the exchanger rating in the heater searches) binds and
+    // runs it without preparing it again. Null when it cannot be prepared.
+    QSqlQuery* SeriesStatement(const QString& sql);
 
     // ---- Settings ----------------------------------------------------------
     // Reads the user's currency, rate, coefficients, mark-up, decimals and
@@ -126,7 +139,10 @@ public:
     // another program.
     bool PDF_CSV_AreNotInUse(const QString& fileName, bool csv) const;
     // Caption of the sound test room used last, with its listener distance.
-    QString TextSoundTestRoom();
+    // `inSentence`: the room's name as it reads after "Sound pressure in"
+    // (txt0285) in the current language (lower case where the language
+    // writes it so, German nouns capitalised).
+    QString TextSoundTestRoom(bool inSentence = false);
     // Article code as the ordering system knows it, at `now`.
     static QString IdM3forCSV(const QString& idcode, const QDateTime& now);
     static QString IdM3forCSV(const QString& idcode) { return IdM3forCSV(idcode, QDateTime::currentDateTime()); }
@@ -183,6 +199,7 @@ private:
     std::unique_ptr<Engine> engine_;
     QString sharedConnection_, seriesConnection_;
     std::unique_ptr<FamilyCache[]> families_;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
 };
 
 // The program's data module.

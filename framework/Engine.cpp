@@ -40,6 +40,7 @@ QSqlDatabase Engine::catalogue()
     if (!QDir().mkpath(folder_))
         throw EngineError(QString("Cannot create the engine folder %1").arg(folder_));
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection_);
+    db.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     db.setDatabaseName(folder_ + "Configuration.sqlite");
     if (!db.open())
         throw EngineError(QString("Cannot open the engine catalogue in %1: %2").arg(folder_, db.lastError().text()));
@@ -47,6 +48,28 @@ QSqlDatabase Engine::catalogue()
     if (!q.exec("CREATE TABLE IF NOT EXISTS DATABASES (NAME TEXT PRIMARY KEY COLLATE NOCASE, PATH TEXT NOT NULL)"))
         throw EngineError(QString("Cannot prepare the engine catalogue: %1").arg(q.lastError().text()));
     return db;
+}
+
+Engine::Transaction::Transaction(Engine& engine) : db_(engine.catalogue())
+{
+    QSqlQuery q(db_);
+    if (!q.exec("BEGIN IMMEDIATE"))
+        throw EngineError(QString("Cannot lock the engine catalogue: %1").arg(q.lastError().text()));
+    open_ = true;
+}
+
+Engine::Transaction::~Transaction()
+{
+    if (open_)
+        QSqlQuery(db_).exec("ROLLBACK");
+}
+
+void Engine::Transaction::Commit()
+{
+    QSqlQuery q(db_);
+    if (!q.exec("COMMIT"))
+        throw EngineError(QString("Cannot write the engine catalogue: %1").arg(q.lastError().text()));
+    open_ = false;
 }
 
 std::optional<QString> Engine::RegisteredPath(const QString& name)
@@ -64,7 +87,8 @@ std::optional<QString> Engine::RegisteredPath(const QString& name)
 void Engine::CreateDatabase(const QString& name, const QString& path)
 {
     QSqlQuery q(catalogue());
-    q.prepare("INSERT INTO DATABASES (NAME, PATH) VALUES (?, ?)");
+    // A row left with an empty path is registered anew.
+    q.prepare("INSERT INTO DATABASES (NAME, PATH) VALUES (?, ?) ON CONFLICT(NAME) DO UPDATE SET PATH = excluded.PATH");
     q.addBindValue(name);
     q.addBindValue(path);
     if (!q.exec())

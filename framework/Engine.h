@@ -37,6 +37,27 @@ public:
     void AlterDatabase(const QString& name, const QString& path);
     const QStringList& Statements() const { return statements_; }
 
+    // One write transaction on the catalogue (BEGIN IMMEDIATE): a program
+    // that reads a registration and then creates or re-points it does so
+    // while every other program waits (up to the busy timeout), so programs
+    // started at once never register one name twice. Rolled back unless
+    // Commit() ran.
+    class Transaction {
+    public:
+        explicit Transaction(Engine& engine);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        QSqlDatabase db_;
+        bool open_ = false;
+    };
+
+    // How long a program waits for another one that holds the catalogue.
+    static constexpr int BusyTimeoutMs = 30000;
+
     // Opens the registered database `name` as connection `connectionName`.
     // Throws EngineError when it is not registered or its file is missing.
     QSqlDatabase Open(const QString& name, const QString& connectionName);

@@ -232,9 +232,20 @@ void TFrm_Impressions::PrintFramedText(int start, const QString& key, const std:
 QString TFrm_Impressions::AddressLine()
 {
     const platform::SettingsStore store = platform::SettingsStore::User();
-    const auto value = [&store](const char* name) { return store.ReadString(settingkeys::kUser, name, QString()); };
-    return value("adresse1") + "  " + value("adresse2") + "  " + value("adresse3") + "  " + value("adresse4") +
-           "  Tel." + value("tel") + "  Fax." + value("fax") + "  " + value("email");
+    const auto value = [&store](const char* name) {
+        return store.ReadString(settingkeys::kUser, name, QString()).trimmed();
+    };
+    // A part the company data leave empty is left out with its label.
+    QStringList parts;
+    for (const char* name : {"adresse1", "adresse2", "adresse3", "adresse4"})
+        parts << value(name);
+    if (const QString tel = value("tel"); !tel.isEmpty())
+        parts << "Tel." + tel;
+    if (const QString fax = value("fax"); !fax.isEmpty())
+        parts << "Fax." + fax;
+    parts << value("email");
+    parts.removeAll(QString());
+    return parts.join("  ");
 }
 
 void TFrm_Impressions::PrintAddressLine(int y)
@@ -244,5 +255,6 @@ void TFrm_Impressions::PrintAddressLine(int y)
     c.Font.size = 6;
     c.Font.bold = c.Font.italic = c.Font.underline = false;
     c.Font.color = Qt::black;
-    c.TextOut(layout::FrameLeft, y, AddressLine());
+    if (const QString line = AddressLine(); !line.isEmpty())
+        c.TextOut(layout::FrameLeft, y, line);
 }

@@ -132,9 +132,11 @@ public:
     void PrintFramedText(int start, const QString& key, const std::optional<QString>& title);
 
     // ---- Address line -------------------------------------------------------------------------
-    // The user's address, telephone, fax and e-mail from `Commun\User`.
+    // The user's address, telephone, fax and e-mail from `Commun\User`,
+    // two spaces apart; an empty part is left out (with its "Tel." or
+    // "Fax."), so empty company data print no placeholders.
     static QString AddressLine();
-    // In Arial 6 regular black at x 30, line y.
+    // In Arial 6 regular black at x 30, line y; nothing when it is empty.
     void PrintAddressLine(int y);
 
 private:

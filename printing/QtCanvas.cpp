@@ -73,6 +73,7 @@ QFont PainterCanvas::qtFont(const CanvasFont& font)
 
 void PainterCanvas::DoBegin(Orientation orientation)
 {
+    rasters_.clear();  // a new document reads its pictures anew
     RegisterProgramFonts();
     setLayout(orientation);
     if (!painter_.begin(&Device()))
@@ -147,7 +148,7 @@ void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pictu
     const auto pixels = [this](double units) {
         return std::max(1, static_cast<int>(std::ceil(std::abs(units) / UnitsPerInch * PictureDpi())));
     };
-    const QImage image = picture.Raster(QSize(pixels(target.width()), pixels(target.height())));
+    const QImage image = rasterOf(picture, QSize(pixels(target.width()), pixels(target.height())));
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // The PDF engine stores opaque bitmaps as JPEG at a quality of its own;
@@ -155,6 +156,22 @@ void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pictu
     painter_.setRenderHint(QPainter::LosslessImageRendering, JpegQuality() >= 100);
     painter_.drawImage(target, image);
     painter_.restore();
+}
+
+QImage PainterCanvas::rasterOf(const CanvasPicture& picture, QSize pixels)
+{
+    // Pictures given as images are not kept: only a file names itself.
+    if (picture.file.isEmpty())
+        return picture.Raster(pixels);
+    const QString key = QStringLiteral("%1|%2|%3x%4")
+                            .arg(picture.file)
+                            .arg(int(picture.whiteTransparent))
+                            .arg(pixels.width())
+                            .arg(pixels.height());
+    auto it = rasters_.find(key);
+    if (it == rasters_.end())
+        it = rasters_.insert(key, picture.Raster(pixels));
+    return *it;
 }
 
 void PainterCanvas::DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString&)

@@ -7,6 +7,8 @@
 #include "printing/PrintCanvas.h"
 
 #include <QBuffer>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 
@@ -47,12 +49,18 @@ protected:
     // The painter could not begin: the message for the user.
     virtual QString CannotBeginMessage() const = 0;
 
+    // The bitmap of a picture at a size in pixels, rasterised once per
+    // document: a logo on every page is read and scaled once,
+    // and the PDF holds it once.
+    QImage rasterOf(const CanvasPicture& picture, QSize pixels);
+
 private:
     void setLayout(Orientation orientation);
     void applyScale();
     QFont qtFont(const CanvasFont& font);
 
     QPainter painter_;
+    QHash<QString, QImage> rasters_;
 };
 
 // Writes a PDF: version 1.6, Unicode text, fonts embedded, A4. The document

@@ -45,18 +45,21 @@ void CalculJKV(TDM1& dm, const QString& DebitExt, const QString& TExt, const QSt
     for (int i = 0; i < 6; ++i)
         JKVInput[i + 1] = num::StrToFloat(*conditions[i]);
 
-    QSqlQuery row(dm.SeriesDb());
-    row.prepare("SELECT JKV, DEBITMAX, DEBITMIN, LARGEUR FROM HR WHERE MODELE = ?");
-    row.addBindValue(dm.ModeleCourant);
-    if (!row.exec() || !row.next())
+    QSqlQuery* row = dm.SeriesStatement("SELECT JKV, DEBITMAX, DEBITMIN, LARGEUR FROM HR WHERE MODELE = ?");
+    if (!row)
+        return;
+    row->bindValue(0, dm.ModeleCourant);
+    if (!row->exec() || !row->next())
         return;  // a model the table does not know has no exchanger
-    const double debitMax = num::StrToFloat(row.value(1).toString());
-    const double debitMin = num::StrToFloat(row.value(2).toString());
+    const QString jkvType = row->value(0).toString(), width = row->value(3).toString();
+    const double debitMax = num::StrToFloat(row->value(1).toString());
+    const double debitMin = num::StrToFloat(row->value(2).toString());
+    row->finish();
     const double q1 = JKVInput[1], q4 = JKVInput[4];
     if (!(debitMax >= q1 && debitMax >= q4 && debitMin <= q1 && debitMin <= q4))
         return;
-    JKVInput[7] = num::StrToFloat(row.value(0).toString());
-    JKVInput[8] = num::StrToFloat(row.value(3).toString());
+    JKVInput[7] = num::StrToFloat(jkvType);
+    JKVInput[8] = num::StrToFloat(width);
 
     int32_t options = 0, reserved = 0, status = 0, reason = 0;
     const auto calculation = RatedByKVariant(dm.ModeleCourant) ? JKV_K_CALCULATION : JKV_CALCULATION;

@@ -24,12 +24,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <ctime>
 #include <sys/file.h>
 #include <unistd.h>
 #include <vector>
@@ -42,12 +47,12 @@ QString translated(const char* text)
     return QCoreApplication::translate("platform::SettingsStore", text);
 }
 
-[[noreturn]] void fail(const char* text, const QString& path, int error = 0)
+[[noreturn]] void fail(const char* text, const QString& path, SettingsError::Reason reason, int error = 0)
 {
     QString message = translated(text).arg(QDir::toNativeSeparators(path));
     if (error)
         message += QStringLiteral(" (%1)").arg(qt_error_string(error));
-    throw SettingsError(message.toStdString());
+    throw SettingsError(message, reason, path);
 }
 
 bool same(const QString& a, const QString& b)
@@ -184,20 +189,27 @@ struct Entry {
     bool raw = false;  // a line kept as it stands, never read as a value
 };
 
+// Names and paths are looked up by their case-folded text, so that reading
+// a file and finding a value take time in proportion to the file's size,
+// not to its square.
+QString folded(const QString& text)
+{
+    return text.toCaseFolded();
+}
+
 struct Section {
     QString path;       // normalised, in the case first written
     QString rawHeader;  // set for a header that could not be read
     std::vector<Entry> entries;
+    QHash<QString, size_t> byName;  // folded name -> index in entries (values only)
 
     bool readable() const { return rawHeader.isEmpty(); }
 
     // The entry of a value, or -1.
     qsizetype indexOf(const QString& name) const
     {
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (!entries[i].raw && same(entries[i].name, name))
-                return qsizetype(i);
-        return -1;
+        const auto it = byName.constFind(folded(name));
+        return it == byName.constEnd() ? -1 : qsizetype(*it);
     }
 
     // True when the section changed.
@@ -205,6 +217,7 @@ struct Section {
     {
         const qsizetype i = indexOf(name);
         if (i < 0) {
+            byName.insert(folded(name), entries.size());
             entries.push_back({name, text});
             return true;
         }
@@ -216,20 +229,39 @@ struct Section {
 
     bool remove(const QString& name)
     {
-        return std::erase_if(entries, [&](const Entry& e) { return !e.raw && same(e.name, name); }) > 0;
+        if (indexOf(name) < 0)
+            return false;
+        std::erase_if(entries, [&](const Entry& e) { return !e.raw && same(e.name, name); });
+        byName.clear();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (!entries[i].raw)
+                byName.insert(folded(entries[i].name), i);
+        return true;
     }
 };
 
 struct Tree {
-    std::vector<Section> sections{1};  // sections[0] is the root, ""
+    std::vector<Section> sections{1};   // sections[0] is the root, ""
+    QHash<QString, size_t> byPath{{QString(), 0}};  // folded path -> index (readable sections)
 
     // The section at a normalised path, or -1.
     qsizetype indexOf(const QString& normalisedPath) const
     {
+        const auto it = byPath.constFind(folded(normalisedPath));
+        return it == byPath.constEnd() ? -1 : qsizetype(*it);
+    }
+
+    // Removes the readable sections `doomed` accepts; true when one went.
+    template <typename Pred>
+    bool eraseSections(Pred doomed)
+    {
+        if (std::erase_if(sections, [&](const Section& s) { return s.readable() && doomed(s); }) == 0)
+            return false;
+        byPath.clear();
         for (size_t i = 0; i < sections.size(); ++i)
-            if (sections[i].readable() && same(sections[i].path, normalisedPath))
-                return qsizetype(i);
-        return -1;
+            if (sections[i].readable())
+                byPath.insert(folded(sections[i].path), i);
+        return true;
     }
 
     // The section, created with its missing ancestors (a child never exists
@@ -243,8 +275,9 @@ struct Tree {
             if (const qsizetype found = indexOf(path); found >= 0) {
                 index = size_t(found);
             } else {
-                sections.push_back({path, {}, {}});
+                sections.push_back({path, {}, {}, {}});
                 index = sections.size() - 1;
+                byPath.insert(folded(path), index);
             }
             spelled = sections[index].path;
         }
@@ -291,7 +324,7 @@ Tree parse(const QByteArray& bytes)
             if (line.size() >= 2 && line.endsWith(u']')) {
                 current = tree.ensure(decodeHeader(line.mid(1, line.size() - 2)));
             } else {
-                tree.sections.push_back({{}, line, {}});
+                tree.sections.push_back({{}, line, {}, {}});
                 current = tree.sections.size() - 1;
             }
             continue;
@@ -301,7 +334,7 @@ Tree parse(const QByteArray& bytes)
         if (value)
             section.set(value->first, value->second);
         else
-            section.entries.push_back({{}, line, true});
+            section.entries.push_back({{}, line, true});  // raw lines are never looked up
     }
     return tree;
 }
@@ -328,23 +361,145 @@ QByteArray serialize(const Tree& tree)
     return out.toUtf8();
 }
 
-// A missing file is an empty tree. A file that exists but cannot be read is
-// an empty tree for a reader, and an error for a writer (which would
-// otherwise replace it with an empty tree).
-Tree readTree(const QString& path, bool forWrite)
-{
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return parse(bytes);
-    } else if (!QFileInfo::exists(path)) {
-        return {};
+// The parsed trees of the files read so far, one per file, each with the
+// identity of the file it was read from (device, inode, size, modification
+// and status-change times to the nanosecond). A file is parsed again only
+// when it changed; a write replaces the file by a new one (a new inode) and
+// leaves the tree it wrote here, so a program parses its settings once per
+// change, not once per value.
+//
+// File times are coarse (a clock tick, on some file systems seconds): a
+// file changed in place, to the same size, within the tick in which it was
+// read keeps its identity. A tree read from a file that had been changed
+// less than kSettled before is therefore not trusted: such a file is read
+// again until it has settled. A tree this process wrote (under the lock, as
+// a new file) is trusted at once.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+
+    static FileIdentity Of(const struct stat& st)
+    {
+        return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     }
+    bool operator==(const FileIdentity& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec
+            && modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec
+            && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+using TreePtr = std::shared_ptr<const Tree>;
+
+constexpr long long kSettledNs = 2'000'000'000;
+
+// True when the file was last changed at least kSettled before now.
+bool settled(const FileIdentity& identity)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto ns = [](const timespec& t) { return (long long)t.tv_sec * 1'000'000'000 + t.tv_nsec; };
+    return ns(now) - std::max(ns(identity.modified), ns(identity.changed)) >= kSettledNs;
+}
+
+class TreeCache {
+public:
+    TreePtr Find(const QString& path, const FileIdentity& identity) const
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = trees_.constFind(path);
+        return it != trees_.constEnd() && it->trusted && it->identity == identity ? it->tree : nullptr;
+    }
+    void Keep(const QString& path, const FileIdentity& identity, TreePtr tree, bool trusted)
+    {
+        std::lock_guard lock(mutex_);
+        trees_.insert(path, {identity, std::move(tree), trusted});
+    }
+    void Forget(const QString& path)
+    {
+        std::lock_guard lock(mutex_);
+        trees_.remove(path);
+    }
+
+private:
+    struct Cached {
+        FileIdentity identity;
+        TreePtr tree;
+        bool trusted = false;
+    };
+    mutable std::mutex mutex_;
+    QHash<QString, Cached> trees_;
+};
+
+TreeCache& treeCache()
+{
+    static TreeCache cache;
+    return cache;
+}
+
+// The tree of the file as it is now. A missing file is an empty tree. A
+// file that exists but cannot be read is an empty tree for a reader, and an
+// error for a writer (which would otherwise replace it with an empty tree).
+TreePtr readTree(const QString& path, bool forWrite)
+{
+    static const TreePtr empty = std::make_shared<const Tree>();
+    const QByteArray name = QFile::encodeName(path);
+    int error = 0;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            treeCache().Forget(path);
+            return empty;
+        }
+    } else {
+        struct stat st = {};
+        const bool statted = ::fstat(fd, &st) == 0;
+        if (statted && S_ISREG(st.st_mode)) {
+            const FileIdentity identity = FileIdentity::Of(st);
+            if (TreePtr cached = treeCache().Find(path, identity)) {
+                ::close(fd);
+                return cached;
+            }
+            QFile file;
+            QByteArray bytes;
+            if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+                bytes = file.readAll();
+                if (file.error() != QFileDevice::NoError)
+                    error = EIO;
+            } else {
+                error = EIO;
+            }
+            if (!error) {
+                ::close(fd);
+                auto tree = std::make_shared<const Tree>(parse(bytes));
+                treeCache().Keep(path, identity, tree, settled(identity));
+                return tree;
+            }
+        } else {
+            error = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EIO;
+        }
+        ::close(fd);
+    }
+    treeCache().Forget(path);
     if (forWrite)
-        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The settings file \"%1\" cannot be read."), path);
-    qWarning("Settings file %s cannot be read: %s", qPrintable(path), qPrintable(file.errorString()));
-    return {};
+        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The settings file \"%1\" cannot be read."), path,
+             SettingsError::Reason::CannotRead, error);
+    qWarning("Settings file %s cannot be read: %s", qPrintable(path), qPrintable(qt_error_string(error)));
+    return empty;
+}
+
+// After a write: the tree that the file now holds.
+void keepWritten(const QString& path, TreePtr tree)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        treeCache().Keep(path, FileIdentity::Of(st), std::move(tree), true);
+    else
+        treeCache().Forget(path);
 }
 
 // An exclusive advisory lock on "<store>.lock", held while a writer reads,
@@ -363,7 +518,7 @@ public:
             if (fd_ >= 0)
                 ::close(fd_);
             fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The settings file \"%1\" cannot be locked."),
-                 lockPath, error);
+                 lockPath, SettingsError::Reason::CannotLock, error);
         }
     }
     ~StoreLock() { ::close(fd_); }
@@ -380,17 +535,21 @@ void modify(const SettingsStore& store, const std::function<bool(Tree&)>& change
 {
     const QString& path = store.filePath();
     if (store.readOnly())
-        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The settings file \"%1\" is read only."), path);
+        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The settings file \"%1\" is read only."), path,
+             SettingsError::Reason::ReadOnly);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The folder of the settings file \"%1\" cannot be created."),
-             path);
+             path, SettingsError::Reason::CannotWrite);
     StoreLock lock(path);
-    Tree tree = readTree(path, true);
-    if (!change(tree))
+    auto tree = std::make_shared<Tree>(*readTree(path, true));
+    if (!change(*tree))
         return;
-    const QString error = WriteFileAtomically(path, serialize(tree));
-    if (!error.isEmpty())
-        throw SettingsError(error.toStdString());
+    const QString error = WriteFileAtomically(path, serialize(*tree));
+    if (!error.isEmpty()) {
+        treeCache().Forget(path);
+        throw SettingsError(error, SettingsError::Reason::CannotWrite, path);
+    }
+    keepWritten(path, std::move(tree));
 }
 
 std::optional<long long> toWhole(const std::optional<QString>& text)
@@ -444,10 +603,10 @@ SettingsStore::SettingsStore(QString filePath, bool readOnly) : path_(std::move(
 
 std::optional<QString> SettingsStore::Value(const QString& section, const QString& name) const
 {
-    const Tree tree = readTree(path_, false);
-    const qsizetype s = tree.indexOf(normalPath(section));
-    const qsizetype e = s < 0 ? -1 : tree.sections[s].indexOf(name);
-    return e < 0 ? std::nullopt : std::optional(tree.sections[s].entries[e].text);
+    const TreePtr tree = readTree(path_, false);
+    const qsizetype s = tree->indexOf(normalPath(section));
+    const qsizetype e = s < 0 ? -1 : tree->sections[s].indexOf(name);
+    return e < 0 ? std::nullopt : std::optional(tree->sections[s].entries[e].text);
 }
 
 bool SettingsStore::ValueExists(const QString& section, const QString& name) const
@@ -460,8 +619,8 @@ bool SettingsStore::SectionExists(const QString& section) const
     const QString path = normalPath(section);
     if (path.isEmpty())
         return true;
-    const Tree tree = readTree(path_, false);
-    return std::any_of(tree.sections.begin(), tree.sections.end(), [&](const Section& s) {
+    const TreePtr tree = readTree(path_, false);
+    return std::any_of(tree->sections.begin(), tree->sections.end(), [&](const Section& s) {
         return s.readable() && (same(s.path, path) || isBelow(s.path, path));
     });
 }
@@ -485,10 +644,10 @@ bool SettingsStore::ReadBool(const QString& section, const QString& name, bool f
 
 QStringList SettingsStore::ValueNames(const QString& section) const
 {
-    const Tree tree = readTree(path_, false);
+    const TreePtr tree = readTree(path_, false);
     QStringList names;
-    if (const qsizetype s = tree.indexOf(normalPath(section)); s >= 0)
-        for (const Entry& e : tree.sections[s].entries)
+    if (const qsizetype s = tree->indexOf(normalPath(section)); s >= 0)
+        for (const Entry& e : tree->sections[s].entries)
             if (!e.raw)
                 names << e.name;
     return names;
@@ -497,9 +656,9 @@ QStringList SettingsStore::ValueNames(const QString& section) const
 QStringList SettingsStore::SubSections(const QString& section) const
 {
     const QString base = normalPath(section);
-    const Tree tree = readTree(path_, false);
+    const TreePtr tree = readTree(path_, false);
     QStringList names;
-    for (const Section& s : tree.sections) {
+    for (const Section& s : tree->sections) {
         if (!s.readable() || s.path.isEmpty() || !(base.isEmpty() || isBelow(s.path, base)))
             continue;
         const QString name = s.path.mid(base.isEmpty() ? 0 : base.size() + 1).section(u'\\', 0, 0);
@@ -537,11 +696,9 @@ void SettingsStore::EraseSection(const QString& section)
     const QString path = normalPath(section);
     if (path.isEmpty())
         fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The root of the settings file \"%1\" cannot be erased."),
-             path_);
+             path_, SettingsError::Reason::RootSection);
     modify(*this, [&](Tree& tree) {
-        return std::erase_if(tree.sections, [&](const Section& s) {
-                   return s.readable() && (same(s.path, path) || isBelow(s.path, path));
-               }) > 0;
+        return tree.eraseSections([&](const Section& s) { return same(s.path, path) || isBelow(s.path, path); });
     });
 }
 

@@ -14,12 +14,16 @@
 // - The file is text (format in Settings.cpp) that may be edited by hand:
 //   lines that cannot be read are skipped by readers and kept in place by
 //   writers, never a crash.
-// - Nothing is cached between calls: every read sees the file as it is now,
-//   and every write re-reads the file, changes the one value and replaces
-//   the whole file atomically (a temporary file renamed over it) under an
-//   advisory lock (flock on "<store>.lock" beside the store), so a crash
-//   never leaves a half-written store and two programs writing different
-//   values do not lose each other's writes.
+// - Every read sees the file as it is now: the parsed file is kept with the
+//   file's identity (device, inode, size, modification and status-change
+//   times) and parsed again only when the file changed, so reading a value
+//   costs a stat, and a file is parsed once per change. Reading is linear
+//   in the file's size. Every write re-reads the file (from that cache when
+//   it did not change), changes the one value and replaces the whole file
+//   atomically (a temporary file renamed over it) under an advisory lock
+//   (flock on "<store>.lock" beside the store), so a crash never leaves a
+//   half-written store and two programs writing different values do not
+//   lose each other's writes.
 //
 // Where the files live: the folder named by the environment variable
 // VELMORA_SETTINGS_DIR when it is set (tests point it at a temporary folder),
@@ -36,9 +40,32 @@
 
 namespace platform {
 
+// A write that did not happen. The store's file is then as it was before
+// the call. what() describes the failure in English with the file's name;
+// reason() and path() let a window say it in the user's language.
 class SettingsError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Reason {
+        ReadOnly,     // the tree is read only (the machine tree)
+        CannotRead,   // the file exists but cannot be read, so it is not replaced
+        CannotLock,   // the lock file beside the store cannot be made or locked
+        CannotWrite,  // the folder cannot be created, or the new file cannot be written
+                      // or put in place (disk full, no permission, a file where the folder should be)
+        RootSection,  // the root section cannot be erased
+    };
+
+    explicit SettingsError(const std::string& message) : std::runtime_error(message) {}
+    SettingsError(const QString& message, Reason reason, QString path)
+        : std::runtime_error(message.toStdString()), reason_(reason), path_(std::move(path))
+    {
+    }
+    Reason reason() const { return reason_; }
+    // The file (or lock file) that could not be used.
+    const QString& path() const { return path_; }
+
+private:
+    Reason reason_ = Reason::CannotWrite;
+    QString path_;
 };
 
 class SettingsStore {

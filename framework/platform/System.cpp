@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -17,6 +18,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -195,6 +197,41 @@ QString WriteFileAtomically(const QString& fileName, const QByteArray& data, boo
     syncFolder(folder);
     ::close(fd);
     return {};
+}
+
+int RemoveStaleTemporaryFiles(const QString& folder, std::chrono::seconds staleAfter)
+{
+    static const QRegularExpression ours(QStringLiteral("^\\..+\\.([0-9]{1,10})-[0-9a-z]{1,13}\\.tmp$"));
+    const QDir dir(folder);
+    const QByteArray base = QFile::encodeName(dir.absolutePath()) + '/';
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    int removed = 0;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = ours.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QByteArray path = base + QFile::encodeName(name);
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        const long long pid = match.captured(1).toLongLong();
+        const bool writerGone = pid > 0 && pid != ::getpid() && pid <= INT_MAX && ::kill(pid_t(pid), 0) != 0
+                             && errno == ESRCH;
+        const bool old = now - st.st_mtim.tv_sec > staleAfter.count();
+        if (!writerGone && !old)
+            continue;
+        // A writer holds its temporary file locked until it carries the
+        // target's name: a locked file is being written, whatever its age.
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (::unlink(path.constData()) == 0)
+                ++removed;
+        }
+        ::close(fd);
+    }
+    return removed;
 }
 
 bool IsPlainFileName(const QString& name)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,6 +79,15 @@ bool IsFileInUse(const QString& fileName);
 // on success, else a translated description of the failure; a failure
 // leaves the target as it was and no temporary file behind.
 QString WriteFileAtomically(const QString& fileName, const QByteArray& data, bool overwrite = true);
+
+// Removes from `folder` (not its subfolders) the temporary files that
+// WriteFileAtomically leaves behind when its program is killed while
+// writing, and only those that are stale: regular files of the current
+// user named like ours (".<name>.<pid>-<random>.tmp"), that no writer
+// holds locked, whose writing process no longer exists or that were last
+// changed more than `staleAfter` ago (a process id may have been reused).
+// Returns how many were removed. A folder that cannot be read removes none.
+int RemoveStaleTemporaryFiles(const QString& folder, std::chrono::seconds staleAfter = std::chrono::hours(1));
 
 // A file name taken from data (a customer name, a drawing name): true when
 // it is a plain name: not empty, no '/' or '\', no ':' (a drive or stream

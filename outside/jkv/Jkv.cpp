@@ -131,15 +131,16 @@ double LeavingEnthalpy(const Stream& warm, double t, double p)
     return Enthalpy(t, std::min(warm.w, SaturationHumidityRatio(t, p)));
 }
 
-// Temperature at which the condensing stream leaves with enthalpy h.
+// Temperature at which the condensing stream leaves with enthalpy h. Above
+// its dew point the stream keeps its water and the temperature follows from
+// h directly; below it the air leaves saturated, whose enthalpy rises with
+// the temperature.
 double LeavingTemperature(const Stream& warm, double h, double p)
 {
-    double lo = -100.0, hi = warm.t;
-    for (int i = 0; i < 80; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (LeavingEnthalpy(warm, mid, p) < h ? lo : hi) = mid;
-    }
-    return 0.5 * (lo + hi);
+    const double hi = std::min(warm.t, warm.dew);
+    if (h >= LeavingEnthalpy(warm, hi, p))
+        return std::min(warm.t, TemperatureFromEnthalpy(h, warm.w));
+    return IncreasingRoot([&](double t) { return LeavingEnthalpy(warm, t, p) - h; }, -100.0, hi);
 }
 
 // Power (kW) the warm stream gives off when it may condense.
@@ -154,13 +155,8 @@ double WetPower(const Stream& warm, const Stream& cold, double ua, double p)
         const double cmin = std::min(cw, cc), cmax = std::max(cw, cc);
         return q - Effectiveness(ua / cmin, cmin / cmax) * cmin * dt;
     };
-    double lo = 0;
-    double hi = std::min(cc * dt, warm.m * (warm.h - LeavingEnthalpy(warm, cold.t, p)));
-    for (int i = 0; i < 100; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (residual(mid) < 0 ? lo : hi) = mid;
-    }
-    return 0.5 * (lo + hi);
+    const double hi = std::min(cc * dt, warm.m * (warm.h - LeavingEnthalpy(warm, cold.t, p)));
+    return IncreasingRoot(residual, 0.0, hi, 1e-13);
 }
 
 bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }  // false for NaN

@@ -65,13 +65,8 @@ double DewPoint(double w, double p)
     const double pw = VapourPressure(w, p);
     if (pw <= SaturationPressure(lo))
         return lo;
-    // The saturation pressure rises with temperature: halve the interval
-    // a fixed number of times (deterministic, well below 1e-9 K).
-    for (int i = 0; i < 60; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (SaturationPressure(mid) < pw ? lo : hi) = mid;
-    }
-    return 0.5 * (lo + hi);
+    // The saturation pressure rises with temperature.
+    return IncreasingRoot([&](double t) { return SaturationPressure(t) - pw; }, lo, hi);
 }
 
 double DryAirDensity(double t, double w, double p)

@@ -2,7 +2,54 @@
 // in Pa, humidity ratios in kg/kg, enthalpies in kJ/kg of dry air.
 #pragma once
 
+#include <cmath>
+
 namespace jkv {
+
+// The root of an increasing function f on [lo, hi]: the Illinois variant of
+// regula falsi, which keeps the root bracketed and converges superlinearly
+// (a handful of evaluations where halving the interval takes sixty), with
+// a halving step whenever the secant would leave the bracket. When f does
+// not change sign on the interval the end nearer the root is returned
+// (lo when f(lo) >= 0, hi when f(hi) < 0), as halving would. Stops when a
+// step moves the estimate by less than `tolerance`.
+template <typename F>
+double IncreasingRoot(F f, double lo, double hi, double tolerance = 1e-11)
+{
+    double flo = f(lo);
+    if (!(flo < 0))
+        return lo;
+    double fhi = f(hi);
+    if (fhi < 0)
+        return hi;
+    double x = lo;
+    int side = 0;
+    for (int i = 0; i < 200; ++i) {
+        const double previous = x;
+        x = hi - fhi * (hi - lo) / (fhi - flo);
+        if (!(x > lo && x < hi))
+            x = 0.5 * (lo + hi);
+        const double fx = f(x);
+        if (fx == 0)
+            return x;
+        if (fx < 0) {
+            lo = x;
+            flo = fx;
+            if (side < 0)
+                fhi *= 0.5;
+            side = -1;
+        } else {
+            hi = x;
+            fhi = fx;
+            if (side > 0)
+                flo *= 0.5;
+            side = 1;
+        }
+        if (std::fabs(x - previous) <= tolerance * (1 + std::fabs(x)) || hi - lo <= tolerance * (1 + std::fabs(x)))
+            break;
+    }
+    return x;
+}
 
 // Saturation pressure of water vapour: over ice below 0 degC, over water
 // from 0 degC on (Hyland-Wexler).

@@ -4,6 +4,8 @@
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 
 #include <QFileInfo>
 
@@ -47,6 +49,36 @@ QString ProgramPicture(const TDM1& dm, const QString& bitmapName)
     if (file.isEmpty())
         file = ResolvePicture(folder, QFileInfo(bitmapName).completeBaseName() + ".svg");
     return file.isEmpty() ? folder + bitmapName : file;
+}
+
+QString DocumentPicture(const OfferContext& offer, const QString& bitmapName)
+{
+    auto it = offer.pictureFiles.constFind(bitmapName);
+    if (it == offer.pictureFiles.constEnd())
+        it = offer.pictureFiles.insert(bitmapName, ProgramPicture(offer.dm, bitmapName));
+    return *it;
+}
+
+QString PrintLogo(const OfferContext& offer)
+{
+    // Kept under a name no bitmap has.
+    static const QString key = QStringLiteral("|logopathPrint");
+    auto it = offer.pictureFiles.constFind(key);
+    if (it == offer.pictureFiles.constEnd()) {
+        const QString own =
+            platform::SettingsStore::User().ReadString(settingkeys::kPath, "logopathPrint", QString());
+        it = offer.pictureFiles.insert(key, own.isEmpty() ? DocumentPicture(offer, "logoPrint.bmp") : own);
+    }
+    return *it;
+}
+
+QString DocumentDate(const TDM1& dm, const QDate& date)
+{
+    switch (dm.LangueId) {
+    case 3: return date.toString("dd-MM-yyyy");
+    case 4: return date.toString("dd.MM.yyyy");
+    default: return date.toString("dd/MM/yyyy");
+    }
 }
 
 }  // namespace printing

@@ -148,10 +148,7 @@ void PrintCertificateHeader(TFrm_Impressions& form, const OfferContext& offer, i
 {
     PrintCanvas& c = form.Canvas();
     const platform::SettingsStore store = platform::SettingsStore::User();
-    QString logo = store.ReadString(settingkeys::kPath, "logopathPrint", QString());
-    if (logo.isEmpty())
-        logo = ProgramPicture(offer.dm, "logoPrint.bmp");
-    c.StretchDraw(50, L + 11, 182, L + 40, CanvasPicture::FromFile(logo, true));
+    c.StretchDraw(50, L + 11, 182, L + 40, CanvasPicture::FromFile(PrintLogo(offer), true));
 
     c.Font = CanvasFont();
     c.Font.size = 8;

@@ -7,24 +7,7 @@
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-
 namespace printing {
-
-namespace {
-
-// Today's date as dd/mm/yyyy with the system's date separator ("/" when
-// the system's short date has none, as one that writes the month out).
-QString DateText(const QDate& date)
-{
-    static const QRegularExpression separator("[/.-]");
-    const QRegularExpressionMatch m = separator.match(QLocale::system().dateFormat(QLocale::ShortFormat));
-    const QString sep = m.hasMatch() ? m.captured(0) : QStringLiteral("/");
-    return date.toString("dd" + sep + "MM" + sep + "yyyy");
-}
-
-}  // namespace
 
 void PrintCertificatPEBPDF(TFrm_Impressions& form, const OfferContext& offer, const offer::PriceGrid& unitGrid,
                            int start)
@@ -110,7 +93,7 @@ void PrintCertificatPEBPDF(TFrm_Impressions& form, const OfferContext& offer, co
     c.DrawText(20, W + 10, 45, W + 30, HAlign::Right, VAlign::Top, "(*)");
     PrintWrappedText(form, 50, W + 10, 430, W + 30, first);
     PrintWrappedText(form, 50, W + 35, 430, W + 75, second);
-    c.DrawText(50, W + 85, 430, W + 105, HAlign::Left, VAlign::Top, dm.Txt("txt0687") + " " + DateText(offer.now.date()));
+    c.DrawText(50, W + 85, 430, W + 105, HAlign::Left, VAlign::Top, dm.Txt("txt0687") + " " + DocumentDate(dm, offer.now.date()));
     form.LigneBloc = W;
 }
 

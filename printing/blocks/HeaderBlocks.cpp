@@ -10,13 +10,13 @@
 #include "framework/Captions.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace printing {
 
 namespace {
 
-// "Version 1.0 - 3/07/2024": the short version and the program file's date;
+// "Version 1.0 - 03/07/2024": the short version and the program file's date
+// (in the document's language);
 // a part that cannot be read is left out.
 QString VersionLine(const TDM1& dm)
 {
@@ -26,7 +26,7 @@ QString VersionLine(const TDM1& dm)
     } catch (const DataModuleError&) {
     }
     try {
-        date = dm.GetApplicationDateTime("Modified", QCoreApplication::applicationFilePath()).toString("d/MM/yyyy");
+        date = DocumentDate(dm, dm.GetApplicationDateTime("Modified", QCoreApplication::applicationFilePath()).date());
     } catch (const DataModuleError&) {
     }
     return "Version " + version + " - " + date;
@@ -44,16 +44,13 @@ void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QSt
     const auto lastOffre = [&store](const char* name) { return store.ReadString(settingkeys::kLastOffre, name, QString()); };
     form.LigneBloc = s;
 
-    QString logo = store.ReadString(settingkeys::kPath, "logopathPrint", QString());
-    if (logo.isEmpty())
-        logo = ProgramPicture(dm, "logoPrint.bmp");
-    c.StretchDraw(30, s + 1, 162, s + 30, CanvasPicture::FromFile(logo, true));
+    c.StretchDraw(30, s + 1, 162, s + 30, CanvasPicture::FromFile(PrintLogo(offer), true));
 
     c.Font = CanvasFont();
     c.Font.size = 6;
     c.TextOut(grid.PtRounded(180, s + 22), VersionLine(dm));
     c.StretchDraw(grid.RectRounded(390, s + 1, 450, s + 28),
-                  CanvasPicture::FromFile(ProgramPicture(dm, "logoZOV.bmp"), true));
+                  CanvasPicture::FromFile(DocumentPicture(offer, "logoZOV.bmp"), true));
 
     c.Font.size = 12;
     c.Font.bold = true;
@@ -72,7 +69,7 @@ void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QSt
     c.TextOut(35, s + 34, WithoutHotKey(dm.Txt("txt0004")) + " :");
     c.TextOut(100, s + 34, lastOffre("societe"));
     c.TextOut(300, s + 34, LabelOf(dm, "txt0080"));
-    c.TextOut(350, s + 34, QLocale::system().toString(offer.now.date(), QLocale::ShortFormat));
+    c.TextOut(350, s + 34, DocumentDate(dm, offer.now.date()));
     c.TextOut(35, s + 42, LabelOf(dm, "txt0068"));
     c.TextOut(100, s + 42, contact);
     c.TextOut(300, s + 42, LabelOf(dm, "txt0081"));

@@ -43,6 +43,15 @@ QString FlowText(const TFrm_Impressions& form, double m3h);
 // installation's pictures come as SVG drawings of the same base name. The
 // bitmap's path when neither exists, so that the message names it.
 QString ProgramPicture(const TDM1& dm, const QString& bitmapName);
+// ProgramPicture, looked up once per document.
+QString DocumentPicture(const OfferContext& offer, const QString& bitmapName);
+// The print logo: the user's `logopathPrint`, else the program's logoPrint;
+// looked up once per document.
+QString PrintLogo(const OfferContext& offer);
+// A date as the document's language writes it (dm.LangueId, not the
+// computer's locale): English and French 05/03/2024, Dutch 05-03-2024,
+// German 05.03.2024; another language as English.
+QString DocumentDate(const TDM1& dm, const QDate& date);
 
 // ---- Header and description blocks (HeaderBlocks.cpp) ----------------------------------------
 // The page header from `start` (10 on every page): the print logo (user's

@@ -12,6 +12,7 @@
 #include "framework/offer/PriceGrid.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <QVector>
 
@@ -22,6 +23,9 @@ namespace printing {
 struct OfferContext {
     TDM1& dm;
     QDateTime now = QDateTime::currentDateTime();
+    // The picture files the document's pages print (the logos), looked up
+    // once per document: bitmap name -> file (DocumentPicture, PrintLogo).
+    mutable QHash<QString, QString> pictureFiles = {};
 };
 
 // The rows of a price grid that hold an article code, in grid order, as

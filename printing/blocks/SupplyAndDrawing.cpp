@@ -8,7 +8,6 @@
 #include "framework/platform/System.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -129,7 +128,7 @@ void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QStri
     c.Font.size = 7;
     c.TextOut(QPoint(80, h - 75), "Printed by " + dm.Txt("txt0544") + " selection program (Version " +
                                       ShortVersion(dm) + ") - " +
-                                      QLocale::system().toString(offer.now.date(), QLocale::ShortFormat));
+                                      DocumentDate(dm, offer.now.date()));
 }
 
 // ---- Unit size ------------------------------------------------------------------------------------------

@@ -107,6 +107,7 @@ protected:
 
 TEST_F(PageBreakTest, BlockReachingTheLimitGoesToTheNextPage)
 {
+    platform::SettingsStore::User().WriteString("Commun\\User", "adresse1", "Rue Haute 5");
     // 600 + 8 × 3 + 16 = 640: the block would reach the limit.
     ASSERT_TRUE(breakAt(600));
     const RecordingCanvas& rec = *form.Recording();
@@ -145,13 +146,19 @@ TEST_F(PageBreakTest, MissingDescriptionCountsNoLines)
     });
 }
 
-TEST_F(PageBreakTest, AddressLineHasEveryPartEvenWhenEmpty)
+TEST_F(PageBreakTest, AddressLineLeavesEmptyPartsOut)
 {
     platform::SettingsStore user = platform::SettingsStore::User();
+    EXPECT_EQ(TFrm_Impressions::AddressLine(), "");  // no "Tel.  Fax." placeholders
     user.WriteString("Commun\\User", "adresse1", "Rue Haute 5");
+    user.WriteString("Commun\\User", "adresse3", "  ");
     user.WriteString("Commun\\User", "tel", "+32 2 123");
     user.WriteString("Commun\\User", "email", "sales@example.com");
-    EXPECT_EQ(TFrm_Impressions::AddressLine(), "Rue Haute 5        Tel.+32 2 123  Fax.  sales@example.com");
+    EXPECT_EQ(TFrm_Impressions::AddressLine(), "Rue Haute 5  Tel.+32 2 123  sales@example.com");
+    user.WriteString("Commun\\User", "adresse2", "1000 Brussels");
+    user.WriteString("Commun\\User", "fax", "+32 2 124");
+    EXPECT_EQ(TFrm_Impressions::AddressLine(),
+              "Rue Haute 5  1000 Brussels  Tel.+32 2 123  Fax.+32 2 124  sales@example.com");
 }
 
 // ---- Page total ------------------------------------------------------------------------

@@ -194,7 +194,7 @@ void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
     const platform::SettingsStore store = platform::SettingsStore::User();
     const QString room = dm.Profile().Section("SoundTestRoom");
     c.TextOut(250, cl + 68, dm.Txt("txt0500"));
-    c.TextOut(250, cl + 76, dm.Txt("txt0285") + " " + dm.TextSoundTestRoom().toLower());
+    c.TextOut(250, cl + 76, dm.Txt("txt0285") + " " + dm.TextSoundTestRoom(true));
     c.Font.size = 5;
     c.TextOut(250, cl + 86,
               "(RF=" + store.ReadString(room, "R", QString()) + "/DF=" + store.ReadString(room, "Config", QString()) +

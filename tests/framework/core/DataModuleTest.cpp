@@ -1,6 +1,7 @@
 // Start-up of the data module: database registration, settings defaults and
 // the failures that must stop the program with a message.
 #include "tests/framework/core/Fixture.h"
+#include "tests/framework/platform/ChildProcess.h"
 
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
@@ -10,6 +11,9 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <vector>
 
 using platform::SettingsStore;
 
@@ -61,6 +65,57 @@ TEST(DataModule, MovedTreeIsRepointedAndCaseOnlyDifferenceOfTheSameFolderIsNot)
     ASSERT_EQ(statements.size(), 2);
     EXPECT_TRUE(statements[0].startsWith("ALTER DATABASE \"DatasVelmoraGroup\" PATH '" + moved + "/Common Files/'"));
     EXPECT_TRUE(statements[1].startsWith("ALTER DATABASE \"DatasPlafoQV\" PATH '" + moved + "/PlafoQV/Datas/'"));
+}
+
+// Programs started together on a fresh machine: each finds the catalogue
+// empty at first, yet every one starts, and each database is registered
+// once. Several rounds, each on a fresh tree, as the race is a matter of
+// timing.
+TEST(DataModule, ProgramsStartingAtOnceRegisterEachDatabaseOnce)
+{
+    constexpr int rounds = 6, programs = 4;
+    for (int round = 0; round < rounds; ++round) {
+        DevTree tree;
+        const testchild::Signal go;
+        std::vector<pid_t> children;
+        for (int i = 0; i < programs; ++i)
+            children.push_back(testchild::Start([&] {
+                go.Take();
+                TDM1 dm(profiles::PlafoQV(), tree.Env());
+                dm.DataModuleCreate();
+                return dm.SharedDb().isOpen() && dm.SeriesDb().isOpen() ? 0 : 2;
+            }));
+        go.Give(programs);
+        for (pid_t child : children)
+            EXPECT_EQ(testchild::Wait(child), 0) << "round " << round;
+
+        // The catalogue holds one row per database; the next start changes nothing.
+        auto dm = tree.Start();
+        EXPECT_TRUE(dm->RegistrationStatements().isEmpty()) << "round " << round;
+        if (HasFailure())
+            break;
+    }
+}
+
+// A start removes the temporary files that writers killed while writing
+// left beside the settings and the databases, and only stale ones.
+TEST(DataModule, StartRemovesStaleTemporaryFiles)
+{
+    DevTree tree;
+    const pid_t gone = testchild::Start([] { return 0; });
+    ASSERT_EQ(testchild::Wait(gone), 0);
+    const QString dead = QString::number(gone), me = QString::number(::getpid());
+    QDir().mkpath(tree.root.settingsDir());
+    const QStringList stale = {tree.root.settingsDir() + "/.user.reg." + dead + "-1x.tmp",
+                               tree.programFolder + "Datas/.DatasPlafoQV.sqlite." + dead + "-2y.tmp",
+                               tree.root.path() + "/programs/Common Files/.Configuration.sqlite." + dead + "-3z.tmp"};
+    const QString live = tree.root.settingsDir() + "/.user.reg." + me + "-4w.tmp";
+    for (const QString& file : stale + QStringList{live})
+        ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly)) << qPrintable(file);
+    tree.Start();
+    for (const QString& file : stale)
+        EXPECT_FALSE(QFile::exists(file)) << qPrintable(file);
+    EXPECT_TRUE(QFile::exists(live));  // this process may be writing it
 }
 
 TEST(DataModule, FoldersOfEachKindOfRun)

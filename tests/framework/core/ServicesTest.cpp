@@ -58,6 +58,25 @@ TEST(Services, TextSoundTestRoom)
     EXPECT_EQ(dm->TextSoundTestRoom(), " (d=3m)");  // no room text rather than a stale one
 }
 
+// After "Sound pressure in" the room reads as its language writes it inside
+// a sentence: German keeps its nouns capitalised, the others do not.
+TEST(Services, TextSoundTestRoomInASentence)
+{
+    DevTree tree(QStringList(DevTree::MinimalSharedSql())
+                 << "INSERT INTO languages00 VALUES ('txt0052', '1'), ('txt1400', '1')"
+                 << "INSERT INTO languages01 VALUES ('txt0052', 'Free field'), ('txt1400', 'free field')"
+                 << "CREATE TABLE languages04 (NOTXT TEXT PRIMARY KEY, LANGUE TEXT)"
+                 << "INSERT INTO languages04 VALUES ('txt0052', 'Freifeld'), ('txt1400', 'Freifeld')");
+    auto dm = tree.Start();
+    platform::SettingsStore user = platform::SettingsStore::User();
+    user.WriteString("Plafo QV Serie\\SoundTestRoom", "LAST", "1");
+    user.WriteString("Plafo QV Serie\\SoundTestRoom", "L", "3");
+    EXPECT_EQ(dm->TextSoundTestRoom(), "Free field (d=3m)");
+    EXPECT_EQ(dm->TextSoundTestRoom(true), "free field (d=3m)");
+    dm->LangueId = 4;
+    EXPECT_EQ(dm->TextSoundTestRoom(true), "Freifeld (d=3m)");
+}
+
 TEST(Services, PdfAndCsvInUse)
 {
     DevTree tree;

@@ -288,6 +288,106 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesTheOldFile)
     EXPECT_THROW(impossible.WriteString("S", "v", "1"), SettingsError);
 }
 
+// A write that cannot be made says why (so that a window can say it in the
+// user's language) and names the file; the store stays as it was.
+TEST_F(SettingsStoreTest, FailedWritesSayWhy)
+{
+    store.WriteString("S", "v", "old");
+    const QByteArray before = FileText();
+    QFile(root.file("not a folder")).open(QIODevice::WriteOnly);
+    QDir().mkpath(root.file("folder/user.reg"));
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        SettingsError::Reason reason;
+        QString path;
+    } cases[] = {
+        {"read-only tree", [] { SettingsStore::Machine().WriteString("S", "v", "1"); }, SettingsError::Reason::ReadOnly,
+         root.settingsDir() + "/machine.reg"},
+        {"a file where the folder should be",
+         [&] { SettingsStore(root.file("not a folder/user.reg"), false).WriteString("S", "v", "1"); },
+         SettingsError::Reason::CannotWrite, root.file("not a folder/user.reg")},
+        {"a folder where the file should be",
+         [&] { SettingsStore(root.file("folder/user.reg"), false).WriteString("S", "v", "1"); },
+         SettingsError::Reason::CannotRead, root.file("folder/user.reg")},
+        {"the root section", [&] { store.EraseSection(""); }, SettingsError::Reason::RootSection, store.filePath()},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.write();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(e.reason(), c.reason) << c.what;
+            EXPECT_EQ(e.path(), c.path) << c.what;
+            EXPECT_TRUE(QString::fromStdString(e.what()).contains(c.path)) << c.what << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(FileText(), before);
+    // A reader of the folder that stands where a file should be sees an empty store.
+    EXPECT_EQ(SettingsStore(root.file("folder/user.reg"), true).ReadString("S", "v", "none"), "none");
+}
+
+// Every read sees the file as it is now, whoever changed it, though the file
+// is parsed once per change.
+TEST_F(SettingsStoreTest, ReadsSeeEveryChangeOfTheFile)
+{
+    store.WriteString("S", "v", "1");
+    EXPECT_EQ(store.ReadString("S", "v", "-"), "1");
+
+    SettingsStore other(store.filePath(), false);
+    other.WriteString("S", "v", "2");
+    EXPECT_EQ(store.ReadString("S", "v", "-"), "2");
+
+    // Edited in place by hand, same size, same file.
+    SetFileText("[S]\n\"v\"=\"3\"\n");
+    EXPECT_EQ(store.ReadString("S", "v", "-"), "3");
+    SetFileText("[S]\n\"v\"=\"4\"\n");
+    EXPECT_EQ(store.ReadString("s", "V", "-"), "4");
+
+    // Written by another program.
+    const pid_t child = testchild::Start([] {
+        SettingsStore::User().WriteString("S", "v", "5");
+        return 0;
+    });
+    ASSERT_EQ(testchild::Wait(child), 0);
+    EXPECT_EQ(store.ReadString("S", "v", "-"), "5");
+    store.WriteString("S", "w", "6");  // a write starts from the file as it is now
+    EXPECT_EQ(store.ReadString("S", "v", "-"), "5");
+
+    ASSERT_TRUE(QFile::remove(store.filePath()));
+    EXPECT_EQ(store.ReadString("S", "v", "-"), "-");
+    EXPECT_FALSE(store.SectionExists("S"));
+}
+
+// A large file (tens of thousands of values, thousands of sections) reads
+// and writes every value by name, whatever its case.
+TEST_F(SettingsStoreTest, LargeFileKeepsEveryValue)
+{
+    QByteArray text;
+    for (int i = 0; i < 20000; ++i)
+        text += "\"Value" + QByteArray::number(i) + "\"=\"" + QByteArray::number(i * 3) + "\"\n";
+    text.prepend("[Big]\n");
+    for (int i = 0; i < 2000; ++i)
+        text += "[Section" + QByteArray::number(i) + "\\Sub]\n\"x\"=\"" + QByteArray::number(i) + "\"\n";
+    SetFileText(text);
+
+    EXPECT_EQ(store.ReadInteger("big", "VALUE19999", -1), 19999 * 3);
+    EXPECT_EQ(store.ReadInteger("Big", "value0", -1), 0);
+    EXPECT_EQ(store.ReadInteger("SECTION1999\\sub", "X", -1), 1999);
+    EXPECT_EQ(store.ValueNames("Big").size(), 20000);
+    EXPECT_EQ(store.SubSections("").size(), 2001);
+
+    store.DeleteValue("Big", "Value10000");
+    store.WriteInteger("Big", "value10001", -5);
+    store.EraseSection("Section0");
+    EXPECT_FALSE(store.ValueExists("Big", "Value10000"));
+    EXPECT_EQ(store.ReadInteger("Big", "Value10001", 0), -5);
+    EXPECT_EQ(store.ReadInteger("Big", "Value19999", -1), 19999 * 3);
+    EXPECT_EQ(store.ReadInteger("Section1\\Sub", "x", -1), 1);
+    EXPECT_FALSE(store.SectionExists("Section0"));
+    EXPECT_EQ(store.ValueNames("Big").size(), 19999);
+}
+
 TEST_F(SettingsStoreTest, TwoProcessesWritingAtOnceLoseNothing)
 {
     constexpr int writes = 40;

@@ -11,6 +11,8 @@
 
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <ctime>
+#include <fcntl.h>
 #include <typeinfo>
 
 using namespace platform;
@@ -177,6 +179,55 @@ TEST(PlatformFiles, WriteFileAtomically)
 
     EXPECT_FALSE(WriteFileAtomically(root.file("missing/doc.csv"), "x").isEmpty());
     EXPECT_EQ(Entries(root.file("out")), (QStringList{"doc.csv", "link.csv"}));  // no temporary left
+}
+
+// A write killed half-way leaves its temporary file; the next start removes
+// the stale ones of our own pattern, and nothing else.
+TEST(PlatformFiles, StaleTemporaryFilesOfOurOwnAreRemoved)
+{
+    testenv::TempRoot root;
+    const QString dir = root.file("data");
+    QDir().mkpath(dir);
+    // A process that has ended: its id names a writer that is gone.
+    const pid_t gone = testchild::Start([] { return 0; });
+    ASSERT_EQ(testchild::Wait(gone), 0);
+    const QString me = QString::number(::getpid()), dead = QString::number(gone);
+    const auto make = [&](const QString& name, qint64 ageSeconds) {
+        const QString path = dir + "/" + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a document");
+        file.close();
+        const timespec when[2] = {{::time(nullptr) - ageSeconds, 0}, {::time(nullptr) - ageSeconds, 0}};
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), when, 0);
+        return path;
+    };
+    const QStringList removed = {
+        make(".user.reg." + dead + "-k3x9.tmp", 0),           // its writer is gone
+        make(".offer.pdf." + me + "-a1.tmp", 2 * 3600),        // ours, but hours old
+    };
+    make(".user.reg." + me + "-zz.tmp", 0);                    // a writer of this process, now
+    make("user.reg." + dead + "-k3x9.tmp", 0);                 // not hidden: not ours
+    make(".notes." + dead + ".tmp", 2 * 3600);                 // no random part: not ours
+    make(".report.pdf." + dead + "-A1.tmp", 0);                // upper case: not our random part
+    make("offer.pdf", 10 * 3600);
+    // An old temporary file that a writer holds locked is being written.
+    const QString held = make(".held.csv." + dead + "-q.tmp", 2 * 3600);
+    const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    QDir().mkpath(dir + "/.sub." + dead + "-x.tmp");            // a folder is never removed
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir), 2);
+    ::close(fd);
+    for (const QString& path : removed)
+        EXPECT_FALSE(QFileInfo::exists(path)) << qPrintable(path);
+    EXPECT_EQ(Entries(dir), (QStringList{".held.csv." + dead + "-q.tmp", ".notes." + dead + ".tmp",
+                                         ".report.pdf." + dead + "-A1.tmp", ".sub." + dead + "-x.tmp",
+                                         ".user.reg." + me + "-zz.tmp", "offer.pdf", "user.reg." + dead + "-k3x9.tmp"}));
+    // Unlocked now, and old: the next start takes it.
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir), 1);
+    EXPECT_EQ(RemoveStaleTemporaryFiles(root.file("missing")), 0);
 }
 
 TEST(PlatformShell, AllowedAddresses)

@@ -518,6 +518,7 @@ TEST(CoilModuleSection, TheOfferEndsWithTheModulesPage)
     f.dm().OffrePrixBrut = false;
     f.dm().Conditions.devise = "EUR";
     f.dm().Conditions.paiement = "30 days";
+    platform::SettingsStore::User().WriteString("Commun\\User", "adresse1", "Rue Haute 5");
     const RecordingCanvas& rec = f.Print(0);
     const int page = rec.PageCount();
     ASSERT_GE(page, 3);
@@ -539,7 +540,7 @@ TEST(CoilModuleSection, TheOfferEndsWithTheModulesPage)
         EXPECT_GT(i, at) << t.toStdString();
         at = std::max(at, i);
     }
-    EXPECT_TRUE(texts.last().startsWith("  "));  // the address line closes the page
+    EXPECT_EQ(texts.last(), "Rue Haute 5");  // the address line closes the page
     EXPECT_EQ(TextsAt(rec, 100, 86, page), QStringList{f.config.moduleGrid.lines[0].label});
 
     // The module's articles with their net prices, and its total in the price block.

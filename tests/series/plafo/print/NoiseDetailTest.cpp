@@ -4,6 +4,7 @@
 
 #include "plafo/print/CertificatePages.h"
 #include "printing/NoiseLevels.h"
+#include "plafo/calc/FanSound.h"
 #include "framework/numbers/Numbers.h"
 
 #include <cmath>
@@ -25,10 +26,20 @@ BandLevels All(float level)
     return out;
 }
 
-void SetSound(MyFan& fan, const QString& level)
+// A fan whose A-weighted sound power is `level` in every band, recorded as
+// the fan window records it in a room of term z: the unweighted power in
+// dbL63 .. and the A-weighted sound pressure in that room in dbA63 ...
+void SetSound(MyFan& fan, const QString& level, float z = 20.4f)
 {
-    for (QString* band : fan.dbA())
-        *band = level;
+    static const float aWeighting[] = {-26.2f, -16.1f, -8.6f, -3.2f, 0, 1.2f, 1.0f, -1.1f};
+    std::array<float, plafo::kBands> power{};
+    for (size_t i = 0; i < power.size(); ++i)
+        power[i] = num::StrToFloat(level) - aWeighting[i];
+    const plafo::SoundSpectra spectra = plafo::SpectraFromPower(power, z);
+    for (size_t i = 0; i < power.size(); ++i) {
+        *fan.dbL()[i] = num::FloatToStr(power[i]);
+        *fan.dbA()[i] = num::FloatToStr(spectra.LpA[i]);
+    }
 }
 
 QString TextIn(const RecordingCanvas& rec, const DeviceRect& box)
@@ -124,6 +135,25 @@ TEST(NoiseDetailPage, ParametersTablesAndTotals)
     EXPECT_EQ(rec.PositionOf("Total A-weighted sound pressure level:   " +
                              num::FloatToStrF(*levels.weightedTotal, num::FloatFormat::Fixed, 3, 1) + " dBA"),
               At(50, 310));
+}
+
+// The room term of the sound test room moves the printed pressure by as
+// much as it changes: the page starts from the fans' sound power, not from
+// the pressure the fan windows computed in their room.
+TEST(NoiseDetailPage, TheRoomTermMovesThePressureByItsChange)
+{
+    OfferFixture f;
+    const auto level1000 = [&](const QString& z) {
+        // The fans rated again in the new room, as the fan windows do.
+        ProgramTree::User().WriteString("Plafo QV Serie\\SoundTestRoom", "z", z);
+        SetSound(f.dm().FanPulsion, "60", num::StrToFloat(z));
+        SetSound(f.dm().FanExtraction, "60", num::StrToFloat(z));
+        const RecordingCanvas& rec = f.Draw([&] { PrintDetailNS(f.form, f.offer); });
+        return num::StrToFloat(TextIn(rec, Box(130, 190, 150, 200)));
+    };
+    const float wide = level1000("20,40");
+    const float small = level1000("2,00");
+    EXPECT_NEAR(wide - small, 18.4, 0.11);
 }
 
 TEST(NoiseDetailPage, FansWithoutSoundPrintDashes)

@@ -658,7 +658,7 @@ TEST(DrawingPage, TheUnitsDrawingOnALandscapePage)
     const auto texts = rec.Calls(Kind::Text, 2);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_TRUE(texts[0]->text.startsWith("Printed by Plafo QV selection program (Version ")) << texts[0]->text.toStdString();
-    EXPECT_TRUE(texts[0]->text.endsWith(") - " + QLocale::system().toString(QDate(2024, 3, 5), QLocale::ShortFormat)));
+    EXPECT_TRUE(texts[0]->text.endsWith(") - 05/03/2024"));  // the document's language (English), not the locale
     EXPECT_EQ(texts[0]->Pos(), QPoint(80, 2100 - 75));
     EXPECT_EQ(texts[0]->font.size, 7);
 }
