@@ -155,9 +155,9 @@ QString ProposedFileName(const QString& folder, const QStringList& parts, const 
     for (const QString& part : parts) {
         QString clean = part;
         clean.replace(forbidden, " ");
-        clean = clean.simplified();
-        while (clean.startsWith('.'))
-            clean.remove(0, 1);
+        // No hidden file and no way up: leading dots go.
+        static const QRegularExpression leading(R"(^[\s.]+)");
+        clean = clean.simplified().remove(leading);
         if (!clean.isEmpty())
             kept << clean;
     }
