@@ -149,9 +149,9 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
 {
     setObjectName("Frm_VMGsql");
     setWindowTitle(QString::fromUtf8("Offrir à ..."));
-    setFixedSize(574, 667);
+    setFixedSize(594, 667);
 
-    wwRadioGroup1->setGeometry(8, 6, 558, 42);
+    wwRadioGroup1->setGeometry(8, 6, 578, 42);
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName("Splitter1");
@@ -222,7 +222,7 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     Edit4->setMaxLength(40);
     BitBtn4 = pickButton("BitBtn4", y, &TFrm_VMGsql::BitBtn4Click);
     y += kPitch;
-    Label14 = controls::MakeLabel(this, "Label14", QRect(kLabelX, y, 130, 17), QString::fromUtf8("Localité"));
+    Label14 = controls::MakeLabel(this, "Label14", QRect(kLabelX, y, kLabelWidth, 17), QString::fromUtf8("Localité"));
     Edit1 = MakeEdit("Edit1", kEditX, y - 2, kEditWidth);
     Edit1->setMaxLength(40);
     BitBtn5 = pickButton("BitBtn5", y, &TFrm_VMGsql::BitBtn5Click);

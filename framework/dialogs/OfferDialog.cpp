@@ -255,7 +255,7 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
 
 void OfferDialogBase::PlaceRow(QLabel* label, QWidget* field, int y, int width)
 {
-    label->move(kLabelX, y);
+    label->setGeometry(kLabelX, y, kLabelWidth, label->height());
     field->setGeometry(kEditX, y - 2, width, 21);
 }
 
@@ -580,17 +580,17 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
 {
     setObjectName("Frm_Offert_a");
     setWindowTitle("Offrir à ... ");
-    setFixedSize(539, 532);
+    setFixedSize(559, 532);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
 
-    wwRadioGroup1->setGeometry(8, 6, 523, 42);
+    wwRadioGroup1->setGeometry(8, 6, 543, 42);
     int y = 58;
-    Label1 = controls::MakeLabel(this, "Label1", QRect(kLabelX, y, 130, 17), "Société");
+    Label1 = controls::MakeLabel(this, "Label1", QRect(kLabelX, y, kLabelWidth, 17), "Société");
     Edit1 = MakeEdit("Edit1", kEditX, y - 2, kEditWidth);
     y += kPitch;
-    Label2 = controls::MakeLabel(this, "Label2", QRect(kLabelX, y, 130, 17), "A l'attention de");
+    Label2 = controls::MakeLabel(this, "Label2", QRect(kLabelX, y, kLabelWidth, 17), "A l'attention de");
     Edit2 = MakeEdit("Edit2", kEditX, y - 2, kEditWidth);
     y += kPitch;
     PlaceRow(Label3, Edit3, y, kEditWidth);
@@ -606,7 +606,7 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
     Edit10->setGeometry(kEditX, y - 2, 355, 21);
     y += kPitch;
     PlaceRow(Label10, Edit7, y, kEditWidth);
-    y = PlacePrintOptions(y + 30, 360, 270, 250);
+    y = PlacePrintOptions(y + 30, 380, 270, 250);
     wwCheckBoxCSV = new controls::CheckBox(
         "Joindre fichiers CSV au fichier PDF pour importation dans programme externe", this);
     wwCheckBoxCSV->setObjectName("wwCheckBoxCSV");

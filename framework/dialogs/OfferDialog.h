@@ -143,7 +143,10 @@ protected:
 
     // The column of the captions and of the fields, the usual field width
     // and the distance between two lines of the offer fields.
-    static constexpr int kLabelX = 16, kEditX = 170, kEditWidth = 250, kPitch = 24;
+    static constexpr int kLabelX = 16, kEditX = 190, kEditWidth = 250, kPitch = 24;
+    // Captions fill the room left of the fields (the longest translated
+    // caption, "Conditions de paiement" in bold, needs about 160 pixels).
+    static constexpr int kLabelWidth = kEditX - kLabelX - 6;
     // A caption and its field of `width` on line y.
     static void PlaceRow(QLabel* label, QWidget* field, int y, int width);
     // The gross price with its currency, the discount with "%" and the
