@@ -201,10 +201,10 @@ void TDM1::ReadUserValues()
         return num::StrToFloatDef(store.ReadString(user, name, fallback), def);
     };
     Devise = store.ReadString(user, settingkeys::kDevise, "EUR");
-    TauxDevise = num::AsSingle(number(settingkeys::kTaux, "1"));
-    CoeffPrix = num::AsSingle(number(settingkeys::kCoeff, "1"));
-    CoeffNetPrix = num::AsSingle(number(settingkeys::kCoeffNet, "1"));
-    MarkupFacteur = num::AsSingle(number(settingkeys::kMarkup, "1"));
+    TauxDevise = number(settingkeys::kTaux, "1");
+    CoeffPrix = number(settingkeys::kCoeff, "1");
+    CoeffNetPrix = number(settingkeys::kCoeffNet, "1");
+    MarkupFacteur = number(settingkeys::kMarkup, "1");
     NbDecimales = num::StrToIntDef(store.ReadString(user, settingkeys::kDecimales, "2"), 2);
     LangueId = store.ReadInteger(user, settingkeys::kLanguageId, 1);
 }

@@ -22,6 +22,17 @@ struct UserPrices {
 // cents.
 inline constexpr int kMoneyPrecision = 15;
 
+// The range each price factor of the user's settings may take: wide enough
+// for every currency and any sensible mark-up, narrow enough that every
+// price keeps its cents within kMoneyPrecision digits.
+struct FactorRange {
+    double low, high;
+    bool Holds(double v) const { return v >= low && v <= high; }
+};
+inline constexpr FactorRange kRateRange{0.0001, 100000};     // currency units per euro
+inline constexpr FactorRange kCoefficientRange{0.01, 100};  // price and net-price coefficients
+inline constexpr FactorRange kMarkupRange{0.01, 100};       // the mark-up factor
+
 // List price × rate × coefficient × mark-up; a net price also × the net
 // coefficient.
 double PriceInCurrency(double listPrice, const UserPrices& prices, bool net = false);

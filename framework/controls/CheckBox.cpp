@@ -1,5 +1,7 @@
 #include "framework/controls/CheckBox.h"
 
+#include "framework/controls/Guard.h"
+
 namespace controls {
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
@@ -8,7 +10,7 @@ CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption,
     // the state really changes.
     connect(this, &QCheckBox::toggled, this, [this] {
         if (auto handler = onClick_)
-            handler();
+            Guard(window(), handler);
     });
 }
 

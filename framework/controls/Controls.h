@@ -4,6 +4,7 @@
 #include "framework/controls/CheckBox.h"
 #include "framework/controls/FlowFields.h"
 #include "framework/controls/Form.h"
+#include "framework/controls/Guard.h"
 #include "framework/controls/Hints.h"
 #include "framework/controls/KeyFilter.h"
 #include "framework/controls/LookupCombo.h"

@@ -1,9 +1,22 @@
 #include "framework/controls/Form.h"
 
+#include "framework/controls/Guard.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEventLoop>
+#include <QGroupBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <vector>
 
 namespace controls {
 
@@ -15,9 +28,32 @@ Form::ModalHandler& modalHandler()
     return handler;
 }
 
+Form::AvailableArea& availableArea()
+{
+    static Form::AvailableArea area;
+    return area;
+}
+
 bool Clickable(const QAbstractButton* button)
 {
     return button && button->isVisible() && button->isEnabled();
+}
+
+// What the window manager's frame takes around a window (title bar and
+// borders) before the window is on screen and its frame known.
+constexpr QMargins kFrameAllowance(8, 32, 8, 8);
+// What a title bar needs beside the title: the icon and the close button.
+constexpr int kTitleBarButtons = 110;
+
+QRect ScreenArea(const QWidget& window)
+{
+    if (const Form::AvailableArea& area = availableArea())
+        return area(window);
+    const QWidget* anchor = window.parentWidget() ? window.parentWidget()->window() : &window;
+    QScreen* screen = anchor->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 }  // namespace
@@ -26,8 +62,25 @@ Form::Form(QWidget* owner) : QDialog(owner) {}
 
 Form::~Form()
 {
+    // Destroyed from inside its own modal loop: that loop is still running
+    // (ShowModal clears loop_ whenever it leaves), so it may be ended.
     if (loop_)
         loop_->exit();
+}
+
+Form::AvailableArea Form::SetAvailableArea(AvailableArea area)
+{
+    return std::exchange(availableArea(), std::move(area));
+}
+
+bool Form::RunGuarded(const std::function<void()>& step)
+{
+    return Guard(this, step);
+}
+
+QWidget* Form::Content()
+{
+    return scrollArea_ ? scrollArea_->widget() : this;
 }
 
 Form::ModalHandler Form::SetModalHandler(ModalHandler handler)
@@ -60,9 +113,12 @@ int Form::ShowModal()
         // Our own loop: QDialog::exec would end when the window hides.
         QEventLoop loop;
         loop_ = &loop;
+        // However the loop is left, the window never keeps a pointer to it.
+        const auto forget = qScopeGuard([&] {
+            if (guard)
+                loop_ = nullptr;
+        });
         loop.exec(QEventLoop::DialogExec);
-        if (guard)
-            loop_ = nullptr;
     }
     if (!guard)
         return mrCancel;  // destroyed while shown
@@ -81,13 +137,13 @@ void Form::Activate()
     if (activated_)
         return;
     activated_ = true;
-    FormActivate();
+    RunGuarded([this] { FormActivate(); });
 }
 
 void Form::setVisible(bool visible)
 {
-    if (visible && centre_ && !isVisible())
-        setAttribute(Qt::WA_Moved, false);  // QDialog then centres on the owner
+    if (visible && !isVisible())
+        PrepareShow();
     QDialog::setVisible(visible);
     // After the window really is on screen, so that whatever FormActivate
     // opens appears above it.
@@ -95,18 +151,97 @@ void Form::setVisible(bool visible)
         Activate();
 }
 
+void Form::PrepareShow()
+{
+    FitIntoScreen();
+    FitTitle();
+    if (visualTabOrder_)
+        SetTabOrderByGeometry(Content());
+    if (shownBefore_) {
+        // Back where it was (or where code put it while it was hidden),
+        // never where the window manager would place a new window.
+        move(pos());
+    } else if (centre_) {
+        setAttribute(Qt::WA_Moved, false);  // QDialog then centres on the owner
+    }
+    shownBefore_ = true;
+}
+
+void Form::FitIntoScreen()
+{
+    const bool fixed = minimumSize() == maximumSize();
+    const QRect area = ScreenArea(*this);
+    if (!fixed || area.isEmpty())
+        return;
+    const QSize room = area.size().shrunkBy(kFrameAllowance);
+    const QSize design = scrollArea_ ? scrollArea_->widget()->size() : size();
+    if (!scrollArea_ && design.width() <= room.width() && design.height() <= room.height())
+        return;
+    if (!scrollArea_) {
+        // The controls move into a content widget of the design size that
+        // scrolls inside the window.
+        auto* content = new QWidget;
+        content->setObjectName(objectName() + "_Content");
+        content->setFixedSize(design);
+        content->setAutoFillBackground(false);
+        const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children) {
+            if (child->isWindow())
+                continue;
+            const QRect geometry = child->geometry();
+            const bool hidden = child->isHidden();
+            child->setParent(content);
+            child->setGeometry(geometry);
+            child->setVisible(!hidden);
+        }
+        scrollArea_ = new QScrollArea(this);
+        scrollArea_->setObjectName("FormScrollArea");
+        scrollArea_->setFrameShape(QFrame::NoFrame);
+        scrollArea_->setWidget(content);
+        scrollArea_->setWidgetResizable(false);
+    }
+    // The window takes what the screen offers, never more than its design
+    // with the scroll bars.
+    const int bar = scrollArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize wanted(design.width() + (design.height() > room.height() ? bar : 0),
+                       design.height() + (design.width() > room.width() ? bar : 0));
+    const QSize fitted = wanted.boundedTo(room);
+    setFixedSize(fitted);
+    scrollArea_->setGeometry(0, 0, fitted.width(), fitted.height());
+}
+
+void Form::FitTitle()
+{
+    const bool fixed = minimumSize() == maximumSize();
+    if (!fixed || windowTitle().isEmpty())
+        return;
+    const int needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) +
+                       kTitleBarButtons;
+    const QRect area = ScreenArea(*this);
+    const int limit = area.isEmpty() ? needed : area.width() - kFrameAllowance.left() - kFrameAllowance.right();
+    const int width = std::min(needed, limit);
+    if (width > this->width()) {
+        setFixedWidth(width);
+        if (scrollArea_)
+            scrollArea_->resize(width, height());
+    }
+}
+
 void Form::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        RunGuarded([this] { FormShow(); });
 }
 
 void Form::done(int result)
 {
-    if (!FormCloseQuery())
+    bool mayClose = false;
+    // A failing query keeps the window open; nothing typed is lost.
+    if (!RunGuarded([&] { mayClose = FormCloseQuery(); }) || !mayClose)
         return;
-    FormClose();
+    // A failing FormClose has been told; the window closes all the same.
+    RunGuarded([this] { FormClose(); });
     closed_ = true;
     QDialog::done(result);
     if (loop_)
@@ -135,6 +270,67 @@ void Form::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void SetTabOrderByGeometry(QWidget* container)
+{
+    if (!container)
+        return;
+    struct Place {
+        QWidget* widget;
+        QRect block;  // the control's place, or that of the frame holding it
+        QPoint own;   // the control's own place inside its block
+    };
+    std::vector<Place> places;
+    for (QWidget* w : container->findChildren<QWidget*>()) {
+        if (w->isWindow() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        // A control inside another focusable control (the viewport of a
+        // list, the buttons of a spin box) goes with it; the items of a
+        // framed group are ordered as one block.
+        bool inner = false;
+        QWidget* frame = nullptr;
+        for (QWidget* p = w->parentWidget(); p && p != container; p = p->parentWidget()) {
+            if (p->focusPolicy() & Qt::TabFocus)
+                inner = true;
+            if (qobject_cast<QGroupBox*>(p))
+                frame = p;
+        }
+        if (inner)
+            continue;
+        const QWidget* anchor = frame ? frame : w;
+        places.push_back({w, QRect(anchor->mapTo(container, QPoint(0, 0)), anchor->size()),
+                          w->mapTo(container, QPoint(0, 0))});
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& a, const Place& b) { return a.block.top() < b.block.top(); });
+    // Rows: a control belongs to the row of the row's first control when its
+    // top lies above that control's vertical middle (and at least a few
+    // pixels below its top).
+    std::vector<std::vector<Place>> rows;
+    for (const Place& place : places) {
+        if (!rows.empty()) {
+            const QRect& first = rows.back().front().block;
+            if (place.block.top() < first.top() + std::max(6, first.height() / 2)) {
+                rows.back().push_back(place);
+                continue;
+            }
+        }
+        rows.push_back({place});
+    }
+    QWidget* previous = nullptr;
+    for (std::vector<Place>& row : rows) {
+        std::stable_sort(row.begin(), row.end(), [](const Place& a, const Place& b) {
+            if (a.block.left() != b.block.left())
+                return a.block.left() < b.block.left();
+            return std::pair(a.own.y(), a.own.x()) < std::pair(b.own.y(), b.own.x());
+        });
+        for (const Place& place : row) {
+            if (previous)
+                QWidget::setTabOrder(previous, place.widget);
+            previous = place.widget;
+        }
+    }
 }
 
 ScopedModalHandler::ScopedModalHandler(Form::ModalHandler handler)

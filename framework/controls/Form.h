@@ -17,6 +17,19 @@
 //   SetCancelButton. Without them the keys do nothing (a dialog does not
 //   close on Escape nor press some button on Return).
 //
+// - Every step above runs guarded (controls::Guard): a failure is told to
+//   the user and never crosses Qt's event handling. A failing FormClose
+//   still closes the window; a failing FormCloseQuery keeps it open.
+// - Placement: a window centred on its owner (SetCentreOnOwner) is centred
+//   the first time it is shown; a window hidden and shown again comes back
+//   where it was.
+// - Screen: a window of fixed size larger than the screen's available area
+//   is fitted into that area, its content scrolling inside it; a fixed-size
+//   window is never narrower than its title needs.
+// - Tab order: with SetVisualTabOrder the Tab key follows the visual order
+//   of the controls, row by row and left to right in a row, each time the
+//   window is shown (SetTabOrderByGeometry).
+//
 // Tests replace the modal loop with SetModalHandler: ShowModal then shows the
 // window (running FormShow and, the first time, FormActivate), calls the
 // handler, which plays the user, and returns what the handler returns. A
@@ -32,7 +45,10 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QPoint>
+#include <QRect>
 class QEventLoop;
+class QScrollArea;
 
 namespace controls {
 
@@ -54,10 +70,27 @@ public:
     void Activate();
     bool Activated() const { return activated_; }
 
-    // Centres the window on its owner (on the screen without one) each time
-    // it is shown, even when it has been placed. Without it a window is
-    // centred on its owner until code places it.
+    // Centres the window on its owner (on the screen without one) the first
+    // time it is shown, even when it has been placed; shown again, it comes
+    // back where it was. Without it a window is centred on its owner until
+    // code places it.
     void SetCentreOnOwner(bool centre) { centre_ = centre; }
+
+    // Sets the tab order from the controls' places each time the window is
+    // shown.
+    void SetVisualTabOrder(bool visual) { visualTabOrder_ = visual; }
+
+    // The widget that holds the window's controls: the window itself, or the
+    // scrolled content once the window has been fitted into a small screen.
+    QWidget* Content();
+    // Whether the window's content scrolls because it is larger than the
+    // screen's available area.
+    bool Scrolls() const { return scrollArea_ != nullptr; }
+
+    // The available area of the screen a window is shown on; tests install a
+    // small screen (empty: the real screen). Returns the previous one.
+    using AvailableArea = std::function<QRect(const QWidget& window)>;
+    static AvailableArea SetAvailableArea(AvailableArea area);
 
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
@@ -83,11 +116,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void PrepareShow();
+    void FitIntoScreen();
+    void FitTitle();
+    bool RunGuarded(const std::function<void()>& step);
+
     bool activated_ = false;
     bool centre_ = false;
     bool closed_ = false;
     int tag_ = 0;
+    bool visualTabOrder_ = false;
+    bool shownBefore_ = false;
     QEventLoop* loop_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
 };
@@ -103,5 +144,12 @@ public:
 private:
     Form::ModalHandler previous_;
 };
+
+// Sets the tab order of the focusable controls inside `container` from their
+// places: row by row from the top (controls whose tops lie within a few
+// pixels, or within the first control's height, form one row), left to right
+// in a row. Hidden controls take their place too, so a control shown later
+// is in order.
+void SetTabOrderByGeometry(QWidget* container);
 
 }  // namespace controls

@@ -1,7 +1,9 @@
 #include "framework/controls/KeyFilter.h"
 
+#include "framework/controls/Hints.h"
 #include "framework/numbers/Numbers.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -9,9 +11,15 @@ namespace controls {
 
 namespace {
 
+RefusalHintText& hintText()
+{
+    static RefusalHintText text;
+    return text;
+}
+
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QLineEdit* edit, Allowed allowed) : QObject(edit), allowed_(allowed) {}
+    KeyFilter(QLineEdit* edit, Allowed allowed) : QObject(edit), edit_(edit), allowed_(allowed) {}
     void SetAllowed(Allowed allowed) { allowed_ = allowed; }
 
 protected:
@@ -19,15 +27,47 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        for (const QChar c : text) {
-            if (!KeyAccepted(c, allowed_))
-                return true;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QString text = key->text();
+        // The keypad's decimal key types '.' or ',' by keyboard layout: it is
+        // the decimal key either way.
+        if ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma))
+            text = QStringLiteral(".");
+        if (text.size() != 1)
+            return FilterText(text);
+        switch (EffectOfKey(text.front(), allowed_)) {
+        case KeyEffect::Type:
+            return false;
+        case KeyEffect::TypeSeparator:
+            edit_->insert(QString(num::DecimalSeparator));
+            return true;
+        case KeyEffect::RefuseWithHint:
+            Refuse(text.front());
+            return true;
+        case KeyEffect::Refuse:
+            return true;
         }
-        return false;
+        return true;
     }
 
 private:
+    // A key that types several characters (an input method): all or none.
+    bool FilterText(const QString& text) const
+    {
+        for (const QChar c : text)
+            if (!KeyAccepted(c, allowed_))
+                return true;
+        return false;
+    }
+
+    void Refuse(QChar c) const
+    {
+        QApplication::beep();
+        const RefusalHint hint = c == u'-' ? RefusalHint::PositiveNumbersOnly : RefusalHint::WholeNumbersOnly;
+        ShowHintAt(edit_, QPoint(0, edit_->height()), RefusalHintFor(hint));
+    }
+
+    QLineEdit* edit_;
     Allowed allowed_;
 };
 
@@ -44,6 +84,36 @@ bool KeyAccepted(QChar c, Allowed allowed)
     if (c == num::DecimalSeparator)
         return allowed.testFlag(Allow::DecimalComma);
     return false;
+}
+
+KeyEffect EffectOfKey(QChar c, Allowed allowed)
+{
+    if (KeyAccepted(c, allowed))
+        return KeyEffect::Type;
+    const bool decimalKey = c == u'.' || c == num::DecimalSeparator;
+    if (decimalKey && allowed.testFlag(Allow::DecimalComma))
+        return KeyEffect::TypeSeparator;
+    // A number field that does not take the character: dropping it would
+    // change the value the user means (1.5 would become 15, -5 would be 5).
+    if ((decimalKey || c == u'-') && allowed.testFlag(Allow::Digits))
+        return KeyEffect::RefuseWithHint;
+    return KeyEffect::Refuse;
+}
+
+RefusalHintText SetRefusalHintText(RefusalHintText text)
+{
+    return std::exchange(hintText(), std::move(text));
+}
+
+QString RefusalHintFor(RefusalHint hint)
+{
+    if (const RefusalHintText& text = hintText()) {
+        const QString translated = text(hint);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return hint == RefusalHint::WholeNumbersOnly ? QStringLiteral("Only whole numbers can be entered here.")
+                                                 : QStringLiteral("Negative values cannot be entered here.");
 }
 
 void AcceptOnly(QLineEdit* edit, Allowed allowed)

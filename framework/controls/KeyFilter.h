@@ -4,10 +4,21 @@
 // printable character pass: backspace, tab, return, the arrows, delete and
 // the clipboard shortcuts, so editing and the dialog keys keep working.
 // A pasted text is not filtered; the field's handler checks what it reads.
+//
+// Nothing that changes a value's magnitude or sign is dropped silently:
+// - in a field that takes decimals, the decimal-point key (the '.' of the
+//   main keyboard and of the keypad) enters the program's decimal separator
+//   ',': 0.86 typed gives 0,86;
+// - in a field that does not take decimals (or no minus sign), a typed
+//   decimal separator or point (or minus sign) is refused with a hint on the
+//   field saying what it takes, instead of being swallowed without a word.
 #pragma once
 
 #include <QChar>
 #include <QFlags>
+#include <QString>
+
+#include <functional>
 
 class QLineEdit;
 
@@ -16,15 +27,31 @@ namespace controls {
 enum class Allow {
     Digits = 0x1,        // 0 to 9
     Minus = 0x2,         // '-'
-    DecimalComma = 0x4,  // the program's decimal separator ','
+    DecimalComma = 0x4,  // the program's decimal separator ',' (the '.' key enters it)
 };
 Q_DECLARE_FLAGS(Allowed, Allow)
 
 // Installs (or replaces) the edit's filter.
 void AcceptOnly(QLineEdit* edit, Allowed allowed);
 
-// Whether typing `c` passes a filter of `allowed`.
+// Whether typing `c` passes a filter of `allowed` as it is typed.
 bool KeyAccepted(QChar c, Allowed allowed);
+
+// What typing `c` into a field of `allowed` does.
+enum class KeyEffect {
+    Type,              // the character is typed
+    TypeSeparator,     // the decimal separator is typed in its place
+    RefuseWithHint,    // refused, with a hint saying what the field takes
+    Refuse,            // refused (a letter or sign that means nothing here)
+};
+KeyEffect EffectOfKey(QChar c, Allowed allowed);
+
+// The hints of refused keys, in the user's language (the programs install
+// their translated texts; without them English texts are shown).
+enum class RefusalHint { WholeNumbersOnly, PositiveNumbersOnly };
+using RefusalHintText = std::function<QString(RefusalHint hint)>;
+RefusalHintText SetRefusalHintText(RefusalHintText text);
+QString RefusalHintFor(RefusalHint hint);
 
 }  // namespace controls
 

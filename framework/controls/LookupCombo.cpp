@@ -1,5 +1,7 @@
 #include "framework/controls/LookupCombo.h"
 
+#include "framework/controls/Guard.h"
+
 #include <QSignalBlocker>
 
 namespace controls {
@@ -32,7 +34,7 @@ void LookupCombo::SetKeyValue(const QString& key)
 void LookupCombo::showPopup()
 {
     if (auto handler = beforeDropDown_)
-        handler();
+        Guard(window(), handler);
     QComboBox::showPopup();
 }
 
@@ -55,7 +57,7 @@ void LookupCombo::Sync()
         return;
     key_ = key;
     if (auto handler = onChange_)
-        handler();
+        Guard(window(), handler);
 }
 
 }  // namespace controls

@@ -17,6 +17,12 @@ DialogTranslator& translator()
     return instance;
 }
 
+QString& programTitle()
+{
+    static QString title;
+    return title;
+}
+
 MessageInterceptor& interceptor()
 {
     static MessageInterceptor instance;
@@ -61,10 +67,26 @@ QString CaptionOf(DlgType type)
     case DlgType::Confirmation: return QStringLiteral("Confirm");
     case DlgType::Custom: break;
     }
-    return QGuiApplication::applicationDisplayName();
+    return ProgramTitle();
 }
 
 }  // namespace
+
+void SetProgramTitle(const QString& title)
+{
+    programTitle() = title;
+}
+
+QString ProgramTitle()
+{
+    return programTitle().isEmpty() ? QGuiApplication::applicationDisplayName() : programTitle();
+}
+
+Qt::WindowFlags MessageBoxFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
 
 DialogTranslator SetDialogTranslator(DialogTranslator value)
 {
@@ -87,6 +109,7 @@ int MessageDlg(QWidget* owner, const QString& text, DlgType type, Buttons button
     box.setText(text);
     box.setIcon(IconOf(type));
     box.setWindowTitle(CaptionOf(type));
+    box.setWindowFlags(MessageBoxFlags());
 
     QMap<QAbstractButton*, int> results;
     for (const ButtonKind& kind : buttonKinds) {
@@ -109,7 +132,7 @@ int MessageDlg(QWidget* owner, const QString& text, DlgType type, Buttons button
         translate(static_cast<int>(type), box);
 
     if (const MessageInterceptor intercept = interceptor()) {
-        ShownMessage shown{box.text(), box.windowTitle(), type, {}};
+        ShownMessage shown{box.text(), box.windowTitle(), type, {}, box.windowFlags()};
         for (auto it = results.cbegin(); it != results.cend(); ++it)
             shown.buttons.insert(it.key()->objectName(), it.key()->text());
         return intercept(shown);

@@ -1,6 +1,7 @@
 // Message boxes, built the same way everywhere: the text (plain, never rich
 // text), an icon by type, the buttons asked for, centred on the owner, with
-// the application's display name as caption of a custom message; then the
+// the program's title (SetProgramTitle) as caption of a custom message; a
+// dialog's frame without minimise and maximise buttons; then the
 // installed dialog translator adapts captions and buttons (the programs
 // install one that calls UpdateFdlg with their translation tables); then the
 // box is shown modally.
@@ -37,7 +38,18 @@ struct ShownMessage {
     QString caption;
     DlgType type = DlgType::Custom;
     QMap<QString, QString> buttons;  // object name -> caption
+    Qt::WindowFlags flags;           // the box's window flags
 };
+
+// The program's title, the caption of custom messages. Programs set it
+// instead of Qt's application display name, which Qt would append to every
+// window title. Without it the application display name is used.
+void SetProgramTitle(const QString& title);
+QString ProgramTitle();
+
+// The window flags of a message box: a dialog with a title and a close
+// button, without minimise and maximise buttons.
+Qt::WindowFlags MessageBoxFlags();
 
 using DialogTranslator = std::function<void(int type, QMessageBox& dlg)>;
 using MessageInterceptor = std::function<int(const ShownMessage& message)>;

@@ -1,5 +1,7 @@
 #include "framework/controls/RadioGroup.h"
 
+#include "framework/controls/Guard.h"
+
 #include <QGridLayout>
 #include <QRadioButton>
 
@@ -134,7 +136,7 @@ void RadioGroup::Select(int index)
     index_ = index;
     // A copy: the handler may replace itself.
     if (auto handler = onClick_)
-        handler();
+        Guard(window(), handler);
 }
 
 void RadioGroup::Arrange()

@@ -1,5 +1,7 @@
 #include "framework/controls/StringGrid.h"
 
+#include "framework/controls/Guard.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,7 +35,14 @@ public:
                 state |= CellState::Focused;
             painter->save();
             painter->setClipRect(option.rect);
-            handler(*painter, option.rect, col, row, state);
+            try {
+                handler(*painter, option.rect, col, row, state);
+            } catch (...) {
+                // Never out of a paint event: the cell stays empty and the
+                // failure is told once the painting is over.
+                painter->fillRect(option.rect, option.palette.base());
+                grid_->ReportDrawFailure(std::current_exception());
+            }
             painter->restore();
             return;
         }
@@ -181,6 +190,20 @@ void StringGrid::SetOnDrawCell(DrawCellHandler handler)
     viewport()->update();
 }
 
+void StringGrid::ReportDrawFailure(std::exception_ptr failure)
+{
+    if (drawFailureQueued_)
+        return;
+    drawFailureQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, failure] {
+            Guard(window(), [failure] { std::rethrow_exception(failure); });
+            drawFailureQueued_ = false;
+        },
+        Qt::QueuedConnection);
+}
+
 void StringGrid::SetOnMouseMove(std::function<void(int x, int y)> handler)
 {
     mouseMove_ = std::move(handler);
@@ -202,7 +225,7 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event)
     QTableWidget::mouseMoveEvent(event);
     if (auto handler = mouseMove_) {
         const QPoint pos = event->position().toPoint();
-        handler(pos.x(), pos.y());
+        Guard(window(), [&] { handler(pos.x(), pos.y()); });
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QFlags>
 #include <QTableWidget>
 
+#include <exception>
 #include <functional>
 
 class QPainter;
@@ -76,6 +77,9 @@ public:
     // Used by the grid's delegate.
     bool IsFixed(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
     const DrawCellHandler& DrawHandler() const { return drawCell_; }
+    // A draw handler failed: the failure is shown once the painting is over
+    // (one message however many cells failed).
+    void ReportDrawFailure(std::exception_ptr failure);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -85,6 +89,7 @@ private:
     int fixedRows_ = 1;
     DrawCellHandler drawCell_;
     std::function<void(int, int)> mouseMove_;
+    bool drawFailureQueued_ = false;
 };
 
 }  // namespace controls

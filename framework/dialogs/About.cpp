@@ -32,6 +32,7 @@ TFrm_About::TFrm_About(QWidget* owner) : Form(owner)
     setObjectName("Frm_About");
     setFixedSize(474, 264);
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(5, 5, 235, 16);

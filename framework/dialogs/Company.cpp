@@ -27,6 +27,7 @@ TFrm_Company::TFrm_Company(QWidget* owner) : Form(owner)
     setObjectName("Frm_Company");
     setFixedSize(394, 274);
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     for (int i = 0; i < 9; ++i) {
         const int top = 15 + (201 - 15) * i / 8;
         auto* label = new QLabel(this);
@@ -36,15 +37,15 @@ TFrm_Company::TFrm_Company(QWidget* owner) : Form(owner)
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString("Edit%1").arg(i + 1));
         edit->setGeometry(101, top, 250, 21);
-        connect(edit, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+        controls::Connect(edit, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
         Labels[static_cast<size_t>(i)] = label;
         Edits[static_cast<size_t>(i)] = edit;
     }
-    connect(Edits[8], &QLineEdit::editingFinished, this, [this] { Edit9Exit(); });
+    controls::Connect(Edits[8], &QLineEdit::editingFinished, this, [this] { Edit9Exit(); });
     BitBtnWithColor2 = new QPushButton(this);
     BitBtnWithColor2->setObjectName("BitBtnWithColor2");
     BitBtnWithColor2->setGeometry(147, 240, 100, 25);
-    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { SetModalResult(controls::mrOk); });
+    controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { SetModalResult(controls::mrOk); });
 }
 
 void TFrm_Company::FormActivate()

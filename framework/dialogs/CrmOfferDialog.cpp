@@ -100,6 +100,7 @@ TFrm_VMGsql_List::TFrm_VMGsql_List(QWidget* owner, const QString& name, const QS
     setWindowTitle(caption);
     setFixedSize(394, 74);
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     wwDBLookupCombo1 = new controls::LookupCombo(this);
     wwDBLookupCombo1->setObjectName("wwDBLookupCombo1");
     wwDBLookupCombo1->setGeometry(8, 8, 378, 21);
@@ -110,11 +111,11 @@ TFrm_VMGsql_List::TFrm_VMGsql_List(QWidget* owner, const QString& name, const QS
     BitBtnWithColor2 = new QPushButton("OK", this);
     BitBtnWithColor2->setObjectName("BitBtnWithColor2");
     BitBtnWithColor2->setGeometry(226, 40, 75, 25);
-    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
     BitBtnWithColor1 = new QPushButton("Close", this);
     BitBtnWithColor1->setObjectName("BitBtnWithColor1");
     BitBtnWithColor1->setGeometry(311, 40, 75, 25);
-    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    controls::Connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
     SetDefaultButton(BitBtnWithColor2);
     SetCancelButton(BitBtnWithColor1);
 }
@@ -148,9 +149,9 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
 {
     setObjectName("Frm_VMGsql");
     setWindowTitle(QString::fromUtf8("Offrir à ..."));
-    setFixedSize(574, 667);
+    setFixedSize(594, 667);
 
-    wwRadioGroup1->setGeometry(8, 6, 558, 42);
+    wwRadioGroup1->setGeometry(8, 6, 578, 42);
 
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setObjectName("Splitter1");
@@ -209,7 +210,7 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
         auto* b = new QPushButton("?", this);
         b->setObjectName(name);
         b->setGeometry(kEditX + kEditWidth + 4, y - 2, 21, 21);
-        connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
+        controls::Connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
         return b;
     };
     int y = 298;
@@ -221,7 +222,7 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     Edit4->setMaxLength(40);
     BitBtn4 = pickButton("BitBtn4", y, &TFrm_VMGsql::BitBtn4Click);
     y += kPitch;
-    Label14 = controls::MakeLabel(this, "Label14", QRect(kLabelX, y, 130, 17), QString::fromUtf8("Localité"));
+    Label14 = controls::MakeLabel(this, "Label14", QRect(kLabelX, y, kLabelWidth, 17), QString::fromUtf8("Localité"));
     Edit1 = MakeEdit("Edit1", kEditX, y - 2, kEditWidth);
     Edit1->setMaxLength(40);
     BitBtn5 = pickButton("BitBtn5", y, &TFrm_VMGsql::BitBtn5Click);
@@ -230,7 +231,7 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     SpeedButton3 = new QPushButton("POPUP", this);
     SpeedButton3->setObjectName("SpeedButton3");
     SpeedButton3->setGeometry(kEditX + kEditWidth + 40, y - 2, 80, 3 * kPitch - 4);
-    connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    controls::Connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
     y += 3 * kPitch;
     PlaceTerms(y);
     LabelDelaiMin = controls::MakeLabel(this, "LabelDelaiMin", QRect(kEditX + kEditWidth + 30, y + kPitch, 130, 17), QString());
@@ -521,7 +522,8 @@ bool TFrm_VMGsql::ArchiveFolderReady()
 void TFrm_VMGsql::BitBtn1Click()
 {
     Guard([this] {
-        TakeOverHeader();
+        if (!TakeOverHeader())
+            return;
         if (!ArchiveFolderReady())
             return;
         if (PrintOnChosenPrinter([this](OfferPrintForm& form) { ArchiverEnPDF(form, false); }))
@@ -532,7 +534,8 @@ void TFrm_VMGsql::BitBtn1Click()
 void TFrm_VMGsql::BitBtn2Click()
 {
     Guard([this] {
-        TakeOverHeader();
+        if (!TakeOverHeader())
+            return;
         // Without the archive the PDF goes where the user says.
         if (!wwCheckBox1->Checked()) {
             if (WritePdfChosenByUser(false))
@@ -605,7 +608,7 @@ void TFrm_VMGsql::ArchiverEnPDF(OfferPrintForm& form, bool fromPdfButton)
         qWarning("The history row of %s was not written: %s", qPrintable(row.eFileName), qPrintable(e.message()));
     }
     if (fromPdfButton)
-        ShowDocument(path);
+        ShowDocument(this, path);
 }
 
 // ---- The end of the offer road ----------------------------------------------------------------

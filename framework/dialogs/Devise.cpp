@@ -2,6 +2,7 @@
 
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
+#include "framework/Money.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
@@ -25,10 +26,11 @@ namespace {
 enum Column { ColDevise, ColTaux, ColCoeff, ColDecimales };
 
 // Shows and edits one column of the currency table in the program's number
-// format; an edit that is not a valid value leaves the cell as it was.
+// format; an edit that is not a valid value leaves the cell as it was and
+// says what the column takes.
 class CurrencyDelegate : public QStyledItemDelegate {
 public:
-    enum class Kind { Code, Decimal, Whole };
+    enum class Kind { Code, Rate, Coefficient, Whole };
     CurrencyDelegate(Kind kind, QObject* parent) : QStyledItemDelegate(parent), kind_(kind) {}
 
     static std::optional<QVariant> Accept(Kind kind, const QString& text)
@@ -38,8 +40,9 @@ public:
             if (text.trimmed().isEmpty())
                 return std::nullopt;
             return QVariant(text.trimmed());
-        case Kind::Decimal:
-            if (const auto v = num::TryStrToFloat(text); v && *v > 0)
+        case Kind::Rate:
+        case Kind::Coefficient:
+            if (const auto v = num::TryStrToFloat(text); v && RangeOf(kind).Holds(*v))
                 return QVariant(*v);
             return std::nullopt;
         case Kind::Whole:
@@ -57,7 +60,8 @@ public:
         switch (kind_) {
         case Kind::Code:
             return value.toString();
-        case Kind::Decimal:
+        case Kind::Rate:
+        case Kind::Coefficient:
             return num::FloatToStr(value.toDouble());
         case Kind::Whole:
             return num::IntToStr(value.toLongLong());
@@ -72,8 +76,8 @@ public:
         if (kind_ == Kind::Code)
             edit->setMaxLength(8);
         else
-            controls::AcceptOnly(edit, kind_ == Kind::Decimal ? controls::Allow::Digits | controls::Allow::DecimalComma
-                                                              : controls::Allowed(controls::Allow::Digits));
+            controls::AcceptOnly(edit, kind_ == Kind::Whole ? controls::Allowed(controls::Allow::Digits)
+                                                            : controls::Allow::Digits | controls::Allow::DecimalComma);
         return edit;
     }
 
@@ -84,9 +88,24 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        if (const auto value = Accept(kind_, static_cast<QLineEdit*>(editor)->text()))
+        const QString text = static_cast<QLineEdit*>(editor)->text();
+        if (const auto value = Accept(kind_, text)) {
             model->setData(index, *value, Qt::EditRole);
+            return;
+        }
+        if (kind_ == Kind::Code || text.trimmed().isEmpty())
+            return;
+        const QString caption = model->headerData(index.column(), Qt::Horizontal).toString();
+        // After the editor has gone: a message box inside the commit would
+        // reenter the view.
+        QWidget* window = editor->window();
+        const QString message = kind_ == Kind::Whole ? DM1->Txt("txt1305").arg(caption, "0", "6")
+                                                     : FactorRangeMessage(caption, RangeOf(kind_));
+        QMetaObject::invokeMethod(window, [window, message] { controls::ShowMessage(window, message); },
+                                  Qt::QueuedConnection);
     }
+
+    static const FactorRange& RangeOf(Kind kind) { return kind == Kind::Rate ? kRateRange : kCoefficientRange; }
 
 private:
     Kind kind_;
@@ -99,6 +118,7 @@ TFrm_devise::TFrm_devise(QWidget* owner) : Form(owner)
     setObjectName("Frm_devise");
     setFixedSize(394, 254);
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
 
     TblDEVISE1 = new QSqlTableModel(this, DM1->SharedDb());
     TblDEVISE1->setObjectName("TblDEVISE1");
@@ -118,10 +138,10 @@ TFrm_devise::TFrm_devise(QWidget* owner) : Form(owner)
     JvDBGrid1->horizontalHeader()->setHighlightSections(false);
     using Kind = CurrencyDelegate::Kind;
     JvDBGrid1->setItemDelegateForColumn(ColDevise, new CurrencyDelegate(Kind::Code, JvDBGrid1));
-    JvDBGrid1->setItemDelegateForColumn(ColTaux, new CurrencyDelegate(Kind::Decimal, JvDBGrid1));
-    JvDBGrid1->setItemDelegateForColumn(ColCoeff, new CurrencyDelegate(Kind::Decimal, JvDBGrid1));
+    JvDBGrid1->setItemDelegateForColumn(ColTaux, new CurrencyDelegate(Kind::Rate, JvDBGrid1));
+    JvDBGrid1->setItemDelegateForColumn(ColCoeff, new CurrencyDelegate(Kind::Coefficient, JvDBGrid1));
     JvDBGrid1->setItemDelegateForColumn(ColDecimales, new CurrencyDelegate(Kind::Whole, JvDBGrid1));
-    connect(JvDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { RefreshDBText(); });
+    controls::Connect(JvDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { RefreshDBText(); });
 
     static const char* const glyphs[] = {"|<", "<", ">", ">|", "+", "-", "\u2713"};
     for (int i = 0; i < 7; ++i) {
@@ -129,7 +149,7 @@ TFrm_devise::TFrm_devise(QWidget* owner) : Form(owner)
         b->setObjectName(QString("wwDBNavigator1_%1").arg(i));
         b->setText(glyphs[i]);
         b->setGeometry(8 + i * 25, 186, 25, 25);
-        connect(b, &QToolButton::clicked, this, [this, i] { Navigate(static_cast<Nav>(i)); });
+        controls::Connect(b, &QToolButton::clicked, this, [this, i] { Navigate(static_cast<Nav>(i)); });
         wwDBNavigator1[static_cast<size_t>(i)] = b;
     }
 
@@ -143,7 +163,7 @@ TFrm_devise::TFrm_devise(QWidget* owner) : Form(owner)
     BitBtnWithColor2 = new QPushButton("OK", this);
     BitBtnWithColor2->setObjectName("BitBtnWithColor2");
     BitBtnWithColor2->setGeometry(159, 220, 75, 25);
-    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
     SetDefaultButton(BitBtnWithColor2);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/dialogs/SettingsDialogs.h"
 
 #include "framework/DM1.h"
+#include "framework/Money.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
 #include "framework/platform/Settings.h"
@@ -19,6 +20,14 @@ QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize 
             file = ResolvePicture(folder, QFileInfo(defaultName).completeBaseName() + ".svg");
     }
     return FittedPicture(file, box);
+}
+
+QString FactorRangeMessage(const QString& caption, const FactorRange& range)
+{
+    QString name = WithoutHotKey(caption).trimmed();
+    while (name.endsWith(':'))
+        name.chop(1);
+    return DM1->Txt("txt1304").arg(name.trimmed(), num::FloatToStr(range.low), num::FloatToStr(range.high));
 }
 
 QPixmap FittedPicture(const QString& file, QSize box)

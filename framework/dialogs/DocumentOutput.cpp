@@ -3,8 +3,15 @@
 #include "framework/MessageTexts.h"
 #include "framework/platform/System.h"
 
+#include "framework/controls/MessageDlg.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -32,6 +39,30 @@ PrinterQuestion& printerQuestion()
 {
     static PrinterQuestion question;
     return question;
+}
+
+ViewerCheck& viewerCheck()
+{
+    static ViewerCheck check;
+    return check;
+}
+
+// xdg-open is there and the desktop names a default application for the
+// file's type (xdg-open itself fails later, out of sight, without one).
+bool DesktopHasViewer(const QString& file)
+{
+    if (QStandardPaths::findExecutable("xdg-open").isEmpty())
+        return false;
+    const QString mime = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", mime});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;  // no answer in time: let xdg-open try
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 }  // namespace
@@ -102,7 +133,37 @@ std::optional<QString> AskPrinter(QWidget* owner)
     return printer.printerName();
 }
 
-void ShowDocument(const QString& file)
+ViewerCheck SetViewerCheck(ViewerCheck check)
 {
-    platform::CurrentShell().StartProgram("xdg-open", {QFileInfo(file).absoluteFilePath()});
+    return std::exchange(viewerCheck(), std::move(check));
+}
+
+bool ShowDocument(QWidget* owner, const QString& file)
+{
+    const QString path = QFileInfo(file).absoluteFilePath();
+    const bool viewer = viewerCheck() ? viewerCheck()(path) : DesktopHasViewer(path);
+    if (viewer && platform::CurrentShell().StartProgram("xdg-open", {path}))
+        return true;
+    controls::ShowMessage(owner, MessageText("txt1306").arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+QString ProposedFileName(const QString& folder, const QStringList& parts, const QString& suffix)
+{
+    static const QRegularExpression forbidden(R"([/\\:*?"<>|\x00-\x1f])");
+    QStringList kept;
+    for (const QString& part : parts) {
+        QString clean = part;
+        clean.replace(forbidden, " ");
+        // No hidden file and no way up: leading dots go.
+        static const QRegularExpression leading(R"(^[\s.]+)");
+        clean = clean.simplified().remove(leading);
+        if (!clean.isEmpty())
+            kept << clean;
+    }
+    QString name = kept.isEmpty() ? QStringLiteral("document") : kept.join(" - ");
+    name = name.left(120).trimmed();
+    if (!suffix.isEmpty())
+        name += '.' + suffix;
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }

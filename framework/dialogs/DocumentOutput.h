@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -86,6 +87,19 @@ std::optional<QString> AskSaveFile(QWidget* owner, const QString& proposedName, 
                                    const QString& suffix);
 std::optional<QString> AskPrinter(QWidget* owner);
 
+// Whether the desktop has a program that shows `file` (tests install their
+// answer; empty installs the real check: xdg-open and a default application
+// for the file's type). Returns the previous check.
+using ViewerCheck = std::function<bool(const QString& file)>;
+ViewerCheck SetViewerCheck(ViewerCheck check);
+
 // Opens a document that was just written with the desktop's viewer, through
-// the platform's shell (one argument, no command interpreter).
-void ShowDocument(const QString& file);
+// the platform's shell (one argument, no command interpreter). Without a
+// viewer, or when it cannot be started, a message on `owner` says where the
+// document was written. False then.
+bool ShowDocument(QWidget* owner, const QString& file);
+
+// A file name for a document, proposed in the save dialog: the parts that
+// are not empty joined by " - ", without the characters a file name cannot
+// hold, in `folder`, with `suffix`. Empty parts only: "document".
+QString ProposedFileName(const QString& folder, const QStringList& parts, const QString& suffix);

@@ -83,6 +83,7 @@ TFrm_Plan::TFrm_Plan(QWidget* owner) : Form(owner)
     setWindowTitle("HRPlafo Serie");
     setFixedSize(1018, 742);
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
@@ -112,13 +113,13 @@ TFrm_Plan::TFrm_Plan(QWidget* owner) : Form(owner)
     TrackBar1->setTickPosition(QSlider::TicksBothSides);
     TrackBar1->setValue(100);
     TrackBar1->installEventFilter(this);
-    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    controls::Connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
     Edit1 = new QLineEdit("100", this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(982, 664, 26, 21);
     Edit1->setEnabled(false);
     Edit1->setReadOnly(true);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    controls::Connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     Label1 = new QLabel("%", this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(1009, 666, 9, 17);
@@ -126,15 +127,15 @@ TFrm_Plan::TFrm_Plan(QWidget* owner) : Form(owner)
     BitBtnWithColor1 = new QPushButton("PDF", this);
     BitBtnWithColor1->setObjectName("BitBtnWithColor1");
     BitBtnWithColor1->setGeometry(740, 710, 80, 27);
-    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    controls::Connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
     BitBtnWithColor3 = new QPushButton("Imprimer", this);
     BitBtnWithColor3->setObjectName("BitBtnWithColor3");
     BitBtnWithColor3->setGeometry(830, 710, 80, 27);
-    connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+    controls::Connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
     BitBtnWithColor2 = new QPushButton("Fermer", this);
     BitBtnWithColor2->setObjectName("BitBtnWithColor2");
     BitBtnWithColor2->setGeometry(920, 710, 80, 27);
-    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
     SetCancelButton(BitBtnWithColor2);
     Edit1Change();
 }
@@ -247,5 +248,5 @@ void TFrm_Plan::PrintPage(bool pdf)
         return;
     }
     if (pdf)
-        ShowDocument(channel.target);
+        ShowDocument(this, channel.target);
 }

@@ -14,6 +14,7 @@ TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, const MySING& filter, QWidget* 
 {
     setObjectName("Frm_detail_filtre");
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(14);
     auto label = [this](const char* name) {

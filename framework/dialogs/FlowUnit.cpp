@@ -10,6 +10,7 @@ TFrm_Unit::TFrm_Unit(QWidget* owner) : Form(owner)
     setObjectName("Frm_Unit");
     setFixedSize(179, 107);
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     wwRadioGroup1 = new controls::RadioGroup(this);
     wwRadioGroup1->setObjectName("wwRadioGroup1");
     wwRadioGroup1->setGeometry(10, 8, 159, 89);

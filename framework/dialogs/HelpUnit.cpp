@@ -9,6 +9,7 @@ TFrm_Help_Unit::TFrm_Help_Unit(QWidget* owner) : Form(owner)
     setObjectName("Frm_Help_Unit");
     setFixedSize(242, 123);
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     auto label = [this](const char* name, int top, const QString& text = QString()) {
         auto* l = new QLabel(text, this);
         l->setObjectName(name);

@@ -2,6 +2,7 @@
 
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
+#include "framework/Money.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
@@ -15,6 +16,7 @@ TFrm_MarkUp::TFrm_MarkUp(QWidget* owner) : Form(owner)
     setObjectName("Frm_MarkUp");
     setFixedSize(447, 122);
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(12, 12, 200, 18);
@@ -29,7 +31,7 @@ TFrm_MarkUp::TFrm_MarkUp(QWidget* owner) : Form(owner)
     BitBtn1 = new QPushButton("OK", this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(186, 86, 75, 25);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { SetModalResult(controls::mrOk); });
+    controls::Connect(BitBtn1, &QPushButton::clicked, this, [this] { SetModalResult(controls::mrOk); });
     SetDefaultButton(BitBtn1);
 
     Edit1->setText(platform::SettingsStore::User().ReadString(settingkeys::kUser, settingkeys::kMarkup, "1"));
@@ -42,13 +44,26 @@ void TFrm_MarkUp::FormActivate()
     Label2->setText(DM1->Txt("txt0811"));
 }
 
+bool TFrm_MarkUp::FormCloseQuery()
+{
+    // A factor outside the range would print absurd prices: the dialog says
+    // so and stays open with the text as typed.
+    const std::optional<double> factor = num::TryStrToFloat(Edit1->text());
+    if (!factor || *factor <= 0 || kMarkupRange.Holds(*factor))
+        return true;
+    controls::ShowMessage(this, FactorRangeMessage(Label1->text(), kMarkupRange));
+    Edit1->setFocus();
+    Edit1->selectAll();
+    return false;
+}
+
 void TFrm_MarkUp::FormClose()
 {
     // Not a number, or a factor of 0 that would price everything at nothing:
     // factor 1.
     const std::optional<double> factor = num::TryStrToFloat(Edit1->text());
     if (factor && *factor > 0) {
-        DM1->MarkupFacteur = num::AsSingle(*factor);
+        DM1->MarkupFacteur = *factor;
     } else {
         DM1->MarkupFacteur = 1;
         Edit1->setText("1");

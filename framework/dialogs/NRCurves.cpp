@@ -1,3 +1,4 @@
+#include "framework/controls/Guard.h"
 #include "framework/dialogs/NRCurves.h"
 
 #include "framework/DM1.h"
@@ -200,6 +201,7 @@ TFrm_NR_Curves::TFrm_NR_Curves(TDM1& dm, const QStringList& spectrum, QWidget* o
 {
     setObjectName("Frm_NR_Curves");
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     Image1 = new Chart(*this);
@@ -216,8 +218,8 @@ TFrm_NR_Curves::TFrm_NR_Curves(TDM1& dm, const QStringList& spectrum, QWidget* o
     main->addLayout(panel);
     resize(800, 600);
     SetCancelButton(BitBtnWithColor2);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    controls::Connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
 }
 
 void TFrm_NR_Curves::BitBtn1Click()

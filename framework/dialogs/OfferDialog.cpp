@@ -19,7 +19,11 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -76,6 +80,27 @@ void SetItemCaptions(controls::RadioGroup* group, const QStringList& captions)
         group->SetItemCaption(i, captions[i]);
 }
 
+// The largest gross price an offer takes: far above any unit's price, and
+// printed with every cent.
+constexpr double kMaxOfferAmount = 1e11;
+
+// The folder of the last document written by the user (the documents
+// folder until then), proposed by the save dialog.
+QString& lastDocumentFolder()
+{
+    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder;
+}
+
+// A caption as a field's name in a message: without hot key and colon.
+QString FieldName(const QLabel* label)
+{
+    QString name = WithoutHotKey(label->text()).trimmed();
+    while (name.endsWith(':'))
+        name.chop(1);
+    return name.trimmed();
+}
+
 // The path without its extension (the dot of the file name, not of a folder).
 QString WithoutExtension(const QString& path)
 {
@@ -87,12 +112,32 @@ QString WithoutExtension(const QString& path)
 
 // ---- Rules --------------------------------------------------------------------
 
-float OffreFacteurNet(bool prixBrut, const QString& remise)
+double OffreFacteurNet(bool prixBrut, const QString& remise)
 {
     if (prixBrut)
-        return 1.0f;
+        return 1.0;
     const std::optional<double> discount = num::TryStrToFloat(remise);
-    return discount ? num::AsSingle(1.0 - *discount * 0.01) : 1.0f;
+    return discount ? 1.0 - *discount * 0.01 : 1.0;
+}
+
+OfferAmount InvalidOfferAmount(const QString& grossPrice, const QString& discount, const QString& quantity)
+{
+    const auto inRange = [](const QString& text, double low, double high) {
+        if (text.trimmed().isEmpty())
+            return true;
+        const std::optional<double> v = num::TryStrToFloat(text.trimmed());
+        return v && std::isfinite(*v) && *v >= low && *v <= high;
+    };
+    if (!inRange(grossPrice, 0, kMaxOfferAmount))
+        return OfferAmount::GrossPrice;
+    if (!inRange(discount, 0, 100))
+        return OfferAmount::Discount;
+    if (!quantity.trimmed().isEmpty()) {
+        const std::optional<int> q = num::TryStrToInt(quantity.trimmed());
+        if (!q || *q < 1 || *q > 99999)
+            return OfferAmount::Quantity;
+    }
+    return OfferAmount::None;
 }
 
 // ---- The shared dialog ------------------------------------------------------------
@@ -100,6 +145,7 @@ float OffreFacteurNet(bool prixBrut, const QString& remise)
 OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
 {
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
@@ -129,6 +175,9 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
     Labelpourcent = controls::MakeLabel(this, "Labelpourcent", QRect(0, 0, 20, 17), "%");
     Label11 = controls::MakeLabel(this, "Label11", QRect(0, 0, 130, 17), "Quantité");
     Edit8 = MakeEdit("Edit8", 0, 0, 0);
+    controls::AcceptOnly(Edit5, controls::Allow::Digits | controls::Allow::DecimalComma);
+    controls::AcceptOnly(Edit6, controls::Allow::Digits | controls::Allow::DecimalComma);
+    controls::AcceptOnly(Edit8, controls::Allow::Digits);
     Label12 = controls::MakeLabel(this, "Label12", QRect(0, 0, 60, 17), "pièces");
     Label7 = controls::MakeLabel(this, "Label7", QRect(0, 0, 130, 17), "Conditions de paiement");
     wwDBLookupCombo1 = new controls::LookupCombo(this);
@@ -136,14 +185,14 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName("SpeedButton1");
     SpeedButton1->setText("+");
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    controls::OnClick(SpeedButton1, [this] { SpeedButton1Click(); });
     Label8 = controls::MakeLabel(this, "Label8", QRect(0, 0, 130, 17), "Délai de livraison");
     wwDBLookupCombo2 = new controls::LookupCombo(this);
     wwDBLookupCombo2->setObjectName("wwDBLookupCombo2");
     SpeedButton2 = new QToolButton(this);
     SpeedButton2->setObjectName("SpeedButton2");
     SpeedButton2->setText("+");
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    controls::OnClick(SpeedButton2, [this] { SpeedButton2Click(); });
     Label9 = controls::MakeLabel(this, "Label9", QRect(0, 0, 130, 17), "Commentaires");
     Edit9 = MakeEdit("Edit9", 0, 0, 0);
     Edit10 = MakeEdit("Edit10", 0, 0, 0);
@@ -195,18 +244,18 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
 
     BitBtn2 = new QPushButton("PDF", this);
     BitBtn2->setObjectName("BitBtn2");
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    controls::OnClick(BitBtn2, [this] { BitBtn2Click(); });
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setIcon(QIcon::fromTheme("document-print"));
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    controls::OnClick(BitBtn1, [this] { BitBtn1Click(); });
 
     FormCreate();
 }
 
 void OfferDialogBase::PlaceRow(QLabel* label, QWidget* field, int y, int width)
 {
-    label->move(kLabelX, y);
+    label->setGeometry(kLabelX, y, kLabelWidth, label->height());
     field->setGeometry(kEditX, y - 2, width, 21);
 }
 
@@ -408,8 +457,31 @@ int OfferDialogBase::NoChoix() const
 
 // ---- Taking over the header -------------------------------------------------------------
 
-void OfferDialogBase::TakeOverHeader()
+bool OfferDialogBase::AmountsValid()
 {
+    const OfferAmount fault = InvalidOfferAmount(Edit5->text(), Edit6->text(), Edit8->text());
+    if (fault == OfferAmount::None)
+        return true;
+    QLineEdit* edit = fault == OfferAmount::GrossPrice ? Edit5 : fault == OfferAmount::Discount ? Edit6 : Edit8;
+    const QString name = FieldName(fault == OfferAmount::GrossPrice ? Label5
+                                   : fault == OfferAmount::Discount ? Label6
+                                                                    : Label11);
+    QString message;
+    switch (fault) {
+    case OfferAmount::GrossPrice: message = MessageText("txt1303").arg(name); break;
+    case OfferAmount::Discount: message = MessageText("txt1304").arg(name, "0", "100"); break;
+    default: message = MessageText("txt1305").arg(name, "1", "99999"); break;
+    }
+    controls::ShowMessage(this, message);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
+bool OfferDialogBase::TakeOverHeader()
+{
+    if (!AmountsValid())
+        return false;
     platform::SettingsStore store = platform::SettingsStore::User();
     StoreParty(store);
     store.WriteString(kLastOffre, "concerne", Edit3->text());
@@ -442,6 +514,7 @@ void OfferDialogBase::TakeOverHeader()
     c.commentaires2 = Edit10->text();
     c.validite = Edit7->text();
     hide();
+    return true;
 }
 
 // ---- Producing the document --------------------------------------------------------------
@@ -469,11 +542,14 @@ bool OfferDialogBase::PrintOnChosenPrinter(const std::function<void(OfferPrintFo
 
 bool OfferDialogBase::WritePdfChosenByUser(bool csv)
 {
-    const std::optional<QString> file = AskSaveFile(this, QString(), "Adobe pdf (*.pdf)", "pdf");
+    const MyConditions& c = DM1->Conditions;
+    const QString proposed = ProposedFileName(lastDocumentFolder(), {Choix(), c.societe, c.reference}, "pdf");
+    const std::optional<QString> file = AskSaveFile(this, proposed, "Adobe pdf (*.pdf)", "pdf");
     if (!file) {
         show();
         return false;
     }
+    lastDocumentFolder() = QFileInfo(*file).absolutePath();
     if (!DM1->PDF_CSV_AreNotInUse(*file, csv)) {
         controls::ShowMessage(this, DM1->Txt("txt0852"));
         show();
@@ -485,7 +561,7 @@ bool OfferDialogBase::WritePdfChosenByUser(bool csv)
     if (csv)
         form->ExportOffreCSV(WithoutExtension(*file));
     form.reset();
-    ShowDocument(*file);
+    ShowDocument(this, *file);
     return true;
 }
 
@@ -504,17 +580,17 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
 {
     setObjectName("Frm_Offert_a");
     setWindowTitle("Offrir à ... ");
-    setFixedSize(539, 532);
+    setFixedSize(559, 532);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
 
-    wwRadioGroup1->setGeometry(8, 6, 523, 42);
+    wwRadioGroup1->setGeometry(8, 6, 543, 42);
     int y = 58;
-    Label1 = controls::MakeLabel(this, "Label1", QRect(kLabelX, y, 130, 17), "Société");
+    Label1 = controls::MakeLabel(this, "Label1", QRect(kLabelX, y, kLabelWidth, 17), "Société");
     Edit1 = MakeEdit("Edit1", kEditX, y - 2, kEditWidth);
     y += kPitch;
-    Label2 = controls::MakeLabel(this, "Label2", QRect(kLabelX, y, 130, 17), "A l'attention de");
+    Label2 = controls::MakeLabel(this, "Label2", QRect(kLabelX, y, kLabelWidth, 17), "A l'attention de");
     Edit2 = MakeEdit("Edit2", kEditX, y - 2, kEditWidth);
     y += kPitch;
     PlaceRow(Label3, Edit3, y, kEditWidth);
@@ -530,7 +606,7 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
     Edit10->setGeometry(kEditX, y - 2, 355, 21);
     y += kPitch;
     PlaceRow(Label10, Edit7, y, kEditWidth);
-    y = PlacePrintOptions(y + 30, 360, 270, 250);
+    y = PlacePrintOptions(y + 30, 380, 270, 250);
     wwCheckBoxCSV = new controls::CheckBox(
         "Joindre fichiers CSV au fichier PDF pour importation dans programme externe", this);
     wwCheckBoxCSV->setObjectName("wwCheckBoxCSV");
@@ -578,7 +654,8 @@ void TFrm_Offert_a::FillParty(MyConditions& c)
 void TFrm_Offert_a::BitBtn1Click()
 {
     Guard([this] {
-        TakeOverHeader();
+        if (!TakeOverHeader())
+            return;
         if (PrintOnChosenPrinter())
             SetModalResult(controls::mrOk);
     });
@@ -587,7 +664,8 @@ void TFrm_Offert_a::BitBtn1Click()
 void TFrm_Offert_a::BitBtn2Click()
 {
     Guard([this] {
-        TakeOverHeader();
+        if (!TakeOverHeader())
+            return;
         if (WritePdfChosenByUser(platform::SettingsStore::User().ReadBool(kUser, settingkeys::kAddCsvFile, false)))
             SetModalResult(controls::mrOk);
     });

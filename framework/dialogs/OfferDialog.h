@@ -47,7 +47,14 @@ class SettingsStore;
 // The factor applied to printed prices: 1 for gross prices, else
 // 1 − discount / 100 with the discount read in the program's number format;
 // 1 when the discount is no number.
-float OffreFacteurNet(bool prixBrut, const QString& remise);
+double OffreFacteurNet(bool prixBrut, const QString& remise);
+
+// The amounts of the offer header as typed: the gross price, the discount
+// and the quantity. Each may be left empty; a filled one must be a number
+// in its range (gross price 0 or more, discount 0 to 100 %, quantity a whole
+// number from 1 to 99999). The first field at fault, or none.
+enum class OfferAmount { None, GrossPrice, Discount, Quantity };
+OfferAmount InvalidOfferAmount(const QString& grossPrice, const QString& discount, const QString& quantity);
 
 // ---- The shared dialog ------------------------------------------------------------
 
@@ -106,10 +113,13 @@ protected:
     void ActivateCommon(bool translateOptions);
 
     // Taking over the header: the party (customer and contact) of each
-    // dialog, then the fields both share.
+    // dialog, then the fields both share. Amounts that are no numbers in
+    // their range are refused first with a message naming the field, which
+    // takes the focus; false then, nothing is stored and the dialog stays.
     virtual void StoreParty(platform::SettingsStore& store) = 0;
     virtual void FillParty(MyConditions& conditions) = 0;
-    void TakeOverHeader();
+    bool TakeOverHeader();
+    bool AmountsValid();
 
     // The printer steps: asks for a printer (cancelled: the dialog is shown
     // again, nothing is printed, false), prints the document on it and runs
@@ -118,8 +128,10 @@ protected:
     // The PDF steps of the plain dialog: asks for a file, checks that
     // neither it nor (with `csv`) its CSV pair is held by another program,
     // draws the document, writes the CSV pair when the user's setting asks
-    // for it, and opens the PDF. False when the user cancelled or the file
-    // is in use: the dialog is then shown again.
+    // for it, and opens the PDF. The save dialog proposes a name made of the
+    // document kind, the customer and the reference, in the folder of the
+    // last document. False when the user cancelled or the file is in use:
+    // the dialog is then shown again.
     bool WritePdfChosenByUser(bool csv);
     void PrintOn(OfferPrintForm& form);
     // Runs a button's steps (controls::Guard): an error they raise is
@@ -131,7 +143,10 @@ protected:
 
     // The column of the captions and of the fields, the usual field width
     // and the distance between two lines of the offer fields.
-    static constexpr int kLabelX = 16, kEditX = 170, kEditWidth = 250, kPitch = 24;
+    static constexpr int kLabelX = 16, kEditX = 190, kEditWidth = 250, kPitch = 24;
+    // Captions fill the room left of the fields (the longest translated
+    // caption, "Conditions de paiement" in bold, needs about 160 pixels).
+    static constexpr int kLabelWidth = kEditX - kLabelX - 6;
     // A caption and its field of `width` on line y.
     static void PlaceRow(QLabel* label, QWidget* field, int y, int width);
     // The gross price with its currency, the discount with "%" and the

@@ -152,6 +152,7 @@ TFrm_Options::TFrm_Options(TDM1& dm, OptionPickerSetup setup, QWidget* owner)
     setObjectName("Frm_Options");
     setFixedSize(900, 480);
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
 
     wwDBGrid1 = new QTableWidget(0, ColumnCount, this);
     wwDBGrid1->setObjectName("wwDBGrid1");
@@ -169,7 +170,7 @@ TFrm_Options::TFrm_Options(TDM1& dm, OptionPickerSetup setup, QWidget* owner)
     for (int c = 0; c < ColumnCount; ++c)
         wwDBGrid1->setColumnWidth(c, widths[c] * ch + 8);
     wwDBGrid1->horizontalHeader()->setStretchLastSection(true);
-    connect(wwDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    controls::Connect(wwDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_)
             return;
         const int row = item->row();
@@ -184,11 +185,11 @@ TFrm_Options::TFrm_Options(TDM1& dm, OptionPickerSetup setup, QWidget* owner)
     BitBtnWithColor2 = new QPushButton(this);
     BitBtnWithColor2->setObjectName("BitBtnWithColor2");
     BitBtnWithColor2->setGeometry(8, 440, 150, 30);
-    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
     BitBtnWithColor1 = new QPushButton(this);
     BitBtnWithColor1->setObjectName("BitBtnWithColor1");
     BitBtnWithColor1->setGeometry(742, 440, 150, 30);
-    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    controls::Connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
 }
 
 void TFrm_Options::Langue()
@@ -291,7 +292,7 @@ void TFrm_Options::FillGrid()
             auto* link = new QLabel(QString("<a href=\"%1\">%1</a>").arg(r.url.toHtmlEscaped()));
             link->setTextFormat(Qt::RichText);
             link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-            connect(link, &QLabel::linkActivated, this,
+            controls::Connect(link, &QLabel::linkActivated, this,
                     [](const QString& address) { platform::CurrentShell().OpenAddress(address); });
             wwDBGrid1->setCellWidget(row, ColUrl, link);
         }

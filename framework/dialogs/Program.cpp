@@ -2,7 +2,10 @@
 
 #include "framework/DM1.h"
 #include "framework/Fonts.h"
+#include "framework/controls/Guard.h"
+#include "framework/controls/KeyFilter.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/platform/Settings.h"
 #include "framework/platform/System.h"
 
 #include <QApplication>
@@ -10,19 +13,62 @@
 #include <QFont>
 #include <QMessageBox>
 
+namespace {
+
+QString Text(const char* key)
+{
+    return DM1 ? DM1->Txt(QString::fromLatin1(key)) : QString();
+}
+
+// The last line of defence: a failure no window caught is told to the user
+// here instead of crossing the event loop.
+class ProgramApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        bool handled = false;
+        controls::Guard(activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
+        return handled;
+    }
+};
+
+}  // namespace
+
 void InstallDialogTranslator()
 {
     controls::SetDialogTranslator([](int type, QMessageBox& dlg) {
         controls::UpdateFdlg(type, dlg, [](const QString& key) { return DM1 ? DM1->Txt(key) : QString(); });
     });
+    controls::SetRefusalHintText([](controls::RefusalHint hint) {
+        return Text(hint == controls::RefusalHint::WholeNumbersOnly ? "txt1300" : "txt1301");
+    });
+    controls::SetDefaultFailureText([](const std::exception& failure) {
+        const QString what = QString::fromLocal8Bit(failure.what());
+        if (dynamic_cast<const platform::SettingsError*>(&failure)) {
+            const QString text = Text("txt1302");
+            if (!text.isEmpty())
+                return text.arg(what);
+        }
+        return what;
+    });
+}
+
+void NameProgram(const ProgramProfile& profile)
+{
+    QApplication::setApplicationName(profile.program);
+    // The title names the program in messages. Not Qt's application display
+    // name: Qt would append it to every window title, which names the
+    // program already.
+    controls::SetProgramTitle(profile.title);
 }
 
 int RunProgram(int argc, char** argv, const ProgramProfile& profile,
                const std::function<std::unique_ptr<QWidget>()>& createMainForm)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(profile.program);
-    QApplication::setApplicationDisplayName(profile.title);
+    ProgramApplication app(argc, argv);
+    NameProgram(profile);
     platform::SetProgramVersion(platform::VersionInfo{VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR,
                                                       VELMORA_VERSION_PATCH, VELMORA_VERSION_BUILD});
     RegisterProgramFonts();

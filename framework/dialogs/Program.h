@@ -17,6 +17,12 @@
 int RunProgram(int argc, char** argv, const ProgramProfile& profile,
                const std::function<std::unique_ptr<QWidget>()>& createMainForm);
 
+// Names the running program: its application name, and its title for the
+// messages (never Qt's application display name, which Qt would append to
+// every window title).
+void NameProgram(const ProgramProfile& profile);
+
 // Message boxes translate their captions and buttons through the data
-// module's texts (DM1).
+// module's texts (DM1); so do the hints of keys a number field refuses and
+// the message of a settings store that cannot be written.
 void InstallDialogTranslator();

@@ -40,12 +40,17 @@ QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize 
 // picture for an empty name or a file that cannot be read.
 QPixmap FittedPicture(const QString& file, QSize box);
 
+struct FactorRange;
+// The message for a price factor outside its range: the field's caption
+// (without hot key and colon) and the range in the program's number format.
+QString FactorRangeMessage(const QString& caption, const FactorRange& range);
+
 // ---- Currency ---------------------------------------------------------------
 // The currency table in an editable grid; the row the grid stands on when
 // the dialog closes becomes the user's currency. Rates and coefficients are
-// positive decimal numbers and decimals a whole number from 0 to 6: the
-// grid's editors refuse anything else, so no text that fails to convert
-// reaches the settings.
+// decimal numbers within their ranges (Money.h) and decimals a whole number
+// from 0 to 6: the grid's editors refuse anything else with a message, so
+// no text that fails to convert reaches the settings.
 class TFrm_devise : public controls::Form {
     Q_OBJECT
 
@@ -122,6 +127,7 @@ public:
 
 protected:
     void FormActivate() override;
+    bool FormCloseQuery() override;
     void FormClose() override;
 };
 

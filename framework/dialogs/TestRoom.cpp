@@ -1,3 +1,4 @@
+#include "framework/controls/Guard.h"
 #include "framework/dialogs/TestRoom.h"
 
 #include "framework/DM1.h"
@@ -96,6 +97,7 @@ TFrm_Test_Room::TFrm_Test_Room(TDM1& dm, QWidget* owner) : controls::Form(owner)
     // A single border without border icons: the close button closes.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     resize(800, 600);
     build();
 }
@@ -118,9 +120,9 @@ void TFrm_Test_Room::build()
         group->addButton(b);
         rooms->addWidget(b);
     }
-    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
-    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
-    connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
+    controls::Connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    controls::Connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+    controls::Connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
     main->addWidget(GroupBox1);
 
     auto label = [this](const char* name) {
@@ -189,8 +191,8 @@ void TFrm_Test_Room::build()
     next->setArrowType(Qt::RightArrow);
     nav->addWidget(prior);
     nav->addWidget(next);
-    connect(prior, &QToolButton::clicked, this, [this] { MoveConfig(-1); });
-    connect(next, &QToolButton::clicked, this, [this] { MoveConfig(1); });
+    controls::Connect(prior, &QToolButton::clicked, this, [this] { MoveConfig(-1); });
+    controls::Connect(next, &QToolButton::clicked, this, [this] { MoveConfig(1); });
     source->addWidget(labels_[8], 0, 0);
     source->addWidget(DBEdit7, 0, 1);
     source->addWidget(labels_[9], 1, 0);
@@ -223,13 +225,13 @@ void TFrm_Test_Room::build()
     buttons->addWidget(BitBtnWithColor1);
     buttons->addWidget(BitBtnWithColor2);
     main->addLayout(buttons);
-    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
-    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    controls::Connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
 
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) {
         controls::AcceptOnly(e, controls::Allow::Digits | controls::Allow::DecimalComma);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this] { Calcul(); });
+        controls::Connect(e, &QLineEdit::textChanged, this, [this] { Calcul(); });
     }
 }
 

@@ -423,6 +423,7 @@ TFrm_language::TFrm_language(QWidget* owner) : Form(owner), grids_(std::make_uni
     setWindowTitle("HRPlafo Serie");
     setFixedSize(1018, 742);
     SetCentreOnOwner(true);
+    SetVisualTabOrder(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
@@ -438,10 +439,10 @@ TFrm_language::TFrm_language(QWidget* owner) : Form(owner), grids_(std::make_uni
     wwDBLookupComboTrad1 = Make<controls::LookupCombo>(this, "wwDBLookupComboTrad1", {656, 8, 180, 21});
     BtnNewLangue = Make<QToolButton>(this, "BtnNewLangue", {841, 8, 23, 21});
     BtnNewLangue->setText("+");
-    connect(BtnNewLangue, &QToolButton::clicked, this, [this] { BtnNewLangueClick(); });
+    controls::Connect(BtnNewLangue, &QToolButton::clicked, this, [this] { BtnNewLangueClick(); });
     BtnZipLangue = Make<QToolButton>(this, "BtnZipLangue", {866, 8, 40, 21});
     BtnZipLangue->setText("zip");
-    connect(BtnZipLangue, &QToolButton::clicked, this, [this] { BtnZipLangueClick(); });
+    controls::Connect(BtnZipLangue, &QToolButton::clicked, this, [this] { BtnZipLangueClick(); });
 
     PageControl1 = Make<QTabBar>(this, "PageControl1", {8, 36, 1002, 26});
     for (const char* caption : {"Page 1", "Page 2", "Page 3", "Page 4", "Page5", "Page6"})
@@ -466,12 +467,12 @@ TFrm_language::TFrm_language(QWidget* owner) : Form(owner), grids_(std::make_uni
         grid->setItemDelegate(new LookDelegate(grid, [this, reference](const QModelIndex& index) {
             return LookOf(reference, index.row(), index.column());
         }));
-        connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this, table] { PostTblChange(table); });
-        connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, grid, reference] {
+        controls::Connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this, table] { PostTblChange(table); });
+        controls::Connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, grid, reference] {
             if (grid->hasFocus())
                 SyncGrids(reference);
         });
-        connect(grid, &QTableView::doubleClicked, this, [this, grid, reference] {
+        controls::Connect(grid, &QTableView::doubleClicked, this, [this, grid, reference] {
             grid->scrollTo(grid->currentIndex(), QAbstractItemView::PositionAtTop);
             SyncGrids(reference);
             QTableView* other = reference ? wwDBGridTrad1 : wwDBGridRef1;
@@ -484,19 +485,19 @@ TFrm_language::TFrm_language(QWidget* owner) : Form(owner), grids_(std::make_uni
             auto* b = new QToolButton(panel);
             b->setObjectName(QString("wwDBNavigator%1_%2").arg(suffix).arg(i));
             b->setText(glyphs[i]);
-            connect(b, &QToolButton::clicked, this, [this, reference, i] { Navigate(reference, static_cast<Nav>(i)); });
+            controls::Connect(b, &QToolButton::clicked, this, [this, reference, i] { Navigate(reference, static_cast<Nav>(i)); });
             navigator[static_cast<size_t>(i)] = b;
             bar->addWidget(b);
         }
         search = new QLineEdit(panel);
         search->setObjectName("Edit" + suffix);
-        connect(search, &QLineEdit::textChanged, grid->viewport(), [grid] { grid->viewport()->update(); });
+        controls::Connect(search, &QLineEdit::textChanged, grid->viewport(), [grid] { grid->viewport()->update(); });
         bar->addWidget(search);
         layout->addLayout(bar);
     };
     side("Ref1", wwDBGridRef1, TblRef1, wwDBNavigatorRef1, EditRef1, true);
     side("Trad1", wwDBGridTrad1, TblTrad1, wwDBNavigatorTrad1, EditTrad1, false);
-    connect(Splitter1, &QSplitter::splitterMoved, this, [this] {
+    controls::Connect(Splitter1, &QSplitter::splitterMoved, this, [this] {
         const int x = 8 + wwDBGridRef1->width() + Splitter1->handleWidth() + 10;
         LabelTrad1->move(x, LabelTrad1->y());
         wwDBLookupComboTrad1->move(x + 142, wwDBLookupComboTrad1->y());
@@ -517,21 +518,21 @@ TFrm_language::TFrm_language(QWidget* owner) : Form(owner), grids_(std::make_uni
     wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     wwDBGrid1->installEventFilter(this);
     BtnDeleteLangue = Make<QPushButton>(PanelNewLangue, "BtnDeleteLangue", {0, 274, 30, 23}, "-");
-    connect(BtnDeleteLangue, &QPushButton::clicked, this,
+    controls::Connect(BtnDeleteLangue, &QPushButton::clicked, this,
             [this] { DeleteLanguageRow(wwDBGrid1->currentIndex().row()); });
     LabelNewLangue1 = Make<QLabel>(PanelNewLangue, "LabelNewLangue1", {0, 310, 150, 17}, "Nouvelle langue");
     Edit1 = Make<QLineEdit>(PanelNewLangue, "Edit1", {150, 308, 200, 21});
     Edit1->setMaxLength(30);
     BtnAddNewLangue = Make<QPushButton>(PanelNewLangue, "BtnAddNewLangue", {150, 340, 95, 25}, "Ajouter");
-    connect(BtnAddNewLangue, &QPushButton::clicked, this, [this] { BtnAddNewLangueClick(); });
+    controls::Connect(BtnAddNewLangue, &QPushButton::clicked, this, [this] { BtnAddNewLangueClick(); });
     BtnCloseNewLangue = Make<QPushButton>(PanelNewLangue, "BtnCloseNewLangue", {255, 340, 95, 25}, "Fermer");
-    connect(BtnCloseNewLangue, &QPushButton::clicked, this, [this] { BtnCloseNewLangueClick(); });
+    controls::Connect(BtnCloseNewLangue, &QPushButton::clicked, this, [this] { BtnCloseNewLangueClick(); });
 
     FillLanguageCombos();
     // Both combos and the page change refresh the grids.
     wwDBLookupComboRef1->SetOnChange([this] { wwDBLookupComboRef1Change(); });
     wwDBLookupComboTrad1->SetOnChange([this] { wwDBLookupComboRef1Change(); });
-    connect(PageControl1, &QTabBar::currentChanged, this, [this] { wwDBLookupComboRef1Change(); });
+    controls::Connect(PageControl1, &QTabBar::currentChanged, this, [this] { wwDBLookupComboRef1Change(); });
 }
 
 TFrm_language::~TFrm_language() = default;

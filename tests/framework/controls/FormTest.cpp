@@ -1,10 +1,17 @@
 // Forms: activation once in a window's life, the modal loop and its test
 // handler, closing and the dialog keys.
 #include "framework/controls/Form.h"
+#include "framework/controls/CheckBox.h"
+#include "framework/controls/Guard.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/RadioGroup.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -186,6 +193,163 @@ TEST(ControlsForm, ReturnAndEscapeOnlyPressTheButtonsNamedForThem)
     EXPECT_EQ(okClicks, 1);
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(firstClicks, 1);
+}
+
+// A failure in a window's steps or in a control's handler is told to the
+// user and never crosses the event loop; the modal loop ends normally and
+// the window is destroyed without touching a loop that is gone.
+TEST(ControlsForm, FailuresAreToldAndNeverCrossTheEventLoop)
+{
+    MessageRecorder messages;
+    const FailureText previous = SetDefaultFailureText(
+        [](const std::exception& e) { return QString("Translated: %1").arg(e.what()); });
+    {
+        CountingForm form;
+        auto* box = new CheckBox("Option", &form);
+        box->SetOnClick([] { throw std::runtime_error("handler failed"); });
+        auto* ok = new QPushButton("OK", &form);
+        OnClick(ok, [&] {
+            form.SetModalResult(mrOk);
+            throw std::runtime_error("button failed");
+        });
+        Later([&] {
+            box->click();
+            ok->click();
+        });
+        EXPECT_EQ(form.ShowModal(), mrOk);
+        EXPECT_EQ(messages.Texts(), (QStringList{"Translated: handler failed", "Translated: button failed"}));
+    }
+
+    // FormClose fails: told, and the window closes all the same; a failing
+    // FormCloseQuery keeps it open.
+    struct FailingForm : CountingForm {
+        bool failQuery = false;
+        bool FormCloseQuery() override
+        {
+            if (failQuery)
+                throw std::runtime_error("query failed");
+            return true;
+        }
+        void FormClose() override { throw std::runtime_error("disk full"); }
+    };
+    messages.Clear();
+    auto form = std::make_unique<FailingForm>();
+    Later([&] {
+        form->failQuery = true;
+        form->close();
+        EXPECT_TRUE(form->isVisible());
+        form->failQuery = false;
+        form->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(messages.Texts(), (QStringList{"Translated: query failed", "Translated: disk full"}));
+    form.reset();  // the modal loop is gone: nothing to end
+    SetDefaultFailureText(previous);
+}
+
+TEST(ControlsForm, AWindowComesBackWhereItWas)
+{
+    CountingForm owner;
+    owner.setGeometry(100, 100, 600, 400);
+    owner.show();
+    CountingForm dialog(&owner);
+    dialog.SetCentreOnOwner(true);
+    dialog.setFixedSize(200, 100);
+    dialog.show();
+    // Centred on the owner the first time.
+    EXPECT_EQ(dialog.geometry().center(), owner.geometry().center());
+    dialog.move(30, 40);
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(dialog.pos(), QPoint(30, 40));
+    // A modal show after it was moved keeps the place too.
+    dialog.hide();
+    Later([&] { dialog.SetModalResult(mrOk); });
+    dialog.move(50, 60);
+    dialog.ShowModal();
+    dialog.show();
+    EXPECT_EQ(dialog.pos(), QPoint(50, 60));
+}
+
+struct ScreenArea {
+    explicit ScreenArea(QRect area) : previous(Form::SetAvailableArea([area](const QWidget&) { return area; })) {}
+    ~ScreenArea() { Form::SetAvailableArea(previous); }
+    Form::AvailableArea previous;
+};
+
+// A 1024 x 768 window on a 1366 x 768 screen with a panel: it fits into
+// the available area and its bottom row is reached by scrolling.
+TEST(ControlsForm, AWindowLargerThanTheScreenScrollsInsideIt)
+{
+    const ScreenArea screen(QRect(0, 0, 1366, 728));
+    CountingForm form;
+    form.setFixedSize(1024, 768);
+    auto* bottom = new QPushButton("Bottom", &form);
+    bottom->setObjectName("Bottom");
+    bottom->setGeometry(900, 730, 100, 25);
+    auto* hidden = new QLineEdit(&form);
+    hidden->hide();
+    form.show();
+    ASSERT_TRUE(form.Scrolls());
+    EXPECT_LE(form.height(), 728 - 40);
+    EXPECT_GE(form.width(), 1024);  // no horizontal scrolling needed
+    EXPECT_EQ(form.findChild<QPushButton*>("Bottom"), bottom);
+    EXPECT_EQ(bottom->geometry(), QRect(900, 730, 100, 25));  // in the design's coordinates
+    EXPECT_TRUE(bottom->isVisible());
+    EXPECT_TRUE(hidden->isHidden());
+    auto* area = form.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    area->ensureWidgetVisible(bottom);
+    const QRect onWindow(bottom->mapTo(&form, QPoint(0, 0)), bottom->size());
+    EXPECT_TRUE(form.rect().contains(onWindow));
+
+    // A window that fits keeps its design.
+    CountingForm small;
+    small.setFixedSize(640, 480);
+    small.show();
+    EXPECT_FALSE(small.Scrolls());
+    EXPECT_EQ(small.size(), QSize(640, 480));
+}
+
+TEST(ControlsForm, TabOrderFollowsRowsThenColumns)
+{
+    CountingForm form;
+    form.setFixedSize(400, 300);
+    // Created in an order that is not the visual one.
+    auto* b = new QLineEdit(&form);
+    b->setGeometry(200, 10, 100, 21);
+    auto* csv = new CheckBox("CSV", &form);
+    csv->setGeometry(10, 250, 200, 18);
+    auto* a = new QLineEdit(&form);
+    a->setGeometry(10, 12, 100, 21);  // same row as b, a few pixels lower
+    auto* group = new RadioGroup(&form);
+    group->SetItems({"Gross", "Net"});
+    group->setGeometry(10, 60, 150, 70);
+    auto* c = new QLineEdit(&form);
+    c->setGeometry(10, 40, 100, 21);
+    auto* ok = new QPushButton("OK", &form);
+    ok->setGeometry(200, 80, 75, 25);
+    form.SetVisualTabOrder(true);
+    form.show();
+
+    const QList<QWidget*> expected{a, b, c, group->Button(0), group->Button(1), ok, static_cast<QWidget*>(csv)};
+    QWidget* w = a;
+    for (int i = 1; i < expected.size(); ++i) {
+        w = w->nextInFocusChain();
+        while (!expected.contains(w))
+            w = w->nextInFocusChain();
+        EXPECT_EQ(w, expected[i]) << i;
+    }
+}
+
+TEST(ControlsForm, AFixedWindowIsWideEnoughForItsTitle)
+{
+    CountingForm form;
+    form.setFixedSize(150, 80);
+    form.setWindowTitle("Unité de débit d'air pour tous les programmes de sélection");
+    form.show();
+    EXPECT_GT(form.width(), QFontMetrics(QApplication::font()).horizontalAdvance(form.windowTitle()));
 }
 
 }  // namespace

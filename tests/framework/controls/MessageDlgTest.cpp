@@ -143,4 +143,25 @@ TEST_F(ControlsMessageDlg, ShownForRealCentredOnItsOwner)
     }
 }
 
+// The program's title names custom messages without being Qt's display
+// name (which Qt appends to every window title); no box can be minimised or
+// maximised.
+TEST_F(ControlsMessageDlg, ProgramTitleAndADialogsFrame)
+{
+    QGuiApplication::setApplicationDisplayName(QString());
+    SetProgramTitle("Plafo QV Serie");
+    MessageRecorder recorder;
+    ShowMessage(nullptr, "Hello");
+    MessageDlg(nullptr, "Sure?", DlgType::Confirmation, Button::Yes | Button::No);
+    SetProgramTitle(QString());
+    ASSERT_EQ(recorder.Messages().size(), 2);
+    EXPECT_EQ(recorder.Messages()[0].caption, "Plafo QV Serie");
+    for (const ShownMessage& m : recorder.Messages()) {
+        EXPECT_FALSE(m.flags.testFlag(Qt::WindowMinimizeButtonHint)) << m.text.toStdString();
+        EXPECT_FALSE(m.flags.testFlag(Qt::WindowMaximizeButtonHint)) << m.text.toStdString();
+        EXPECT_TRUE(m.flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(m.flags.testFlag(Qt::WindowCloseButtonHint));
+    }
+}
+
 }  // namespace

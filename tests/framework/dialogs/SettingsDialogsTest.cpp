@@ -4,7 +4,10 @@
 
 #include "framework/controls/Controls.h"
 #include "framework/platform/System.h"
+#include "framework/dialogs/Program.h"
 #include "framework/dialogs/SettingsDialogs.h"
+#include "framework/Money.h"
+#include "programs/PlafoQV/Profile.h"
 #include "framework/platform/SettingsKeys.h"
 
 #include <QAbstractItemDelegate>
@@ -13,6 +16,9 @@
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTest>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +81,7 @@ TEST(CurrencyDialog, TheRowTheGridStandsOnWhenClosingBecomesTheCurrency)
 TEST(CurrencyDialog, EditedValuesArePostedAndTextsThatAreNoNumbersAreRefused)
 {
     ProgramTree tree;
+    MessageRecorder messages;
     {
         TFrm_devise dlg;
         dlg.show();
@@ -315,4 +322,112 @@ TEST(HelpUnitWindow, TranslatedCaptionsAndFixedUnits)
     EXPECT_EQ(dlg.Label2->text(), QString::fromUtf8("dB re. 10E-12 W/m²"));
     EXPECT_EQ(dlg.Label3->text(), "Sound pressure level (Lp):");
     EXPECT_EQ(dlg.Label4->text(), QString::fromUtf8("dB re. 20 µPa"));
+}
+
+// Typed with the decimal-point key, an exchange rate is the rate meant, not
+// a hundred times it; a rate or coefficient outside its range is refused
+// with a message naming the column.
+TEST(CurrencyDialog, TheDecimalPointKeyAndTheRangeOfTheFactors)
+{
+    ProgramTree tree;
+    MessageRecorder messages;
+    TFrm_devise dlg;
+    dlg.show();
+    const int gbp = dlg.RowOfDevise("GBP");
+    const QModelIndex rate = dlg.TblDEVISE1->index(gbp, 1);
+    dlg.JvDBGrid1->setCurrentIndex(rate);
+    dlg.JvDBGrid1->edit(rate);
+    auto* editor = qobject_cast<QLineEdit*>(dlg.JvDBGrid1->indexWidget(rate));
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, "0.91");
+    EXPECT_EQ(editor->text(), "0,91");
+    QMetaObject::invokeMethod(dlg.JvDBGrid1, "commitData", Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(dlg.JvDBGrid1, "closeEditor", Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    EXPECT_DOUBLE_EQ(dlg.TblDEVISE1->data(rate).toDouble(), 0.91);
+
+    EditCell(dlg, gbp, 1, "99999999999");
+    EditCell(dlg, gbp, 2, "500");
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(dlg.TblDEVISE1->data(rate).toDouble(), 0.91);
+    EXPECT_DOUBLE_EQ(dlg.TblDEVISE1->data(dlg.TblDEVISE1->index(gbp, 2)).toDouble(), 1.05);
+    EXPECT_EQ(messages.Texts(), (QStringList{"Exchange rate: please enter a number from 0,0001 to 100000.",
+                                             "Coefficient: please enter a number from 0,01 to 100."}));
+}
+
+// A mark-up of 99999999999 would print prices in exponent form: refused with
+// a message, the dialog stays open with the text, nothing is stored.
+TEST(MarkUpDialog, AFactorOutOfRangeIsRefusedWithAMessage)
+{
+    ProgramTree tree;
+    MessageRecorder messages;
+    const QString stored = UserValue(settingkeys::kMarkup);
+    TFrm_MarkUp dlg;
+    dlg.show();
+    dlg.Edit1->clear();
+    QTest::keyClicks(dlg.Edit1, "99999999999");
+    dlg.SetModalResult(controls::mrOk);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Edit1->text(), "99999999999");
+    EXPECT_EQ(UserValue(settingkeys::kMarkup), stored);
+    EXPECT_EQ(messages.Texts(), QStringList{"Mark-up factor: please enter a number from 0,01 to 100."});
+
+    dlg.Edit1->clear();
+    QTest::keyClicks(dlg.Edit1, "1.2");  // the decimal-point key
+    dlg.SetModalResult(controls::mrOk);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(UserValue(settingkeys::kMarkup), "1,2");
+    EXPECT_EQ(DM1->MarkupFacteur, 1.2);  // in double, not 1.2000000477
+}
+
+// Factors are kept in double: a large price keeps its cents.
+TEST(Money, LargePricesKeepTheirCents)
+{
+    ProgramTree tree;
+    platform::SettingsStore user = ProgramTree::User();
+    user.WriteString(kUser, settingkeys::kTaux, "0,86");
+    user.WriteString(kUser, settingkeys::kMarkup, "1,2");
+    DM1->ReadUserValues();
+    const UserPrices prices = UserPrices::Of(*DM1);
+    EXPECT_EQ(MoneyText(PriceInCurrency(10000000, prices), 2), "10320000,00");
+}
+
+// A settings store that cannot be written (its folder replaced by a file):
+// the dialog says so in the user's language, closes, the program goes on
+// and the old settings stay.
+TEST(SettingsDialogs, AFailedSettingsWriteIsToldAndTheProgramGoesOn)
+{
+    ProgramTree tree;
+    InstallDialogTranslator();
+    ProgramTree::User().WriteString(kUser, settingkeys::kMarkup, "1,5");
+    const QString folder = tree.root.settingsDir();
+    ASSERT_TRUE(QDir().rename(folder, folder + ".kept"));
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    MessageRecorder messages;
+    {
+        TFrm_MarkUp dlg;
+        dlg.show();
+        dlg.Edit1->setText("2");
+        EXPECT_NO_THROW(dlg.SetModalResult(controls::mrOk));
+        EXPECT_FALSE(dlg.isVisible());
+    }
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith("The settings could not be saved (")) << messages.Texts()[0].toStdString();
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().rename(folder + ".kept", folder));
+    EXPECT_EQ(UserValue(settingkeys::kMarkup), "1,5");
+}
+
+TEST(Program, TheTitleIsNotAppendedToEveryWindowTitle)
+{
+    NameProgram(profiles::PlafoQV());
+    EXPECT_EQ(controls::ProgramTitle(), profiles::PlafoQV().title);
+    // Qt appends an explicitly set display name to every window title; it
+    // stays unset, so it falls back to the application name.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+    controls::SetProgramTitle(QString());
 }

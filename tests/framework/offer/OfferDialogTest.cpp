@@ -8,7 +8,13 @@
 #include "framework/dialogs/OfferDialog.h"
 #include "framework/platform/SettingsKeys.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QToolButton>
+#include <QRadioButton>
+#include "framework/controls/LookupCombo.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -405,4 +411,116 @@ TEST_F(OfferDialog, TheChartChoiceIsPassedWhenTheLot6BoxIsOff)
     ASSERT_EQ(fakes.calls.size(), 1u);
     EXPECT_FALSE(fakes.calls[0].LOT6);
     EXPECT_TRUE(fakes.calls[0].GRAPHLOT6);
+}
+
+// The amounts print on the customer's document: a discount, quantity or
+// gross price that is no number in its range is refused with a message
+// naming the field; nothing is printed or stored and the dialog stays.
+TEST_F(OfferDialog, AmountsThatAreNoNumbersAreRefusedWithAMessage)
+{
+    fakes.saveAnswer = File("offer.pdf");
+    struct Case {
+        const char* gross;
+        const char* discount;
+        const char* quantity;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {"12345,60", "abc-12,5", "3", "Discount: please enter a number from 0 to 100."},
+        {"12345,60", "120", "3", "Discount: please enter a number from 0 to 100."},
+        {"12345,60", "12,5", "xyz-3", "Quantity: please enter a whole number from 1 to 99999."},
+        {"12345,60", "12,5", "0", "Quantity: please enter a whole number from 1 to 99999."},
+        {"12345,60", "12,5", "2,5", "Quantity: please enter a whole number from 1 to 99999."},
+        {"12.345,60 EUR", "12,5", "3", "Gross price: please enter a number."},
+        {"", "", "", ""},  // all three may stay empty
+        {"12345,60", "12,5", "3", ""},
+    };
+    for (const Case& c : cases) {
+        messages.Clear();
+        fakes.calls.clear();
+        ProgramTree::User().WriteString(kLastOffre, "remise", "<before>");
+        TFrm_Offert_a dlg;
+        dlg.show();
+        Fill(dlg);
+        dlg.Edit5->setText(c.gross);  // pasted texts, past the key filter
+        dlg.Edit6->setText(c.discount);
+        dlg.Edit8->setText(c.quantity);
+        dlg.wwRadioGroup2->SetItemIndex(1);  // net prices
+        dlg.BitBtn2Click();
+        if (*c.message) {
+            EXPECT_EQ(messages.Texts(), QStringList{c.message}) << c.discount << " " << c.quantity;
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_TRUE(fakes.calls.empty());
+            EXPECT_EQ(Last("remise"), "<before>");
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_EQ(fakes.Documents().size(), 1u);
+        }
+    }
+}
+
+TEST_F(OfferDialog, AmountFieldsTakeNumbersAndTheDecimalKey)
+{
+    TFrm_Offert_a dlg;
+    dlg.show();
+    dlg.Edit6->clear();
+    QTest::keyClicks(dlg.Edit6, "abc12.5");
+    EXPECT_EQ(dlg.Edit6->text(), "12,5");
+    dlg.Edit8->clear();
+    QTest::keyClicks(dlg.Edit8, "x3");
+    EXPECT_EQ(dlg.Edit8->text(), "3");
+}
+
+// Tab goes down the fields in the order they are shown: from "For the
+// attention of" to the subject, never to the CSV box at the bottom.
+TEST_F(OfferDialog, TabFollowsTheVisualOrder)
+{
+    TFrm_Offert_a dlg;
+    dlg.show();
+    const QList<QWidget*> fields{dlg.Edit1, dlg.Edit2, dlg.Edit3, dlg.Edit4, dlg.Edit5, dlg.Edit6,
+                                 dlg.Edit8, dlg.wwDBLookupCombo1, dlg.SpeedButton1, dlg.wwDBLookupCombo2,
+                                 dlg.SpeedButton2, dlg.Edit9, dlg.Edit10, dlg.Edit7};
+    // The widget Tab goes to from `w`.
+    const auto nextStop = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(w->window()) && w->isEnabled()));
+        return w;
+    };
+    for (int i = 1; i < fields.size(); ++i)
+        EXPECT_EQ(nextStop(fields[i - 1]), fields[i]) << fields[i]->objectName().toStdString();
+    // The CSV box is the last stop: Tab goes from it back to the first.
+    EXPECT_EQ(nextStop(dlg.wwCheckBoxCSV), dlg.wwRadioGroup1->Button(0));
+}
+
+// The save dialog proposes a name; without a viewer the user learns where
+// the document was written.
+TEST_F(OfferDialog, APdfNameIsProposedAndItsPlaceToldWithoutAViewer)
+{
+    fakes.saveAnswer = File("offer.pdf");
+    fakes.viewerInstalled = false;
+    TFrm_Offert_a dlg;
+    dlg.show();
+    Fill(dlg);
+    dlg.Edit4->setText("REF/42");
+    dlg.BitBtn2Click();
+    EXPECT_EQ(QFileInfo(fakes.proposedName).fileName(), "Price offer - Brasserie O'Neil - REF 42.pdf");
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QString("The document was written to %1. No program to show it was found.")
+                              .arg(QDir::toNativeSeparators(File("offer.pdf")))});
+    EXPECT_TRUE(fakes.shell.isEmpty());
+
+    // The next proposal is in the folder of the last document.
+    TFrm_Offert_a again;
+    again.show();
+    fakes.saveAnswer.reset();
+    again.BitBtn2Click();
+    EXPECT_EQ(QFileInfo(fakes.proposedName).absolutePath(), QFileInfo(File("offer.pdf")).absolutePath());
+}
+
+TEST(DocumentNames, ProposedFileNames)
+{
+    EXPECT_EQ(ProposedFileName("/tmp/x", {"Offer", "", "A/B:C"}, "pdf"), "/tmp/x/Offer - A B C.pdf");
+    EXPECT_EQ(ProposedFileName("", {"..", " "}, "pdf"), "document.pdf");
+    EXPECT_EQ(ProposedFileName("", {"../../etc"}, "pdf"), "etc.pdf");
 }

@@ -95,6 +95,7 @@ struct OfferFakes {
     int printerAsked = 0;
     QString proposedName;
     QStringList shell;  // what was opened or started
+    bool viewerInstalled = true;  // whether the desktop has a viewer for the documents
 
     OfferFakes()
     {
@@ -111,6 +112,7 @@ struct OfferFakes {
             return printerAnswer;
         });
         previousShell_ = platform::SetShell(std::make_unique<RecordingShell>(shell));
+        previousViewer_ = SetViewerCheck([this](const QString&) { return viewerInstalled; });
     }
     ~OfferFakes()
     {
@@ -118,6 +120,7 @@ struct OfferFakes {
         SetSaveFileQuestion(std::move(previousSave_));
         SetPrinterQuestion(std::move(previousPrinter_));
         platform::SetShell(std::move(previousShell_));
+        SetViewerCheck(std::move(previousViewer_));
     }
     OfferFakes(const OfferFakes&) = delete;
     OfferFakes& operator=(const OfferFakes&) = delete;
@@ -136,4 +139,5 @@ private:
     SaveFileQuestion previousSave_;
     PrinterQuestion previousPrinter_;
     std::unique_ptr<platform::Shell> previousShell_;
+    ViewerCheck previousViewer_;
 };
