@@ -155,7 +155,9 @@ private:
             result = Once(in);
             if (result != COILAB_OK || Results().airOutletTemperature == target)
                 break;
-            while (Overshoots(in.mode, Results().airOutletTemperature, target) && !CalculationTimeIsUp()) {
+            for (int n = 0; n < kMaxSearchSteps && Overshoots(in.mode, Results().airOutletTemperature, target)
+                            && !CalculationTimeIsUp();
+                 ++n) {
                 // A factor the step cannot move (absurdly large in size)
                 // would repeat the same run for ever.
                 if (in.safetyFactor + step == in.safetyFactor)
@@ -203,7 +205,7 @@ private:
         int exponent = firstExponent;
         double direction = 1;
         bool matched = false;
-        while (exponent - firstExponent > -3 && !CalculationTimeIsUp()) {
+        for (int n = 0; n < kMaxSearchSteps && exponent - firstExponent > -3 && !CalculationTimeIsUp(); ++n) {
             value = direction * std::pow(10.0, exponent) + best;
             // A candidate at or below 0 is skipped; so is one the step
             // cannot move away from the best (it would repeat that run).

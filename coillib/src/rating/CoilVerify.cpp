@@ -152,9 +152,9 @@ NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double sta
 
 }  // namespace
 
-double FindCorrectionFactor(double tubePitch, double rowPitch, double tubeDiameter, double finThickness,
-                            double finPitch, double tubesPerRow, double effectiveRows, double nRows,
-                            double length, int finPatternClass)
+std::optional<double> FindCorrectionFactor(double tubePitch, double rowPitch, double tubeDiameter,
+                                           double finThickness, double finPitch, double tubesPerRow,
+                                           double effectiveRows, double nRows, double length, int finPatternClass)
 {
     const auto surface = [&](double rows, double factor) {
         return ExternalSurface(tubePitch, rowPitch * factor, tubeDiameter, finThickness, finPitch, tubesPerRow, rows,
@@ -162,12 +162,18 @@ double FindCorrectionFactor(double tubePitch, double rowPitch, double tubeDiamet
     };
     // Without used tubes no row pitch gives the surface back.
     if (!(effectiveRows > 0))
-        return 1;
+        return 1.0;
     const double target = surface(nRows, 1);
     double factor = 1;
     double step = 0.1;
     double difference = std::fabs(target - surface(effectiveRows, 1));
-    while (difference > kSearchTolerance && !CalculationTimeIsUp()) {
+    for (int i = 0; difference > kSearchTolerance && !CalculationTimeIsUp(); ++i) {
+        // The walk only ever shrinks its step when it overshoots: a factor
+        // below 1 - 0.111..., a surface too large for the tolerance to be
+        // reached in double precision, or a factor beyond a thousand would
+        // walk on for ever (or for hours) without meeting the target.
+        if (i == kMaxCorrectionSteps || OutOfStep(factor, step) || !std::isfinite(difference))
+            return std::nullopt;
         const double value = surface(effectiveRows, factor);
         if (target > value) {
             factor += step;
@@ -206,8 +212,9 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& giv
             search.cut = near.outcome == NearSearch::Outcome::TimeUp;
         }
     }
-    while (search.difference > kSearchTolerance
-           && RateAirOutletTrial(setup, in, conditions.fixedAirOutlet, guess, search, values, out)) {
+    for (int n = 0; n < kMaxSearchSteps && search.difference > kSearchTolerance
+                    && RateAirOutletTrial(setup, in, conditions.fixedAirOutlet, guess, search, values, out);
+         ++n) {
         if (!search.last.accepted) {
             // Refused or undefined: back off and take a slightly smaller step.
             guess -= d * step;
@@ -357,7 +364,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         rated = further;
     }
 
-    while (rated || difference > kSearchTolerance) {
+    for (int n = 0; n < kMaxSearchSteps && (rated || difference > kSearchTolerance); ++n) {
         bool further;
         if (rated) {
             further = *rated;

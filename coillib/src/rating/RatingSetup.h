@@ -86,6 +86,11 @@ bool CalculationTimeIsUp();
 // Ends of a search loop.
 inline constexpr double kSearchTolerance = 1e-6;   // of the difference it drives to 0
 inline constexpr double kSmallestStep = 1e-15;
+// Every search loop also ends after this many steps, whatever its step: a
+// search of sound inputs needs a few hundred at most, and inputs far outside
+// the rules must not keep one walking until the time limit (or for ever,
+// without one). A search so cut ends as one out of step.
+inline constexpr int kMaxSearchSteps = 20000;
 
 // A search ends when its step is 1e-15 or less, or when the step can no
 // longer move the searched value x (below half its last digit), where a
