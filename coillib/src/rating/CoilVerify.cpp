@@ -227,8 +227,10 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& giv
                 guess -= d * step;
                 step /= 10;
             }
-            if (const int bound = CapacityBound(conditions, out.nominalCapacity, t1, previous, guess))
+            if (const int bound = CapacityBound(conditions, out.nominalCapacity, t1, previous, guess)) {
+                WriteDeferredResults(values, out);
                 return bound;
+            }
         }
         if (OutOfStep(guess, step) || conditions.fixedAirOutlet)
             break;

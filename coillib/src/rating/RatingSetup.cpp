@@ -339,6 +339,7 @@ void WriteRatingResults(const RatingSetup& setup, const CoilInputs& in, double t
     const int mode = in.mode;
     const SimulatedCoil& coil = setup.simulation.coil;
     const SimulatedFluid& fluid = setup.simulation.fluid;
+    WriteDeferredResults(values, out);
     out.length = coil.length;
     out.airVelocity = out.airFlowRate / coil.height / coil.length;
     out.airInletTemperature = in.airInletTemperature;
