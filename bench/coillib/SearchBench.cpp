@@ -23,7 +23,9 @@ void Call(benchmark::State& state, EntryCall call, int expected)
 }
 
 // Water heating coil of 2000 x 2400 mm with 8 rows and 3 m3/s of air at
-// 5 °C: the circuits are searched with the air outlet held at 30 °C.
+// 5 °C: the circuits are searched with the air outlet held at 30 °C (the
+// water flow searched from 2 l/s: 65 circuits) or at 35 °C (the water
+// outlet searched from 45 °C: 188 circuits).
 EntryCall LargeCircuitSearch(int inverse)
 {
     EntryCall c;
@@ -32,13 +34,15 @@ EntryCall LargeCircuitSearch(int inverse)
     c.in.nRows = 8;
     c.in.nCircuits = 0;
     c.in.airFlowRate = 3;
-    c.in.airOutletTemperature = 30;
+    c.in.airOutletTemperature = inverse == 3 ? 30 : 35;
     c.in.fluidFlowRate = inverse == 3 ? 0.002 : 0;
+    c.in.fluidOutletTemperature = inverse == 3 ? 60 : 45;
     c.inverse = inverse;
     return c;
 }
 
-// Glycol cooling coil, 6 rows, with 1 l/s given (and absurd flows).
+// Glycol cooling coil, 6 rows, with 1 l/s given (and absurd flows, which
+// no fluid outlet temperature carries: the rating finds no solution).
 EntryCall GlycolFlowGiven(double flow)
 {
     EntryCall c;
@@ -77,8 +81,8 @@ EntryCall UnreachableTarget()
 BENCHMARK_CAPTURE(Call, CircuitSearchFlow8Rows, LargeCircuitSearch(3), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, CircuitSearchOutlet8Rows, LargeCircuitSearch(2), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating1ls, GlycolFlowGiven(0.001), COILAB_OK)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Call, GlycolRating100ls, GlycolFlowGiven(0.1), COILAB_OK)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Call, GlycolRating1mls, GlycolFlowGiven(1e-6), COILAB_OK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, GlycolRating100ls, GlycolFlowGiven(0.1), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, GlycolRating1mls, GlycolFlowGiven(1e-6), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolDesign1ls5kPa, GlycolFlowGivenDesign(0.001), COILAB_OK)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, UnreachableTarget, UnreachableTarget(), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);

@@ -26,9 +26,10 @@ double SearchDirection(int mode);
 // Checks the inputs, derives the coil and fluid data and clears the result
 // slots the search fills. Returns COILAB_OK, or the code of an input that
 // cannot be rated (nothing written): a table index, a coil without length,
-// height, rows, circuits, used tubes or air flow, a fin pitch not above the
-// fin thickness, a safety factor of 1 or more, a header size outside its
-// table, COILAB_FLUID_FREEZES.
+// height, rows, circuits, used tubes or air flow, unused tubes that leave no
+// row pitch with the block's surface (COILAB_BAD_NOT_USED_TUBES), a fin pitch
+// not above the fin thickness, a safety factor of 1 or more, a header size
+// outside its table, COILAB_FLUID_FREEZES.
 int PrepareRating(const CoilInputs& in, const RatingConditions& conditions, CoilHeightRule rule,
                   RatingSetup& setup, CoilResults& out);
 
