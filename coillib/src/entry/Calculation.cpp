@@ -3,6 +3,7 @@
 #include "Coilab.h"
 #include "core/Frame.h"
 #include "core/Numbers.h"
+#include "core/OrderedScan.h"
 #include "design/CircuitRules.h"
 #include "design/CoilProject.h"
 #include "fluids/Refrigerants.h"
@@ -246,13 +247,20 @@ private:
             unmatched = true;
             return CalculationTimeIsUp() ? COILAB_TIMEOUT : COILAB_NO_SOLUTION;
         }
+        // The match was the last run: its results are those of the best
+        // value.
         value = best;
-        return Once(in);
+        return result;
     }
 
     // One value search per circuit count from 1 up, while the value found
-    // comes closer to the requested one; then the best count once more.
-    // The nested searches run under the deadline of this call.
+    // comes closer to the requested one; the answer is the best count's.
+    // The nested searches run under the deadline of this call. Whether a
+    // count's value search matches the target to two decimals depends on
+    // where its three decimal exponents happen to fall, so neither its
+    // success nor its value follows the count smoothly and no count may be
+    // skipped: the counts are calculated ahead on helper threads (each from
+    // the results as the search began) and walked in order.
     int SearchCircuits(CoilInputs& in, double CoilInputs::*searched)
     {
         // Inputs that fail every run fail the search at once.
@@ -264,26 +272,47 @@ private:
         const double maxCircuits = std::min(GetMaxCCC(in.nRows, tubesPerRow), kCircuitSearchLimit);
         const double CoilResults::*found = options_.inverse == kFluidOutletSearch ? &CoilResults::fluidOutletTemperature
                                                                                    : &CoilResults::fluidFlowRate;
+        // The counts 1, 2, ... below maxCircuits (none when it is not a number).
+        int counts = 0;
+        while (maxCircuits > counts + 1)
+            ++counts;
+        struct Count {
+            int code = COILAB_NO_SOLUTION;
+            CalculationOutput out;
+        };
+        const CalculationOutput begin = out_;
+        OrderedScan<Count> scan(counts, [&](int i, Count& count) {
+            if (CalculationTimeIsUp())
+                return false;
+            count.out = begin;
+            count.out.results.maxCapacity = 0;
+            CoilInputs nested = in;
+            nested.nCircuits = i + 1;
+            count.code = Calculation(options_, count.out).Run(nested);
+            return true;
+        });
         double best = 0;
         double bestDifference = 2147483647.0;
-        for (double circuits = 1; maxCircuits > circuits && !CalculationTimeIsUp(); ++circuits) {
-            Results().maxCapacity = 0;
-            CoilInputs nested = in;
-            nested.nCircuits = circuits;
-            if (Run(nested) != COILAB_OK)
+        for (int i = 0; i < counts; ++i) {
+            const Count* count = scan.Get(i);
+            if (count == nullptr)
+                break;
+            out_ = count->out;
+            if (count->code != COILAB_OK)
                 continue;
             const double difference = std::fabs(Results().*found - in.*searched);
             if (difference >= bestDifference)
                 break;
-            best = circuits;
+            best = i + 1;
             bestDifference = difference;
         }
+        scan.StopAfter(-1);
         if (best == 0)
             return COILAB_NO_SOLUTION;
-        Results().maxCapacity = 0;
-        CoilInputs nested = in;
-        nested.nCircuits = best;
-        return Run(nested);
+        // The best count's search, as a search of that count alone gives it.
+        const Count& chosen = *scan.Get(static_cast<int>(best) - 1);
+        out_ = chosen.out;
+        return chosen.code;
     }
 
     const CalculationOptions& options_;

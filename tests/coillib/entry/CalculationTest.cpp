@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -381,7 +382,8 @@ TEST(CoilCalculation, CircuitSearchWithoutRows)
     EXPECT_EQ(CodeOf(c), COILAB_NO_SOLUTION);
 }
 
-std::int64_t g_now = 0;
+// Read by the helper threads of the circuit search too.
+std::atomic<std::int64_t> g_now = 0;
 std::int64_t TickingClock()
 {
     return ++g_now;
