@@ -81,7 +81,7 @@ EntryCall UnreachableTarget()
 BENCHMARK_CAPTURE(Call, CircuitSearchFlow8Rows, LargeCircuitSearch(3), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, CircuitSearchOutlet8Rows, LargeCircuitSearch(2), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating1ls, GlycolFlowGiven(0.001), COILAB_OK)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Call, GlycolRating100ls, GlycolFlowGiven(0.1), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, GlycolRating100ls, GlycolFlowGiven(0.1), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating1mls, GlycolFlowGiven(1e-6), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolDesign1ls5kPa, GlycolFlowGivenDesign(0.001), COILAB_OK)
     ->Unit(benchmark::kMillisecond);

@@ -181,6 +181,32 @@ private:
         return result;
     }
 
+    // True when no fluid flow brings the air to its target: a water or
+    // brine coil (rows given) rated with the fluid leaving a millikelvin
+    // short of its inlet, the limit of an endless flow, leaves the air
+    // short of the target by more than a two-decimal match allows. The
+    // value search would otherwise step ever closer to that limit, a flow
+    // or an outlet temperature at a time, until the time limit or its step
+    // bound ended it unmatched. A limit that cannot be rated decides
+    // nothing.
+    bool TargetBeyondReach(const CoilInputs& in) const
+    {
+        if (!IsWaterMode(in.mode) || in.nRows == 0 || options_.inverse == kDesignRun)
+            return false;
+        constexpr double kShortOfInlet = 1e-3;  // K
+        constexpr double kMargin = 0.01;        // K, beyond a two-decimal match and the millikelvin
+        CoilInputs limit = in;
+        const double d = IsWarmingMode(in.mode) ? 1 : -1;
+        limit.fluidFlowRate = 0;
+        limit.fluidOutletTemperature = in.fluidInletTemperature - d * kShortOfInlet;
+        CalculationOptions options = options_;
+        options.makeTexts = false;
+        CalculationOutput scratch;
+        if (DLLvBase(limit, options, scratch) != COILAB_OK)
+            return false;
+        return d * (in.airOutletTemperature - scratch.results.airOutletTemperature) > kMargin;
+    }
+
     // Searches the value by decimal digits (three exponents from the one of
     // the start value), keeping the candidate whose air outlet temperature
     // lies closest to the target, until one matches it to two decimals.
@@ -194,6 +220,10 @@ private:
         int result = Once(in);
         if (result != COILAB_OK || SameAtTwoDecimals(Results().airOutletTemperature, target))
             return result;
+        if (TargetBeyondReach(in)) {
+            unmatched = true;
+            return COILAB_NO_SOLUTION;
+        }
         double bestSide = Results().airOutletTemperature - target;
         double bestError = std::fabs(bestSide);
 

@@ -308,6 +308,8 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
 
     double guess = in.fluidInletTemperature - 0.2 * d;
     double step = 1;
+    // Walking towards the inlet after a guess there was refused.
+    bool towardInlet = false;
     // A rating made ahead of the loop, at `guess`: whether it went further.
     std::optional<bool> rated;
     if (conditions.minCapacity == 0 && conditions.maxCapacity == 0 && !OutOfStep(guess, step)) {
@@ -378,10 +380,37 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         }
         const double previous = guess;
         if (further) {
+            // Back from a walk towards the inlet: the flow lies between
+            // this guess and the one before; refine from here.
+            if (towardInlet) {
+                towardInlet = false;
+                step /= 10;
+            }
             guess -= d * step;
         } else {
-            guess += d * step;
-            step /= 10;
+            const double move = step;
+            guess += d * move;
+            if (!towardInlet)
+                step /= 10;
+            // A guess at or beyond the fluid inlet has no rating (no
+            // temperature change, or one the wrong way), nor has one that
+            // only the rounding of the move keeps off the inlet: within half
+            // a move of it, the guess is refused unrated, and the search
+            // walks towards the inlet from where it was in steps a tenth as
+            // long, until the flow is no longer too small. Rated, such a
+            // guess failed, counted as "flow too small", and the search
+            // walked on beyond the inlet until out of step, missing an
+            // answer between the inlet and the guess.
+            if (d * (in.fluidInletTemperature - guess) < move / 2) {
+                guess = previous;
+                if (towardInlet)
+                    step /= 10;
+                towardInlet = true;
+                rated = further;
+                if (OutOfStep(guess, step))
+                    break;
+                continue;
+            }
         }
         if (const int bound = CapacityBound(conditions, out.nominalCapacity, in.airInletTemperature, previous, guess))
             return ended(bound);
