@@ -390,7 +390,9 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         } else {
             const double move = step;
             guess += d * move;
-            if (!towardInlet)
+            // The walk towards the inlet keeps its step while its ratings
+            // find the flow too small; a failed rating shrinks it as before.
+            if (!towardInlet || result != COILAB_OK)
                 step /= 10;
             // A guess at or beyond the fluid inlet has no rating (no
             // temperature change, or one the wrong way), nor has one that
