@@ -1,6 +1,6 @@
 // Run-around recovery loops with the circuit search (type 0): nested solves
-// per circuit candidate, then the balance of the best. Goal: under 1 s for
-// the worst loop.
+// per circuit candidate, then the balance of the best. Goal: under 500 ms
+// for four coils of twelve rows.
 #include "RecoveryCases.h"
 #include "services/recovery/RecoverySolver.h"
 

@@ -15,6 +15,10 @@ MillisecondClock g_clock = nullptr;
 
 thread_local double t_calculationDeadline = 0.0;
 thread_local double t_recoveryDeadline = 0.0;
+// Set by an AbandonScope: the item this thread calculates and the last
+// item its search still needs.
+thread_local const std::atomic<int>* t_lastNeeded = nullptr;
+thread_local int t_item = 0;
 
 std::int64_t SteadyMilliseconds()
 {
@@ -125,8 +129,32 @@ void SetTimeout(int slot, double limitMs)
     *deadline = static_cast<double>(NowMilliseconds()) + limitMs;
 }
 
+double CalculationDeadline()
+{
+    return t_calculationDeadline;
+}
+
+void SetCalculationDeadline(double deadline)
+{
+    t_calculationDeadline = deadline;
+}
+
+AbandonScope::AbandonScope(const std::atomic<int>& lastNeeded, int item)
+{
+    t_lastNeeded = &lastNeeded;
+    t_item = item;
+}
+
+AbandonScope::~AbandonScope()
+{
+    t_lastNeeded = nullptr;
+}
+
 bool IsTimeoutExpired(int slot)
 {
+    if (slot == kCalculationSlot && t_lastNeeded != nullptr
+        && t_lastNeeded->load(std::memory_order_relaxed) < t_item)
+        return true;
     const double* deadline = GetTimeoutSlot(slot);
     if (deadline == nullptr || *deadline == 0.0)
         return false;

@@ -2,6 +2,7 @@
 // time-limit slots, and the floating-point environment of an export.
 #pragma once
 
+#include <atomic>
 #include <cfenv>
 #include <cstddef>
 #include <cstdint>
@@ -97,6 +98,24 @@ void SetTimeout(int slot, double limitMs);
 // the very millisecond of the deadline, true one millisecond later). False
 // for an unknown or unarmed slot.
 bool IsTimeoutExpired(int slot);
+
+// The deadline of slot 1 as SetTimeout armed it (0 when unarmed), and the
+// same deadline given to another thread's slot 1, for the helper threads of
+// a search that runs under the deadline of its call.
+double CalculationDeadline();
+void SetCalculationDeadline(double deadline);
+
+// A calculation that a helper thread runs for a search that may stop
+// needing it: while the scope lives, slot 1 of the thread reads as expired
+// once `lastNeeded` falls below `item`, so that the calculation ends at its
+// next time-limit test and the thread moves on.
+class AbandonScope {
+public:
+    AbandonScope(const std::atomic<int>& lastNeeded, int item);
+    ~AbandonScope();
+    AbandonScope(const AbandonScope&) = delete;
+    AbandonScope& operator=(const AbandonScope&) = delete;
+};
 
 // The clock in whole milliseconds. Tests inject their own; nullptr restores
 // the monotonic system clock.

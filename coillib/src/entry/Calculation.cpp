@@ -3,6 +3,7 @@
 #include "Coilab.h"
 #include "core/Frame.h"
 #include "core/Numbers.h"
+#include "core/OrderedScan.h"
 #include "design/CircuitRules.h"
 #include "design/CoilProject.h"
 #include "fluids/Refrigerants.h"
@@ -155,7 +156,9 @@ private:
             result = Once(in);
             if (result != COILAB_OK || Results().airOutletTemperature == target)
                 break;
-            while (Overshoots(in.mode, Results().airOutletTemperature, target) && !CalculationTimeIsUp()) {
+            for (int n = 0; n < kMaxSearchSteps && Overshoots(in.mode, Results().airOutletTemperature, target)
+                            && !CalculationTimeIsUp();
+                 ++n) {
                 // A factor the step cannot move (absurdly large in size)
                 // would repeat the same run for ever.
                 if (in.safetyFactor + step == in.safetyFactor)
@@ -178,6 +181,32 @@ private:
         return result;
     }
 
+    // True when no fluid flow brings the air to its target: a water or
+    // brine coil (rows given) rated with the fluid leaving a millikelvin
+    // short of its inlet, the limit of an endless flow, leaves the air
+    // short of the target by more than a two-decimal match allows. The
+    // value search would otherwise step ever closer to that limit, a flow
+    // or an outlet temperature at a time, until the time limit or its step
+    // bound ended it unmatched. A limit that cannot be rated decides
+    // nothing.
+    bool TargetBeyondReach(const CoilInputs& in) const
+    {
+        if (!IsWaterMode(in.mode) || in.nRows == 0 || options_.inverse == kDesignRun)
+            return false;
+        constexpr double kShortOfInlet = 1e-3;  // K
+        constexpr double kMargin = 0.01;        // K, beyond a two-decimal match and the millikelvin
+        CoilInputs limit = in;
+        const double d = IsWarmingMode(in.mode) ? 1 : -1;
+        limit.fluidFlowRate = 0;
+        limit.fluidOutletTemperature = in.fluidInletTemperature - d * kShortOfInlet;
+        CalculationOptions options = options_;
+        options.makeTexts = false;
+        CalculationOutput scratch;
+        if (DLLvBase(limit, options, scratch) != COILAB_OK)
+            return false;
+        return d * (in.airOutletTemperature - scratch.results.airOutletTemperature) > kMargin;
+    }
+
     // Searches the value by decimal digits (three exponents from the one of
     // the start value), keeping the candidate whose air outlet temperature
     // lies closest to the target, until one matches it to two decimals.
@@ -191,6 +220,10 @@ private:
         int result = Once(in);
         if (result != COILAB_OK || SameAtTwoDecimals(Results().airOutletTemperature, target))
             return result;
+        if (TargetBeyondReach(in)) {
+            unmatched = true;
+            return COILAB_NO_SOLUTION;
+        }
         double bestSide = Results().airOutletTemperature - target;
         double bestError = std::fabs(bestSide);
 
@@ -203,7 +236,7 @@ private:
         int exponent = firstExponent;
         double direction = 1;
         bool matched = false;
-        while (exponent - firstExponent > -3 && !CalculationTimeIsUp()) {
+        for (int n = 0; n < kMaxSearchSteps && exponent - firstExponent > -3 && !CalculationTimeIsUp(); ++n) {
             value = direction * std::pow(10.0, exponent) + best;
             // A candidate at or below 0 is skipped; so is one the step
             // cannot move away from the best (it would repeat that run).
@@ -244,13 +277,20 @@ private:
             unmatched = true;
             return CalculationTimeIsUp() ? COILAB_TIMEOUT : COILAB_NO_SOLUTION;
         }
+        // The match was the last run: its results are those of the best
+        // value.
         value = best;
-        return Once(in);
+        return result;
     }
 
     // One value search per circuit count from 1 up, while the value found
-    // comes closer to the requested one; then the best count once more.
-    // The nested searches run under the deadline of this call.
+    // comes closer to the requested one; the answer is the best count's.
+    // The nested searches run under the deadline of this call. Whether a
+    // count's value search matches the target to two decimals depends on
+    // where its three decimal exponents happen to fall, so neither its
+    // success nor its value follows the count smoothly and no count may be
+    // skipped: the counts are calculated ahead on helper threads (each from
+    // the results as the search began) and walked in order.
     int SearchCircuits(CoilInputs& in, double CoilInputs::*searched)
     {
         // Inputs that fail every run fail the search at once.
@@ -262,26 +302,47 @@ private:
         const double maxCircuits = std::min(GetMaxCCC(in.nRows, tubesPerRow), kCircuitSearchLimit);
         const double CoilResults::*found = options_.inverse == kFluidOutletSearch ? &CoilResults::fluidOutletTemperature
                                                                                    : &CoilResults::fluidFlowRate;
+        // The counts 1, 2, ... below maxCircuits (none when it is not a number).
+        int counts = 0;
+        while (maxCircuits > counts + 1)
+            ++counts;
+        struct Count {
+            int code = COILAB_NO_SOLUTION;
+            CalculationOutput out;
+        };
+        const CalculationOutput begin = out_;
+        OrderedScan<Count> scan(counts, [&](int i, Count& count) {
+            if (CalculationTimeIsUp())
+                return false;
+            count.out = begin;
+            count.out.results.maxCapacity = 0;
+            CoilInputs nested = in;
+            nested.nCircuits = i + 1;
+            count.code = Calculation(options_, count.out).Run(nested);
+            return true;
+        });
         double best = 0;
         double bestDifference = 2147483647.0;
-        for (double circuits = 1; maxCircuits > circuits && !CalculationTimeIsUp(); ++circuits) {
-            Results().maxCapacity = 0;
-            CoilInputs nested = in;
-            nested.nCircuits = circuits;
-            if (Run(nested) != COILAB_OK)
+        for (int i = 0; i < counts; ++i) {
+            const Count* count = scan.Get(i);
+            if (count == nullptr)
+                break;
+            out_ = count->out;
+            if (count->code != COILAB_OK)
                 continue;
             const double difference = std::fabs(Results().*found - in.*searched);
             if (difference >= bestDifference)
                 break;
-            best = circuits;
+            best = i + 1;
             bestDifference = difference;
         }
+        scan.StopAfter(-1);
         if (best == 0)
             return COILAB_NO_SOLUTION;
-        Results().maxCapacity = 0;
-        CoilInputs nested = in;
-        nested.nCircuits = best;
-        return Run(nested);
+        // The best count's search, as a search of that count alone gives it.
+        const Count& chosen = *scan.Get(static_cast<int>(best) - 1);
+        out_ = chosen.out;
+        return chosen.code;
     }
 
     const CalculationOptions& options_;

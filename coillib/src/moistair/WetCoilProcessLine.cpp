@@ -3,6 +3,7 @@
 #include "moistair/MoistAir.h"
 
 #include <algorithm>
+#include <array>
 
 namespace coilab {
 
@@ -16,6 +17,35 @@ constexpr int kLast = kPoints - 1;
 double EstimatedShare(double factor, double areaRatio)
 {
     return (factor * areaRatio + 1) / (factor * areaRatio + 201);
+}
+
+// Saturation humidity ratios at the air temperatures of the points, at the
+// mean and at the outlet: they depend on the air inlet and outlet
+// temperatures and the pressure only, so the second pass of an evaluation
+// (and any repeat) takes them from the first. One set per thread.
+struct AirSaturation {
+    bool set = false;
+    double t1 = 0, t2 = 0, p = 0;
+    std::array<double, kPoints> points{};
+    double mean = 0;
+    double outlet = 0;
+};
+
+const AirSaturation& AirSaturationOf(double t1, double t2, double p, const std::array<WetCoilPoint, kPoints>& pt)
+{
+    thread_local AirSaturation s;
+    // Compared bit for bit: a NaN never matches and is computed afresh.
+    if (!(s.set && s.t1 == t1 && s.t2 == t2 && s.p == p)) {
+        s.set = true;
+        s.t1 = t1;
+        s.t2 = t2;
+        s.p = p;
+        for (int k = 1; k < kPoints; ++k)
+            s.points[k] = SaturationHumidityRatio(pt[k].airTemperature, p);
+        s.mean = SaturationHumidityRatio((t1 + t2) / 2, p);
+        s.outlet = SaturationHumidityRatio(t2, p);
+    }
+    return s;
 }
 
 }  // namespace
@@ -67,6 +97,7 @@ WetCoilResult WetCoilProcessLine(const WetCoilInputs& in)
     // March along the air path: where the surface is saturated below the
     // air's humidity the air moves on the straight line toward the surface
     // state, never beyond saturation at the segment's end.
+    const AirSaturation& air = AirSaturationOf(t1, t2, p, pt);
     double x = in.inletHumidityRatio;
     for (int k = 0; k < kLast; ++k) {
         WetCoilPoint& point = pt[k];
@@ -76,7 +107,7 @@ WetCoilResult WetCoilProcessLine(const WetCoilInputs& in)
         if (surfaceSaturation < x)
             out = x - (x - surfaceSaturation) * (point.airTemperature - pt[k + 1].airTemperature)
                           / (point.airTemperature - point.surfaceTemperature);
-        out = std::min(out, SaturationHumidityRatio(pt[k + 1].airTemperature, p));
+        out = std::min(out, air.points[k + 1]);
         point.humidityOut = out;
         x = out;
     }
@@ -88,10 +119,10 @@ WetCoilResult WetCoilProcessLine(const WetCoilInputs& in)
             result.frostRatio += point.humidityIn - point.humidityOut;
     }
 
-    const double outletSaturation = SaturationHumidityRatio(t2, p);
+    const double outletSaturation = air.outlet;
     const double x1 = in.inletHumidityRatio;
     double x2 = std::min(pt[kLast].humidityOut, outletSaturation);
-    result.meanHumidityRatio = std::min(pt[7].humidityOut, SaturationHumidityRatio((t1 + t2) / 2, p));
+    result.meanHumidityRatio = std::min(pt[7].humidityOut, air.mean);
     if (x1 > x2)
         x2 = x1 + (x2 - x1) * in.dehumidification;
     result.outletHumidityRatio = x2;

@@ -152,9 +152,9 @@ NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double sta
 
 }  // namespace
 
-double FindCorrectionFactor(double tubePitch, double rowPitch, double tubeDiameter, double finThickness,
-                            double finPitch, double tubesPerRow, double effectiveRows, double nRows,
-                            double length, int finPatternClass)
+std::optional<double> FindCorrectionFactor(double tubePitch, double rowPitch, double tubeDiameter,
+                                           double finThickness, double finPitch, double tubesPerRow,
+                                           double effectiveRows, double nRows, double length, int finPatternClass)
 {
     const auto surface = [&](double rows, double factor) {
         return ExternalSurface(tubePitch, rowPitch * factor, tubeDiameter, finThickness, finPitch, tubesPerRow, rows,
@@ -162,12 +162,18 @@ double FindCorrectionFactor(double tubePitch, double rowPitch, double tubeDiamet
     };
     // Without used tubes no row pitch gives the surface back.
     if (!(effectiveRows > 0))
-        return 1;
+        return 1.0;
     const double target = surface(nRows, 1);
     double factor = 1;
     double step = 0.1;
     double difference = std::fabs(target - surface(effectiveRows, 1));
-    while (difference > kSearchTolerance && !CalculationTimeIsUp()) {
+    for (int i = 0; difference > kSearchTolerance && !CalculationTimeIsUp(); ++i) {
+        // The walk only ever shrinks its step when it overshoots: a factor
+        // below 1 - 0.111..., a surface too large for the tolerance to be
+        // reached in double precision, or a factor beyond a thousand would
+        // walk on for ever (or for hours) without meeting the target.
+        if (i == kMaxCorrectionSteps || OutOfStep(factor, step) || !std::isfinite(difference))
+            return std::nullopt;
         const double value = surface(effectiveRows, factor);
         if (target > value) {
             factor += step;
@@ -206,8 +212,9 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& giv
             search.cut = near.outcome == NearSearch::Outcome::TimeUp;
         }
     }
-    while (search.difference > kSearchTolerance
-           && RateAirOutletTrial(setup, in, conditions.fixedAirOutlet, guess, search, values, out)) {
+    for (int n = 0; n < kMaxSearchSteps && search.difference > kSearchTolerance
+                    && RateAirOutletTrial(setup, in, conditions.fixedAirOutlet, guess, search, values, out);
+         ++n) {
         if (!search.last.accepted) {
             // Refused or undefined: back off and take a slightly smaller step.
             guess -= d * step;
@@ -220,8 +227,10 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& giv
                 guess -= d * step;
                 step /= 10;
             }
-            if (const int bound = CapacityBound(conditions, out.nominalCapacity, t1, previous, guess))
+            if (const int bound = CapacityBound(conditions, out.nominalCapacity, t1, previous, guess)) {
+                WriteDeferredResults(values, out);
                 return bound;
+            }
         }
         if (OutOfStep(guess, step) || conditions.fixedAirOutlet)
             break;
@@ -299,6 +308,8 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
 
     double guess = in.fluidInletTemperature - 0.2 * d;
     double step = 1;
+    // Walking towards the inlet after a guess there was refused.
+    bool towardInlet = false;
     // A rating made ahead of the loop, at `guess`: whether it went further.
     std::optional<bool> rated;
     if (conditions.minCapacity == 0 && conditions.maxCapacity == 0 && !OutOfStep(guess, step)) {
@@ -357,7 +368,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         rated = further;
     }
 
-    while (rated || difference > kSearchTolerance) {
+    for (int n = 0; n < kMaxSearchSteps && (rated || difference > kSearchTolerance); ++n) {
         bool further;
         if (rated) {
             further = *rated;
@@ -369,10 +380,39 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         }
         const double previous = guess;
         if (further) {
+            // Back from a walk towards the inlet: the flow lies between
+            // this guess and the one before; refine from here.
+            if (towardInlet) {
+                towardInlet = false;
+                step /= 10;
+            }
             guess -= d * step;
         } else {
-            guess += d * step;
-            step /= 10;
+            const double move = step;
+            guess += d * move;
+            // The walk towards the inlet keeps its step while its ratings
+            // find the flow too small; a failed rating shrinks it as before.
+            if (!towardInlet || result != COILAB_OK)
+                step /= 10;
+            // A guess at or beyond the fluid inlet has no rating (no
+            // temperature change, or one the wrong way), nor has one that
+            // only the rounding of the move keeps off the inlet: within half
+            // a move of it, the guess is refused unrated, and the search
+            // walks towards the inlet from where it was in steps a tenth as
+            // long, until the flow is no longer too small. Rated, such a
+            // guess failed, counted as "flow too small", and the search
+            // walked on beyond the inlet until out of step, missing an
+            // answer between the inlet and the guess.
+            if (d * (in.fluidInletTemperature - guess) < move / 2) {
+                guess = previous;
+                if (towardInlet)
+                    step /= 10;
+                towardInlet = true;
+                rated = further;
+                if (OutOfStep(guess, step))
+                    break;
+                continue;
+            }
         }
         if (const int bound = CapacityBound(conditions, out.nominalCapacity, in.airInletTemperature, previous, guess))
             return ended(bound);

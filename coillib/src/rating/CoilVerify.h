@@ -94,10 +94,16 @@ int NewCoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& co
 int NewCoilVerify(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out);
 
 // Row-pitch factor that gives a block with unused tubes (effectiveRows) the
-// finned surface of the full block (nRows). Lengths in m; tubeDiameter is
-// the expanded diameter. 1 without unused tubes.
-double FindCorrectionFactor(double tubePitch, double rowPitch, double tubeDiameter, double finThickness,
-                            double finPitch, double tubesPerRow, double effectiveRows, double nRows,
-                            double length, int finPatternClass);
+// finned surface of the full block (nRows): walks the factor from 1 in steps
+// of 0.1, a tenth as long after each overshoot, until the surfaces agree to
+// kSearchTolerance (m2). Lengths in m; tubeDiameter is the expanded
+// diameter. 1 without unused tubes. Nothing when the walk cannot meet the
+// surface: its step no longer moves the factor, or kMaxCorrectionSteps steps
+// were made (unused tubes beyond any coil: a negative count, or nearly
+// every tube of a block).
+inline constexpr int kMaxCorrectionSteps = 20000;
+std::optional<double> FindCorrectionFactor(double tubePitch, double rowPitch, double tubeDiameter,
+                                           double finThickness, double finPitch, double tubesPerRow,
+                                           double effectiveRows, double nRows, double length, int finPatternClass);
 
 }  // namespace coilab

@@ -72,8 +72,9 @@ int NewCoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& 
     int lastSign = 1;
     AirOutletSearch search{.t2 = in.airOutletTemperature};
     SimulationValues values;
-    while (search.difference > kSearchTolerance
-           && RateAirOutletTrial(setup, in, conditions.fixedAirOutlet, guess, search, values, out)) {
+    for (int n = 0; n < kMaxSearchSteps && search.difference > kSearchTolerance
+                    && RateAirOutletTrial(setup, in, conditions.fixedAirOutlet, guess, search, values, out);
+         ++n) {
         if (!search.last.accepted) {
             guess -= lastSign * d * schedule.step;
             schedule.Refine();
@@ -112,6 +113,8 @@ int NewCoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& co
     int lastSign = 0;
     double previousStart = -666;
     for (int iteration = 1;; ++iteration) {
+        if (iteration > kMaxSearchSteps)
+            return COILAB_NO_SOLUTION;  // out of steps, flow unmatched
         // Rate at the start value of this iteration.
         const double start = outlet;
         trial.fluidOutletTemperature = start;
@@ -134,7 +137,7 @@ int NewCoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& co
             schedule = StepSchedule{};
             schedule.moves = -1;
             double predicted = difference;
-            for (;;) {
+            for (int n = 0; n < kMaxSearchSteps; ++n) {
                 if ((predicted <= kSearchTolerance || CalculationTimeIsUp()) && outlet != previousStart
                     && outlet != start)
                     break;

@@ -162,9 +162,13 @@ int PrepareRating(const CoilInputs& in, const RatingConditions& conditions, Coil
                                                in.turboFins, in.airFlowRate, fins.finPitch, mode);
     const double tubeDiameter = AddFivePercent(geometry.tubeOuterDiameter);
     const TubeInnerGeometry tube = GetTubeInnerGeometry(tubeDiameter, in.geometry, in.tubesType);
-    const double correction =
+    const std::optional<double> found =
         FindCorrectionFactor(geometry.tubePitch, geometry.rowPitch, tubeDiameter, fins.finThickness, fins.finPitch,
                              tubesPerRow, effectiveRows, in.nRows, length, geometry.finPatternClass);
+    // No row pitch gives the block its surface back: unused tubes no coil has.
+    if (!found)
+        return COILAB_BAD_NOT_USED_TUBES;
+    const double correction = *found;
 
     SimulationInputs& sim = setup.simulation;
     sim = {};
@@ -347,6 +351,7 @@ void WriteRatingResults(const RatingSetup& setup, const CoilInputs& in, double t
     const int mode = in.mode;
     const SimulatedCoil& coil = setup.simulation.coil;
     const SimulatedFluid& fluid = setup.simulation.fluid;
+    WriteDeferredResults(values, out);
     out.length = coil.length;
     out.airVelocity = out.airFlowRate / coil.height / coil.length;
     out.airInletTemperature = in.airInletTemperature;

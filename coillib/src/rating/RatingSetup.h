@@ -26,9 +26,10 @@ double SearchDirection(int mode);
 // Checks the inputs, derives the coil and fluid data and clears the result
 // slots the search fills. Returns COILAB_OK, or the code of an input that
 // cannot be rated (nothing written): a table index, a coil without length,
-// height, rows, circuits, used tubes or air flow, a fin pitch not above the
-// fin thickness, a safety factor of 1 or more, a header size outside its
-// table, COILAB_FLUID_FREEZES.
+// height, rows, circuits, used tubes or air flow, unused tubes that leave no
+// row pitch with the block's surface (COILAB_BAD_NOT_USED_TUBES), a fin pitch
+// not above the fin thickness, a safety factor of 1 or more, a header size
+// outside its table, COILAB_FLUID_FREEZES.
 int PrepareRating(const CoilInputs& in, const RatingConditions& conditions, CoilHeightRule rule,
                   RatingSetup& setup, CoilResults& out);
 
@@ -86,6 +87,11 @@ bool CalculationTimeIsUp();
 // Ends of a search loop.
 inline constexpr double kSearchTolerance = 1e-6;   // of the difference it drives to 0
 inline constexpr double kSmallestStep = 1e-15;
+// Every search loop also ends after this many steps, whatever its step: a
+// search of sound inputs needs a few hundred at most, and inputs far outside
+// the rules must not keep one walking until the time limit (or for ever,
+// without one). A search so cut ends as one out of step.
+inline constexpr int kMaxSearchSteps = 20000;
 
 // A search ends when its step is 1e-15 or less, or when the step can no
 // longer move the searched value x (below half its last digit), where a

@@ -121,6 +121,21 @@ double CoilWeight(int mode, const SimulatedCoil& c, double outerSurface)
 
 }  // namespace
 
+void WriteDeferredResults(const SimulationValues& values, CoilResults& out)
+{
+    if (const SimulationValues::PendingAirPressureDrop& d = values.airPressureDrop; d.set) {
+        out.airPressureDrop = AirPressureDrop(d.mode, d.block, d.air, d.nRows, d.rowPitchCorrection,
+                                              d.finPatternClass, d.sensibleSpecificHeat, d.turbulatorFactor,
+                                              d.pressureDropCoefficient);
+    }
+    if (const SimulationValues::PendingTubeFriction& t = values.tubeFriction; t.set) {
+        const double friction = FrictionFactor(t.reynolds, t.hydraulicDiameter, t.roughness);
+        const double tubeDrop =
+            t.circuitLength * friction / t.hydraulicDiameter * t.density * t.velocity * t.velocity / 2;
+        out.fluidPressureDrop = tubeDrop + t.headerPressureDrop;
+    }
+}
+
 double SimulateCoil(const SimulationInputs& in, double t2, int pass, double previousShare,
                     SimulationValues& values, CoilResults& out)
 {
@@ -162,8 +177,25 @@ double SimulateCoil(const SimulationInputs& in, double t2, int pass, double prev
     }
 
     // 3. Air states.
-    const double x1 = HumidityRatio(a.inletHumidity, SaturationPressure(t1), p);
-    const double xr = HumidityRatio(a.referenceHumidity, SaturationPressure(a.referenceTemperature), p);
+    SimulationValues::InletAir& air0 = values.inletAir;
+    if (!air0.set || air0.temperature != t1 || air0.humidity != a.inletHumidity
+        || air0.referenceTemperature != a.referenceTemperature || air0.referenceHumidity != a.referenceHumidity
+        || air0.pressure != p) {
+        air0.set = true;
+        air0.temperature = t1;
+        air0.humidity = a.inletHumidity;
+        air0.referenceTemperature = a.referenceTemperature;
+        air0.referenceHumidity = a.referenceHumidity;
+        air0.pressure = p;
+        air0.humidityRatio = HumidityRatio(a.inletHumidity, SaturationPressure(t1), p);
+        air0.referenceHumidityRatio =
+            HumidityRatio(a.referenceHumidity, SaturationPressure(a.referenceTemperature), p);
+        air0.density = MoistAirDensity(t1, air0.humidityRatio, p);
+        air0.referenceDensity = MoistAirDensity(a.referenceTemperature, air0.referenceHumidityRatio, p);
+        air0.enthalpy = MoistAirEnthalpy(t1, air0.humidityRatio);
+    }
+    const double x1 = air0.humidityRatio;
+    const double xr = air0.referenceHumidityRatio;
     double x2 = x1;
     double xm = x1;
     double frost = 0;
@@ -191,10 +223,10 @@ double SimulateCoil(const SimulationInputs& in, double t2, int pass, double prev
     } else {
         out.airOutletHumidity = RelativeHumidity(x2, t2, p);
     }
-    const double rho1 = MoistAirDensity(t1, x1, p);
+    const double rho1 = air0.density;
     const double rhoMean = MoistAirDensity(tm, xm, p);
-    const double rhoReference = MoistAirDensity(a.referenceTemperature, xr, p);
-    const double h1 = MoistAirEnthalpy(t1, x1);
+    const double rhoReference = air0.referenceDensity;
+    const double h1 = air0.enthalpy;
     const double h2 = MoistAirEnthalpy(t2, x2);
 
     // 4. Flows and duty.
@@ -253,8 +285,9 @@ double SimulateCoil(const SimulationInputs& in, double t2, int pass, double prev
         out.fluidVelocity = fluidVelocity;
         const double re = liquid.density * fluidVelocity * dh / liquid.viscosity;
         out.reynoldsNumber = re;
-        friction = FrictionFactor(re, dh, c.roughness);
-        tubeDrop = circuitLength * friction / dh * liquid.density * fluidVelocity * fluidVelocity / 2;
+        // The friction (and so the tube drop) only goes into the fluid
+        // pressure drop, written at the end of the search.
+        values.tubeFriction = {true, re, dh, c.roughness, circuitLength, liquid.density, fluidVelocity, 0};
         fluidResistance = TubeSideResistance(
             TubeSideCoefficient(liquid.viscosity, liquid.specificHeat, liquid.conductivity, re, dh, L), c.grooves,
             areaRatio);
@@ -323,8 +356,8 @@ double SimulateCoil(const SimulationInputs& in, double t2, int pass, double prev
 
     // 7. Air pressure drop (mode 2 in pass 1 only).
     if (in.reservedFlag == 0 && (mode != 2 || pass == 1)) {
-        out.airPressureDrop = AirPressureDrop(mode, block, air, nr, c.rowPitchCorrection, c.finPatternClass,
-                                              sensibleSpecificHeat, c.turbulatorFactor, c.pressureDropCoefficient);
+        values.airPressureDrop = {true,  mode,       block, air, nr, c.rowPitchCorrection, c.finPatternClass,
+                                  sensibleSpecificHeat, c.turbulatorFactor, c.pressureDropCoefficient};
     }
 
     // 8. Overall coefficient; wall and coating, fouling referred to the
@@ -425,7 +458,7 @@ double SimulateCoil(const SimulationInputs& in, double t2, int pass, double prev
         values.inletHeaderPressureDrop = HeaderPressureDrop(mode, inletVelocity, inlet.innerDiameter, liquid.density,
                                                             liquid.viscosity, H, fluidVelocity, loss, inlet.sizeIndex);
         values.outletHeaderPressureDrop = 0;
-        out.fluidPressureDrop = tubeDrop + values.inletHeaderPressureDrop;
+        values.tubeFriction.headerPressureDrop = values.inletHeaderPressureDrop;
     }
     if (in.reservedFlag != 0)
         return 0;

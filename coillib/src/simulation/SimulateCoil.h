@@ -10,6 +10,7 @@
 // them.
 #pragma once
 
+#include "correlations/AirSide.h"
 #include "correlations/CondenserZones.h"
 #include "correlations/FluidSide.h"
 #include "geometry/GeometryTables.h"
@@ -126,7 +127,48 @@ struct SimulationValues {
     double requiredSurface = 0;       // mode 3: outer surface the condenser zones need, m2
     double inletHeaderPressureDrop = 0;   // Pa (the vapour header in modes 3, 4)
     double outletHeaderPressureDrop = 0;  // Pa (the liquid header in modes 3, 4)
+
+    // The air pressure drop of the latest evaluation that computes one, and
+    // the tube friction of a water or brine coil, kept as their inputs: a
+    // search keeps only its last step's pressure drops, so each (a
+    // friction-factor iteration, and a dozen powers for the air) is
+    // computed once, by WriteDeferredResults, when the results are written.
+    struct PendingAirPressureDrop {
+        bool set = false;
+        int mode = 0;
+        FinnedTubeBlock block{};
+        AirFlowState air{};
+        double nRows = 0;
+        double rowPitchCorrection = 1;
+        int finPatternClass = 0;
+        double sensibleSpecificHeat = 0;
+        double turbulatorFactor = 1;
+        double pressureDropCoefficient = 1;
+    } airPressureDrop;
+    struct PendingTubeFriction {
+        bool set = false;
+        double reynolds = 0, hydraulicDiameter = 0, roughness = 0;
+        double circuitLength = 0, density = 0, velocity = 0;  // m, kg/m3, m/s
+        double headerPressureDrop = 0;                         // Pa
+    } tubeFriction;
+
+    // The inlet and reference air states, which stay the same over every
+    // step of a rating: computed by the first evaluation (two saturation
+    // pressures and three moist-air functions), then reused while the
+    // inputs they came from are unchanged.
+    struct InletAir {
+        bool set = false;
+        double temperature = 0, humidity = 0, referenceTemperature = 0, referenceHumidity = 0, pressure = 0;
+        double humidityRatio = 0, referenceHumidityRatio = 0;  // kg/kg
+        double density = 0, referenceDensity = 0;              // kg/m3
+        double enthalpy = 0;                                   // J/kg
+    } inletAir;
 };
+
+// Writes the air pressure drop and (water or brine) the fluid pressure drop
+// of the latest evaluation that set them into `values`; a drop no
+// evaluation set is left as it is.
+void WriteDeferredResults(const SimulationValues& values, CoilResults& out);
 
 // Evaluates the coil at the air outlet temperature t2. Pass 0 of the wet
 // modes 2 and 4 uses built-in fluid-side shares and returns the fluid-side

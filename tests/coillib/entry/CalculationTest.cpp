@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -382,7 +383,8 @@ TEST(CoilCalculation, CircuitSearchWithoutRows)
     EXPECT_EQ(CodeOf(c), COILAB_NO_SOLUTION);
 }
 
-std::int64_t g_now = 0;
+// Read by the helper threads of the circuit search too.
+std::atomic<std::int64_t> g_now = 0;
 std::int64_t TickingClock()
 {
     return ++g_now;
@@ -427,6 +429,48 @@ TEST(CoilCalculation, NestedSearchesKeepTheDeadlineOfTheCall)
     Calculate(c);
     // Past the deadline only by the clock readings of the last run's end.
     EXPECT_LT(g_now - start, 3000 + 100);
+    SetClockForTesting(nullptr);
+}
+
+// A target no fluid flow reaches (two rows cannot cool this air below about
+// 18.9 °C, nor warm it to 75 °C): the value search says so at once, with
+// its own result and no end checks, rather than stepping ever closer to the
+// limit until the time limit (here 5000 clock readings) cuts it.
+TEST(CoilCalculation, UnreachableTargetEndsTheValueSearchAtOnce)
+{
+    SetClockForTesting(TickingClock);
+    EntryCall cooling;
+    cooling.in = GlycolCoolingCoil();
+    cooling.in.nRows = 2;
+    cooling.in.nCircuits = 8;
+    cooling.in.airOutletTemperature = 16;
+    EntryCall heating;
+    heating.in.airOutletTemperature = 75;
+    const struct {
+        const char* what;
+        EntryCall call;
+        int inverse;
+        double start;
+    } cases[] = {
+        {"cooling, flow from 1 l/s", cooling, kFluidFlowSearch, 0.001},
+        {"cooling, outlet from 12 °C", cooling, kFluidOutletSearch, 12},
+        {"heating, flow from 0.4 l/s", heating, kFluidFlowSearch, 0.0004},
+        {"heating, outlet from 60 °C", heating, kFluidOutletSearch, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EntryCall call = c.call;
+        call.inverse = c.inverse;
+        call.timeoutMs = 5000;
+        if (c.inverse == kFluidFlowSearch)
+            call.in.fluidFlowRate = c.start;
+        else
+            call.in.fluidOutletTemperature = c.start;
+        int code = -1;
+        const CalculationOutput out = Calculate(call, &code);
+        EXPECT_EQ(code, COILAB_NO_SOLUTION);
+        EXPECT_EQ(out.results.maxCapacity, 0);  // no end checks
+    }
     SetClockForTesting(nullptr);
 }
 

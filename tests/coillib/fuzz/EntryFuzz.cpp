@@ -1,8 +1,9 @@
 #include "EntryFuzz.h"
 
 #include "EntryCalls.h"
+#include "FuzzInput.h"
 
-
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -15,85 +16,6 @@ namespace coilab::fuzz {
 namespace {
 
 using namespace coilab::testing;
-
-class Reader {
-public:
-    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    bool Empty() const { return size_ == 0; }
-
-    std::uint8_t Byte()
-    {
-        if (size_ == 0)
-            return 0;
-        --size_;
-        return *data_++;
-    }
-
-    std::uint64_t Bits(int bytes)
-    {
-        std::uint64_t bits = 0;
-        for (int i = 0; i < bytes; ++i)
-            bits = bits << 8 | Byte();
-        return bits;
-    }
-
-    double RawDouble()
-    {
-        const std::uint64_t bits = Bits(8);
-        double d;
-        std::memcpy(&d, &bits, sizeof d);
-        return d;
-    }
-
-    int RawInt() { return static_cast<int>(static_cast<std::uint32_t>(Bits(4))); }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-};
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Values where the rules and tables change.
-constexpr double kEdges[] = {
-    0, -0.0, 1, -1, 0.5, 2, 3, 4, 5, 6, 7, 8, 12, 13, 21, 24, 24.5, 25, 96, 97, 100, -100, 120, 500, 2400, 7000,
-    7000.1, 7400, -500, -500.1, 999998500, 1e9, 1e-6, 1e-300, -1e-300, 1e300, -1e300, 0.99, 1.01, 2147483648.0,
-    -2147483649.0, std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(), kInf, -kInf, kNaN,
-};
-constexpr int kIntEdges[] = {0, 1, 2, 3, 4, 5, -1, -2, 9, 10, 11, 12, 13, 14, 15, 17, 20, 21, 37, 38, 999, 1000,
-                             INT_MAX, INT_MIN};
-
-double Value(Reader& r)
-{
-    switch (r.Byte() % 6) {
-    case 0:
-        return static_cast<std::int8_t>(r.Byte());
-    case 1:
-        return kEdges[r.Byte() % std::size(kEdges)];
-    case 2:
-        return r.RawDouble();
-    case 3:
-        return r.Byte() / 100.0;
-    case 4:
-        return static_cast<std::int8_t>(r.Byte()) + r.Byte() / 256.0;
-    default:
-        return r.RawInt();
-    }
-}
-
-int IntValue(Reader& r)
-{
-    switch (r.Byte() % 3) {
-    case 0:
-        return static_cast<std::int8_t>(r.Byte());
-    case 1:
-        return kIntEdges[r.Byte() % std::size(kIntEdges)];
-    default:
-        return r.RawInt();
-    }
-}
 
 using DoubleInput = double& (*)(EntryCall&);
 using IntInput = int& (*)(EntryCall&);
@@ -169,20 +91,113 @@ EntryCall BaseCall(int which)
     return c;
 }
 
-// A library text: NUL-terminated within its 500 bytes. Takes it over.
-void ExpectLibraryText(char*& text)
+enum Entry {
+    kDLLv3, kDLLv4, kDLLv5, kDLLv10, kBase, kPreset, kRecords, kDesign, kRules,
+    kDLLv6, kDLLv7, kDLLv8, kDLLv9, kOO, kRating,
+    kEntries
+};
+
+const char* const kEntryNames[] = {
+    "DLLv3", "DLLv4", "DLLv5", "DLLv10", "DLLvBase", "FA_DLLv5", "VBA_DLLv5", "CoilProject", "CircuitRules",
+    "DLLv6", "DLLv7", "DLLv8", "DLLv9", "OO_DLLv5", "RatingDrivers",
+    // ServiceEntry
+    "TextsAndTables", "CoilCode", "Availability", "Dimensions", "Price", "Fluids", "Recovery", "RecoveryGroup",
+};
+static_assert(std::size(kEntryNames) == static_cast<std::size_t>(kEntries) + kServiceEntries);
+
+// The versioned entries between DLLv5 and DLLv10.
+void CallVersioned(Entry entry, const EntryCall& c)
 {
-    if (text == nullptr)
-        return;
-    if (std::memchr(text, '\0', kTextSize) == nullptr) {
-        std::fprintf(stderr, "a text without its end within %zu bytes\n", kTextSize);
-        std::abort();
+    EntryResult r;
+    char* code = nullptr;
+    char* name = nullptr;
+    switch (entry) {
+    case kDLLv6:
+        r.code = DLLv6(c.in.mode, c.in.geometry, c.in.tubesType, c.in.finSpacing, c.in.freeFinSpacing, c.in.finType,
+                       COILAB_TEST_ENTRY_INPUTS(c), COILAB_TEST_ENTRY_RESULTS(r, code, name),
+                       COILAB_TEST_ENTRY_TAIL(c, r), COILAB_TEST_ENTRY_FLUID_RESULTS(r), c.checkInput,
+                       c.dryAirPressureDropRequest, &r.dryAirPressureDrop);
+        break;
+    case kDLLv7:
+        r.code = DLLv7(c.in.mode, c.in.geometry, c.in.tubesType, c.in.finSpacing, c.in.freeFinSpacing, c.in.finType,
+                       COILAB_TEST_ENTRY_INPUTS(c), COILAB_TEST_ENTRY_RESULTS(r, code, name),
+                       COILAB_TEST_ENTRY_TAIL(c, r), COILAB_TEST_ENTRY_FLUID_RESULTS(r), c.checkInput,
+                       c.dryAirPressureDropRequest, &r.dryAirPressureDrop, c.minCapacity, c.maxCapacity);
+        break;
+    case kDLLv8:
+        r.code = DLLv8(c.in.mode, c.in.geometry, c.in.tubesType, c.in.finSpacing, c.in.freeFinSpacing, c.in.finType,
+                       c.in.rippleEdgeFins, COILAB_TEST_ENTRY_INPUTS(c), COILAB_TEST_ENTRY_RESULTS(r, code, name),
+                       COILAB_TEST_ENTRY_TAIL(c, r), COILAB_TEST_ENTRY_FLUID_RESULTS(r), c.checkInput,
+                       c.dryAirPressureDropRequest, &r.dryAirPressureDrop, c.minCapacity, c.maxCapacity);
+        break;
+    default:
+        r.code = DLLv9(c.in.mode, c.in.geometry, c.in.tubesType, c.in.finSpacing, c.in.freeFinSpacing, c.in.finType,
+                       c.in.rippleEdgeFins, COILAB_TEST_ENTRY_INPUTS(c), COILAB_TEST_ENTRY_RESULTS(r, code, name),
+                       COILAB_TEST_ENTRY_TAIL(c, r), COILAB_TEST_ENTRY_FLUID_RESULTS(r), c.checkInput,
+                       c.dryAirPressureDropRequest, &r.dryAirPressureDrop, c.minCapacity, c.maxCapacity, 7, 8, 9);
+        break;
     }
-    CoilabFree(text);
-    text = nullptr;
+    ExpectLibraryText(code);
+    ExpectLibraryText(name);
 }
 
-enum Entry { kDLLv3, kDLLv4, kDLLv5, kDLLv10, kBase, kPreset, kRecords, kDesign, kRules, kEntries };
+// The rating drivers: the first two take capacity bounds, the later
+// variants do not.
+void CallRatingDriver(const EntryCall& c, Reader& extra)
+{
+    const int driver = extra.Byte() % 4;
+    const int fixedAirOutlet = extra.Byte() & 1;
+    const double airPressure = Value(extra);
+    const double designSafetyFactor = Value(extra);
+    const int reservedFlag = extra.Byte() & 1;
+    const double referenceTemperature = Value(extra);
+    const double referenceHumidity = Value(extra);
+    // The caller's header text: empty, or any text.
+    char header[kTextSize] = "";
+    const std::string given = Text(extra);
+    std::memcpy(header, given.data(), std::min(given.size(), kTextSize - 1));
+    SetTimeout(kCalculationSlot, c.timeoutMs);
+    const CoilInputs& in = c.in;
+    CoilResults r;
+    double reserved = 0;
+    double user[4] = {c.user[0], c.user[1], c.user[2], c.user[3]};
+#define COILAB_FUZZ_RATING_ARGUMENTS                                                                              \
+    in.mode, in.geometry, in.tubesType, in.finSpacing, in.freeFinSpacing, in.finType, in.turboFins, in.fluid,     \
+        in.fluidSpecification, in.headerValue1, in.headerValue2, fixedAirOutlet, in.notUsedTubes, header,          \
+        airPressure, in.foulingFactor, in.safetyFactor, designSafetyFactor, in.airFlowRate, in.airInletTemperature, \
+        in.airInletHumidity, in.airOutletTemperature, in.fluidInletTemperature, in.fluidOutletTemperature,        \
+        in.fluidSuperheating, in.fluidSubcooling, in.tEvaporationOrCondensation, in.fluidFlowRate,                \
+        in.tCondensation, in.capacity, in.length, in.height, in.nRows, in.nCircuits, in.headerConfiguration,      \
+        in.percentualDehumidification, &r.airFlowRate, &r.airVelocity, &r.airInletTemperature,                   \
+        &r.airInletHumidity, &r.airOutletTemperature, &r.airOutletHumidity, &r.airPressureDrop, &r.shf,           \
+        &r.condensedWater, &r.fluidInletTemperature, &r.fluidOutletTemperature, &r.fluidSuperheating,            \
+        &r.fluidSubcooling, &r.tEvaporationOrCondensation, &r.fluidFlowRate, &r.fluidVelocity,                   \
+        &r.fluidPressureDrop, &r.nominalCapacity, &r.maxCapacity, &r.length, &r.height, &r.nRows, &reserved,     \
+        &r.nCircuits, &r.primarySurface, &r.secondarySurface, &r.volume, &r.weight, &r.airPressure,              \
+        &r.headerPressureDrop, &r.airMassFlowRate, &r.fluidMassFlowRate, &r.inletWaterOnAir, &r.outletWaterOnAir, \
+        &r.reynoldsNumber, &r.inletVaporFraction, reservedFlag, &r.fluidSpecificHeat, &r.fluidSpecificWeight,     \
+        &r.fluidViscosity, &r.fluidConductivity
+#define COILAB_FUZZ_RATING_TAIL referenceTemperature, referenceHumidity, &user[0], &user[1], &user[2], &user[3]
+    switch (driver) {
+    case 0:
+        ::CoilVerify_FlowRateUnknown(COILAB_FUZZ_RATING_ARGUMENTS, c.minCapacity, c.maxCapacity,
+                                     COILAB_FUZZ_RATING_TAIL);
+        break;
+    case 1:
+        ::CoilVerify_FlowRateKnown(COILAB_FUZZ_RATING_ARGUMENTS, c.minCapacity, c.maxCapacity, COILAB_FUZZ_RATING_TAIL);
+        break;
+    case 2:
+        ::NewCoilVerify_FlowRateUnknown(COILAB_FUZZ_RATING_ARGUMENTS, COILAB_FUZZ_RATING_TAIL);
+        break;
+    default:
+        ::NewCoilVerify_FlowRateKnown(COILAB_FUZZ_RATING_ARGUMENTS, COILAB_FUZZ_RATING_TAIL);
+        break;
+    }
+#undef COILAB_FUZZ_RATING_ARGUMENTS
+#undef COILAB_FUZZ_RATING_TAIL
+    if (std::memchr(header, '\0', kTextSize) == nullptr)
+        std::abort();
+}
 
 void Call(Entry entry, const EntryCall& c, Reader& extra)
 {
@@ -291,24 +306,29 @@ void Call(Entry entry, const EntryCall& c, Reader& extra)
         double reserved = 0;
         char header[kTextSize] = "";
         double user[4] = {c.user[0], c.user[1], c.user[2], c.user[3]};
-        ::CoilProject(in.mode, in.geometry, in.tubesType, in.finSpacing, in.freeFinSpacing, in.finType,
-                      in.turboFins, in.fluid, in.fluidSpecification, in.headerValue1, in.headerValue2,
-                      fixedAirOutlet, in.circuitsType, in.notUsedTubes, header, in.maxAllowFluidPressureDrop,
-                      airPressure, in.foulingFactor, in.safetyFactor, &sf, in.airFlowRate, in.airInletTemperature,
-                      in.airInletHumidity, in.airOutletTemperature, in.fluidInletTemperature,
-                      in.fluidOutletTemperature, in.fluidSuperheating, in.fluidSubcooling,
-                      in.tEvaporationOrCondensation, in.fluidFlowRate, in.tCondensation, in.capacity, in.length,
-                      in.height, &rows, &circuits, in.headerConfiguration, in.percentualDehumidification,
-                      &r.airFlowRate, &r.airVelocity, &r.airInletTemperature, &r.airInletHumidity,
-                      &r.airOutletTemperature, &r.airOutletHumidity, &r.airPressureDrop, &r.shf,
-                      &r.condensedWater, &r.fluidInletTemperature, &r.fluidOutletTemperature,
-                      &r.fluidSuperheating, &r.fluidSubcooling, &r.tEvaporationOrCondensation, &r.fluidFlowRate,
-                      &r.fluidVelocity, &r.fluidPressureDrop, &r.nominalCapacity, &r.maxCapacity, &r.length,
-                      &r.height, &r.nRows, &reserved, &r.nCircuits, &r.primarySurface, &r.secondarySurface,
-                      &r.volume, &r.weight, &r.airPressure, &r.inletWaterOnAir, &r.outletWaterOnAir,
-                      &r.reynoldsNumber, &r.inletVaporFraction, reservedFlag, &r.fluidSpecificHeat,
-                      &r.fluidSpecificWeight, &r.fluidViscosity, &r.fluidConductivity, c.minCapacity,
-                      c.maxCapacity, referenceTemperature, referenceHumidity, &user[0], &user[1], &user[2], &user[3]);
+#define COILAB_FUZZ_DESIGN_ARGUMENTS \
+    in.mode, in.geometry, in.tubesType, in.finSpacing, in.freeFinSpacing, in.finType, in.turboFins, \
+    in.fluid, in.fluidSpecification, in.headerValue1, in.headerValue2, fixedAirOutlet, in.circuitsType, \
+    in.notUsedTubes, header, in.maxAllowFluidPressureDrop, airPressure, in.foulingFactor, in.safetyFactor, \
+    &sf, in.airFlowRate, in.airInletTemperature, in.airInletHumidity, in.airOutletTemperature, \
+    in.fluidInletTemperature, in.fluidOutletTemperature, in.fluidSuperheating, in.fluidSubcooling, \
+    in.tEvaporationOrCondensation, in.fluidFlowRate, in.tCondensation, in.capacity, in.length, in.height, \
+    &rows, &circuits, in.headerConfiguration, in.percentualDehumidification, &r.airFlowRate, &r.airVelocity, \
+    &r.airInletTemperature, &r.airInletHumidity, &r.airOutletTemperature, &r.airOutletHumidity, \
+    &r.airPressureDrop, &r.shf, &r.condensedWater, &r.fluidInletTemperature, &r.fluidOutletTemperature, \
+    &r.fluidSuperheating, &r.fluidSubcooling, &r.tEvaporationOrCondensation, &r.fluidFlowRate, \
+    &r.fluidVelocity, &r.fluidPressureDrop, &r.nominalCapacity, &r.maxCapacity, &r.length, &r.height, \
+    &r.nRows, &reserved, &r.nCircuits, &r.primarySurface, &r.secondarySurface, &r.volume, &r.weight, \
+    &r.airPressure, &r.inletWaterOnAir, &r.outletWaterOnAir, &r.reynoldsNumber, &r.inletVaporFraction, \
+    reservedFlag, &r.fluidSpecificHeat, &r.fluidSpecificWeight, &r.fluidViscosity, &r.fluidConductivity
+        if (extra.Byte() % 2 == 0) {
+            ::CoilProject(COILAB_FUZZ_DESIGN_ARGUMENTS, c.minCapacity, c.maxCapacity, referenceTemperature,
+                          referenceHumidity, &user[0], &user[1], &user[2], &user[3]);
+        } else {
+            ::NewCoilProject(COILAB_FUZZ_DESIGN_ARGUMENTS, referenceTemperature, referenceHumidity, &user[0],
+                             &user[1], &user[2], &user[3]);
+        }
+#undef COILAB_FUZZ_DESIGN_ARGUMENTS
         if (std::memchr(header, '\0', kTextSize) == nullptr)
             std::abort();
         break;
@@ -327,6 +347,21 @@ void Call(Entry entry, const EntryCall& c, Reader& extra)
         ::SimpleRank(c.in.mode);
         break;
     }
+    case kDLLv6:
+    case kDLLv7:
+    case kDLLv8:
+    case kDLLv9:
+        CallVersioned(entry, c);
+        break;
+    case kOO: {
+        double first = 0;
+        double second = 0;
+        OO_DLLv5(&first, &second);
+        break;
+    }
+    case kRating:
+        CallRatingDriver(c, extra);
+        break;
     case kEntries:
         break;
     }
@@ -334,10 +369,54 @@ void Call(Entry entry, const EntryCall& c, Reader& extra)
 
 }  // namespace
 
-void RunInput(const std::uint8_t* data, std::size_t size)
+void ExpectLibraryText(char*& text)
+{
+    if (text == nullptr)
+        return;
+    if (std::memchr(text, '\0', kTextSize) == nullptr) {
+        std::fprintf(stderr, "a text without its end within %zu bytes\n", kTextSize);
+        std::abort();
+    }
+    CoilabFree(text);
+    text = nullptr;
+}
+
+int EntryCount()
+{
+    return static_cast<int>(kEntries) + kServiceEntries;
+}
+
+const char* EntryName(int entry)
+{
+    return entry >= 0 && entry < EntryCount() ? kEntryNames[entry] : "";
+}
+
+// Aborts when a call ran past its time limit and the margin.
+void ExpectWithinTimeLimit(int entry, std::chrono::steady_clock::time_point start, double limit)
+{
+    const double elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (elapsed > limit + kMarginMs) {
+        std::fprintf(stderr, "entry %s ran %.0f ms with a time limit of %.0f ms\n", EntryName(entry), elapsed,
+                     limit);
+        std::abort();
+    }
+}
+
+void RunInput(const std::uint8_t* data, std::size_t size, int forced)
 {
     Reader r(data, size);
-    const auto entry = static_cast<Entry>(r.Byte() % kEntries);
+    const int picked = r.Byte() % EntryCount();
+    const int chosen = forced >= 0 && forced < EntryCount() ? forced : picked;
+    if (chosen >= kEntries) {
+        const auto start = std::chrono::steady_clock::now();
+        const double limit = CallService(chosen - static_cast<int>(kEntries), r);
+        ExpectWithinTimeLimit(chosen, start, limit);
+        SetTimeout(kCalculationSlot, 0);
+        SetTimeout(kRecoverySlot, 0);
+        return;
+    }
+    const auto entry = static_cast<Entry>(chosen);
     EntryCall c = BaseCall(r.Byte());
     const std::uint8_t flags = r.Byte();
     c.checkInput = flags & 1;
@@ -356,16 +435,11 @@ void RunInput(const std::uint8_t* data, std::size_t size)
 
     const auto start = std::chrono::steady_clock::now();
     Call(entry, c, r);
-    const double elapsed =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // The dry-coil run has a time limit of its own; the preset front end
-    // sets 10 s.
-    const double limit = entry == kPreset ? 10000 : entry == kDLLv10 ? 2.0 * c.timeoutMs : c.timeoutMs;
-    if (elapsed > limit + kMarginMs) {
-        std::fprintf(stderr, "entry %d ran %.0f ms with a time limit of %.0f ms\n", static_cast<int>(entry), elapsed,
-                     limit);
-        std::abort();
-    }
+    // The dry-coil run (DLLv6 and later) has a time limit of its own; the
+    // preset front end sets 10 s.
+    const bool dryRun = entry == kDLLv6 || entry == kDLLv7 || entry == kDLLv8 || entry == kDLLv9 || entry == kDLLv10;
+    const double limit = entry == kPreset ? 10000 : dryRun ? 2.0 * c.timeoutMs : c.timeoutMs;
+    ExpectWithinTimeLimit(entry, start, limit);
     SetTimeout(kCalculationSlot, 0);
 }
 

@@ -82,6 +82,30 @@ struct RecoveryCallResult {
     int warnings = -12345;
 };
 
+// The per-coil inputs of a run as the C exports take them, coil i at i.
+struct RecoveryArrays {
+    std::vector<int> group, geometry, finSpacing, circuits, rows;
+    std::vector<double> fouling, safety, airFlow, airTemperature, humidity, length, height;
+
+    explicit RecoveryArrays(const RecoveryRun& run)
+    {
+        for (const RecoveryCoil& c : run.coils) {
+            group.push_back(c.coilGroup);
+            geometry.push_back(c.geometry);
+            finSpacing.push_back(c.finSpacing);
+            circuits.push_back(c.nCircuits);
+            rows.push_back(c.nRows);
+            fouling.push_back(c.foulingFactor);
+            safety.push_back(c.safetyFactor);
+            airFlow.push_back(c.airFlowRate);
+            airTemperature.push_back(c.airInletTemperature);
+            humidity.push_back(c.airInletHumidity);
+            length.push_back(c.length);
+            height.push_back(c.height);
+        }
+    }
+};
+
 // Recovery_v2 (or Recovery without circuitLength) with the run's inputs
 // (and its coil count unless one is given); every result array starts
 // filled with `fill`.
@@ -89,22 +113,9 @@ inline RecoveryCallResult CallRecovery(const RecoveryRun& run, std::optional<dou
                                        double fill = -777, std::optional<int> coilCount = std::nullopt)
 {
     const std::size_t n = run.coils.size();
-    std::vector<int> group, geometry, finSpacing, circuits, rows;
-    std::vector<double> fouling, safety, airFlow, airTemperature, humidity, length, height;
-    for (const RecoveryCoil& c : run.coils) {
-        group.push_back(c.coilGroup);
-        geometry.push_back(c.geometry);
-        finSpacing.push_back(c.finSpacing);
-        circuits.push_back(c.nCircuits);
-        rows.push_back(c.nRows);
-        fouling.push_back(c.foulingFactor);
-        safety.push_back(c.safetyFactor);
-        airFlow.push_back(c.airFlowRate);
-        airTemperature.push_back(c.airInletTemperature);
-        humidity.push_back(c.airInletHumidity);
-        length.push_back(c.length);
-        height.push_back(c.height);
-    }
+    RecoveryArrays arrays(run);
+    auto& [group, geometry, finSpacing, circuits, rows, fouling, safety, airFlow, airTemperature, humidity, length,
+           height] = arrays;
     RecoveryCallResult r;
     for (std::vector<double>& values : r.results)
         values.assign(n, fill);

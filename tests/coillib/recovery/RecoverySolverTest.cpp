@@ -378,3 +378,22 @@ TEST_F(RecoverySolver, GroupZeroRetriedWithHalfTheFlow)
 
 }  // namespace
 }  // namespace coilab
+
+namespace coilab {
+namespace {
+
+// Type 2 estimates the loop flow from the circuit counts: a count of two
+// billion once overflowed the integer product. Now the run ends with the
+// coil calculation's refusal, whatever the time limit.
+TEST_F(RecoverySolver, HugeCircuitCountEndsWithoutOverflow)
+{
+    RecoveryRun run = TwoCoilLoop(2);
+    run.timeoutMilliseconds = 0;
+    for (RecoveryCoil& coil : run.coils)
+        coil.nCircuits = 2000000000;
+    RecoveryOutput out;
+    EXPECT_NE(RunRecovery(run, out).code, COILAB_OK);
+}
+
+}  // namespace
+}  // namespace coilab

@@ -105,3 +105,44 @@ TEST(KnownFlowTransition, EveryFlowAcrossTheJumpIsRated)
 
 }  // namespace
 }  // namespace coilab
+
+namespace coilab {
+namespace {
+
+// A flow so large that the fluid changes its temperature by less than the
+// 0.2 K of the first guess: the search must turn back towards the inlet
+// and stop short of it. (It once rated guesses beyond the inlet, counted
+// their failures as "flow too small" and walked on past the inlet until it
+// ran out of step, with no result.)
+TEST(KnownFlowTransition, LargeFlowsLeaveJustShortOfTheInletTemperature)
+{
+    struct Case {
+        const char* what;
+        CoilInputs in;
+        double flow;  // m3/s
+    };
+    CoilInputs glycol = GlycolCoolingCoil();
+    glycol.nRows = 6;
+    glycol.nCircuits = 24;
+    const Case cases[] = {
+        {"glycol 200 l/s", glycol, 0.2},
+        {"glycol 100 l/s", glycol, 0.1},
+        {"water heating 100 l/s", WaterHeatingCoil(), 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoilInputs in = c.in;
+        in.fluidFlowRate = c.flow;
+        CoilResults r;
+        ASSERT_EQ(CoilVerify_FlowRateKnown(in, InletConditions(in), r), COILAB_OK);
+        EXPECT_NEAR(r.fluidFlowRate, c.flow, kSearchTolerance);
+        const double d = SearchDirection(in.mode);
+        const double change = d * (in.fluidInletTemperature - r.fluidOutletTemperature);
+        EXPECT_GT(change, 0);
+        EXPECT_LT(change, 0.2);
+        EXPECT_GT(r.nominalCapacity, 0);
+    }
+}
+
+}  // namespace
+}  // namespace coilab

@@ -204,7 +204,8 @@ TEST(CoilRatingEdges, UnusedTubesKeepTheFinnedSurface)
     EXPECT_EQ(FindCorrectionFactor(g.tubePitch, g.rowPitch, d, 1e-4, 0.002, 20, 2, 2, 1, 1), 1.0);
 
     const double effectiveRows = (2 * 20 - 4) / 20.0;
-    const double factor = FindCorrectionFactor(g.tubePitch, g.rowPitch, d, 1e-4, 0.002, 20, effectiveRows, 2, 1, 1);
+    const double factor = FindCorrectionFactor(g.tubePitch, g.rowPitch, d, 1e-4, 0.002, 20, effectiveRows, 2, 1, 1)
+                               .value();
     EXPECT_GT(factor, 1);
     EXPECT_NEAR(ExternalSurface(g.tubePitch, g.rowPitch * factor, d, 1e-4, 0.002, 20, effectiveRows, 1, 1),
                 ExternalSurface(g.tubePitch, g.rowPitch, d, 1e-4, 0.002, 20, 2, 1, 1), 1e-5);

@@ -209,7 +209,8 @@ int Solver::Run(Solve s)
     if (s.type == 2) {
         s.loopFlowRate = s.flowEstimate > 0 ? s.flowEstimate : Sum(kAllGroups, [&](std::size_t i) {
             const double k = FlowFactor(run_.coils[i].geometry);
-            return run_.coils[i].nCircuits * 450 * k * k / 7200000;
+            // In doubles: a circuit count of millions would overflow an int.
+            return static_cast<double>(run_.coils[i].nCircuits) * 450 * k * k / 7200000;
         });
     }
     SplitFlow(s.loopFlowRate);

@@ -1,0 +1,92 @@
+// The worst searches of the calculation entries, as the product programs
+// call them (time limit 5000 ms): the circuit searches (inverse 3 and 2) on
+// the largest face the tables allow with 8 rows, ratings and designs with
+// the fluid flow given (also absurd flows), and an air outlet target the
+// coil cannot reach. Goals: a rating under 2 ms, every search and design
+// under 500 ms, and no answer decided by the time limit.
+#include "EntryCalls.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace coilab::testing;
+
+void Call(benchmark::State& state, EntryCall call, int expected)
+{
+    for (auto _ : state) {
+        const EntryResult r = CallDLLv5(call);
+        if (r.code != expected)
+            state.SkipWithError(("unexpected result code " + std::to_string(r.code)).c_str());
+        benchmark::DoNotOptimize(r.results.nominalCapacity);
+    }
+}
+
+// Water heating coil of 2000 x 2400 mm with 8 rows and 3 m3/s of air at
+// 5 °C: the circuits are searched with the air outlet held at 30 °C (the
+// water flow searched from 2 l/s: 65 circuits) or at 35 °C (the water
+// outlet searched from 45 °C: 188 circuits).
+EntryCall LargeCircuitSearch(int inverse)
+{
+    EntryCall c;
+    c.in.length = 2000;
+    c.in.height = 2400;
+    c.in.nRows = 8;
+    c.in.nCircuits = 0;
+    c.in.airFlowRate = 3;
+    c.in.airOutletTemperature = inverse == 3 ? 30 : 35;
+    c.in.fluidFlowRate = inverse == 3 ? 0.002 : 0;
+    c.in.fluidOutletTemperature = inverse == 3 ? 60 : 45;
+    c.inverse = inverse;
+    return c;
+}
+
+// Glycol cooling coil, 6 rows, with 1 l/s given (and absurd flows, which
+// no fluid outlet temperature carries: the rating finds no solution).
+EntryCall GlycolFlowGiven(double flow)
+{
+    EntryCall c;
+    c.in = GlycolCoolingCoil();
+    c.in.nRows = 6;
+    c.in.nCircuits = 24;
+    c.in.fluidFlowRate = flow;
+    return c;
+}
+
+// The same coil designed (rows and circuits chosen) for 16 °C within 5 kPa.
+EntryCall GlycolFlowGivenDesign(double flow)
+{
+    EntryCall c = GlycolFlowGiven(flow);
+    c.in.nRows = 0;
+    c.in.nCircuits = 0;
+    c.in.airOutletTemperature = 16;
+    c.in.maxAllowFluidPressureDrop = 5000;
+    return c;
+}
+
+// Two rows cannot cool the air to 16 °C: the flow search ends with its own
+// "not reached" result.
+EntryCall UnreachableTarget()
+{
+    EntryCall c;
+    c.in = GlycolCoolingCoil();
+    c.in.nRows = 2;
+    c.in.nCircuits = 8;
+    c.in.fluidFlowRate = 0.001;
+    c.in.airOutletTemperature = 16;
+    c.inverse = 3;
+    return c;
+}
+
+BENCHMARK_CAPTURE(Call, CircuitSearchFlow8Rows, LargeCircuitSearch(3), COILAB_OK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, CircuitSearchOutlet8Rows, LargeCircuitSearch(2), COILAB_OK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, GlycolRating1ls, GlycolFlowGiven(0.001), COILAB_OK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, GlycolRating100ls, GlycolFlowGiven(0.1), COILAB_OK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, GlycolRating1mls, GlycolFlowGiven(1e-6), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, GlycolDesign1ls5kPa, GlycolFlowGivenDesign(0.001), COILAB_OK)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, UnreachableTarget, UnreachableTarget(), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
