@@ -1,5 +1,6 @@
 #include "plafo/FanWindow.h"
 
+#include "plafo/Drawings.h"
 #include "plafo/FanWindowEBM.h"
 #include "plafo/MainState.h"
 #include "plafo/calc/Slots.h"
@@ -660,14 +661,16 @@ void FanWindowBase::BitBtnWithColor1Click()
 {
     if (!dialogs().drawingViewer)
         return;
-    // The drawing number is the fan name; a name that is no whole number
-    // opens no viewer.
+    // The drawing number is the fan name; a name that is no whole number, or
+    // a drawing that is not installed, opens no viewer.
     const std::optional<int> drawing = num::TryStrToInt(run_.fan.idventilo);
     if (!drawing) {
         controls::ShowMessage(this, IssueMessage({{CalcIssue::Kind::BadNumber, run_.fan.idventilo}},
                                                  [this](const QString& key) { return dm_.Txt(key); }));
         return;
     }
+    if (!DrawingInstalled(dm_, this, *drawing))
+        return;
     struct ShowAgain {
         QWidget* window;
         ~ShowAgain() { window->show(); }

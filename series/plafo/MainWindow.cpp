@@ -4,6 +4,7 @@
 
 #include "plafo/MainState.h"
 #include "plafo/StartWindow.h"
+#include "plafo/config/ModelData.h"
 #include "plafo/config/ModelKeys.h"
 
 #include "framework/controls/Controls.h"
@@ -106,8 +107,21 @@ const config::ConfigModel* OpenConfigurationModel()
     return openWindow ? &openWindow->Model() : nullptr;
 }
 
+bool ModelDataLoads(TDM1& dm, QWidget* owner, const QString& key)
+{
+    const std::optional<config::ModelDataFault> fault = config::CheckModelData(dm.SeriesDb(), key);
+    if (!fault)
+        return true;
+    const QString what = fault->detail.isEmpty() ? dm.Txt("txt1357") + " " + fault->table + " (" + key + ")"
+                                                 : dm.Txt("txt1358") + " " + fault->table + ": " + fault->detail;
+    controls::ShowMessage(owner, dm.Txt("txt1356") + "\n" + what);
+    return false;
+}
+
 void OpenConfigurationWindow(TFrm_Menu& menu)
 {
+    if (!ModelDataLoads(*DM1, &menu, DM1->ModeleCourant))
+        return;
     TFrm_Main window(*DM1, menu, &menu);
     window.ShowModal();
 }

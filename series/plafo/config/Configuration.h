@@ -50,6 +50,11 @@ struct ConfigModel {
     QString offerTotalText;    // the same as the offer dialog receives it
 };
 
+// Whether an offer of the configuration can be priced: the unit grid has its
+// articles and every price is known, in the coil module's grid too when the
+// offer carries the module. An offer with an unknown price is not printed.
+bool OfferPricesKnown(const ConfigModel& model, bool withModule);
+
 // The remembered choices: one byte per slot, the item index of a control.
 using RememberedChoices = std::array<quint8, 30>;
 

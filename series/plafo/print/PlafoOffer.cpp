@@ -85,6 +85,9 @@ PlafoOffer OpenPlafoOffer(TFrm_Impressions& form)
     if (!config)
         throw PrintError(QCoreApplication::translate(
             "plafo::print::PlafoOffer", "No unit is being configured: open the unit's configuration to print its offer."));
+    // A price the data do not give is no price of 0: such an offer is refused.
+    if (!config::OfferPricesKnown(*config, !form.DM().Batterie.NVapplication.isEmpty()))
+        throw PrintError(form.DM().Txt("txt1355"));
     return PlafoOffer{form.DM(), *config};
 }
 

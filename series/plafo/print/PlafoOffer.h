@@ -87,7 +87,8 @@ void ExportOffreCSV(const PlafoOffer& offer, const QString& FileNamePath);
 using ConfigurationSource = std::function<const config::ConfigModel*()>;
 ConfigurationSource SetConfigurationSource(ConfigurationSource source);
 // The offer of the open configuration, with the form's data module.
-// Throws PrintError when no configuration is open.
+// Throws PrintError when no configuration is open, or when a price of the
+// offer is unknown (config::OfferPricesKnown).
 PlafoOffer OpenPlafoOffer(TFrm_Impressions& form);
 // The driver and the CSV export on the open configuration, in the shape
 // InstallImpressionsOutput takes them.

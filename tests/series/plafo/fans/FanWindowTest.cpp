@@ -489,9 +489,15 @@ TEST_F(FanWindowTest, RunFanWindowFromTheConfigurationWindow)
 }
 
 // The drawing button shows the drawing whose number is the fan name; a name
-// that is no whole number is reported and opens no viewer.
+// that is no whole number, or a drawing that is not installed, is reported
+// and opens no viewer.
 TEST_F(FanWindowTest, DrawingViewerTakesTheFanNameAsItsNumber)
 {
+    {
+        QFile drawing(dm->DrawingsFolder() + "4711.svg");
+        ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+        drawing.write("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 297 210\"/>");
+    }
     struct Dialogs {
         FanWindowDialogs previous;
         ~Dialogs() { SetFanWindowDialogs(previous); }
@@ -501,7 +507,7 @@ TEST_F(FanWindowTest, DrawingViewerTakesTheFanNameAsItsNumber)
     installed.drawingViewer = [&](QWidget*, int drawing) { viewed.push_back(drawing); };
     dialogs.previous = SetFanWindowDialogs(installed);
     controls::MessageRecorder messages;
-    for (const QString name : {"4711", "K4711"}) {
+    for (const QString name : {"4711", "K4711", "4712"}) {
         QSqlQuery q(dm->SeriesDb());
         q.prepare("UPDATE HR SET VENTILO = ? WHERE MODELE = '450 YK R'");
         q.addBindValue(name);
@@ -514,8 +520,9 @@ TEST_F(FanWindowTest, DrawingViewerTakesTheFanNameAsItsNumber)
         });
     }
     EXPECT_EQ(viewed, std::vector<int>{4711});
-    ASSERT_EQ(messages.Texts().size(), 1);
+    ASSERT_EQ(messages.Texts().size(), 2);
     EXPECT_EQ(messages.Texts()[0], dm->Txt("txt0985") + " K4711");
+    EXPECT_EQ(messages.Texts()[1], dm->Txt("txt1350") + " 4712");
 }
 
 // The chart: the duty line at the duty flow, the fan's range in yellow.
