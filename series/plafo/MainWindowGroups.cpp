@@ -69,6 +69,10 @@ void TFrm_Main::wwRadioGroupVEXClick()
     }
     EditZoneImage0Change(wwRadioGroupVEX);
     Prix();
+    // The outdoor key has other parts on its paths (AU and VK in place of ER
+    // and SR): the records follow the key at once.
+    CalculPDCAirNeuf(false);
+    CalculPDCAirVicie(false);
 }
 
 void TFrm_Main::wwRadioGroupRLClick() { wwRadioGroupVEXClick(); }

@@ -261,6 +261,7 @@ void TFrm_Main::PrepareComponents()
                    menu_.Edit4->text(), menu_.Edit5->text(), menu_.Edit6->text()};
     comp_.preElectric = model_.choices.preHeating == 1;
     comp_.postElectric = model_.choices.postHeating == 1;
+    model_.inlet = comp_.inlet;
 }
 
 double TFrm_Main::CalculPDCAirNeuf(bool PourLOT6)

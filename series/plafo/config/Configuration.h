@@ -8,6 +8,8 @@
 
 #include "plafo/config/Prices.h"
 
+#include "framework/units/StartRules.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -48,6 +50,7 @@ struct ConfigModel {
     PriceGrid moduleGrid;  // StringGridBA
     double offerTotal = 0;     // the last offer's gross price
     QString offerTotalText;    // the same as the offer dialog receives it
+    units::AirInlet inlet;     // the start window's air conditions the window last computed with
 };
 
 // Whether an offer of the configuration can be priced: the unit grid has its

@@ -172,3 +172,28 @@ TEST(OfferDocuments, AnUnknownPriceIsReportedAndNoOfferIsMade)
         << messages.Texts()[0].toStdString();
     EXPECT_THROW(plafo::print::PlafoOfferDriver(form, "Offer", 0, false, false, false, false), printing::PrintError);
 }
+
+// The fans were rated on the indoor unit, then the unit goes outdoors: the
+// offer prints the outdoor parts of the configuration as it is at print
+// time, not the component records some earlier click left behind.
+TEST(OfferDocuments, TheOutdoorPartsFollowTheMountingChosenAfterTheFans)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    OpenConfiguration open("450 YK R");
+    plafo::Main().FanPulsionChoisi = plafo::Main().FanExtractionChoisi = true;
+    open.window->wwRadioGroupVEX->SetItemIndex(1);
+    ASSERT_EQ(open.window->Model().modele, "450 YK R OUT");
+    EXPECT_EQ(DM1->SingTab[0].sing, "AU");
+    EXPECT_EQ(DM1->SingTab[14].sing, "VK");
+    // Records as the indoor unit left them, whatever their cause.
+    DM1->SingTab[0] = DM1->SingTab[14] = MySING{};
+    const std::vector<MySING> before = DM1->SingTab;
+
+    const QString text = Text(open.Print(0, "Offer", "outdoor"));
+    EXPECT_TRUE(text.contains(DM1->Txt("txt0351") + " - AU")) << text.toStdString();
+    EXPECT_TRUE(text.contains(DM1->Txt("txt0352") + " - VK"));
+    EXPECT_TRUE(text.contains(DM1->Txt("txt0353") + " - OUT"));
+    // The selection is left as it was.
+    EXPECT_TRUE(DM1->SingTab == before);
+}
