@@ -198,6 +198,11 @@ void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated,
         p.drawLine(area.first(), area.last());
     }
 
+    // The curves and duty lines stay inside the chart's frame: a system curve
+    // rises beyond the fan's highest pressure at large flows.
+    p.save();
+    p.setClipRect(kMarginX, kMarginY, Wp + 1, Hp + 1);
+
     // The fan curve.
     QPolygon curve;
     for (const PlotPoint& pt : pressure)
@@ -258,6 +263,7 @@ void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated,
         }
         p.setBackgroundMode(Qt::TransparentMode);
     }
+    p.restore();
 
     // The fan's test mark, and the frame.
     p.setFont(tahoma(8, false));

@@ -525,6 +525,30 @@ TEST_F(FanWindowTest, DrawingViewerTakesTheFanNameAsItsNumber)
     EXPECT_EQ(messages.Texts()[1], dm->Txt("txt1350") + " 4712");
 }
 
+// At the model's largest flow the system curve runs on beyond the flow
+// axis: it is drawn up to the chart's frame, never across the margins.
+TEST_F(FanWindowTest, TheSystemCurveStaysInsideTheFrame)
+{
+    const FanRun run = RateFanHidden(*dm, inputs("450 YK R", FanSide::Supply, "480"));
+    ASSERT_TRUE(run.valid);
+    ASSERT_TRUE(run.rating.rated);
+    QImage image(548, 677, QImage::Format_RGB32);
+    QPainter p(&image);
+    DessinerCourbe(p, image.width(), image.height(), run.fan, true, 1);
+    p.end();
+    const QColor green(0, 128, 0);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != green)
+                continue;
+            const bool inFrame = x >= 35 && x <= 548 - 35 && y >= 25 && y <= 677 - 25;
+            (inFrame ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
 // The chart: the duty line at the duty flow, the fan's range in yellow.
 TEST_F(FanWindowTest, ChartMarksTheDutyPoint)
 {
