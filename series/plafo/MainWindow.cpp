@@ -248,7 +248,7 @@ void TFrm_Main::BuildModuleView()
     wwRadioGroupBAC = MakeGroup(PanelHRplBA, "wwRadioGroupBAC", {45, 20, 920, 50},
                                 {"Radio1", "Radio2", "Radio3", "Radio4", "Radio5"});
     wwRadioGroupBAC->SetColumns(5);
-    wwRadioGroupBAV3V = MakeGroup(PanelHRplBA, "wwRadioGroupBAV3V", {45, 100, 150, 95},
+    wwRadioGroupBAV3V = MakeGroup(PanelHRplBA, "wwRadioGroupBAV3V", {45, 100, 200, 95},
                                   {"Aucun", "Kit V3V+SMO+SAT", "Kit SAT ZOV5 BA/KW"});
     wwRadioGroupBAV3V->SetCaption("Kit V3V");
     wwRadioGroupBAL = MakeGroup(PanelHRplBA, "wwRadioGroupBAL", {45, 290, 150, 95}, {"Aucun", "MS", "ER"});
@@ -534,6 +534,7 @@ void TFrm_Main::Langue()
     group(wwRadioGroupKitCA, "txt0709", {"txt0710", "txt0711"});
     wwCheckBox1->setText(txt("txt0667"));
     group(wwRadioGroupBAVEX, "txt0535", {"txt0528", "txt0529"});
+    wwRadioGroupBAV3V->SetItemCaption(0, txt("txt0519"));
     wwRadioGroupBAL->SetItemCaption(0, txt("txt0519"));
     wwRadioGroupBAR->SetItemCaption(0, txt("txt0519"));
     wwRadioGroupBAC->SetCaption(txt("txt0148"));

@@ -18,6 +18,7 @@
 #include "framework/dialogs/SettingsDialogs.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -639,6 +640,16 @@ TEST_F(ConfigWindow, ABrokenSeriesDatabaseIsToldNotOpened)
     EXPECT_TRUE(messages.Texts()[1].startsWith(DM1->Txt("txt1356") + "\n" + DM1->Txt("txt1358") + " HR: "))
         << messages.Texts()[1].toStdString();
     EXPECT_FALSE(plafo::ModelDataLoads(*DM1, menu.get(), "450 YK R"));
+}
+
+// The module view's valve-kit group speaks the user's language and is wide
+// enough for its longest item.
+TEST_F(ConfigWindow, TheValveKitGroupIsTranslatedAndWholeItsItems)
+{
+    auto w = Open("450 YK R");
+    EXPECT_EQ(w->wwRadioGroupBAV3V->ItemCaption(0), DM1->Txt("txt0519"));
+    const QFontMetrics metrics(w->wwRadioGroupBAV3V->font());
+    EXPECT_GT(w->wwRadioGroupBAV3V->width(), metrics.horizontalAdvance(w->wwRadioGroupBAV3V->ItemCaption(2)) + 40);
 }
 
 TEST_F(ConfigWindow, TheDrawingViewerGetsTheUnitsArticle)
