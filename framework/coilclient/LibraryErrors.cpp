@@ -3,6 +3,9 @@
 #include "Coilab.h"
 #include "framework/numbers/Numbers.h"
 
+#include <cstring>
+#include <utility>
+
 namespace coilclient {
 
 namespace {
@@ -10,6 +13,20 @@ namespace {
 const char* const kHeading = "txt1150";
 const char* const kInputRefused = "txt1162";
 const char* const kUnknown = "txt1163";
+
+// The label of the coil windows' field that gives a library input.
+const char* InputLabelKey(const char* input)
+{
+    static const std::pair<const char*, const char*> labels[] = {
+        {"AIRFLOWRATE", "txt0110"},          {"AIRINLETTEMPERATURE", "txt0155"},
+        {"AIRINLETHUMIDITY", "txt0156"},     {"AIROUTLETTEMPERATURE", "txt0695"},
+        {"AMSL", "txt0181"},
+    };
+    for (const auto& [name, key] : labels)
+        if (std::strcmp(name, input) == 0)
+            return key;
+    return nullptr;
+}
 
 // The input each input-rule code refuses.
 const char* RefusedInput(int code)
@@ -75,18 +92,22 @@ const char* MeaningKey(int code)
 
 LibraryErrorText DescribeLibraryError(int code)
 {
-    if (const char* input = RefusedInput(code))
-        return {kInputRefused, QString::fromLatin1(input)};
+    if (const char* input = RefusedInput(code)) {
+        const char* label = InputLabelKey(input);
+        return {kInputRefused, QString::fromLatin1(input), label ? QString::fromLatin1(label) : QString()};
+    }
     if (const char* key = MeaningKey(code))
-        return {key, QString()};
-    return {kUnknown, QString()};
+        return {key, QString(), QString()};
+    return {kUnknown, QString(), QString()};
 }
 
 QString LibraryErrorMessage(int code, const std::function<QString(const QString& key)>& txt)
 {
     const LibraryErrorText meaning = DescribeLibraryError(code);
     QString message = txt(kHeading) + " " + num::IntToStr(code) + "\n" + txt(meaning.key);
-    if (!meaning.input.isEmpty())
+    if (!meaning.inputLabelKey.isEmpty())
+        message += " " + txt(meaning.inputLabelKey) + " (" + meaning.input + ")";
+    else if (!meaning.input.isEmpty())
         message += " " + meaning.input;
     return message;
 }

@@ -1,27 +1,57 @@
 #include "framework/offer/PriceGrid.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include <algorithm>
+#include <optional>
 
 namespace offer {
 
-QVector<PriceRow> LoadPriceRows(QSqlDatabase series, const QString& key)
+namespace {
+
+// A price as the table stores it: a number (the column is REAL, so a text
+// that reads as a number was stored as one); anything else is unknown.
+std::optional<double> StoredPrice(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return value.toDouble();
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+QVector<PriceRow> LoadPriceRows(QSqlDatabase series, const QString& key, QVector<PriceDataError>* errors)
 {
     QVector<PriceRow> rows;
     QSqlQuery q(series);
     q.setForwardOnly(true);
-    q.prepare("SELECT NODESSIN, CODEID, LIBELLE, PRIX, POIDS, DELAImin, Monte FROM prix "
-              "WHERE TYPEHR = ? OR TYPEHR = 'ALL' ORDER BY NODESSIN, rowid");
+    const bool prepared = q.prepare("SELECT NODESSIN, CODEID, LIBELLE, PRIX, POIDS, DELAImin, Monte FROM prix "
+                                    "WHERE TYPEHR = ? OR TYPEHR = 'ALL' ORDER BY NODESSIN, rowid");
     q.addBindValue(key);
-    if (!q.exec())
+    if (!prepared || !q.exec()) {
+        if (errors)
+            errors->push_back({QString(), q.lastError().text()});
         return rows;
+    }
     while (q.next()) {
         PriceRow r;
         r.nodessin = q.value(0).toInt();
         r.codeid = q.value(1).toString();
         r.libelle = q.value(2).toString();
-        r.prix = q.value(3).toDouble();
+        const std::optional<double> price = StoredPrice(q.value(3));
+        r.priceKnown = price.has_value();
+        r.prix = price.value_or(0);
+        if (!price && errors)
+            errors->push_back({r.codeid, q.value(3).toString()});
         bool weightRead = false;
         const double weight = q.value(4).toDouble(&weightRead);
         r.poids = weightRead ? weight : 0;
@@ -57,7 +87,9 @@ void DetailPrix(const QVector<PriceRow>& rows, int nodessin, const PriceSettings
         PriceLine line;
         line.code = r.codeid;
         line.label = description.isEmpty() ? r.libelle : r.libelle + " " + description;
-        line.price = MoneyText(PriceInCurrency(r.prix, settings), settings.decimals);
+        line.known = r.priceKnown;
+        line.price = r.priceKnown ? MoneyText(PriceInCurrency(r.prix, settings), settings.decimals)
+                                  : QString::fromLatin1(kUnknownPrice);
         line.devise = settings.devise;
         line.delai = r.delai;
         line.monte = r.monte;
@@ -65,12 +97,21 @@ void DetailPrix(const QVector<PriceRow>& rows, int nodessin, const PriceSettings
     }
 }
 
+bool PriceGrid::PricesKnown() const
+{
+    return std::all_of(lines.begin(), lines.end(), [](const PriceLine& l) { return l.known; });
+}
+
 void CloseGrid(PriceGrid& grid, const PriceSettings& settings)
 {
+    grid.devise = settings.devise;
+    if (!grid.PricesKnown()) {
+        grid.total = QString::fromLatin1(kUnknownPrice);
+        return;
+    }
     QStringList prices;
     for (const PriceLine& l : grid.lines)
         prices << l.price;
-    grid.devise = settings.devise;
     grid.total = MoneyText(SumMoney(prices), settings.decimals);
 }
 

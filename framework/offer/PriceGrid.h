@@ -30,17 +30,32 @@ struct PriceRow {
     int nodessin = 0;
     QString codeid, libelle;
     double prix = 0;
+    bool priceKnown = true;  // false: PRIX holds no number (a text, or nothing)
     double poids = 0;  // kg; a weight that cannot be read counts 0
     QString delai;     // DELAImin
     QString monte;     // Monte as text
 };
+// A fault of the price table's data: a row whose price is no number, or a
+// table that cannot be read at all.
+struct PriceDataError {
+    QString codeid;  // the article; empty when the table cannot be read
+    QString detail;  // the stored price as text, or the database's message
+    bool operator==(const PriceDataError&) const = default;
+};
 // The rows of a model key and of "ALL", by drawing number and, within one
-// drawing number, in table order.
-QVector<PriceRow> LoadPriceRows(QSqlDatabase series, const QString& key);
+// drawing number, in table order. A price that is no number leaves its row
+// with an unknown price; such rows and a table that cannot be read are
+// added to `errors` when it is given (a price is never silently 0).
+QVector<PriceRow> LoadPriceRows(QSqlDatabase series, const QString& key, QVector<PriceDataError>* errors = nullptr);
+
+// Shown in the price column of an article whose price is unknown, and as
+// the total of a grid that has one.
+inline constexpr const char* kUnknownPrice = "?";
 
 // One article line of a grid: columns 0 to 5.
 struct PriceLine {
     QString code, label, price, devise, delai, monte;
+    bool known = true;  // false: the article's price is unknown (price kUnknownPrice)
     QStringList Cells() const { return {code, label, price, devise, delai, monte}; }
     bool operator==(const PriceLine&) const = default;
 };
@@ -62,6 +77,8 @@ struct PriceGrid {
     QStringList Row(int row) const;
     // Cell (column 0, row 0): the unit's article code, empty without lines.
     QString FirstCode() const { return lines.isEmpty() ? QString() : lines.front().code; }
+    // Every line has its price (an offer with an unknown price is not printed).
+    bool PricesKnown() const;
 };
 
 // Appends the lines of drawing number `nodessin` (none for -1). Labels are
@@ -69,7 +86,8 @@ struct PriceGrid {
 // description of the same position (a row without one keeps LIBELLE alone).
 void DetailPrix(const QVector<PriceRow>& rows, int nodessin, const PriceSettings& settings, QVector<PriceLine>& out,
                 const QStringList& descriptions = {});
-// Writes the total of the grid's lines with the settings' decimals.
+// Writes the total of the grid's lines with the settings' decimals;
+// kUnknownPrice when a line's price is unknown.
 void CloseGrid(PriceGrid& grid, const PriceSettings& settings);
 
 }  // namespace offer

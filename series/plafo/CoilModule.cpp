@@ -100,7 +100,9 @@ void TFrm_HRplBA_batteries::BuildInputs()
 {
     wwRadioGroup1 = new controls::RadioGroup(this);
     wwRadioGroup1->setObjectName("wwRadioGroup1");
-    wwRadioGroup1->setGeometry(8, 4, 620, 52);
+    // Tall enough for the caption and a whole line of items (the first input
+    // row starts at 64).
+    wwRadioGroup1->setGeometry(8, 4, 620, 58);
     wwRadioGroup1->SetColumns(4);
     for (const char* item : {"Chauffage", "Refroidissement", "Condensation", "Evaporation"})
         wwRadioGroup1->AddItem(QString::fromLatin1(item));

@@ -1,5 +1,6 @@
 #include "plafo/FanWindow.h"
 
+#include "plafo/Drawings.h"
 #include "plafo/FanWindowEBM.h"
 #include "plafo/MainState.h"
 #include "plafo/calc/Slots.h"
@@ -197,6 +198,11 @@ void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated,
         p.drawLine(area.first(), area.last());
     }
 
+    // The curves and duty lines stay inside the chart's frame: a system curve
+    // rises beyond the fan's highest pressure at large flows.
+    p.save();
+    p.setClipRect(kMarginX, kMarginY, Wp + 1, Hp + 1);
+
     // The fan curve.
     QPolygon curve;
     for (const PlotPoint& pt : pressure)
@@ -257,6 +263,7 @@ void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated,
         }
         p.setBackgroundMode(Qt::TransparentMode);
     }
+    p.restore();
 
     // The fan's test mark, and the frame.
     p.setFont(tahoma(8, false));
@@ -660,14 +667,16 @@ void FanWindowBase::BitBtnWithColor1Click()
 {
     if (!dialogs().drawingViewer)
         return;
-    // The drawing number is the fan name; a name that is no whole number
-    // opens no viewer.
+    // The drawing number is the fan name; a name that is no whole number, or
+    // a drawing that is not installed, opens no viewer.
     const std::optional<int> drawing = num::TryStrToInt(run_.fan.idventilo);
     if (!drawing) {
         controls::ShowMessage(this, IssueMessage({{CalcIssue::Kind::BadNumber, run_.fan.idventilo}},
                                                  [this](const QString& key) { return dm_.Txt(key); }));
         return;
     }
+    if (!DrawingInstalled(dm_, this, *drawing))
+        return;
     struct ShowAgain {
         QWidget* window;
         ~ShowAgain() { window->show(); }

@@ -4,6 +4,7 @@
 
 #include "plafo/MainState.h"
 #include "plafo/StartWindow.h"
+#include "plafo/config/ModelData.h"
 #include "plafo/config/ModelKeys.h"
 
 #include "framework/controls/Controls.h"
@@ -106,8 +107,21 @@ const config::ConfigModel* OpenConfigurationModel()
     return openWindow ? &openWindow->Model() : nullptr;
 }
 
+bool ModelDataLoads(TDM1& dm, QWidget* owner, const QString& key)
+{
+    const std::optional<config::ModelDataFault> fault = config::CheckModelData(dm.SeriesDb(), key);
+    if (!fault)
+        return true;
+    const QString what = fault->detail.isEmpty() ? dm.Txt("txt1357") + " " + fault->table + " (" + key + ")"
+                                                 : dm.Txt("txt1358") + " " + fault->table + ": " + fault->detail;
+    controls::ShowMessage(owner, dm.Txt("txt1356") + "\n" + what);
+    return false;
+}
+
 void OpenConfigurationWindow(TFrm_Menu& menu)
 {
+    if (!ModelDataLoads(*DM1, &menu, DM1->ModeleCourant))
+        return;
     TFrm_Main window(*DM1, menu, &menu);
     window.ShowModal();
 }
@@ -234,7 +248,7 @@ void TFrm_Main::BuildModuleView()
     wwRadioGroupBAC = MakeGroup(PanelHRplBA, "wwRadioGroupBAC", {45, 20, 920, 50},
                                 {"Radio1", "Radio2", "Radio3", "Radio4", "Radio5"});
     wwRadioGroupBAC->SetColumns(5);
-    wwRadioGroupBAV3V = MakeGroup(PanelHRplBA, "wwRadioGroupBAV3V", {45, 100, 150, 95},
+    wwRadioGroupBAV3V = MakeGroup(PanelHRplBA, "wwRadioGroupBAV3V", {45, 100, 200, 95},
                                   {"Aucun", "Kit V3V+SMO+SAT", "Kit SAT ZOV5 BA/KW"});
     wwRadioGroupBAV3V->SetCaption("Kit V3V");
     wwRadioGroupBAL = MakeGroup(PanelHRplBA, "wwRadioGroupBAL", {45, 290, 150, 95}, {"Aucun", "MS", "ER"});
@@ -520,6 +534,7 @@ void TFrm_Main::Langue()
     group(wwRadioGroupKitCA, "txt0709", {"txt0710", "txt0711"});
     wwCheckBox1->setText(txt("txt0667"));
     group(wwRadioGroupBAVEX, "txt0535", {"txt0528", "txt0529"});
+    wwRadioGroupBAV3V->SetItemCaption(0, txt("txt0519"));
     wwRadioGroupBAL->SetItemCaption(0, txt("txt0519"));
     wwRadioGroupBAR->SetItemCaption(0, txt("txt0519"));
     wwRadioGroupBAC->SetCaption(txt("txt0148"));

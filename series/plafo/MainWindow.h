@@ -82,8 +82,15 @@ struct ConfigurationHooks {
 ConfigurationHooks SetConfigurationHooks(ConfigurationHooks hooks);
 const ConfigurationHooks& InstalledConfigurationHooks();
 
+// Whether the series database holds the data the configuration window of
+// model `key` loads (config::CheckModelData). When it does not, the user is
+// told which table is at fault (a message over `owner`) and false is
+// returned. The start window asks it before a model's window is opened.
+bool ModelDataLoads(TDM1& dm, QWidget* owner, const QString& key);
+
 // The start window's model click: the configuration window of the data
-// module's ModeleCourant, shown modally and released.
+// module's ModeleCourant, shown modally and released; nothing but the
+// message of ModelDataLoads when the model's data cannot be loaded.
 void OpenConfigurationWindow(TFrm_Menu& menu);
 
 // The model of the configuration window that is open (the printing and the
@@ -252,6 +259,8 @@ private:
     void RunOptionPicker();
     void Reprice();
     void ReportPathIssues();
+    // Tells the user about faults of the price table once (until they change).
+    void ReportPriceErrors(const QVector<offer::PriceDataError>& errors);
 
     // Pressure drops.
     void PrepareComponents();
@@ -261,6 +270,7 @@ private:
     Components comp_;
     config::ConfigModel model_;
     CalcIssues pendingIssues_;
+    QVector<offer::PriceDataError> reportedPriceErrors_;
     bool moduleViewOpen_ = false;
     QString shownPicture_, shownSideView_;
     QHash<QString, QPixmap> pictures_;

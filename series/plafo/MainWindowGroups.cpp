@@ -37,12 +37,16 @@ void TFrm_Main::wwRadioGroup1Click()
     dm_.OptionsChosen = false;
     CalculPDCAirNeuf(false);
     // With electric pre-heating the exchanger sees the pre-heated outdoor air
-    // of the last calculation.
+    // of the last calculation: its temperature and the relative humidity
+    // that heating leaves.
     QString outdoor = menu_.Edit2->text();
-    if (model_.choices.preHeating == 1)
+    QString humidity = menu_.Edit3->text();
+    if (model_.choices.preHeating == 1) {
         outdoor = num::FloatToStr(dm_.JKVInput[2]);
-    exchanger::CalculJKV(dm_, menu_.Edit1->text(), outdoor, menu_.Edit3->text(), menu_.Edit4->text(), menu_.Edit5->text(),
-                  menu_.Edit6->text());
+        humidity = comp_.HeatedHumidity(outdoor);
+    }
+    exchanger::CalculJKV(dm_, menu_.Edit1->text(), outdoor, humidity, menu_.Edit4->text(), menu_.Edit5->text(),
+                         menu_.Edit6->text());
     CalculPDCAirNeuf(false);
     CalculPDCAirVicie(false);
     Prix();
@@ -65,6 +69,10 @@ void TFrm_Main::wwRadioGroupVEXClick()
     }
     EditZoneImage0Change(wwRadioGroupVEX);
     Prix();
+    // The outdoor key has other parts on its paths (AU and VK in place of ER
+    // and SR): the records follow the key at once.
+    CalculPDCAirNeuf(false);
+    CalculPDCAirVicie(false);
 }
 
 void TFrm_Main::wwRadioGroupRLClick() { wwRadioGroupVEXClick(); }

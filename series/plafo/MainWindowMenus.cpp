@@ -2,6 +2,7 @@
 // the routines that price the configuration and compute its pressure drops.
 #include "plafo/MainWindow.h"
 
+#include "plafo/Drawings.h"
 #include "plafo/MainState.h"
 #include "plafo/StartWindow.h"
 #include "plafo/config/Accessories.h"
@@ -107,8 +108,11 @@ void TFrm_Main::BitBtnWithColor3Click()
 void TFrm_Main::BitBtnWithColor4Click()
 {
     // The viewer shows the drawing of the unit's article.
+    const auto& hook = InstalledConfigurationHooks().drawingViewer;
+    if (!hook)
+        return;
     const int article = num::StrToInt(StringGridDetail->Cells(0, 0));
-    if (const auto& hook = InstalledConfigurationHooks().drawingViewer)
+    if (DrawingInstalled(dm_, this, article))
         hook(*this, article);
 }
 
@@ -134,6 +138,12 @@ void TFrm_Main::RunFanWindow(int side)
 
 void TFrm_Main::BitBtnWithColor1Click()
 {
+    // An offer with an unknown price is not made (the data error was reported
+    // when the grid was filled).
+    if (!config::OfferPricesKnown(model_, !dm_.Batterie.NVapplication.isEmpty())) {
+        controls::ShowMessage(this, dm_.Txt("txt1355"));
+        return;
+    }
     model_.codeQC = dm_.CodeQC = GetBarCode();
     pendingIssues_.clear();
     if (!Main().FanPulsionChoisi)
@@ -169,6 +179,20 @@ void TFrm_Main::ReportPathIssues()
         controls::ShowMessage(this, IssueMessage(unique, [this](const QString& key) { return dm_.Txt(key); }));
 }
 
+void TFrm_Main::ReportPriceErrors(const QVector<offer::PriceDataError>& errors)
+{
+    if (errors == reportedPriceErrors_)
+        return;
+    reportedPriceErrors_ = errors;
+    if (errors.isEmpty())
+        return;
+    QStringList lines{dm_.Txt("txt1351")};
+    for (const offer::PriceDataError& e : errors)
+        lines << (e.codeid.isEmpty() ? dm_.Txt("txt1352") + " " + e.detail
+                                     : e.codeid + ": " + dm_.Txt("txt1353") + " '" + e.detail + "'");
+    controls::ShowMessage(this, lines.join("\n"));
+}
+
 // ---- Prices, code and accessories -----------------------------------------------------------
 
 void TFrm_Main::Prix()
@@ -176,13 +200,15 @@ void TFrm_Main::Prix()
     // The passive-house package comes with electric pre-heating.
     if (config::IsTModel(model_.modele) && model_.choices.passiveHouse && model_.choices.preHeating != 1)
         wwRadioGroup1->SetItemIndex(1);
-    const config::UnitPrice price = config::Prix(config::LoadPriceRows(dm_.SeriesDb(), model_.modele),
+    QVector<offer::PriceDataError> errors;
+    const config::UnitPrice price = config::Prix(config::LoadPriceRows(dm_.SeriesDb(), model_.modele, &errors),
                                                  config::UnitChoicesOf(model_.modele, model_.choices),
                                                  UserPrices::Of(dm_));
     model_.unitGrid = price.grid;
     model_.poids = price.poids;
     ShowGrid(StringGridDetail, model_.unitGrid);
     model_.codeQC = dm_.CodeQC = GetBarCode();
+    ReportPriceErrors(errors);
 }
 
 void TFrm_Main::PrixBA()
@@ -191,10 +217,12 @@ void TFrm_Main::PrixBA()
     texts.forModule = dm_.Txt("txt0803");
     texts.applicationCaption = wwRadioGroupBAC->ItemCaption(model_.choices.application);
     texts.valveKit = dm_.Txt("txt0802");
-    model_.moduleGrid = config::PrixBA(config::LoadPriceRows(dm_.SeriesDb(), model_.modele),
+    QVector<offer::PriceDataError> errors;
+    model_.moduleGrid = config::PrixBA(config::LoadPriceRows(dm_.SeriesDb(), model_.modele, &errors),
                                        config::ModuleChoicesOf(model_.modele, model_.choices), UserPrices::Of(dm_),
                                        texts);
     ShowGrid(StringGridBA, model_.moduleGrid);
+    ReportPriceErrors(errors);
 }
 
 QString TFrm_Main::GetBarCode()
@@ -233,6 +261,7 @@ void TFrm_Main::PrepareComponents()
                    menu_.Edit4->text(), menu_.Edit5->text(), menu_.Edit6->text()};
     comp_.preElectric = model_.choices.preHeating == 1;
     comp_.postElectric = model_.choices.postHeating == 1;
+    model_.inlet = comp_.inlet;
 }
 
 double TFrm_Main::CalculPDCAirNeuf(bool PourLOT6)

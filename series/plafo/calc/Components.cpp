@@ -2,6 +2,7 @@
 
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "framework/units/MoistAir.h"
 
 #include <QSqlQuery>
 
@@ -101,10 +102,21 @@ int Components::RecordIndex(const QString& SING, const QString& air)
     return slot ? static_cast<int>(*slot) : -1;
 }
 
+QString Components::HeatedHumidity(const QString& freshTemperature) const
+{
+    const std::optional<double> t0 = num::TryStrToFloat(inlet.tempPulsion);
+    const std::optional<double> rh = num::TryStrToFloat(inlet.hrPulsion);
+    const std::optional<double> t1 = num::TryStrToFloat(freshTemperature);
+    // A bad text goes on as it is: the exchanger calculation reports it.
+    if (!t0 || !rh || !t1)
+        return inlet.hrPulsion;
+    return num::FloatToStr(units::HeatedRelativeHumidity(*t0, *rh, *t1));
+}
+
 void Components::runExchanger(const QString& freshTemperature)
 {
-    exchanger_(inlet.debitPulsion, freshTemperature, inlet.hrPulsion, inlet.debitExtraction, inlet.tempExtraction,
-               inlet.hrExtraction);
+    exchanger_(inlet.debitPulsion, freshTemperature, HeatedHumidity(freshTemperature), inlet.debitExtraction,
+               inlet.tempExtraction, inlet.hrExtraction);
 }
 
 CalcIssues Components::CalculSING(const QString& REC, const QString& SING, const QString& air)

@@ -106,7 +106,8 @@ public:
 
     // Fills the record that SING and air select for the model REC. The
     // pre-heater also runs the antifreeze search and the exchanger once more
-    // at its final outlet temperature; the post-heater reads the exchanger's
+    // at its final outlet temperature (the exchanger sees the pre-heated
+    // outdoor air: that temperature and HeatedHumidity); the post-heater reads the exchanger's
     // supply outlet temperature. Returns the data errors met (none when the
     // component was evaluated); a component without a table row leaves its
     // record cleared.
@@ -134,6 +135,12 @@ public:
     // power is KWmax, or one step below the power that heats to 50 °C when
     // KWmax would heat beyond it.
     float OptimiserKWin(float KWmax, CalcIssues* issues = nullptr);
+
+    // The outdoor relative humidity after the pre-heater has heated the
+    // outdoor air to `freshTemperature` (a text in the number format): heating
+    // keeps the humidity ratio, so the relative humidity falls. The inlet's
+    // humidity text when a text is no number.
+    QString HeatedHumidity(const QString& freshTemperature) const;
 
     // The slot SING on `air` selects (SlotOf) as a number; -1 for an unknown
     // code.

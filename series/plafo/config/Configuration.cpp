@@ -33,6 +33,12 @@ ModuleChoices ModuleChoicesOf(const QString& key, const Choices& c)
     return module;
 }
 
+bool OfferPricesKnown(const ConfigModel& model, bool withModule)
+{
+    return !model.unitGrid.lines.isEmpty() && model.unitGrid.PricesKnown() &&
+           (!withModule || model.moduleGrid.PricesKnown());
+}
+
 void StoreChoices(RememberedChoices& stored, const Choices& c, const OfferedGroups& offered)
 {
     const auto put = [&stored](int index, int value) { stored[static_cast<size_t>(index)] = static_cast<quint8>(value); };

@@ -8,6 +8,8 @@
 
 #include "plafo/config/Prices.h"
 
+#include "framework/units/StartRules.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -48,7 +50,13 @@ struct ConfigModel {
     PriceGrid moduleGrid;  // StringGridBA
     double offerTotal = 0;     // the last offer's gross price
     QString offerTotalText;    // the same as the offer dialog receives it
+    units::AirInlet inlet;     // the start window's air conditions the window last computed with
 };
+
+// Whether an offer of the configuration can be priced: the unit grid has its
+// articles and every price is known, in the coil module's grid too when the
+// offer carries the module. An offer with an unknown price is not printed.
+bool OfferPricesKnown(const ConfigModel& model, bool withModule);
 
 // The remembered choices: one byte per slot, the item index of a control.
 using RememberedChoices = std::array<quint8, 30>;

@@ -26,6 +26,9 @@ UnitPrice Prix(const QVector<PriceRow>& rows, const UnitChoices& c, const PriceS
     if (c.metalCasing)
         DetailPrix(rows, kMetalCasing, settings, result.grid.lines);
     CloseGrid(result.grid, settings);
+    // A unit without its article has no price (not a price of 0).
+    if (result.grid.lines.isEmpty())
+        result.grid.total = QString::fromLatin1(offer::kUnknownPrice);
     return result;
 }
 

@@ -41,7 +41,9 @@ struct UnitPrice {
     QString poids;  // weight of the base drawing number's rows, kg, one decimal
 };
 // The unit grid: the base drawing number, the constant-flow kit (keys
-// without "YK"), the metal casing; and the unit's weight.
+// without "YK"), the metal casing; and the unit's weight. Without an article
+// of the base drawing number, or with an article whose price is unknown, the
+// total is unknown (offer::kUnknownPrice).
 UnitPrice Prix(const QVector<PriceRow>& rows, const UnitChoices& choices, const PriceSettings& settings);
 
 // The coil module's choices.

@@ -1,5 +1,5 @@
 // The blocks of the technical section built from the component records of
-// the two air paths (SingTab): the filters, the circular connections ER and
+// the two air paths (PlafoOffer::Components): the filters, the circular connections ER and
 // SR, and for the outdoor mounting the outdoor intake and outlet parts and
 // the outdoor mounting itself.
 #include "plafo/print/UnitBlocks.h"
@@ -127,15 +127,15 @@ void PrintfiltreHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int sta
     RightText(c, 380, cl + 2, dm.Txt("txt0358"));
     RightText(c, 420, cl + 2, dm.Txt("txt0359"));
     c.Font.underline = false;
-    FilterRows(c, dm, Sing(dm.SingTab, Slot::SupplyFilter), cl + 12, 380);
-    FilterRows(c, dm, Sing(dm.SingTab, Slot::ExhaustFilter), cl + 44, 420);
+    FilterRows(c, dm, Sing(offer.Components(), Slot::SupplyFilter), cl + 12, 380);
+    FilterRows(c, dm, Sing(offer.Components(), Slot::ExhaustFilter), cl + 44, 420);
     Finish(form, cl + 74);
 }
 
 void PrintERSRHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
 {
     TDM1& dm = offer.dm;
-    const auto& t = dm.SingTab;
+    const auto& t = offer.Components();
     const QString inlet = ConnectionText(dm, Sing(t, Slot::ERFresh), Sing(t, Slot::ERExhaust), "ER", "txt0347");
     const QString outlet = ConnectionText(dm, Sing(t, Slot::SRExhaust), Sing(t, Slot::SRFresh), "SR", "txt0348");
     if (inlet.isEmpty() && outlet.isEmpty()) {
@@ -162,7 +162,7 @@ void PrintAUVKHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start
         return;
     }
     TDM1& dm = offer.dm;
-    const auto& t = dm.SingTab;
+    const auto& t = offer.Components();
     PrintCanvas& c = form.Canvas();
     form.LigneBloc = start;
     OneLineFrame(form, start);

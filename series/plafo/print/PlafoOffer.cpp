@@ -1,8 +1,10 @@
 #include "plafo/print/PlafoOffer.h"
 
+#include "plafo/print/ReferencePoint.h"
 #include "plafo/print/UnitBlocks.h"
 
 #include "framework/DM1.h"
+#include "plafo/calc/Components.h"
 #include "plafo/calc/Slots.h"
 #include "plafo/config/ModelKeys.h"
 
@@ -26,14 +28,38 @@ bool Is450Eco(const QString& modele)
 
 }  // namespace
 
+const std::vector<MySING>& PlafoOffer::Components() const
+{
+    return components_ ? *components_ : dm.SingTab;
+}
+
+void PlafoOffer::ComputeComponents()
+{
+    if (config.inlet.debitPulsion.isEmpty())
+        return;
+    auto records = std::make_shared<std::vector<MySING>>(dm.SingTab);
+    TJKV_OUTPUT exchanger = dm.JKVOutput;
+    TDM1& module = dm;
+    plafo::Components paths(dm.SharedDb(), dm.Profile(), *records, exchanger,
+                            [&](const QString& a, const QString& b, const QString& c, const QString& d,
+                                const QString& e, const QString& f) { exchanger = ExchangerAt(module, a, b, c, d, e, f); });
+    paths.modele = config.modele;
+    paths.inlet = config.inlet;
+    paths.preElectric = config.choices.preHeating == 1;
+    paths.postElectric = config.choices.postHeating == 1;
+    paths.CalculPDCAirNeuf(false);
+    paths.CalculPDCAirVicie(false);
+    components_ = std::move(records);
+}
+
 const MySING& PlafoOffer::PreHeater() const
 {
-    return Sing(dm.SingTab, Slot::PreHeater);
+    return Sing(Components(), Slot::PreHeater);
 }
 
 const MySING& PlafoOffer::PostHeater() const
 {
-    return Sing(dm.SingTab, Slot::PostHeater);
+    return Sing(Components(), Slot::PostHeater);
 }
 
 printing::ElectricHeaters PlafoOffer::Heaters() const
@@ -85,7 +111,14 @@ PlafoOffer OpenPlafoOffer(TFrm_Impressions& form)
     if (!config)
         throw PrintError(QCoreApplication::translate(
             "plafo::print::PlafoOffer", "No unit is being configured: open the unit's configuration to print its offer."));
-    return PlafoOffer{form.DM(), *config};
+    // A price the data do not give is no price of 0: such an offer is refused.
+    if (!config::OfferPricesKnown(*config, !form.DM().Batterie.NVapplication.isEmpty()))
+        throw PrintError(form.DM().Txt("txt1355"));
+    // What the technical section prints follows the configuration as it is
+    // now, whatever the window last computed.
+    PlafoOffer offer{form.DM(), *config};
+    offer.ComputeComponents();
+    return offer;
 }
 
 void PlafoOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,

@@ -23,6 +23,8 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class TDM1;
 struct MySING;
@@ -47,12 +49,23 @@ struct PlafoOffer : printing::OfferContext {
     }
 
     const QString& Modele() const { return config.modele; }
+    // The component records of both air paths the technical section prints:
+    // those computed for the configuration at print time (ComputeComponents),
+    // else the data module's.
+    const std::vector<MySING>& Components() const;
+    // Computes the component records of both air paths from the configuration
+    // (model key, heaters, inlet air) on a copy of the data module's records,
+    // which stay as they are; nothing when the configuration has no inlet.
+    void ComputeComponents();
     // The electric pre-heater and post-heater records (fitted when their
     // pressure drop is above 0).
     const MySING& PreHeater() const;
     const MySING& PostHeater() const;
     // The electric heaters the configuration chose and which are fitted.
     printing::ElectricHeaters Heaters() const;
+
+private:
+    std::shared_ptr<const std::vector<MySING>> components_;
 };
 
 // ---- Model keys --------------------------------------------------------------------------
@@ -87,7 +100,8 @@ void ExportOffreCSV(const PlafoOffer& offer, const QString& FileNamePath);
 using ConfigurationSource = std::function<const config::ConfigModel*()>;
 ConfigurationSource SetConfigurationSource(ConfigurationSource source);
 // The offer of the open configuration, with the form's data module.
-// Throws PrintError when no configuration is open.
+// Throws PrintError when no configuration is open, or when a price of the
+// offer is unknown (config::OfferPricesKnown).
 PlafoOffer OpenPlafoOffer(TFrm_Impressions& form);
 // The driver and the CSV export on the open configuration, in the shape
 // InstallImpressionsOutput takes them.

@@ -17,10 +17,8 @@ std::optional<double> Number(const QString& text)
     return num::TryStrToFloat(text);
 }
 
-// The exchanger of the data module's model rated for six air conditions
-// (texts in the number format), the data module's own exchanger records
-// left as they were. No result when a text is no number, a flow lies
-// outside the model's range or the exchanger cannot be rated.
+}  // namespace
+
 TJKV_OUTPUT ExchangerAt(TDM1& dm, const QString& debitExt, const QString& tExt, const QString& hrExt,
                         const QString& debitInt, const QString& tInt, const QString& hrInt)
 {
@@ -43,6 +41,8 @@ TJKV_OUTPUT ExchangerAt(TDM1& dm, const QString& debitExt, const QString& tExt, 
     }
     return result;
 }
+
+namespace {
 
 // Element `slot` of an exchanger result as a whole number, none without a result.
 std::optional<int> Slot(const TJKV_OUTPUT& output, int slot)

@@ -3,6 +3,7 @@
 // computed at the reference point prints.
 #pragma once
 
+#include "framework/Records.h"
 #include "framework/ecodesign/Ecodesign.h"
 #include "plafo/print/PlafoOffer.h"
 
@@ -32,5 +33,12 @@ struct ReferencePoint {
     ecodesign::Figures figures;
 };
 ReferencePoint ComputeReferencePoint(const PlafoOffer& offer);
+
+// The exchanger of the data module's model rated for six air conditions
+// (texts in the number format), the data module's own exchanger records
+// left as they were. No result when a text is no number, a flow lies
+// outside the model's range or the exchanger cannot be rated.
+TJKV_OUTPUT ExchangerAt(TDM1& dm, const QString& debitExt, const QString& tExt, const QString& hrExt,
+                        const QString& debitInt, const QString& tInt, const QString& hrInt);
 
 }  // namespace plafo::print

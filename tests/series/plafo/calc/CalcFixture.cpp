@@ -51,9 +51,10 @@ void InsertSing(MemoryDb& db, const SingRow& r)
 
 plafo::Exchanger FakeExchanger::Function()
 {
-    return [this](const QString&, const QString& tExt, const QString&, const QString&, const QString& tInt,
+    return [this](const QString&, const QString& tExt, const QString& hrExt, const QString&, const QString& tInt,
                   const QString&) {
         freshTemperatures.push_back(tExt);
+        freshHumidities.push_back(hrExt);
         const double t0 = num::StrToFloat(tExt);
         const double ti = num::StrToFloat(tInt);
         out[0] = 1;

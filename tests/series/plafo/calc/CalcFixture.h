@@ -50,6 +50,7 @@ struct FakeExchanger {
     double effectiveness = 0.85;
     double supplyPdc = 95, exhaustPdc = 90;
     std::vector<QString> freshTemperatures{};
+    std::vector<QString> freshHumidities{};
     // When set: the exhaust outlet for the fresh-air temperature, in place of ε.
     std::function<double(double)> exhaustOutlet{};
 

@@ -6,6 +6,7 @@
 #include "programs/PlafoQV/Profile.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
+#include "framework/units/MoistAir.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +267,25 @@ TEST_F(PreHeaterTest, ThePreHeatedStateIsLeftForLaterReaders)
     EXPECT_NEAR(record(7).Tout, 0.8 * 860 / (200 * 0.29) - 10, 1e-4);
     EXPECT_NEAR(num::StrToFloat(exchanger.freshTemperatures.back()), record(7).Tout, 1e-5);
     EXPECT_EQ(record(7).txt1, "1,2 kW");
+}
+
+// Heating keeps the outdoor air's humidity ratio: every exchanger run of the
+// search sees the relative humidity of the heated air, not the outdoor 90 %.
+TEST_F(PreHeaterTest, TheExchangerSeesTheHumidityOfTheHeatedAir)
+{
+    InsertSing(db, {"300T R", "KWin", 8, 2.5, 2, {}, 160, 200, 1, 1.2, "1,2 kW"});
+    EXPECT_TRUE(components.CalculSING("300T R", "KWin", AirNeuf).isEmpty());
+    ASSERT_EQ(exchanger.freshHumidities.size(), exchanger.freshTemperatures.size());
+    for (size_t i = 0; i < exchanger.freshTemperatures.size(); ++i) {
+        const double t = num::StrToFloat(exchanger.freshTemperatures[i]);
+        const double rh = num::StrToFloat(exchanger.freshHumidities[i]);
+        EXPECT_LT(rh, 90);
+        EXPECT_NEAR(rh * units::SaturationPressure(t), 90 * units::SaturationPressure(-10), 1e-6) << t;
+    }
+    // Air that is not heated keeps its humidity; a bad text is passed on.
+    EXPECT_EQ(num::StrToFloat(components.HeatedHumidity("-10")), 90);
+    components.inlet.hrPulsion = "9o";
+    EXPECT_EQ(components.HeatedHumidity("-2,9"), "9o");
 }
 
 // ---- Data errors -------------------------------------------------------------

@@ -247,6 +247,29 @@ TEST_F(CoilModule, AnInputTheLibraryRefusesShowsItsErrorInsteadOfResults)
     EXPECT_EQ(DM1->Batterie, Mybatterie::Cleared());
 }
 
+// An absurd air flow is not told as a matter of temperatures: where the
+// library's code names the refused input the message gives its label, and
+// where the library only finds no result the air flow is among the inputs
+// to check.
+TEST_F(CoilModule, AnAbsurdAirFlowIsNamedInTheMessage)
+{
+    auto w = Open(2);
+    w->Edit32->setText("100000");
+    Calculate(*w);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], coilclient::LibraryErrorMessage(COILAB_NO_SOLUTION, [](const QString& key) {
+                  return DM1->Txt(key);
+              }));
+    EXPECT_TRUE(messages.Texts()[0].contains("air flow")) << messages.Texts()[0].toStdString();
+
+    messages.Clear();
+    w->Edit32->setText("0");
+    Calculate(*w);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].endsWith(DM1->Txt("txt1162") + " " + DM1->Txt("txt0110") + " (AIRFLOWRATE)"))
+        << messages.Texts()[0].toStdString();
+}
+
 TEST_F(CoilModule, R32IsBeyondTheLibrarysRefrigerants)
 {
     auto w = Open(4);

@@ -12,10 +12,13 @@
 #include "framework/controls/Controls.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/units/MoistAir.h"
 #include "framework/dialogs/FilterDetail.h"
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/dialogs/SettingsDialogs.h"
 
+#include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -259,6 +262,23 @@ TEST_F(ConfigWindow, HeatersAndCasingOfATModel)
     EXPECT_EQ(Codes(w->Model().unitGrid), QStringList({"103001", "200311", "200312", "230310"}));
     EXPECT_EQ(w->Model().unitGrid.total, "3420,00");
     EXPECT_EQ(w->Model().codeQC, "10300103020201010110000");
+}
+
+// The exchanger behind the electric pre-heater is rated with the heated
+// outdoor air: its temperature, and the relative humidity that heating
+// leaves (the humidity ratio stays), not the outdoor -10 °C / 90 %.
+TEST_F(ConfigWindow, ThePreHeatedExchangerSeesTheHeatedAirsHumidity)
+{
+    SetFlows("250");
+    menu->Edit2->setText("-10");
+    menu->Edit3->setText("90");
+    auto w = Open("300T R");
+    w->wwRadioGroup1->SetItemIndex(1);
+    ASSERT_TRUE(DM1->JKVOutput.HasResult());
+    const double heated = DM1->JKVInput[2];
+    EXPECT_GT(heated, -10);
+    EXPECT_NEAR(DM1->JKVInput[3], units::HeatedRelativeHumidity(-10, 90, heated), 1e-6);
+    EXPECT_LT(DM1->JKVInput[3], 90);
 }
 
 TEST_F(ConfigWindow, HeaterZonesWithoutTheHeaterShowAndOpenNothing)
@@ -594,6 +614,44 @@ TEST_F(ConfigWindow, LanguageAndSettingsChangeTheTextsAndTheCode)
     EXPECT_EQ(DM1->CodeQC, "");
 }
 
+// A series database that cannot give the model's data opens no empty
+// window: the user is told which table is at fault. A sound database opens it.
+TEST_F(ConfigWindow, ABrokenSeriesDatabaseIsToldNotOpened)
+{
+    int opened = 0;
+    controls::ScopedModalHandler modal([&](controls::Form& form) {
+        opened += qobject_cast<TFrm_Main*>(&form) != nullptr;
+        return int(controls::mrCancel);
+    });
+    controls::MessageRecorder messages;
+    DM1->ModeleCourant = "600 YK R";
+    plafo::OpenConfigurationWindow(*menu);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    QSqlQuery q(DM1->SeriesDb());
+    ASSERT_TRUE(q.exec("DELETE FROM dessins WHERE TYPEHR = '600 YK R'"));
+    plafo::OpenConfigurationWindow(*menu);
+    ASSERT_TRUE(q.exec("DROP TABLE HR"));
+    plafo::OpenConfigurationWindow(*menu);
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(messages.Texts().size(), 2);
+    EXPECT_EQ(messages.Texts()[0], DM1->Txt("txt1356") + "\n" + DM1->Txt("txt1357") + " dessins (600 YK R)");
+    EXPECT_TRUE(messages.Texts()[1].startsWith(DM1->Txt("txt1356") + "\n" + DM1->Txt("txt1358") + " HR: "))
+        << messages.Texts()[1].toStdString();
+    EXPECT_FALSE(plafo::ModelDataLoads(*DM1, menu.get(), "450 YK R"));
+}
+
+// The module view's valve-kit group speaks the user's language and is wide
+// enough for its longest item.
+TEST_F(ConfigWindow, TheValveKitGroupIsTranslatedAndWholeItsItems)
+{
+    auto w = Open("450 YK R");
+    EXPECT_EQ(w->wwRadioGroupBAV3V->ItemCaption(0), DM1->Txt("txt0519"));
+    const QFontMetrics metrics(w->wwRadioGroupBAV3V->font());
+    EXPECT_GT(w->wwRadioGroupBAV3V->width(), metrics.horizontalAdvance(w->wwRadioGroupBAV3V->ItemCaption(2)) + 40);
+}
+
 TEST_F(ConfigWindow, TheDrawingViewerGetsTheUnitsArticle)
 {
     int article = 0;
@@ -603,4 +661,12 @@ TEST_F(ConfigWindow, TheDrawingViewerGetsTheUnitsArticle)
     auto w = Open("1000 YK R");
     w->BitBtnWithColor4Click();
     EXPECT_EQ(article, 191001);
+
+    // Without its drawing the viewer stays shut and the user learns why.
+    article = 0;
+    ASSERT_TRUE(QFile::remove(DM1->DrawingsFolder() + "191001.svg"));
+    controls::MessageRecorder messages;
+    w->BitBtnWithColor4Click();
+    EXPECT_EQ(article, 0);
+    EXPECT_EQ(messages.Texts(), QStringList{DM1->Txt("txt1350") + " 191001"});
 }

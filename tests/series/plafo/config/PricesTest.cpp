@@ -1,6 +1,7 @@
 // Prices, article codes, weight, accessories and the offer total without a
 // window, on rows given by the tests.
 #include "plafo/config/Accessories.h"
+#include "plafo/config/Configuration.h"
 #include "plafo/config/DrawingNumbers.h"
 #include "plafo/config/Prices.h"
 
@@ -111,6 +112,40 @@ TEST(Prices, TotalIsTheExactSumOfTheShownPrices)
     // Large amounts keep their cents.
     const QVector<cfg::PriceRow> big = {Row(10, "100000", "Article", 1234567.89), Row(10, "100001", "More", 0.01)};
     EXPECT_EQ(cfg::Prix(big, c, Settings(1, 1, 1)).grid.total, "1234567,90");
+}
+
+// A price the table does not give as a number is unknown, never 0: its line
+// and the total say so, and the grid is not one to make an offer with.
+TEST(Prices, AnUnknownPriceIsNoPriceOfZero)
+{
+    cfg::UnitChoices c;
+    c.key = "450 R";
+    c.fanControl = 1;
+    cfg::PriceRow text = Row(10, "145301", "Plafo QV 450 R", 0);
+    text.priceKnown = false;
+    const QVector<cfg::PriceRow> rows = {text, Row(cfg::kFanControlKit, "100000", "Kit CA", 290)};
+    const cfg::PriceGrid grid = cfg::Prix(rows, c, Settings(1, 1, 1)).grid;
+    ASSERT_EQ(grid.lines.size(), 2);
+    EXPECT_EQ(grid.lines[0].price, "?");
+    EXPECT_FALSE(grid.lines[0].known);
+    EXPECT_EQ(grid.lines[1].price, "290,00");
+    EXPECT_EQ(grid.total, "?");
+    EXPECT_FALSE(grid.PricesKnown());
+
+    cfg::ConfigModel model;
+    model.unitGrid = grid;
+    EXPECT_FALSE(cfg::OfferPricesKnown(model, false));
+    model.unitGrid = cfg::Prix({Row(10, "145301", "Plafo QV 450 R", 1000)}, c, Settings(1, 1, 1)).grid;
+    EXPECT_TRUE(cfg::OfferPricesKnown(model, false));
+    model.moduleGrid.lines << model.unitGrid.lines[0];
+    model.moduleGrid.lines.back().known = false;
+    EXPECT_TRUE(cfg::OfferPricesKnown(model, false));
+    EXPECT_FALSE(cfg::OfferPricesKnown(model, true));
+
+    // No article for the unit at all: no price either.
+    model.unitGrid = cfg::Prix({}, c, Settings(1, 1, 1)).grid;
+    EXPECT_EQ(model.unitGrid.total, "?");
+    EXPECT_FALSE(cfg::OfferPricesKnown(model, false));
 }
 
 TEST(Prices, AGridGrowsWithItsRowsAndTheTotalStandsAfterTheLast)

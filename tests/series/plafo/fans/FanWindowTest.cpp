@@ -489,9 +489,15 @@ TEST_F(FanWindowTest, RunFanWindowFromTheConfigurationWindow)
 }
 
 // The drawing button shows the drawing whose number is the fan name; a name
-// that is no whole number is reported and opens no viewer.
+// that is no whole number, or a drawing that is not installed, is reported
+// and opens no viewer.
 TEST_F(FanWindowTest, DrawingViewerTakesTheFanNameAsItsNumber)
 {
+    {
+        QFile drawing(dm->DrawingsFolder() + "4711.svg");
+        ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+        drawing.write("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 297 210\"/>");
+    }
     struct Dialogs {
         FanWindowDialogs previous;
         ~Dialogs() { SetFanWindowDialogs(previous); }
@@ -501,7 +507,7 @@ TEST_F(FanWindowTest, DrawingViewerTakesTheFanNameAsItsNumber)
     installed.drawingViewer = [&](QWidget*, int drawing) { viewed.push_back(drawing); };
     dialogs.previous = SetFanWindowDialogs(installed);
     controls::MessageRecorder messages;
-    for (const QString name : {"4711", "K4711"}) {
+    for (const QString name : {"4711", "K4711", "4712"}) {
         QSqlQuery q(dm->SeriesDb());
         q.prepare("UPDATE HR SET VENTILO = ? WHERE MODELE = '450 YK R'");
         q.addBindValue(name);
@@ -514,8 +520,33 @@ TEST_F(FanWindowTest, DrawingViewerTakesTheFanNameAsItsNumber)
         });
     }
     EXPECT_EQ(viewed, std::vector<int>{4711});
-    ASSERT_EQ(messages.Texts().size(), 1);
+    ASSERT_EQ(messages.Texts().size(), 2);
     EXPECT_EQ(messages.Texts()[0], dm->Txt("txt0985") + " K4711");
+    EXPECT_EQ(messages.Texts()[1], dm->Txt("txt1350") + " 4712");
+}
+
+// At the model's largest flow the system curve runs on beyond the flow
+// axis: it is drawn up to the chart's frame, never across the margins.
+TEST_F(FanWindowTest, TheSystemCurveStaysInsideTheFrame)
+{
+    const FanRun run = RateFanHidden(*dm, inputs("450 YK R", FanSide::Supply, "480"));
+    ASSERT_TRUE(run.valid);
+    ASSERT_TRUE(run.rating.rated);
+    QImage image(548, 677, QImage::Format_RGB32);
+    QPainter p(&image);
+    DessinerCourbe(p, image.width(), image.height(), run.fan, true, 1);
+    p.end();
+    const QColor green(0, 128, 0);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != green)
+                continue;
+            const bool inFrame = x >= 35 && x <= 548 - 35 && y >= 25 && y <= 677 - 25;
+            (inFrame ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
 }
 
 // The chart: the duty line at the duty flow, the fan's range in yellow.

@@ -4,7 +4,12 @@
 // without changing the user's selection.
 #include "tests/series/plafo/print/WorkingPoint.h"
 
+#include "plafo/print/CertificatePages.h"
 #include "plafo/print/ReferencePoint.h"
+
+#include "framework/numbers/Numbers.h"
+
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +148,33 @@ TEST(ReferencePoint, EcFansAreRatedToo)
     EXPECT_TRUE(Selection(f.dm()) == before);
     EXPECT_TRUE(r.figures.sfpInt.has_value());
     EXPECT_TRUE(r.figures.compliant.has_value());
+}
+
+// The certificate's nominal flow is a flow of the model: within the range
+// of its exchanger, so the sheet at the reference point rated at that flow
+// has its efficiency.
+TEST(ReferencePoint, TheCertificatesNominalFlowIsWithinTheModelsRange)
+{
+    OfferFixture f;
+    QSqlQuery q(f.dm().SeriesDb());
+    ASSERT_TRUE(q.exec("SELECT c.TYPEHR, c.DEBITnominal, h.DEBITMIN, h.DEBITMAX FROM CertifLOT6 c "
+                       "JOIN HR h ON h.MODELE = c.TYPEHR WHERE c.DEBITnominal <> ''"));
+    QStringList keys;
+    while (q.next()) {
+        const QString key = q.value(0).toString();
+        const double nominal = num::StrToFloat(q.value(1).toString()) * 3600;
+        EXPECT_GE(nominal, num::StrToFloat(q.value(2).toString())) << key.toStdString();
+        EXPECT_LE(nominal, num::StrToFloat(q.value(3).toString())) << key.toStdString();
+        keys << key;
+    }
+    EXPECT_GE(keys.size(), 20);
+    for (const QString key : {"450 YK R", "450 R", "600 YK R", "800 YK R", "1000 YK L OUT"}) {
+        OfferFixture unit(key);
+        const CertificateRow row = CertificateRow::Select(unit.dm(), "CertifLOT6", UnitArticle(unit.offer));
+        const QString flow = num::FloatToStr(num::StrToFloat(row.Text("DEBITnominal")) * 3600);
+        unit.dm().FanPulsion.debitfan = unit.dm().FanExtraction.debitfan = flow;
+        EXPECT_TRUE(ComputeReferencePoint(unit.offer).figures.etaT.has_value()) << key.toStdString() << " at " << flow.toStdString();
+    }
 }
 
 TEST(ReferencePoint, NothingComputedGivesNoFiguresAndChangesNothing)

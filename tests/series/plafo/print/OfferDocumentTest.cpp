@@ -9,6 +9,7 @@
 #include "framework/dialogs/OptionPicker.h"
 
 #include <QDir>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -128,4 +129,71 @@ TEST(OfferDocuments, NoConfigurationOpenIsReported)
     TFrm_Impressions form(*DM1);
     EXPECT_THROW(plafo::print::PlafoOfferDriver(form, "Offer", 0, false, false, false, false), printing::PrintError);
     EXPECT_THROW(plafo::print::PlafoOfferCsv(form, tree.root.file("offer")), printing::PrintError);
+}
+
+// A price the table holds as text is unknown: the window reports the data
+// error once when it fills its grid, and neither the offer road nor the
+// printing makes an offer with it. A price table that cannot be read is
+// reported the same way.
+TEST(OfferDocuments, AnUnknownPriceIsReportedAndNoOfferIsMade)
+{
+    OpenConfiguration open("450 YK R");
+    plafo::TFrm_Main& window = *open.window;
+    QSqlQuery q(DM1->SeriesDb());
+    ASSERT_TRUE(q.exec("UPDATE prix SET PRIX = '6150,00' WHERE CODEID = '145001'"));
+    controls::MessageRecorder messages;
+    window.Prix();
+    EXPECT_EQ(window.Model().unitGrid.total, "?");
+    EXPECT_EQ(window.StringGridDetail->Cells(2, 0), "?");
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0],
+              DM1->Txt("txt1351") + "\n145001: " + DM1->Txt("txt1353") + " '6150,00'");
+    window.Prix();
+    EXPECT_EQ(messages.Texts().size(), 1);  // told once
+
+    int offers = 0;
+    plafo::ConfigurationHooks hooks;
+    hooks.offerDialog = [&](plafo::TFrm_Main&, const plafo::OfferRequest&) { ++offers; };
+    const plafo::ConfigurationHooks previous = plafo::SetConfigurationHooks(hooks);
+    window.BitBtnWithColor1Click();
+    plafo::SetConfigurationHooks(previous);
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(messages.Texts().back(), DM1->Txt("txt1355"));
+    TFrm_Impressions form(*DM1);
+    EXPECT_THROW(plafo::print::PlafoOfferDriver(form, "Offer", 0, false, false, false, false), printing::PrintError);
+    EXPECT_THROW(plafo::print::PlafoOfferCsv(form, open.folder + "/offer"), printing::PrintError);
+
+    messages.Clear();
+    ASSERT_TRUE(q.exec("ALTER TABLE prix RENAME TO prix_damaged"));
+    window.Prix();
+    EXPECT_EQ(window.Model().unitGrid.total, "?");
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(DM1->Txt("txt1351") + "\n" + DM1->Txt("txt1352") + " "))
+        << messages.Texts()[0].toStdString();
+    EXPECT_THROW(plafo::print::PlafoOfferDriver(form, "Offer", 0, false, false, false, false), printing::PrintError);
+}
+
+// The fans were rated on the indoor unit, then the unit goes outdoors: the
+// offer prints the outdoor parts of the configuration as it is at print
+// time, not the component records some earlier click left behind.
+TEST(OfferDocuments, TheOutdoorPartsFollowTheMountingChosenAfterTheFans)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    OpenConfiguration open("450 YK R");
+    plafo::Main().FanPulsionChoisi = plafo::Main().FanExtractionChoisi = true;
+    open.window->wwRadioGroupVEX->SetItemIndex(1);
+    ASSERT_EQ(open.window->Model().modele, "450 YK R OUT");
+    EXPECT_EQ(DM1->SingTab[0].sing, "AU");
+    EXPECT_EQ(DM1->SingTab[14].sing, "VK");
+    // Records as the indoor unit left them, whatever their cause.
+    DM1->SingTab[0] = DM1->SingTab[14] = MySING{};
+    const std::vector<MySING> before = DM1->SingTab;
+
+    const QString text = Text(open.Print(0, "Offer", "outdoor"));
+    EXPECT_TRUE(text.contains(DM1->Txt("txt0351") + " - AU")) << text.toStdString();
+    EXPECT_TRUE(text.contains(DM1->Txt("txt0352") + " - VK"));
+    EXPECT_TRUE(text.contains(DM1->Txt("txt0353") + " - OUT"));
+    // The selection is left as it was.
+    EXPECT_TRUE(DM1->SingTab == before);
 }
