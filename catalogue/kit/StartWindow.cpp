@@ -335,15 +335,22 @@ void TFrm_Menu::PanelModelOnClick(QWidget* sender)
     if (!OpenConfiguration)
         return;
     hide();
+    // Back from the configuration window the pointer has left the bar it
+    // clicked: no bar stays highlighted, no read-out stays on the axes.
+    const auto back = [this] {
+        show();
+        for (const Row& r : rows_)
+            Paint(r.bar, kBarColour);
+        RestoreUnitCaptions();
+        Langue();
+    };
     try {
         OpenConfiguration(*this);
     } catch (...) {
-        show();
-        Langue();
+        back();
         throw;
     }
-    show();
-    Langue();
+    back();
 }
 
 bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)

@@ -21,10 +21,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner)
     SetCentreOnOwner(true);
 
     LabelModel = controls::MakeLabel(this, "LabelModel", QRect(20, 20, 600, 30));
-    QFont big = LabelModel->font();
-    big.setPixelSize(20);
-    big.setBold(true);
-    LabelModel->setFont(big);
+    LabelModel->setStyleSheet("font-size: 20px; font-weight: bold;");
 
     BitBtnWithColor2 = new QPushButton(this);
     BitBtnWithColor2->setObjectName("BitBtnWithColor2");

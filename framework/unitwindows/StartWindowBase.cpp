@@ -67,10 +67,11 @@ StartWindowBase::StartWindowBase(QWidget* owner) : Form(owner)
                    Qt::WindowCloseButtonHint);
     setFixedSize(1024, 768);
     move(0, 0);
+    // The window colour of the suite's forms (RGB 240, 240, 240).
+    QPalette windowColour = palette();
+    windowColour.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    setPalette(windowColour);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-    setPalette(pal);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");

@@ -47,16 +47,19 @@ public:
     // Switches the flow edits and their unit captions to the data module's
     // flow unit when it differs from the one shown.
     void RefreshUniteDebit();
+    // The flow-unit dialog; then RefreshUniteDebit and FlowUnitChanged.
+    void Menu5Click();
     // Translates a message box (captions by type, Cancel, Yes and No).
     static void UpdateFdlg(int MyCaption, QMessageBox& MyDlg);
 
     // Handlers, public so that tests can play the user.
     void Panel1MouseMove();
+    // The menu row: company, translations (the window hides meanwhile),
+    // currency, about, mark-up; Menu5 (flow unit) stands with the flow unit.
     void Menu1Click();
     void Menu2Click();
     void Menu3Click();
     void Menu4Click();
-    void Menu5Click();
     void Menu6Click();
     void wwDBLookupCombo1Change();
     void wwDBLookupCombo1BeforeDropDown();

@@ -20,17 +20,8 @@
 #include <vector>
 
 class QAbstractButton;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QMessageBox;
-class QPlainTextEdit;
 class QPushButton;
-class QWidget;
-
-namespace controls {
-class LookupCombo;
-}
 
 namespace plafo {
 

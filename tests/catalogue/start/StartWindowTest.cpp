@@ -199,6 +199,15 @@ TEST_F(CatalogueStart, AClickOnARowOpensItsModelWhileTheStartWindowHides)
     EXPECT_EQ(opened, "OVWT13");
     EXPECT_EQ(caption, "Orvex WT 13");
     EXPECT_TRUE(w->isVisible());
+
+    // Back from the window no bar stays highlighted and the axes show their units.
+    QLabel* bar = Find("PanelM20tC");
+    w->PanelModelOnMouseEnter(bar);
+    w->PanelModelOnMouseMove(bar, 10);
+    w->PanelModelOnClick(bar);
+    EXPECT_EQ(opened, "OVWT20");
+    EXPECT_EQ(bar->property("paintColour").value<QColor>(), TFrm_Menu::kBarColour);
+    EXPECT_EQ(w->PanelM0tC->text(), kM3h);
 }
 
 TEST_F(CatalogueStart, ThePickerOfTheFrameListsTheModelsOptionsAndCarriesTheChoiceBack)
