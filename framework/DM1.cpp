@@ -314,7 +314,7 @@ TDM1::FamilyCache& TDM1::family(TextFamily f)
     const QString key = def.key;
     const QString urlCols = def.url ? ", t.URL, f.URL" : ", NULL, NULL";
     const QString filter = def.seriesFilter
-        ? QString(" WHERE k.\"%1\" IS NOT NULL AND k.\"%1\" <> ''").arg(profile_.program)
+        ? QString(" WHERE k.\"%1\" IS NOT NULL AND k.\"%1\" <> ''").arg(profile_.ProgramColumn())
         : QString();
     QSqlDatabase db = SharedDb();
     // The current language's table may not exist: every text then comes

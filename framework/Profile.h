@@ -17,7 +17,11 @@ struct SettingDefault {
 };
 
 struct ProgramProfile {
-    QString program;         // deliverable name and series column: "PlafoQV"
+    QString program;         // deliverable name: "PlafoQV"
+    // Column of the program in the shared key tables (option catalogue,
+    // translation keys); empty: the program's name. A deliverable may share
+    // the column of its series ("OrvexWTcata" reads the column "OrvexWT").
+    QString programColumn;
     QString title;           // application title: "Plafo QV Serie"
     QString seriesKey;       // settings section of the series: "Plafo QV Serie"
     QString seriesFolder;    // below the group folder: "Plafo QV Serie/Datas"
@@ -41,6 +45,13 @@ struct ProgramProfile {
     int componentSlots = 0;
     bool hasInitialValues = true;
     bool hasSoundTestRoom = true;
+
+    QString ProgramColumn() const { return programColumn.isEmpty() ? program : programColumn; }
+
+    // Models of the flow-range chart of a catalogue program's start window,
+    // top to bottom, with the rows the program keeps hidden.
+    QStringList chartModels;
+    QStringList hiddenChartModels;
 
     // Section of the series below the per-user root: seriesKey + "\" + name.
     QString Section(const QString& name) const { return seriesKey + "\\" + name; }

@@ -94,6 +94,21 @@ float SupplyFanLimits::GetModelFlowLimit(FlowLimit kind, const QString& model) c
 
 ModelFlows SupplyFanLimits::Model(const QString& model) const { return models_.value(model); }
 
+float LargestFanFlow(QSqlDatabase series, QSqlDatabase shared, const QString& model, const QString& fanType,
+                     bool ofType)
+{
+    QSqlQuery hr = Run(series, QString("SELECT MAPPING FROM HR WHERE MODELE = ? AND FANtype %1 ?").arg(ofType ? "=" : "<>"),
+                       {model, fanType});
+    float largest = 0;
+    bool seen = false;
+    while (hr.next()) {
+        QSqlQuery fan = Run(shared, "SELECT GRAPHMAX FROM Fan_ecm WHERE CODEID = ?", {hr.value(0).toString()});
+        if (fan.next())
+            Widen(largest, Limit(fan.value(0)), false, seen);
+    }
+    return largest;
+}
+
 QString Quoted(const QString& text)
 {
     QString inner = text;

@@ -53,6 +53,11 @@ private:
     float overallMax_ = 0;
 };
 
+// The largest fan curve maximum of a model's fans of type `fanType`
+// (`ofType`) or of every other type; 0 when there is none or it is no number.
+float LargestFanFlow(QSqlDatabase series, QSqlDatabase shared, const QString& model, const QString& fanType,
+                     bool ofType);
+
 // A text between single quotes, inner quotes doubled.
 QString Quoted(const QString& text);
 // Filter of table HR before it opens: rotor type, fan code and air path

@@ -73,4 +73,12 @@ QString BarHint(const ModelFlows& m, bool inLs)
     return FlowFigure(m.gmin, inLs) + " - " + FlowFigure(m.gmax, inLs) + "  " + num::FlowUnit(inLs);
 }
 
+QString RowSuffix(const QString& modelCode)
+{
+    for (qsizetype i = 0; i < modelCode.size(); ++i)
+        if (modelCode[i].isDigit())
+            return modelCode.mid(i);
+    return modelCode;
+}
+
 }  // namespace catalogue

@@ -86,4 +86,8 @@ FlowReading ReadFlow(float m3h, bool inLs);
 // a blank, so two blanks stand before it).
 QString BarHint(const ModelFlows& model, bool inLs);
 
+// The size part of a model code as the chart names its row and captions its
+// bar: the code from its first digit on ("OVWT08" "08", "OVZH02e" "02e").
+QString RowSuffix(const QString& modelCode);
+
 }  // namespace catalogue

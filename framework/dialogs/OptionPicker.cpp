@@ -27,8 +27,8 @@
 QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& sizeCode)
 {
     QVector<OptionCatalogueRow> rows;
-    // The series column is the program's name, from the profile, never from data.
-    const QString column = dm.Profile().program;
+    // The series column comes from the profile, never from data.
+    const QString column = dm.Profile().ProgramColumn();
     QSqlQuery q(dm.SharedDb());
     q.setForwardOnly(true);
     q.prepare(QString("SELECT NUM, ID, CODE, PRIX, NET, MONTE FROM listeoptions00 "

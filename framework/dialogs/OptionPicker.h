@@ -30,7 +30,7 @@ struct OptionCatalogueRow {
     bool net = false;
     int monte = 0;
 };
-// The rows whose series column (the profile's program) is filled and whose
+// The rows whose series column (the profile's program column) is filled and whose
 // TAILLE is `sizeCode` or empty, by CODE (then NUM).
 QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& sizeCode);
 

@@ -642,7 +642,7 @@ void TFrm_language::wwDBLookupComboRef1Change()
     grids_->usedKeys.clear();
     if (family.seriesColumn) {
         QSqlQuery q(DM1->SharedDb());
-        const QString column = DM1->Profile().program;
+        const QString column = DM1->Profile().ProgramColumn();
         if (q.exec(QString("SELECT \"%1\", \"%2\" FROM \"%3\"").arg(family.key, column, LanguageTable(page, 0))))
             while (q.next())
                 if (!q.value(1).toString().isEmpty())

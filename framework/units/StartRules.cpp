@@ -3,15 +3,37 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 
+#include <QRegularExpression>
+
+#include <limits>
+
 namespace units {
 
 // ---- Inlet values -----------------------------------------------------------
+
+namespace {
+
+// A whole number as the inlet checks read it. A run of digits too long for
+// an int (pasted, or typed on and on) is a number all the same: it stands
+// beyond every limit, on the side of its sign, so the check clamps it like
+// any other value out of range.
+std::optional<int> WholeNumber(const QString& text)
+{
+    if (const std::optional<int> v = num::TryStrToInt(text))
+        return v;
+    static const QRegularExpression digits("^-?[0-9]+$");
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    return text.startsWith('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
+
+}  // namespace
 
 InletCheck CheckFlow(const QString& text, int limit)
 {
     if (text.isEmpty())
         return {true, false, text};
-    const std::optional<int> v = num::TryStrToInt(text);
+    const std::optional<int> v = WholeNumber(text);
     if (!v)
         return {false, false, text};  // a pasted text that is no whole number
     if (*v > limit)
@@ -21,7 +43,7 @@ InletCheck CheckFlow(const QString& text, int limit)
 
 InletCheck CheckTemperature(const QString& text, int low, int high)
 {
-    const std::optional<int> v = num::TryStrToInt(text);
+    const std::optional<int> v = WholeNumber(text);
     if (!v)
         return {false, false, text};
     if (*v < low || *v > high)
@@ -31,7 +53,7 @@ InletCheck CheckTemperature(const QString& text, int low, int high)
 
 InletCheck CheckHumidity(const QString& text, const QString& reset)
 {
-    const std::optional<int> v = num::TryStrToInt(text);
+    const std::optional<int> v = WholeNumber(text);
     if (!v)
         return {false, false, text};
     if (*v < 0 || *v > 100)

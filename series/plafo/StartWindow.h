@@ -6,7 +6,7 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "framework/controls/Form.h"
+#include "framework/unitwindows/StartWindowBase.h"
 #include "framework/Records.h"
 #include "framework/units/StartRules.h"
 
@@ -20,17 +20,8 @@
 #include <vector>
 
 class QAbstractButton;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QMessageBox;
-class QPlainTextEdit;
 class QPushButton;
-class QWidget;
-
-namespace controls {
-class LookupCombo;
-}
 
 namespace plafo {
 
@@ -54,11 +45,9 @@ QString ModelPicture(const QString& modelKey);
 // model is not in the table.
 std::optional<units::FlowRange> ModelFlowRange(const QString& modelKey);
 
-// ---- Inlet edits ------------------------------------------------------------
-
 // ---- The window -------------------------------------------------------------
 
-class TFrm_Menu : public controls::Form {
+class TFrm_Menu : public unitwindows::StartWindowBase {
     Q_OBJECT
 
 public:
@@ -70,68 +59,28 @@ public:
     std::function<void(TFrm_Menu&)> OpenConfiguration;
     std::function<void(TFrm_Menu&)> OpenTranslationEditor;
 
-    void Langue();
-    void MAJMenu();
-    void ShowDealerInfo();
     void ShowGoodImage();
-    void RefreshUniteDebit();
-    // Translates a message box (captions by type, Cancel, Yes and No).
-    static void UpdateFdlg(int MyCaption, QMessageBox& MyDlg);
 
     // Handlers, public so that tests can play the user.
     void SpeedButton450MouseMove(QAbstractButton* button);
     void SpeedButton450Click(QAbstractButton* button);
-    void Panel1MouseMove();
-    void Menu1Click();
-    void Menu2Click();
-    void Menu3Click();
-    void Menu4Click();
-    void Menu5Click();
-    void Menu6Click();
-    void wwDBLookupCombo1Change();
-    void wwDBLookupCombo1BeforeDropDown();
 
     // The model button of a model key (nullptr when none sets it).
     QPushButton* ModelButtonFor(const QString& modelKey) const;
     // The picture file shown in Image1 (empty when none).
     const QString& ShownPicture() const { return shownPicture_; }
 
-    QWidget* Panel1;
-    std::array<QPushButton*, 6> Menus;  // Menu1 .. Menu6
-    QLabel* Label1;
-    controls::LookupCombo* wwDBLookupCombo1;
-    QLabel* Image4;
     QLabel* Image1;
     std::vector<QPushButton*> SpeedButtons;  // in the order of ModelButtons()
-    QLabel* LabelRend1;
-    QLabel* LabelRend2;
-    QLabel* Labeldiffdebits;
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    QGroupBox* GroupBox3;
-    QGroupBox* GroupBox4;
-    QLineEdit *Edit1, *Edit1LS, *Edit2, *Edit3, *Edit4, *Edit4LS, *Edit5, *Edit6;
-    QLineEdit *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12;
-    QLabel *Label5, *Label11;
-    QPlainTextEdit* Memo1;
 
 protected:
-    void FormShow() override;
-    void FormActivate() override;
+    void TranslateModels() override;
+    void RunTranslationEditor() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
-    void BuildGroups();
     void LayOutModelButtons();
-    void ShowResults(bool visible);
-    // Flow handlers of both units; `ls` is the l/s edit of the pair.
-    void FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char* valueName);
-    void TemperatureChange(QLineEdit* edit, int low, int high, const char* valueName);
-    void HumidityChange(QLineEdit* edit, const char* reset, const char* valueName);
-    void StoreInitialValue(const char* valueName, const QString& text);
-    // controls::Guard on this window.
-    void Guard(const std::function<void()>& handler);
 
     QString shownPicture_;
 };

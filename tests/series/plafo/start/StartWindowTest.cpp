@@ -214,6 +214,71 @@ TEST_F(StartWindow, FlowsInLitresPerSecond)
     EXPECT_EQ(w->Label5->text(), kM3h);
 }
 
+TEST_F(StartWindow, APastedTextGoesThroughTheChecksOfTyping)
+{
+    MessageRecorder messages;
+    struct Case {
+        QLineEdit* edit;
+        QString pasted, message, shown, valueName, stored;
+    };
+    const QString notANumber = "This value is not a number: '%1'";
+    const QString tempMsg = QString::fromUtf8("Temperature out of range [%1°C..%2°C]");
+    const Case cases[] = {
+        // No flow is negative: refused, the edit keeps the flow it had.
+        {w->Edit1, "-500", notANumber.arg("-500"), "1000", "debitpulsion", "1000"},
+        {w->Edit4, "12a", notANumber.arg("12a"), "1000", "debitextraction", "1000"},
+        // A number too long for any limit is above it, as if typed on and on.
+        {w->Edit1, "12345678901234567890", QString::fromUtf8("The air flow cannot exceed 1050 m³/h"), "1050",
+         "debitpulsion", "1050"},
+        {w->Edit2, "-99999999999999999999", tempMsg.arg(-20).arg(50), "-20", "Temppulsion", "-20"},
+        {w->Edit3, "9O", notANumber.arg("9O"), "90", "HRpulsion", "90"},
+    };
+    for (const Case& c : cases) {
+        messages.Clear();
+        c.edit->setText(c.pasted);
+        EXPECT_EQ(messages.Texts(), QStringList{c.message}) << c.pasted.toStdString();
+        EXPECT_EQ(c.edit->text(), c.shown) << c.pasted.toStdString();
+        EXPECT_EQ(Initial(c.valueName), c.stored) << c.pasted.toStdString();
+    }
+
+    // What was refused does not come back at the next start.
+    w.reset();
+    TFrm_Menu again;
+    again.show();
+    EXPECT_EQ(again.Edit1->text(), "1050");
+    EXPECT_EQ(again.Edit4->text(), "1000");
+}
+
+TEST_F(StartWindow, ChangingAnInputHidesTheResultsUntilTheNextRating)
+{
+    MessageRecorder messages;
+    SetFlows("400", "400");
+    Hover("450 YK R");
+    ASSERT_TRUE(ResultsShown());
+    w->Edit1->setText("1051");  // the outlet of 400 m³/h must not stand beside 1050
+    EXPECT_FALSE(ResultsShown());
+    SetFlows("1000", "1000");
+    struct Change {
+        QLineEdit* edit;
+        QString text;
+    };
+    for (const Change& c : {Change{w->Edit2, "-5"}, Change{w->Edit3, "80"}, Change{w->Edit4, "990"},
+                            Change{w->Edit5, "21"}, Change{w->Edit6, "45"}}) {
+        const QString before = c.edit->text();
+        Hover("1000 YK R");
+        ASSERT_TRUE(ResultsShown()) << c.edit->objectName().toStdString();
+        c.edit->setText(c.text);
+        EXPECT_FALSE(ResultsShown()) << c.edit->objectName().toStdString();
+        c.edit->setText(before);
+    }
+    // The out-of-range note of another input goes as well.
+    SetFlows("1000", "1000");
+    Hover("450 YK R");
+    ASSERT_FALSE(w->Labeldiffdebits->isHidden());
+    w->Edit1->setText("400");
+    EXPECT_TRUE(w->Labeldiffdebits->isHidden());
+}
+
 TEST_F(StartWindow, TheFlowUnitDialogSwitchesTheEditsOnlyWhenTheUnitChanged)
 {
     {

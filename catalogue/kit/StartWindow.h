@@ -1,0 +1,130 @@
+// The start window of a catalogue program: the shared start window (menu,
+// inlet edits, dealer box, language) and the flow-range chart through
+// which the user chooses a model. One bar per model of the profile's chart
+// list runs from the smallest to the largest flow of the model's
+// supply-side fans, with a red mark at the recommended maximum; the axis
+// rows above and below read out the flow under the pointer in both units;
+// a click on a bar opens the configuration window of that model.
+#pragma once
+
+#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/CatalogueState.h"
+#include "catalogue/kit/FlowRangeChart.h"
+#include "framework/unitwindows/StartWindowBase.h"
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace catalogue {
+
+class TFrm_Menu : public unitwindows::StartWindowBase {
+    Q_OBJECT
+
+public:
+    explicit TFrm_Menu(QWidget* owner = nullptr);
+    ~TFrm_Menu() override;
+
+    // The configuration window of the current model, shown modally by the
+    // program (the start window hides meanwhile). Without it a click on a
+    // bar only chooses the model.
+    std::function<void(TFrm_Menu&)> OpenConfiguration;
+
+    CatalogueState& State() { return state_; }
+
+    // ---- The chart ----
+    void ShowPanelModel();
+    float GetModelFlowLimit(FlowLimit kind, const QString& model) const;
+    void AssignPanelModelEvents(QWidget* container);
+    void PanelModelOnMouseMove(QWidget* sender, int x);
+    void PanelModelOnMouseEnter(QWidget* sender);
+    void PanelModelOnMouseLeave(QWidget* sender);
+    void PanelModelOnClick(QWidget* sender);
+    // Completes the row-by-row unroll of the chart at once.
+    void FinishUnroll();
+    bool Unrolling() const;
+
+    // ---- Model buttons (hidden: the chart is the model choice) ----
+    void SpeedButton05MouseEnter(QPushButton* button);
+    void SpeedButton05MouseMove(QPushButton* button);
+    void SpeedButton05Click(QPushButton* button);
+
+    void Menu7Click() {}
+    void misejour1Click() { RunTranslationEditor(); }
+    float CalculSFPv() const { return 0; }
+    // The translated "Yes" (value 1) or "No".
+    static QString BoolToTranslatedStr(int value);
+
+    // The chart row of a model (nullptr for a model outside the chart).
+    QWidget* RowOf(const QString& model) const;
+    ModelFlows FlowsOf(const QString& model) const;
+    const FlowScale& Scale() const { return scale_; }
+
+    QFrame* PanelModel;
+    QLabel *PanelM0tL, *PanelM0tC, *PanelM0tR;
+    QLabel *PanelM99tL, *PanelM99tC, *PanelM99tR;
+    QFrame* Shape99b;
+    QLabel* Label99b;
+    std::vector<QPushButton*> SpeedButtons;  // in the order of the chart models
+    QPushButton* Menu7;
+    QLabel *LabelSFPv, *LabelLot6Compliance, *LabelWarningAF;
+
+    // Colours of the chart: bars, a bar under the pointer, markers.
+    static const QColor kBarColour, kHighlightColour, kMarkerColour;
+
+protected:
+    QString WindowCaption() const override;
+    void TranslateModels() override;
+    void FlowUnitChanged() override { ShowPanelModel(); }
+    QList<QWidget*> ResultWidgets() const override;
+    void RunTranslationEditor() override;
+    void LanguageChanged(int languageId) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Row {
+        QString model;
+        QWidget* row = nullptr;
+        QWidget* strip = nullptr;
+        QLabel* left = nullptr;
+        QLabel* bar = nullptr;
+        QLabel* right = nullptr;
+        QFrame* marker = nullptr;
+        QWidget* gap = nullptr;
+        ModelFlows flows;
+        RowLayout layout;
+    };
+    enum Binding { OnClick = 1, OnLeave = 2, OnMove = 4, OnEnter = 8 };
+
+    void FormCreate();
+    void BuildChart();
+    QLabel* AxisRow(const QString& name, int height, QLabel** left, QLabel** right);
+    void StackRows();
+    void UnrollStep();
+    const Row* RowFor(const QObject* widget) const;
+    void RestoreUnitCaptions();
+    void ShowReading(float m3h);
+    void Paint(QWidget* widget, const QColor& colour);
+
+    CatalogueState state_;
+    SupplyFanLimits limits_;
+    FlowScale scale_{300, 0};
+    std::vector<Row> rows_;
+    QWidget* PanelM0 = nullptr;
+    QWidget* PanelM99 = nullptr;
+    std::vector<QWidget*> unrollRows_;  // every child row, hidden ones included
+    size_t unrolled_ = 0;
+    QTimer* unrollTimer_ = nullptr;
+    QHash<const QObject*, int> bindings_;
+};
+
+}  // namespace catalogue

@@ -1,0 +1,131 @@
+// What the start windows of the unit programs share: the menu row with its
+// settings dialogs, the language picker, the dealer box, the intro picture,
+// the six inlet edits of the project's two air streams (range-checked and
+// stored as typed, in m³/h or l/s) and the result widgets of a rated model.
+//
+// Each program's start window derives from it and adds its model area (the
+// Plafo model buttons, a catalogue's flow-range chart); the hooks below are
+// what the programs do differently.
+#pragma once
+
+#include <QAbstractButton>  // Form.h keeps QPointers to buttons
+
+#include "framework/controls/Form.h"
+#include "framework/controls/KeyFilter.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <map>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace controls {
+class LookupCombo;
+}
+
+namespace unitwindows {
+
+class StartWindowBase : public controls::Form {
+    Q_OBJECT
+
+public:
+    explicit StartWindowBase(QWidget* owner = nullptr);
+
+    // Re-reads the language and translates every caption of the window.
+    void Langue();
+    void MAJMenu();
+    void ShowDealerInfo();
+    // Switches the flow edits and their unit captions to the data module's
+    // flow unit when it differs from the one shown.
+    void RefreshUniteDebit();
+    // The flow-unit dialog; then RefreshUniteDebit and FlowUnitChanged.
+    void Menu5Click();
+    // Translates a message box (captions by type, Cancel, Yes and No).
+    static void UpdateFdlg(int MyCaption, QMessageBox& MyDlg);
+
+    // Handlers, public so that tests can play the user.
+    void Panel1MouseMove();
+    // The menu row: company, translations (the window hides meanwhile),
+    // currency, about, mark-up; Menu5 (flow unit) stands with the flow unit.
+    void Menu1Click();
+    void Menu2Click();
+    void Menu3Click();
+    void Menu4Click();
+    void Menu6Click();
+    void wwDBLookupCombo1Change();
+    void wwDBLookupCombo1BeforeDropDown();
+
+    QWidget* Panel1;
+    std::array<QPushButton*, 6> Menus;  // Menu1 .. Menu6
+    QLabel* Label1;
+    controls::LookupCombo* wwDBLookupCombo1;
+    QLabel* Image4;
+    QLabel* LabelRend1;
+    QLabel* LabelRend2;
+    QLabel* Labeldiffdebits;
+    QGroupBox* GroupBox1;  // outdoor air inlet
+    QGroupBox* GroupBox2;  // extract air inlet
+    QGroupBox* GroupBox3;  // supply air outlet (a rated model's results)
+    QGroupBox* GroupBox4;  // exhaust air outlet
+    QLineEdit *Edit1, *Edit1LS, *Edit2, *Edit3, *Edit4, *Edit4LS, *Edit5, *Edit6;
+    QLineEdit *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12;
+    QLabel *Label5, *Label11;
+    QPlainTextEdit* Memo1;
+
+protected:
+    // ---- What the programs do differently ----
+    // The window title before the development-run suffix.
+    virtual QString WindowCaption() const;
+    // Translates the model area (called by Langue before the menu layout).
+    virtual void TranslateModels() {}
+    // After the flow-unit dialog has switched the edits.
+    virtual void FlowUnitChanged() {}
+    // The widgets that show a rated model's results; hidden when the pointer
+    // leaves the models and whenever an inlet value changes.
+    virtual QList<QWidget*> ResultWidgets() const;
+    // The translation editor behind Menu2 (the start window hides meanwhile).
+    virtual void RunTranslationEditor() {}
+    // The user picked a language in the start window (before the window is
+    // translated again).
+    virtual void LanguageChanged(int languageId) {}
+
+    void FormShow() override;
+    void FormActivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void ShowResults(bool visible);
+    // Results and the note beside them go: they no longer match the inputs.
+    void HideResults();
+    // controls::Guard on this window.
+    void Guard(const std::function<void()>& handler);
+
+private:
+    void BuildGroups();
+    void FormCreate();
+    // Connects an inlet edit that takes the `typed` characters from the
+    // keyboard: a text (pasted) with characters outside `pasted` is refused
+    // with a message and the edit keeps its last text; the others go to
+    // `handler`, which checks them as typed ones. Either way the shown
+    // results go: they no longer match the inputs.
+    void OnInletChange(QLineEdit* edit, controls::Allowed typed, controls::Allowed pasted,
+                       std::function<void()> handler);
+    // Flow handlers of both units; `ls` is the l/s edit of the pair.
+    void FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char* valueName);
+    void TemperatureChange(QLineEdit* edit, int low, int high, const char* valueName);
+    void HumidityChange(QLineEdit* edit, const char* reset, const char* valueName);
+    void StoreInitialValue(const char* valueName, const QString& text);
+
+    // The last text of each inlet edit that passed its character rule.
+    std::map<QLineEdit*, QString> lastTexts_;
+};
+
+}  // namespace unitwindows

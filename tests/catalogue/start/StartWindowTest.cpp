@@ -1,0 +1,274 @@
+// The catalogue start window of the rotary catalogue program on the built
+// data set: the flow-range chart (rows, spacers, markers, read-outs in both
+// flow units, the rebuild after the flow-unit dialog), an empty chart, and
+// the road from a bar to the configuration frame and its option picker.
+#include "catalogue/kit/StartWindow.h"
+#include "catalogue/rotary/MainWindow.h"
+#include "framework/controls/Controls.h"
+#include "framework/dialogs/OptionPicker.h"
+#include "framework/dialogs/SettingsDialogs.h"
+#include "programs/OrvexWTcata/Profile.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using catalogue::TFrm_Menu;
+using controls::MessageRecorder;
+
+namespace {
+
+const QString kM3h = QString::fromUtf8("m³/h");
+
+class CatalogueStart : public ::testing::Test {
+protected:
+    explicit CatalogueStart(const std::function<void(ProgramTree&)>& beforeStart = {})
+        : tree(profiles::OrvexWTcata(), true, beforeStart), w(std::make_unique<TFrm_Menu>())
+    {
+        w->show();
+        w->FinishUnroll();
+    }
+    template <class T = QLabel>
+    T* Find(const QString& name) const
+    {
+        T* found = w->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void ChooseFlowUnit(int item)
+    {
+        controls::ScopedModalHandler user([item](controls::Form& f) {
+            static_cast<TFrm_Unit&>(f).wwRadioGroup1->SetItemIndex(item);
+            return int(controls::mrOk);
+        });
+        w->Menu5Click();
+        w->FinishUnroll();
+    }
+    QStringList Axes() const
+    {
+        return {w->PanelM0tL->text(), w->PanelM0tC->text(), w->PanelM0tR->text(),
+                w->PanelM99tL->text(), w->PanelM99tC->text(), w->PanelM99tR->text()};
+    }
+
+    ProgramTree tree;
+    std::unique_ptr<TFrm_Menu> w;
+};
+
+}  // namespace
+
+TEST_F(CatalogueStart, TheChartShowsTheVisibleModelsScaledToTheLargestFan)
+{
+    EXPECT_EQ(w->windowTitle(), "Orvex WT Catalog (PROGRAMMATION)");
+    // Largest supply fan of the series: 26000 m³/h; the scale ends 5 % further.
+    EXPECT_EQ(Axes(), (QStringList{" 0", kM3h, "26000 ", " 0", "l/s", "7222 "}));
+
+    struct Case {
+        QString row;
+        bool shown;
+        int y, left, bar, right, marker;
+    };
+    // Visible rows stand one under the other; hidden rows take no place.
+    const Case cases[] = {
+        {"05", false, -1, 5, 0, 0, 0},    {"08", true, 30, 8, 21, 271, 16},
+        {"10", false, -1, 0, 0, 0, 0},    {"13", true, 60, 18, 41, 241, 33},
+        {"24", false, -1, 0, 0, 0, 0},    {"26", true, 180, 119, 167, 14, 124},
+    };
+    for (const Case& c : cases) {
+        QWidget* row = Find<QWidget>("PanelM" + c.row);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(!row->isHidden(), c.shown) << c.row.toStdString();
+        if (!c.shown)
+            continue;
+        EXPECT_EQ(row->y(), c.y) << c.row.toStdString();
+        EXPECT_EQ(Find("PanelM" + c.row + "tL")->width(), c.left) << c.row.toStdString();
+        EXPECT_EQ(Find("PanelM" + c.row + "tC")->width(), c.bar) << c.row.toStdString();
+        EXPECT_EQ(Find("PanelM" + c.row + "tR")->width(), c.right) << c.row.toStdString();
+        auto* marker = Find<QFrame>("ShapeM" + c.row + "tc");
+        EXPECT_EQ(marker->geometry(), QRect(c.marker, 4, 1, 17)) << c.row.toStdString();
+        EXPECT_FALSE(marker->isHidden());
+    }
+    EXPECT_EQ(Find("PanelM05tC")->text(), "05 supp");
+    EXPECT_EQ(Find("PanelM08tC")->text(), "08");
+    EXPECT_EQ(Find<QWidget>("PanelM99")->y(), 210);
+    // The unroll grows the chart by every row, hidden ones included.
+    EXPECT_EQ(w->PanelModel->height(), 30 + 11 * 30 + 50);
+    EXPECT_FALSE(w->Label99b->isHidden());
+    EXPECT_EQ(w->Label99b->text(), "Recommended maximum air flow");
+    EXPECT_EQ(w->State().modelCode, "OVWT26");  // the last row built
+    for (QPushButton* b : w->SpeedButtons)
+        EXPECT_TRUE(b->isHidden());
+    for (QWidget* result : {static_cast<QWidget*>(w->GroupBox3), static_cast<QWidget*>(w->LabelRend1),
+                            static_cast<QWidget*>(w->LabelSFPv)})
+        EXPECT_TRUE(result->isHidden());
+}
+
+TEST_F(CatalogueStart, TheUnrollGrowsTheChartRowByRowWithoutHoldingTheWindow)
+{
+    ChooseFlowUnit(0);  // a rebuild starts the unroll again
+    w->ShowPanelModel();
+    EXPECT_TRUE(w->Unrolling());
+    EXPECT_EQ(w->PanelModel->height(), 0);
+    w->FinishUnroll();
+    EXPECT_FALSE(w->Unrolling());
+    EXPECT_EQ(w->PanelModel->height(), 410);
+}
+
+TEST_F(CatalogueStart, HoverReadsOutTheFlowInBothUnits)
+{
+    QLabel* bar = Find("PanelM26tC");
+    QLabel* left = Find("PanelM26tL");
+    struct Case {
+        int x;
+        QString top, bottom;
+    };
+    // Left spacer 119 pixels at 300 / 27300 pixels per m³/h.
+    const Case cases[] = {
+        {0, "10800 " + kM3h, "3000 l/s"},  // the first two pixels: the minimum
+        {1, "10800 " + kM3h, "3000 l/s"},
+        {100, "19929 " + kM3h, "5536 l/s"},  // (100 + 119) × 91
+        {165, "25844 " + kM3h, "7179 l/s"},  // the bar is 167 pixels wide
+        {166, "26000 " + kM3h, "7222 l/s"},  // its last pixel on: the maximum
+        {400, "26000 " + kM3h, "7222 l/s"},
+    };
+    for (const Case& c : cases) {
+        w->PanelModelOnMouseMove(bar, c.x);
+        EXPECT_EQ(w->PanelM0tC->text(), c.top) << c.x;
+        EXPECT_EQ(w->PanelM99tC->text(), c.bottom) << c.x;
+    }
+    EXPECT_EQ(bar->toolTip(), "10800 - 26000  " + kM3h);
+
+    w->PanelModelOnMouseMove(Find<QFrame>("ShapeM08tc"), 0);
+    EXPECT_EQ(w->PanelM0tC->text(), "2200 " + kM3h);
+    EXPECT_EQ(w->PanelM99tC->text(), "611 l/s");
+
+    w->PanelModelOnMouseMove(left, 3);  // a spacer chooses its model and shows the hint
+    EXPECT_EQ(w->State().modelCode, "OVWT26");
+    w->PanelModelOnMouseMove(Find("PanelM08tR"), 3);
+    EXPECT_EQ(w->State().modelCode, "OVWT08");
+
+    w->PanelModelOnMouseEnter(bar);
+    EXPECT_EQ(bar->property("paintColour").value<QColor>(), TFrm_Menu::kHighlightColour);
+    w->PanelModelOnMouseLeave(bar);
+    EXPECT_EQ(bar->property("paintColour").value<QColor>(), TFrm_Menu::kBarColour);
+    EXPECT_EQ(w->PanelM0tC->text(), kM3h);  // the unit captions again
+    EXPECT_EQ(w->PanelM99tC->text(), "l/s");
+
+    ChooseFlowUnit(1);  // l/s on top
+    w->PanelModelOnMouseMove(bar, 100);
+    EXPECT_EQ(w->PanelM0tC->text(), "5536 l/s");
+    EXPECT_EQ(w->PanelM99tC->text(), "19929 " + kM3h);
+    w->PanelModelOnMouseMove(Find("PanelM08tC"), 5);
+    EXPECT_EQ(Find("PanelM08tC")->toolTip(), "194 - 722  l/s");
+}
+
+TEST_F(CatalogueStart, TheFlowUnitDialogRebuildsTheAxes)
+{
+    ChooseFlowUnit(1);
+    EXPECT_EQ(Axes(), (QStringList{" 0", "l/s", "7222 ", " 0", kM3h, "26000 "}));
+    EXPECT_EQ(w->Label5->text(), "l/s");  // the inlet edits follow too
+    EXPECT_FALSE(w->Edit1LS->isHidden());
+    ChooseFlowUnit(0);
+    EXPECT_EQ(Axes(), (QStringList{" 0", kM3h, "26000 ", " 0", "l/s", "7222 "}));
+}
+
+TEST_F(CatalogueStart, AClickOnARowOpensItsModelWhileTheStartWindowHides)
+{
+    QString opened, caption;
+    bool hidden = false;
+    w->OpenConfiguration = [&](TFrm_Menu& menu) {
+        hidden = menu.isHidden();
+        rotary::TFrm_Main frame(*DM1, menu.State(), &menu);
+        controls::ScopedModalHandler user([&](controls::Form& f) {
+            opened = menu.State().modelCode;
+            caption = static_cast<rotary::TFrm_Main&>(f).LabelModel->text();
+            return int(controls::mrCancel);
+        });
+        frame.ShowModal();
+    };
+    w->PanelModelOnMouseMove(Find("PanelM08tC"), 5);
+    w->PanelModelOnClick(Find<QWidget>("PanelM13b"));  // the gap under the 13 row
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(opened, "OVWT13");
+    EXPECT_EQ(caption, "Orvex WT 13");
+    EXPECT_TRUE(w->isVisible());
+
+    // Back from the window no bar stays highlighted and the axes show their units.
+    QLabel* bar = Find("PanelM20tC");
+    w->PanelModelOnMouseEnter(bar);
+    w->PanelModelOnMouseMove(bar, 10);
+    w->PanelModelOnClick(bar);
+    EXPECT_EQ(opened, "OVWT20");
+    EXPECT_EQ(bar->property("paintColour").value<QColor>(), TFrm_Menu::kBarColour);
+    EXPECT_EQ(w->PanelM0tC->text(), kM3h);
+}
+
+TEST_F(CatalogueStart, ThePickerOfTheFrameListsTheModelsOptionsAndCarriesTheChoiceBack)
+{
+    w->State().modelCode = "OVWT08";
+    rotary::TFrm_Main frame(*DM1, w->State(), w.get());
+    QStringList ids, prices;
+    controls::ScopedModalHandler user([&](controls::Form& f) {
+        auto& picker = dynamic_cast<TFrm_Options&>(f);
+        for (const OptionRow& r : picker.Rows()) {
+            ids << r.id;
+            prices << r.prixdev;
+        }
+        picker.SetQuantity(static_cast<int>(ids.indexOf("372202")), "2");
+        return int(controls::mrOk);
+    });
+    frame.BitBtnWithColor2Click();
+    // The options of every size and those of size 8, none of another size.
+    EXPECT_TRUE(ids.contains("372195"));
+    EXPECT_TRUE(ids.contains("372202"));
+    EXPECT_FALSE(ids.contains("372203"));
+    EXPECT_EQ(prices[ids.indexOf("372195")], "265,00");
+    EXPECT_TRUE(w->State().OptionsPicked());
+    bool carried = false;
+    for (const MyAccessories& a : DM1->Accessoires1)
+        if (a.id == "372202") {
+            carried = true;
+            EXPECT_EQ(a.quantite, "2");
+        }
+    EXPECT_TRUE(carried);
+    EXPECT_EQ(DM1->Accessoires1.size(), ids.size());
+}
+
+namespace {
+
+// A series table without a supply-side fan: no overall maximum.
+class EmptyChart : public CatalogueStart {
+protected:
+    EmptyChart()
+        : CatalogueStart([](ProgramTree& t) {
+              QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "emptychart");
+              db.setDatabaseName(t.programFolder + "Datas/DatasOrvexWTcata.sqlite");
+              ASSERT_TRUE(db.open());
+              ASSERT_TRUE(QSqlQuery(db).exec("DELETE FROM HR"));
+              db.close();
+              db = QSqlDatabase();
+              QSqlDatabase::removeDatabase("emptychart");
+          })
+    {
+    }
+};
+
+}  // namespace
+
+TEST_F(EmptyChart, ShowsEmptyBarsAndReadsOutNothingWrong)
+{
+    EXPECT_EQ(Axes(), (QStringList{" 0", kM3h, "0 ", " 0", "l/s", "0 "}));
+    EXPECT_EQ(Find("PanelM08tC")->width(), 0);
+    EXPECT_EQ(Find("PanelM08tR")->width(), 300);
+    w->PanelModelOnMouseMove(Find("PanelM08tC"), 0);
+    w->PanelModelOnMouseMove(Find("PanelM08tR"), 150);
+    EXPECT_EQ(w->PanelM0tC->text(), "0 " + kM3h);
+    EXPECT_EQ(Find("PanelM08tR")->toolTip(), "0 - 0  " + kM3h);
+}
