@@ -25,10 +25,10 @@ OptionPickerSetup OptionSetup(const QString& modelCode, bool coilKitInBase)
 {
     OptionPickerSetup setup;
     setup.sizeCode = SizeText(modelCode);
-    setup.preselected = {kCommissioningOption, kCoilKitOption};
-    setup.preselectedInBase = {kCommissioningOption};
+    setup.preselected = {kRoomControlOption, kCommissioningOption};
+    setup.preselectedInBase = {kRoomControlOption};
     if (coilKitInBase)
-        setup.preselectedInBase << kCoilKitOption;
+        setup.preselectedInBase << kCommissioningOption;
     setup.priceOnRequest = true;
     return setup;
 }

@@ -1,7 +1,8 @@
 // The option picker as the catalogue programs set it up: the model's size
-// text, the two fixed rules (the commissioning article is always part of
-// the base unit; the coil-connection kit joins it when a coil heats or
-// condenses) and prices on request for options without a list price.
+// text, the two fixed rows (the room control unit is always proposed as
+// part of the base unit; commissioning is proposed too, and joins the base
+// unit when a coil heats or condenses) and prices on request for options
+// without a list price.
 #pragma once
 
 #include "framework/dialogs/OptionPicker.h"
@@ -13,9 +14,9 @@
 
 namespace catalogue {
 
-// Option ids of the two fixed rules.
-inline const QString kCommissioningOption = QStringLiteral("372194");
-inline const QString kCoilKitOption = QStringLiteral("370005");
+// Option ids of the two fixed rows.
+inline const QString kRoomControlOption = QStringLiteral("372194");
+inline const QString kCommissioningOption = QStringLiteral("370005");
 
 // The size text of a model code: the whole number at its end, without
 // leading zeros ("OVWT05" "5", "OVWT26" "26", "OVWTu 08" "8"); empty when

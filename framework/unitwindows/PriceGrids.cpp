@@ -17,8 +17,12 @@ void DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QR
         return;
     painter.setFont(QFont("Tahoma", 8, QFont::Bold));
     painter.setPen(row == grid->RowCount() - 1 ? QColor(255, 0, 0) : QColor(102, 102, 102));
-    const QString text = grid->Cells(col, row) + " ";
     const QRect inner = rect.adjusted(1, 0, -1, 0);
+    // A label longer than its column ends with an ellipsis rather than a
+    // cut letter; the whole label shows as the row's hint.
+    QString text = grid->Cells(col, row) + " ";
+    if (col == 1)
+        text = painter.fontMetrics().elidedText(text, Qt::ElideRight, inner.width());
     painter.drawText(inner, Qt::AlignVCenter | (col == 2 ? Qt::AlignRight : Qt::AlignLeft), text);
 }
 

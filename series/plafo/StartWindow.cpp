@@ -1,5 +1,7 @@
 #include "plafo/StartWindow.h"
 
+#include "plafo/MainWindow.h"
+
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
@@ -177,9 +179,17 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
     }
 }
 
-void TFrm_Menu::SpeedButton450Click(QAbstractButton*)
+void TFrm_Menu::SpeedButton450Click(QAbstractButton* button)
 {
-    if (LabelRend1->isHidden() || !OpenConfiguration)
+    if (LabelRend1->isHidden()) {
+        // No rating for this model: when its data cannot be read the user
+        // is told which table is at fault; flows out of the model's range
+        // are already shown beside the buttons.
+        if (button)
+            ModelDataLoads(*DM1, this, button->property("modelKey").toString());
+        return;
+    }
+    if (!OpenConfiguration)
         return;
     hide();
     try {

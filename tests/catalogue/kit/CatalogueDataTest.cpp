@@ -125,8 +125,8 @@ TEST(CatalogueOptions, SizeTextAndFixedRules)
     const OptionPickerSetup heats = OptionSetup("OVWT13", true);
     EXPECT_EQ(heats.sizeCode, "13");
     EXPECT_TRUE(heats.priceOnRequest);
-    EXPECT_TRUE(heats.preselected.contains(kCoilKitOption));
-    EXPECT_TRUE(heats.preselectedInBase.contains(kCoilKitOption));
+    EXPECT_TRUE(heats.preselected.contains(kCommissioningOption));
     EXPECT_TRUE(heats.preselectedInBase.contains(kCommissioningOption));
-    EXPECT_FALSE(OptionSetup("OVWT13", false).preselectedInBase.contains(kCoilKitOption));
+    EXPECT_TRUE(heats.preselectedInBase.contains(kRoomControlOption));
+    EXPECT_FALSE(OptionSetup("OVWT13", false).preselectedInBase.contains(kCommissioningOption));
 }

@@ -9,6 +9,7 @@
 #include "framework/dialogs/SettingsDialogs.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -386,6 +387,24 @@ TEST_F(StartWindow, UnbalancedFlowsShowTheMessageAndTheClickDoesNothing)
     EXPECT_EQ(w->Labeldiffdebits->text(), "The air flows are too unbalanced for this heat exchanger.");
     w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
     EXPECT_EQ(opened, 0);
+}
+
+// A model whose data cannot be read has no rating: its click says which
+// table is at fault instead of doing nothing.
+TEST_F(StartWindow, TheClickOnAModelWithBrokenDataSaysWhatIsWrong)
+{
+    int opened = 0;
+    w->OpenConfiguration = [&opened](TFrm_Menu&) { ++opened; };
+    QSqlQuery q(DM1->SeriesDb());
+    ASSERT_TRUE(q.exec("DROP TABLE HR"));
+    MessageRecorder messages;
+    Hover("1000 YK R");
+    EXPECT_FALSE(ResultsShown());
+    const qsizetype before = messages.Texts().size();
+    w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(messages.Texts().size(), before + 1);
+    EXPECT_TRUE(messages.Texts().back().startsWith(DM1->Txt("txt1356"))) << messages.Texts().back().toStdString();
 }
 
 TEST_F(StartWindow, AnEditWithoutANumberHidesTheResultsWithoutAMessage)
