@@ -1,0 +1,49 @@
+// Rating one duty point over 1,000 fan units (goal: 5 ms on one core).
+#include "fanunits/Selection.h"
+#include "tests/fanunits/FanFixture.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 1,000 units over 50 fan sizes; most of them reach the duty point.
+fanunits::FanData ThousandUnits()
+{
+    std::vector<fanunits::FanRow> fans;
+    for (int i = 0; i < 50; ++i)
+        fans.push_back(fanfixture::Fan(QString("F%1").arg(i),
+                                       {.p0 = 400.0 + 10 * i, .qmax = 1200.0 + 20 * i, .w0 = 80.0 + i}));
+    fanunits::FanData data = fanfixture::Data(fans);
+    data.series.clear();
+    for (int u = 0; u < 1000; ++u)
+        data.series.push_back(fanfixture::Unit(QString("U%1").arg(u, 4, 10, QChar('0')), QString("F%1").arg(u % 50)));
+    return data;
+}
+
+void BM_SelectEC1000(benchmark::State& state)
+{
+    const fanunits::FanData data = ThousandUnits();
+    fanunits::EcRequest request;
+    request.duty = {"800", "200"};
+    request.typeVentilo = "ZOV3";
+    const fanunits::RatingRules rules = fanunits::RatingRules::Kvadra();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fanunits::SelectEC(data, request, rules));
+}
+BENCHMARK(BM_SelectEC1000)->Unit(benchmark::kMillisecond);
+
+void BM_SelectAC1000(benchmark::State& state)
+{
+    const fanunits::FanData data = ThousandUnits();
+    fanunits::AcRequest request;
+    request.duty = {"800", "200"};
+    request.typeVentilo = "ZOV3";
+    const fanunits::RatingRules rules = fanunits::RatingRules::Kvadra();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fanunits::SelectAC(data, request, rules));
+}
+BENCHMARK(BM_SelectAC1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
