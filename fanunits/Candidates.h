@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace fanunits {
@@ -29,6 +30,17 @@ inline constexpr int kTablePoints = 15;   // tabulated points of a fan curve
 enum FanDataRow { kFlowRow = 0, kPressureRow = 1, kSpeedRow = 2, kPowerRow = 3, kCurrentRow = 4 };
 using TFandata = std::array<std::array<QString, kTablePoints>, 5>;
 
+// A candidate's view of its fan's texts, shared with the fan row (every
+// rating would otherwise copy 75 texts per candidate). Reads like TFandata.
+struct FanTexts {
+    std::shared_ptr<const TFandata> table;
+    const std::array<QString, kTablePoints>& operator[](int row) const
+    {
+        static const std::array<QString, kTablePoints> none;
+        return table ? (*table)[row] : none;
+    }
+};
+
 // Raw points of a curve (the first `count` rows) and the curve resampled to
 // 50 evenly spaced flows. A curve of fewer than two points is not fitted:
 // its resampled points stay zero and `count` says how many were usable.
@@ -42,7 +54,7 @@ struct CurvePair {
 // `JXFid` is filled by the Femo program only.
 struct TECM_fans {
     QString kvadra, taille, codeid, id, nom, moteur, test;
-    TFandata donnees;
+    FanTexts donnees;
     QString m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, padyn, padispo;
     QString watt_A, watt_B, watt_C, cosphi, amp, rpmA, rpmB, rpmC;
     QString NstatMot_A, NstatMot_B, NstatMot_C, NstatFan, NTotFan;
@@ -60,7 +72,7 @@ struct TECM_fans {
 // unit without a working point.
 struct VAZ_fans {
     QString kvadra, taille, codeid, id, nom, test;
-    TFandata donnees;
+    FanTexts donnees;
     QString m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
     QString watt_B, cosphi, amp_B, tension, frequence, rpmA, rpmB, rpmC;
     QString sect_h, sect_l, ad, blades;

@@ -138,6 +138,7 @@ FanData LoadFanData(const QSqlDatabase& shared, const QSqlDatabase& series, cons
         }
         data.cosphi = t;
     }
+    PrepareFanData(data);
     return data;
 }
 

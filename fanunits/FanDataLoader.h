@@ -28,7 +28,8 @@ struct SeriesLayout {
 enum class FanKind { EC, AC };
 
 // Problems (a table that cannot be read) are added to `problems` as
-// English texts for the log; what could be read is returned.
+// English texts for the log; what could be read is returned, prepared for
+// the ratings (PrepareFanData).
 FanData LoadFanData(const QSqlDatabase& shared, const QSqlDatabase& series, const SeriesLayout& layout, FanKind kind,
                     QStringList& problems);
 

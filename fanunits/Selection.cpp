@@ -12,6 +12,11 @@ namespace {
 
 // Texts the rating wrote itself, or columns of the data set, read back as
 // numbers; an empty text is 0.
+// The texts every record holds many times over, built once.
+const QString kZero = QStringLiteral("0");
+const QString kOne = QStringLiteral("1");
+const QString kNoDeviation = QStringLiteral("999999");
+
 double Num(const QString& text)
 {
     return num::StrToFloatDef(text, 0);
@@ -36,7 +41,7 @@ Duty ReadDuty(const DutyPoint& duty)
 {
     const double q = num::StrToFloat(duty.flow);
     const double p = num::StrToFloat(duty.pressure);
-    return {q == 0 ? QString("1") : duty.flow, p == 0 ? QString("1") : duty.pressure};
+    return {q == 0 ? kOne : duty.flow, p == 0 ? kOne : duty.pressure};
 }
 
 // Pressure drop of the casing at the duty flow, a·Q^b. The flow is the
@@ -45,11 +50,11 @@ QString CasingDrop(const SeriesRow& row, Casing casing, double flow)
 {
     const int c = static_cast<int>(casing);
     if (row.pdcA[c].isEmpty() || row.pdcB[c].isEmpty())
-        return "0";
+        return kZero;
     const double a = Num(row.pdcA[c]);
     const double b = Num(row.pdcB[c]);
     if (a == 0 || b == 0 || flow <= 0)
-        return "0";
+        return kZero;
     return Fx(a * std::exp(b * std::log(flow)), 5, 0);
 }
 
@@ -68,7 +73,7 @@ void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRule
     r.id = fan->codeid;
     r.nom = fan->libelle;
     r.test = fan->test;
-    r.donnees = fan->donnees;
+    r.donnees.table = fan->fitted.texts;
     r.sect_h = fan->sect_h;
     r.sect_l = fan->sect_l;
     r.ad = fan->typead;
@@ -176,8 +181,8 @@ void RateB(Record& r, double pTot, bool& valid)
         r.padispo = Fx(pB - pTot, 5, 0);
         r.pa_B = Fx(pB, 5, 0);
     } else {
-        r.padispo = "0";
-        r.pa_B = "0";
+        r.padispo = kZero;
+        r.pa_B = kZero;
     }
 }
 
@@ -191,13 +196,13 @@ void RateSpeeds(Record& r, bool& valid)
         r.rpmA = Whole(qA / qC * nC);
     } else {
         valid = false;
-        r.rpmC = r.rpmA = "0";
+        r.rpmC = r.rpmA = kZero;
     }
     if (valid && qB != 0) {
         r.rpmB = Whole(Interp(r.splineM3HRPM.out, qB));
     } else {
         valid = false;
-        r.rpmB = "0";
+        r.rpmB = kZero;
     }
 }
 
@@ -220,16 +225,16 @@ void ClearEc(TECM_fans& r)
     for (QString* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_A, &r.watt_B,
                        &r.watt_C, &r.cosphi, &r.amp, &r.rpmA, &r.rpmB, &r.rpmC, &r.NstatMot_A, &r.NstatMot_B,
                        &r.NstatFan, &r.NTotFan})
-        *f = "0";
+        *f = kZero;
 }
 
 void ClearAc(VAZ_fans& r)
 {
     for (QString* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_B, &r.cosphi, &r.amp_B,
                        &r.rpmA, &r.rpmB, &r.rpmC, &r.tension, &r.frequence, &r.poles, &r.NstatFan, &r.NTotFan})
-        *f = "0";
+        *f = kZero;
     r.tri = false;
-    r.ecart = "999999";
+    r.ecart = kNoDeviation;
 }
 
 // Access classes: "X" is never offered; "A" sees class A only, "B" classes
@@ -254,15 +259,29 @@ bool OutsideFlowRange(const TECM_fans& r)
 template <class Record, class Key>
 void RankStable(std::vector<Record>& list, Key key)
 {
+    // Sort the keys with their positions, then put the records in that
+    // order in place, following each cycle of the permutation: every record
+    // is moved once and no second list is allocated.
     std::vector<std::pair<double, std::size_t>> keys(list.size());
     for (std::size_t i = 0; i < list.size(); ++i)
         keys[i] = {key(list[i]), i};
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Record> sorted;
-    sorted.reserve(list.size());
-    for (const auto& k : keys)
-        sorted.push_back(std::move(list[k.second]));
-    list = std::move(sorted);
+    std::vector<bool> placed(list.size(), false);
+    for (std::size_t start = 0; start < list.size(); ++start) {
+        if (placed[start] || keys[start].second == start) {
+            placed[start] = true;
+            continue;
+        }
+        Record held = std::move(list[start]);
+        std::size_t to = start;
+        for (std::size_t from = keys[to].second; from != start; from = keys[to].second) {
+            list[to] = std::move(list[from]);
+            placed[to] = true;
+            to = from;
+        }
+        list[to] = std::move(held);
+        placed[to] = true;
+    }
 }
 
 template <class Record>
@@ -270,6 +289,7 @@ std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& d
                                      Casing casing, const Duty& duty, const RatingRules& rules)
 {
     std::vector<const FanRow*> fans;
+    list.reserve(data.series.size());
     for (const SeriesRow& s : data.series) {
         if (s.type != type)
             continue;
@@ -355,6 +375,27 @@ double CosPhiAt(std::span<PlotPoint> points, double watt)
     return Interp(points, watt);
 }
 
+void PrepareFanData(FanData& data)
+{
+    for (auto& [code, fan] : data.fans) {
+        FanRow::Fitted& f = fan.fitted;
+        f.paOk = FitFanCurve(fan.donnees, kPressureRow, f.pa);
+        f.rpmOk = FitFanCurve(fan.donnees, kSpeedRow, f.rpm);
+        f.wOk = FitFanCurve(fan.donnees, kPowerRow, f.w);
+        f.aOk = FitFanCurve(fan.donnees, kCurrentRow, f.a);
+        f.texts = std::make_shared<const TFandata>(fan.donnees);
+    }
+    data.motorCurves.clear();
+    for (const auto& [motor, row] : data.motors) {
+        CurvePair curve;
+        if (FitRawPoints(curve, TablePoints(row.rpm, row.n, curve.in)))
+            data.motorCurves.emplace(motor, curve);
+    }
+    data.cosphiPoints.fill(PlotPoint{});
+    data.cosphiCount = data.cosphi ? TablePoints(data.cosphi->wabs, data.cosphi->cosphi, data.cosphiPoints) : 0;
+    data.prepared = true;
+}
+
 void RankByEfficiency(ECM_fans& list)
 {
     RankStable(list, [](const TECM_fans& r) { return -Num(r.NTotFan); });
@@ -367,12 +408,17 @@ void RankByDeviation(AC_fans& list)
 
 ECM_fans SelectEC(const FanData& data, const EcRequest& request, const RatingRules& rules)
 {
+    if (!data.prepared) {
+        FanData prepared = data;
+        PrepareFanData(prepared);
+        return SelectEC(prepared, request, rules);
+    }
     ECM_fans list;
     const Duty duty = ReadDuty(request.duty);
     const std::vector<const FanRow*> fans = BuildList(list, data, request.typeVentilo, request.casing, duty, rules);
 
-    PlotArray50 cosphiPoints{};
-    const int cosphiCount = data.cosphi ? TablePoints(data.cosphi->wabs, data.cosphi->cosphi, cosphiPoints) : 0;
+    PlotArray50 cosphiPoints = data.cosphiPoints;
+    const int cosphiCount = data.cosphiCount;
 
     for (std::size_t i = 0; i < list.size(); ++i) {
         TECM_fans& r = list[i];
@@ -393,29 +439,33 @@ ECM_fans SelectEC(const FanData& data, const EcRequest& request, const RatingRul
         const double qA = Num(r.m3h_A), pTot = Num(r.pa_tot);
 
         const std::optional<double> dyn = OutletDynamicPressure(qA, r.sect_h, r.sect_l, r.nom, rules);
-        r.padyn = dyn ? Fx(*dyn, 5, 0) : QString("0");
+        r.padyn = dyn ? Fx(*dyn, 5, 0) : kZero;
         valid = valid && dyn;
 
-        const bool pa = FitFanCurve(r.donnees, kPressureRow, r.splineM3HPA);
-        const bool rpm = FitFanCurve(r.donnees, kSpeedRow, r.splineM3HRPM);
-        const bool w = FitFanCurve(r.donnees, kPowerRow, r.splineM3HW);
-        valid = valid && pa && rpm && w;
+        if (fan) {
+            r.splineM3HPA = fan->fitted.pa;
+            r.splineM3HRPM = fan->fitted.rpm;
+            r.splineM3HW = fan->fitted.w;
+        }
+        valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk;
         valid = valid && RateToCrossing(r, qA, pTot, true, rules);
 
         RateB(r, pTot, valid);
         RateSpeeds(r, valid);
         const double qB = Num(r.m3h_B), qC = Num(r.m3h_C);
-        r.watt_C = valid && qC != 0 ? Fx(Interp(r.splineM3HW.out, qC), 5, 0) : QString("0");
+        r.watt_C = valid && qC != 0 ? Fx(Interp(r.splineM3HW.out, qC), 5, 0) : kZero;
         valid = valid && qC != 0;
-        r.watt_B = valid && qB != 0 ? Fx(Interp(r.splineM3HW.out, qB), 5, 0) : QString("0");
+        r.watt_B = valid && qB != 0 ? Fx(Interp(r.splineM3HW.out, qB), 5, 0) : kZero;
         valid = valid && qB != 0;
 
         // Motor efficiency against speed, and the power at A by the fan laws
         // corrected by the motor efficiency at both speeds.
         CurvePair motor;
         if (valid) {
-            const auto m = data.motors.find(r.moteur);
-            valid = m != data.motors.end() && FitRawPoints(motor, TablePoints(m->second.rpm, m->second.n, motor.in));
+            const auto m = data.motorCurves.find(r.moteur);
+            valid = m != data.motorCurves.end();
+            if (valid)
+                motor = m->second;
         }
         double etaC = 0;
         if (valid && Num(r.rpmC) != 0) {
@@ -423,7 +473,7 @@ ECM_fans SelectEC(const FanData& data, const EcRequest& request, const RatingRul
             r.NstatMot_C = Fx(etaC, 6, 1);
         } else {
             valid = false;
-            r.NstatMot_C = "0";
+            r.NstatMot_C = kZero;
         }
         if (valid) {
             const double etaA = Interp(motor.out, Num(r.rpmA));
@@ -432,17 +482,17 @@ ECM_fans SelectEC(const FanData& data, const EcRequest& request, const RatingRul
                 const double ratio = Num(r.rpmA) / Num(r.rpmC);
                 r.watt_A = Fx(Num(r.watt_C) * ratio * ratio * ratio * etaC / etaA, 5, 0);
                 if (r.watt_A == "0")
-                    r.watt_A = "1";
+                    r.watt_A = kOne;
             } else {
                 valid = false;
-                r.NstatMot_A = r.watt_A = "0";
+                r.NstatMot_A = r.watt_A = kZero;
             }
         }
         if (valid && Num(r.rpmB) != 0) {
             r.NstatMot_B = Fx(Interp(motor.out, Num(r.rpmB)), 6, 1);
         } else {
             valid = false;
-            r.NstatMot_B = "0";
+            r.NstatMot_B = kZero;
         }
 
         // Electrical values at the displayed point: A when the fan reaches
@@ -477,6 +527,11 @@ ECM_fans SelectEC(const FanData& data, const EcRequest& request, const RatingRul
 
 AC_fans SelectAC(const FanData& data, const AcRequest& request, const RatingRules& rules)
 {
+    if (!data.prepared) {
+        FanData prepared = data;
+        PrepareFanData(prepared);
+        return SelectAC(prepared, request, rules);
+    }
     AC_fans list;
     const Duty duty = ReadDuty(request.duty);
     const std::vector<const FanRow*> fans = BuildList(list, data, request.typeVentilo, request.casing, duty, rules);
@@ -502,17 +557,19 @@ AC_fans SelectAC(const FanData& data, const AcRequest& request, const RatingRule
         r.pa_tot = Fx(Num(r.pa_A) + Num(r.pdc_int), 6, 0);
         const double qA = Num(r.m3h_A), pTot = Num(r.pa_tot);
 
-        const bool pa = FitFanCurve(r.donnees, kPressureRow, r.splineM3HPA);
-        const bool rpm = FitFanCurve(r.donnees, kSpeedRow, r.splineM3HRPM);
-        const bool w = FitFanCurve(r.donnees, kPowerRow, r.splineM3HW);
-        const bool a = FitFanCurve(r.donnees, kCurrentRow, r.splineM3HA);
-        valid = valid && pa && rpm && w && a;
+        if (fan) {
+            r.splineM3HPA = fan->fitted.pa;
+            r.splineM3HRPM = fan->fitted.rpm;
+            r.splineM3HW = fan->fitted.w;
+            r.splineM3HA = fan->fitted.a;
+        }
+        valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk && fan->fitted.aOk;
         valid = valid && RateToCrossing(r, qA, pTot, false, rules);
 
         RateB(r, pTot, valid);
         const std::optional<double> dyn =
             valid ? OutletDynamicPressure(qA, r.sect_h, r.sect_l, r.nom, rules) : std::nullopt;
-        r.padyn = dyn ? Fx(*dyn, 5, 0) : QString("0");
+        r.padyn = dyn ? Fx(*dyn, 5, 0) : kZero;
         valid = valid && dyn;
         RateSpeeds(r, valid);
 
@@ -522,7 +579,7 @@ AC_fans SelectAC(const FanData& data, const AcRequest& request, const RatingRule
             r.amp_B = Fx(Interp(r.splineM3HA.out, qB), 5, 2);
         } else {
             valid = false;
-            r.watt_B = r.amp_B = "0";
+            r.watt_B = r.amp_B = kZero;
         }
         const double watt = Num(r.watt_B);
         if (valid && watt != 0) {
@@ -531,7 +588,7 @@ AC_fans SelectAC(const FanData& data, const AcRequest& request, const RatingRule
             r.NTotFan = Fx((pB + Num(r.padyn)) * qB * 100 / (watt * 3600), 6, 1);
         } else {
             valid = false;
-            r.NstatFan = r.NTotFan = "0";
+            r.NstatFan = r.NTotFan = kZero;
         }
         if (valid) {
             const double dq = Num(r.m3h_C) - qA;

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -44,6 +45,15 @@ struct FanRow {
     QString poles, frequence, speed, condens, pamin, pamax, tmin, tmax;
     bool tri = false;
     TFandata donnees;
+
+    // The curves fitted from `donnees` (PrepareFanData): they depend on the
+    // fan only, so they are fitted once when the data is loaded, not at
+    // every rating.
+    struct Fitted {
+        CurvePair pa, rpm, w, a;
+        std::shared_ptr<const TFandata> texts;
+        bool paOk = false, rpmOk = false, wOk = false, aOk = false;
+    } fitted;
 };
 
 // Motor efficiency against speed (`NstatRPMZOV`): RPM1..10 and N1..10.
@@ -84,7 +94,20 @@ struct FanData {
     std::map<QString, FanRow> fans;         // by CODEID
     std::map<QString, MotorRow> motors;     // by MOTEUR
     std::optional<CosPhiTable> cosphi;
+
+    // Filled by PrepareFanData: each motor's efficiency curve resampled to
+    // 50 points (only the motors with at least two usable points), and the
+    // raw power-factor points.
+    bool prepared = false;
+    std::map<QString, CurvePair> motorCurves;
+    PlotArray50 cosphiPoints{};
+    int cosphiCount = 0;
 };
+
+// Fits every fan's curves and every motor's efficiency curve and reads the
+// power-factor points, once for all the ratings that follow. The ratings
+// prepare a copy themselves when they are given unprepared data.
+void PrepareFanData(FanData& data);
 
 struct DutyPoint {
     QString flow;      // m³/h, as typed

@@ -6,17 +6,16 @@
 
 namespace {
 
-// 1,000 units over 50 fan sizes; most of them reach the duty point.
+// 1,000 units, each with a fan of its own; most of them reach the duty
+// point. The data is prepared once, as loading it does.
 fanunits::FanData ThousandUnits()
 {
     std::vector<fanunits::FanRow> fans;
-    for (int i = 0; i < 50; ++i)
-        fans.push_back(fanfixture::Fan(QString("F%1").arg(i),
-                                       {.p0 = 400.0 + 10 * i, .qmax = 1200.0 + 20 * i, .w0 = 80.0 + i}));
+    for (int i = 0; i < 1000; ++i)
+        fans.push_back(fanfixture::Fan(QString("F%1").arg(i, 4, 10, QChar('0')),
+                                       {.p0 = 400.0 + 0.5 * i, .qmax = 1200.0 + i, .w0 = 80.0 + 0.05 * i}));
     fanunits::FanData data = fanfixture::Data(fans);
-    data.series.clear();
-    for (int u = 0; u < 1000; ++u)
-        data.series.push_back(fanfixture::Unit(QString("U%1").arg(u, 4, 10, QChar('0')), QString("F%1").arg(u % 50)));
+    fanunits::PrepareFanData(data);
     return data;
 }
 
