@@ -171,6 +171,17 @@ bool RateToCrossing(Record& r, double qA, double pTot, bool lowerBound, const Ra
     return true;
 }
 
+// The duty point of a record: its texts, and the flow and total pressure
+// the rating works with (read back from the texts).
+template <class Record>
+std::pair<double, double> SetDuty(Record& r, const Duty& duty)
+{
+    r.m3h_A = duty.flow;
+    r.pa_A = duty.pressure;
+    r.pa_tot = Fx(Num(r.pa_A) + Num(r.pdc_int), 6, 0);
+    return {Num(r.m3h_A), Num(r.pa_tot)};
+}
+
 // Points B and the speeds, the same for both kinds of fan.
 template <class Record>
 void RateB(Record& r, double pTot, bool& valid)
@@ -396,6 +407,37 @@ void PrepareFanData(FanData& data)
     data.prepared = true;
 }
 
+namespace {
+// The data as the ratings need it: prepared, if need be in a copy.
+const FanData& Ready(const FanData& data, std::optional<FanData>& copy)
+{
+    if (data.prepared)
+        return data;
+    copy = data;
+    PrepareFanData(*copy);
+    return *copy;
+}
+}  // namespace
+
+namespace {
+// One rating run: the prepared data, the list with one record per unit of
+// the casing type (identity filled in), the duty texts and each record's fan.
+template <class List>
+struct Rating {
+    template <class Request>
+    Rating(const FanData& input, const Request& request, const RatingRules& rules)
+        : data(Ready(input, copy)), duty(ReadDuty(request.duty))
+    {
+        fans = BuildList(list, data, request.typeVentilo, request.casing, duty, rules);
+    }
+    std::optional<FanData> copy;
+    const FanData& data;
+    List list;
+    Duty duty;
+    std::vector<const FanRow*> fans;
+};
+}  // namespace
+
 void RankByEfficiency(ECM_fans& list)
 {
     RankStable(list, [](const TECM_fans& r) { return -Num(r.NTotFan); });
@@ -406,16 +448,13 @@ void RankByDeviation(AC_fans& list)
     RankStable(list, [](const VAZ_fans& r) { return Num(r.ecart); });
 }
 
-ECM_fans SelectEC(const FanData& data, const EcRequest& request, const RatingRules& rules)
+ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRules& rules)
 {
-    if (!data.prepared) {
-        FanData prepared = data;
-        PrepareFanData(prepared);
-        return SelectEC(prepared, request, rules);
-    }
-    ECM_fans list;
-    const Duty duty = ReadDuty(request.duty);
-    const std::vector<const FanRow*> fans = BuildList(list, data, request.typeVentilo, request.casing, duty, rules);
+    Rating<ECM_fans> run(input, request, rules);
+    const FanData& data = run.data;
+    ECM_fans& list = run.list;
+    const Duty& duty = run.duty;
+    const std::vector<const FanRow*>& fans = run.fans;
 
     PlotArray50 cosphiPoints = data.cosphiPoints;
     const int cosphiCount = data.cosphiCount;
@@ -433,10 +472,7 @@ ECM_fans SelectEC(const FanData& data, const EcRequest& request, const RatingRul
             r.calib_prot = fan->calib_prot;
             r.TensionAlim = fan->tension;
         }
-        r.m3h_A = duty.flow;
-        r.pa_A = duty.pressure;
-        r.pa_tot = Fx(Num(r.pa_A) + Num(r.pdc_int), 6, 0);
-        const double qA = Num(r.m3h_A), pTot = Num(r.pa_tot);
+        const auto [qA, pTot] = SetDuty(r, duty);
 
         const std::optional<double> dyn = OutletDynamicPressure(qA, r.sect_h, r.sect_l, r.nom, rules);
         r.padyn = dyn ? Fx(*dyn, 5, 0) : kZero;
@@ -522,19 +558,15 @@ ECM_fans SelectEC(const FanData& data, const EcRequest& request, const RatingRul
             ClearEc(r);
 
     RankByEfficiency(list);
-    return list;
+    return std::move(list);
 }
 
-AC_fans SelectAC(const FanData& data, const AcRequest& request, const RatingRules& rules)
+AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRules& rules)
 {
-    if (!data.prepared) {
-        FanData prepared = data;
-        PrepareFanData(prepared);
-        return SelectAC(prepared, request, rules);
-    }
-    AC_fans list;
-    const Duty duty = ReadDuty(request.duty);
-    const std::vector<const FanRow*> fans = BuildList(list, data, request.typeVentilo, request.casing, duty, rules);
+    Rating<AC_fans> run(input, request, rules);
+    AC_fans& list = run.list;
+    const Duty& duty = run.duty;
+    const std::vector<const FanRow*>& fans = run.fans;
 
     for (std::size_t i = 0; i < list.size(); ++i) {
         VAZ_fans& r = list[i];
@@ -552,10 +584,7 @@ AC_fans SelectAC(const FanData& data, const AcRequest& request, const RatingRule
             r.tmin = fan->tmin;
             r.tmax = fan->tmax;
         }
-        r.m3h_A = duty.flow;
-        r.pa_A = duty.pressure;
-        r.pa_tot = Fx(Num(r.pa_A) + Num(r.pdc_int), 6, 0);
-        const double qA = Num(r.m3h_A), pTot = Num(r.pa_tot);
+        const auto [qA, pTot] = SetDuty(r, duty);
 
         if (fan) {
             r.splineM3HPA = fan->fitted.pa;
@@ -613,7 +642,7 @@ AC_fans SelectAC(const FanData& data, const AcRequest& request, const RatingRule
     }
 
     RankByDeviation(list);
-    return list;
+    return std::move(list);
 }
 
 }  // namespace fanunits

@@ -19,29 +19,19 @@ fanunits::FanData ThousandUnits()
     return data;
 }
 
-void BM_SelectEC1000(benchmark::State& state)
+template <class Request, auto Select>
+void BM_Select1000(benchmark::State& state)
 {
     const fanunits::FanData data = ThousandUnits();
-    fanunits::EcRequest request;
+    Request request;
     request.duty = {"800", "200"};
     request.typeVentilo = "ZOV3";
     const fanunits::RatingRules rules = fanunits::RatingRules::Kvadra();
     for (auto _ : state)
-        benchmark::DoNotOptimize(fanunits::SelectEC(data, request, rules));
+        benchmark::DoNotOptimize(Select(data, request, rules));
 }
-BENCHMARK(BM_SelectEC1000)->Unit(benchmark::kMillisecond);
-
-void BM_SelectAC1000(benchmark::State& state)
-{
-    const fanunits::FanData data = ThousandUnits();
-    fanunits::AcRequest request;
-    request.duty = {"800", "200"};
-    request.typeVentilo = "ZOV3";
-    const fanunits::RatingRules rules = fanunits::RatingRules::Kvadra();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(fanunits::SelectAC(data, request, rules));
-}
-BENCHMARK(BM_SelectAC1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Select1000<fanunits::EcRequest, &fanunits::SelectEC>)->Name("SelectEC/1000units")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Select1000<fanunits::AcRequest, &fanunits::SelectAC>)->Name("SelectAC/1000units")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
