@@ -456,8 +456,6 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
     const Duty& duty = run.duty;
     const std::vector<const FanRow*>& fans = run.fans;
 
-    PlotArray50 cosphiPoints = data.cosphiPoints;
-    const int cosphiCount = data.cosphiCount;
 
     for (std::size_t i = 0; i < list.size(); ++i) {
         TECM_fans& r = list[i];
@@ -496,23 +494,25 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // Motor efficiency against speed, and the power at A by the fan laws
         // corrected by the motor efficiency at both speeds.
-        CurvePair motor;
+        // The motor curve and the power-factor points are working copies of
+        // this candidate: reading them may move a point by 0.001.
+        PlotArray50 motor{};
         if (valid) {
             const auto m = data.motorCurves.find(r.moteur);
             valid = m != data.motorCurves.end();
             if (valid)
-                motor = m->second;
+                motor = m->second.out;
         }
         double etaC = 0;
         if (valid && Num(r.rpmC) != 0) {
-            etaC = Interp(motor.out, Num(r.rpmC));
+            etaC = Interp(motor, Num(r.rpmC));
             r.NstatMot_C = Fx(etaC, 6, 1);
         } else {
             valid = false;
             r.NstatMot_C = kZero;
         }
         if (valid) {
-            const double etaA = Interp(motor.out, Num(r.rpmA));
+            const double etaA = Interp(motor, Num(r.rpmA));
             if (etaA != 0) {
                 r.NstatMot_A = Fx(etaA, 6, 1);
                 const double ratio = Num(r.rpmA) / Num(r.rpmC);
@@ -525,7 +525,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             }
         }
         if (valid && Num(r.rpmB) != 0) {
-            r.NstatMot_B = Fx(Interp(motor.out, Num(r.rpmB)), 6, 1);
+            r.NstatMot_B = Fx(Interp(motor, Num(r.rpmB)), 6, 1);
         } else {
             valid = false;
             r.NstatMot_B = kZero;
@@ -539,7 +539,9 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             const double watt = Num(atA ? r.watt_A : r.watt_B);
             const double p = atA ? pTot : Num(r.pa_B);
             const double q = Num(atA ? r.m3h_A : r.m3h_B);
-            const double c = CosPhiAt(std::span(cosphiPoints.data(), cosphiCount), watt);
+            std::array<PlotPoint, 10> cosphiPoints{};
+            std::copy_n(data.cosphiPoints.begin(), data.cosphiCount, cosphiPoints.begin());
+            const double c = CosPhiAt(std::span(cosphiPoints.data(), data.cosphiCount), watt);
             if (watt == 0 || c == 0) {
                 valid = false;
             } else {
