@@ -43,6 +43,32 @@ float IntersectionDroites(float x1, float y1, float x2, float y2, float x3, floa
     return (second.offset - first.offset) / (first.slope - second.slope);
 }
 
+// Where the system curve meets the fan curve: for each system segment in
+// order the first fan segment whose line crosses it inside both segments
+// (half-open: start included, end excluded), a crossing on a later system
+// segment replacing an earlier one. Scanning the system segments from the
+// end and stopping at the first one with a crossing gives the same answer;
+// fan segments whose flows do not overlap the system segment's cannot hold
+// a crossing inside both and are skipped.
+std::optional<float> FindCrossing(const PlotArray50& sys, const PlotArray50& fan)
+{
+    for (int o = kCurvePoints - 2; o >= 0; --o) {
+        const float s0x = num::AsSingle(sys[o].x), s0y = num::AsSingle(sys[o].y);
+        const float s1x = num::AsSingle(sys[o + 1].x), s1y = num::AsSingle(sys[o + 1].y);
+        for (int f = 0; f + 1 < kCurvePoints; ++f) {
+            const float f0x = num::AsSingle(fan[f].x);
+            const float f1x = num::AsSingle(fan[f + 1].x);
+            if (f1x <= s0x || f0x >= s1x)
+                continue;
+            const float x = IntersectionDroites(s0x, s0y, s1x, s1y, f0x, num::AsSingle(fan[f].y), f1x,
+                                                num::AsSingle(fan[f + 1].y));
+            if (s0x <= x && x < s1x && f0x <= x && x < f1x)
+                return x;
+        }
+    }
+    return std::nullopt;
+}
+
 bool FitRawPoints(CurvePair& curve, int count)
 {
     curve.count = count;

@@ -3,6 +3,7 @@
 
 #include "fanunits/Candidates.h"
 
+#include <optional>
 #include <span>
 
 namespace fanunits {
@@ -19,6 +20,13 @@ double Interp(std::span<PlotPoint> curve, double v);
 // segment have no crossing: -99999, which lies inside no segment.
 float IntersectionDroites(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
 inline constexpr float kNoCrossing = -99999.0f;
+
+// The flow where a resampled system curve meets a resampled fan curve, in
+// single precision: for each system segment in order, the first fan
+// segment whose line crosses it inside both segments (start included, end
+// excluded); a crossing on a later system segment replaces an earlier one.
+// Nothing when the curves do not meet.
+std::optional<float> FindCrossing(const PlotArray50& sys, const PlotArray50& fan);
 
 // Fills `curve` with the leading usable points of one row of the fan data
 // against flow and resamples them to 50 points. Returns false, leaving the

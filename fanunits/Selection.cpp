@@ -125,32 +125,6 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     return FitRawPoints(sys, count);
 }
 
-// Where the system curve meets the fan curve: for each system segment in
-// order the first fan segment whose line crosses it inside both segments
-// (half-open: start included, end excluded), a crossing on a later system
-// segment replacing an earlier one. Scanning the system segments from the
-// end and stopping at the first one with a crossing gives the same answer;
-// fan segments whose flows do not overlap the system segment's cannot hold
-// a crossing inside both and are skipped.
-std::optional<float> Crossing(const PlotArray50& sys, const PlotArray50& fan)
-{
-    for (int o = kCurvePoints - 2; o >= 0; --o) {
-        const float s0x = num::AsSingle(sys[o].x), s0y = num::AsSingle(sys[o].y);
-        const float s1x = num::AsSingle(sys[o + 1].x), s1y = num::AsSingle(sys[o + 1].y);
-        for (int f = 0; f + 1 < kCurvePoints; ++f) {
-            const float f0x = num::AsSingle(fan[f].x);
-            const float f1x = num::AsSingle(fan[f + 1].x);
-            if (f1x <= s0x || f0x >= s1x)
-                continue;
-            const float x = IntersectionDroites(s0x, s0y, s1x, s1y, f0x, num::AsSingle(fan[f].y), f1x,
-                                                num::AsSingle(fan[f + 1].y));
-            if (s0x <= x && x < s1x && f0x <= x && x < f1x)
-                return x;
-        }
-    }
-    return std::nullopt;
-}
-
 // Rates the duty point against the curves up to point C: chart range,
 // system curve and crossing. False when the unit has no working point.
 template <class Record>
@@ -163,7 +137,7 @@ bool RateToCrossing(Record& r, double qA, double pTot, bool lowerBound, const Ra
         return false;
     if (!BuildSystemCurve(r.courbesyst, qA, pTot, range, rules.systemStop))
         return false;
-    const std::optional<float> x = Crossing(r.courbesyst.out, r.splineM3HPA.out);
+    const std::optional<float> x = FindCrossing(r.courbesyst.out, r.splineM3HPA.out);
     if (!x)
         return false;
     r.m3h_C = Fx(*x, 4, 0);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace fanunits;
 
 TEST(FanCurves, InterpolationAtTheFirstPointAnExactPointAndBetween)
@@ -70,4 +72,52 @@ TEST(FanCurves, PowerFactorIsHeldAtTheTableEnds)
     } cases[] = {{0, 55}, {25, 55}, {62.5, 63.5}, {100, 72}, {3000, 97}, {8000, 97}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(CosPhiAt(table, c.watt), c.expected) << c.watt;
+}
+
+namespace {
+// The crossing as the definition reads: every system segment in order,
+// every fan segment in order, the first hit per system segment, the last
+// system segment with a hit wins.
+std::optional<float> ForwardScan(const PlotArray50& sys, const PlotArray50& fan)
+{
+    std::optional<float> found;
+    for (int o = 0; o + 1 < kCurvePoints; ++o) {
+        for (int f = 0; f + 1 < kCurvePoints; ++f) {
+            const float s0 = float(sys[o].x), s1 = float(sys[o + 1].x), f0 = float(fan[f].x), f1 = float(fan[f + 1].x);
+            const float x = IntersectionDroites(s0, float(sys[o].y), s1, float(sys[o + 1].y), f0, float(fan[f].y), f1,
+                                                float(fan[f + 1].y));
+            if (s0 <= x && x < s1 && f0 <= x && x < f1) {
+                found = x;
+                break;
+            }
+        }
+    }
+    return found;
+}
+}  // namespace
+
+TEST(FanCurves, CrossingSearchMatchesTheSegmentBySegmentDefinition)
+{
+    // Wavy fan curves that a parabola may meet several times, parabolas of
+    // several steepnesses, and a system curve that stops short of the fan.
+    int crossings = 0;
+    for (int wave = 0; wave < 6; ++wave) {
+        for (int steep = 1; steep <= 12; ++steep) {
+            PlotArray50 fan{}, sys{};
+            for (int k = 0; k < kCurvePoints; ++k) {
+                const double q = 100 + 30.0 * k;
+                fan[k] = {q, 600 - 0.0002 * q * q + 40 * wave * std::sin(q / 90.0)};
+                const double qs = (steep % 4 == 0 ? 10.0 : 35.0) * k;
+                sys[k] = {qs, steep * 0.00008 * qs * qs};
+            }
+            const std::optional<float> fast = FindCrossing(sys, fan);
+            const std::optional<float> plain = ForwardScan(sys, fan);
+            ASSERT_EQ(fast.has_value(), plain.has_value()) << wave << " " << steep;
+            if (fast) {
+                EXPECT_EQ(*fast, *plain) << wave << " " << steep;
+                ++crossings;
+            }
+        }
+    }
+    EXPECT_GT(crossings, 20);
 }
