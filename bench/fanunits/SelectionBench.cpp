@@ -33,6 +33,18 @@ void BM_Select1000(benchmark::State& state)
 BENCHMARK(BM_Select1000<fanunits::EcRequest, &fanunits::SelectEC>)->Name("SelectEC/1000units")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Select1000<fanunits::AcRequest, &fanunits::SelectAC>)->Name("SelectAC/1000units")->Unit(benchmark::kMillisecond);
 
+// What loading adds once: fitting the curves of 1,000 fans.
+void BM_Prepare1000(benchmark::State& state)
+{
+    const fanunits::FanData data = ThousandUnits();
+    for (auto _ : state) {
+        fanunits::FanData copy = data;
+        fanunits::PrepareFanData(copy);
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_Prepare1000)->Name("PrepareFanData/1000fans")->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
