@@ -1,0 +1,50 @@
+// Rating one duty point over 1,000 fan units (goal: 5 ms on one core).
+#include "fanunits/Selection.h"
+#include "tests/fanunits/FanFixture.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 1,000 units, each with a fan of its own; most of them reach the duty
+// point. The data is prepared once, as loading it does.
+fanunits::FanData ThousandUnits()
+{
+    std::vector<fanunits::FanRow> fans;
+    for (int i = 0; i < 1000; ++i)
+        fans.push_back(fanfixture::Fan(QString("F%1").arg(i, 4, 10, QChar('0')),
+                                       {.p0 = 400.0 + 0.5 * i, .qmax = 1200.0 + i, .w0 = 80.0 + 0.05 * i}));
+    fanunits::FanData data = fanfixture::Data(fans);
+    fanunits::PrepareFanData(data);
+    return data;
+}
+
+template <class Request, auto Select>
+void BM_Select1000(benchmark::State& state)
+{
+    const fanunits::FanData data = ThousandUnits();
+    Request request;
+    request.duty = {"800", "200"};
+    request.typeVentilo = "ZOV3";
+    const fanunits::RatingRules rules = fanunits::RatingRules::Kvadra();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Select(data, request, rules));
+}
+BENCHMARK(BM_Select1000<fanunits::EcRequest, &fanunits::SelectEC>)->Name("SelectEC/1000units")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Select1000<fanunits::AcRequest, &fanunits::SelectAC>)->Name("SelectAC/1000units")->Unit(benchmark::kMillisecond);
+
+// What loading adds once: fitting the curves of 1,000 fans.
+void BM_Prepare1000(benchmark::State& state)
+{
+    const fanunits::FanData data = ThousandUnits();
+    for (auto _ : state) {
+        fanunits::FanData copy = data;
+        fanunits::PrepareFanData(copy);
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_Prepare1000)->Name("PrepareFanData/1000fans")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,19 @@
+-- Series database DatasFemo: the fan units of the Femo series.
+
+-- Units: name, casing type (ZOV with an EC fan, AC with an AC fan), article
+-- code, fan (VENTILO = Fan_ecm or Fan_ac CODEID), list price (EUR), casing
+-- pressure drop a·Q^b (Pa with Q in m3/h), weight (kg), the shortest
+-- delivery time (weeks) and the second model family code (JXF).
+CREATE TABLE femo (
+  LIBELLE TEXT,
+  TYPE TEXT,
+  CODEID TEXT NOT NULL PRIMARY KEY,
+  VENTILO TEXT,
+  PV TEXT,
+  PDC_A TEXT,
+  PDC_B TEXT,
+  POIDS TEXT,
+  DELAImin TEXT,
+  JXF TEXT
+);
+CREATE INDEX femo_TYPE ON femo (TYPE);

@@ -1,0 +1,102 @@
+// The candidate records of the fan-unit programs: one record per fan unit
+// of the chosen casing type, with the unit's identity, its fan's tabulated
+// curves, the curves resampled for drawing, the working points and the
+// electrical and efficiency values of one duty point.
+//
+// Values are texts in the program's number format (decimal comma), as the
+// windows and documents show them; "0" means "not available" and an empty
+// text "never computed". Curves are 50-point arrays of Doubles. Flows are
+// m³/h, pressures Pa, powers W, currents A, speeds rpm, efficiencies and
+// power factors percent.
+#pragma once
+
+#include "framework/Spline.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace fanunits {
+
+inline constexpr int kCurvePoints = 50;   // resampled points of every curve
+inline constexpr int kTablePoints = 15;   // tabulated points of a fan curve
+
+// The fan's tabulated curves as the fan table holds them: row 0 flow,
+// 1 static pressure, 2 speed, 3 absorbed power, 4 current (AC fans only);
+// column k is curve point k + 1. A point is usable while its texts are
+// non-empty; the curves use the leading usable points only.
+enum FanDataRow { kFlowRow = 0, kPressureRow = 1, kSpeedRow = 2, kPowerRow = 3, kCurrentRow = 4 };
+using TFandata = std::array<std::array<QString, kTablePoints>, 5>;
+
+// A candidate's view of its fan's texts, shared with the fan row (every
+// rating would otherwise copy 75 texts per candidate). Reads like TFandata.
+struct FanTexts {
+    std::shared_ptr<const TFandata> table;
+    const std::array<QString, kTablePoints>& operator[](int row) const
+    {
+        static const std::array<QString, kTablePoints> none;
+        return table ? (*table)[row] : none;
+    }
+};
+
+// Raw points of a curve (the first `count` rows) and the curve resampled to
+// 50 evenly spaced flows. A curve of fewer than two points is not fitted:
+// its resampled points stay zero and `count` says how many were usable.
+struct CurvePair {
+    PlotArray50 in{};
+    int count = 0;
+    PlotArray50 out{};
+};
+
+// EC candidate. `kvadra` holds the unit's name (the Femo program's `femo`);
+// `JXFid` is filled by the Femo program only.
+struct TECM_fans {
+    QString kvadra, taille, codeid, id, nom, moteur, test;
+    FanTexts donnees;
+    QString m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, padyn, padispo;
+    QString watt_A, watt_B, watt_C, cosphi, amp, rpmA, rpmB, rpmC;
+    QString NstatMot_A, NstatMot_B, NstatMot_C, NstatFan, NTotFan;
+    QString sect_h, sect_l, ad, blades;
+    CurvePair splineM3HPA, splineM3HRPM, splineM3HW, courbesyst;
+    QString KMQ, plagemin, plagemax, pdc_int, pa_tot, pv, poids, graphmin, graphmax, calib_prot, delaimin;
+    QString JXFid;
+    QString TensionAlim;  // "230 V": single-phase 230 V; any other text three-phase 400 V
+
+    // A candidate that delivers the duty point.
+    bool Valid() const { return !m3h_A.isEmpty() && m3h_A != "0"; }
+};
+
+// AC candidate. `ecart` ranks the list (smaller first); "999999" marks a
+// unit without a working point.
+struct VAZ_fans {
+    QString kvadra, taille, codeid, id, nom, test;
+    FanTexts donnees;
+    QString m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
+    QString watt_B, cosphi, amp_B, tension, frequence, rpmA, rpmB, rpmC;
+    QString sect_h, sect_l, ad, blades;
+    CurvePair splineM3HPA, splineM3HRPM, splineM3HW, splineM3HA, courbesyst;
+    bool tri = false;
+    QString poles, NstatFan, NTotFan, speed, capa, KMQ, pamin, pamax, tmin, tmax;
+    QString pdc_int, pa_tot, pv, poids, delaimin;
+    QString JXFid;
+
+    bool Valid() const { return !m3h_C.isEmpty() && m3h_C != "0"; }
+};
+
+using ECM_fans = std::vector<TECM_fans>;
+using AC_fans = std::vector<VAZ_fans>;
+
+// The first record whose test number and fan code id equal the given texts
+// exactly, or nullptr. Two records of one fan and test are not told apart.
+template <class Record>
+Record* FindCandidate(std::vector<Record>& list, const QString& test, const QString& id)
+{
+    for (Record& r : list)
+        if (r.test == test && r.id == id)
+            return &r;
+    return nullptr;
+}
+
+}  // namespace fanunits

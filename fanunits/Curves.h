@@ -1,0 +1,40 @@
+// Reading and crossing the curves of the fan-unit ratings.
+#pragma once
+
+#include "fanunits/Candidates.h"
+
+#include <optional>
+#include <span>
+
+namespace fanunits {
+
+// Value of a curve at v, linear between neighbouring points. The result
+// starts at 0 and each segment holding v replaces it, so the last one wins
+// and a v outside the curve gives 0. A point whose x equals v exactly is
+// first moved 0.001 further on, in the curve itself: the segment starting
+// there then no longer holds v, and a v at the very first point gives 0.
+double Interp(std::span<PlotPoint> curve, double v);
+
+// The x where the line through (x1, y1), (x2, y2) meets the line through
+// (x3, y3), (x4, y4), in single precision. Parallel lines and a vertical
+// segment have no crossing: -99999, which lies inside no segment.
+float IntersectionDroites(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+inline constexpr float kNoCrossing = -99999.0f;
+
+// The flow where a resampled system curve meets a resampled fan curve, in
+// single precision: for each system segment in order, the first fan
+// segment whose line crosses it inside both segments (start included, end
+// excluded); a crossing on a later system segment replaces an earlier one.
+// Nothing when the curves do not meet.
+std::optional<float> FindCrossing(const PlotArray50& sys, const PlotArray50& fan);
+
+// Fills `curve` with the leading usable points of one row of the fan data
+// against flow and resamples them to 50 points. Returns false, leaving the
+// resampled points zero, when fewer than two points are usable or the
+// points cannot be fitted (two inner points at one flow).
+bool FitFanCurve(const TFandata& data, FanDataRow row, CurvePair& curve);
+
+// Fits `count` raw points already in `curve.in`; the same rules.
+bool FitRawPoints(CurvePair& curve, int count);
+
+}  // namespace fanunits

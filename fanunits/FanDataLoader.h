@@ -1,0 +1,39 @@
+// Reads what the ratings need from the databases: the series table of the
+// program (in CODEID order), the EC or AC fan table, the motor-efficiency
+// and power-factor tables of the shared database, and a fan's row of the
+// efficiency table for the sound estimate.
+#pragma once
+
+#include "fanunits/Selection.h"
+#include "fanunits/Sound.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <optional>
+
+namespace fanunits {
+
+// How a program's series table is laid out.
+struct SeriesLayout {
+    QString table;        // "kvadra", "femo"
+    QString priceColumn;  // "PVMONO", "PV"
+    bool dropPerCasing = true;  // PDC_A_M.. per configuration, else one PDC_A/PDC_B pair
+    bool hasJxf = false;
+
+    static SeriesLayout Kvadra();
+    static SeriesLayout Femo();
+};
+
+enum class FanKind { EC, AC };
+
+// Problems (a table that cannot be read) are added to `problems` as
+// English texts for the log; what could be read is returned, prepared for
+// the ratings (PrepareFanData).
+FanData LoadFanData(const QSqlDatabase& shared, const QSqlDatabase& series, const SeriesLayout& layout, FanKind kind,
+                    QStringList& problems);
+
+// The fan's row of table AD, or nothing when the table has none.
+std::optional<AdRow> LoadAdRow(const QSqlDatabase& shared, const QString& typead);
+
+}  // namespace fanunits

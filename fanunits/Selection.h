@@ -1,0 +1,157 @@
+// The ratings of a duty point: every fan unit of the chosen casing type is
+// rated on its fan's curves and the list is ranked. EC units reach the duty
+// point by speed control and rank by total efficiency; AC units run at a
+// fixed speed, work where the system curve crosses the fan curve and rank
+// by the distance of that point from the duty point.
+//
+// Working points: A is the duty point (flow, total pressure); C is where
+// the system curve through A meets the full-speed fan curve; B is the
+// full-speed curve at the duty flow, `padispo` = pressure at B - required
+// pressure. A unit that cannot be rated stays in the list with "0" results
+// and sinks to its end.
+//
+// The programs differ in a few rules (unit names, the outlet of twin fans,
+// where the system curve stops); RatingRules holds them, so the fan-unit
+// programs and the single-flow program rate with one engine.
+#pragma once
+
+#include "fanunits/Candidates.h"
+
+#include <QString>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace fanunits {
+
+// One row of the series table (`kvadra`, `femo`). The casing pressure-drop
+// coefficients are held per configuration (MONO, DUO, QUATTRO); a series
+// with one pair for every configuration fills all three alike.
+struct SeriesRow {
+    QString libelle, type, codeid, ventilo, pv, poids, delaimin, jxf;
+    std::array<QString, 3> pdcA, pdcB;
+};
+
+// One fan row (`FAN_ECM` or `Fan_ac`), as texts; the AC columns are empty
+// for an EC fan and the reverse.
+struct FanRow {
+    QString codeid, libelle, moteur, test, sect_h, sect_l, typead, blades, kmq;
+    QString plagemin, plagemax, graphmin, graphmax, calib_prot, tension;
+    QString poles, frequence, speed, condens, pamin, pamax, tmin, tmax;
+    bool tri = false;
+    TFandata donnees;
+
+    // The curves fitted from `donnees` (PrepareFanData): they depend on the
+    // fan only, so they are fitted once when the data is loaded, not at
+    // every rating.
+    struct Fitted {
+        CurvePair pa, rpm, w, a;
+        std::shared_ptr<const TFandata> texts;
+        bool paOk = false, rpmOk = false, wOk = false, aOk = false;
+    } fitted;
+};
+
+// Motor efficiency against speed (`NstatRPMZOV`): RPM1..10 and N1..10.
+struct MotorRow {
+    std::array<QString, 10> rpm, n;
+};
+
+// Power factor against absorbed power (`WabsCosPhi`, first row), percent.
+struct CosPhiTable {
+    std::array<QString, 10> wabs, cosphi;
+};
+
+enum class SystemCurveStop {
+    PlotFrame,  // stop where the parabola leaves the 150 x 200 plot of the selection chart
+    ChartRange, // stop at the first point at or beyond the chart range
+};
+
+struct RatingRules {
+    // Unit-name words and the size code each gives; tested in order, the
+    // last match wins.
+    std::vector<std::pair<QString, QString>> sizeWords;
+    // Fan-name prefixes and the number of outlets they stand for (the
+    // outlet area is multiplied by it).
+    std::vector<std::pair<QString, int>> outletFactors = {{"DP", 2}};
+    SystemCurveStop systemStop = SystemCurveStop::PlotFrame;
+
+    static RatingRules Kvadra();
+    static RatingRules Femo();
+};
+
+enum class Casing { Mono = 0, Duo = 1, Quattro = 2 };
+// "MONO", "DUO", "QUATTRO"; anything else is MONO.
+Casing CasingFromText(const QString& config);
+
+// What the ratings read besides the duty point.
+struct FanData {
+    std::vector<SeriesRow> series;          // in table order (index CODEID)
+    std::map<QString, FanRow> fans;         // by CODEID
+    std::map<QString, MotorRow> motors;     // by MOTEUR
+    std::optional<CosPhiTable> cosphi;
+
+    // Filled by PrepareFanData: each motor's efficiency curve resampled to
+    // 50 points (only the motors with at least two usable points), and the
+    // raw power-factor points.
+    bool prepared = false;
+    std::map<QString, CurvePair> motorCurves;
+    PlotArray50 cosphiPoints{};
+    int cosphiCount = 0;
+};
+
+// Fits every fan's curves and every motor's efficiency curve and reads the
+// power-factor points, once for all the ratings that follow. The ratings
+// prepare a copy themselves when they are given unprepared data.
+void PrepareFanData(FanData& data);
+
+struct DutyPoint {
+    QString flow;      // m³/h, as typed
+    QString pressure;  // Pa, as typed
+};
+
+struct EcRequest {
+    DutyPoint duty;
+    QString typeVentilo;    // series TYPE to rate
+    Casing casing = Casing::Mono;
+    QString accesKMQ = "A"; // access classes the user may see
+};
+
+enum class PoleFilter { All, Six, Four, Two };
+enum class SupplyFilter { All, SinglePhase, ThreePhase230, ThreePhase400 };
+
+struct AcRequest {
+    DutyPoint duty;
+    QString typeVentilo;
+    Casing casing = Casing::Mono;
+    QString accesKMQ = "A";
+    PoleFilter poles = PoleFilter::All;
+    SupplyFilter supply = SupplyFilter::All;
+};
+
+// The ratings. The duty texts must be numbers (the start window lets only
+// digits in): a text that is not one throws num::ConversionError.
+ECM_fans SelectEC(const FanData& data, const EcRequest& request, const RatingRules& rules);
+AC_fans SelectAC(const FanData& data, const AcRequest& request, const RatingRules& rules);
+
+// Single steps, exposed for the windows and for tests.
+QString SizeCode(const QString& unitName, const RatingRules& rules);
+// Dynamic pressure at the fan outlet, Pa; nothing without an outlet section.
+std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, const QString& sectL,
+                                            const QString& fanName, const RatingRules& rules);
+// Current of a fan, A, from its absorbed power (W) and power factor (%):
+// single-phase 230 V for the supply text "230 V", three-phase 400 V else.
+double SupplyCurrent(double watt, double cosphiPercent, const QString& supply);
+// The power factor at an absorbed power: linear between the table's points,
+// the first or last factor beyond its ends.
+double CosPhiAt(std::span<PlotPoint> points, double watt);
+// The rankings, by the numbers the texts hold: EC by `NTotFan` descending,
+// AC by `ecart` ascending; equal values keep their order.
+void RankByEfficiency(ECM_fans& list);
+void RankByDeviation(AC_fans& list);
+
+}  // namespace fanunits

@@ -1,0 +1,123 @@
+#include "fanunits/Curves.h"
+#include "fanunits/Selection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace fanunits;
+
+TEST(FanCurves, InterpolationAtTheFirstPointAnExactPointAndBetween)
+{
+    const struct {
+        double v;
+        double expected;
+        const char* what;
+    } cases[] = {
+        {100, 0, "the first point is moved past the value: nothing holds it"},
+        {200, 20, "an exact inner point gives the end of the segment before it"},
+        {150, 15, "between points: linear"},
+        {250, 22.5, "second segment"},
+        {300, 25, "the last point"},
+        {99, 0, "below the curve"},
+        {301, 0, "beyond the curve"},
+    };
+    for (const auto& c : cases) {
+        PlotPoint curve[] = {{100, 10}, {200, 20}, {300, 25}};
+        EXPECT_DOUBLE_EQ(Interp(curve, c.v), c.expected) << c.what;
+    }
+    PlotPoint curve[] = {{100, 10}, {200, 20}, {300, 25}};
+    Interp(curve, 100);
+    EXPECT_DOUBLE_EQ(curve[0].x, 100.001) << "the move stays in the curve";
+}
+
+TEST(FanCurves, LinesCrossOnlyWhenBothHaveASlopeAndTheSlopesDiffer)
+{
+    EXPECT_FLOAT_EQ(IntersectionDroites(0, 0, 10, 10, 0, 10, 10, 0), 5);
+    EXPECT_EQ(IntersectionDroites(0, 0, 10, 10, 0, 5, 10, 15), kNoCrossing) << "parallel";
+    EXPECT_EQ(IntersectionDroites(5, 0, 5, 10, 0, 10, 10, 0), kNoCrossing) << "vertical first segment";
+    EXPECT_EQ(IntersectionDroites(0, 0, 10, 10, 3, 0, 3, 9), kNoCrossing) << "vertical second segment";
+}
+
+TEST(FanCurves, EachCurveCountsItsOwnPointsAndTooFewAreNotFitted)
+{
+    TFandata data;
+    for (int k = 0; k < 15; ++k) {
+        data[kFlowRow][k] = QString::number(100 * (k + 1));
+        data[kPressureRow][k] = QString::number(500 - 20 * k);
+    }
+    data[kPowerRow][0] = "120";  // one point only
+    data[kSpeedRow][0] = "3000";
+    data[kSpeedRow][1] = "2990";
+    data[kSpeedRow][3] = "2980";  // the gap ends the usable run
+
+    CurvePair pressure, power, speed;
+    EXPECT_TRUE(FitFanCurve(data, kPressureRow, pressure));
+    EXPECT_FALSE(FitFanCurve(data, kPowerRow, power));
+    EXPECT_TRUE(FitFanCurve(data, kSpeedRow, speed));
+    EXPECT_EQ(pressure.count, 15);
+    EXPECT_EQ(power.count, 1);
+    EXPECT_EQ(speed.count, 2);
+    EXPECT_DOUBLE_EQ(pressure.out[49].x, 1500);
+    for (const PlotPoint& p : power.out)
+        EXPECT_EQ(p, PlotPoint{}) << "an unfitted curve reads 0 everywhere";
+}
+
+TEST(FanCurves, PowerFactorIsHeldAtTheTableEnds)
+{
+    PlotPoint table[] = {{25, 55}, {100, 72}, {3000, 97}};
+    const struct {
+        double watt;
+        double expected;
+    } cases[] = {{0, 55}, {25, 55}, {62.5, 63.5}, {100, 72}, {3000, 97}, {8000, 97}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(CosPhiAt(table, c.watt), c.expected) << c.watt;
+}
+
+namespace {
+// The crossing as the definition reads: every system segment in order,
+// every fan segment in order, the first hit per system segment, the last
+// system segment with a hit wins.
+std::optional<float> ForwardScan(const PlotArray50& sys, const PlotArray50& fan)
+{
+    std::optional<float> found;
+    for (int o = 0; o + 1 < kCurvePoints; ++o) {
+        for (int f = 0; f + 1 < kCurvePoints; ++f) {
+            const float s0 = float(sys[o].x), s1 = float(sys[o + 1].x), f0 = float(fan[f].x), f1 = float(fan[f + 1].x);
+            const float x = IntersectionDroites(s0, float(sys[o].y), s1, float(sys[o + 1].y), f0, float(fan[f].y), f1,
+                                                float(fan[f + 1].y));
+            if (s0 <= x && x < s1 && f0 <= x && x < f1) {
+                found = x;
+                break;
+            }
+        }
+    }
+    return found;
+}
+}  // namespace
+
+TEST(FanCurves, CrossingSearchMatchesTheSegmentBySegmentDefinition)
+{
+    // Wavy fan curves that a parabola may meet several times, parabolas of
+    // several steepnesses, and a system curve that stops short of the fan.
+    int crossings = 0;
+    for (int wave = 0; wave < 6; ++wave) {
+        for (int steep = 1; steep <= 12; ++steep) {
+            PlotArray50 fan{}, sys{};
+            for (int k = 0; k < kCurvePoints; ++k) {
+                const double q = 100 + 30.0 * k;
+                fan[k] = {q, 600 - 0.0002 * q * q + 40 * wave * std::sin(q / 90.0)};
+                const double qs = (steep % 4 == 0 ? 10.0 : 35.0) * k;
+                sys[k] = {qs, steep * 0.00008 * qs * qs};
+            }
+            const std::optional<float> fast = FindCrossing(sys, fan);
+            const std::optional<float> plain = ForwardScan(sys, fan);
+            ASSERT_EQ(fast.has_value(), plain.has_value()) << wave << " " << steep;
+            if (fast) {
+                EXPECT_EQ(*fast, *plain) << wave << " " << steep;
+                ++crossings;
+            }
+        }
+    }
+    EXPECT_GT(crossings, 20);
+}
