@@ -1,5 +1,7 @@
 #include "fanunits/Sound.h"
 
+#include "framework/acoustics/FanNoiseRules.h"
+
 #include "fanunits/Curves.h"
 #include "framework/numbers/Numbers.h"
 
@@ -18,8 +20,6 @@ constexpr Bands kCalFactor = {1, 0.98f, 0.9014f, 0.9629f, 1.056f, 0.968f, 0.968f
 constexpr Bands kCalOffset = {0, 2.74f, 1.94f, 10.5f, 20.28f, 21.95f, 21.95f, 21.95f};
 constexpr Bands kRoom = {-8, -7, -1.5f, 3, 1.5f, 4.9f, 2.5f, 3.5f};
 // Lower limits of the blade-tone ranges of bands 1..7 (band 0 below 95 Hz).
-constexpr std::array<double, kBands - 1> kToneFrom = {95, 185, 375, 750, 1500, 3000, 6000};
-
 float NonNegative(float v)
 {
     return v < 0 ? 0.0f : v;
@@ -42,32 +42,11 @@ SoundPoint PointOf(const Record& r)
 SoundPoint SoundPointOf(const TECM_fans& fan) { return PointOf(fan); }
 SoundPoint SoundPointOf(const VAZ_fans& fan) { return PointOf(fan); }
 
-int BladeToneBand(double frequencyHz)
-{
-    int band = 0;
-    for (std::size_t k = 0; k < kToneFrom.size(); ++k)
-        if (frequencyHz >= kToneFrom[k])
-            band = static_cast<int>(k) + 1;
-    return band;
-}
+int BladeToneBand(double frequencyHz) { return acoustics::BladeToneBand(frequencyHz); }
 
-float OffPeakTerm(float ratio)
-{
-    if (ratio < 0.42f)
-        return 18;
-    if (ratio < 0.92f)
-        return 33.12f - 36 * ratio;
-    return 0;
-}
+float OffPeakTerm(float ratio) { return acoustics::OffPeakTerm(ratio); }
 
-float OffPeakWeight(float b)
-{
-    if (b < -10)
-        return 0;
-    if (b < 30)
-        return 0.025f * b + 0.25f;
-    return 1;
-}
+float OffPeakWeight(float b) { return acoustics::OffPeakWeight(b); }
 
 int SynchronousSpeed(const QString& poles)
 {

@@ -1,5 +1,7 @@
 #include "plafo/calc/FanSound.h"
 
+#include "framework/acoustics/FanNoiseRules.h"
+
 #include "plafo/calc/FanRating.h"
 
 #include "framework/numbers/Numbers.h"
@@ -20,7 +22,6 @@ namespace {
 constexpr std::array<float, kBands> kBase = {53, 48, 43, 36, 36, 31, 26, 21};
 constexpr std::array<float, kBands> kPressureCorrection = {-8, -7, -1.5f, 3, 1.5f, 4.9f, 2.5f, 3.5f};
 constexpr std::array<float, kBands> kAWeighting = {-26.2f, -16.1f, -8.6f, -3.2f, 0, 1.2f, 1.0f, -1.1f};
-constexpr std::array<float, kBands - 1> kBladeLimits = {95, 185, 375, 750, 1500, 3000, 6000};
 constexpr float kBladeIncrement = 2;
 
 float clamped(float level) { return level < 0 ? 0 : level; }
@@ -39,31 +40,11 @@ QString totalText(float total) { return num::Fixed(total, 3, 1); }
 
 const std::array<const char*, kBands + 1> kBandHeader = {"63", "125", "250", "500", "1000", "2000", "4000", "8000", "Hz"};
 
-int BladeBand(float fb)
-{
-    int band = 0;
-    while (band < kBands - 1 && fb >= kBladeLimits[static_cast<size_t>(band)])
-        ++band;
-    return band;
-}
+int BladeBand(float fb) { return acoustics::BladeToneBand(fb); }
 
-float EfficiencyCorrection(float r)
-{
-    if (r < 0.42f)
-        return 18;
-    if (r < 0.92f)
-        return 33.12f - 36 * r;
-    return 0;
-}
+float EfficiencyCorrection(float r) { return acoustics::OffPeakTerm(r); }
 
-float CorrectionWeight(float level)
-{
-    if (level < -10)
-        return 0;
-    if (level < 30)
-        return 0.25f + 0.025f * level;
-    return 1;
-}
+float CorrectionWeight(float level) { return acoustics::OffPeakWeight(level); }
 
 float FlowPressureLevel(float Q, float P)
 {
