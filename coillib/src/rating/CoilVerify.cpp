@@ -264,6 +264,16 @@ struct OutletSearch {
     double fluidOutlet = 0;
 };
 
+// How far off a temperature `x` a guess may lie that the search meant to
+// put on it with moves of `move`: the rounding of some hundred moves, never
+// more than a millionth of a move (the air inlet need not lie on the grid of
+// the moves, and a guess off it by a fraction of a move is a true one).
+double RoundingMargin(double x, double move)
+{
+    const double ulp = std::nextafter(std::fabs(x), std::numeric_limits<double>::infinity()) - std::fabs(x);
+    return std::min(256 * ulp, 1e-6 * move);
+}
+
 // The search of the fluid outlet temperature by repeated unknown-flow
 // ratings. With `startNear` each rating starts its air outlet search from
 // the answer of the one before, which is fast but may follow another root
@@ -290,7 +300,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     //
     // The fluid cannot leave at or beyond the air inlet temperature (the
     // limit of a vanishing flow), nor within `margin` of it, where only the
-    // rounding of a move keeps a guess off it: such a guess is refused
+    // rounding of the moves keeps a guess off it: such a guess is refused
     // unrated, as a failed rating would count it (no result, flow not above
     // the given one). Rated, it failed after a full air outlet search of
     // several milliseconds, and tiny flows, whose outlets lie close to the
@@ -396,7 +406,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         } else {
             if (CalculationTimeIsUp())
                 return ended(result == COILAB_OK ? COILAB_TIMEOUT : result);
-            further = rate(guess, move / 2);
+            further = rate(guess, RoundingMargin(in.airInletTemperature, move));
         }
         const double previous = guess;
         if (further) {

@@ -101,6 +101,13 @@ inline std::vector<AbsurdFlowCase> AbsurdFlowCases()
     add("heating 3 ml/s", heating, 3e-6);
     add("heating 10 ml/s", heating, 1e-5);
     add("heating 100 l/s", heating, 0.1);
+    // Air inlets off the grid of the search's moves.
+    CoilInputs offGrid = heating;
+    offGrid.airInletTemperature = 5.03;
+    add("heating 1 ml/s, air at 5.03 °C", offGrid, 1e-6);
+    offGrid = cooling;
+    offGrid.airInletTemperature = 28.03;
+    add("cooling 6 rows 10 ml/s, air at 28.03 °C", offGrid, 1e-5);
     add("cooling 6 rows 30 ml/s, at least 5 kW", cooling, 3e-5, 5000);
     add("cooling 6 rows 30 ml/s, at most 1 kW", cooling, 3e-5, 0, 1000);
     add("heating 10 ml/s, at least 5 kW", heating, 1e-5, 5000);
