@@ -41,8 +41,10 @@ EntryCall LargeCircuitSearch(int inverse)
     return c;
 }
 
-// Glycol cooling coil, 6 rows, with 1 l/s given (and absurd flows, which
-// no fluid outlet temperature carries: the rating finds no solution).
+// Glycol cooling coil, 6 rows, with 1 l/s given, and absurd flows: 100 l/s
+// and 10 ml/s have an answer (the glycol leaving 0.15 K above its inlet, or
+// 30 µK below the air inlet temperature); at 1 ml/s every rating fails
+// before the flow falls that far, and the rating finds no solution.
 EntryCall GlycolFlowGiven(double flow)
 {
     EntryCall c;
@@ -53,7 +55,18 @@ EntryCall GlycolFlowGiven(double flow)
     return c;
 }
 
-// The same coil designed (rows and circuits chosen) for 16 °C within 5 kPa.
+// Water heating coil of one row with an absurd flow given: at 1 ml/s the
+// water leaves 0.2 nK above the air inlet temperature, at 100 l/s 0.14 K
+// below its own inlet.
+EntryCall WaterFlowGiven(double flow)
+{
+    EntryCall c;
+    c.in = WaterHeatingCoil();
+    c.in.fluidFlowRate = flow;
+    return c;
+}
+
+// The same glycol coil designed (rows and circuits chosen) for 16 °C within 5 kPa.
 EntryCall GlycolFlowGivenDesign(double flow)
 {
     EntryCall c = GlycolFlowGiven(flow);
@@ -83,6 +96,9 @@ BENCHMARK_CAPTURE(Call, CircuitSearchOutlet8Rows, LargeCircuitSearch(2), COILAB_
 BENCHMARK_CAPTURE(Call, GlycolRating1ls, GlycolFlowGiven(0.001), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating100ls, GlycolFlowGiven(0.1), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating1mls, GlycolFlowGiven(1e-6), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, GlycolRating10mls, GlycolFlowGiven(1e-5), COILAB_OK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, WaterRating1mls, WaterFlowGiven(1e-6), COILAB_OK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, WaterRating100ls, WaterFlowGiven(0.1), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolDesign1ls5kPa, GlycolFlowGivenDesign(0.001), COILAB_OK)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, UnreachableTarget, UnreachableTarget(), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);

@@ -264,6 +264,16 @@ struct OutletSearch {
     double fluidOutlet = 0;
 };
 
+// How far off a temperature `x` a guess may lie that the search meant to
+// put on it with moves of `move`: the rounding of some hundred moves, never
+// more than a millionth of a move (the air inlet need not lie on the grid of
+// the moves, and a guess off it by a fraction of a move is a true one).
+double RoundingMargin(double x, double move)
+{
+    const double ulp = std::nextafter(std::fabs(x), std::numeric_limits<double>::infinity()) - std::fabs(x);
+    return std::min(256 * ulp, 1e-6 * move);
+}
+
 // The search of the fluid outlet temperature by repeated unknown-flow
 // ratings. With `startNear` each rating starts its air outlet search from
 // the answer of the one before, which is fast but may follow another root
@@ -281,10 +291,28 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     bool below = false;
     int& result = search.code;
     double difference = 666;
+    // The last guess was refused unrated: it has no capacity to test (rated,
+    // it failed with a negative duty, which stopped at no bound).
+    bool refused = false;
     // One rating with the fluid leaving at `outlet`; true while the flow is
     // above the given one: the outlet must then move further from the
     // inlet, as a larger fluid temperature change lowers the flow.
-    const auto rate = [&](double outlet) {
+    //
+    // The fluid cannot leave at or beyond the air inlet temperature (the
+    // limit of a vanishing flow), nor within `margin` of it, where only the
+    // rounding of the moves keeps a guess off it: such a guess is refused
+    // unrated, as a failed rating would count it (no result, flow not above
+    // the given one). Rated, it failed after a full air outlet search of
+    // several milliseconds, and tiny flows, whose outlets lie close to the
+    // air inlet, met it at every step of their search. The results and the
+    // start of the next air outlet search stay those of the last rating.
+    const auto rate = [&](double outlet, double margin) {
+        refused = d * (in.airInletTemperature - outlet) >= -margin;
+        if (refused) {
+            result = COILAB_NO_SOLUTION;
+            difference = std::numeric_limits<double>::infinity();
+            return false;
+        }
         trial.fluidOutletTemperature = outlet;
         result = CoilVerify_FlowRateUnknown(trial, inner, out);
         difference = std::fabs(out.fluidFlowRate - target);
@@ -308,6 +336,8 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
 
     double guess = in.fluidInletTemperature - 0.2 * d;
     double step = 1;
+    // The length of the move that led to `guess`.
+    double move = 0;
     // Walking towards the inlet after a guess there was refused.
     bool towardInlet = false;
     // A rating made ahead of the loop, at `guess`: whether it went further.
@@ -322,7 +352,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             return ended(COILAB_TIMEOUT);
         const double start = guess;
         const auto at = [&](int k) { return start - d * k; };
-        bool further = rate(start);
+        bool further = rate(start, 0);
         int end = 0;
         if (further && difference > kSearchTolerance) {
             constexpr int kLongestWalk = 1 << 14;
@@ -334,7 +364,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             int high = static_cast<int>(std::clamp(bound, 1.0, static_cast<double>(kLongestWalk)));
             int last = 0;
             for (;;) {
-                further = rate(at(high));
+                further = rate(at(high), 0);
                 last = high;
                 if (!further)
                     break;
@@ -348,7 +378,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             if (!further) {
                 while (high - low > 1) {
                     const int middle = low + (high - low) / 2;
-                    further = rate(at(middle));
+                    further = rate(at(middle), 0);
                     last = middle;
                     if (further) {
                         low = middle;
@@ -362,7 +392,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
                 end = lowDifference <= kSearchTolerance ? low : high;
             }
             if (last != end)
-                further = rate(at(end));
+                further = rate(at(end), 0);
         }
         guess = at(end);
         rated = further;
@@ -376,7 +406,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         } else {
             if (CalculationTimeIsUp())
                 return ended(result == COILAB_OK ? COILAB_TIMEOUT : result);
-            further = rate(guess);
+            further = rate(guess, RoundingMargin(in.airInletTemperature, move));
         }
         const double previous = guess;
         if (further) {
@@ -386,9 +416,10 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
                 towardInlet = false;
                 step /= 10;
             }
-            guess -= d * step;
+            move = step;
+            guess -= d * move;
         } else {
-            const double move = step;
+            move = step;
             guess += d * move;
             // The walk towards the inlet keeps its step while its ratings
             // find the flow too small; a failed rating shrinks it as before.
@@ -414,8 +445,11 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
                 continue;
             }
         }
-        if (const int bound = CapacityBound(conditions, out.nominalCapacity, in.airInletTemperature, previous, guess))
-            return ended(bound);
+        if (!refused) {
+            if (const int bound =
+                    CapacityBound(conditions, out.nominalCapacity, in.airInletTemperature, previous, guess))
+                return ended(bound);
+        }
         if (OutOfStep(guess, step))
             break;
     }

@@ -60,3 +60,59 @@ inline std::vector<KnownFlowCoil> KnownFlowCoils()
 }
 
 }  // namespace coilab::testing
+
+namespace coilab::testing {
+
+// The same kind of coils with absurd flows: a fluid that leaves within
+// microkelvins of the air inlet temperature (or none that a rating can
+// reach), and one that hardly changes its temperature.
+struct AbsurdFlowCase {
+    const char* name;
+    CoilInputs in;
+    double minCapacity = 0;  // W
+    double maxCapacity = 0;  // W
+};
+
+inline std::vector<AbsurdFlowCase> AbsurdFlowCases()
+{
+    std::vector<AbsurdFlowCase> cases;
+    CoilInputs cooling = GlycolCoolingCoil();
+    cooling.nRows = 6;
+    cooling.nCircuits = 24;
+    const CoilInputs heating = WaterHeatingCoil();
+    const CoilInputs shallow = GlycolCoolingCoil();
+    const auto add = [&](const char* name, CoilInputs in, double flow, double minCapacity = 0,
+                         double maxCapacity = 0) {
+        in.fluidFlowRate = flow;
+        cases.push_back({name, in, minCapacity, maxCapacity});
+    };
+    add("cooling 6 rows 0.1 ml/s", cooling, 1e-7);
+    add("cooling 6 rows 1 ml/s", cooling, 1e-6);
+    add("cooling 6 rows 3 ml/s", cooling, 3e-6);
+    add("cooling 6 rows 10 ml/s", cooling, 1e-5);
+    add("cooling 6 rows 30 ml/s", cooling, 3e-5);
+    add("cooling 6 rows 0.1 l/s", cooling, 1e-4);
+    add("cooling 6 rows 100 l/s", cooling, 0.1);
+    add("cooling 6 rows 10 m3/s", cooling, 10);
+    add("cooling 4 rows 1 ml/s", shallow, 1e-6);
+    add("cooling 4 rows 20 ml/s", shallow, 2e-5);
+    add("heating 0.1 ml/s", heating, 1e-7);
+    add("heating 1 ml/s", heating, 1e-6);
+    add("heating 3 ml/s", heating, 3e-6);
+    add("heating 10 ml/s", heating, 1e-5);
+    add("heating 100 l/s", heating, 0.1);
+    // Air inlets off the grid of the search's moves.
+    CoilInputs offGrid = heating;
+    offGrid.airInletTemperature = 5.03;
+    add("heating 1 ml/s, air at 5.03 °C", offGrid, 1e-6);
+    offGrid = cooling;
+    offGrid.airInletTemperature = 28.03;
+    add("cooling 6 rows 10 ml/s, air at 28.03 °C", offGrid, 1e-5);
+    add("cooling 6 rows 30 ml/s, at least 5 kW", cooling, 3e-5, 5000);
+    add("cooling 6 rows 30 ml/s, at most 1 kW", cooling, 3e-5, 0, 1000);
+    add("heating 10 ml/s, at least 5 kW", heating, 1e-5, 5000);
+    add("heating 10 ml/s, at most 1 kW", heating, 1e-5, 0, 1000);
+    return cases;
+}
+
+}  // namespace coilab::testing

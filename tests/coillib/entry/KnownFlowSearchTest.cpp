@@ -45,6 +45,24 @@ const Reference kReferences[] = {
     {"cooling 8 rows", 0, 52813.576693784191, 9.4160568800000082, 11.643999999999995, 0.0030004257431172584, 126168.31723994606, 87.639624420373991}
 };
 
+// The result code of a search and, unless it found no solution, its
+// results against a reference.
+void ExpectAsBefore(const Reference& ref, int code, const CoilResults& r)
+{
+    EXPECT_EQ(code, ref.code) << ref.name;
+    if (ref.code == COILAB_NO_SOLUTION)
+        return;
+    // The outer search takes the same steps to the same outlet temperature.
+    EXPECT_NEAR(r.fluidOutletTemperature, ref.fluidOutletTemperature, 1e-9) << ref.name;
+    EXPECT_NEAR(r.fluidFlowRate, ref.fluidFlowRate, kSearchTolerance) << ref.name;
+    // The inner searches end anywhere their tolerance allows.
+    const auto relative = [](double a, double b) { return std::fabs(a - b) / std::fabs(b); };
+    EXPECT_LT(relative(r.nominalCapacity, ref.nominalCapacity), 1e-6) << ref.name;
+    EXPECT_LT(relative(r.fluidPressureDrop, ref.fluidPressureDrop), 1e-6) << ref.name;
+    EXPECT_LT(relative(r.airPressureDrop, ref.airPressureDrop), 1e-6) << ref.name;
+    EXPECT_NEAR(r.airOutletTemperature, ref.airOutletTemperature, 1e-5) << ref.name;
+}
+
 TEST(KnownFlowSearch, ResultsAsBefore)
 {
     const std::vector<KnownFlowCoil> coils = KnownFlowCoils();
@@ -54,16 +72,52 @@ TEST(KnownFlowSearch, ResultsAsBefore)
         const KnownFlowCoil& coil = coils[i];
         ASSERT_EQ(std::string(coil.name), ref.name);
         CoilResults r;
-        EXPECT_EQ(CoilVerify_FlowRateKnown(coil.in, InletConditions(coil.in), r), ref.code) << ref.name;
-        // The outer search takes the same steps to the same outlet temperature.
-        EXPECT_NEAR(r.fluidOutletTemperature, ref.fluidOutletTemperature, 1e-9) << ref.name;
-        EXPECT_NEAR(r.fluidFlowRate, ref.fluidFlowRate, kSearchTolerance) << ref.name;
-        // The inner searches end anywhere their tolerance allows.
-        const auto relative = [](double a, double b) { return std::fabs(a - b) / std::fabs(b); };
-        EXPECT_LT(relative(r.nominalCapacity, ref.nominalCapacity), 1e-6) << ref.name;
-        EXPECT_LT(relative(r.fluidPressureDrop, ref.fluidPressureDrop), 1e-6) << ref.name;
-        EXPECT_LT(relative(r.airPressureDrop, ref.airPressureDrop), 1e-6) << ref.name;
-        EXPECT_NEAR(r.airOutletTemperature, ref.airOutletTemperature, 1e-5) << ref.name;
+        ExpectAsBefore(ref, CoilVerify_FlowRateKnown(coil.in, InletConditions(coil.in), r), r);
+    }
+}
+
+// Absurd flows against the search that rated every guess of the fluid
+// outlet up to the air inlet temperature: the same result codes, and where
+// the search has an answer (or stopped at a capacity bound), the same
+// answer. Guesses at, beyond or within rounding of the air inlet are now
+// refused unrated; they used to fail after a long air outlet search each.
+const Reference kAbsurdFlowReferences[] = {
+    {"cooling 6 rows 0.1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 6 rows 1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 6 rows 3 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 6 rows 10 ml/s", 0, 826.07251904194436, 27.534607021837754, 27.99997000000003, 1.033979219357001e-05, 56.435374582229848, 48.283837664772321},
+    {"cooling 6 rows 30 ml/s", 0, 2402.7832968494249, 26.646289088931383, 27.995000000000029, 3.0082332260540612e-05, 166.89983799837339, 48.179846239637072},
+    {"cooling 6 rows 0.1 l/s", 0, 7680.6114665172554, 23.672482841264106, 27.030000000000015, 0.00010081353271249725, 595.28862924298971, 47.832240777101006},
+    {"cooling 6 rows 100 l/s", 0, 55688.091994022208, 8.9464927840721362, 7.1470819999999993, 0.10000079900485433, 64826615.43824549, 67.168161502277329},
+    {"cooling 6 rows 10 m3/s", 0, 55972.290647296926, 8.8709964176460723, 7.0014783904999973, 10.000000497465278, 540813523917.7417, 67.211385694514519},
+    {"cooling 4 rows 1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 4 rows 20 ml/s", 0, 1661.4461114341293, 27.063962930096093, 27.983000000000025, 2.0812899560605506e-05, 171.02239413626248, 32.35185006696436},
+    {"heating 0.1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"heating 1 ml/s", 0, 616.63019033352055, 5.4826826614844748, 5.0000000002, 1.9852565177021009e-06, 3.4425737002528627, 23.747117457034687},
+    {"heating 3 ml/s", 0, 1239.4663936699833, 5.9702169183381661, 5.000090000000001, 3.9904983064560008e-06, 7.0200965141857896, 23.776254418000605},
+    {"heating 10 ml/s", 0, 3277.4675771734082, 7.5654467442109397, 5.2999999999999989, 1.0594854683229896e-05, 19.376589872197695, 23.871662546327045},
+    {"heating 100 l/s", 0, 57104.772203872555, 49.660600500367053, 79.859989999999968, 0.10000022233393403, 144456500.32999626, 26.428218933946418},
+    {"heating 1 ml/s, air at 5.03 °C", 0, 616.39649942723065, 5.5125507945938557, 5.0300000001999994, 1.985309274393954e-06, 3.4417248938597398, 23.746868057731071},
+    {"cooling 6 rows 10 ml/s, air at 28.03 °C", 0, 826.81612381318928, 27.564144539765845, 28.02997000000002, 1.0334269125588473e-05, 56.379278861121207, 48.2838751482956},
+    {"cooling 6 rows 30 ml/s, at least 5 kW", COILAB_BELOW_MIN_CAPACITY, 4964.0858354512366, 25.203169699167532, 27.800000000000008, 6.2734597206891049e-05, 357.3577890187716, 48.011060381953783},
+    {"cooling 6 rows 30 ml/s, at most 1 kW", 0, 2402.7832968494249, 26.646289088931383, 27.995000000000029, 3.0082332260540612e-05, 166.89983799837339, 48.179846239637072},
+    {"heating 10 ml/s, at least 5 kW", COILAB_BELOW_MIN_CAPACITY, 4994.0501411526302, 8.9090320096198301, 6.7999999999999972, 1.6479333698489355e-05, 30.765333507941421, 23.952104453450573},
+    {"heating 10 ml/s, at most 1 kW", 0, 3277.4675771734082, 7.5654467442109397, 5.2999999999999989, 1.0594854683229896e-05, 19.376589872197695, 23.871662546327045},
+};
+
+TEST(KnownFlowSearch, AbsurdFlowsAnswerAsTheSearchOfEveryGuess)
+{
+    const std::vector<AbsurdFlowCase> cases = AbsurdFlowCases();
+    ASSERT_EQ(cases.size(), std::size(kAbsurdFlowReferences));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Reference& ref = kAbsurdFlowReferences[i];
+        const AbsurdFlowCase& c = cases[i];
+        ASSERT_EQ(std::string(c.name), ref.name);
+        RatingConditions conditions = InletConditions(c.in);
+        conditions.minCapacity = c.minCapacity;
+        conditions.maxCapacity = c.maxCapacity;
+        CoilResults r;
+        ExpectAsBefore(ref, CoilVerify_FlowRateKnown(c.in, conditions, r), r);
     }
 }
 
