@@ -75,27 +75,28 @@ TFrm_Main::TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner)
     LabelModel->setStyleSheet("font-size: 20px; font-weight: bold;");
 
     // Left column: the unit's choices.
-    wwRadioGroupVEX = Group(p, "wwRadioGroupVEX", QRect(10, 66, 240, 44), 2, 2);
-    wwRadioGroupRL = Group(p, "wwRadioGroupRL", QRect(10, 112, 240, 44), 2, 2);
-    wwRadioGroup1 = Group(p, "wwRadioGroup1", QRect(10, 158, 240, 60), 1, 2);
-    wwRadioGroupROTOR = Group(p, "wwRadioGroupROTOR", QRect(10, 220, 240, 44), 2, 2);
-    wwRadioGroupFAN = Group(p, "wwRadioGroupFAN", QRect(10, 266, 240, 44), 2, 2);
-    wwRadioGroup8 = Group(p, "wwRadioGroup8", QRect(10, 312, 240, 96), 1, 4);
-    wwCheckBoxPrefiltre = controls::Make<controls::CheckBox>(p, "wwCheckBoxPrefiltre", QRect(16, 410, 230, 22));
-    wwRadioGroupDUCT = Group(p, "wwRadioGroupDUCT", QRect(10, 434, 240, 78), 1, 3);
-    wwRadioGroupSMO = Group(p, "wwRadioGroupSMO", QRect(10, 514, 240, 44), 3, 3);
-    wwRadioGroupSMO->SetItemCaption(1, "SMO1");
-    wwRadioGroupSMO->SetItemCaption(2, "SMO2");
-    wwRadioGroupT2TB2 = Group(p, "wwRadioGroupT2TB2", QRect(10, 560, 240, 60), 1, 2);
-    PanelKitMontage = controls::Make<QWidget>(p, "PanelKitMontage", QRect(10, 622, 240, 24));
+    wwRadioGroupVEX = Group(p, "wwRadioGroupVEX", QRect(10, 62, 240, 52), 2, 2);
+    wwRadioGroupRL = Group(p, "wwRadioGroupRL", QRect(10, 118, 240, 52), 2, 2);
+    wwRadioGroup1 = Group(p, "wwRadioGroup1", QRect(10, 174, 240, 70), 1, 2);
+    wwRadioGroup8 = Group(p, "wwRadioGroup8", QRect(10, 248, 240, 112), 1, 4);
+    wwCheckBoxPrefiltre = controls::Make<controls::CheckBox>(p, "wwCheckBoxPrefiltre", QRect(16, 364, 230, 22));
+    wwRadioGroupDUCT = Group(p, "wwRadioGroupDUCT", QRect(10, 390, 240, 92), 1, 3);
+    PanelKitMontage = controls::Make<QWidget>(p, "PanelKitMontage", QRect(10, 488, 240, 24));
     wwCheckBoxKitMontage =
         controls::Make<controls::CheckBox>(PanelKitMontage, "wwCheckBoxKitMontage", QRect(6, 0, 230, 22));
-    wwCheckBox1 = controls::Make<controls::CheckBox>(p, "wwCheckBox1", QRect(16, 648, 230, 22));
+    wwCheckBox1 = controls::Make<controls::CheckBox>(p, "wwCheckBox1", QRect(16, 514, 230, 22));
     // The filter box is never switched on in this program: its box lies
     // below the visible part of its panel.
-    auto* panelGF = controls::Make<QWidget>(p, "PanelGFext", QRect(10, 672, 240, 45));
+    auto* panelGF = controls::Make<QWidget>(p, "PanelGFext", QRect(10, 538, 240, 45));
     wwCheckBoxGFext = controls::Make<controls::CheckBox>(panelGF, "wwCheckBoxGFext", QRect(6, 50, 230, 22));
     wwCheckBoxGFext->setEnabled(false);
+    // Under the opening groups: rotor, fan, insulation and servo-motor.
+    wwRadioGroupROTOR = Group(p, "wwRadioGroupROTOR", QRect(262, 540, 240, 74), 1, 2);
+    wwRadioGroupFAN = Group(p, "wwRadioGroupFAN", QRect(512, 540, 240, 74), 1, 2);
+    wwRadioGroupT2TB2 = Group(p, "wwRadioGroupT2TB2", QRect(762, 540, 246, 74), 1, 2);
+    wwRadioGroupSMO = Group(p, "wwRadioGroupSMO", QRect(262, 618, 330, 52), 3, 3);
+    wwRadioGroupSMO->SetItemCaption(1, "SMO1");
+    wwRadioGroupSMO->SetItemCaption(2, "SMO2");
     // Kept for its value, never seen.
     wwRadioGroupKitCA = Group(p, "wwRadioGroupKitCA", QRect(1050, 400, 200, 60), 1, 2);
     wwRadioGroupKitCA->setVisible(true);
@@ -164,7 +165,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner)
     wwRadioGroupBAL = Group(PanelHRbBA, "wwRadioGroupBAL", QRect(340, 60, 200, 160), 1, 6);
     wwRadioGroupBAR = Group(PanelHRbBA, "wwRadioGroupBAR", QRect(560, 60, 200, 160), 1, 6);
     wwRadioGroupBAV3V = Group(PanelHRbBA, "wwRadioGroupBAV3V", QRect(20, 260, 300, 90), 1, 3);
-    wwRadioGroupBAVEX = Group(PanelHRbBA, "wwRadioGroupBAVEX", QRect(340, 240, 200, 44), 2, 2);
+    wwRadioGroupBAVEX = Group(PanelHRbBA, "wwRadioGroupBAVEX", QRect(340, 240, 200, 52), 2, 2);
     BitBtnBA = controls::Make<QPushButton>(PanelHRbBA, "BitBtnBA", QRect(848, 690, 160, 40));
     PanelWTGF = controls::Make<QWidget>(this, "PanelWTGF", QRect(0, 0, 1018, 740));
     wwRadioGroupGFC = Group(PanelWTGF, "wwRadioGroupGFC", QRect(20, 60, 300, 60), 1, 2);
