@@ -223,3 +223,51 @@ TEST_F(RotaryWindow, AClickOnAnOpeningShowsTheThreeLayersOfItsSide)
         EXPECT_EQ(bottom, tree.dm->Txt("txt0508"));
     });
 }
+
+TEST_F(RotaryWindow, OnlyTheFansAndRotorsThatReachTheLargerInletFlowAreOffered)
+{
+    state.supplyFlow = 1000;
+    state.extractFlow = 2500;  // OVWT08: ZA PREMIUM 2600, VMG PREMIUM 2400
+    Open("OVWT08", [&](TFrm_Main& w) {
+        EXPECT_TRUE(w.wwRadioGroupFAN->ItemEnabled(0));
+        EXPECT_FALSE(w.wwRadioGroupFAN->ItemEnabled(1));
+        EXPECT_TRUE(w.wwRadioGroupROTOR->ItemEnabled(0));
+        EXPECT_FALSE(w.wwRadioGroupROTOR->ItemEnabled(1));
+        EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), 0);
+    });
+    state.supplyFlow = 3000;  // beyond every fan of the model
+    Open("OVWT08", [&](TFrm_Main& w) {
+        EXPECT_FALSE(w.wwRadioGroupFAN->ItemEnabled(0));
+        EXPECT_FALSE(w.wwRadioGroupFAN->ItemEnabled(1));
+        EXPECT_FALSE(w.wwRadioGroupROTOR->ItemEnabled(0));
+        EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), 1);
+        EXPECT_EQ(w.wwRadioGroupROTOR->ItemIndex(), 1);
+        EXPECT_EQ(state.rotorType, "STANDARD");
+        EXPECT_EQ(state.fanCode, "VMG");
+        EXPECT_EQ(state.unitDrawing, 2000);
+    });
+}
+
+TEST_F(RotaryWindow, APictureIsRedrawnOnlyWhenItsZoneChanges)
+{
+    Open("OVWT12", [&](TFrm_Main& w) {
+        std::array<int, 5> redraws{};
+        for (int i = 0; i < 5; ++i)
+            QObject::connect(w.EditZoneImages[i], &QLineEdit::textChanged, &w, [&redraws, i] { ++redraws[i]; });
+        w.ImageOpeningMouseMove(rotary::PAV);
+        w.ImageOpeningMouseMove(rotary::AAF);
+        w.ImageOpeningMouseMove(rotary::AAF);
+        EXPECT_EQ(redraws, (std::array<int, 5>{2, 1, 0, 0, 0}));
+        EXPECT_EQ(state.hoverZones, (std::array<int, 5>{0, 1, 0, 0, 0}));
+        EXPECT_EQ(w.Images[1]->toolTip(), "");  // AAF on "SC" without slip clamps
+        w.Panel1MouseMove();
+        w.Panel1MouseMove();
+        EXPECT_EQ(redraws, (std::array<int, 5>{2, 2, 0, 0, 0}));
+        w.Image3MouseMove(35, 150);  // zone 3 only with the pre-filter
+        EXPECT_EQ(state.hoverZones[2], 0);
+        w.wwCheckBoxPrefiltre->SetChecked(true);
+        w.Image3MouseMove(35, 150);
+        EXPECT_EQ(state.hoverZones[2], 3);
+        EXPECT_TRUE(w.Images[2]->toolTip().startsWith(tree.dm->Txt("txt0840")));
+    });
+}
