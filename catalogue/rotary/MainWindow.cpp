@@ -116,8 +116,17 @@ TFrm_Main::TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner)
         Images[i]->installEventFilter(this);
     }
     Images[2]->setGeometry(210, 34, 326, 280);
-    for (int o = 0; o < 4; ++o)
-        Images[kOpeningImage[o]]->setGeometry(opening[o]);
+    // Each opening picture lies in its panel, which takes the clicks beside
+    // the narrower picture as well.
+    const char* panelNames[4] = {"PanelOptionLeftTop", "PanelOptionLeftBottom", "PanelOptionRightBottom",
+                                 "PanelOptionRightTop"};
+    for (int o = 0; o < 4; ++o) {
+        OptionPanels[o] = controls::Make<QWidget>(PanelDessin, panelNames[o], opening[o]);
+        OptionPanels[o]->installEventFilter(this);
+        QLabel* image = Images[kOpeningImage[o]];
+        image->setParent(OptionPanels[o]);
+        image->setGeometry(0, 0, opening[o].width(), opening[o].height());
+    }
     Image6 = controls::MakeLabel(PanelDessin, "Image6", QRect(210, 8, 326, 24));
     Image6->setMouseTracking(true);
     Image6->installEventFilter(this);
@@ -732,14 +741,15 @@ void TFrm_Main::OpeningClick(Opening opening, QObject* sender)
     if (LoadDrawing(image, number, state_.hoverZones[index], &larg)) {
         const int width = catalogue::PictureWidth(larg, OpeningScale(state_.modelCode));
         // Left pictures keep their right edge against the unit body.
+        QWidget* panel = OptionPanels[opening];
         const bool left = opening == PAV || opening == AAF;
-        const QRect g = image->geometry();
-        image->setGeometry(left ? g.right() + 1 - width : g.x(), g.y(), width, g.height());
+        image->setGeometry(left ? panel->width() - width : 0, 0, width, panel->height());
+        const int x = panel->x() + image->x();
         if (opening == AAF) {
-            Image8->setGeometry(image->x(), Image8->y(), width, Image8->height());
+            Image8->setGeometry(x, Image8->y(), width, Image8->height());
             Image8->setVisible(AafJoined(c));
         } else if (opening == PAF) {
-            Image7->setGeometry(image->x(), Image7->y(), width, Image7->height());
+            Image7->setGeometry(x, Image7->y(), width, Image7->height());
             Image7->setVisible(PafJoined(c));
         }
     }
@@ -854,9 +864,9 @@ bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
                     if (watched == Images[kOpeningImage[o]])
                         ImageOpeningMouseMove(static_cast<Opening>(o));
         });
-    } else if (event->type() == QEvent::MouseButtonRelease) {
+    } else if (event->type() == QEvent::MouseButtonPress) {
         for (int o = 0; o < 4; ++o)
-            if (watched == Images[kOpeningImage[o]])
+            if (watched == OptionPanels[o])
                 controls::Guard(this, [&] { ImageOpeningClick(static_cast<Opening>(o)); });
     }
     return Form::eventFilter(watched, event);

@@ -97,6 +97,9 @@ public:
     QPushButton *BitBtnBA, *BitBtnGF;
     // Image1 (PAV), Image2 (AAF), Image3 (unit), Image4 (PAF), Image5 (AAV).
     std::array<QLabel*, 5> Images;
+    // PanelOptionLeftTop (PAV), PanelOptionLeftBottom (AAF),
+    // PanelOptionRightBottom (PAF), PanelOptionRightTop (AAV).
+    std::array<QWidget*, 4> OptionPanels;
     QLabel *Image6, *Image7, *Image8;
     std::array<QLineEdit*, 5> EditZoneImages;
     QLabel *LabelGroupW, *LabelGroupH, *LabelOptionsH, *Label1, *Label2;

@@ -11,7 +11,9 @@
 #include "tests/support/ProgramTree.h"
 
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -269,5 +271,22 @@ TEST_F(RotaryWindow, APictureIsRedrawnOnlyWhenItsZoneChanges)
         w.Image3MouseMove(35, 150);
         EXPECT_EQ(state.hoverZones[2], 3);
         EXPECT_TRUE(w.Images[2]->toolTip().startsWith(tree.dm->Txt("txt0840")));
+    });
+}
+
+TEST_F(RotaryWindow, AClickBesideTheNarrowerPictureInItsPanelOpensTheSideView)
+{
+    Open("OVWT12", [&](TFrm_Main& w) {
+        QString side;
+        controls::ScopedModalHandler view([&](controls::Form& f) {
+            side = static_cast<rotary::TFrm_detail_Lateral&>(f).GD;
+            return int(controls::mrCancel);
+        });
+        QWidget* panel = w.OptionPanels[rotary::AAV];
+        ASSERT_LT(w.Images[4]->width(), panel->width());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(panel->width() - 2, 5), panel->mapToGlobal(QPointF(panel->width() - 2, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &press);
+        EXPECT_EQ(side, "G");
     });
 }
