@@ -453,7 +453,7 @@ void TFrm_Main::Langue()
     const char* menuKeys[6] = {"txt0468", "txt0006", "txt0004", "txt0005", "txt0719", "txt0789"};
     for (int i = 0; i < 6; ++i)
         Menus[i]->setText(WithoutHotKey(txt(menuKeys[i])));
-    LayOutMenuRow(Menus, {0, 1, 2, 3, 4, 5}, LabelModel->font());
+    LayOutMenuRow(Menus, {0, 1, 2, 3, 4, 5}, Menus[0]->font());
     for (int o = 0; o < 4; ++o)
         OpeningGroups[o]->SetCaption(Framed(txt(OpeningCaptionKey(static_cast<Opening>(o), model_.choices.orientation))));
     BitBtnWithColor1->setText(WithoutHotKey(txt("txt0028")));
