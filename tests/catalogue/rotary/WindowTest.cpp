@@ -290,3 +290,25 @@ TEST_F(RotaryWindow, AClickBesideTheNarrowerPictureInItsPanelOpensTheSideView)
         EXPECT_EQ(side, "G");
     });
 }
+
+TEST_F(RotaryWindow, CheckingTheCoilBoxSetsItsApplicationAndSidesAndShowsItsPage)
+{
+    Open("OVWT12", [&](TFrm_Main& w) {
+        w.wwRadioGroupDUCT->SetItemIndex(1);
+        w.wwRadioGroup8->SetItemIndex(1);
+        w.wwCheckBox1->SetChecked(true);
+        EXPECT_EQ(w.wwRadioGroupBAC->ItemIndex(), 2);
+        EXPECT_FALSE(w.wwRadioGroupBAC->ItemEnabled(1));
+        EXPECT_TRUE(w.wwRadioGroupBAC->ItemEnabled(4));
+        EXPECT_EQ(w.wwRadioGroupBAL->ItemIndex(), 3);
+        EXPECT_EQ(w.wwRadioGroupBAR->ItemIndex(), 3);
+        EXPECT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
+        EXPECT_FALSE(w.Panel1->isVisibleTo(&w));
+        EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+        w.BitBtnBAClick();
+        EXPECT_TRUE(w.Panel1->isVisibleTo(&w));
+        w.wwCheckBox1->SetChecked(false);
+        EXPECT_EQ(w.wwRadioGroupBAL->ItemIndex(), 0);
+        EXPECT_EQ(w.wwRadioGroupBAR->ItemIndex(), 0);
+    });
+}
