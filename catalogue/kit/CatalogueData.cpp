@@ -26,19 +26,6 @@ std::optional<float> Limit(const QVariant& value)
     return num::AsSingle(*v);
 }
 
-QSqlQuery Run(QSqlDatabase db, const QString& sql, const QStringList& values = {})
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw CatalogueDataError(sql + ": " + q.lastError().text());
-    for (const QString& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw CatalogueDataError(sql + ": " + q.lastError().text());
-    return q;
-}
-
 void Widen(float& target, std::optional<float> value, bool smaller, bool& seen)
 {
     if (!value)
@@ -49,10 +36,23 @@ void Widen(float& target, std::optional<float> value, bool smaller, bool& seen)
 
 }  // namespace
 
+QSqlQuery RunQuery(QSqlDatabase db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw CatalogueDataError(sql + ": " + q.lastError().text());
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw CatalogueDataError(sql + ": " + q.lastError().text());
+    return q;
+}
+
 SupplyFanLimits SupplyFanLimits::Load(QSqlDatabase series, QSqlDatabase shared)
 {
     QHash<QString, FanRange> fans;
-    QSqlQuery f = Run(shared, "SELECT CODEID, GRAPHMIN, GRAPHMAX, debitlim FROM Fan_ecm");
+    QSqlQuery f = RunQuery(shared, "SELECT CODEID, GRAPHMIN, GRAPHMAX, debitlim FROM Fan_ecm");
     while (f.next())
         fans.insert(f.value(0).toString(), {Limit(f.value(1)), Limit(f.value(2)), Limit(f.value(3))});
 
@@ -61,7 +61,7 @@ SupplyFanLimits SupplyFanLimits::Load(QSqlDatabase series, QSqlDatabase shared)
         bool min = false, max = false, lim = false;
     };
     QHash<QString, Seen> seen;
-    QSqlQuery hr = Run(series, "SELECT MODELE, MAPPING FROM HR WHERE FLUX = ?", {kSupplyFlux});
+    QSqlQuery hr = RunQuery(series, "SELECT MODELE, MAPPING FROM HR WHERE FLUX = ?", {kSupplyFlux});
     bool anyMax = false;
     while (hr.next()) {
         const QString model = hr.value(0).toString();
@@ -97,16 +97,41 @@ ModelFlows SupplyFanLimits::Model(const QString& model) const { return models_.v
 float LargestFanFlow(QSqlDatabase series, QSqlDatabase shared, const QString& model, const QString& fanType,
                      bool ofType)
 {
-    QSqlQuery hr = Run(series, QString("SELECT MAPPING FROM HR WHERE MODELE = ? AND FANtype %1 ?").arg(ofType ? "=" : "<>"),
+    QSqlQuery hr = RunQuery(series, QString("SELECT MAPPING FROM HR WHERE MODELE = ? AND FANtype %1 ?").arg(ofType ? "=" : "<>"),
                        {model, fanType});
     float largest = 0;
     bool seen = false;
     while (hr.next()) {
-        QSqlQuery fan = Run(shared, "SELECT GRAPHMAX FROM Fan_ecm WHERE CODEID = ?", {hr.value(0).toString()});
+        QSqlQuery fan = RunQuery(shared, "SELECT GRAPHMAX FROM Fan_ecm WHERE CODEID = ?", {hr.value(0).toString()});
         if (fan.next())
             Widen(largest, Limit(fan.value(0)), false, seen);
     }
     return largest;
+}
+
+bool SupplyFanReaches(QSqlDatabase series, QSqlDatabase shared, const QString& model, const QString& fanType,
+                      bool ofType, const QString& rotorType, int flow)
+{
+    QString sql = "SELECT MAPPING FROM HR WHERE FLUX = ? AND MODELE = ?";
+    QVariantList values{kSupplyFlux, model};
+    if (!fanType.isEmpty()) {
+        sql += QString(" AND FANtype %1 ?").arg(ofType ? "=" : "<>");
+        values << fanType;
+    }
+    if (!rotorType.isEmpty()) {
+        sql += " AND ROTORtype = ?";
+        values << rotorType;
+    }
+    QSqlQuery hr = RunQuery(series, sql, values);
+    while (hr.next()) {
+        QSqlQuery fan = RunQuery(shared, "SELECT GRAPHMAX FROM Fan_ecm WHERE CODEID = ?", {hr.value(0).toString()});
+        if (!fan.next())
+            continue;
+        // The limit counts as a whole number, as the table's text is read.
+        if (const std::optional<float> max = Limit(fan.value(0)); max && static_cast<long long>(*max) >= flow)
+            return true;
+    }
+    return false;
 }
 
 QString Quoted(const QString& text)

@@ -10,6 +10,8 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +30,10 @@ public:
 
 // Air path of the supply side in table HR (column FLUX).
 inline const QString kSupplyFlux = QStringLiteral("PULSION");
+
+// Runs `sql` with the bound `values`, forward only. Throws CatalogueDataError
+// with the query and the database's words when it fails.
+QSqlQuery RunQuery(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
 
 enum class FlowLimit { Min, Max, Lim };
 
@@ -57,6 +63,14 @@ private:
 // (`ofType`) or of every other type; 0 when there is none or it is no number.
 float LargestFanFlow(QSqlDatabase series, QSqlDatabase shared, const QString& model, const QString& fanType,
                      bool ofType);
+
+// Whether a supply-side fan of model `model` reaches flow `flow` (m3/h): a
+// row of HR with FLUX "PULSION" whose fan's GRAPHMAX, as a whole number, is
+// at least `flow`. `fanType` with `ofType` true asks for that fan type, with
+// false for any other; an empty `fanType` or `rotorType` asks nothing of it.
+// Throws CatalogueDataError when a query fails.
+bool SupplyFanReaches(QSqlDatabase series, QSqlDatabase shared, const QString& model, const QString& fanType,
+                      bool ofType, const QString& rotorType, int flow);
 
 // A text between single quotes, inner quotes doubled.
 QString Quoted(const QString& text);

@@ -21,6 +21,10 @@ struct CatalogueState {
     QString fanCode = "ZA";            // "ZA", "VMG" or "EBM"
     QString rotorType = "PREMIUM";     // "PREMIUM" or "STANDARD"
     QString airPath = kSupplyFlux;     // FLUX of table HR
+    // The inlet flows typed on the start window (m3/h): the configuration
+    // window offers only the fans and rotors that reach the larger one.
+    int supplyFlow = 0;
+    int extractFlow = 0;
     int unitDrawing = 0;               // drawing number of the unit body
     std::array<int, 4> openingDrawings{};  // PAV, AAF, PAF, AAV
     std::array<int, 5> hoverZones{};

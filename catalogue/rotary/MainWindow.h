@@ -1,17 +1,38 @@
 // The configuration window of the rotary catalogue program for the model
-// chosen on the start window: for now its frame, with the model's caption,
-// the options button (the option picker of the model) and the back button.
+// chosen on the start window: the choices of one unit (the window's model,
+// which the controls show), the drawing of the unit body and of its four
+// openings with their pointer zones, the texts and hints of every choice,
+// the availability of the fan and rotor choices against the start window's
+// flows, the remembered choices, the option picker and the back button.
 #pragma once
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
 #include "catalogue/kit/CatalogueState.h"
+#include "catalogue/rotary/config/Relabel.h"
 #include "framework/controls/Form.h"
 
+#include <array>
+
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTimer;
+
+namespace controls {
+class CheckBox;
+class LookupCombo;
+class RadioGroup;
+}  // namespace controls
 
 namespace rotary {
+
+// The window's model: the choices and which fan and rotor items the flows
+// allow.
+struct ConfigModel {
+    Choices choices;
+    bool fanZA = true, fanOther = true, rotorPremium = true;
+};
 
 class TFrm_Main : public controls::Form {
     Q_OBJECT
@@ -19,24 +40,99 @@ class TFrm_Main : public controls::Form {
 public:
     TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner = nullptr);
 
+    const ConfigModel& Model() const { return model_; }
+    const QString& ModelCode() const { return state_.modelCode; }
+
+    // ---- Texts and items ----
     void Langue();
-    // Options: the option picker of the model, shown modally; the choice
-    // lands in the data module's first accessory list.
+    void AfficherCacherSingularites(QObject* sender);
+    void ShowHintSurRadioGroup();
+    void ShowGroupDimensionOnScreen();
+
+    // ---- The hub and the choice handlers ----
+    void wwRadioGroupCombiClick(QObject* sender);
+    void wwRadioGroupRLClick();
+    void wwRadioGroupROTORChange();
+    void wwRadioGroupROTORClick(QObject* sender);
+    void wwRadioGroupFANChange();
+    void wwRadioGroupFANClick(QObject* sender);
+    void wwRadioGroupVEXClick(QObject* sender);
+    void wwRadioGroupDUCTChange();
+    void OpeningClick(Opening opening, QObject* sender);
+    void wwRadioGroup3Click(QObject* sender) { OpeningClick(PAV, sender); }
+    void wwRadioGroup4Click(QObject* sender) { OpeningClick(AAF, sender); }
+    void wwRadioGroup5Click(QObject* sender) { OpeningClick(PAF, sender); }
+    void wwRadioGroup6Click(QObject* sender) { OpeningClick(AAV, sender); }
+    void BitBtnBAClick();
+
+    // ---- Availability against the start window's flows ----
+    void CheckRECFANdispo();
+    void CheckRECdispo();
+    void CheckFANdispo();
+
+    // ---- Zones ----
+    // Sets the five hover zones (index 0 = zone of Image1 ... 4 = Image5);
+    // only the pictures whose zone changes are redrawn.
+    void SetHoverZones(const std::array<int, 5>& zones);
+    void ImageOpeningMouseMove(Opening opening);
+    void Image3MouseMove(int x, int y);
+    void Image6MouseMove();
+    void Panel1MouseMove();
+    // Opens the side view of the left ("D") or right ("G") pair of openings.
+    void ImageOpeningClick(Opening opening);
+
+    // ---- Buttons ----
     void BitBtnWithColor2Click();
-    // Back: the choices count as remembered, the coil records are cleared,
-    // the window closes.
     void BitBtnWithColor3Click();
+    void Menu1Click();
 
     QLabel* LabelModel;
-    QPushButton* BitBtnWithColor2;
-    QPushButton* BitBtnWithColor3;
+    controls::RadioGroup *wwRadioGroupVEX, *wwRadioGroupRL, *wwRadioGroup1, *wwRadioGroupROTOR, *wwRadioGroupFAN,
+        *wwRadioGroup8, *wwRadioGroupDUCT, *wwRadioGroupSMO, *wwRadioGroupT2TB2, *wwRadioGroupKitCA;
+    std::array<controls::RadioGroup*, 4> OpeningGroups;  // wwRadioGroup3, 4, 5, 6
+    controls::CheckBox *wwCheckBoxPrefiltre, *wwCheckBoxKitMontage, *wwCheckBox1, *wwCheckBoxGFext;
+    QWidget *PanelKitMontage, *Panel1, *PanelHRbBA, *PanelWTGF, *PanelDessin;
+    controls::RadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V,
+        *wwRadioGroupBAVEX, *wwRadioGroupGFC, *wwRadioGroupGFL, *wwRadioGroupGFR;
+    QPushButton *BitBtnBA, *BitBtnGF;
+    // Image1 (PAV), Image2 (AAF), Image3 (unit), Image4 (PAF), Image5 (AAV).
+    std::array<QLabel*, 5> Images;
+    // PanelOptionLeftTop (PAV), PanelOptionLeftBottom (AAF),
+    // PanelOptionRightBottom (PAF), PanelOptionRightTop (AAV).
+    std::array<QWidget*, 4> OptionPanels;
+    QLabel *Image6, *Image7, *Image8;
+    std::array<QLineEdit*, 5> EditZoneImages;
+    QLabel *LabelGroupW, *LabelGroupH, *LabelOptionsH, *Label1, *Label2;
+    QTimer* TimerHint;
+    std::array<QPushButton*, 6> Menus;
+    controls::LookupCombo* wwDBLookupCombo1;
+    QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3;
 
 protected:
     void FormActivate() override;
+    void FormClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FormCreate();
+    void ConnectHandlers();
+    // Shows the model in the controls without running their handlers.
+    void ShowChoices();
+    // The picture of drawing `number`, zone `zone` into `image`; false (the
+    // picture unchanged) when there is no row or no file.
+    bool LoadDrawing(QLabel* image, int number, int zone, int* larg = nullptr);
+    void DrawRoof();
+    void InitAll();
+    void ClearCoils();
+    int DesignFlow() const;
+    QString Customize(const QString& name) const;
+    Txt Translator();
+    int OpeningZoneIndex(Opening opening) const;
+
     TDM1& dm_;
     catalogue::CatalogueState& state_;
+    ConfigModel model_;
+    bool quiet_ = false;  // the controls are being set from the model
 };
 
 }  // namespace rotary

@@ -4,11 +4,16 @@
 #include "programs/OrvexWTcata/Profile.h"
 #include "catalogue/rotary/MainWindow.h"
 
+#include <QLineEdit>
+
 int main(int argc, char** argv)
 {
     return RunProgram(argc, argv, profiles::OrvexWTcata(), []() -> std::unique_ptr<QWidget> {
         auto menu = std::make_unique<catalogue::TFrm_Menu>();
         menu->OpenConfiguration = [](catalogue::TFrm_Menu& owner) {
+            // The start window keeps its flows valid whole numbers.
+            owner.State().supplyFlow = owner.Edit1->text().toInt();
+            owner.State().extractFlow = owner.Edit4->text().toInt();
             rotary::TFrm_Main window(*DM1, owner.State());
             window.ShowModal();
         };

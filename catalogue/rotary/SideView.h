@@ -1,0 +1,45 @@
+// The side view of one side of the rotary unit: the casing of that side with
+// the accessories of its upper and lower opening drawn over it in three
+// layers, the names of the two openings and the model's dimensions A to L.
+// It only shows; it changes nothing in the configuration.
+#pragma once
+
+#include <QAbstractButton>  // Form.h keeps QPointers to buttons
+
+#include "catalogue/rotary/config/Configuration.h"
+#include "framework/controls/Form.h"
+
+#include <array>
+
+class QLabel;
+class TDM1;
+
+namespace rotary {
+
+class TFrm_detail_Lateral : public controls::Form {
+    Q_OBJECT
+
+public:
+    TFrm_detail_Lateral(TDM1& dm, const QString& model, const Choices& choices, QWidget* owner = nullptr);
+
+    // "D" the left pair of openings (PAV above, AAF below), "G" the right
+    // pair (AAV above, PAF below); set before the window is shown.
+    QString GD = "D";
+
+    QWidget* PanelImages;
+    // Image1 the casing, Image2 the upper opening, Image3 the lower opening.
+    std::array<QLabel*, 3> Layers;
+    std::array<QLabel*, 3> LayerNames;  // Label1 .. Label3: the layer files
+    QLabel *LabelT, *LabelB;
+    std::array<QLabel*, 12> Dimensions;  // CoteA .. CoteL
+
+protected:
+    void FormActivate() override;
+
+private:
+    TDM1& dm_;
+    QString model_;
+    Choices choices_;
+};
+
+}  // namespace rotary

@@ -1,0 +1,314 @@
+// The configuration window of the rotary catalogue program on the built data
+// set: the first opening from the machine-wide presets, the drawing number
+// and picture after each change, the choices remembered by the back button
+// and not by "Nouveau", the orientation swap through groups that fire on
+// code changes, the "ECAc" lock, the dimensions and the side view.
+#include "catalogue/kit/StartWindow.h"
+#include "catalogue/rotary/MainWindow.h"
+#include "catalogue/rotary/SideView.h"
+#include "framework/controls/Controls.h"
+#include "programs/OrvexWTcata/Profile.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QLabel>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+using rotary::TFrm_Main;
+
+namespace {
+
+class RotaryWindow : public ::testing::Test {
+protected:
+    explicit RotaryWindow(const QString& antifreeze = "1", const QString& duct = "0")
+        : tree(profiles::OrvexWTcata(), true,
+               [&](ProgramTree& t) {
+                   platform::SettingsStore machine = t.Machine();
+                   const QString key = "Velmora Group\\Orvex WT Serie\\Customize";
+                   if (!antifreeze.isNull())
+                       machine.WriteString(key, "wwRadioGroup1.ItemIndex", antifreeze);
+                   if (!duct.isNull())
+                       machine.WriteString(key, "wwRadioGroupDUCT.ItemIndex", duct);
+               }),
+          state(*tree.dm)
+    {
+        state.supplyFlow = 1000;
+        state.extractFlow = 1000;
+    }
+
+    // Opens the window of `model`, runs `user` on it and closes it with the
+    // back button (or "Nouveau").
+    void Open(const QString& model, const std::function<void(TFrm_Main&)>& user, bool back = true)
+    {
+        state.modelCode = model;
+        TFrm_Main w(*tree.dm, state);
+        controls::ScopedModalHandler handler([&](controls::Form& f) {
+            auto& main = static_cast<TFrm_Main&>(f);
+            user(main);
+            if (back)
+                main.BitBtnWithColor3Click();
+            else
+                main.Menu1Click();
+            return main.ModalResult();
+        });
+        w.ShowModal();
+    }
+
+    ProgramTree tree;
+    catalogue::CatalogueState state;
+};
+
+}  // namespace
+
+TEST_F(RotaryWindow, TheFirstOpeningTakesThePresetsAndEveryChoiceChangesTheDrawing)
+{
+    Open("OVWT13", [&](TFrm_Main& w) {
+        EXPECT_EQ(w.wwRadioGroup1->ItemIndex(), 1);
+        EXPECT_EQ(w.wwRadioGroupDUCT->ItemIndex(), 0);
+        EXPECT_EQ(w.wwRadioGroupSMO->ItemIndex(), 1);
+        for (auto* g : w.OpeningGroups)
+            EXPECT_EQ(g->ItemIndex(), 0);
+        EXPECT_FALSE(w.wwCheckBox1->Checked());
+        EXPECT_EQ(state.unitDrawing, 7106);  // Right, PREMIUM, ZA
+        EXPECT_FALSE(w.Images[2]->pixmap().isNull());
+
+        w.wwRadioGroupRL->SetItemIndex(1);
+        w.wwCheckBoxPrefiltre->SetChecked(true);
+        w.wwRadioGroup8->SetItemIndex(1);
+        EXPECT_EQ(state.unitDrawing, 7123);
+        EXPECT_EQ(w.Label2->text(), "WT12LFH_0.wmf");
+        EXPECT_EQ(state.fanCode, "ZA");
+        EXPECT_EQ(state.rotorType, "PREMIUM");
+        // The dimensions of the body from its price lines.
+        EXPECT_TRUE(w.LabelGroupW->text().endsWith(" mm"));
+        EXPECT_NE(w.LabelGroupW->text(), "0 mm");
+        // Hovering the body redraws its zone and keeps the options picked.
+        state.SetOptionsPicked(true);
+        w.Image3MouseMove(160, 100);
+        EXPECT_EQ(state.hoverZones[2], 4);
+        EXPECT_EQ(w.Label2->text(), "WT12LFH_4.wmf");
+        EXPECT_TRUE(state.OptionsPicked());
+        w.Panel1MouseMove();
+        EXPECT_EQ(w.EditZoneImages[2]->text(), "0");
+        EXPECT_EQ(w.Label2->text(), "WT12LFH_0.wmf");
+    });
+    EXPECT_FALSE(state.OptionsPicked());
+}
+
+TEST_F(RotaryWindow, BackRemembersTheChoicesAndNouveauDoesNot)
+{
+    Open("OVWT13", [&](TFrm_Main& w) {
+        w.wwRadioGroupDUCT->SetItemIndex(1);
+        w.OpeningGroups[rotary::PAV]->SetItemIndex(3);
+        w.wwRadioGroup8->SetItemIndex(3);
+        w.wwRadioGroupSMO->SetItemIndex(2);
+    });
+    EXPECT_TRUE(state.ChoicesRemembered());
+    Open("OVWT13", [&](TFrm_Main& w) {
+        EXPECT_EQ(w.wwRadioGroupDUCT->ItemIndex(), 1);
+        EXPECT_EQ(w.OpeningGroups[rotary::PAV]->ItemIndex(), 3);
+        EXPECT_EQ(w.wwRadioGroup8->ItemIndex(), 3);
+        EXPECT_EQ(w.wwRadioGroupSMO->ItemIndex(), 2);
+        EXPECT_EQ(state.openingDrawings[rotary::PAV], 7000 + 71 + 40000 + 200);
+    });
+    // Another model: what it does not offer takes its fallback.
+    Open("OVWT24", [&](TFrm_Main& w) {
+        EXPECT_EQ(w.wwRadioGroup8->ItemIndex(), 0);
+        EXPECT_FALSE(w.wwRadioGroup8->ItemEnabled(3));
+        EXPECT_EQ(w.OpeningGroups[rotary::PAV]->ItemIndex(), 3);
+        EXPECT_EQ(state.fanCode, "ZA");
+        w.wwRadioGroupFAN->SetItemIndex(1);
+        EXPECT_EQ(state.fanCode, "EBM");
+    });
+    Open("OVWT08", [&](TFrm_Main& w) {
+        EXPECT_EQ(w.OpeningGroups[rotary::PAV]->ItemIndex(), 4);
+        EXPECT_EQ(state.fanCode, "VMG");  // remembered from the OVWT24
+    });
+}
+
+TEST_F(RotaryWindow, WithoutTheBackButtonThePresetsApplyAgain)
+{
+    Open("OVWT12", [&](TFrm_Main& w) { w.wwRadioGroupDUCT->SetItemIndex(2); }, false);
+    EXPECT_FALSE(state.ChoicesRemembered());
+    Open("OVWT12", [&](TFrm_Main& w) { EXPECT_EQ(w.wwRadioGroupDUCT->ItemIndex(), 0); });
+}
+
+class RotaryWindowBadPresets : public RotaryWindow {
+protected:
+    RotaryWindowBadPresets() : RotaryWindow(QString(), "standard") {}
+};
+
+TEST_F(RotaryWindowBadPresets, AMissingOrDamagedPresetTakesTheDefault)
+{
+    Open("OVWT12", [&](TFrm_Main& w) {
+        EXPECT_EQ(w.wwRadioGroup1->ItemIndex(), 1);
+        EXPECT_EQ(w.wwRadioGroupDUCT->ItemIndex(), 1);
+        EXPECT_TRUE(w.PanelKitMontage->isVisibleTo(&w));
+    });
+}
+
+TEST_F(RotaryWindow, TheOrientationSwapHoldsWithGroupsThatFireOnCodeChanges)
+{
+    Open("OVWT20", [&](TFrm_Main& w) {
+        w.OpeningGroups[rotary::PAV]->SetItemIndex(1);
+        w.OpeningGroups[rotary::AAV]->SetItemIndex(2);
+        w.wwRadioGroupRL->SetItemIndex(1);
+        EXPECT_EQ(w.OpeningGroups[rotary::PAV]->ItemIndex(), 2);
+        EXPECT_EQ(w.OpeningGroups[rotary::AAV]->ItemIndex(), 1);
+        EXPECT_EQ(w.Model().choices.openings[rotary::PAV], 2);
+        EXPECT_EQ(w.OpeningGroups[rotary::PAV]->Caption(), " " + tree.dm->Txt("txt0509") + " ");
+        // The drawing numbers follow the swapped items.
+        EXPECT_EQ(state.openingDrawings[rotary::PAV], 9000 + 73 + 20000 + 100);
+        EXPECT_EQ(state.openingDrawings[rotary::AAV], 9000 + 94 + 100);
+        EXPECT_EQ(state.unitDrawing, 9000 + 12 + 100 + 6);
+    });
+}
+
+TEST_F(RotaryWindow, AJoinedBoxSideLocksTheLowerOpening)
+{
+    Open("OVWT12", [&](TFrm_Main& w) {
+        w.wwRadioGroupBAL->SetItemIndex(5);
+        controls::RadioGroup* paf = w.OpeningGroups[rotary::PAF];
+        EXPECT_EQ(paf->ItemIndex(), 7);
+        EXPECT_EQ(paf->ItemCaption(7), "ECAc");
+        EXPECT_FALSE(paf->ItemEnabled(0));
+        EXPECT_TRUE(paf->ItemVisible(7));
+        EXPECT_EQ(state.openingDrawings[rotary::PAF], 4000 + 88 + 100);
+        EXPECT_TRUE(w.Image7->isVisibleTo(&w));
+        w.wwRadioGroupBAL->SetItemIndex(0);
+        EXPECT_EQ(paf->ItemIndex(), 0);
+        EXPECT_FALSE(paf->ItemVisible(7));
+        EXPECT_FALSE(w.Image7->isVisibleTo(&w));
+    });
+}
+
+TEST_F(RotaryWindow, OutdoorMountingPutsTheHoodsOnTheOutdoorSide)
+{
+    Open("OVWT12", [&](TFrm_Main& w) {
+        w.wwRadioGroupVEX->SetItemIndex(1);
+        EXPECT_EQ(w.OpeningGroups[rotary::PAV]->ItemIndex(), 6);
+        EXPECT_EQ(w.OpeningGroups[rotary::AAF]->ItemIndex(), 6);
+        w.wwRadioGroupVEX->SetItemIndex(0);
+        w.OpeningGroups[rotary::PAV]->SetItemIndex(1);
+        controls::MessageRecorder cancel(controls::mrCancel);
+        w.wwRadioGroupVEX->SetItemIndex(1);
+        EXPECT_EQ(w.OpeningGroups[rotary::PAV]->ItemIndex(), 1);
+        EXPECT_FALSE(w.Image6->pixmap().isNull());
+    });
+}
+
+TEST_F(RotaryWindow, AClickOnAnOpeningShowsTheThreeLayersOfItsSide)
+{
+    Open("OVWT08", [&](TFrm_Main& w) {
+        w.wwRadioGroupRL->SetItemIndex(1);
+        w.OpeningGroups[rotary::AAV]->SetItemIndex(5);
+        QStringList files;
+        QString top, bottom;
+        bool drawn = true;
+        controls::ScopedModalHandler view([&](controls::Form& f) {
+            auto& side = static_cast<rotary::TFrm_detail_Lateral&>(f);
+            for (QLabel* l : side.LayerNames)
+                files << l->text();
+            for (QLabel* l : side.Layers)
+                drawn = drawn && !l->pixmap().isNull();
+            top = side.LabelT->text();
+            bottom = side.LabelB->text();
+            return int(controls::mrCancel);
+        });
+        w.ImageOpeningClick(rotary::PAF);
+        EXPECT_EQ(files, (QStringList{"Gi05.wmf", "Gi05T_AU.wmf", "Gi05B_ER.wmf"}));
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(top, tree.dm->Txt("txt0511"));
+        EXPECT_EQ(bottom, tree.dm->Txt("txt0508"));
+    });
+}
+
+TEST_F(RotaryWindow, OnlyTheFansAndRotorsThatReachTheLargerInletFlowAreOffered)
+{
+    state.supplyFlow = 1000;
+    state.extractFlow = 2500;  // OVWT08: ZA PREMIUM 2600, VMG PREMIUM 2400
+    Open("OVWT08", [&](TFrm_Main& w) {
+        EXPECT_TRUE(w.wwRadioGroupFAN->ItemEnabled(0));
+        EXPECT_FALSE(w.wwRadioGroupFAN->ItemEnabled(1));
+        EXPECT_TRUE(w.wwRadioGroupROTOR->ItemEnabled(0));
+        EXPECT_FALSE(w.wwRadioGroupROTOR->ItemEnabled(1));
+        EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), 0);
+    });
+    state.supplyFlow = 3000;  // beyond every fan of the model
+    Open("OVWT08", [&](TFrm_Main& w) {
+        EXPECT_FALSE(w.wwRadioGroupFAN->ItemEnabled(0));
+        EXPECT_FALSE(w.wwRadioGroupFAN->ItemEnabled(1));
+        EXPECT_FALSE(w.wwRadioGroupROTOR->ItemEnabled(0));
+        EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), 1);
+        EXPECT_EQ(w.wwRadioGroupROTOR->ItemIndex(), 1);
+        EXPECT_EQ(state.rotorType, "STANDARD");
+        EXPECT_EQ(state.fanCode, "VMG");
+        EXPECT_EQ(state.unitDrawing, 2000);
+    });
+}
+
+TEST_F(RotaryWindow, APictureIsRedrawnOnlyWhenItsZoneChanges)
+{
+    Open("OVWT12", [&](TFrm_Main& w) {
+        std::array<int, 5> redraws{};
+        for (int i = 0; i < 5; ++i)
+            QObject::connect(w.EditZoneImages[i], &QLineEdit::textChanged, &w, [&redraws, i] { ++redraws[i]; });
+        w.ImageOpeningMouseMove(rotary::PAV);
+        w.ImageOpeningMouseMove(rotary::AAF);
+        w.ImageOpeningMouseMove(rotary::AAF);
+        EXPECT_EQ(redraws, (std::array<int, 5>{2, 1, 0, 0, 0}));
+        EXPECT_EQ(state.hoverZones, (std::array<int, 5>{0, 1, 0, 0, 0}));
+        EXPECT_EQ(w.Images[1]->toolTip(), "");  // AAF on "SC" without slip clamps
+        w.Panel1MouseMove();
+        w.Panel1MouseMove();
+        EXPECT_EQ(redraws, (std::array<int, 5>{2, 2, 0, 0, 0}));
+        w.Image3MouseMove(35, 150);  // zone 3 only with the pre-filter
+        EXPECT_EQ(state.hoverZones[2], 0);
+        w.wwCheckBoxPrefiltre->SetChecked(true);
+        w.Image3MouseMove(35, 150);
+        EXPECT_EQ(state.hoverZones[2], 3);
+        EXPECT_TRUE(w.Images[2]->toolTip().startsWith(tree.dm->Txt("txt0840")));
+    });
+}
+
+TEST_F(RotaryWindow, AClickBesideTheNarrowerPictureInItsPanelOpensTheSideView)
+{
+    Open("OVWT12", [&](TFrm_Main& w) {
+        QString side;
+        controls::ScopedModalHandler view([&](controls::Form& f) {
+            side = static_cast<rotary::TFrm_detail_Lateral&>(f).GD;
+            return int(controls::mrCancel);
+        });
+        QWidget* panel = w.OptionPanels[rotary::AAV];
+        ASSERT_LT(w.Images[4]->width(), panel->width());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(panel->width() - 2, 5), panel->mapToGlobal(QPointF(panel->width() - 2, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &press);
+        EXPECT_EQ(side, "G");
+    });
+}
+
+TEST_F(RotaryWindow, CheckingTheCoilBoxSetsItsApplicationAndSidesAndShowsItsPage)
+{
+    Open("OVWT12", [&](TFrm_Main& w) {
+        w.wwRadioGroupDUCT->SetItemIndex(1);
+        w.wwRadioGroup8->SetItemIndex(1);
+        w.wwCheckBox1->SetChecked(true);
+        EXPECT_EQ(w.wwRadioGroupBAC->ItemIndex(), 2);
+        EXPECT_FALSE(w.wwRadioGroupBAC->ItemEnabled(1));
+        EXPECT_TRUE(w.wwRadioGroupBAC->ItemEnabled(4));
+        EXPECT_EQ(w.wwRadioGroupBAL->ItemIndex(), 3);
+        EXPECT_EQ(w.wwRadioGroupBAR->ItemIndex(), 3);
+        EXPECT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
+        EXPECT_FALSE(w.Panel1->isVisibleTo(&w));
+        EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+        w.BitBtnBAClick();
+        EXPECT_TRUE(w.Panel1->isVisibleTo(&w));
+        w.wwCheckBox1->SetChecked(false);
+        EXPECT_EQ(w.wwRadioGroupBAL->ItemIndex(), 0);
+        EXPECT_EQ(w.wwRadioGroupBAR->ItemIndex(), 0);
+    });
+}
