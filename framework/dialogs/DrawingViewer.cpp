@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 // ---- Rules --------------------------------------------------------------------
 
 FittedDrawing FitDrawing(QSize box)
@@ -120,9 +122,13 @@ TFrm_Plan::TFrm_Plan(QWidget* owner) : Form(owner)
     Edit1->setEnabled(false);
     Edit1->setReadOnly(true);
     controls::Connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    // The unit right of the zoom figure, as wide as the font draws it; the
+    // window widens when it would reach past the right border.
     Label1 = new QLabel("%", this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(1009, 666, 9, 17);
+    const int unitWidth = Label1->fontMetrics().horizontalAdvance(Label1->text()) + 2;
+    Label1->setGeometry(Edit1->geometry().right() + 2, 666, unitWidth, 17);
+    setFixedSize(std::max(width(), Label1->geometry().right() + 5), height());
 
     BitBtnWithColor1 = new QPushButton("PDF", this);
     BitBtnWithColor1->setObjectName("BitBtnWithColor1");
