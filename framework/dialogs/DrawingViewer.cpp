@@ -44,10 +44,10 @@ QSize ZoomedSize(const FittedDrawing& fitted, int percent)
     return QSize(int(num::Round(z * fitted.width * 0.98)), int(num::Round(z * fitted.height * 0.98)));
 }
 
-QString DrawingFooter(const QString& title, const QString& version, const QDate& date)
+QString DrawingFooter(const QString& title, const QString& version, const QDate& date, const QString& pattern)
 {
-    return "Printed by " + title + " selection program (" + "Version " + version + ") - " +
-           QLocale::system().toString(date, QLocale::ShortFormat);
+    const QString text = pattern.isEmpty() ? QStringLiteral("Printed by %1 selection program (Version %2) - %3") : pattern;
+    return text.arg(title, version, QLocale::system().toString(date, QLocale::ShortFormat));
 }
 
 // ---- The picture ---------------------------------------------------------------------
@@ -248,7 +248,8 @@ void TFrm_Plan::PrintPage(bool pdf)
     }
     try {
         PrintDrawingPage(channel, drawingFile_, "Drawing : " + drawingFile_,
-                         DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, QDate::currentDate()));
+                         DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, QDate::currentDate(),
+                                       DM1->Txt("txt1455")));
     } catch (const std::exception& e) {
         controls::ShowMessage(this, QString::fromStdString(e.what()));
         return;
