@@ -1,11 +1,14 @@
 #include "framework/DM1.h"
 
+#include "framework/Money.h"
+
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "framework/platform/System.h"
 
 #include <algorithm>
+#include <utility>
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
@@ -192,21 +195,41 @@ QSqlQuery* TDM1::SeriesStatement(const QString& sql)
     return kept.get();
 }
 
+double TDM1::BoundFactor(const char* name, const char* what, double value, const FactorRange& range)
+{
+    if (range.Holds(value))
+        return value;
+    // Nothing or less is no factor at all (the dialogs read it so): 1. A
+    // factor beyond the range takes the nearest bound.
+    const double used = value <= 0 ? 1.0 : std::clamp(value, range.low, range.high);
+    const QString stored = num::FloatToStr(value);
+    if (toldFactors_.insert(QString(name) + '=' + stored).second)
+        settingNotices_ << Txt("txt1450").arg(Txt(what), stored, num::FloatToStr(range.low),
+                                              num::FloatToStr(range.high), num::FloatToStr(used));
+    return used;
+}
+
+QStringList TDM1::TakeSettingNotices()
+{
+    return std::exchange(settingNotices_, {});
+}
+
 void TDM1::ReadUserValues()
 {
     const platform::SettingsStore store = platform::SettingsStore::User();
     const QString user = settingkeys::kUser;
-    auto number = [&](const char* name, const char* fallback) {
-        const double def = num::StrToFloat(fallback);
-        return num::StrToFloatDef(store.ReadString(user, name, fallback), def);
+    // A factor stored by an earlier version may lie outside the range the
+    // dialogs accept today: it is bounded, and the user told once.
+    auto factor = [&](const char* name, const char* what, const FactorRange& range) {
+        return BoundFactor(name, what, num::StrToFloatDef(store.ReadString(user, name, "1"), 1.0), range);
     };
+    LangueId = store.ReadInteger(user, settingkeys::kLanguageId, 1);  // first: the notices are in it
     Devise = store.ReadString(user, settingkeys::kDevise, "EUR");
-    TauxDevise = number(settingkeys::kTaux, "1");
-    CoeffPrix = number(settingkeys::kCoeff, "1");
-    CoeffNetPrix = number(settingkeys::kCoeffNet, "1");
-    MarkupFacteur = number(settingkeys::kMarkup, "1");
+    TauxDevise = factor(settingkeys::kTaux, "txt1451", kRateRange);
+    CoeffPrix = factor(settingkeys::kCoeff, "txt1452", kCoefficientRange);
+    CoeffNetPrix = factor(settingkeys::kCoeffNet, "txt1453", kCoefficientRange);
+    MarkupFacteur = factor(settingkeys::kMarkup, "txt1454", kMarkupRange);
     NbDecimales = num::StrToIntDef(store.ReadString(user, settingkeys::kDecimales, "2"), 2);
-    LangueId = store.ReadInteger(user, settingkeys::kLanguageId, 1);
 }
 
 // ---- Settings -------------------------------------------------------------

@@ -17,14 +17,18 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
+
+struct FactorRange;
 
 // A start-up or service failure the user must be told about.
 class DataModuleError : public std::runtime_error {
@@ -97,8 +101,14 @@ public:
     // ---- Settings ----------------------------------------------------------
     // Reads the user's currency, rate, coefficients, mark-up, decimals and
     // language from Commun\User. A value that is not a number takes its
-    // default: a damaged setting must not keep the program from starting.
+    // default: a damaged setting must not keep the program from starting. A
+    // rate, coefficient or mark-up outside the range of framework/Money.h
+    // (stored by an earlier version) takes the nearest bound, or 1 when it
+    // is not above 0, and leaves a notice for the user (once per value).
     void ReadUserValues();
+    // The notices of settings read out of range that have not yet been
+    // shown, translated; taking them empties the list.
+    QStringList TakeSettingNotices();
     // Writes every missing per-user default and sets IconName.
     void MAJRegistry();
     // A value of the per-machine tree below "Software": empty when absent.
@@ -188,6 +198,7 @@ public:
     static constexpr const char* GroupKey = "Velmora Group";
 
 private:
+    double BoundFactor(const char* name, const char* what, double value, const FactorRange& range);
     void workOutFolders();
     void registerDatabase(const QString& name, const QString& folder);
     struct FamilyCache;
@@ -200,6 +211,8 @@ private:
     QString sharedConnection_, seriesConnection_;
     std::unique_ptr<FamilyCache[]> families_;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
+    QStringList settingNotices_;
+    std::set<QString> toldFactors_;
 };
 
 // The program's data module.

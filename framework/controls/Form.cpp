@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -184,6 +185,11 @@ void Form::FitIntoScreen()
         content->setObjectName(objectName() + "_Content");
         content->setFixedSize(design);
         content->setAutoFillBackground(false);
+        // A window laid out by a layout hands it to the content (with the
+        // widgets it places), so they keep their places; without it they
+        // would all stand at the content's corner.
+        if (QLayout* laidOut = layout())
+            content->setLayout(laidOut);
         const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* child : children) {
             if (child->isWindow())

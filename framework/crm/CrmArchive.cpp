@@ -4,6 +4,7 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/System.h"
 #include "framework/MessageTexts.h"
+#include "framework/Money.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,12 +46,13 @@ QString DocumentTypeName(int nochoix)
 
 double TotalNetCost(int nochoix, const QString& gross, const QString& qty, const QString& discount)
 {
-    const float g = nochoix == 0 ? num::AsSingle(num::StrToFloatDef(gross, 0)) : 0.0f;
-    const float d = num::AsSingle(num::StrToFloatDef(discount, 0));
-    const float q = num::AsSingle(num::StrToFloatDef(qty, 1));
-    const double total = double(g) * double(q) * (100.0 - double(d)) * 0.01;
+    // Money in double: a gross price of millions keeps its cents.
+    const double g = nochoix == 0 ? num::StrToFloatDef(gross, 0) : 0.0;
+    const double d = num::StrToFloatDef(discount, 0);
+    const double q = num::StrToFloatDef(qty, 1);
+    const double total = g * q * (100.0 - d) * 0.01;
     // The amount the document table shows, to the cent.
-    return num::StrToFloatDef(num::Fixed(total, 10, 2), 0);
+    return num::StrToFloatDef(num::Fixed(total, kMoneyPrecision, 2), 0);
 }
 
 QString ArchiveComments(const QString& line1, const QString& line2)

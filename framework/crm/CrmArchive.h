@@ -23,8 +23,8 @@ namespace crm {
 // "Offre de prix", "Fiche technique", "Bon de commande" for 0, 1, 2.
 QString DocumentTypeName(int nochoix);
 
-// Net total of a document: gross × quantity × (100 − discount) × 0,01, the
-// three held in single precision, rounded to cents. The gross price counts
+// Net total of a document: gross × quantity × (100 − discount) × 0,01, in
+// double precision, rounded to cents. The gross price counts
 // for the offer (kind 0) only, else 0; a gross price or discount that is no
 // number counts 0, a quantity that is no number 1.
 double TotalNetCost(int nochoix, const QString& gross, const QString& qty, const QString& discount);

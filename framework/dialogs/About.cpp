@@ -25,6 +25,12 @@ QChar DateSeparator()
     return '/';
 }
 
+// "Tel.0123", or nothing without a number.
+QString Labelled(const QString& label, const QString& value)
+{
+    return value.trimmed().isEmpty() ? QString() : label + value;
+}
+
 }  // namespace
 
 TFrm_About::TFrm_About(QWidget* owner) : Form(owner)
@@ -85,15 +91,19 @@ void TFrm_About::FormActivate()
     } catch (const DataModuleError&) {
         // A program file whose times cannot be read shows no date.
     }
+    // A telephone or fax label without its number is left out, as the
+    // documents leave it out: the line stays empty.
     const QStringList lines = {QString(), QString(), version, date,
                                "Selection software of the Velmora Group", QString(),
                                user("Adresse1"), user("Adresse2"), user("Adresse3"), user("Adresse4"),
-                               QString(), "Tel." + user("Tel"), "Fax." + user("Fax")};
+                               QString(), Labelled("Tel.", user("Tel")), Labelled("Fax.", user("Fax"))};
     RichEdit1->setPlainText(lines.join('\n'));
     LabelURL->setText(user("Web"));
     const QString suite = settingkeys::kMachineSuite;
-    Label1->setText("Suite: " + TDM1::GetRegistryHKLMValue(suite, "SuiteVersion") + " - " +
-                    TDM1::GetRegistryHKLMValue(suite, "SuiteDate"));
+    QStringList suiteParts = {TDM1::GetRegistryHKLMValue(suite, "SuiteVersion").trimmed(),
+                              TDM1::GetRegistryHKLMValue(suite, "SuiteDate").trimmed()};
+    suiteParts.removeAll(QString());
+    Label1->setText(suiteParts.isEmpty() ? QString() : "Suite: " + suiteParts.join(" - "));
 }
 
 QString TFrm_About::WebAddress(const QString& text)

@@ -321,4 +321,5 @@ void TFrm_devise::FormClose()
         store.WriteString(user, settingkeys::kCoeff, num::FloatToStr(r.value(ColCoeff).toDouble()));
     }
     DM1->ReadUserValues();
+    ShowSettingNotices(this);
 }

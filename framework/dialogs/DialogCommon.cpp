@@ -1,6 +1,7 @@
 #include "framework/dialogs/SettingsDialogs.h"
 
 #include "framework/DM1.h"
+#include "framework/controls/MessageDlg.h"
 #include "framework/Money.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
@@ -28,6 +29,12 @@ QString FactorRangeMessage(const QString& caption, const FactorRange& range)
     while (name.endsWith(':'))
         name.chop(1);
     return DM1->Txt("txt1304").arg(name.trimmed(), num::FloatToStr(range.low), num::FloatToStr(range.high));
+}
+
+void ShowSettingNotices(QWidget* owner)
+{
+    for (const QString& notice : DM1->TakeSettingNotices())
+        controls::ShowMessage(owner, notice);
 }
 
 QPixmap FittedPicture(const QString& file, QSize box)

@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 // ---- Rules --------------------------------------------------------------------
 
 FittedDrawing FitDrawing(QSize box)
@@ -42,10 +44,10 @@ QSize ZoomedSize(const FittedDrawing& fitted, int percent)
     return QSize(int(num::Round(z * fitted.width * 0.98)), int(num::Round(z * fitted.height * 0.98)));
 }
 
-QString DrawingFooter(const QString& title, const QString& version, const QDate& date)
+QString DrawingFooter(const QString& title, const QString& version, const QDate& date, const QString& pattern)
 {
-    return "Printed by " + title + " selection program (" + "Version " + version + ") - " +
-           QLocale::system().toString(date, QLocale::ShortFormat);
+    const QString text = pattern.isEmpty() ? QStringLiteral("Printed by %1 selection program (Version %2) - %3") : pattern;
+    return text.arg(title, version, QLocale::system().toString(date, QLocale::ShortFormat));
 }
 
 // ---- The picture ---------------------------------------------------------------------
@@ -120,9 +122,13 @@ TFrm_Plan::TFrm_Plan(QWidget* owner) : Form(owner)
     Edit1->setEnabled(false);
     Edit1->setReadOnly(true);
     controls::Connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    // The unit right of the zoom figure, as wide as the font draws it; the
+    // window widens when it would reach past the right border.
     Label1 = new QLabel("%", this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(1009, 666, 9, 17);
+    const int unitWidth = Label1->fontMetrics().horizontalAdvance(Label1->text()) + 2;
+    Label1->setGeometry(Edit1->geometry().right() + 2, 666, unitWidth, 17);
+    setFixedSize(std::max(width(), Label1->geometry().right() + 5), height());
 
     BitBtnWithColor1 = new QPushButton("PDF", this);
     BitBtnWithColor1->setObjectName("BitBtnWithColor1");
@@ -242,7 +248,8 @@ void TFrm_Plan::PrintPage(bool pdf)
     }
     try {
         PrintDrawingPage(channel, drawingFile_, "Drawing : " + drawingFile_,
-                         DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, QDate::currentDate()));
+                         DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, QDate::currentDate(),
+                                       DM1->Txt("txt1455")));
     } catch (const std::exception& e) {
         controls::ShowMessage(this, QString::fromStdString(e.what()));
         return;

@@ -36,8 +36,10 @@ FittedDrawing FitDrawing(QSize box);
 // The picture's size at `percent` %: 98 % of the zoomed fitted size, each
 // side rounded to the nearest whole pixel.
 QSize ZoomedSize(const FittedDrawing& fitted, int percent);
-// "Printed by <title> selection program (Version <version>) - <date>".
-QString DrawingFooter(const QString& title, const QString& version, const QDate& date);
+// "Printed by <title> selection program (Version <version>) - <date>", or
+// `pattern` (with %1 title, %2 version, %3 date) in the document's language.
+QString DrawingFooter(const QString& title, const QString& version, const QDate& date,
+                      const QString& pattern = QString());
 
 // Paints a picture file stretched to its own size (SVG drawings are drawn
 // as vectors, only where they show).

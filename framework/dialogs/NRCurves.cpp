@@ -132,10 +132,22 @@ void DrawNrChart(QPainter& p, const NrChartGeometry& g, const QVector<NrCurve>& 
     level(11, "dBL");
 
     // The curves, kept inside the plot area, each named at both ends that
-    // lie in it.
+    // lie in it; a name stays inside the frame (moved down from the top
+    // edge or up from the bottom one), or is left out.
     p.setFont(tahoma(8, false));
     const QFontMetrics small = p.fontMetrics();
     const QRect plot(m, m, W - 2 * m + 1, H - 2 * m + 1);
+    const QRect inner = plot.adjusted(2, 2, -2, -2);
+    const auto curveName = [&](const QPoint& end, bool leftOfEnd, const QString& name) {
+        QRect r(0, 0, small.horizontalAdvance(name), small.height());
+        r.moveTopLeft({leftOfEnd ? end.x() - 5 - r.width() : end.x() + 5, end.y() - 5});
+        if (r.top() < inner.top())
+            r.moveTop(inner.top());
+        if (r.bottom() > inner.bottom())
+            r.moveBottom(inner.bottom());
+        if (inner.contains(r))
+            textAt(p, r.left(), r.top(), name);
+    };
     for (const NrCurve& c : curves) {
         PlotArray in{}, out{};
         for (int j = 0; j < kNrBands; ++j)
@@ -154,9 +166,9 @@ void DrawNrChart(QPainter& p, const NrChartGeometry& g, const QVector<NrCurve>& 
         const QPoint last = g.At(out[kCurvePoints - 1].x, out[kCurvePoints - 1].y);
         p.setPen(Qt::black);
         if (plot.contains(first))
-            textAt(p, first.x() - 5 - small.horizontalAdvance(name), first.y() - 5, name);
+            curveName(first, true, name);
         if (plot.contains(last))
-            textAt(p, last.x() + 5, last.y() - 5, name);
+            curveName(last, false, name);
     }
 
     // Frame of the plot area.

@@ -5,6 +5,7 @@
 #include "framework/controls/Guard.h"
 #include "framework/controls/KeyFilter.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/dialogs/SettingsDialogs.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/System.h"
 
@@ -87,6 +88,9 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
     InstallDialogTranslator();
     std::unique_ptr<QWidget> mainForm = createMainForm();
     mainForm->show();
+    // A price factor stored out of range is told once the main form shows.
+    QMetaObject::invokeMethod(mainForm.get(), [form = mainForm.get()] { ShowSettingNotices(form); },
+                              Qt::QueuedConnection);
     const int rc = app.exec();
     mainForm.reset();
     DM1 = nullptr;

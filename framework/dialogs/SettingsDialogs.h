@@ -44,6 +44,9 @@ struct FactorRange;
 // The message for a price factor outside its range: the field's caption
 // (without hot key and colon) and the range in the program's number format.
 QString FactorRangeMessage(const QString& caption, const FactorRange& range);
+// Shows, one message each, the notices of settings the data module read out
+// of range and has not shown yet (TDM1::TakeSettingNotices).
+void ShowSettingNotices(QWidget* owner);
 
 // ---- Currency ---------------------------------------------------------------
 // The currency table in an editable grid; the row the grid stands on when

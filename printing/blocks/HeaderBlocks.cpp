@@ -18,7 +18,7 @@ namespace {
 // "Version 1.0 - 03/07/2024": the short version and the program file's date
 // (in the document's language);
 // a part that cannot be read is left out.
-QString VersionLine(const TDM1& dm)
+QString VersionLine(TDM1& dm)
 {
     QString version, date;
     try {
@@ -29,7 +29,7 @@ QString VersionLine(const TDM1& dm)
         date = DocumentDate(dm, dm.GetApplicationDateTime("Modified", QCoreApplication::applicationFilePath()).date());
     } catch (const DataModuleError&) {
     }
-    return "Version " + version + " - " + date;
+    return dm.Txt("txt1459").arg(version, date);
 }
 
 }  // namespace
@@ -75,9 +75,9 @@ void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QSt
     c.TextOut(300, s + 42, LabelOf(dm, "txt0081"));
     c.TextOut(350, s + 42, store.ReadString(settingkeys::kUser, "username", QString()));
     if (crm) {
-        c.TextOut(200, s + 34, "Fax :");
+        c.TextOut(200, s + 34, LabelOf(dm, "txt1457"));
         c.TextOut(220, s + 34, lastOffre("FaxContact"));
-        c.TextOut(200, s + 42, "Tel :");
+        c.TextOut(200, s + 42, LabelOf(dm, "txt1456"));
         c.TextOut(220, s + 42, lastOffre("TelContact"));
     }
     c.TextOut(35, s + 50, LabelOf(dm, "txt0069"));

@@ -126,9 +126,8 @@ void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QStri
 
     c.Font = CanvasFont();
     c.Font.size = 7;
-    c.TextOut(QPoint(80, h - 75), "Printed by " + dm.Txt("txt0544") + " selection program (Version " +
-                                      ShortVersion(dm) + ") - " +
-                                      DocumentDate(dm, offer.now.date()));
+    c.TextOut(QPoint(80, h - 75),
+              dm.Txt("txt1455").arg(dm.Txt("txt0544"), ShortVersion(dm), DocumentDate(dm, offer.now.date())));
 }
 
 // ---- Unit size ------------------------------------------------------------------------------------------

@@ -160,7 +160,7 @@ void TFrm_Main::BitBtnWithColor1Click()
     const int decimals = num::StrToIntDef(store.ReadString(kUser, "decimales", "2"), 2);
     model_.offerTotal = total;
     model_.offerTotalText = MoneyText(total, decimals);
-    dm_.TotalOffre = static_cast<float>(total);
+    dm_.TotalOffre = total;
     OfferRequest request;
     request.grossPrice = model_.offerTotalText;
     request.crm = store.ReadInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0) == 1;

@@ -58,6 +58,25 @@ bool readNumber(const QString& text, const QString& what, float& value, CalcIssu
     return true;
 }
 
+// One read transaction on the shared database for a path's component rows:
+// the engine takes and checks its file lock once, not once per row. Nothing
+// happens when a transaction is already open on the connection.
+class ReadTogether {
+public:
+    explicit ReadTogether(QSqlDatabase db) : db_(std::move(db)), open_(db_.transaction()) {}
+    ~ReadTogether()
+    {
+        if (open_)
+            db_.commit();
+    }
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+
+private:
+    QSqlDatabase db_;
+    bool open_;
+};
+
 }  // namespace
 
 float HeatingRise(float kw, float flow) { return kw * kHeatFactor / (flow * kAirFactor); }
@@ -128,16 +147,14 @@ CalcIssues Components::CalculSING(const QString& REC, const QString& SING, const
     MySING& r = Sing(singTab_, *slot);
     const QString subject = SING + " (" + REC + ")";
 
-    QSqlQuery q(shared_);
-    q.setForwardOnly(true);
-    q.prepare("SELECT a, b, c, d, H, L, P, qty, dia, txt1, txt2, txt3, dim_ext, kw, "
-              "COTEA, COTEB, COTEC, COTED, COTEE, COTEF, COTEG, COTEH "
-              "FROM singularites WHERE PGM = :pgm AND groupe = :modele AND sing = :obstacle");
-    q.bindValue(":pgm", program_);
-    q.bindValue(":modele", REC);
-    q.bindValue(":obstacle", SING);
-    const bool executed = q.exec();
-    if (!executed || !q.next()) {
+    QSqlQuery* row = componentRow();
+    if (row) {
+        row->bindValue(":pgm", program_);
+        row->bindValue(":modele", REC);
+        row->bindValue(":obstacle", SING);
+    }
+    const bool executed = row && row->exec();
+    if (!executed || !row->next()) {
         // Without its row the component is absent; one that carries a
         // pressure drop leaves the path's figure incomplete.
         InitSingul(r);
@@ -145,6 +162,7 @@ CalcIssues Components::CalculSING(const QString& REC, const QString& SING, const
             issues << CalcIssue{CalcIssue::Kind::MissingRow, "singularites " + subject};
         return issues;
     }
+    QSqlQuery& q = *row;
     const auto real = [&q](int i) { return q.value(i).isNull() ? 0.0f : num::AsSingle(q.value(i).toDouble()); };
     const auto whole = [&q](int i, int fallback) { return q.value(i).isNull() ? fallback : q.value(i).toInt(); };
     const float a = real(0), b = real(1), c = real(2), d = real(3);
@@ -229,6 +247,25 @@ CalcIssues Components::CalculSING(const QString& REC, const QString& SING, const
     return issues;
 }
 
+QSqlQuery* Components::componentRow()
+{
+    // Prepared once for the many rows of every path calculation. The roof
+    // sets (several rows per model) are never asked for here; saying so lets
+    // the engine find the row through the table's unique key.
+    if (!componentRow_) {
+        auto q = std::make_shared<QSqlQuery>(shared_);
+        q->setForwardOnly(true);
+        if (!q->prepare("SELECT a, b, c, d, H, L, P, qty, dia, txt1, txt2, txt3, dim_ext, kw, "
+                        "COTEA, COTEB, COTEC, COTED, COTEE, COTEF, COTEG, COTEH "
+                        "FROM singularites WHERE PGM = :pgm AND groupe = :modele "
+                        "AND sing = CAST(:obstacle AS TEXT) AND sing <> 'IRS'"))
+            return nullptr;
+        componentRow_ = std::move(q);
+    }
+    componentRow_->finish();
+    return componentRow_.get();
+}
+
 float Components::OptimiserKWin(float KWmax, CalcIssues* issues)
 {
     CalcIssues local;
@@ -280,6 +317,7 @@ double Components::pathSum(std::span<const int> records) const
 PathResult Components::CalculPDCAirNeuf(bool PourLOT6)
 {
     PathResult result;
+    const ReadTogether rows(shared_);
     InitSingAirNeuf();
     result.issues += CalculSING(modele, "INTERNE", AirNeuf);
     if (preElectric)
@@ -302,6 +340,7 @@ PathResult Components::CalculPDCAirNeuf(bool PourLOT6)
 PathResult Components::CalculPDCAirVicie(bool PourLOT6)
 {
     PathResult result;
+    const ReadTogether rows(shared_);
     InitSingAirVicie();
     result.issues += CalculSING(modele, "INTERNE", AirVicie);
     result.issues += CalculSING(modele, "ER", AirVicie);

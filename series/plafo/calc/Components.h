@@ -26,11 +26,13 @@
 #include "framework/units/StartRules.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <array>
 #include <vector>
 #include <functional>
+#include <memory>
 #include <span>
 
 namespace plafo {
@@ -148,6 +150,9 @@ public:
 
 private:
     void runExchanger(const QString& freshTemperature);
+    // The statement that reads a component's row of `singularites`, ready to
+    // bind; null when it cannot be prepared.
+    QSqlQuery* componentRow();
     double pathSum(std::span<const int> records) const;
 
     QSqlDatabase shared_;
@@ -156,6 +161,7 @@ private:
     SingRecords& singTab_;
     const TJKV_OUTPUT& jkv_;
     Exchanger exchanger_;
+    std::shared_ptr<QSqlQuery> componentRow_;
 };
 
 }  // namespace plafo

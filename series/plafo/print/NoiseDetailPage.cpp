@@ -88,7 +88,7 @@ void PrintDetailNS(TFrm_Impressions& form, const PlafoOffer& offer)
     c.Font.size = 8;
     c.Pen = CanvasPen();
     L += 40;
-    c.TextOut(50, L, "PARAMETERS");
+    c.TextOut(50, L, dm.Txt("txt1458"));
     const auto value = [&](const char* name) { return store.ReadString(section, name, QString()); };
     c.TextOut(50, L + 10, dm.TextSoundTestRoom() + " (RF=" + value("R") + "/DF=" + value("Config") + "/ZF=" +
                               value("Z") + QString::fromUtf8(")-(dB re. 20 µPa)"));

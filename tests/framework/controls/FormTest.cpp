@@ -312,6 +312,26 @@ TEST(ControlsForm, AWindowLargerThanTheScreenScrollsInsideIt)
     EXPECT_EQ(small.size(), QSize(640, 480));
 }
 
+// A window laid out by a layout keeps its layout when it scrolls: its
+// controls stand where the layout puts them, not on top of each other.
+TEST(ControlsForm, ALaidOutWindowKeepsItsLayoutWhenItScrolls)
+{
+    const ScreenArea screen(QRect(0, 0, 1366, 728));
+    CountingForm form;
+    form.setFixedSize(1018, 742);
+    auto* column = new QVBoxLayout(&form);
+    auto* top = new QLineEdit(&form);
+    auto* bottom = new QPushButton("Close", &form);
+    column->addWidget(top);
+    column->addStretch();
+    column->addWidget(bottom);
+    form.show();
+    ASSERT_TRUE(form.Scrolls());
+    EXPECT_LT(top->geometry().bottom(), 100);
+    EXPECT_GT(bottom->geometry().top(), 742 - 100);  // at the design's bottom
+    EXPECT_FALSE(top->geometry().intersects(bottom->geometry()));
+}
+
 TEST(ControlsForm, TabOrderFollowsRowsThenColumns)
 {
     CountingForm form;

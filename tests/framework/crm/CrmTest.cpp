@@ -176,6 +176,8 @@ TEST(CrmRules, NetTotalOfAnArchivedDocument)
         {0, "1000", "2", "25", 1500.0}, {1, "1000", "2", "25", 0.0},  {2, "1000", "2", "25", 0.0},
         {0, "1000", "", "25", 750.0},   {0, "1000", "2", "", 2000.0}, {0, "abc", "2", "25", 0.0},
         {0, "99,99", "3", "12,5", 262.47},  // 262,47375 to the cent
+        {0, "1234567,89", "1", "0", 1234567.89},  // in single precision 1234567,875
+        {0, "9876543,21", "2", "10", 17777777.78},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(crm::TotalNetCost(c.kind, c.gross, c.qty, c.discount), c.total) << c.gross << " " << c.kind;

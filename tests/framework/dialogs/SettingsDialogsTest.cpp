@@ -305,6 +305,20 @@ TEST(AboutWindow, ShowsVersionAddressAndSuiteAndOpensTheWebAddress)
     platform::SetProgramVersion(std::nullopt);
 }
 
+// Without company data and suite values the window shows no placeholders.
+TEST(AboutWindow, EmptyCompanyDataShowNoPlaceholders)
+{
+    ProgramTree tree;
+    platform::SetProgramVersion(platform::VersionInfo{3, 1, 4, 15});
+    TFrm_About dlg;
+    dlg.Activate();
+    platform::SetProgramVersion(std::nullopt);
+    const QString text = dlg.RichEdit1->toPlainText();
+    EXPECT_FALSE(text.contains("Tel.")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Fax.")) << text.toStdString();
+    EXPECT_EQ(dlg.Label1->text(), "");
+}
+
 TEST(AboutWindow, WebAddress)
 {
     EXPECT_EQ(TFrm_About::WebAddress("www.a.test"), "https://www.a.test");
@@ -391,6 +405,45 @@ TEST(Money, LargePricesKeepTheirCents)
     DM1->ReadUserValues();
     const UserPrices prices = UserPrices::Of(*DM1);
     EXPECT_EQ(MoneyText(PriceInCurrency(10000000, prices), 2), "10320000,00");
+}
+
+// Factors an earlier version stored out of today's range are bounded when
+// read; the user is told once per stored value, in the current language.
+TEST(Money, FactorsStoredOutOfRangeAreBoundedAndToldOnce)
+{
+    ProgramTree tree;
+    platform::SettingsStore user = ProgramTree::User();
+    user.WriteString(kUser, settingkeys::kMarkup, "99999999999");
+    user.WriteString(kUser, settingkeys::kTaux, "0");
+    user.WriteString(kUser, settingkeys::kCoeff, "0,001");
+    user.WriteString(kUser, settingkeys::kCoeffNet, "1,5");
+    DM1->ReadUserValues();
+    EXPECT_EQ(DM1->MarkupFacteur, 100);
+    EXPECT_EQ(DM1->TauxDevise, 1);  // no factor at all: 1
+    EXPECT_EQ(DM1->CoeffPrix, 0.01);
+    EXPECT_EQ(DM1->CoeffNetPrix, 1.5);
+    const QStringList notices = DM1->TakeSettingNotices();
+    ASSERT_EQ(notices.size(), 3);
+    EXPECT_EQ(notices[0], "The stored value for the exchange rate is out of range: 0 (range 0,0001 to 100000). "
+                          "The value 1 is used until you change it.");
+    EXPECT_EQ(notices[2], "The stored value for the mark-up is out of range: 99999999999 (range 0,01 to 100). "
+                          "The value 100 is used until you change it.");
+    EXPECT_EQ(UserPrices::Of(*DM1).markup, 100);
+
+    // Read again (the start window does): nothing new to tell.
+    DM1->ReadUserValues();
+    EXPECT_TRUE(DM1->TakeSettingNotices().isEmpty());
+    EXPECT_EQ(DM1->MarkupFacteur, 100);
+
+    // Another stored value out of range is told, in French.
+    user.WriteString(kUser, "Languageid", "2");
+    user.WriteString(kUser, settingkeys::kMarkup, "500");
+    DM1->ReadUserValues();
+    MessageRecorder messages;
+    ShowSettingNotices(nullptr);
+    EXPECT_EQ(messages.Texts(), QStringList{"Valeur enregistrée hors plage pour le coefficient de marge : 500 "
+                                            "(plage 0,01 à 100). La valeur 100 est utilisée jusqu'à ce que vous la "
+                                            "modifiiez."});
 }
 
 // A settings store that cannot be written (its folder replaced by a file):

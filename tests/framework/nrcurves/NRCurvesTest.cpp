@@ -124,4 +124,29 @@ TEST_F(NrCurvesDialogTest, ActivationTranslatesAndLoads)
     EXPECT_EQ(dialog.size(), QSize(800, 600));
 }
 
+// Around the frame nothing but the background: the curves' names and the
+// level labels stay on their side of it, at the dialog's size and smaller.
+TEST_F(NrCurvesDialogTest, NamesAndLabelsStayOnTheirSideOfTheFrame)
+{
+    const QVector<NrCurve> curves = LoadNrCurves(dm->SharedDb());
+    const QColor background(240, 240, 240);
+    for (const QSize size : {QSize(800, 556), QSize(700, 500), QSize(640, 420)}) {
+        const NrChartGeometry g = NrGeometry(size.width(), size.height());
+        QImage image(size, QImage::Format_RGB32);
+        {
+            QPainter p(&image);
+            DrawNrChart(p, g, curves, std::nullopt);
+        }
+        const int W = size.width(), H = size.height(), m = g.m;
+        int stray = 0;
+        for (int x = m + 2; x < W - m - 2; ++x)  // above the top edge
+            for (int y = 0; y < m - 2; ++y)
+                stray += image.pixelColor(x, y) != background;
+        for (int y = 0; y < H - m - 2; ++y)  // right of the right edge and just left of the left one
+            for (int x : {m - 2, W - m + 2, W - m + 10, W - 5})
+                stray += image.pixelColor(x, y) != background;
+        EXPECT_EQ(stray, 0) << W << "x" << H;
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -91,6 +92,19 @@ TEST_F(Viewer, TheDrawingOfTheTagIsShownFittedAndZoomed)
     viewer.TrackBar1->setValue(100);
     EXPECT_EQ(viewer.Image1->size(), QSize(976, 690));
     EXPECT_EQ(viewer.ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The zoom figure and its "%" are drawn whole, inside the window.
+TEST_F(Viewer, TheZoomAndItsUnitAreWhole)
+{
+    TFrm_Plan viewer;
+    viewer.SetTag(1234);
+    viewer.show();
+    const QRect unit = viewer.Label1->geometry();
+    EXPECT_GE(unit.width(), viewer.Label1->fontMetrics().horizontalAdvance("%"));
+    EXPECT_LE(unit.right(), viewer.width() - 1);
+    EXPECT_GE(unit.left(), viewer.Edit1->geometry().right());
+    EXPECT_LE(viewer.TrackBar1->geometry().right(), viewer.width() - 1);
 }
 
 TEST_F(Viewer, TheViewerSpeaksTheLanguageOfTheSettings)

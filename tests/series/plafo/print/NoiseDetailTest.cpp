@@ -140,6 +140,16 @@ TEST(NoiseDetailPage, ParametersTablesAndTotals)
 // The room term of the sound test room moves the printed pressure by as
 // much as it changes: the page starts from the fans' sound power, not from
 // the pressure the fan windows computed in their room.
+TEST(NoiseDetailPage, TheParametersTitleIsTranslated)
+{
+    OfferFixture f;
+    f.dm().LangueId = 2;
+    f.dm().InvalidateTexts();
+    const RecordingCanvas& rec = f.Draw([&] { PrintDetailNS(f.form, f.offer); });
+    EXPECT_EQ(rec.PositionOf(QString::fromUtf8("PARAMÈTRES")), At(50, 110));
+    EXPECT_FALSE(rec.PositionOf("PARAMETERS"));
+}
+
 TEST(NoiseDetailPage, TheRoomTermMovesThePressureByItsChange)
 {
     OfferFixture f;

@@ -639,6 +639,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Drawing page and unit size ---------------------------------------------------------------------------
 
+// In French the drawing page's line is French from end to end, its date
+// included.
+TEST(DrawingPage, TheFooterSpeaksTheDocumentsLanguage)
+{
+    OfferFixture f;
+    f.dm().LangueId = 2;
+    f.dm().InvalidateTexts();
+    const RecordingCanvas& rec = f.Draw([&] { PrintDrawingPage(f.form, f.offer); });
+    const auto texts = rec.Calls(Kind::Text, 2);
+    ASSERT_EQ(texts.size(), 1u);
+    const QString footer = texts[0]->text;
+    EXPECT_TRUE(footer.startsWith(QString::fromUtf8("Imprimé par le programme de sélection Plafo QV (version ")))
+        << footer.toStdString();
+    EXPECT_TRUE(footer.endsWith(") - 05/03/2024")) << footer.toStdString();
+    EXPECT_FALSE(footer.contains("Printed")) << footer.toStdString();
+}
+
 TEST(DrawingPage, TheUnitsDrawingOnALandscapePage)
 {
     OfferFixture f;
