@@ -9,6 +9,9 @@
 #include "framework/dialogs/SettingsDialogs.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QSqlQuery>
 #include <QGroupBox>
 #include <QLabel>
@@ -248,6 +251,20 @@ TEST_F(StartWindow, APastedTextGoesThroughTheChecksOfTyping)
     again.show();
     EXPECT_EQ(again.Edit1->text(), "1050");
     EXPECT_EQ(again.Edit4->text(), "1000");
+}
+
+// Pasting with the keyboard (Ctrl+V) takes the same road as any other
+// change of the text.
+TEST_F(StartWindow, APasteFromTheClipboardIsChecked)
+{
+    MessageRecorder messages;
+    QGuiApplication::clipboard()->setText("12a");
+    w->Edit3->setFocus();
+    w->Edit3->selectAll();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+    QCoreApplication::sendEvent(w->Edit3, &press);
+    EXPECT_EQ(w->Edit3->text(), "90");
+    EXPECT_EQ(messages.Texts(), QStringList{"This value is not a number: '12a'"});
 }
 
 TEST_F(StartWindow, ChangingAnInputHidesTheResultsUntilTheNextRating)
