@@ -210,12 +210,12 @@ void Fluids(Reader& r)
 {
     double v[11] = {};
     const int fluid = IntValue(r);
-    const double specification = Value(r), temperature = Value(r);
+    const double concentration = Value(r), temperature = Value(r);
     v[7] = Value(r);
     v[8] = Value(r);
     v[9] = Value(r);
     v[10] = Value(r);
-    ::FHCProperties(fluid, specification, temperature, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[7], &v[8],
+    ::FHCProperties(fluid, concentration, temperature, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[7], &v[8],
                     &v[9], &v[10]);
     double glide = 0;
     const int refrigerant = IntValue(r);
