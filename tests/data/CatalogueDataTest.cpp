@@ -3,6 +3,7 @@
 // configuration window can compute has a picture that exists and loads,
 // every article number it prices has its lines, and every text the program
 // shows exists in the four languages.
+#include "tests/data/BuiltDatabases.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -47,23 +48,11 @@ const std::vector<Model> kModels = {
     {"OVWT26", "12", 11000, false, true},
 };
 
-using Row = QVariantList;
+using builtdata::Row;
 
 std::vector<Row> rows(const QString& db, const QString& sql, const QVariantList& values = {})
 {
-    QSqlQuery q(QSqlDatabase::database(db));
-    q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-    std::vector<Row> out;
-    while (q.next()) {
-        Row r;
-        for (int i = 0; i < q.record().count(); ++i)
-            r << q.value(i);
-        out.push_back(r);
-    }
-    return out;
+    return builtdata::Rows(db, sql, values);
 }
 
 // Unit body: fan item (0 ZA, 1 the other make), pre-filter, post-heating item.
@@ -120,29 +109,14 @@ class CatalogueDataTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        open("cshared", testenv::BuiltProgramsDir() + "/Common Files/DatasVelmoraGroup.sqlite");
-        open("cseries", testenv::BuiltProgramsDir() + "/OrvexWTcata/Datas/DatasOrvexWTcata.sqlite");
+        builtdata::Open("cshared", testenv::BuiltProgramsDir() + "/Common Files/DatasVelmoraGroup.sqlite");
+        builtdata::Open("cseries", testenv::BuiltProgramsDir() + "/OrvexWTcata/Datas/DatasOrvexWTcata.sqlite");
         for (const QFileInfo& f :
              QDir(testenv::SourceDir() + kDrawings).entryInfoList({"*.svg"}, QDir::Files))
             files_[f.completeBaseName().toLower()] = f.filePath();
     }
 
-    static void TearDownTestSuite()
-    {
-        for (const char* name : {"cshared", "cseries"}) {
-            QSqlDatabase::database(name, false).close();
-            QSqlDatabase::removeDatabase(name);
-        }
-    }
-
-    static void open(const QString& name, const QString& path)
-    {
-        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-    }
+    static void TearDownTestSuite() { builtdata::Close({"cshared", "cseries"}); }
 
     // A picture named without extension, found without regard to case, that
     // the SVG renderer accepts.

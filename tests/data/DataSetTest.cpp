@@ -1,6 +1,7 @@
 // Consistency of the built sample data set: the tables and columns the
 // programs read, translations of the series, models with their components,
 // fans, prices and pictures, the noise-rating curves and the drawings.
+#include "tests/data/BuiltDatabases.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@
 
 namespace {
 
-using Row = QVariantList;
+using builtdata::Row;
 
 // Key of the translation fixture that is marked for the series but has no
 // text in any language (the lookup must give an empty text for it).
@@ -32,42 +33,15 @@ class DataSetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        open("shared", testenv::BuiltProgramsDir() + "/Common Files/DatasVelmoraGroup.sqlite");
-        open("series", testenv::BuiltProgramsDir() + "/PlafoQV/Datas/DatasPlafoQV.sqlite");
+        builtdata::Open("shared", testenv::BuiltProgramsDir() + "/Common Files/DatasVelmoraGroup.sqlite");
+        builtdata::Open("series", testenv::BuiltProgramsDir() + "/PlafoQV/Datas/DatasPlafoQV.sqlite");
     }
 
-    static void TearDownTestSuite()
-    {
-        for (const char* name : {"shared", "series"}) {
-            QSqlDatabase::database(name, false).close();
-            QSqlDatabase::removeDatabase(name);
-        }
-    }
-
-    static void open(const QString& name, const QString& path)
-    {
-        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-    }
+    static void TearDownTestSuite() { builtdata::Close({"shared", "series"}); }
 
     static std::vector<Row> rows(const QString& db, const QString& sql, const QVariantList& values = {})
     {
-        QSqlQuery q(QSqlDatabase::database(db));
-        q.prepare(sql);
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        EXPECT_TRUE(q.exec()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        std::vector<Row> out;
-        while (q.next()) {
-            Row r;
-            for (int i = 0; i < q.record().count(); ++i)
-                r << q.value(i);
-            out.push_back(r);
-        }
-        return out;
+        return builtdata::Rows(db, sql, values);
     }
 
     static QStringList column(const QString& db, const QString& sql, const QVariantList& values = {})
