@@ -214,6 +214,11 @@ QStringList TDM1::TakeSettingNotices()
     return std::exchange(settingNotices_, {});
 }
 
+void TDM1::RereadLanguage()
+{
+    LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+}
+
 void TDM1::ReadUserValues()
 {
     const platform::SettingsStore store = platform::SettingsStore::User();

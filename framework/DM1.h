@@ -106,6 +106,9 @@ public:
     // (stored by an earlier version) takes the nearest bound, or 1 when it
     // is not above 0, and leaves a notice for the user (once per value).
     void ReadUserValues();
+    // Reads the user's language (Languageid of Commun\User) again: every
+    // window does so before it translates its captions.
+    void RereadLanguage();
     // The notices of settings read out of range that have not yet been
     // shown, translated; taking them empties the list.
     QStringList TakeSettingNotices();

@@ -50,7 +50,7 @@ TFrm_Company::TFrm_Company(QWidget* owner) : Form(owner)
 
 void TFrm_Company::FormActivate()
 {
-    DM1->LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    DM1->RereadLanguage();
     setWindowTitle(DM1->SeriesCaption());
     const QString address = DM1->Txt("txt0031");
     const QStringList captions = {DM1->Txt("txt0030"), DM1->Txt("txt0067"), address, address, address,

@@ -154,7 +154,7 @@ QString TFrm_Plan::DrawingPath() const
 void TFrm_Plan::FormActivate()
 {
     // The language may have been changed since (by another program of the suite).
-    DM1->LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    DM1->RereadLanguage();
     setWindowTitle(DM1->SeriesCaption());
     BitBtnWithColor3->setText(DM1->Txt("txt0028"));
     BitBtnWithColor2->setText(DM1->Txt("txt0029"));

@@ -65,7 +65,7 @@ TFrm_detail_filtre::TFrm_detail_filtre(TDM1& dm, const MySING& filter, QWidget* 
 
 void TFrm_detail_filtre::FormActivate()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    dm_.RereadLanguage();
     setWindowTitle(dm_.Txt("txt0265"));
     const std::pair<QLabel*, const char*> captions[] = {
         {Label1, "txt0262"}, {Label2, "txt0263"}, {Label3, "txt0264"}, {Label4, "txt0055"}, {Label5, "txt0090"},

@@ -29,7 +29,7 @@ void TFrm_Unit::FormActivate()
 
 void TFrm_Unit::Langue()
 {
-    DM1->LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    DM1->RereadLanguage();
     setWindowTitle(DM1->SeriesCaption());
     wwRadioGroup1->SetCaption(DM1->Txt("txt0718"));
 }

@@ -236,7 +236,7 @@ TFrm_NR_Curves::TFrm_NR_Curves(TDM1& dm, const QStringList& spectrum, QWidget* o
 
 void TFrm_NR_Curves::BitBtn1Click()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    dm_.RereadLanguage();
     setWindowTitle(dm_.SeriesCaption());
     BitBtnWithColor2->setText(dm_.Txt("txt0029"));
     curves_ = LoadNrCurves(dm_.SharedDb());

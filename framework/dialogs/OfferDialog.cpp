@@ -328,7 +328,7 @@ void OfferDialogBase::FormCreate()
 void OfferDialogBase::ActivateCommon(bool translateOptions)
 {
     const platform::SettingsStore store = platform::SettingsStore::User();
-    DM1->LangueId = store.ReadInteger(kUser, settingkeys::kLanguageId, 1);
+    DM1->RereadLanguage();
 
     setWindowTitle(DM1->Txt(DM1->Profile().captionKey));
     SetItemCaptions(wwRadioGroup1, {DM1->Txt("txt0512"), DM1->Txt("txt0078"), DM1->Txt("txt0277")});

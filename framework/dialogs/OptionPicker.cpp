@@ -194,7 +194,7 @@ TFrm_Options::TFrm_Options(TDM1& dm, OptionPickerSetup setup, QWidget* owner)
 
 void TFrm_Options::Langue()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    dm_.RereadLanguage();
     setWindowTitle(dm_.Txt("txt0097"));
     const QStringList titles = {dm_.Txt("txt0469"), dm_.Txt("txt0099"), dm_.Txt("txt0026").toUpper(),
                                 dm_.Txt("txt0101"), dm_.Txt("txt0102"), "BASE", "URL"};

@@ -225,7 +225,7 @@ QList<QWidget*> StartWindowBase::ResultWidgets() const { return {LabelRend1, Lab
 
 void StartWindowBase::Langue()
 {
-    DM1->LangueId = platform::SettingsStore::User().ReadInteger(kUser, settingkeys::kLanguageId, 1);
+    DM1->RereadLanguage();
     const auto txt = [](const char* key) { return DM1->Txt(key); };
     QString caption = WindowCaption();
     if (DM1->Env().developmentRun)

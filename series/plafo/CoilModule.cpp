@@ -435,7 +435,7 @@ void TFrm_HRplBA_batteries::BitBtnWithColor1Click() { SetModalResult(controls::m
 
 void TFrm_HRplBA_batteries::Langue()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    dm_.RereadLanguage();
     setWindowTitle(Txt("txt0667"));
     wwRadioGroup1->SetCaption(Txt("txt0148"));
     for (int i = 0; i < 4; ++i)

@@ -158,7 +158,7 @@ TFrm_detail_HR::TFrm_detail_HR(QWidget* owner) : Form(owner)
 void TFrm_detail_HR::FormActivate()
 {
     const platform::SettingsStore store = platform::SettingsStore::User();
-    DM1->LangueId = store.ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    DM1->RereadLanguage();
     DM1->PatmDetail = num::AsSingle(num::StrToFloatDef(store.ReadString(InitialValues(), "Patm", "1013"), 1013));
     EditPatm->setText(num::FloatToStr(DM1->PatmDetail));
     setWindowTitle(DM1->Txt("txt0478"));

@@ -516,7 +516,7 @@ void FanWindowBase::Langue()
 
 void FanWindowBase::FormActivate()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    dm_.RereadLanguage();
     // A window whose rating fails shows zeros.
     for (QLabel* l : {Label33, Label30, Label16, Label13, Label14, Label15, Label17, Label12c})
         l->setText("0");

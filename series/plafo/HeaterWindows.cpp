@@ -89,7 +89,7 @@ void HeaterWindow::Fill(const MySING& heater, const QString& caption)
 
 void HeaterWindow::FormActivate()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    dm_.RereadLanguage();
     Label6->setText(dm_.Txt("txt0536"));
     Label9->setText(dm_.Txt("txt0331"));
     Label11->setText(dm_.Txt("txt0471"));

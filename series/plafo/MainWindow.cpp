@@ -507,7 +507,7 @@ void TFrm_Main::TakeBuiltChoices()
 
 void TFrm_Main::Langue()
 {
-    dm_.LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    dm_.RereadLanguage();
     const auto txt = [this](const char* key) { return dm_.Txt(key); };
     const auto framed = [&txt](const char* key) { return " " + txt(key) + " "; };
     setWindowTitle(txt("txt0544") + " Serie");
