@@ -6,7 +6,12 @@ namespace profiles {
 
 const ProgramProfile& Femo()
 {
-    static const ProgramProfile p = fanunits::FanUnitProfile("Femo");
+    static const ProgramProfile p = [] {
+        ProgramProfile k = fanunits::FanUnitProfile("Femo");
+        k.captionKey = "txt0671";
+        k.flowLimit = 4400;  // m³/h, the largest casing's flow
+        return k;
+    }();
     return p;
 }
 

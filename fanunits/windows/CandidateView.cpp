@@ -1,0 +1,328 @@
+#include "fanunits/windows/CandidateView.h"
+
+#include "fanunits/Curves.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Spline.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cmath>
+
+namespace fanunits {
+
+namespace {
+
+const QColor kGrey(0x66, 0x66, 0x66);
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kRed(0xFF, 0, 0);
+const QColor kGreen(0, 0x80, 0);
+constexpr int kMargin = 25;
+
+double Num(const QString& text) { return num::StrToFloatDef(text, 0); }
+
+// A stored flow in the user's unit: whole l/s, or the m³/h text as stored.
+QString ShownFlow(const QString& m3h, bool ls)
+{
+    return ls ? num::IntToStr(num::M3hToLs(Num(m3h))) : m3h;
+}
+
+bool Shown(const QString& value) { return !value.isEmpty() && value != "0"; }
+
+// The rows every candidate fills alike; `s` is the suffix of the rows at
+// the shown working point.
+void FillCommon(CandidateView& v, const QString& unit, const QString& m3hA, const QString& paA,
+                const QString& pdcInt, const QString& id, const QString& test, bool ls, const TextOf& txt)
+{
+    v.button = unit;
+    v.captions[kRowFlow] = txt("txt0110") + " (A)";
+    v.captions[kRowPressure] = txt("txt0254") + " (A)";
+    v.captions[kRowCasingDrop] = txt("txt0253") + " (A)";
+    v.values[kRowFlow] = ShownFlow(m3hA, ls);
+    v.values[kRowPressure] = paA;
+    v.values[kRowCasingDrop] = pdcInt;
+    v.values[kRowFanId] = id;
+    v.id = id;
+    v.test = test;
+}
+
+template <class Record>
+void FillChart(ChartView& c, const Record& r, bool ls)
+{
+    c.fan = r.splineM3HPA.out;
+    c.system = r.courbesyst.out;
+    c.flowA = Num(r.m3h_A);
+    c.paTot = Num(r.pa_tot);
+    c.padispo = Num(r.padispo);
+    c.test = r.test;
+    c.ls = ls;
+}
+
+}  // namespace
+
+QString EcSupplyVoltage(const TECM_fans& r)
+{
+    // The current is computed single-phase only for a "230 V" supply.
+    return r.TensionAlim == "230 V" ? QStringLiteral("230") : QStringLiteral("3 x 400");
+}
+
+CandidateView ViewEcCandidate(const TECM_fans& r, bool ls, const TextOf& txt)
+{
+    CandidateView v;
+    v.visible = Shown(r.NstatFan);
+    const bool atA = Num(r.padispo) >= 0;
+    const QString s = atA ? " (A)" : " (B)";
+    FillCommon(v, r.kvadra, r.m3h_A, r.pa_A, r.pdc_int, r.id, r.test, ls, txt);
+    v.captions[kRowSpeed] = txt("txt0214") + s;
+    v.captions[kRowVoltage] = txt("txt0047") + s;
+    v.captions[kRowPower] = txt("txt0213") + s;
+    v.captions[kRowCurrent] = txt("txt0048") + s;
+    v.captions[kRowMotorEfficiency] = txt("txt0215") + s;
+    v.captions[kRowTotalEfficiency] = txt("txt0216") + s;
+    v.values[kRowSpeed] = atA ? r.rpmA : r.rpmB;
+    v.values[kRowVoltage] = EcSupplyVoltage(r);
+    v.values[kRowPower] = atA ? r.watt_A : r.watt_B;
+    v.values[kRowCurrent] = r.amp;
+    v.values[kRowMotorEfficiency] = atA ? r.NstatMot_A : r.NstatMot_B;
+    v.values[kRowTotalEfficiency] = r.NTotFan;
+    FillChart(v.chart, r, ls);
+    if (!r.graphmin.isEmpty() && !r.graphmax.isEmpty())
+        v.chart.band = std::make_pair(Num(r.graphmin), Num(r.graphmax));
+    return v;
+}
+
+CandidateView ViewAcCandidate(const VAZ_fans& r, bool ls, const TextOf& txt)
+{
+    CandidateView v;
+    v.visible = Shown(r.m3h_A);
+    const bool atA = Num(r.padispo) >= 0;
+    FillCommon(v, r.kvadra, r.m3h_A, r.pa_A, r.pdc_int, r.id, r.test, ls, txt);
+    v.captions[kRowSpeed] = txt("txt0214") + (atA ? " (A)" : " (B)");
+    v.captions[kRowVoltage] = txt("txt0047") + " (B)";
+    v.captions[kRowPower] = txt("txt0213") + " (B)";
+    v.captions[kRowCurrent] = txt("txt0048") + " (B)";
+    v.captions[kRowMotorEfficiency] = txt("txt0240") + " (B)";
+    v.captions[kRowTotalEfficiency] = txt("txt0216") + " (B)";
+    v.values[kRowSpeed] = atA ? r.rpmA : r.rpmB;
+    v.values[kRowVoltage] = r.tri ? "3 x " + r.tension : r.tension;
+    v.values[kRowPower] = r.watt_B;
+    v.values[kRowCurrent] = r.amp_B;
+    v.values[kRowMotorEfficiency] = r.NstatFan;
+    v.values[kRowTotalEfficiency] = r.NTotFan;
+    FillChart(v.chart, r, ls);
+    v.chart.fanCurveUnderBand = false;
+    return v;
+}
+
+CandidateView NoCandidate() { return CandidateView{}; }
+
+// ---- The chart -----------------------------------------------------------------
+
+int ChartScale::X(double flowM3h) const
+{
+    return static_cast<int>(std::trunc(static_cast<float>(flowM3h) * sx / static_cast<float>(divisor))) + kMargin;
+}
+
+int ChartScale::Y(double pressure) const
+{
+    return H - static_cast<int>(std::trunc(static_cast<float>(pressure) * sy)) - kMargin;
+}
+
+ChartScale ScaleOf(const ChartView& chart, QSize size)
+{
+    ChartScale s;
+    s.W = size.width();
+    s.H = size.height();
+    s.divisor = chart.ls ? static_cast<double>(num::FacteurLS) : 1.0;
+    double xmax = 0, ymax = 0;
+    for (const PlotPoint& p : chart.fan) {
+        if (p.x > xmax)
+            xmax = 1.02 * p.x / s.divisor;
+        if (p.y > ymax)
+            ymax = 1.02 * p.y;
+    }
+    s.stepX = AxisStep(s.nx, xmax);
+    s.stepY = AxisStep(s.ny, ymax);
+    s.sx = static_cast<float>(s.W - 2 * kMargin) / static_cast<float>(s.nx * s.stepX);
+    s.sy = static_cast<float>(s.H - 2 * kMargin) / static_cast<float>(s.ny * s.stepY);
+    return s;
+}
+
+std::vector<ChartMarker> Markers(const ChartView& chart, QSize size)
+{
+    const ChartScale s = ScaleOf(chart, size);
+    // Markers are placed by rounding, not truncating.
+    const int x = static_cast<int>(num::Round(chart.flowA * s.sx / s.divisor + kMargin));
+    const int yA = s.H - static_cast<int>(num::Round(chart.paTot * s.sy)) - kMargin;
+    const int yB = s.H - static_cast<int>(num::Round((chart.padispo + chart.paTot) * s.sy)) - kMargin;
+    if (chart.padispo > 0)
+        return {{{x, yA}, "(A)", {x + 3, yA + 2}, false}, {{x, yB}, "(B)", {x + 3, yB - 8}, false}};
+    if (chart.padispo < 0)
+        return {{{x, yA}, "(A)", {x + 3, yA - 8}, false}, {{x, yB}, "(B)", {x - 3, yB + 2}, true}};
+    return {{{x, yA}, "(A=B)", {x + 3, yA - 8}, false}};
+}
+
+namespace {
+
+QFont SmallFont(int points)
+{
+    QFont f("Tahoma");
+    f.setPointSizeF(points * 0.85);
+    return f;
+}
+
+// Text with its top-left (or top-right) corner at p.
+void TextAt(QPainter& g, QPoint p, const QString& text, bool alignRight = false)
+{
+    const QFontMetrics m(g.font());
+    const int w = m.horizontalAdvance(text);
+    g.drawText(QRect(alignRight ? p.x() - w : p.x(), p.y(), w + 1, m.height()), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// The curve through its points in display pixels; a point more than three
+// pixels below the flow axis is skipped (neither drawn to nor moved to).
+void DrawCurve(QPainter& g, const ChartScale& s, const PlotArray50& curve, QPoint start)
+{
+    QPoint at = start;
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        if (std::trunc(static_cast<float>(curve[i].y) * s.sy) < -3)
+            continue;
+        const QPoint next(s.X(curve[i].x), s.Y(curve[i].y));
+        g.drawLine(at, next);
+        at = next;
+    }
+}
+
+// Fills the area of colour `from` around `seed` with `to` (4-connected).
+void FloodFill(QImage& image, QPoint seed, QRgb to)
+{
+    if (!image.rect().contains(seed))
+        return;
+    const QRgb from = image.pixel(seed);
+    if (from == to)
+        return;
+    std::vector<QPoint> stack{seed};
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        if (!image.rect().contains(p) || image.pixel(p) != from)
+            continue;
+        image.setPixel(p, to);
+        stack.insert(stack.end(), {{p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}});
+    }
+}
+
+QString AxisNumber(double v, bool thousands)
+{
+    if (!thousands)
+        return num::Fixed(v, 4, 0);
+    const double k = v / 1000;
+    return num::Fixed(k, 4, k < 0.2 ? 2 : 1);
+}
+
+void DrawAxes(QPainter& g, const ChartScale& s, const ChartView& chart)
+{
+    g.setPen(QPen(kGrey, 1, Qt::SolidLine));
+    g.setFont(SmallFont(7));
+    const QFontMetrics m(g.font());
+    QString last;
+    for (int j = 1; j < s.nx; ++j) {
+        last = AxisNumber(j * s.stepX, chart.thousands);
+        const int x = static_cast<int>(std::trunc(j * s.stepX * s.sx)) + kMargin;
+        TextAt(g, {x - m.horizontalAdvance(last) / 2, s.H - kMargin + 2}, last);
+    }
+    const int xEnd = static_cast<int>(std::trunc(s.nx * s.stepX * s.sx)) + kMargin;
+    TextAt(g, {xEnd - m.horizontalAdvance(last) / 2, s.H - kMargin + 2}, num::FlowUnit(chart.ls));
+    if (chart.thousands)
+        TextAt(g, {s.W / 2 - m.horizontalAdvance(last) / 2, s.H - kMargin + 14}, "x1000");
+    for (int j = 1; j < s.ny; ++j) {
+        const int y = s.H - kMargin - static_cast<int>(std::trunc(j * s.stepY * s.sy)) - m.height() / 2;
+        TextAt(g, {kMargin - 3, y}, num::Fixed(j * s.stepY, 4, 0), true);
+    }
+    TextAt(g, {kMargin - 3, s.H - kMargin - static_cast<int>(std::trunc(s.ny * s.stepY * s.sy)) - m.height() / 2},
+           "Pa", true);
+}
+
+void DrawBand(QImage& image, const ChartScale& s, const ChartView& chart)
+{
+    PlotArray50 fan = chart.fan;  // the lookup may nudge a point
+    const auto [gmin, gmax] = *chart.band;
+    const double p1 = Interp(fan, gmin);
+    const double p2 = Interp(fan, gmax);
+    const int y0 = s.H - static_cast<int>(std::trunc(s.sy)) - kMargin - 1;
+    const int xg1 = s.X(gmin), xg2 = s.X(gmax);
+    {
+        QPainter g(&image);
+        g.setPen(QPen(kGrey, 1));
+        g.drawLine(xg1, y0, xg1, s.Y(p1) - 1);
+        g.drawLine(xg2, y0, xg2, s.Y(p2) - 1);
+        g.drawLine(xg1, y0, xg2, y0);
+    }
+    FloodFill(image, {xg1 + 5, s.H - static_cast<int>(std::trunc(s.sy)) - kMargin - 5}, kBandColour);
+}
+
+}  // namespace
+
+QImage DrawMiniChart(const ChartView& chart, QSize size, bool visible)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(kPanelColour);
+    if (!visible)
+        return image;
+    const ChartScale s = ScaleOf(chart, size);
+    const int gw = s.W - 2 * kMargin, gh = s.H - 2 * kMargin;
+    {
+        QPainter g(&image);
+        g.setPen(QPen(kGrey, 1));
+        g.setBrush(Qt::white);
+        g.drawRect(kMargin, kMargin, gw, gh);
+        g.setPen(QPen(kSilver, 1, Qt::DotLine));
+        for (int j = 1; j < s.ny; ++j) {
+            const int y = s.H - static_cast<int>(std::trunc(j * s.stepY * s.sy)) - kMargin;
+            g.drawLine(kMargin, y, s.W - kMargin, y);
+        }
+        for (int j = 1; j < s.nx; ++j) {
+            const int x = static_cast<int>(std::trunc(s.stepX * s.sx * j)) + kMargin;
+            g.drawLine(x, s.H - kMargin, x, kMargin);
+        }
+        DrawAxes(g, s, chart);
+        if (chart.fanCurveUnderBand) {
+            g.setPen(QPen(kGrey, 1));
+            DrawCurve(g, s, chart.fan, {s.X(chart.fan[0].x), s.Y(chart.fan[0].y)});
+        }
+    }
+    if (chart.band)
+        DrawBand(image, s, chart);
+
+    QPainter g(&image);
+    g.setPen(QPen(kRed, 1));
+    const int xA = s.X(chart.flowA);
+    g.drawLine(xA, s.H - kMargin, xA, kMargin);
+    const int yTot = s.Y(chart.paTot);
+    g.drawLine(kMargin, yTot, s.W - kMargin, yTot);
+
+    g.setFont(SmallFont(7));
+    TextAt(g, {s.W - kMargin - 3, kMargin + 2}, chart.test, true);
+
+    g.setPen(QPen(kGrey, 2));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(kMargin, kMargin, gw, gh);
+
+    g.setPen(QPen(kGreen, 1));
+    DrawCurve(g, s, chart.system, {kMargin, s.H - kMargin});
+    g.setPen(QPen(kGrey, 1));
+    DrawCurve(g, s, chart.fan, {s.X(chart.fan[0].x), s.Y(chart.fan[0].y)});
+
+    g.setFont(SmallFont(5));
+    g.setBrush(Qt::white);
+    g.setBackgroundMode(Qt::OpaqueMode);
+    g.setBackground(Qt::white);
+    for (const ChartMarker& m : Markers(chart, size)) {
+        g.drawEllipse(QRect(m.centre - QPoint(3, 3), m.centre + QPoint(3, 3)));
+        TextAt(g, m.textAt, m.text, m.alignRight);
+    }
+    g.setBackgroundMode(Qt::TransparentMode);
+    return image;
+}
+
+}  // namespace fanunits

@@ -1,0 +1,68 @@
+#include "fanunits/windows/ChoixECM.h"
+
+#include "framework/controls/Controls.h"
+#include "framework/controls/Guard.h"
+#include "framework/DM1.h"
+
+#include <QRadioButton>
+
+namespace fanunits {
+
+TFrm_Choix_ECM::TFrm_Choix_ECM(const FanProgram& program, const FanData& data, SelectionInput input,
+                               QWidget* owner)
+    : SelectionWindow(program, std::move(input), owner), data_(data)
+{
+    setObjectName("Frm_Choix_ECM");
+    Panel7 = controls::Make<QWidget>(Panel6, "Panel7", QRect(0, 0, 762, 100));
+    RadioButton1 = controls::Make<QRadioButton>(Panel7, "RadioButton1", QRect(10, 7, 235, 17), "ZOV3");
+    RadioButton2 = controls::Make<QRadioButton>(Panel7, "RadioButton2", QRect(10, 31, 235, 17), "ZOV5");
+    RadioButton3 = controls::Make<QRadioButton>(Panel7, "RadioButton3", QRect(10, 55, 235, 17), "wZOV");
+    RadioButton1->setChecked(true);
+    const auto bind = [this](QRadioButton* b, void (TFrm_Choix_ECM::*click)()) {
+        connect(b, &QRadioButton::clicked, this, [this, click] { controls::Guard(this, [&] { (this->*click)(); }); });
+    };
+    bind(RadioButton1, &TFrm_Choix_ECM::RadioButton5Click);
+    bind(RadioButton2, &TFrm_Choix_ECM::RadioButton2Click);
+    bind(RadioButton3, &TFrm_Choix_ECM::RadioButton3Click);
+    // Femo casings come in one type: the start window's.
+    Panel7->setVisible(program.ecTypeChoice);
+}
+
+void TFrm_Choix_ECM::Translate()
+{
+    if (!program_.ecTypeChoice)
+        return;
+    RadioButton1->setText(DM1->Txt("txt0720"));
+    RadioButton2->setText(DM1->Txt("txt0721"));
+    RadioButton3->setText(DM1->Txt("txt0722"));
+}
+
+void TFrm_Choix_ECM::RadioButton5Click() { ChooseType("ZOV3"); }
+void TFrm_Choix_ECM::RadioButton2Click() { ChooseType("ZOV5"); }
+void TFrm_Choix_ECM::RadioButton3Click() { ChooseType("wZOV"); }
+
+void TFrm_Choix_ECM::ChooseType(const QString& type)
+{
+    // The page stays where it is: the new list is shown from the same position.
+    input_.TypeVentilo = type;
+    RemplirDatas();
+    Button1Click();
+}
+
+void TFrm_Choix_ECM::RemplirDatas()
+{
+    EcRequest request;
+    request.duty = {input_.flow, input_.pressure};
+    request.typeVentilo = input_.TypeVentilo;
+    request.casing = CasingFromText(input_.ConfigCaisson);
+    request.accesKMQ = AccessClass();
+    list_ = SelectEC(data_, request, program_.rules);
+}
+
+CandidateView TFrm_Choix_ECM::ViewAt(int position) const
+{
+    return ViewEcCandidate(list_[static_cast<std::size_t>(position)], DM1->DebitLS,
+                           [](const QString& key) { return DM1->Txt(key); });
+}
+
+}  // namespace fanunits

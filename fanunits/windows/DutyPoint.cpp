@@ -1,0 +1,51 @@
+#include "fanunits/windows/DutyPoint.h"
+
+#include "fanunits/windows/FanProgram.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/units/StartRules.h"
+
+namespace fanunits {
+
+namespace {
+
+bool DigitsOnly(const QString& text)
+{
+    for (const QChar c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// The common check: digits only, at most `limit`.
+DutyEdit Bounded(const QString& text, int limit)
+{
+    DutyEdit e;
+    e.limit = limit;
+    e.text = text;
+    if (!DigitsOnly(text))
+        return e;
+    const units::InletCheck check = units::CheckFlow(text, limit);
+    e.accepted = check.accepted;
+    e.limited = check.outOfRange;
+    e.text = check.text;
+    return e;
+}
+
+}  // namespace
+
+int FlowLimitInLs(int limitM3h) { return static_cast<int>(num::M3hToLs(limitM3h)); }
+
+DutyEdit FlowTyped(const QString& text, bool inLs, int limitM3h)
+{
+    DutyEdit e = Bounded(text, inLs ? FlowLimitInLs(limitM3h) : limitM3h);
+    if (!e.accepted)
+        return e;
+    e.other = units::FlowInOtherUnit(e.text, !inLs);
+    if (inLs && !e.other.isEmpty() && num::TryStrToInt(e.other).value_or(0) > limitM3h)
+        e.other = num::IntToStr(limitM3h);
+    return e;
+}
+
+DutyEdit PressureTyped(const QString& text) { return Bounded(text, kPressureLimit); }
+
+}  // namespace fanunits

@@ -1,0 +1,206 @@
+#include "fanunits/windows/SelectionWindow.h"
+
+#include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+
+namespace fanunits {
+
+namespace {
+
+// Label numbers of the pane rows within a panel (caption; value + 10; unit + 20).
+constexpr int kRowLabel[kPaneRows] = {1, 2, 9, 6, 3, 4, 5, 7, 8, 10};
+const char* const kRowUnit[kPaneRows] = {"", "Pa", "Pa", "RPM", "V", "W", "A", "%", "%", "Pa"};
+
+QWidget* MakePanel(QWidget* parent, const QString& name, const QRect& place)
+{
+    auto* w = controls::Make<QWidget>(parent, name, place);
+    w->setAutoFillBackground(true);
+    return w;
+}
+
+}  // namespace
+
+QString AccessClass()
+{
+    return platform::SettingsStore::User().ReadString(settingkeys::kUser, "AccesKMQ", "A");
+}
+
+int NextFirstIndex(int firstIndex, int leadingValid)
+{
+    return leadingValid - 5 >= firstIndex ? firstIndex + 1 : firstIndex;
+}
+
+SelectionWindow::SelectionWindow(const FanProgram& program, SelectionInput input, QWidget* owner)
+    : Form(owner), program_(program), input_(std::move(input))
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(1018, 742);
+    SetCentreOnOwner(true);
+    setWindowTitle("Kvadra Serie");
+    QPalette colour = palette();
+    colour.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    colour.setColor(QPalette::WindowText, QColor(0x66, 0x66, 0x66));
+    setPalette(colour);
+    setAutoFillBackground(true);
+
+    Panel6 = MakePanel(this, "Panel6", QRect(0, 0, 1018, 100));
+    QFont bold = Panel6->font();
+    bold.setBold(true);
+    Panel6->setFont(bold);
+    auto* right = MakePanel(Panel6, "Panel8", QRect(762, 0, 256, 100));
+    BitBtn1 = controls::Make<QPushButton>(right, "BitBtn1", QRect(6, 5, 242, 30), QString::fromUtf8("Autre sélection"));
+    BitBtn6 = controls::Make<QPushButton>(right, "BitBtn6", QRect(6, 65, 121, 30));
+    BitBtn7 = controls::Make<QPushButton>(right, "BitBtn7", QRect(126, 65, 121, 30));
+    BitBtn6->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    BitBtn7->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    Button1 = controls::Make<QPushButton>(right, "Button1", QRect(6, 40, 75, 20));
+    Button1->hide();
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+    Panel1 = MakePanel(this, "Panel1", QRect(0, 100, 1018, 618));
+    for (int p = 0; p < 4; ++p)
+        BuildPanel(p);
+    StatusBar1 = controls::Make<QStatusBar>(this, "StatusBar1", QRect(0, 718, 1018, 24));
+    StatusBar1->setSizeGripEnabled(false);
+}
+
+void SelectionWindow::BuildPanel(int p)
+{
+    ResultPanel& r = Panels[static_cast<std::size_t>(p)];
+    const QString n = QString::number(p + 2);
+    r.panel = MakePanel(Panel1, "Panel" + n, QRect(254 * p, 0, 254, 618));
+    r.header = MakePanel(r.panel, "Panel" + n + "H", QRect(0, 0, 254, 50));
+    r.button = controls::Make<QPushButton>(r.header, "BitBtn" + n, QRect(5, 7, 242, 35));
+    QFont bold = r.button->font();
+    bold.setBold(true);
+    r.button->setFont(bold);
+    r.chart = MakePanel(r.panel, "Panel" + n + "C", QRect(0, 50, 254, 315));
+    r.image = controls::MakeLabel(r.chart, "Image" + n, QRect(2, 1, 250, 313));
+    r.labelTest = controls::MakeLabel(r.chart, "Labeltest" + QString::number(p + 1), QRect(2, 1, 40, 14));
+    r.labelTest->hide();
+    static const char* const outer[] = {"Panel22B", "Panel33B", "Panel44B", "Panel5BB"};
+    auto* box = MakePanel(r.panel, outer[p], QRect(0, 365, 254, 253));
+    r.values = MakePanel(box, "Panel" + n + "B", QRect(2, 2, 250, 249));
+    for (int row = 0; row < kPaneRows; ++row) {
+        const int label = kRowLabel[row] + 30 * p;
+        const int top = 10 + 25 * row;
+        auto* caption = controls::MakeLabel(r.values, "Label" + QString::number(label), QRect(10, top, 160, 16));
+        auto* value = controls::MakeLabel(r.values, "Label" + QString::number(label + 10), QRect(170, top, 40, 16));
+        auto* unit = controls::MakeLabel(r.values, "Label" + QString::number(label + 20), QRect(215, top, 35, 16),
+                                         QString::fromUtf8(kRowUnit[row]));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont f = value->font();
+        f.setBold(true);
+        value->setFont(f);
+        r.captions[static_cast<std::size_t>(row)] = caption;
+        r.values_[static_cast<std::size_t>(row)] = value;
+        r.units[static_cast<std::size_t>(row)] = unit;
+        if (row == kRowFanId)
+            for (QLabel* l : {caption, value, unit})
+                l->hide();
+    }
+    connect(r.button, &QPushButton::clicked, this, [this, p] { OpenPanelDetail(p); });
+    r.image->installEventFilter(this);
+    r.values->installEventFilter(this);
+}
+
+bool SelectionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int p = 0; p < 4; ++p) {
+        const ResultPanel& r = Panels[static_cast<std::size_t>(p)];
+        if ((watched == r.image && event->type() == QEvent::MouseButtonRelease) ||
+            (watched == r.values && event->type() == QEvent::MouseButtonDblClick)) {
+            OpenPanelDetail(p);
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void SelectionWindow::FormShow() { FirstIndex = 0; }
+
+void SelectionWindow::FormActivate() { Refresh(); }
+
+void SelectionWindow::Refresh()
+{
+    DM1->RereadLanguage();
+    if (program_.selectionCaptionFromKey)
+        setWindowTitle(DM1->SeriesCaption());
+    BitBtn7->setToolTip(DM1->Txt("txt0388"));
+    BitBtn6->setToolTip(DM1->Txt("txt0389"));
+    BitBtn1->setText(DM1->Txt("txt0252"));
+    Translate();
+    RefreshUniteDebit();
+    RemplirDatas();
+    Button1Click();
+}
+
+void SelectionWindow::RefreshUniteDebit()
+{
+    for (ResultPanel& r : Panels)
+        r.units[kRowFlow]->setText(num::FlowUnit(DM1->DebitLS));
+    FacteurDebit = DM1->DebitLS ? num::FacteurLS : 1.0f;
+}
+
+void SelectionWindow::Button1Click()
+{
+    for (int p = 0; p < 4; ++p) {
+        const int position = FirstIndex + p;
+        ShowPanel(p, position < CandidateCount() ? ViewAt(position) : NoCandidate());
+    }
+}
+
+void SelectionWindow::ShowPanel(int p, const CandidateView& view)
+{
+    ResultPanel& r = Panels[static_cast<std::size_t>(p)];
+    shown_[static_cast<std::size_t>(p)] = view;
+    r.button->setText(view.button);
+    for (std::size_t row = 0; row < kPaneRows; ++row) {
+        if (!view.captions[row].isEmpty() || row != kRowFanId)
+            r.captions[row]->setText(view.captions[row]);
+        r.values_[row]->setText(view.values[row]);
+    }
+    r.labelTest->setText(view.test);
+    r.button->setVisible(view.visible);
+    r.values->parentWidget()->setVisible(view.visible);
+    r.image->setPixmap(QPixmap::fromImage(DrawMiniChart(view.chart, r.image->size(), view.visible)));
+}
+
+void SelectionWindow::BitBtn1Click() { close(); }
+
+void SelectionWindow::BitBtn6Click()
+{
+    if (FirstIndex > 0)
+        --FirstIndex;
+    Button1Click();
+}
+
+void SelectionWindow::BitBtn7Click()
+{
+    FirstIndex = NextFirstIndex(FirstIndex, ValidCount());
+    Button1Click();
+}
+
+void SelectionWindow::OpenPanelDetail(int p)
+{
+    const ResultPanel& r = Panels[static_cast<std::size_t>(p)];
+    if (r.button->isHidden() || !OpenDetail)
+        return;
+    OpenDetail(r.values_[kRowFanId]->text(), r.labelTest->text());
+    Refresh();
+}
+
+}  // namespace fanunits

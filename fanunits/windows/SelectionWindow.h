@@ -1,0 +1,117 @@
+// The frame the EC and AC selection windows share: the top panel with the
+// other-selection and paging buttons, the four result panels (header
+// button, mini chart, values pane) and the paging through the ranked
+// candidates four at a time. Each window adds its own choices on the top
+// panel and rates its own list.
+#pragma once
+
+#include "fanunits/windows/CandidateView.h"
+#include "fanunits/windows/FanProgram.h"
+#include "framework/controls/Form.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QStatusBar;
+
+namespace fanunits {
+
+// The start window's choices and duty point that a selection rates.
+struct SelectionInput {
+    QString flow;      // m³/h, as typed
+    QString pressure;  // Pa, as typed
+    QString TypeVentilo;
+    QString ConfigCaisson;
+};
+
+// Opens the detail window of a candidate (its fan code id and test number).
+using DetailOpener = std::function<void(const QString& codeid, const QString& Tnumb)>;
+
+// The access classes the user may see (Commun\User AccesKMQ, default "A").
+QString AccessClass();
+
+// The position the next button pages to: one further while the four panels
+// do not yet end at the last of `leadingValid` valid candidates.
+int NextFirstIndex(int firstIndex, int leadingValid);
+
+// The number of leading valid candidates of a ranked list.
+template <class List>
+int LeadingValid(const List& list)
+{
+    int v = 0;
+    while (v < static_cast<int>(list.size()) && list[static_cast<std::size_t>(v)].Valid())
+        ++v;
+    return v;
+}
+
+class SelectionWindow : public controls::Form {
+    Q_OBJECT
+
+public:
+    // One result panel's controls.
+    struct ResultPanel {
+        QWidget* panel = nullptr;
+        QWidget* header = nullptr;
+        QWidget* chart = nullptr;
+        QWidget* values = nullptr;  // Panel2B .. Panel5B
+        QPushButton* button = nullptr;  // BitBtn2 .. BitBtn5
+        QLabel* image = nullptr;        // Image2 .. Image5
+        QLabel* labelTest = nullptr;    // Labeltest1 .. Labeltest4
+        std::array<QLabel*, kPaneRows> captions{}, values_{}, units{};
+    };
+
+    int FirstIndex = 0;
+    float FacteurDebit = 1;
+    DetailOpener OpenDetail;
+
+    QWidget* Panel6;
+    QWidget* Panel1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn6;
+    QPushButton* BitBtn7;
+    QPushButton* Button1;
+    QStatusBar* StatusBar1;
+    std::array<ResultPanel, 4> Panels;
+
+    void RefreshUniteDebit();
+    // Draws the four panels from FirstIndex on.
+    void Button1Click();
+    void BitBtn1Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    // Opens the detail of result panel `p` (0 to 3) while its header button
+    // is shown; afterwards the window is read again as on its activation.
+    void OpenPanelDetail(int p);
+    // The translated captions, the list rated again and the panels redrawn.
+    void Refresh();
+    // The candidate view shown in panel `p`.
+    const CandidateView& Shown(int p) const { return shown_[static_cast<std::size_t>(p)]; }
+
+protected:
+    SelectionWindow(const FanProgram& program, SelectionInput input, QWidget* owner);
+
+    virtual void RemplirDatas() = 0;
+    virtual int CandidateCount() const = 0;
+    virtual int ValidCount() const = 0;
+    virtual CandidateView ViewAt(int position) const = 0;
+    // Captions of the window's own controls.
+    virtual void Translate() {}
+
+    void FormShow() override;
+    void FormActivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    const FanProgram& program_;
+    SelectionInput input_;
+
+private:
+    void BuildPanel(int p);
+    void ShowPanel(int p, const CandidateView& view);
+    std::array<CandidateView, 4> shown_;
+};
+
+}  // namespace fanunits

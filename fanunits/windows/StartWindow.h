@@ -1,0 +1,103 @@
+// The start window of the fan-unit programs: the duty point (flow in m³/h
+// or l/s, external static pressure, each bounded), the casing pictures and
+// the menu row with the settings dialogs, the language picker and the
+// dealer box. A click on a casing picture chooses the casing and opens the
+// selection window of the motor kind, EC unless the (hidden) motor choice
+// says AC.
+#pragma once
+
+#include "fanunits/windows/DutyPoint.h"
+#include "fanunits/windows/FanProgram.h"
+#include "fanunits/windows/SelectionWindow.h"
+#include "framework/controls/Form.h"
+
+#include <QString>
+
+#include <array>
+#include <map>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace controls {
+class LookupCombo;
+class RadioGroup;
+}  // namespace controls
+
+namespace fanunits {
+
+class TFrm_Verif;
+
+class TFrm_Menu : public controls::Form {
+    Q_OBJECT
+
+public:
+    explicit TFrm_Menu(const FanProgram& program, QWidget* owner = nullptr);
+
+    // The casing chosen last: the series TYPE the selection rates and the
+    // casing configuration (Kvadra only).
+    QString TypeVentilo;
+    QString ConfigCaisson;
+
+    // Open the detail window of a chosen candidate; without them a
+    // selection window only shows its list.
+    DetailOpener OpenDetailEC;
+    DetailOpener OpenDetailAC;
+
+    QWidget* Panel1;
+    std::array<QPushButton*, 6> Menus;  // Menu1 .. Menu6
+    QLabel* Label1;
+    controls::LookupCombo* wwDBLookupCombo1;
+    QLabel* Image4;
+    QGroupBox* GroupBox1;
+    QLabel *Label0, *Label2, *Label3, *Label4;
+    QLineEdit *wwEdit1, *wwEdit1LS, *wwEdit2;
+    QLabel* Image1;
+    QLabel *Image6, *Image7, *Image8;  // MONO, DUO, QUATTRO
+    QLabel *Label9, *Label7, *Label5;
+    controls::RadioGroup* wwRadioGroup2;  // motor: AC (0) or EC (1)
+    QPushButton* Button1;
+    QPlainTextEdit* Memo1;
+    // The verification window the detail windows fill and show.
+    TFrm_Verif* Frm_Verif;
+
+    void Langue();
+    void RefreshUniteDebit();
+    // Handlers, public so that tests can play the user.
+    void wwEdit1Change();
+    void wwEdit1LSChange();
+    void wwEdit2Change();
+    // A click on a casing picture: "MONO", "DUO" or "QUATTRO".
+    void Image1Click(const QString& config = "MONO");
+    void Menu1Click();
+    void Menu2Click();
+    void Menu3Click();
+    void Menu4Click();
+    void Menu5Click();
+    void Menu6Click();
+    void wwDBLookupCombo1Change();
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildDutyPoint();
+    void BuildCasings();
+    // Connects a duty edit: typed keys are filtered; a text that typing
+    // could not give (pasted) is refused with a message and the edit keeps
+    // its last text; the others go to `handler`.
+    void OnDutyChange(QLineEdit* edit, void (TFrm_Menu::*handler)());
+    void FlowChange(bool inLs);
+    void ApplyDuty(QLineEdit* edit, const DutyEdit& check, const QString& unit);
+    void OpenSelection();
+
+    const FanProgram& program_;
+    std::map<QLineEdit*, QString> lastTexts_;
+};
+
+}  // namespace fanunits

@@ -1,0 +1,12 @@
+// The Femo fan-unit program.
+#include "fanunits/windows/FanProgram.h"
+#include "fanunits/windows/StartWindow.h"
+#include "framework/dialogs/Program.h"
+#include "programs/Femo/Profile.h"
+
+int main(int argc, char** argv)
+{
+    return RunProgram(argc, argv, profiles::Femo(), []() -> std::unique_ptr<QWidget> {
+        return std::make_unique<fanunits::TFrm_Menu>(fanunits::FanProgram::Femo());
+    });
+}

@@ -1,0 +1,205 @@
+// The start window of both fan-unit programs on the built data set: the
+// duty point's limits in both flow units, the key filter and pasted text,
+// the casing click that opens the EC selection (or the AC one by the motor
+// switch), and the motor temperature help.
+#include "fanunits/windows/ChoixAC.h"
+#include "fanunits/windows/ChoixECM.h"
+#include "fanunits/windows/MotorTemperature.h"
+#include "fanunits/windows/StartWindow.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/RadioGroup.h"
+#include "framework/dialogs/SettingsDialogs.h"
+#include "programs/Femo/Profile.h"
+#include "programs/Kvadra/Profile.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace fanunits;
+using controls::MessageRecorder;
+
+namespace {
+
+const QString kM3h = QString::fromUtf8("m³/h");
+
+struct Start {
+    explicit Start(const ProgramProfile& profile, const FanProgram& program)
+        : tree(profile), w(std::make_unique<TFrm_Menu>(program))
+    {
+        w->show();
+    }
+    void ChooseLs()
+    {
+        controls::ScopedModalHandler user([](controls::Form& f) {
+            static_cast<TFrm_Unit&>(f).wwRadioGroup1->SetItemIndex(1);
+            return int(controls::mrOk);
+        });
+        w->Menu5Click();
+    }
+    static void Type(QLineEdit* edit, const QString& keys)
+    {
+        edit->setFocus();
+        QTest::keyClicks(edit, keys);
+    }
+    ProgramTree tree;
+    std::unique_ptr<TFrm_Menu> w;
+};
+
+}  // namespace
+
+TEST(FanStart, FlowAboveTheProgramsLimitIsSetBackWithOneMessageInEitherUnit)
+{
+    const struct {
+        const ProgramProfile& profile;
+        const FanProgram& program;
+        const char* title;
+        const char* above;
+        QString m3hLimit, lsLimit;
+        const char* aboveLs;
+        QString m3hAfterLs;
+    } cases[] = {
+        {profiles::Kvadra(), FanProgram::Kvadra(), "Kvadra Serie (PROGRAMMATION)", "7000", "6000", "1667", "2000",
+         "6000"},
+        {profiles::Femo(), FanProgram::Femo(), "Femo Serie (PROGRAMMATION)", "5000", "4400", "1222", "1300", "4399"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Start s(c.profile, c.program);
+        EXPECT_EQ(s.w->windowTitle(), c.title);
+        EXPECT_EQ(s.w->GroupBox1->title(), " Duty point ");
+        MessageRecorder messages;
+        Start::Type(s.w->wwEdit1, c.above);
+        EXPECT_EQ(messages.Texts(), QStringList{"The air flow cannot exceed " + c.m3hLimit + " " + kM3h});
+        EXPECT_EQ(s.w->wwEdit1->text(), c.m3hLimit);
+        EXPECT_EQ(s.w->wwEdit1LS->text(), c.lsLimit);
+
+        s.ChooseLs();
+        EXPECT_TRUE(s.w->wwEdit1->isHidden());
+        EXPECT_FALSE(s.w->wwEdit1LS->isHidden());
+        EXPECT_EQ(s.w->Label2->text(), "l/s");
+        messages.Clear();
+        s.w->wwEdit1LS->clear();
+        EXPECT_EQ(s.w->wwEdit1->text(), "");
+        Start::Type(s.w->wwEdit1LS, c.aboveLs);
+        EXPECT_EQ(messages.Texts(), QStringList{"The air flow cannot exceed " + c.lsLimit + " l/s"});
+        EXPECT_EQ(s.w->wwEdit1LS->text(), c.lsLimit);
+        // Never above the m³/h limit, which the selection reads.
+        EXPECT_EQ(s.w->wwEdit1->text(), c.m3hAfterLs);
+    }
+}
+
+TEST(FanStart, PressureKeysAndPastedTextLoseNothing)
+{
+    Start s(profiles::Kvadra(), FanProgram::Kvadra());
+    MessageRecorder messages;
+    Start::Type(s.w->wwEdit2, "950");
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    s.w->wwEdit2->clear();
+    Start::Type(s.w->wwEdit2, "951");
+    EXPECT_EQ(messages.Texts(), QStringList{"The pressure cannot exceed 950 Pa"});
+    EXPECT_EQ(s.w->wwEdit2->text(), "950");
+
+    // Typed: only digits get in.
+    s.w->wwEdit2->clear();
+    messages.Clear();
+    Start::Type(s.w->wwEdit2, "1.5a-2 ");
+    EXPECT_EQ(s.w->wwEdit2->text(), "152");
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    // Pasted: refused with a message; the edits keep what they held.
+    s.w->wwEdit1->setText("1800");
+    for (QLineEdit* e : {s.w->wwEdit1, s.w->wwEdit2}) {
+        const QString before = e->text();
+        messages.Clear();
+        e->setText("12,5");
+        EXPECT_EQ(e->text(), before);
+        EXPECT_EQ(messages.Texts(), QStringList{"This value is not a number: '12,5'"});
+    }
+    EXPECT_EQ(s.w->wwEdit1LS->text(), "500");
+}
+
+TEST(FanStart, ACasingClickOpensTheSelectionOfTheMotorKindOnlyWithAFullDutyPoint)
+{
+    const struct {
+        const ProgramProfile& profile;
+        const FanProgram& program;
+        QString ecType, config;
+    } cases[] = {
+        {profiles::Kvadra(), FanProgram::Kvadra(), "ZOV3", "MONO"},
+        {profiles::Femo(), FanProgram::Femo(), "ZOV", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program.name.toStdString());
+        Start s(c.profile, c.program);
+        MessageRecorder messages;
+        QStringList opened;
+        std::vector<int> shownPanels;
+        controls::ScopedModalHandler user([&](controls::Form& f) {
+            opened << f.objectName();
+            if (auto* sel = dynamic_cast<SelectionWindow*>(&f)) {
+                int shown = 0;
+                for (const auto& p : sel->Panels)
+                    shown += !p.button->isHidden();
+                shownPanels.push_back(shown);
+            }
+            return int(controls::mrCancel);
+        });
+        s.w->wwEdit1->setText("1800");
+        s.w->Image1Click();
+        EXPECT_EQ(messages.Texts(), QStringList{"Please enter the air flow and the external pressure."});
+        EXPECT_TRUE(opened.isEmpty());
+
+        s.w->wwEdit2->setText("250");
+        messages.Clear();
+        QTest::mouseClick(s.w->Image1, Qt::LeftButton);
+        EXPECT_EQ(opened, QStringList{"Frm_Choix_ECM"});
+        EXPECT_EQ(s.w->TypeVentilo, c.ecType);
+        EXPECT_EQ(s.w->ConfigCaisson, c.config);
+        ASSERT_EQ(shownPanels.size(), 1u);
+        EXPECT_EQ(shownPanels[0], 4);
+
+        // The motor switch (hidden, EC as delivered) opens the AC selection.
+        EXPECT_TRUE(s.w->wwRadioGroup2->isHidden());
+        EXPECT_EQ(s.w->wwRadioGroup2->ItemIndex(), 1);
+        s.w->wwRadioGroup2->SetItemIndex(0);
+        s.w->Image1Click();
+        EXPECT_EQ(opened.last(), "Frm_Choix_AC");
+        EXPECT_EQ(s.w->TypeVentilo, "AC");
+        EXPECT_TRUE(messages.Texts().isEmpty());
+    }
+}
+
+TEST(FanStart, KvadraCasingConfigurationsChooseTheEcType)
+{
+    Start s(profiles::Kvadra(), FanProgram::Kvadra());
+    s.w->wwEdit1->setText("3000");
+    s.w->wwEdit2->setText("300");
+    controls::ScopedModalHandler user([](controls::Form&) { return int(controls::mrCancel); });
+    for (const auto& [config, type] : {std::pair{"DUO", "wZOV"}, {"QUATTRO", "wZOV"}, {"MONO", "ZOV3"}}) {
+        s.w->Image1Click(config);
+        EXPECT_EQ(s.w->ConfigCaisson, config);
+        EXPECT_EQ(s.w->TypeVentilo, type);
+    }
+    for (QWidget* hidden : std::initializer_list<QWidget*>{s.w->Image6, s.w->Image7, s.w->Image8})
+        EXPECT_TRUE(hidden->isHidden());
+}
+
+TEST(MotorTemperatureHelp, ExplainsTheTermsInTheUsersLanguage)
+{
+    ProgramTree tree(profiles::Kvadra());
+    TFrm_Tm w;
+    w.show();
+    EXPECT_EQ(w.windowTitle(), "Tm ?");
+    EXPECT_EQ(w.size(), QSize(324, 219));
+    EXPECT_EQ(w.Labels[1]->text(), "Maximum admissible ambient temperature");
+    EXPECT_EQ(w.Labels[6]->text(), QString::fromUtf8("Class B = 130 °C"));
+    EXPECT_EQ(w.Labels[7]->text(), "Safety factor");
+    EXPECT_EQ(w.Labels[10]->text(), "of the motor");
+    // The formula itself is never translated.
+    EXPECT_EQ(w.findChild<QLabel*>("LabelTerm5")->text(), QString::fromUtf8("130 °C"));
+}
