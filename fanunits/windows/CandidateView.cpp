@@ -13,10 +13,9 @@ namespace fanunits {
 
 namespace {
 
-const QColor kGrey(0x66, 0x66, 0x66);
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-const QColor kRed(0xFF, 0, 0);
-const QColor kGreen(0, 0x80, 0);
+// The chart's colours as 24-bit values with blue in the high byte.
+QColor Colour(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+const QColor kGrey = Colour(6710886), kSilver = Colour(12632256), kRed = Colour(255), kGreen = Colour(32768);
 constexpr int kMargin = 25;
 
 double Num(const QString& text) { return num::StrToFloatDef(text, 0); }

@@ -8,8 +8,9 @@
 
 namespace fanunits {
 
-TFrm_Choix_AC::TFrm_Choix_AC(const FanProgram& program, const FanData& data, SelectionInput input, QWidget* owner)
-    : SelectionWindow(program, std::move(input), owner), data_(data)
+TFrm_Choix_AC::TFrm_Choix_AC(const FanProgram& program, const FanData& data, SelectionInput input, AC_fans& list,
+                             QWidget* owner)
+    : RankedSelection(program, data, std::move(input), list, owner)
 {
     setObjectName("Frm_Choix_AC");
     Panel8 = controls::Make<QWidget>(Panel6, "Panel8", QRect(0, 0, 254, 100));
@@ -54,11 +55,7 @@ void TFrm_Choix_AC::RadioButton1Click()
 
 void TFrm_Choix_AC::RemplirDatas()
 {
-    AcRequest request;
-    request.duty = {input_.flow, input_.pressure};
-    request.typeVentilo = input_.TypeVentilo;
-    request.casing = CasingFromText(input_.ConfigCaisson);
-    request.accesKMQ = AccessClass();
+    auto request = BaseRequest<AcRequest>();
     static constexpr PoleFilter poles[] = {PoleFilter::All, PoleFilter::Six, PoleFilter::Four, PoleFilter::Two};
     static constexpr SupplyFilter supplies[] = {SupplyFilter::All, SupplyFilter::SinglePhase,
                                                 SupplyFilter::ThreePhase230, SupplyFilter::ThreePhase400};

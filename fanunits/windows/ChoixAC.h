@@ -12,11 +12,12 @@ class QRadioButton;
 
 namespace fanunits {
 
-class TFrm_Choix_AC : public SelectionWindow {
+class TFrm_Choix_AC : public RankedSelection<AC_fans> {
     Q_OBJECT
 
 public:
-    TFrm_Choix_AC(const FanProgram& program, const FanData& data, SelectionInput input, QWidget* owner = nullptr);
+    TFrm_Choix_AC(const FanProgram& program, const FanData& data, SelectionInput input, AC_fans& list,
+                  QWidget* owner = nullptr);
 
     QWidget* Panel7;
     QWidget* Panel8;   // poles
@@ -29,18 +30,10 @@ public:
     // The click of every filter button.
     void RadioButton1Click();
 
-    const AC_fans& Candidates() const { return list_; }
-
 protected:
     void RemplirDatas() override;
-    int CandidateCount() const override { return static_cast<int>(list_.size()); }
-    int ValidCount() const override { return LeadingValid(list_); }
     CandidateView ViewAt(int position) const override;
     void Translate() override;
-
-private:
-    const FanData& data_;
-    AC_fans list_;
 };
 
 }  // namespace fanunits

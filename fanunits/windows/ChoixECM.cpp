@@ -9,8 +9,8 @@
 namespace fanunits {
 
 TFrm_Choix_ECM::TFrm_Choix_ECM(const FanProgram& program, const FanData& data, SelectionInput input,
-                               QWidget* owner)
-    : SelectionWindow(program, std::move(input), owner), data_(data)
+                               ECM_fans& list, QWidget* owner)
+    : RankedSelection(program, data, std::move(input), list, owner)
 {
     setObjectName("Frm_Choix_ECM");
     Panel7 = controls::Make<QWidget>(Panel6, "Panel7", QRect(0, 0, 762, 100));
@@ -51,11 +51,7 @@ void TFrm_Choix_ECM::ChooseType(const QString& type)
 
 void TFrm_Choix_ECM::RemplirDatas()
 {
-    EcRequest request;
-    request.duty = {input_.flow, input_.pressure};
-    request.typeVentilo = input_.TypeVentilo;
-    request.casing = CasingFromText(input_.ConfigCaisson);
-    request.accesKMQ = AccessClass();
+    const auto request = BaseRequest<EcRequest>();
     list_ = SelectEC(data_, request, program_.rules);
 }
 

@@ -9,12 +9,12 @@ class QRadioButton;
 
 namespace fanunits {
 
-class TFrm_Choix_ECM : public SelectionWindow {
+class TFrm_Choix_ECM : public RankedSelection<ECM_fans> {
     Q_OBJECT
 
 public:
-    // `data`: the series and EC fan tables, read by the caller.
-    TFrm_Choix_ECM(const FanProgram& program, const FanData& data, SelectionInput input, QWidget* owner = nullptr);
+    TFrm_Choix_ECM(const FanProgram& program, const FanData& data, SelectionInput input, ECM_fans& list,
+                   QWidget* owner = nullptr);
 
     QWidget* Panel7;
     QRadioButton* RadioButton1;  // ZOV3
@@ -25,21 +25,15 @@ public:
     void RadioButton2Click();
     void RadioButton3Click();
 
-    const ECM_fans& Candidates() const { return list_; }
     const QString& TypeVentilo() const { return input_.TypeVentilo; }
 
 protected:
     void RemplirDatas() override;
-    int CandidateCount() const override { return static_cast<int>(list_.size()); }
-    int ValidCount() const override { return LeadingValid(list_); }
     CandidateView ViewAt(int position) const override;
     void Translate() override;
 
 private:
     void ChooseType(const QString& type);
-
-    const FanData& data_;
-    ECM_fans list_;
 };
 
 }  // namespace fanunits

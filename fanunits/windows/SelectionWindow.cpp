@@ -98,7 +98,7 @@ void SelectionWindow::BuildPanel(int p)
         const int label = kRowLabel[row] + 30 * p;
         const int top = 10 + 25 * row;
         auto* caption = controls::MakeLabel(r.values, "Label" + QString::number(label), QRect(10, top, 160, 16));
-        auto* value = controls::MakeLabel(r.values, "Label" + QString::number(label + 10), QRect(170, top, 40, 16));
+        auto* value = controls::MakeLabel(r.values, "Label" + QString::number(label + 10), QRect(150, top, 60, 16));
         auto* unit = controls::MakeLabel(r.values, "Label" + QString::number(label + 20), QRect(215, top, 35, 16),
                                          QString::fromUtf8(kRowUnit[row]));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

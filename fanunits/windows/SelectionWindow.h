@@ -105,6 +105,19 @@ protected:
     void FormActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The request of a rating: the duty point, type and casing of the
+    // start window and the user's access classes.
+    template <class Request>
+    Request BaseRequest() const
+    {
+        Request request;
+        request.duty = {input_.flow, input_.pressure};
+        request.typeVentilo = input_.TypeVentilo;
+        request.casing = CasingFromText(input_.ConfigCaisson);
+        request.accesKMQ = AccessClass();
+        return request;
+    }
+
     const FanProgram& program_;
     SelectionInput input_;
 
@@ -112,6 +125,27 @@ private:
     void BuildPanel(int p);
     void ShowPanel(int p, const CandidateView& view);
     std::array<CandidateView, 4> shown_;
+};
+
+// A selection window over a ranked list of candidates of one kind. The
+// list belongs to the program: it stays filled after the window closes,
+// for the detail window and the documents.
+template <class List>
+class RankedSelection : public SelectionWindow {
+public:
+    const List& Candidates() const { return list_; }
+
+protected:
+    // `data`: the series and fan tables, read by the caller.
+    RankedSelection(const FanProgram& program, const FanData& data, SelectionInput input, List& list, QWidget* owner)
+        : SelectionWindow(program, std::move(input), owner), data_(data), list_(list)
+    {
+    }
+    int CandidateCount() const override { return static_cast<int>(list_.size()); }
+    int ValidCount() const override { return LeadingValid(list_); }
+
+    const FanData& data_;
+    List& list_;
 };
 
 }  // namespace fanunits

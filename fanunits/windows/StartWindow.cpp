@@ -20,6 +20,7 @@
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "framework/unitwindows/DealerBox.h"
+#include "framework/unitwindows/StartFrame.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -61,15 +62,10 @@ bool Digits(const QString& text)
 TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), program_(program)
 {
     setObjectName("Frm_Menu");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(1024, 768);
-    move(0, 0);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-    colours.setColor(QPalette::WindowText, kTextColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    unitwindows::ShapeStartWindow(*this);
+    QPalette text = palette();
+    text.setColor(QPalette::WindowText, kTextColour);
+    setPalette(text);
     QFont bold("Tahoma");
     bold.setPointSize(8);
     bold.setBold(true);
@@ -126,14 +122,14 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
 
 void TFrm_Menu::BuildDutyPoint()
 {
-    GroupBox1 = controls::Make<QGroupBox>(Panel1, "GroupBox1", QRect(40, 250, 260, 85));
-    Label0 = controls::MakeLabel(GroupBox1, "Label0", QRect(10, 24, 120, 16));
-    wwEdit1 = controls::Make<QLineEdit>(GroupBox1, "wwEdit1", QRect(135, 22, 60, 21));
-    wwEdit1LS = controls::Make<QLineEdit>(GroupBox1, "wwEdit1LS", QRect(135, 22, 60, 21));
-    Label2 = controls::MakeLabel(GroupBox1, "Label2", QRect(202, 24, 50, 16), num::FlowUnit(false));
-    Label3 = controls::MakeLabel(GroupBox1, "Label3", QRect(10, 52, 120, 16));
-    wwEdit2 = controls::Make<QLineEdit>(GroupBox1, "wwEdit2", QRect(135, 50, 60, 21));
-    Label4 = controls::MakeLabel(GroupBox1, "Label4", QRect(202, 52, 50, 16), "Pa");
+    GroupBox1 = controls::Make<QGroupBox>(Panel1, "GroupBox1", QRect(40, 250, 330, 85));
+    Label0 = controls::MakeLabel(GroupBox1, "Label0", QRect(10, 24, 185, 16));
+    wwEdit1 = controls::Make<QLineEdit>(GroupBox1, "wwEdit1", QRect(200, 22, 60, 21));
+    wwEdit1LS = controls::Make<QLineEdit>(GroupBox1, "wwEdit1LS", QRect(200, 22, 60, 21));
+    Label2 = controls::MakeLabel(GroupBox1, "Label2", QRect(267, 24, 55, 16), num::FlowUnit(false));
+    Label3 = controls::MakeLabel(GroupBox1, "Label3", QRect(10, 52, 185, 16));
+    wwEdit2 = controls::Make<QLineEdit>(GroupBox1, "wwEdit2", QRect(200, 50, 60, 21));
+    Label4 = controls::MakeLabel(GroupBox1, "Label4", QRect(267, 52, 55, 16), "Pa");
     for (QLineEdit* e : {wwEdit1, wwEdit1LS, wwEdit2})
         e->setAlignment(Qt::AlignRight);
     wwEdit1LS->hide();
@@ -281,11 +277,11 @@ void TFrm_Menu::OpenSelection()
     }
     const SelectionInput input{wwEdit1->text(), wwEdit2->text(), TypeVentilo, ConfigCaisson};
     if (ac) {
-        TFrm_Choix_AC window(program_, data, input);
+        TFrm_Choix_AC window(program_, data, input, ACFans);
         window.OpenDetail = OpenDetailAC;
         window.ShowModal();
     } else {
-        TFrm_Choix_ECM window(program_, data, input);
+        TFrm_Choix_ECM window(program_, data, input, ECMFans);
         window.OpenDetail = OpenDetailEC;
         window.ShowModal();
     }

@@ -41,6 +41,10 @@ public:
     // casing configuration (Kvadra only).
     QString TypeVentilo;
     QString ConfigCaisson;
+    // The candidates of the last selection, kept for the detail window and
+    // the documents.
+    ECM_fans ECMFans;
+    AC_fans ACFans;
 
     // Open the detail window of a chosen candidate; without them a
     // selection window only shows its list.

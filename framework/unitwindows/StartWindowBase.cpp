@@ -10,6 +10,7 @@
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "framework/unitwindows/DealerBox.h"
+#include "framework/unitwindows/StartFrame.h"
 #include "framework/units/StartRules.h"
 
 #include <QEvent>
@@ -63,15 +64,7 @@ bool Typeable(const QString& text, controls::Allowed allowed)
 StartWindowBase::StartWindowBase(QWidget* owner) : Form(owner)
 {
     setObjectName("Frm_Menu");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(1024, 768);
-    move(0, 0);
-    // The window colour of the suite's forms (RGB 240, 240, 240).
-    QPalette windowColour = palette();
-    windowColour.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-    setPalette(windowColour);
-    setAutoFillBackground(true);
+    ShapeStartWindow(*this);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");

@@ -16,50 +16,33 @@ namespace {
 
 QString Key(const QString& key) { return "<" + key + ">"; }
 
-// A rated EC candidate on the fixture fan, with the values a rating fills.
+// Fills text fields of a record: pairs of field and value.
+void Assign(std::initializer_list<std::pair<QString*, const char*>> fields)
+{
+    for (const auto& [field, value] : fields)
+        *field = QString::fromUtf8(value);
+}
+
+// A rated EC candidate on a fixture fan, with the values a rating fills.
 TECM_fans Ec()
 {
     TECM_fans r;
-    r.kvadra = "Kvadra 6 ZOV3";
-    r.id = "F1";
-    r.test = "T-F1";
-    r.m3h_A = "1800";
-    r.pa_A = "250";
-    r.pdc_int = "41";
-    r.pa_tot = "291";
-    r.padispo = "35";
-    r.rpmA = "2710";
-    r.rpmB = "2890";
-    r.watt_A = "420";
-    r.watt_B = "480";
-    r.amp = "2,6";
-    r.NstatMot_A = "78,5";
-    r.NstatMot_B = "79,1";
-    r.NstatFan = "41,2";
-    r.NTotFan = "44,0";
-    r.TensionAlim = "230 V";
+    Assign({{&r.kvadra, "Kvadra 6 ZOV3"}, {&r.id, "F1"}, {&r.test, "T-F1"}, {&r.TensionAlim, "230 V"}});
+    Assign({{&r.m3h_A, "1800"}, {&r.pa_A, "250"}, {&r.pdc_int, "41"}, {&r.pa_tot, "291"}, {&r.padispo, "35"}});
+    Assign({{&r.rpmA, "2710"}, {&r.rpmB, "2890"}, {&r.watt_A, "420"}, {&r.watt_B, "480"}, {&r.amp, "2,6"}});
+    Assign({{&r.NstatMot_A, "78,5"}, {&r.NstatMot_B, "79,1"}, {&r.NstatFan, "41,2"}, {&r.NTotFan, "44,0"}});
     FitFanCurve(fanfixture::Fan("F1", {600, 2500}).donnees, kPressureRow, r.splineM3HPA);
     return r;
 }
 
+// A three-phase 400 V AC candidate short of the duty point.
 VAZ_fans Ac()
 {
     VAZ_fans r;
-    r.kvadra = "Kvadra 6 AC";
-    r.id = "A1";
-    r.test = "T-A1";
-    r.m3h_A = "1800";
-    r.pa_A = "250";
-    r.pdc_int = "41";
-    r.padispo = "-12";
-    r.rpmA = "1380";
-    r.rpmB = "1410";
-    r.watt_B = "610";
-    r.amp_B = "1,9";
-    r.NstatFan = "38,0";
-    r.NTotFan = "40,5";
+    Assign({{&r.kvadra, "Kvadra 6 AC"}, {&r.id, "A1"}, {&r.test, "T-A1"}, {&r.tension, "400"}});
+    Assign({{&r.m3h_A, "1800"}, {&r.pa_A, "250"}, {&r.pdc_int, "41"}, {&r.padispo, "-12"}, {&r.rpmA, "1380"}});
+    Assign({{&r.rpmB, "1410"}, {&r.watt_B, "610"}, {&r.amp_B, "1,9"}, {&r.NstatFan, "38,0"}, {&r.NTotFan, "40,5"}});
     r.tri = true;
-    r.tension = "400";
     return r;
 }
 

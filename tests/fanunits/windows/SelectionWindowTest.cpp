@@ -41,6 +41,21 @@ FanData Fans(int valid, int invalid, const QString& type = "ZOV3", FanData data 
 
 const SelectionInput kDuty{"800", "200", "ZOV3", "MONO"};
 
+// A selection window over `fans`, shown.
+template <class Window, class List>
+struct Opened {
+    Opened(const FanProgram& program, FanData fans, SelectionInput input)
+        : data(std::move(fans)), w(program, data, std::move(input), list)
+    {
+        w.show();
+    }
+    FanData data;
+    List list;
+    Window w;
+};
+using EcOpened = Opened<TFrm_Choix_ECM, ECM_fans>;
+using AcOpened = Opened<TFrm_Choix_AC, AC_fans>;
+
 int ShownPanels(const SelectionWindow& w)
 {
     int n = 0;
@@ -59,9 +74,8 @@ TEST(EcSelection, NextPagesUntilTheLastValidCandidateIsInTheFourthPanel)
     } cases[] = {{3, 0}, {5, 1}, {6, 2}, {7, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valid);
-        const FanData data = Fans(c.valid, 2);
-        TFrm_Choix_ECM w(FanProgram::Kvadra(), data, kDuty);
-        w.show();
+        EcOpened s(FanProgram::Kvadra(), Fans(c.valid, 2), kDuty);
+        TFrm_Choix_ECM& w = s.w;
         ASSERT_EQ(static_cast<int>(w.Candidates().size()), c.valid + 2);
         EXPECT_EQ(ShownPanels(w), std::min(c.valid, 4));
         for (int press = 0; press < 5; ++press)
@@ -84,11 +98,10 @@ TEST(EcSelection, NextPagesUntilTheLastValidCandidateIsInTheFourthPanel)
 TEST(EcSelection, InvalidCandidatesHideTheirPanelAndOpenNothing)
 {
     ProgramTree tree(profiles::Kvadra());
-    const FanData data = Fans(2, 3);
-    TFrm_Choix_ECM w(FanProgram::Kvadra(), data, kDuty);
+    EcOpened s(FanProgram::Kvadra(), Fans(2, 3), kDuty);
+    TFrm_Choix_ECM& w = s.w;
     QStringList opened;
     w.OpenDetail = [&](const QString& codeid, const QString&) { opened << codeid; };
-    w.show();
     EXPECT_EQ(ShownPanels(w), 2);
     for (int p = 2; p < 4; ++p) {
         EXPECT_TRUE(w.Panels[static_cast<std::size_t>(p)].values->parentWidget()->isHidden());
@@ -101,11 +114,10 @@ TEST(EcSelection, InvalidCandidatesHideTheirPanelAndOpenNothing)
 TEST(EcSelection, TheDetailOpensForThePanelDoubleClickedAndTheWindowIsReadAgain)
 {
     ProgramTree tree(profiles::Kvadra());
-    const FanData data = Fans(6, 0);
-    TFrm_Choix_ECM w(FanProgram::Kvadra(), data, kDuty);
+    EcOpened s(FanProgram::Kvadra(), Fans(6, 0), kDuty);
+    TFrm_Choix_ECM& w = s.w;
     std::vector<std::pair<QString, QString>> opened;
     w.OpenDetail = [&](const QString& codeid, const QString& test) { opened.emplace_back(codeid, test); };
-    w.show();
     w.BitBtn7Click();
     QTest::mouseDClick(w.Panels[2].values, Qt::LeftButton);
     const TECM_fans& third = w.Candidates()[3];  // panel 3 at position 1
@@ -121,9 +133,8 @@ TEST(EcSelection, TheDetailOpensForThePanelDoubleClickedAndTheWindowIsReadAgain)
 TEST(EcSelection, ChangingTheCasingTypeKeepsThePosition)
 {
     ProgramTree tree(profiles::Kvadra());
-    const FanData data = Fans(7, 0, "ZOV5", Fans(7, 0, "ZOV3"));
-    TFrm_Choix_ECM w(FanProgram::Kvadra(), data, kDuty);
-    w.show();
+    EcOpened s(FanProgram::Kvadra(), Fans(7, 0, "ZOV5", Fans(7, 0, "ZOV3")), kDuty);
+    TFrm_Choix_ECM& w = s.w;
     EXPECT_EQ(w.RadioButton1->text(), "EC fans ZOV3");
     w.BitBtn7Click();
     w.BitBtn7Click();
@@ -138,9 +149,8 @@ TEST(EcSelection, ChangingTheCasingTypeKeepsThePosition)
 TEST(EcSelection, FemoHasNoTypeChoiceAndTranslatesItsCaption)
 {
     ProgramTree tree(profiles::Femo());
-    const FanData data = Fans(4, 0, "ZOV");
-    TFrm_Choix_ECM w(FanProgram::Femo(), data, {"800", "200", "ZOV", ""});
-    w.show();
+    EcOpened s(FanProgram::Femo(), Fans(4, 0, "ZOV"), {"800", "200", "ZOV", ""});
+    TFrm_Choix_ECM& w = s.w;
     EXPECT_EQ(w.windowTitle(), "Femo Serie");
     EXPECT_TRUE(w.Panel7->isHidden());
     EXPECT_EQ(ShownPanels(w), 4);
@@ -149,10 +159,10 @@ TEST(EcSelection, FemoHasNoTypeChoiceAndTranslatesItsCaption)
 TEST(EcSelection, FlowsInLsShowTheUnitAndTheRoundedFlow)
 {
     ProgramTree tree(profiles::Kvadra());
+    EcOpened s(FanProgram::Kvadra(), Fans(4, 0), kDuty);
+    TFrm_Choix_ECM& w = s.w;
     DM1->DebitLS = true;
-    const FanData data = Fans(4, 0);
-    TFrm_Choix_ECM w(FanProgram::Kvadra(), data, kDuty);
-    w.show();
+    w.Refresh();
     EXPECT_EQ(w.FacteurDebit, 3.6f);
     for (const char* unit : {"Label21", "Label51", "Label81", "Label111"})
         EXPECT_EQ(w.findChild<QLabel*>(unit)->text(), "l/s");
@@ -163,9 +173,8 @@ TEST(EcSelection, FlowsInLsShowTheUnitAndTheRoundedFlow)
 TEST(AcSelection, PolesFilterFromTheFirstPositionAndEmptyPagesStayStill)
 {
     ProgramTree tree(profiles::Kvadra());
-    const FanData data = Fans(6, 0, "AC");
-    TFrm_Choix_AC w(FanProgram::Kvadra(), data, {"800", "200", "AC", "MONO"});
-    w.show();
+    AcOpened s(FanProgram::Kvadra(), Fans(6, 0, "AC"), {"800", "200", "AC", "MONO"});
+    TFrm_Choix_AC& w = s.w;
     EXPECT_EQ(ShownPanels(w), 4);
     EXPECT_EQ(w.Poles[1]->text(), "6 poles");
     EXPECT_TRUE(w.Poles[3]->isHidden());

@@ -162,6 +162,9 @@ TEST(FanStart, ACasingClickOpensTheSelectionOfTheMotorKindOnlyWithAFullDutyPoint
         EXPECT_EQ(s.w->ConfigCaisson, c.config);
         ASSERT_EQ(shownPanels.size(), 1u);
         EXPECT_EQ(shownPanels[0], 4);
+        // The ranked list outlives the window, for the detail and the documents.
+        ASSERT_FALSE(s.w->ECMFans.empty());
+        EXPECT_TRUE(s.w->ECMFans[0].Valid());
 
         // The motor switch (hidden, EC as delivered) opens the AC selection.
         EXPECT_TRUE(s.w->wwRadioGroup2->isHidden());
@@ -170,6 +173,7 @@ TEST(FanStart, ACasingClickOpensTheSelectionOfTheMotorKindOnlyWithAFullDutyPoint
         s.w->Image1Click();
         EXPECT_EQ(opened.last(), "Frm_Choix_AC");
         EXPECT_EQ(s.w->TypeVentilo, "AC");
+        EXPECT_FALSE(s.w->ACFans.empty());
         EXPECT_TRUE(messages.Texts().isEmpty());
     }
 }
