@@ -17,7 +17,10 @@ TFrm_Choix_ECM::TFrm_Choix_ECM(const FanProgram& program, const FanData& data, S
     RadioButton1 = controls::Make<QRadioButton>(Panel7, "RadioButton1", QRect(10, 7, 235, 17), "ZOV3");
     RadioButton2 = controls::Make<QRadioButton>(Panel7, "RadioButton2", QRect(10, 31, 235, 17), "ZOV5");
     RadioButton3 = controls::Make<QRadioButton>(Panel7, "RadioButton3", QRect(10, 55, 235, 17), "wZOV");
+    // The type shown is the type rated (the start window's).
     RadioButton1->setChecked(true);
+    RadioButton2->setChecked(input_.TypeVentilo == "ZOV5");
+    RadioButton3->setChecked(input_.TypeVentilo == "wZOV");
     const auto bind = [this](QRadioButton* b, void (TFrm_Choix_ECM::*click)()) {
         connect(b, &QRadioButton::clicked, this, [this, click] { controls::Guard(this, [&] { (this->*click)(); }); });
     };

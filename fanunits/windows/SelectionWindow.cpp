@@ -161,6 +161,8 @@ void SelectionWindow::Button1Click()
         const int position = FirstIndex + p;
         ShowPanel(p, position < CandidateCount() ? ViewAt(position) : NoCandidate());
     }
+    // Four empty panels would say nothing: the status bar says why.
+    StatusBar1->showMessage(ValidCount() == 0 ? DM1->Txt("txt1781") : QString());
 }
 
 void SelectionWindow::ShowPanel(int p, const CandidateView& view)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -186,10 +187,12 @@ TEST(AcSelection, PolesFilterFromTheFirstPositionAndEmptyPagesStayStill)
     w.Poles[1]->click();
     EXPECT_EQ(w.FirstIndex, 0);
     EXPECT_EQ(ShownPanels(w), 0);
+    EXPECT_EQ(w.StatusBar1->currentMessage(), "No unit reaches this duty point with the choices made.");
     w.BitBtn7Click();
     EXPECT_EQ(w.FirstIndex, 0);
     w.Poles[2]->click();
     EXPECT_EQ(ShownPanels(w), 4);
+    EXPECT_EQ(w.StatusBar1->currentMessage(), "");
     // The fixture fans are three-phase "230 V".
     EXPECT_EQ(w.findChild<QLabel*>("Label13")->text(), "3 x 230");
 }

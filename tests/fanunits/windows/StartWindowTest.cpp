@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -183,11 +184,20 @@ TEST(FanStart, KvadraCasingConfigurationsChooseTheEcType)
     Start s(profiles::Kvadra(), FanProgram::Kvadra());
     s.w->wwEdit1->setText("3000");
     s.w->wwEdit2->setText("300");
-    controls::ScopedModalHandler user([](controls::Form&) { return int(controls::mrCancel); });
-    for (const auto& [config, type] : {std::pair{"DUO", "wZOV"}, {"QUATTRO", "wZOV"}, {"MONO", "ZOV3"}}) {
+    QString checked;  // the type the EC window shows as chosen
+    controls::ScopedModalHandler user([&](controls::Form& f) {
+        auto& ec = dynamic_cast<TFrm_Choix_ECM&>(f);
+        for (QRadioButton* b : {ec.RadioButton1, ec.RadioButton2, ec.RadioButton3})
+            if (b->isChecked())
+                checked = b->objectName();
+        return int(controls::mrCancel);
+    });
+    for (const auto& [config, type, radio] : {std::tuple{"DUO", "wZOV", "RadioButton3"},
+                                              {"QUATTRO", "wZOV", "RadioButton3"}, {"MONO", "ZOV3", "RadioButton1"}}) {
         s.w->Image1Click(config);
         EXPECT_EQ(s.w->ConfigCaisson, config);
         EXPECT_EQ(s.w->TypeVentilo, type);
+        EXPECT_EQ(checked, radio);
     }
     for (QWidget* hidden : std::initializer_list<QWidget*>{s.w->Image6, s.w->Image7, s.w->Image8})
         EXPECT_TRUE(hidden->isHidden());
