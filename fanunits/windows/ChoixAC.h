@@ -19,9 +19,8 @@ public:
     TFrm_Choix_AC(const FanProgram& program, const FanData& data, SelectionInput input, AC_fans& list,
                   QWidget* owner = nullptr);
 
-    QWidget* Panel7;
-    QWidget* Panel8;   // poles
-    QWidget* Panel10;  // supply
+    // The filters: poles on Panel8, supply on Panel10; Panel7 stays empty.
+    QWidget *Panel8, *Panel10, *Panel7;
     // RadioButton5 .. RadioButton8: all, 6, 4, 2 poles; RadioButton9 ..
     // RadioButton12: all supplies, single-phase, three-phase 230 V and 400 V.
     std::array<QRadioButton*, 4> Poles;

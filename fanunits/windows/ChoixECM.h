@@ -16,10 +16,10 @@ public:
     TFrm_Choix_ECM(const FanProgram& program, const FanData& data, SelectionInput input, ECM_fans& list,
                    QWidget* owner = nullptr);
 
+    // The casing type rated (Kvadra; Femo hides the panel): RadioButton1
+    // ZOV3, RadioButton2 ZOV5, RadioButton3 wZOV.
     QWidget* Panel7;
-    QRadioButton* RadioButton1;  // ZOV3
-    QRadioButton* RadioButton2;  // ZOV5
-    QRadioButton* RadioButton3;  // wZOV
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
 
     void RadioButton5Click();  // RadioButton1
     void RadioButton2Click();

@@ -76,12 +76,9 @@ public:
     void wwEdit2Change();
     // A click on a casing picture: "MONO", "DUO" or "QUATTRO".
     void Image1Click(const QString& config = "MONO");
-    void Menu1Click();
-    void Menu2Click();
-    void Menu3Click();
-    void Menu4Click();
-    void Menu5Click();
-    void Menu6Click();
+    // The menu row: company, translations, currency, about, flow unit
+    // (then the duty edits follow the unit), mark-up.
+    void Menu1Click(), Menu2Click(), Menu3Click(), Menu4Click(), Menu5Click(), Menu6Click();
     void wwDBLookupCombo1Change();
 
 protected:
