@@ -4,6 +4,7 @@
 #include "framework/controls/Guard.h"
 #include "framework/DM1.h"
 
+#include <QLabel>
 #include <QRadioButton>
 
 namespace fanunits {
@@ -28,6 +29,11 @@ TFrm_Choix_AC::TFrm_Choix_AC(const FanProgram& program, const FanData& data, Sel
     Poles[3]->hide();  // 2 poles
     for (QRadioButton* b : Supplies)
         b->hide();
+    // The efficiencies of a fixed-speed fan are not shown in the panels.
+    for (ResultPanel& panel : Panels)
+        for (const PaneRow row : {kRowMotorEfficiency, kRowTotalEfficiency})
+            for (auto* labels : {&panel.captions, &panel.values_, &panel.units})
+                (*labels)[row]->hide();
     for (auto* group : {&Poles, &Supplies})
         for (QRadioButton* b : *group)
             connect(b, &QRadioButton::clicked, this, [this] { controls::Guard(this, [this] { RadioButton1Click(); }); });

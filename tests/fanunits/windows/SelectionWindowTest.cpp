@@ -195,4 +195,8 @@ TEST(AcSelection, PolesFilterFromTheFirstPositionAndEmptyPagesStayStill)
     EXPECT_EQ(w.StatusBar1->currentMessage(), "");
     // The fixture fans are three-phase "230 V".
     EXPECT_EQ(w.findChild<QLabel*>("Label13")->text(), "3 x 230");
+    // The efficiency rows (static and total) stay hidden; the others show.
+    for (const char* label : {"Label7", "Label17", "Label28", "Label98", "Label118"})
+        EXPECT_TRUE(w.findChild<QLabel*>(label)->isHidden()) << label;
+    EXPECT_FALSE(w.findChild<QLabel*>("Label15")->isHidden());
 }
