@@ -23,22 +23,29 @@ const fanunits::RatingRules& Rules()
     return rules;
 }
 
-void RemplirDatasAC(SelectionState& state, const fanunits::FanData& fans, const fanunits::DutyPoint& duty)
+namespace {
+// Rates into `list` and sets NoDutyPoint; a duty text that is not a number
+// throws before anything changes.
+template <class Request, class List, class Select>
+void Rate(SelectionState& state, List& list, const fanunits::FanData& fans, const fanunits::DutyPoint& duty,
+          Select select)
 {
-    fanunits::AcRequest request;
+    Request request;
     request.duty = duty;
     const bool noDuty = !fanunits::HasDutyPoint(duty, Rules());
-    state.AC_fans = fanunits::SelectAC(fans, request, Rules());
+    list = select(fans, request, Rules());
     state.NoDutyPoint = noDuty;
+}
+}  // namespace
+
+void RemplirDatasAC(SelectionState& state, const fanunits::FanData& fans, const fanunits::DutyPoint& duty)
+{
+    Rate<fanunits::AcRequest>(state, state.AC_fans, fans, duty, &fanunits::SelectAC);
 }
 
 void RemplirDatasEC(SelectionState& state, const fanunits::FanData& fans, const fanunits::DutyPoint& duty)
 {
-    fanunits::EcRequest request;
-    request.duty = duty;
-    const bool noDuty = !fanunits::HasDutyPoint(duty, Rules());
-    state.ECM_fans = fanunits::SelectEC(fans, request, Rules());
-    state.NoDutyPoint = noDuty;
+    Rate<fanunits::EcRequest>(state, state.ECM_fans, fans, duty, &fanunits::SelectEC);
 }
 
 }  // namespace singleflow
