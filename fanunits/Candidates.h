@@ -51,7 +51,10 @@ struct CurvePair {
 };
 
 // EC candidate. `kvadra` holds the unit's name (the Femo program's `femo`);
-// `JXFid` is filled by the Femo program only.
+// `JXFid` is filled by the Femo program only. The single-flow program rates
+// fans without a casing: its records leave the unit fields empty and fill
+// the fan's catalogue values, the current curve and the impeller
+// efficiencies (`NAerStat_A`.. : the overall efficiency over the motor's).
 struct TECM_fans {
     QString kvadra, taille, codeid, id, nom, moteur, test;
     FanTexts donnees;
@@ -63,13 +66,23 @@ struct TECM_fans {
     QString KMQ, plagemin, plagemax, pdc_int, pa_tot, pv, poids, graphmin, graphmax, calib_prot, delaimin;
     QString JXFid;
     QString TensionAlim;  // "230 V": single-phase 230 V; any other text three-phase 400 V
+    QString tension, frequence;  // first three characters of the supply text; the frequency
+    QString NAerStat_A, NAerTot_A, NAerStat_B, NAerTot_B;
+    QString pamin, pamax, tmin, tmoy, tmax, motor, ipclass, thclass, conformity;
+    QString amin, amoy, amax, wmin, wmoy, wmax;
+    CurvePair splineM3HA;
 
     // A candidate that delivers the duty point.
     bool Valid() const { return !m3h_A.isEmpty() && m3h_A != "0"; }
 };
 
 // AC candidate. `ecart` ranks the list (smaller first); "999999" marks a
-// unit without a working point.
+// unit without a working point. `padyn` is the outlet dynamic pressure at
+// the duty flow (the single-flow program's `padynA`). The single-flow
+// program also rates the fan at C: power, current, outlet dynamic pressure,
+// motor efficiency (motor `motorid` + `speed`) and impeller efficiencies
+// there, and the flows where the full-speed curve falls to `pamin` and
+// `pamax` (`m3hTmin`, `m3hTmax`).
 struct VAZ_fans {
     QString kvadra, taille, codeid, id, nom, test;
     FanTexts donnees;
@@ -81,6 +94,8 @@ struct VAZ_fans {
     QString poles, NstatFan, NTotFan, speed, capa, KMQ, pamin, pamax, tmin, tmax;
     QString pdc_int, pa_tot, pv, poids, delaimin;
     QString JXFid;
+    QString motorid, padynC, watt_C, amp_C, NstatMot_C, NAerStat_C, NAerTot_C;
+    QString motor, ipclass, thclass, conformity, esb, amin, amax, wmin, wmax, m3hTmin, m3hTmax;
 
     bool Valid() const { return !m3h_C.isEmpty() && m3h_C != "0"; }
 };

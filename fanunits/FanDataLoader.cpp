@@ -39,6 +39,88 @@ bool Run(QSqlQuery& q, const QString& sql, QStringList& problems)
     return false;
 }
 
+// The fan table of a kind, the motor-efficiency table and the first row of
+// the power-factor table; `codes` gets the fans' codes in CODEID order.
+void ReadFans(const QSqlDatabase& shared, FanKind kind, const QString& motorTable, const QString& motorKey,
+              FanData& data, QStringList& problems, QStringList* codes = nullptr)
+{
+    QSqlQuery f(shared);
+    f.setForwardOnly(true);
+    if (Run(f, QString("SELECT * FROM %1 ORDER BY CODEID").arg(kind == FanKind::EC ? "Fan_ecm" : "Fan_ac"), problems)) {
+        while (f.next()) {
+            FanRow r;
+            r.codeid = Text(f, "CODEID");
+            r.libelle = Text(f, "LIBELLE");
+            r.moteur = Text(f, "MOTEUR");
+            r.test = Text(f, "TEST");
+            r.sect_h = Text(f, "SECT_H");
+            r.sect_l = Text(f, "SECT_L");
+            r.typead = Text(f, "TYPEAD");
+            r.blades = Text(f, "BLADES");
+            r.kmq = Text(f, "KMQ");
+            r.plagemin = Text(f, "PLAGEMIN");
+            r.plagemax = Text(f, "PLAGEMAX");
+            r.graphmin = Text(f, "GRAPHMIN");
+            r.graphmax = Text(f, "GRAPHMAX");
+            r.calib_prot = Text(f, "CALIB_PROT");
+            r.tension = Text(f, "TENSION");
+            r.poles = Text(f, "POLES");
+            r.frequence = Text(f, "FREQUENCE");
+            r.speed = Text(f, "SPEED");
+            r.condens = Text(f, "CONDENS");
+            r.pamin = Text(f, "PAMIN");
+            r.pamax = Text(f, "PAMAX");
+            r.tmin = Text(f, "TMIN");
+            r.tmax = Text(f, "TMAX");
+            r.tri = Text(f, "TRI") == "1";
+            r.motorid = Text(f, "MOTORID");
+            r.tmoy = Text(f, "TMOY");
+            r.motor = Text(f, "MOTOR");
+            r.ipclass = Text(f, "IPCLASS");
+            r.thclass = Text(f, "THCLASS");
+            r.conformity = Text(f, "CONFORMITY");
+            r.esb = Text(f, "ESB");
+            r.amin = Text(f, "AMIN");
+            r.amoy = Text(f, "AMOY");
+            r.amax = Text(f, "AMAX");
+            r.wmin = Text(f, "WMIN");
+            r.wmoy = Text(f, "WMOY");
+            r.wmax = Text(f, "WMAX");
+            static const char* const rows[] = {"M3H_", "PSTAT_", "RPM_", "WATT_", "AMP_"};
+            for (int row = 0; row < 5; ++row)
+                for (int k = 0; k < kTablePoints; ++k)
+                    r.donnees[row][k] = Text(f, rows[row] + Two(k + 1));
+            if (codes)
+                *codes << r.codeid;
+            data.fans[r.codeid] = r;
+        }
+    }
+
+    QSqlQuery m(shared);
+    m.setForwardOnly(true);
+    if (Run(m, "SELECT * FROM " + motorTable, problems)) {
+        while (m.next()) {
+            MotorRow r;
+            for (int k = 0; k < 10; ++k) {
+                r.rpm[k] = Text(m, "RPM" + QString::number(k + 1));
+                r.n[k] = Text(m, "N" + QString::number(k + 1));
+            }
+            data.motors[Text(m, motorKey)] = r;
+        }
+    }
+
+    QSqlQuery c(shared);
+    c.setForwardOnly(true);
+    if (Run(c, "SELECT * FROM WabsCosPhi LIMIT 1", problems) && c.next()) {
+        CosPhiTable t;
+        for (int k = 0; k < 10; ++k) {
+            t.wabs[k] = Text(c, "WABS_" + Two(k + 1));
+            t.cosphi[k] = Text(c, "COSPHI_" + Two(k + 1));
+        }
+        data.cosphi = t;
+    }
+}
+
 }  // namespace
 
 SeriesLayout SeriesLayout::Kvadra()
@@ -78,66 +160,20 @@ FanData LoadFanData(const QSqlDatabase& shared, const QSqlDatabase& series, cons
         }
     }
 
-    QSqlQuery f(shared);
-    f.setForwardOnly(true);
-    if (Run(f, kind == FanKind::EC ? "SELECT * FROM Fan_ecm" : "SELECT * FROM Fan_ac", problems)) {
-        while (f.next()) {
-            FanRow r;
-            r.codeid = Text(f, "CODEID");
-            r.libelle = Text(f, "LIBELLE");
-            r.moteur = Text(f, "MOTEUR");
-            r.test = Text(f, "TEST");
-            r.sect_h = Text(f, "SECT_H");
-            r.sect_l = Text(f, "SECT_L");
-            r.typead = Text(f, "TYPEAD");
-            r.blades = Text(f, "BLADES");
-            r.kmq = Text(f, "KMQ");
-            r.plagemin = Text(f, "PLAGEMIN");
-            r.plagemax = Text(f, "PLAGEMAX");
-            r.graphmin = Text(f, "GRAPHMIN");
-            r.graphmax = Text(f, "GRAPHMAX");
-            r.calib_prot = Text(f, "CALIB_PROT");
-            r.tension = Text(f, "TENSION");
-            r.poles = Text(f, "POLES");
-            r.frequence = Text(f, "FREQUENCE");
-            r.speed = Text(f, "SPEED");
-            r.condens = Text(f, "CONDENS");
-            r.pamin = Text(f, "PAMIN");
-            r.pamax = Text(f, "PAMAX");
-            r.tmin = Text(f, "TMIN");
-            r.tmax = Text(f, "TMAX");
-            r.tri = Text(f, "TRI") == "1";
-            static const char* const rows[] = {"M3H_", "PSTAT_", "RPM_", "WATT_", "AMP_"};
-            for (int row = 0; row < 5; ++row)
-                for (int k = 0; k < kTablePoints; ++k)
-                    r.donnees[row][k] = Text(f, rows[row] + Two(k + 1));
-            data.fans[r.codeid] = r;
-        }
-    }
+    ReadFans(shared, kind, "NstatRPMZOV", "MOTEUR", data, problems);
+    PrepareFanData(data);
+    return data;
+}
 
-    QSqlQuery m(shared);
-    m.setForwardOnly(true);
-    if (Run(m, "SELECT * FROM NstatRPMZOV", problems)) {
-        while (m.next()) {
-            MotorRow r;
-            for (int k = 0; k < 10; ++k) {
-                r.rpm[k] = Text(m, "RPM" + QString::number(k + 1));
-                r.n[k] = Text(m, "N" + QString::number(k + 1));
-            }
-            data.motors[Text(m, "MOTEUR")] = r;
-        }
-    }
-
-    QSqlQuery c(shared);
-    c.setForwardOnly(true);
-    if (Run(c, "SELECT * FROM WabsCosPhi LIMIT 1", problems) && c.next()) {
-        CosPhiTable t;
-        for (int k = 0; k < 10; ++k) {
-            t.wabs[k] = Text(c, "WABS_" + Two(k + 1));
-            t.cosphi[k] = Text(c, "COSPHI_" + Two(k + 1));
-        }
-        data.cosphi = t;
-    }
+FanData LoadSingleFlowFanData(const QSqlDatabase& shared, FanKind kind, QStringList& problems)
+{
+    FanData data;
+    QStringList codes;
+    if (kind == FanKind::EC)
+        ReadFans(shared, kind, "NstatRPMZOV", "MOTEUR", data, problems, &codes);
+    else
+        ReadFans(shared, kind, "NstatRpmAC", "MOTORID", data, problems, &codes);
+    ListFansAsUnits(data, codes);
     PrepareFanData(data);
     return data;
 }

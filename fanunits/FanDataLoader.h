@@ -33,6 +33,12 @@ enum class FanKind { EC, AC };
 FanData LoadFanData(const QSqlDatabase& shared, const QSqlDatabase& series, const SeriesLayout& layout, FanKind kind,
                     QStringList& problems);
 
+// The fans of one kind for a rating without casings (the single-flow
+// program): every fan is a unit of its own, in CODEID order; an AC fan's
+// motor efficiency comes from `NstatRpmAC` (key MOTORID: motor and speed
+// variant), an EC fan's from `NstatRPMZOV`.
+FanData LoadSingleFlowFanData(const QSqlDatabase& shared, FanKind kind, QStringList& problems);
+
 // The fan's row of table AD, or nothing when the table has none.
 std::optional<AdRow> LoadAdRow(const QSqlDatabase& shared, const QString& typead);
 

@@ -27,21 +27,39 @@ QString Fx(double value, int precision, int decimals)
     return num::Fixed(value, precision, decimals);
 }
 
-QString Whole(double value)
+// Writes a value as its text and gives back the number that text holds:
+// every later step works with the rounded value, as it would reading the
+// record, without reading the text again.
+double Put(QString& field, double value, int precision, int decimals)
 {
-    return num::IntToStr(num::Trunc(value));
+    field = Fx(value, precision, decimals);
+    return Num(field);
 }
 
-// The duty texts as the records keep them: a typed "0" is rated as 1.
+// Speeds are whole numbers cut toward zero; the text holds that number.
+double PutWhole(QString& field, double value)
+{
+    const std::int64_t whole = num::Trunc(value);
+    field = num::IntToStr(whole);
+    return static_cast<double>(whole);
+}
+
+// The duty point of a run: the texts the records keep and the numbers they
+// hold. Without a duty point both texts are "0".
 struct Duty {
+    bool given = true;
     QString flow, pressure;
+    double q = 0, p = 0;
 };
 
-Duty ReadDuty(const DutyPoint& duty)
+Duty ReadDuty(const DutyPoint& duty, const RatingRules& rules)
 {
+    if (!HasDutyPoint(duty, rules))
+        return {false, kZero, kZero, 0, 0};
+    // A typed "0" is rated as 1.
     const double q = num::StrToFloat(duty.flow);
     const double p = num::StrToFloat(duty.pressure);
-    return {q == 0 ? kOne : duty.flow, p == 0 ? kOne : duty.pressure};
+    return {true, q == 0 ? kOne : duty.flow, p == 0 ? kOne : duty.pressure, q == 0 ? 1 : q, p == 0 ? 1 : p};
 }
 
 // Pressure drop of the casing at the duty flow, a·Q^b. The flow is the
@@ -79,6 +97,20 @@ void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRule
     r.ad = fan->typead;
     r.blades = fan->blades;
     r.KMQ = fan->kmq;
+    if (rules.fanDetails) {
+        r.pamin = fan->pamin;
+        r.pamax = fan->pamax;
+        r.tmin = fan->tmin;
+        r.tmax = fan->tmax;
+        r.motor = fan->motor;
+        r.ipclass = fan->ipclass;
+        r.thclass = fan->thclass;
+        r.conformity = fan->conformity;
+        r.amin = fan->amin;
+        r.amax = fan->amax;
+        r.wmin = fan->wmin;
+        r.wmax = fan->wmax;
+    }
 }
 
 struct ChartRange {
@@ -116,79 +148,145 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
         const double q = qA / 100.0 * m * k;
         const double p = pTot * (q / qA) * (q / qA);
         sys.in[count++] = {q, p};
-        const bool leaves = stop == SystemCurveStop::PlotFrame
-            ? 225 - num::Round(p * sy) <= 25 || num::Round(q * sx) + 25 >= 169
-            : q >= range.xmax || p >= range.ymax;
+        // The plot frame's tests, 225 - round(p·sy) <= 25 and
+        // round(q·sx) + 25 >= 169 with halves rounded to even, hold
+        // exactly from p·sy = 199,5 and q·sx = 143,5 on (both round up).
+        const bool leaves = stop == SystemCurveStop::PlotFrame ? p * sy >= 199.5 || q * sx >= 143.5
+                                                               : q >= range.xmax || p >= range.ymax;
         if (leaves)
             break;
     }
     return FitRawPoints(sys, count);
 }
 
+// The numbers of the working points, as their texts hold them.
+struct Points {
+    double qA = 0, pTot = 0;  // duty flow and the total pressure required
+    double qC = 0, pC = 0;    // working point C, 0 without one
+    double pB = 0, padispo = 0;
+};
+
 // Rates the duty point against the curves up to point C: chart range,
 // system curve and crossing. False when the unit has no working point.
 template <class Record>
-bool RateToCrossing(Record& r, double qA, double pTot, bool lowerBound, const RatingRules& rules)
+bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const RatingRules& rules)
 {
     const ChartRange range = RangeOf(r.splineM3HPA.out);
-    if (qA > range.xmax || pTot > range.ymax)
+    if (pt.qA > range.xmax || pt.pTot > range.ymax)
         return false;
-    if (lowerBound && !(qA > r.splineM3HPA.out[0].x))
+    if (lowerBound && !(pt.qA > r.splineM3HPA.out[0].x))
         return false;
-    if (!BuildSystemCurve(r.courbesyst, qA, pTot, range, rules.systemStop))
+    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop))
         return false;
     const std::optional<float> x = FindCrossing(r.courbesyst.out, r.splineM3HPA.out);
     if (!x)
         return false;
-    r.m3h_C = Fx(*x, 4, 0);
-    r.pa_C = Fx(Interp(r.splineM3HPA.out, *x), 4, 0);
+    pt.qC = Put(r.m3h_C, *x, 4, 0);
+    pt.pC = Put(r.pa_C, Interp(r.splineM3HPA.out, *x), 4, 0);
     return true;
 }
 
+// The total pressure text of a casing drop: most units of a run share one
+// drop text (often "0"), so the text is formatted once for each.
+struct TotalPressure {
+    QString drop, text;
+    double value = 0;
+    bool known = false;
+};
+
 // The duty point of a record: its texts, and the flow and total pressure
-// the rating works with (read back from the texts).
+// the rating works with.
 template <class Record>
-std::pair<double, double> SetDuty(Record& r, const Duty& duty)
+Points SetDuty(Record& r, const Duty& duty, TotalPressure& last)
 {
     r.m3h_A = duty.flow;
     r.pa_A = duty.pressure;
-    r.pa_tot = Fx(Num(r.pa_A) + Num(r.pdc_int), 6, 0);
-    return {Num(r.m3h_A), Num(r.pa_tot)};
+    if (!last.known || last.drop != r.pdc_int) {
+        last.drop = r.pdc_int;
+        last.value = Put(last.text, duty.p + Num(r.pdc_int), 6, 0);
+        last.known = true;
+    }
+    r.pa_tot = last.text;
+    Points pt;
+    pt.qA = duty.q;
+    pt.pTot = last.value;
+    return pt;
 }
 
-// Points B and the speeds, the same for both kinds of fan.
+// Point B, the same for both kinds of fan; its flow is the duty flow.
 template <class Record>
-void RateB(Record& r, double pTot, bool& valid)
+void RateB(Record& r, Points& pt, bool valid)
 {
     r.m3h_B = r.m3h_A;
     if (valid) {
-        const double pB = Interp(r.splineM3HPA.out, Num(r.m3h_A));
-        r.padispo = Fx(pB - pTot, 5, 0);
-        r.pa_B = Fx(pB, 5, 0);
+        const double pB = Interp(r.splineM3HPA.out, pt.qA);
+        pt.padispo = Put(r.padispo, pB - pt.pTot, 5, 0);
+        pt.pB = Put(r.pa_B, pB, 5, 0);
     } else {
         r.padispo = kZero;
         r.pa_B = kZero;
     }
 }
 
+struct Speeds {
+    double a = 0, b = 0, c = 0;
+};
+
 template <class Record>
-void RateSpeeds(Record& r, bool& valid)
+Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
 {
-    const double qA = Num(r.m3h_A), qB = Num(r.m3h_B), qC = Num(r.m3h_C);
-    if (valid && qC != 0) {
-        const double nC = Interp(r.splineM3HRPM.out, qC);
-        r.rpmC = Whole(nC);
-        r.rpmA = Whole(qA / qC * nC);
+    Speeds n;
+    if (valid && pt.qC != 0) {
+        const double nC = Interp(r.splineM3HRPM.out, pt.qC);
+        n.c = PutWhole(r.rpmC, nC);
+        n.a = PutWhole(r.rpmA, pt.qA / pt.qC * nC);
     } else {
         valid = false;
         r.rpmC = r.rpmA = kZero;
     }
-    if (valid && qB != 0) {
-        r.rpmB = Whole(Interp(r.splineM3HRPM.out, qB));
+    if (valid && pt.qA != 0) {
+        n.b = PutWhole(r.rpmB, Interp(r.splineM3HRPM.out, pt.qA));
     } else {
         valid = false;
         r.rpmB = kZero;
     }
+    return n;
+}
+
+// A curve value at a flow, written with its conversion; "0" and the fan
+// invalid when the fan is already invalid or the flow is 0.
+double PutAt(QString& field, PlotArray50& curve, double flow, int precision, int decimals, bool& valid)
+{
+    if (valid && flow != 0)
+        return Put(field, Interp(curve, flow), precision, decimals);
+    valid = false;
+    field = kZero;
+    return 0;
+}
+
+// The outlet dynamic pressure at a flow into `field`; "0" and the fan
+// invalid without a valid fan or an outlet section.
+double PutOutletPressure(QString& field, double flow, const QString& sectH, const QString& sectL,
+                         const QString& fanName, const RatingRules& rules, bool& valid)
+{
+    const std::optional<double> dyn =
+        valid ? OutletDynamicPressure(flow, sectH, sectL, fanName, rules) : std::nullopt;
+    valid = valid && dyn;
+    if (!dyn) {
+        field = kZero;
+        return 0;
+    }
+    return Put(field, *dyn, 5, 0);
+}
+
+// The motor curve of a fan, as a working copy of this candidate (reading
+// it may move a point by 0.001); nothing without a row for the motor.
+std::optional<PlotArray50> MotorCurve(const FanData& data, const QString& key)
+{
+    const auto m = data.motorCurves.find(key);
+    if (m == data.motorCurves.end())
+        return std::nullopt;
+    return m->second.out;
 }
 
 // The leading usable points of a ten-point table.
@@ -213,12 +311,15 @@ void ClearEc(TECM_fans& r)
         *f = kZero;
 }
 
-void ClearAc(VAZ_fans& r)
+void ClearAc(VAZ_fans& r, const RatingRules& rules)
 {
     for (QString* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_B, &r.cosphi, &r.amp_B,
-                       &r.rpmA, &r.rpmB, &r.rpmC, &r.tension, &r.frequence, &r.poles, &r.NstatFan, &r.NTotFan})
+                       &r.rpmA, &r.rpmB, &r.rpmC, &r.poles, &r.NstatFan, &r.NTotFan})
         *f = kZero;
-    r.tri = false;
+    if (!rules.acClearKeepsSupply) {
+        r.tension = r.frequence = kZero;
+        r.tri = false;
+    }
     r.ecart = kNoDeviation;
 }
 
@@ -241,25 +342,28 @@ bool OutsideFlowRange(const TECM_fans& r)
     return (lo && *lo > q) || (hi && *hi < q);
 }
 
-template <class Record, class Key>
-void RankStable(std::vector<Record>& list, Key key)
+// Puts the records in the order of their keys, ascending; equal keys keep
+// their order.
+template <class Record>
+void RankStable(std::vector<Record>& list, const std::vector<double>& key)
 {
-    // Sort the keys with their positions, then put the records in that
-    // order in place, following each cycle of the permutation: every record
-    // is moved once and no second list is allocated.
-    std::vector<std::pair<double, std::size_t>> keys(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i)
-        keys[i] = {key(list[i]), i};
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Sort the positions by key, then put the records in that order in
+    // place, following each cycle of the permutation: every record is moved
+    // once and no second list is allocated. Records already in place (the
+    // unrated ones at the end, often) are not touched.
+    std::vector<std::size_t> order(list.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&key](std::size_t a, std::size_t b) { return key[a] < key[b]; });
     std::vector<bool> placed(list.size(), false);
     for (std::size_t start = 0; start < list.size(); ++start) {
-        if (placed[start] || keys[start].second == start) {
+        if (placed[start] || order[start] == start) {
             placed[start] = true;
             continue;
         }
         Record held = std::move(list[start]);
         std::size_t to = start;
-        for (std::size_t from = keys[to].second; from != start; from = keys[to].second) {
+        for (std::size_t from = order[to]; from != start; from = order[to]) {
             list[to] = std::move(list[from]);
             placed[to] = true;
             to = from;
@@ -267,6 +371,15 @@ void RankStable(std::vector<Record>& list, Key key)
         list[to] = std::move(held);
         placed[to] = true;
     }
+}
+
+template <class Record, class Key>
+void RankStable(std::vector<Record>& list, Key key)
+{
+    std::vector<double> keys(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        keys[i] = key(list[i]);
+    RankStable(list, keys);
 }
 
 template <class Record>
@@ -282,7 +395,7 @@ std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& d
         const FanRow* fan = it == data.fans.end() ? nullptr : &it->second;
         Record& r = list.emplace_back();
         FillUnit(r, s, fan, rules);
-        r.pdc_int = CasingDrop(s, casing, Num(duty.flow));
+        r.pdc_int = duty.given ? CasingDrop(s, casing, duty.q) : kZero;
         fans.push_back(fan);
     }
     return fans;
@@ -302,6 +415,21 @@ RatingRules RatingRules::Femo()
 {
     RatingRules r;
     r.sizeWords = {{"Femo 400", "7"}, {"Femo 500", "9"}, {"Femo 600", "10"}, {"Femo 710", "11"}};
+    return r;
+}
+
+RatingRules RatingRules::SingleFlow()
+{
+    RatingRules r;
+    r.outletFactors = {{"DP", 2}, {"DF", 2}, {"DM", 3}};
+    r.systemStop = SystemCurveStop::ChartRange;
+    r.zeroDuty = ZeroDuty::NoDuty;
+    r.filtersInRating = false;
+    r.supplyVoltageByNumber = true;
+    r.fanDetails = true;
+    r.acEfficiencyAt = AcEfficiencyPoint::C;
+    r.acClearKeepsSupply = true;
+    r.singleDeviation = true;
     return r;
 }
 
@@ -347,6 +475,56 @@ double SupplyCurrent(double watt, double cosphiPercent, const QString& supply)
     if (supply == "230 V")
         return watt / (cosphiPercent * 230 * 0.01);
     return watt / (std::sqrt(3.0) * cosphiPercent * 400 * 0.01);
+}
+
+double SupplyCurrentByVoltage(double watt, double cosphiPercent, const QString& supply)
+{
+    // The number the text begins with: "230 V", "230V" and "230" give 230.
+    const QString text = supply.trimmed();
+    qsizetype end = 0;
+    while (end < text.size() && (text[end].isDigit() || text[end] == num::DecimalSeparator))
+        ++end;
+    const std::optional<double> volts = num::TryStrToFloat(text.left(end));
+    return SupplyCurrent(watt, cosphiPercent, volts && *volts == 230 ? QStringLiteral("230 V") : QString());
+}
+
+std::optional<double> FlowAtPressure(const PlotArray50& curve, double pressure)
+{
+    if (pressure == 0)
+        return curve[kCurvePoints - 1].x;
+    for (int k = 0; k + 1 < kCurvePoints; ++k) {
+        const PlotPoint& a = curve[k];
+        const PlotPoint& b = curve[k + 1];
+        if (a.y >= pressure && b.y <= pressure) {
+            // A flat piece at exactly that pressure starts where it is reached.
+            if (a.y == b.y)
+                return a.x;
+            return a.x + (pressure - a.y) * (b.x - a.x) / (b.y - a.y);
+        }
+    }
+    return std::nullopt;
+}
+
+bool HasDutyPoint(const DutyPoint& duty, const RatingRules& rules)
+{
+    if (rules.zeroDuty == ZeroDuty::RatedAsOne)
+        return true;
+    if (duty.flow.trimmed().isEmpty() || duty.pressure.trimmed().isEmpty())
+        return false;
+    // A flow or pressure of 0 would be divided by; below 0 there is no system
+    // curve. Neither is a duty point.
+    return num::StrToFloat(duty.flow) > 0 && num::StrToFloat(duty.pressure) > 0;
+}
+
+void ListFansAsUnits(FanData& data, const QStringList& codes)
+{
+    data.series.clear();
+    data.series.reserve(codes.size());
+    for (const QString& code : codes) {
+        SeriesRow unit;
+        unit.ventilo = code;
+        data.series.push_back(unit);
+    }
 }
 
 double CosPhiAt(std::span<PlotPoint> points, double watt)
@@ -400,7 +578,7 @@ template <class List>
 struct Rating {
     template <class Request>
     Rating(const FanData& input, const Request& request, const RatingRules& rules)
-        : data(Ready(input, copy)), duty(ReadDuty(request.duty))
+        : data(Ready(input, copy)), duty(ReadDuty(request.duty, rules))
     {
         fans = BuildList(list, data, request.typeVentilo, request.casing, duty, rules);
     }
@@ -429,12 +607,14 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
     ECM_fans& list = run.list;
     const Duty& duty = run.duty;
     const std::vector<const FanRow*>& fans = run.fans;
-
+    TotalPressure total;
+    // The ranking key of each record: its NTotFan, descending.
+    std::vector<double> rank(list.size(), 0.0);
 
     for (std::size_t i = 0; i < list.size(); ++i) {
         TECM_fans& r = list[i];
         const FanRow* fan = fans[i];
-        bool valid = fan != nullptr;
+        bool valid = fan != nullptr && duty.given;
         if (fan) {
             r.moteur = fan->moteur;
             r.plagemin = fan->plagemin;
@@ -443,111 +623,143 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             r.graphmax = fan->graphmax;
             r.calib_prot = fan->calib_prot;
             r.TensionAlim = fan->tension;
+            if (rules.fanDetails) {
+                r.tension = fan->tension.left(3);
+                r.frequence = fan->frequence;
+                r.tmoy = fan->tmoy;
+                r.amoy = fan->amoy;
+                r.wmoy = fan->wmoy;
+            }
         }
-        const auto [qA, pTot] = SetDuty(r, duty);
+        Points pt = SetDuty(r, duty, total);
 
-        const std::optional<double> dyn = OutletDynamicPressure(qA, r.sect_h, r.sect_l, r.nom, rules);
-        r.padyn = dyn ? Fx(*dyn, 5, 0) : kZero;
-        valid = valid && dyn;
+        // The outlet dynamic pressure at the duty flow, for every record.
+        bool outlet = fan != nullptr;
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, r.sect_h, r.sect_l, r.nom, rules, outlet);
+        valid = valid && outlet;
 
         if (fan) {
             r.splineM3HPA = fan->fitted.pa;
             r.splineM3HRPM = fan->fitted.rpm;
             r.splineM3HW = fan->fitted.w;
+            if (rules.fanDetails)
+                r.splineM3HA = fan->fitted.a;
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk;
-        valid = valid && RateToCrossing(r, qA, pTot, true, rules);
+        valid = valid && RateToCrossing(r, pt, true, rules);
 
-        RateB(r, pTot, valid);
-        RateSpeeds(r, valid);
-        const double qB = Num(r.m3h_B), qC = Num(r.m3h_C);
-        r.watt_C = valid && qC != 0 ? Fx(Interp(r.splineM3HW.out, qC), 5, 0) : kZero;
-        valid = valid && qC != 0;
-        r.watt_B = valid && qB != 0 ? Fx(Interp(r.splineM3HW.out, qB), 5, 0) : kZero;
-        valid = valid && qB != 0;
+        RateB(r, pt, valid);
+        const Speeds n = RateSpeeds(r, pt, valid);
+        const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
+        const double wattB = PutAt(r.watt_B, r.splineM3HW.out, pt.qA, 5, 0, valid);
 
         // Motor efficiency against speed, and the power at A by the fan laws
         // corrected by the motor efficiency at both speeds.
-        // The motor curve and the power-factor points are working copies of
-        // this candidate: reading them may move a point by 0.001.
-        PlotArray50 motor{};
-        if (valid) {
-            const auto m = data.motorCurves.find(r.moteur);
-            valid = m != data.motorCurves.end();
-            if (valid)
-                motor = m->second.out;
-        }
-        double etaC = 0;
-        if (valid && Num(r.rpmC) != 0) {
-            etaC = Interp(motor, Num(r.rpmC));
-            r.NstatMot_C = Fx(etaC, 6, 1);
+        std::optional<PlotArray50> motor = valid ? MotorCurve(data, r.moteur) : std::nullopt;
+        valid = valid && motor;
+        double etaC = 0, wattA = 0, etaStoredA = 0, etaStoredB = 0;
+        if (valid && n.c != 0) {
+            etaC = Interp(*motor, n.c);
+            Put(r.NstatMot_C, etaC, 6, 1);
         } else {
             valid = false;
             r.NstatMot_C = kZero;
         }
         if (valid) {
-            const double etaA = Interp(motor, Num(r.rpmA));
+            const double etaA = Interp(*motor, n.a);
             if (etaA != 0) {
-                r.NstatMot_A = Fx(etaA, 6, 1);
-                const double ratio = Num(r.rpmA) / Num(r.rpmC);
-                r.watt_A = Fx(Num(r.watt_C) * ratio * ratio * ratio * etaC / etaA, 5, 0);
+                etaStoredA = Put(r.NstatMot_A, etaA, 6, 1);
+                const double ratio = n.a / n.c;
+                r.watt_A = Fx(wattC * ratio * ratio * ratio * etaC / etaA, 5, 0);
                 if (r.watt_A == "0")
                     r.watt_A = kOne;
+                wattA = Num(r.watt_A);
             } else {
                 valid = false;
                 r.NstatMot_A = r.watt_A = kZero;
             }
         }
-        if (valid && Num(r.rpmB) != 0) {
-            r.NstatMot_B = Fx(Interp(motor, Num(r.rpmB)), 6, 1);
+        if (valid && n.b != 0) {
+            etaStoredB = Put(r.NstatMot_B, Interp(*motor, n.b), 6, 1);
         } else {
             valid = false;
             r.NstatMot_B = kZero;
         }
 
-        // Electrical values at the displayed point: A when the fan reaches
-        // the duty point, B when it does not. A power or power factor of 0
-        // leaves the candidate unrated rather than dividing by it.
+        // Electrical values at the rated point: A when the fan reaches the
+        // duty point, B when it does not. A power, power factor or (for the
+        // impeller efficiencies) motor efficiency of 0 leaves the candidate
+        // unrated rather than dividing by it.
+        const bool atA = pt.padispo >= 0;
+        QString& aerStat = atA ? r.NAerStat_A : r.NAerStat_B;
+        QString& aerTot = atA ? r.NAerTot_A : r.NAerTot_B;
         if (valid) {
-            const bool atA = Num(r.padispo) >= 0;
-            const double watt = Num(atA ? r.watt_A : r.watt_B);
-            const double p = atA ? pTot : Num(r.pa_B);
-            const double q = Num(atA ? r.m3h_A : r.m3h_B);
+            const double watt = atA ? wattA : wattB;
+            const double p = atA ? pt.pTot : pt.pB;
+            const double q = pt.qA;
+            const double etaMotor = atA ? etaStoredA : etaStoredB;
             std::array<PlotPoint, 10> cosphiPoints{};
             std::copy_n(data.cosphiPoints.begin(), data.cosphiCount, cosphiPoints.begin());
             const double c = CosPhiAt(std::span(cosphiPoints.data(), data.cosphiCount), watt);
-            if (watt == 0 || c == 0) {
+            if (watt == 0 || c == 0 || (rules.fanDetails && !(etaMotor > 0))) {
                 valid = false;
             } else {
                 r.cosphi = Fx(c, 6, 2);
-                r.amp = Fx(SupplyCurrent(watt, c, r.TensionAlim), 6, 2);
-                r.NstatFan = Fx(p * q * 100 / (watt * 3600), 6, 1);
-                r.NTotFan = Fx((p + Num(r.padyn)) * q * 100 / (watt * 3600), 6, 1);
+                r.amp = Fx(rules.supplyVoltageByNumber ? SupplyCurrentByVoltage(watt, c, r.TensionAlim)
+                                                       : SupplyCurrent(watt, c, r.TensionAlim),
+                           6, 2);
+                const double stat = Put(r.NstatFan, p * q * 100 / (watt * 3600), 6, 1);
+                const double tot = Put(r.NTotFan, (p + padyn) * q * 100 / (watt * 3600), 6, 1);
+                rank[i] = -tot;
+                if (rules.fanDetails) {
+                    aerStat = Fx(stat / (etaMotor / 100), 6, 1);
+                    aerTot = Fx(tot / (etaMotor / 100), 6, 1);
+                }
             }
         }
-        if (!valid)
+        if (rules.fanDetails && !valid) {
+            if (duty.given) {
+                aerStat = aerTot = kZero;
+            } else {
+                r.NAerStat_B = r.NAerTot_B = kZero;
+            }
+        }
+        if (!valid) {
             ClearEc(r);
+            rank[i] = 0;
+        }
     }
 
-    for (TECM_fans& r : list)
-        if (HiddenClass(r.KMQ, request.accesKMQ) || OutsideFlowRange(r))
-            ClearEc(r);
+    if (rules.filtersInRating) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            TECM_fans& r = list[i];
+            if (HiddenClass(r.KMQ, request.accesKMQ) || OutsideFlowRange(r)) {
+                ClearEc(r);
+                rank[i] = 0;
+            }
+        }
+    }
 
-    RankByEfficiency(list);
+    RankStable(list, rank);
     return std::move(list);
 }
 
 AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRules& rules)
 {
     Rating<AC_fans> run(input, request, rules);
+    const FanData& data = run.data;
     AC_fans& list = run.list;
     const Duty& duty = run.duty;
     const std::vector<const FanRow*>& fans = run.fans;
+    TotalPressure total;
+    const bool atC = rules.acEfficiencyAt == AcEfficiencyPoint::C;
+    // The ranking key of each record: its deviation, ascending.
+    std::vector<double> rank(list.size(), Num(kNoDeviation));
 
     for (std::size_t i = 0; i < list.size(); ++i) {
         VAZ_fans& r = list[i];
         const FanRow* fan = fans[i];
-        bool valid = fan != nullptr;
+        bool valid = fan != nullptr && duty.given;
         if (fan) {
             r.poles = fan->poles;
             r.tri = fan->tri;
@@ -559,8 +771,12 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             r.pamax = fan->pamax;
             r.tmin = fan->tmin;
             r.tmax = fan->tmax;
+            if (rules.fanDetails) {
+                r.motorid = fan->motorid;
+                r.esb = fan->esb;
+            }
         }
-        const auto [qA, pTot] = SetDuty(r, duty);
+        Points pt = SetDuty(r, duty, total);
 
         if (fan) {
             r.splineM3HPA = fan->fitted.pa;
@@ -569,55 +785,88 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             r.splineM3HA = fan->fitted.a;
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk && fan->fitted.aOk;
-        valid = valid && RateToCrossing(r, qA, pTot, false, rules);
+        valid = valid && RateToCrossing(r, pt, false, rules);
 
-        RateB(r, pTot, valid);
-        const std::optional<double> dyn =
-            valid ? OutletDynamicPressure(qA, r.sect_h, r.sect_l, r.nom, rules) : std::nullopt;
-        r.padyn = dyn ? Fx(*dyn, 5, 0) : kZero;
-        valid = valid && dyn;
-        RateSpeeds(r, valid);
+        RateB(r, pt, valid);
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, r.sect_h, r.sect_l, r.nom, rules, valid);
+        const Speeds n = RateSpeeds(r, pt, valid);
 
-        const double qB = Num(r.m3h_B);
-        if (valid && qB != 0) {
-            r.watt_B = Fx(Interp(r.splineM3HW.out, qB), 5, 0);
-            r.amp_B = Fx(Interp(r.splineM3HA.out, qB), 5, 2);
+        if (valid && pt.qA != 0) {
+            Put(r.watt_B, Interp(r.splineM3HW.out, pt.qA), 5, 0);
+            r.amp_B = Fx(Interp(r.splineM3HA.out, pt.qA), 5, 2);
         } else {
             valid = false;
             r.watt_B = r.amp_B = kZero;
         }
-        const double watt = Num(r.watt_B);
-        if (valid && watt != 0) {
-            const double pB = Num(r.pa_B);
-            r.NstatFan = Fx(pB * qB * 100 / (watt * 3600), 6, 1);
-            r.NTotFan = Fx((pB + Num(r.padyn)) * qB * 100 / (watt * 3600), 6, 1);
+        if (atC) {
+            // Power, current, outlet pressure and motor efficiency at C; the
+            // motor's row is keyed by the motor and its speed variant.
+            const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
+            PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid);
+            const double padynC = PutOutletPressure(r.padynC, pt.qC, r.sect_h, r.sect_l, r.nom, rules, valid);
+            std::optional<PlotArray50> motor = valid ? MotorCurve(data, r.motorid + r.speed) : std::nullopt;
+            valid = valid && motor;
+            const double etaC = valid && n.c != 0 ? Put(r.NstatMot_C, Interp(*motor, n.c), 6, 1) : 0;
+            if (!valid || n.c == 0) {
+                valid = false;
+                r.NstatMot_C = kZero;
+            }
+            if (valid && wattC != 0 && etaC > 0) {
+                const double stat = Put(r.NstatFan, pt.pC * pt.qC * 100 / (wattC * 3600), 6, 1);
+                const double tot = Put(r.NTotFan, (pt.pC + padynC) * pt.qC * 100 / (wattC * 3600), 6, 1);
+                r.NAerStat_C = Fx(stat / (etaC / 100), 6, 1);
+                r.NAerTot_C = Fx(tot / (etaC / 100), 6, 1);
+            } else {
+                valid = false;
+                r.NstatFan = r.NTotFan = r.NAerStat_C = r.NAerTot_C = kZero;
+            }
         } else {
-            valid = false;
-            r.NstatFan = r.NTotFan = kZero;
+            const double watt = Num(r.watt_B);
+            if (valid && watt != 0) {
+                Put(r.NstatFan, pt.pB * pt.qA * 100 / (watt * 3600), 6, 1);
+                Put(r.NTotFan, (pt.pB + padyn) * pt.qA * 100 / (watt * 3600), 6, 1);
+            } else {
+                valid = false;
+                r.NstatFan = r.NTotFan = kZero;
+            }
         }
         if (valid) {
-            const double dq = Num(r.m3h_C) - qA;
-            const double dp = Num(r.pa_C) - pTot;
-            r.ecart = Fx(std::sqrt(dq * dq + dp * dp), 6, 1);
+            const double dq = pt.qC - pt.qA;
+            const double dp = pt.pC - pt.pTot;
+            const double deviation = std::sqrt(dq * dq + dp * dp);
+            rank[i] = Put(r.ecart, rules.singleDeviation ? num::AsSingle(deviation) : deviation, 6, 1);
         } else {
-            ClearAc(r);
+            ClearAc(r, rules);
+        }
+        if (rules.fanDetails) {
+            // The flows at the pressure limits, for every fan; "0" where the
+            // curve never falls to the limit.
+            const std::optional<double> atMin = FlowAtPressure(r.splineM3HPA.out, Num(r.pamin));
+            const std::optional<double> atMax = FlowAtPressure(r.splineM3HPA.out, Num(r.pamax));
+            r.m3hTmin = atMin ? Fx(*atMin, 8, 0) : kZero;
+            r.m3hTmax = atMax ? Fx(*atMax, 8, 0) : kZero;
         }
     }
 
-    static const QString kPoles[] = {"", "6", "4", "2"};
-    for (VAZ_fans& r : list) {
-        bool hide = request.poles != PoleFilter::All && r.poles != kPoles[static_cast<int>(request.poles)];
-        switch (request.supply) {
-        case SupplyFilter::All: break;
-        case SupplyFilter::SinglePhase: hide = hide || r.tri; break;
-        case SupplyFilter::ThreePhase230: hide = hide || !(r.tri && r.tension == "230"); break;
-        case SupplyFilter::ThreePhase400: hide = hide || !(r.tri && r.tension == "400"); break;
+    if (rules.filtersInRating) {
+        static const QString kPoles[] = {"", "6", "4", "2"};
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            VAZ_fans& r = list[i];
+            bool hide = request.poles != PoleFilter::All && r.poles != kPoles[static_cast<int>(request.poles)];
+            switch (request.supply) {
+            case SupplyFilter::All: break;
+            case SupplyFilter::SinglePhase: hide = hide || r.tri; break;
+            case SupplyFilter::ThreePhase230: hide = hide || !(r.tri && r.tension == "230"); break;
+            case SupplyFilter::ThreePhase400: hide = hide || !(r.tri && r.tension == "400"); break;
+            }
+            if (hide || HiddenClass(r.KMQ, request.accesKMQ)) {
+                ClearAc(r, rules);
+                rank[i] = Num(kNoDeviation);
+            }
         }
-        if (hide || HiddenClass(r.KMQ, request.accesKMQ))
-            ClearAc(r);
     }
 
-    RankByDeviation(list);
+    RankStable(list, rank);
     return std::move(list);
 }
 

@@ -11,13 +11,15 @@
 // and sinks to its end.
 //
 // The programs differ in a few rules (unit names, the outlet of twin fans,
-// where the system curve stops); RatingRules holds them, so the fan-unit
-// programs and the single-flow program rate with one engine.
+// where the system curve stops, what a duty of 0 means, where an AC fan's
+// efficiencies are taken); RatingRules holds them, so the fan-unit programs
+// and the single-flow program rate with one engine.
 #pragma once
 
 #include "fanunits/Candidates.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <map>
@@ -43,6 +45,10 @@ struct FanRow {
     QString codeid, libelle, moteur, test, sect_h, sect_l, typead, blades, kmq;
     QString plagemin, plagemax, graphmin, graphmax, calib_prot, tension;
     QString poles, frequence, speed, condens, pamin, pamax, tmin, tmax;
+    // Catalogue values the single-flow program shows (`motorid` with
+    // `speed` keys an AC fan's motor-efficiency row).
+    QString motorid, tmoy, motor, ipclass, thclass, conformity, esb;
+    QString amin, amoy, amax, wmin, wmoy, wmax;
     bool tri = false;
     TFandata donnees;
 
@@ -56,7 +62,8 @@ struct FanRow {
     } fitted;
 };
 
-// Motor efficiency against speed (`NstatRPMZOV`): RPM1..10 and N1..10.
+// Motor efficiency against speed (`NstatRPMZOV`, `NstatRpmAC`): RPM1..10
+// and N1..10.
 struct MotorRow {
     std::array<QString, 10> rpm, n;
 };
@@ -71,6 +78,19 @@ enum class SystemCurveStop {
     ChartRange, // stop at the first point at or beyond the chart range
 };
 
+// What a typed duty point of 0 means.
+enum class ZeroDuty {
+    RatedAsOne,  // a flow or pressure of "0" is rated as 1 (a text is always given)
+    NoDuty,      // an empty or 0 flow or pressure is no duty point: nothing is rated
+};
+
+// Where an AC fan's efficiencies are taken.
+enum class AcEfficiencyPoint {
+    B,  // full-speed curve at the duty flow
+    C,  // the working point, with the power, current and outlet pressure
+        // there and the motor efficiency at its speed
+};
+
 struct RatingRules {
     // Unit-name words and the size code each gives; tested in order, the
     // last match wins.
@@ -79,9 +99,28 @@ struct RatingRules {
     // outlet area is multiplied by it).
     std::vector<std::pair<QString, int>> outletFactors = {{"DP", 2}};
     SystemCurveStop systemStop = SystemCurveStop::PlotFrame;
+    ZeroDuty zeroDuty = ZeroDuty::RatedAsOne;
+    // The access class, flow range, pole and supply filters run inside the
+    // rating (the fan-unit programs); else the caller lists only the fans
+    // it wants rated.
+    bool filtersInRating = true;
+    // The supply text is read as a number ("230 V", "230V" and "230" are
+    // single-phase 230 V); else only the exact text "230 V" is.
+    bool supplyVoltageByNumber = false;
+    // The fan's catalogue values, its current curve (EC), the impeller
+    // efficiencies (EC at the rated point, AC at C) and the AC limit flows
+    // `m3hTmin` and `m3hTmax`.
+    bool fanDetails = false;
+    AcEfficiencyPoint acEfficiencyAt = AcEfficiencyPoint::B;
+    // An AC fan without working point keeps its supply values (`tension`,
+    // `frequence`, `tri`); else they are cleared with the others.
+    bool acClearKeepsSupply = false;
+    // The AC deviation is rounded to single precision before it is written.
+    bool singleDeviation = false;
 
     static RatingRules Kvadra();
     static RatingRules Femo();
+    static RatingRules SingleFlow();
 };
 
 enum class Casing { Mono = 0, Duo = 1, Quattro = 2 };
@@ -134,9 +173,20 @@ struct AcRequest {
 };
 
 // The ratings. The duty texts must be numbers (the start window lets only
-// digits in): a text that is not one throws num::ConversionError.
+// digits in): a text that is not one throws num::ConversionError. Under
+// ZeroDuty::NoDuty an empty text is no duty point: every fan stays in the
+// list unrated ("0"), in the order of the data.
 ECM_fans SelectEC(const FanData& data, const EcRequest& request, const RatingRules& rules);
 AC_fans SelectAC(const FanData& data, const AcRequest& request, const RatingRules& rules);
+
+// False when the rules rate nothing at this duty point (ZeroDuty::NoDuty
+// and a flow or pressure that is empty, 0 or below). Throws
+// num::ConversionError for a text that is not a number.
+bool HasDutyPoint(const DutyPoint& duty, const RatingRules& rules);
+
+// The fans of a fan table as the candidates of a rating without casings:
+// one unit per fan, in the order of `codes` (the series fields stay empty).
+void ListFansAsUnits(FanData& data, const QStringList& codes);
 
 // Single steps, exposed for the windows and for tests.
 QString SizeCode(const QString& unitName, const RatingRules& rules);
@@ -146,6 +196,14 @@ std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, c
 // Current of a fan, A, from its absorbed power (W) and power factor (%):
 // single-phase 230 V for the supply text "230 V", three-phase 400 V else.
 double SupplyCurrent(double watt, double cosphiPercent, const QString& supply);
+// The same with the supply read as a number: single-phase when the text
+// begins with the number 230 ("230 V", "230V"), three-phase 400 V else.
+double SupplyCurrentByVoltage(double watt, double cosphiPercent, const QString& supply);
+// The flow where the resampled pressure curve falls to `pressure`: the
+// first segment that starts at or above it and ends at or below it, linear
+// within; the curve's last flow for a pressure of 0; nothing when the curve
+// never reaches it.
+std::optional<double> FlowAtPressure(const PlotArray50& curve, double pressure);
 // The power factor at an absorbed power: linear between the table's points,
 // the first or last factor beyond its ends.
 double CosPhiAt(std::span<PlotPoint> points, double watt);

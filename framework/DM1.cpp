@@ -124,6 +124,9 @@ void TDM1::workOutFolders()
         sharedFolder_ = env_.commonAppData + group + "/Common Files/";
         seriesFolder_ = env_.commonAppData + group + "/" + profile_.seriesFolder + "/";
     }
+    // A program that works on the shared database alone has no series folder.
+    if (profile_.seriesDatabase.isEmpty())
+        seriesFolder_.clear();
 }
 
 // The engine's configuration folder follows the same rule as the shared data.
@@ -136,9 +139,11 @@ void TDM1::DataModuleCreate()
     try {
         engine_ = std::make_unique<Engine>(EngineFolder());
         registerDatabase("DatasVelmoraGroup", sharedFolder_);
-        registerDatabase(profile_.seriesDatabase, seriesFolder_);
+        if (!profile_.seriesDatabase.isEmpty())
+            registerDatabase(profile_.seriesDatabase, seriesFolder_);
         engine_->Open("DatasVelmoraGroup", sharedConnection_);
-        engine_->Open(profile_.seriesDatabase, seriesConnection_);
+        if (!profile_.seriesDatabase.isEmpty())
+            engine_->Open(profile_.seriesDatabase, seriesConnection_);
     } catch (const EngineError& e) {
         throw DataModuleError(e.message());
     }

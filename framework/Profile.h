@@ -25,7 +25,7 @@ struct ProgramProfile {
     QString title;           // application title: "Plafo QV Serie"
     QString seriesKey;       // settings section of the series: "Plafo QV Serie"
     QString seriesFolder;    // below the group folder: "Plafo QV Serie/Datas"
-    QString seriesDatabase;  // "DatasPlafoQV"
+    QString seriesDatabase;  // "DatasPlafoQV"; empty: the program uses the shared database only
     QString captionKey;      // text key of the series name: "txt0544"
     QString captionSuffix;   // appended to it in window captions: " Serie"
 

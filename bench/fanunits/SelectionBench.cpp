@@ -33,6 +33,27 @@ void BM_Select1000(benchmark::State& state)
 BENCHMARK(BM_Select1000<fanunits::EcRequest, &fanunits::SelectEC>)->Name("SelectEC/1000units")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Select1000<fanunits::AcRequest, &fanunits::SelectAC>)->Name("SelectAC/1000units")->Unit(benchmark::kMillisecond);
 
+// The single-flow program's ratings: every fan a unit of its own, AC fans
+// rated at their working point with their motor's efficiency there.
+template <class Request, auto Select>
+void BM_SingleFlow1000(benchmark::State& state)
+{
+    fanunits::FanData data = ThousandUnits();
+    QStringList codes;
+    for (auto& [code, fan] : data.fans) {
+        fan.motorid = fan.moteur;
+        codes << code;
+    }
+    fanunits::ListFansAsUnits(data, codes);
+    Request request;
+    request.duty = {"800", "200"};
+    const fanunits::RatingRules rules = fanunits::RatingRules::SingleFlow();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Select(data, request, rules));
+}
+BENCHMARK(BM_SingleFlow1000<fanunits::EcRequest, &fanunits::SelectEC>)->Name("SelectEC/1000fans/single-flow")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SingleFlow1000<fanunits::AcRequest, &fanunits::SelectAC>)->Name("SelectAC/1000fans/single-flow")->Unit(benchmark::kMillisecond);
+
 // What loading adds once: fitting the curves of 1,000 fans.
 void BM_Prepare1000(benchmark::State& state)
 {

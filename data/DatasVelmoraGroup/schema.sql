@@ -13,7 +13,8 @@ CREATE TABLE languages00 (
   PlafoQV TEXT,
   OrvexWT TEXT,
   Kvadra TEXT,
-  Femo TEXT
+  Femo TEXT,
+  Hamora TEXT
 );
 CREATE TABLE languages01 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE languages02 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -48,7 +49,9 @@ CREATE TABLE listeoptions00 (
   TYPE TEXT,
   PlafoQV TEXT,
   OrvexWT TEXT,
-  MONTE INTEGER
+  MONTE INTEGER,
+  Kvadra TEXT,
+  Femo TEXT
 );
 CREATE INDEX listeoptions00_CODE ON listeoptions00 (CODE);
 CREATE TABLE listeoptions01 (NUM INTEGER NOT NULL PRIMARY KEY, LANGUE TEXT, URL TEXT);
@@ -177,7 +180,38 @@ CREATE TABLE Fan_ecm (
   WATT_12 TEXT,
   WATT_13 TEXT,
   WATT_14 TEXT,
-  WATT_15 TEXT
+  WATT_15 TEXT,
+  KMQ TEXT,
+  FREQUENCE TEXT,
+  AMP_01 TEXT,
+  AMP_02 TEXT,
+  AMP_03 TEXT,
+  AMP_04 TEXT,
+  AMP_05 TEXT,
+  AMP_06 TEXT,
+  AMP_07 TEXT,
+  AMP_08 TEXT,
+  AMP_09 TEXT,
+  AMP_10 TEXT,
+  AMP_11 TEXT,
+  AMP_12 TEXT,
+  AMP_13 TEXT,
+  AMP_14 TEXT,
+  AMP_15 TEXT,
+  PAMIN TEXT,
+  TMIN TEXT,
+  PAMAX TEXT,
+  TMAX TEXT,
+  IPCLASS TEXT,
+  THCLASS TEXT,
+  CONFORMITY TEXT,
+  AMIN TEXT,
+  AMAX TEXT,
+  WMIN TEXT,
+  WMAX TEXT,
+  AMOY TEXT,
+  WMOY TEXT,
+  TMOY TEXT
 );
 
 -- Acoustic types: reference speed and 15 points of flow, static pressure and
@@ -259,6 +293,32 @@ CREATE TABLE NstatRPMZOV (
 );
 
 -- Motor power factor (%) over absorbed power (W); the first row is used.
+-- Efficiency of the AC fans' motors (%) against speed (rpm), keyed by the
+-- motor and its speed variant (the fan's MOTORID followed by its SPEED).
+CREATE TABLE NstatRpmAC (
+  MOTORID TEXT NOT NULL PRIMARY KEY,
+  RPM1 TEXT,
+  RPM2 TEXT,
+  RPM3 TEXT,
+  RPM4 TEXT,
+  RPM5 TEXT,
+  RPM6 TEXT,
+  RPM7 TEXT,
+  RPM8 TEXT,
+  RPM9 TEXT,
+  RPM10 TEXT,
+  N1 TEXT,
+  N2 TEXT,
+  N3 TEXT,
+  N4 TEXT,
+  N5 TEXT,
+  N6 TEXT,
+  N7 TEXT,
+  N8 TEXT,
+  N9 TEXT,
+  N10 TEXT
+);
+
 CREATE TABLE WabsCosPhi (
   WABS_01 TEXT,
   WABS_02 TEXT,
@@ -458,5 +518,15 @@ CREATE TABLE Fan_ac (
   AMP_12 TEXT,
   AMP_13 TEXT,
   AMP_14 TEXT,
-  AMP_15 TEXT
+  AMP_15 TEXT,
+  MOTORID TEXT,
+  MOTOR TEXT,
+  IPCLASS TEXT,
+  THCLASS TEXT,
+  CONFORMITY TEXT,
+  ESB TEXT,
+  AMIN TEXT,
+  AMAX TEXT,
+  WMIN TEXT,
+  WMAX TEXT
 );

@@ -3,6 +3,8 @@
 #include "tests/support/TestEnv.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -100,5 +102,70 @@ TEST(FanDataSet, EveryCasingTypeRanksRatedUnitsWithTheirSound)
         ASSERT_TRUE(acList[0].Valid());
         for (std::size_t i = 1; i < acList.size(); ++i)
             EXPECT_LE(N(acList[i - 1].ecart), N(acList[i].ecart));
+    }
+}
+
+namespace {
+
+// The article codes the accessory filter of a fan unit's detail window
+// lists, in CODE order: the program's articles of the other fan kind left
+// out, a current rating at least the unit's, the unit's size or every size,
+// (Kvadra) its casing configuration or every one and, for an EC unit, its
+// casing type or every one; Femo lists only the articles of no configuration.
+QStringList Accessories(const QSqlDatabase& shared, const QString& program, const QString& otherKind, double amp,
+                        const QString& size, const QString& config, const QString& fanType)
+{
+    QString sql = QString("SELECT CODE FROM listeoptions00 WHERE (%1 IS NOT NULL) AND (%1<>'') AND (FAN<>?) "
+                          "AND (AMP>=?) AND (TAILLE='' OR TAILLE=?) AND (TYPE='' OR TYPE=?)")
+                      .arg(program);
+    if (!fanType.isNull())
+        sql += " AND (MODELE='' OR MODELE=?)";
+    QSqlQuery q(shared);
+    q.prepare(sql + " ORDER BY CODE");
+    for (const QVariant& v : {QVariant(otherKind), QVariant(amp), QVariant(size), QVariant(config)})
+        q.addBindValue(v);
+    if (!fanType.isNull())
+        q.addBindValue(fanType);
+    QStringList codes;
+    EXPECT_TRUE(q.exec()) << qPrintable(q.lastError().text());
+    while (q.next())
+        codes << q.value(0).toString();
+    return codes;
+}
+
+}  // namespace
+
+TEST(FanDataSet, AccessoriesFollowTheUnitsKindCurrentSizeAndCasing)
+{
+    Databases db("Kvadra");
+    // Kvadra 6, EC type ZOV3 in a MONO casing, 2,1 A: the EC control
+    // modules of every size and of ZOV3, the sensor, its size's connectors;
+    // no AC speed controller, no ZOV5 module, no DUO kit.
+    EXPECT_EQ(Accessories(db.shared_, "Kvadra", "AC", 2.1, "6", "MONO", "ZOV3"),
+              QStringList({"COMMISSIONING", "FLEX-6", "KV-ROOF", "RS-3P", "ZOV-CTRL", "ZOV-CTRL-S", "ZOV-PS"}));
+    EXPECT_TRUE(Accessories(db.shared_, "Kvadra", "AC", 2.1, "6", "DUO", "ZOV5").contains("KV-DUO"));
+    EXPECT_TRUE(Accessories(db.shared_, "Kvadra", "AC", 2.1, "6", "DUO", "ZOV5").contains("ZOV5-CTRL-S"));
+    // An AC Kvadra 9 drawing 5 A: only the controllers rated for it.
+    EXPECT_EQ(Accessories(db.shared_, "Kvadra", "ZOV", 5, "9", "QUATTRO", QString()),
+              QStringList({"COMMISSIONING", "FLEX-9", "KV-QUATTRO", "KV-ROOF", "MS-10", "RS-3P", "TR-8"}));
+    // Femo 500 (size 9), EC: the module, sensor, its mounting frame and the
+    // mounts it preselects; no Kvadra casing kit.
+    EXPECT_EQ(Accessories(db.shared_, "Femo", "AC", 1.8, "9", "", QString()),
+              QStringList({"AR", "COMMISSIONING", "FLEX-9", "JXF500", "RS-3P", "ZOV-CTRL", "ZOV-CTRL-4", "ZOV-PS"}));
+
+    // The articles the detail windows preselect exist, and every article of
+    // either program has its text in the four languages.
+    QSqlQuery q(db.shared_);
+    ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM listeoptions00 WHERE ID IN "
+                       "('370004','370030','370029','370027','370005','370013','JXF400','JXF500','JXF600','JXF710') "
+                       "AND (Kvadra <> '' OR Femo <> '')") &&
+                q.next());
+    EXPECT_EQ(q.value(0).toInt(), 10);
+    for (int n = 1; n <= 4; ++n) {
+        ASSERT_TRUE(q.exec(QString("SELECT COUNT(*) FROM listeoptions00 k LEFT JOIN listeoptions0%1 t ON t.NUM = k.NUM "
+                                   "WHERE (k.Kvadra <> '' OR k.Femo <> '') AND (t.LANGUE IS NULL OR TRIM(t.LANGUE) = '')")
+                               .arg(n)) &&
+                    q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0) << "language " << n;
     }
 }

@@ -1,0 +1,20 @@
+#include "programs/Hamora/Profile.h"
+
+#include "fanunits/FanUnitProfile.h"
+
+namespace profiles {
+
+const ProgramProfile& Hamora()
+{
+    static const ProgramProfile p = [] {
+        // The fan family's defaults ("Hamora Serie\SoundTestRoom" and
+        // "Hamora Serie\PDF"), without a series database.
+        ProgramProfile profile = fanunits::FanUnitProfile("Hamora");
+        profile.seriesDatabase.clear();
+        profile.seriesFolder.clear();
+        return profile;
+    }();
+    return p;
+}
+
+}  // namespace profiles

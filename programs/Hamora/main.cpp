@@ -1,0 +1,14 @@
+// The single-flow fan program.
+#include "framework/dialogs/Program.h"
+
+#include "programs/Hamora/Profile.h"
+#include "singleflow/SelectionState.h"
+#include "singleflow/StartWindow.h"
+
+int main(int argc, char** argv)
+{
+    return RunProgram(argc, argv, profiles::Hamora(), []() -> std::unique_ptr<QWidget> {
+        singleflow::State().AccesKMQ = singleflow::ReadAccesKMQ();
+        return std::make_unique<singleflow::TFrm_Menu>();
+    });
+}
