@@ -301,7 +301,8 @@ CREATE INDEX RoomConfig_DIRECT ON RoomConfig (DIRECT);
 -- Catalogue coils of the external coil module, by coil type (BAext of the
 -- model + "-2", "-4" or "-4DX"), and the coils the coil program sells on
 -- their own ("KYR ..."); the integer codes are those of the coil library.
--- TRI orders the coil program's list, PV is the price in the base currency
+-- TRI orders the coil program's list (its own coils "K...", then the
+-- module coils "M..."), PV is the price in the base currency
 -- and DelaiMin the shortest delivery time in weeks.
 CREATE TABLE batterie (
   BA_TYPE TEXT NOT NULL,

@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace coils {
 
@@ -188,41 +189,28 @@ void TFrm_detail_batteries::FieldExit(QLineEdit* edit)
 
 void TFrm_detail_batteries::MenuClick(int menu)
 {
-    switch (menu) {
-    case 1: {
-        TFrm_Company dialog(this);
-        dialog.setWindowTitle(WithoutHotKey(Menus[0]->text()));
-        dialog.SetInlineLengthWarning(true);
+    // Each menu shows its dialog modally and releases it.
+    const auto show = [](auto&& dialog, const std::function<void(decltype(dialog)&)>& prepare = {}) {
+        if (prepare)
+            prepare(dialog);
         dialog.ShowModal();
+    };
+    const QString caption = menu >= 1 && menu <= 6 ? WithoutHotKey(Menus[static_cast<size_t>(menu - 1)]->text()) : QString();
+    switch (menu) {
+    case 1:
+        show(TFrm_Company(this), [&caption](TFrm_Company& d) {
+            d.setWindowTitle(caption);
+            d.SetInlineLengthWarning(true);
+        });
         break;
-    }
-    case 2: {
-        TFrm_language editor(this);
-        editor.ShowModal();
+    case 2:
+        show(TFrm_language(this));
         dm_.InvalidateTexts();
         break;
-    }
-    case 3: {
-        TFrm_devise dialog(this);
-        dialog.ShowModal();
-        break;
-    }
-    case 4: {
-        TFrm_About dialog(this);
-        dialog.setWindowTitle(WithoutHotKey(Menus[3]->text()));
-        dialog.ShowModal();
-        break;
-    }
-    case 5: {
-        TFrm_Unit dialog(this);
-        dialog.ShowModal();
-        break;
-    }
-    case 6: {
-        TFrm_MarkUp dialog(nullptr);
-        dialog.ShowModal();
-        break;
-    }
+    case 3: show(TFrm_devise(this)); break;
+    case 4: show(TFrm_About(this), [&caption](TFrm_About& d) { d.setWindowTitle(caption); }); break;
+    case 5: show(TFrm_Unit(this)); break;
+    case 6: show(TFrm_MarkUp(nullptr)); break;
     default: return;
     }
     // Closing a dialog activates the window again.
@@ -292,8 +280,13 @@ void TFrm_detail_batteries::BitBtnPrintClick()
     if (!Document())
         return;
     ReadPriceSettings(dm_);
+    // The catalogue coil is the offer's one article: the CRM dialog shows
+    // its shortest delivery time.
+    QVector<QStringList> detail;
+    if (const coilclient::CatalogueCoil* row = CurrentCatalogueRow())
+        detail.push_back({row->CODEID, row->BA_TYPE, GrossPriceText(), dm_.Devise, row->DelaiMin, "0"});
     // The coil documents are the offer and the technical sheet, no more.
-    RunOfferDialog(this, GrossPriceText(), {}, [](OfferDialogBase& d) { d.SetDocumentChoices(false, false); });
+    RunOfferDialog(this, GrossPriceText(), detail, [](OfferDialogBase& d) { d.SetDocumentChoices(false, false); });
 }
 
 }  // namespace coils
