@@ -68,8 +68,9 @@ TFrm_detail_batteries::TFrm_detail_batteries(TDM1& dm, QWidget* owner)
     } catch (const std::exception& e) {
         controls::ShowMessage(this, QString::fromStdString(e.what()));
     }
-    std::stable_sort(all_.begin(), all_.end(),
-                     [](const coilclient::CatalogueCoil& a, const coilclient::CatalogueCoil& b) { return a.TRI < b.TRI; });
+    std::stable_sort(
+        all_.begin(), all_.end(),
+        [](const coilclient::CatalogueCoil& a, const coilclient::CatalogueCoil& b) { return a.TRI < b.TRI; });
     FilterCatalogue();
     const auto first = std::find_if(all_.begin(), all_.end(), [](const auto& c) { return c.BA_TYPE == "KYR 7-2"; });
     SelectCoilType(first != all_.end() ? first->BA_TYPE : catalogue_.empty() ? QString() : catalogue_.front().BA_TYPE);
@@ -153,8 +154,9 @@ void TFrm_detail_batteries::wwRadioGroup1Click()
     const QString tri = row ? row->TRI : QString();
     const QString before = JvDBLookupCombo1->KeyValue();
     FilterCatalogue();
-    const auto kept = std::find_if(catalogue_.begin(), catalogue_.end(),
-                                   [&tri](const coilclient::CatalogueCoil& c) { return !tri.isEmpty() && c.TRI == tri; });
+    const auto kept = std::find_if(catalogue_.begin(), catalogue_.end(), [&tri](const coilclient::CatalogueCoil& c) {
+        return !tri.isEmpty() && c.TRI == tri;
+    });
     if (kept != catalogue_.end())
         SelectCoilType(kept->BA_TYPE);
     else if (crm_)
@@ -195,7 +197,8 @@ void TFrm_detail_batteries::MenuClick(int menu)
             prepare(dialog);
         dialog.ShowModal();
     };
-    const QString caption = menu >= 1 && menu <= 6 ? WithoutHotKey(Menus[static_cast<size_t>(menu - 1)]->text()) : QString();
+    const QString caption =
+        menu >= 1 && menu <= 6 ? WithoutHotKey(Menus[static_cast<size_t>(menu - 1)]->text()) : QString();
     switch (menu) {
     case 1:
         show(TFrm_Company(this), [&caption](TFrm_Company& d) {
@@ -236,7 +239,8 @@ void TFrm_detail_batteries::RenderResults()
     BitBtnPrint = new QPushButton(Txt("txt0028"), PanelResultat);
     BitBtnPrint->setObjectName("BitBtnPrint");
     BitBtnPrint->setGeometry(PanelResultat->width() - 160, PanelResultat->height() - 40, 150, 30);
-    connect(BitBtnPrint, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtnPrintClick(); }); });
+    connect(BitBtnPrint, &QPushButton::clicked, this,
+            [this] { controls::Guard(this, [this] { BitBtnPrintClick(); }); });
     BitBtnPrint->show();
 }
 

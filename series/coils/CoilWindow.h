@@ -23,10 +23,10 @@ class TFrm_detail_batteries : public plafo::TFrm_HRplBA_batteries {
 public:
     explicit TFrm_detail_batteries(TDM1& dm, QWidget* owner = nullptr);
 
-    std::array<QPushButton*, 6> Menus;   // Menu1 .. Menu6
+    std::array<QPushButton*, 6> Menus;        // Menu1 .. Menu6
     controls::LookupCombo* wwDBLookupCombo1;  // language
-    QPushButton* BitBtnPrint = nullptr;  // on the result panel while it shows results
-    QLabel* Label51 = nullptr;           // the coil heading of the result panel
+    QPushButton* BitBtnPrint = nullptr;       // on the result panel while it shows results
+    QLabel* Label51 = nullptr;                // the coil heading of the result panel
 
     // ---- Handlers, public so that tests can play the user -------------------
     void Langue() override;

@@ -5,8 +5,6 @@
 #include "framework/numbers/Numbers.h"
 #include "printing/Impressions.h"
 
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"  // rows name only what they print
-
 namespace coils::print {
 
 using namespace printing;
@@ -27,6 +25,37 @@ struct Half {
 constexpr Half kLeft{35, 40, 120, 180, 185};
 constexpr Half kRight{275, 280, 340, 420, 425};
 
+SheetRow Title(bool right, int line, const QString& key)
+{
+    SheetRow r;
+    r.right = right;
+    r.line = line;
+    r.title = true;
+    r.labelKey = key;
+    return r;
+}
+
+SheetRow Value(bool right, int line, const QString& key, const QString& value, const QString& unit = {},
+               const QString& suffix = {})
+{
+    SheetRow r;
+    r.right = right;
+    r.line = line;
+    r.labelKey = key;
+    r.value = value;
+    r.unit = unit;
+    r.labelSuffix = suffix;
+    return r;
+}
+
+// A row whose value is the translation of `valueKey`.
+SheetRow Valued(bool right, int line, const QString& key, const QString& valueKey)
+{
+    SheetRow r = Value(right, line, key, QString());
+    r.valueKey = valueKey;
+    return r;
+}
+
 }  // namespace
 
 QVector<SheetRow> DataSheetRows(const coilclient::Dllv5Arguments& a, const coilclient::Dllv5Results& r,
@@ -42,67 +71,70 @@ QVector<SheetRow> DataSheetRows(const coilclient::Dllv5Arguments& a, const coilc
     const bool flowsInLs = facteurDebit != 1.0f;
 
     QVector<SheetRow> rows = {
-        {false, 4, true, "txt0162"},
-        {false, 12, false, "txt0188", {}, ItemText(coilclient::GeometryItems(), a.GEOMETRY - 1)},
-        {false, 20, false, "txt0166", {}, N(a.RE_HEIGHT, 0, 6), "mm"},
-        {false, 28, false, "txt0167", {}, N(a.RE_LENGTH, 0, 6), "mm"},
-        {false, 36, false, "txt0189", {}, ItemText(coilclient::TubeItems(), a.TUBESTYPE - 1)},
-        {false, 44, false, "txt0190", {}, ItemText(coilclient::FinItems(), a.FINTYPE - 1)},
-        {false, 52, false, "txt0168", {}, ItemText(coilclient::FinSpacingItems(), a.FINSPACING - 1), "mm"},
-        {false, 60, false, "txt0164", {}, N(r.out_NROWS, 0, 6)},
-        {false, 68, false, "txt0165", {}, N(r.out_NCIRCUITS, 0, 6)},
-        {false, 76, false, "txt0023", {}, N(r.out_WEIGHT, 2), "kg"},
-        {false, 84, false, "txt0191", {}, N(r.out_PRIMARYSURFACE, 2), QString::fromUtf8("m\u00b2")},
-        {false, 92, false, "txt0192", {}, N(r.out_SECONDARYSURFACE, 2), QString::fromUtf8("m\u00b2")},
-        {false, 100, false, "txt0193", {}, N(r.out_VOLUME, 2), QString::fromUtf8("dm\u00b3")},
-        {false, 116, true, "txt0194"},
-        {false, 124, false, "txt0181", {}, N(a.AMSL, 0, 6), "m"},
-        {false, 132, false, "txt0195", {}, N(r.out_AIRPRESSURE, 0), "Pa"},
-        {false, 140, false, "txt0196", {}, N(a.SAFETYFACTOR * 100, 0), "%"},
-        {false, 148, false, "txt0197", {}, N(a.FOULINGFACTOR, 6), QString::fromUtf8("m\u00b2K/W")},
-        {false, 156, false, "txt0198", {}, {}, {}, "txt0199"},
-        {false, 164, false, "txt0200", {}, ItemText(coilclient::AirPropertyItems(), static_cast<int>(num::Round(a.AIRPROPERTIES)))},
+        Title(false, 4, "txt0162"),
+        Value(false, 12, "txt0188", ItemText(coilclient::GeometryItems(), a.GEOMETRY - 1)),
+        Value(false, 20, "txt0166", N(a.RE_HEIGHT, 0, 6), "mm"),
+        Value(false, 28, "txt0167", N(a.RE_LENGTH, 0, 6), "mm"),
+        Value(false, 36, "txt0189", ItemText(coilclient::TubeItems(), a.TUBESTYPE - 1)),
+        Value(false, 44, "txt0190", ItemText(coilclient::FinItems(), a.FINTYPE - 1)),
+        Value(false, 52, "txt0168", ItemText(coilclient::FinSpacingItems(), a.FINSPACING - 1), "mm"),
+        Value(false, 60, "txt0164", N(r.out_NROWS, 0, 6)),
+        Value(false, 68, "txt0165", N(r.out_NCIRCUITS, 0, 6)),
+        Value(false, 76, "txt0023", N(r.out_WEIGHT, 2), "kg"),
+        Value(false, 84, "txt0191", N(r.out_PRIMARYSURFACE, 2), QString::fromUtf8("m\u00b2")),
+        Value(false, 92, "txt0192", N(r.out_SECONDARYSURFACE, 2), QString::fromUtf8("m\u00b2")),
+        Value(false, 100, "txt0193", N(r.out_VOLUME, 2), QString::fromUtf8("dm\u00b3")),
+        Title(false, 116, "txt0194"),
+        Value(false, 124, "txt0181", N(a.AMSL, 0, 6), "m"),
+        Value(false, 132, "txt0195", N(r.out_AIRPRESSURE, 0), "Pa"),
+        Value(false, 140, "txt0196", N(a.SAFETYFACTOR * 100, 0), "%"),
+        Value(false, 148, "txt0197", N(a.FOULINGFACTOR, 6), QString::fromUtf8("m\u00b2K/W")),
+        Valued(false, 156, "txt0198", "txt0199"),
+        Value(false, 164, "txt0200",
+              ItemText(coilclient::AirPropertyItems(), static_cast<int>(num::Round(a.AIRPROPERTIES)))),
 
-        {true, 4, true, "txt0201"},
-        {true, 12, false, "txt0170", {}, N(capacity / 1000, 2), "kW"},
-        {true, 20, false, {}, {}, N(capacity / 1.163, 0), "kcal/h"},
+        Title(true, 4, "txt0201"),
+        Value(true, 12, "txt0170", N(capacity / 1000, 2), "kW"),
+        Value(true, 20, QString(), N(capacity / 1.163, 0), "kcal/h"),
     };
     if (moist) {
-        rows.push_back({true, 28, false, "txt0171", {}, N(sensible / 1000, 2), "kW"});
-        rows.push_back({true, 36, false, {}, {}, N(sensible / 1.163, 0), "kcal/h"});
+        rows.push_back(Value(true, 28, "txt0171", N(sensible / 1000, 2), "kW"));
+        rows.push_back(Value(true, 36, QString(), N(sensible / 1.163, 0), "kcal/h"));
     }
-    rows.push_back({true, 52, true, "txt0169"});
+    rows.push_back(Title(true, 52, "txt0169"));
     if (flowsInLs)
-        rows.push_back({true, 60, false, "txt0110", {}, N(flowM3h / facteurDebit, 0), "l/s"});
+        rows.push_back(Value(true, 60, "txt0110", N(flowM3h / facteurDebit, 0), "l/s"));
     else
-        rows.push_back({true, 60, false, "txt0110", {}, N(flowM3h, 0), QString::fromUtf8("m\u00b3/h")});
-    rows.push_back({true, 68, false, "txt0175", {}, N(r.out_AIRVELOCITY, 2), "m/s"});
-    rows.push_back({true, 76, false, "txt0174", " (in/out)", InOut(r.out_AIRINLETTEMPERATURE, r.out_AIROUTLETTEMPERATURE, 1), kDegrees});
-    rows.push_back({true, 84, false, "txt0156", " (in/out)",
-                    InOut(r.out_AIRINLETHUMIDITY * 100, r.out_AIROUTLETHUMIDITY * 100, 1), "%"});
-    rows.push_back({true, 92, false, "txt0176", {}, N(r.out_AIRPRESSUREDROP, 0), "Pa"});
+        rows.push_back(Value(true, 60, "txt0110", N(flowM3h, 0), QString::fromUtf8("m\u00b3/h")));
+    rows.push_back(Value(true, 68, "txt0175", N(r.out_AIRVELOCITY, 2), "m/s"));
+    rows.push_back(Value(true, 76, "txt0174", InOut(r.out_AIRINLETTEMPERATURE, r.out_AIROUTLETTEMPERATURE, 1), kDegrees,
+                         " (in/out)"));
+    rows.push_back(Value(true, 84, "txt0156", InOut(r.out_AIRINLETHUMIDITY * 100, r.out_AIROUTLETHUMIDITY * 100, 1),
+                         "%", " (in/out)"));
+    rows.push_back(Value(true, 92, "txt0176", N(r.out_AIRPRESSUREDROP, 0), "Pa"));
     if (moist) {
-        rows.push_back({true, 100, false, "txt0202", {}, N(r.out_SHF * 100, 2), "%"});
-        rows.push_back({true, 108, false, "txt0203", {}, N(r.out_CONDENSEDWATER * 1000, 2), "g/s"});
+        rows.push_back(Value(true, 100, "txt0202", N(r.out_SHF * 100, 2), "%"));
+        rows.push_back(Value(true, 108, "txt0203", N(r.out_CONDENSEDWATER * 1000, 2), "g/s"));
     }
-    rows.push_back({true, 124, true, "txt0177"});
-    rows.push_back({true, 132, false, "txt0153", {}, r.out_FLUIDNAME});
+    rows.push_back(Title(true, 124, "txt0177"));
+    rows.push_back(Value(true, 132, "txt0153", r.out_FLUIDNAME));
     if (water)
-        rows.push_back({true, 140, false, "txt0178", {}, N(r.out_FLUIDFLOWRATE * 3600000, 0), "l/h"});
+        rows.push_back(Value(true, 140, "txt0178", N(r.out_FLUIDFLOWRATE * 3600000, 0), "l/h"));
     else
-        rows.push_back({true, 140, false, "txt0178", {}, N(r.out_FLUIDMASSFLOWRATE, 2), "kg/h"});
-    rows.push_back({true, 148, false, "txt0176", {}, N(r.out_FLUIDPRESSUREDROP / 1000, 2), "kPa"});
+        rows.push_back(Value(true, 140, "txt0178", N(r.out_FLUIDMASSFLOWRATE, 2), "kg/h"));
+    rows.push_back(Value(true, 148, "txt0176", N(r.out_FLUIDPRESSUREDROP / 1000, 2), "kPa"));
     if (water) {
-        rows.push_back({true, 156, false, "txt0174", " (in/out)",
-                        InOut(r.out_FLUIDINLETTEMPERATURE, r.out_FLUIDOUTLETTEMPERATURE, 1), kDegrees});
-        rows.push_back({true, 164, false, "txt0179", {}, N(r.out_FLUIDVELOCITY, 1), "m/s"});
+        rows.push_back(Value(true, 156, "txt0174", InOut(r.out_FLUIDINLETTEMPERATURE, r.out_FLUIDOUTLETTEMPERATURE, 1),
+                             kDegrees, " (in/out)"));
+        rows.push_back(Value(true, 164, "txt0179", N(r.out_FLUIDVELOCITY, 1), "m/s"));
     } else if (mode == 3 || mode == 4) {
         const bool condensing = mode == 3;
-        rows.push_back({true, 156, false, condensing ? "txt0160" : "txt0159", {}, N(r.out_TEVAPORATIONORCONDENSATION, 1), kDegrees});
-        rows.push_back({true, 164, false, "txt0204", {}, N(r.out_FLUIDSUBCOOLING, 1), kDegrees});
-        rows.push_back({true, 172, false, condensing ? "txt0205" : "txt0206", {}, N(r.out_FLUIDSUPERHEATING, 1), kDegrees});
-        rows.push_back({true, 180, false, condensing ? "txt0207" : "txt0208", {},
-                        N(r.out_EVAPORATIONORCONDENSATIONPRESSURE, 2), "kPa"});
+        rows.push_back(
+            Value(true, 156, condensing ? "txt0160" : "txt0159", N(r.out_TEVAPORATIONORCONDENSATION, 1), kDegrees));
+        rows.push_back(Value(true, 164, "txt0204", N(r.out_FLUIDSUBCOOLING, 1), kDegrees));
+        rows.push_back(Value(true, 172, condensing ? "txt0205" : "txt0206", N(r.out_FLUIDSUPERHEATING, 1), kDegrees));
+        rows.push_back(
+            Value(true, 180, condensing ? "txt0207" : "txt0208", N(r.out_EVAPORATIONORCONDENSATIONPRESSURE, 2), "kPa"));
     }
     return rows;
 }

@@ -120,11 +120,15 @@ TEST(CoilVerification, The88RowsFollowTheArgumentsOfTheCall)
 {
     const QVector<coils::VerificationRow> rows = VerificationRows({}, {});
     ASSERT_EQ(rows.size(), 88);
-    const std::pair<int, const char*> keys[] = {{1, "MODE"},          {36, "PERCENTAGEDEHUMIDIFICATION"},
-                                                {37, "_AIRFLOWRATE"}, {71, "_CODE"},
+    const std::pair<int, const char*> keys[] = {{1, "MODE"},
+                                                {36, "PERCENTAGEDEHUMIDIFICATION"},
+                                                {37, "_AIRFLOWRATE"},
+                                                {71, "_CODE"},
                                                 {73, "_EVAPORATIONORCONDENSATIONPRESSURE"},
-                                                {74, "AIRPROPERTIES"}, {75, "USERDEFINEDFLUIDNAME"},
-                                                {81, "TIMEOUTMILLISECONDS"}, {83, "_WARNINGS"},
+                                                {74, "AIRPROPERTIES"},
+                                                {75, "USERDEFINEDFLUIDNAME"},
+                                                {81, "TIMEOUTMILLISECONDS"},
+                                                {83, "_WARNINGS"},
                                                 {88, "CHECKINPUT"}};
     for (const auto& [n, key] : keys)
         EXPECT_EQ(rows[n - 1].key, key) << n;

@@ -216,7 +216,8 @@ TEST_F(CoilWindow, ClosingADialogOfTheMenuActivatesTheWindowAgain)
 {
     w->CalculerBatterie();
     ASSERT_TRUE(w->ResultShown());
-    const auto previous = controls::Form::SetModalHandler([](controls::Form&) { return static_cast<int>(controls::mrOk); });
+    const auto previous =
+        controls::Form::SetModalHandler([](controls::Form&) { return static_cast<int>(controls::mrOk); });
     w->MenuClick(3);  // currency
     controls::Form::SetModalHandler(previous);
     EXPECT_FALSE(w->ResultShown());
@@ -236,7 +237,8 @@ TEST_F(CoilWindow, TheOfferDialogWritesTheOnePageOfferItsDrawingPageAndTheCsvLin
     const auto previous = controls::Form::SetModalHandler([&offerOnly](controls::Form& f) {
         if (auto* d = qobject_cast<TFrm_Offert_a*>(&f)) {
             d->Activate();
-            offerOnly = !d->wwRadioGroup1->ItemVisible(2) && d->wwCheckBoxLOT6->isHidden() && !d->wwCheckBoxLOT6->Checked();
+            offerOnly =
+                !d->wwRadioGroup1->ItemVisible(2) && d->wwCheckBoxLOT6->isHidden() && !d->wwCheckBoxLOT6->Checked();
             d->BitBtn2Click();
         }
         return static_cast<int>(controls::mrOk);
