@@ -14,6 +14,7 @@
 #include "programs/Ruvo/Program.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -264,4 +265,31 @@ TEST_F(CoilWindow, TheOfferDialogWritesTheOnePageOfferItsDrawingPageAndTheCsvLin
     QFile csv(tree.root.path() + "/coil offer_IdBase.csv");
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readAll().endsWith("640701;1;KYR 7-2;0\r\n"));
+}
+
+TEST_F(CoilWindow, ADocumentThatCannotBeFinishedIsReportedAndLeavesNoFile)
+{
+    ProgramTree::User().WriteString("Commun\\Path", "logopathPrint", tree.root.path() + "/no logo.bmp");
+    w->CalculerBatterie();
+    const QString pdf = tree.root.path() + "/unfinished.pdf";
+    const SaveFileQuestion save =
+        SetSaveFileQuestion([&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; });
+    MessageRecorder messages;
+    bool shownAgain = false;
+    const auto previous = controls::Form::SetModalHandler([&shownAgain](controls::Form& f) {
+        if (auto* d = qobject_cast<TFrm_Offert_a*>(&f)) {
+            d->Activate();
+            d->BitBtn2Click();
+            shownAgain = d->isVisible();
+        }
+        return static_cast<int>(controls::mrOk);
+    });
+    w->BitBtnPrintClick();
+    controls::Form::SetModalHandler(previous);
+    SetSaveFileQuestion(save);
+
+    EXPECT_TRUE(shownAgain);  // everything typed stays
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("no logo.bmp")) << messages.Texts()[0].toStdString();
+    EXPECT_TRUE(QDir(tree.root.path()).entryList({"unfinished*"}, QDir::Files).isEmpty());
 }
