@@ -139,11 +139,12 @@ void TDM1::DataModuleCreate()
     try {
         engine_ = std::make_unique<Engine>(EngineFolder());
         registerDatabase("DatasVelmoraGroup", sharedFolder_);
-        if (!profile_.seriesDatabase.isEmpty())
-            registerDatabase(profile_.seriesDatabase, seriesFolder_);
         engine_->Open("DatasVelmoraGroup", sharedConnection_);
-        if (!profile_.seriesDatabase.isEmpty())
+        // A program whose data all live in the shared database has none.
+        if (!profile_.seriesDatabase.isEmpty()) {
+            registerDatabase(profile_.seriesDatabase, seriesFolder_);
             engine_->Open(profile_.seriesDatabase, seriesConnection_);
+        }
     } catch (const EngineError& e) {
         throw DataModuleError(e.message());
     }

@@ -14,7 +14,8 @@ CREATE TABLE languages00 (
   OrvexWT TEXT,
   Kvadra TEXT,
   Femo TEXT,
-  Hamora TEXT
+  Hamora TEXT,
+  Ruvo TEXT
 );
 CREATE TABLE languages01 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE languages02 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -24,7 +25,8 @@ CREATE TABLE languages04 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE description00 (
   MODEL TEXT NOT NULL PRIMARY KEY,
   PlafoQV TEXT,
-  OrvexWT TEXT
+  OrvexWT TEXT,
+  Ruvo TEXT
 );
 CREATE TABLE description01 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE description02 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -359,8 +361,11 @@ CREATE TABLE RoomConfig (
 CREATE INDEX RoomConfig_DIRECT ON RoomConfig (DIRECT);
 
 -- Catalogue coils of the external coil module, by coil type (BAext of the
--- model + "-2", "-4" or "-4DX"); the integer codes are those of the coil
--- library.
+-- model + "-2", "-4" or "-4DX"), and the coils the coil program sells on
+-- their own ("KYR ..."); the integer codes are those of the coil library.
+-- TRI orders the coil program's list (its own coils "K...", then the
+-- module coils "M..."), PV is the price in the base currency
+-- and DelaiMin the shortest delivery time in weeks.
 CREATE TABLE batterie (
   BA_TYPE TEXT NOT NULL,
   CODEID TEXT NOT NULL,
@@ -374,7 +379,10 @@ CREATE TABLE batterie (
   BA_L INTEGER,
   BA_H INTEGER,
   ROWS TEXT,
-  CIRCUITS INTEGER
+  CIRCUITS INTEGER,
+  TRI TEXT,
+  PV REAL,
+  DelaiMin TEXT
 );
 CREATE INDEX batterie_BA_TYPE ON batterie (BA_TYPE);
 

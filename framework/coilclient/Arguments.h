@@ -53,6 +53,11 @@ struct CatalogueCoil {
     double BA_L = 0, BA_H = 0;  // finned length and height, mm
     QString ROWS;               // its first character is the number of rows
     double CIRCUITS = 0;
+    // What the coil program sells a coil by: its place in the list, its
+    // price in the base currency and its shortest delivery time (weeks).
+    QString TRI;
+    double PV = 0;
+    QString DelaiMin;
 
     bool operator==(const CatalogueCoil&) const = default;
 };

@@ -12,7 +12,7 @@ std::vector<CatalogueCoil> ReadCatalogue(const QSqlDatabase& shared, const QStri
 {
     QSqlQuery q(shared);
     const QString columns = "SELECT BA_TYPE, CODEID, GEOMETRY, ROWSMAT, FINSPACING, FINMAT, HEADER_MAT, "
-                            "HEADER_TYP, FREETUBES, BA_L, BA_H, ROWS, CIRCUITS FROM batterie";
+                            "HEADER_TYP, FREETUBES, BA_L, BA_H, ROWS, CIRCUITS, TRI, PV, DelaiMin FROM batterie";
     q.prepare(type.isEmpty() ? columns + " ORDER BY BA_TYPE" : columns + " WHERE BA_TYPE = ? ORDER BY BA_TYPE");
     if (!type.isEmpty())
         q.addBindValue(type);
@@ -34,6 +34,9 @@ std::vector<CatalogueCoil> ReadCatalogue(const QSqlDatabase& shared, const QStri
         c.BA_H = q.value(10).toDouble();
         c.ROWS = q.value(11).toString();
         c.CIRCUITS = q.value(12).toDouble();
+        c.TRI = q.value(13).toString();
+        c.PV = q.value(14).toDouble();
+        c.DelaiMin = q.value(15).toString();
         rows.push_back(c);
     }
     return rows;

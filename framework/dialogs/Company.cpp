@@ -42,6 +42,9 @@ TFrm_Company::TFrm_Company(QWidget* owner) : Form(owner)
         Edits[static_cast<size_t>(i)] = edit;
     }
     controls::Connect(Edits[8], &QLineEdit::editingFinished, this, [this] { Edit9Exit(); });
+    LabelWarning = controls::MakeLabel(this, "LabelWarning", QRect(5, 224, 384, 15));
+    LabelWarning->setStyleSheet("color: #b00000");
+    LabelWarning->hide();
     BitBtnWithColor2 = new QPushButton(this);
     BitBtnWithColor2->setObjectName("BitBtnWithColor2");
     BitBtnWithColor2->setGeometry(147, 240, 100, 25);
@@ -73,15 +76,26 @@ void TFrm_Company::FormActivate()
             Edits[static_cast<size_t>(i)]->setEnabled(false);
 }
 
+void TFrm_Company::SetInlineLengthWarning(bool inlineWarning)
+{
+    inlineWarning_ = inlineWarning;
+    Edit2Change();
+}
+
 void TFrm_Company::Edit2Change()
 {
-    if (loading_)
+    if (loading_ && !inlineWarning_)
         return;
     QStringList parts;
     for (int i = 0; i < 6; ++i)
         parts << Edits[static_cast<size_t>(i)]->text();
-    if (parts.join(" - ").size() > kAddressLimit)
+    const bool tooLong = parts.join(" - ").size() > kAddressLimit;
+    if (inlineWarning_) {
+        LabelWarning->setText(DM1->Txt("txt0992"));
+        LabelWarning->setVisible(tooLong);
+    } else if (tooLong) {
         controls::ShowMessage(this, DM1->Txt("txt0992"));
+    }
 }
 
 QString TFrm_Company::RemoveHttpfromText(const QString& Txt)

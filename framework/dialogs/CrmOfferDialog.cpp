@@ -613,11 +613,14 @@ void TFrm_VMGsql::ArchiverEnPDF(OfferPrintForm& form, bool fromPdfButton)
 
 // ---- The end of the offer road ----------------------------------------------------------------
 
-void RunOfferDialog(QWidget* owner, const QString& grossPrice, const QVector<QStringList>& priceDetail)
+void RunOfferDialog(QWidget* owner, const QString& grossPrice, const QVector<QStringList>& priceDetail,
+                    const std::function<void(OfferDialogBase&)>& prepare)
 {
     if (platform::SettingsStore::User().ReadInteger(kCrm, settingkeys::kLinkedWithCrm, 0) != 1) {
         TFrm_Offert_a dialog(owner);
         dialog.Edit5->setText(grossPrice);
+        if (prepare)
+            prepare(dialog);
         dialog.ShowModal();
         return;
     }
@@ -630,5 +633,7 @@ void RunOfferDialog(QWidget* owner, const QString& grossPrice, const QVector<QSt
     }
     dialog->Edit5->setText(grossPrice);
     dialog->SetPriceDetail(priceDetail);
+    if (prepare)
+        prepare(*dialog);
     dialog->ShowModal();
 }

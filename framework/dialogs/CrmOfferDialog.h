@@ -151,4 +151,6 @@ private:
 // LinkedWithCRMVMG is 1, else the plain offer dialog, with `grossPrice` in
 // its gross-price edit, shown modally. A customer database that cannot be
 // reached is reported and no dialog is shown.
-void RunOfferDialog(QWidget* owner, const QString& grossPrice, const QVector<QStringList>& priceDetail);
+// `prepare` adjusts the dialog before it shows (a program's document choices).
+void RunOfferDialog(QWidget* owner, const QString& grossPrice, const QVector<QStringList>& priceDetail,
+                    const std::function<void(OfferDialogBase&)>& prepare = {});

@@ -381,6 +381,27 @@ void OfferDialogBase::ActivateCommon(bool translateOptions)
     SelectTerm(wwDBLookupCombo2, store.ReadInteger(kLastOffre, "delai", 1));
     SelectTerm(wwDBLookupCombo1, store.ReadInteger(kLastOffre, "paiement", 2));
     PanelGraphLOT6->setVisible(wwCheckBoxLOT6->Checked());
+    ApplyDocumentChoices();
+}
+
+void OfferDialogBase::SetDocumentChoices(bool orderForm, bool extraPages)
+{
+    orderForm_ = orderForm;
+    extraPages_ = extraPages;
+    ApplyDocumentChoices();
+}
+
+void OfferDialogBase::ApplyDocumentChoices()
+{
+    if (wwRadioGroup1->ItemCount() > 2)
+        wwRadioGroup1->SetItemVisible(2, orderForm_);
+    if (extraPages_)
+        return;
+    for (controls::CheckBox* box : {wwCheckBoxPEB, wwCheckBoxLOT6, wwCheckBoxNS}) {
+        box->SetChecked(false);
+        box->setVisible(false);
+    }
+    PanelGraphLOT6->setVisible(false);
 }
 
 // Fills the term combos, keeping the rows they stand on.

@@ -102,6 +102,12 @@ public:
     QString Choix() const;
     int NoChoix() const;
 
+    // What a program's documents offer besides the offer and the technical
+    // data sheet: the order form, and the certificate and sound-pressure
+    // pages (EPB, LOT6 with its chart, sound pressure). Without them the
+    // dialog hides their choices and never asks for them.
+    void SetDocumentChoices(bool orderForm, bool extraPages);
+
 protected:
     explicit OfferDialogBase(QWidget* owner);
 
@@ -162,7 +168,10 @@ protected:
     int PlacePrintOptions(int y, int buttonsX, int lot6X, int soundWidth);
 
 private:
+    void ApplyDocumentChoices();
     void FillTerms();
+    bool orderForm_ = true;
+    bool extraPages_ = true;
     // The terms of `page` in the translation editor; the combos then offer
     // the terms as they are now.
     void EditTerms(int page);

@@ -108,12 +108,19 @@ public:
     void Edit2Change();
     void Edit9Exit();
 
+    // The length check shows its warning in the dialog (LabelWarning, kept
+    // up to date with every change, also while the dialog fills itself)
+    // instead of a message box at every change.
+    void SetInlineLengthWarning(bool inlineWarning);
+    QLabel* LabelWarning;
+
 protected:
     void FormActivate() override;
     void FormClose() override;
 
 private:
     bool loading_ = false;
+    bool inlineWarning_ = false;
 };
 
 // ---- Mark-up ----------------------------------------------------------------

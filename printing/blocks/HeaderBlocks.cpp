@@ -13,11 +13,6 @@
 
 namespace printing {
 
-namespace {
-
-// "Version 1.0 - 03/07/2024": the short version and the program file's date
-// (in the document's language);
-// a part that cannot be read is left out.
 QString VersionLine(TDM1& dm)
 {
     QString version, date;
@@ -32,41 +27,24 @@ QString VersionLine(TDM1& dm)
     return dm.Txt("txt1459").arg(version, date);
 }
 
-}  // namespace
-
-void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QString& choix, int s,
-                    const QString& model)
+void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top, int height,
+                      const QString& companyLabel, const QString& referenceLabel)
 {
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
-    const PageGrid& grid = c.Grid();
     const platform::SettingsStore store = platform::SettingsStore::User();
     const auto lastOffre = [&store](const char* name) { return store.ReadString(settingkeys::kLastOffre, name, QString()); };
-    form.LigneBloc = s;
-
-    c.StretchDraw(30, s + 1, 162, s + 30, CanvasPicture::FromFile(PrintLogo(offer), true));
-
-    c.Font = CanvasFont();
-    c.Font.size = 6;
-    c.TextOut(grid.PtRounded(180, s + 22), VersionLine(dm));
-    c.StretchDraw(grid.RectRounded(390, s + 1, 450, s + 28),
-                  CanvasPicture::FromFile(DocumentPicture(offer, "logoZOV.bmp"), true));
-
-    c.Font.size = 12;
-    c.Font.bold = true;
-    c.DrawText(85, s + 2, 385, s + 3, HAlign::Right, VAlign::Top, choix + " " + dm.Txt("txt0544"));
-
-    // Customer and offer.
-    form.LigneSuivante = form.LigneBloc = s + 30;
+    const int s = top - 30;
+    form.LigneSuivante = form.LigneBloc = top;
     form.SetBlockFont();
-    c.Rectangle(30, s + 30, 450, s + 68);
+    c.Rectangle(30, top, 450, top + height);
     const bool crm = store.ReadInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0) != 0;
     QString contact = lastOffre("NomContact");
     if (crm) {
         const QString first = lastOffre("PrenomContact");
         contact = (first.isEmpty() ? lastOffre("SexeContact") : first) + " " + contact;
     }
-    c.TextOut(35, s + 34, WithoutHotKey(dm.Txt("txt0004")) + " :");
+    c.TextOut(35, s + 34, companyLabel);
     c.TextOut(100, s + 34, lastOffre("societe"));
     c.TextOut(300, s + 34, LabelOf(dm, "txt0080"));
     c.TextOut(350, s + 34, DocumentDate(dm, offer.now.date()));
@@ -82,10 +60,34 @@ void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QSt
     }
     c.TextOut(35, s + 50, LabelOf(dm, "txt0069"));
     c.TextOut(100, s + 50, lastOffre("concerne"));
-    c.TextOut(35, s + 58, LabelOf(dm, "txt0070"));
+    c.TextOut(35, s + 58, referenceLabel);
     c.TextOut(100, s + 58, lastOffre("references"));
     c.TextOut(300, s + 58, LabelOf(dm, "txt0187"));
     c.TextOut(350, s + 58, QString("%1 / %2").arg(form.NoPage).arg(form.NbrePageTotal));
+}
+
+void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QString& choix, int s,
+                    const QString& model)
+{
+    TDM1& dm = offer.dm;
+    PrintCanvas& c = form.Canvas();
+    const PageGrid& grid = c.Grid();
+    form.LigneBloc = s;
+
+    c.StretchDraw(30, s + 1, 162, s + 30, CanvasPicture::FromFile(PrintLogo(offer), true));
+
+    c.Font = CanvasFont();
+    c.Font.size = 6;
+    c.TextOut(grid.PtRounded(180, s + 22), VersionLine(dm));
+    c.StretchDraw(grid.RectRounded(390, s + 1, 450, s + 28),
+                  CanvasPicture::FromFile(DocumentPicture(offer, "logoZOV.bmp"), true));
+
+    c.Font.size = 12;
+    c.Font.bold = true;
+    c.DrawText(85, s + 2, 385, s + 3, HAlign::Right, VAlign::Top, choix + " " + dm.Txt("txt0544"));
+
+    // Customer and offer.
+    PrintCustomerBox(form, offer, s + 30, 38, WithoutHotKey(dm.Txt("txt0004")) + " :", LabelOf(dm, "txt0070"));
 
     // The unit.
     form.LigneSuivante = form.LigneBloc = s + 72;

@@ -63,6 +63,16 @@ QString DocumentDate(const TDM1& dm, const QDate& date);
 // A logo that cannot be read abandons the document (PrintError).
 void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QString& choix, int start,
                     const QString& model);
+// "Version 1.0 - 03/07/2024" of the page headers: the program's short
+// version and its file's date; a part that cannot be read is left out.
+QString VersionLine(TDM1& dm);
+// The header's box of the customer and the offer from line `top`, `height`
+// high: company (caption `companyLabel`), contact (CRM: with first name or
+// form of address, fax and telephone), subject, reference (caption
+// `referenceLabel`), date, author and page "k / n", on the lines top + 4,
+// + 12, + 20, + 28, as the last offer stored them.
+void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top, int height,
+                      const QString& companyLabel, const QString& referenceLabel);
 // The metal casing's description under the title "txt0787" (`nochoix`
 // does not change the block).
 void PrintCasingPDF(TFrm_Impressions& form, const OfferContext& offer, int start, int nochoix);
@@ -127,6 +137,17 @@ void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int star
 // validity and comments of the offer header. A technical data sheet shows
 // only the comments (nothing at all without them).
 void PrintPrixPDF(TFrm_Impressions& form, const OfferContext& offer, int start);
+// What an offer may place differently in its price block: the frame's
+// height with the first or the second comment line, the room left below
+// the frame, and the validity under the discount (label x 35, value x 110)
+// instead of under the terms.
+struct PriceBlockLayout {
+    int heightOneComment = 40;
+    int heightTwoComments = 48;
+    int gapBelow = 4;
+    bool validityLeft = false;
+};
+void PrintPrixPDF(TFrm_Impressions& form, const OfferContext& offer, int start, const PriceBlockLayout& layout);
 // The price block of another price grid (an external module's): its net
 // total with the offer's discount and terms, without comments, also on a
 // technical data sheet (the driver leaves it out there). Next line
@@ -161,7 +182,7 @@ void PrintDetailIRS(TFrm_Impressions& form, const OfferContext& offer, const QSt
 // current page within 8 mm of its edges, with the line naming the program,
 // its version and the date at its foot. A drawing that is missing or
 // cannot be read abandons the document (PrintError).
-void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& planwmf);
+void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& planwmf, int footerX = 80);
 // Length of a part of model `modele`, mm: the larger of the sums of LONG
 // over the price rows of the model key with each of the two drawing numbers.
 float GetTaille(const TDM1& dm, const QString& modele, int nodessin1, int nodessin2);

@@ -90,7 +90,7 @@ void TotalLine(TFrm_Impressions& form, int s, int n, const QString& amount)
 // discount, payment, delivery and validity, then the comments. A technical
 // data sheet (`sheet`) shows only the comments, nothing at all without them.
 void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet, const QString& comment1,
-                const QString& comment2)
+                const QString& comment2, const PriceBlockLayout& layout = {})
 {
     TDM1& dm = form.DM();
     const MyConditions& o = dm.Conditions;
@@ -105,12 +105,12 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
     int bottom = s;
     int k = 0;
     if (!sheet) {
-        bottom = second ? s + 48 : first ? s + 40 : s + 30;
+        bottom = second ? s + layout.heightTwoComments : first ? s + layout.heightOneComment : s + 30;
         k = first || second ? 26 : 0;
     } else {
         bottom = second ? s + 24 : first ? s + 16 : s;
     }
-    const int next = bottom == s ? s : bottom + 4;
+    const int next = bottom == s ? s : bottom + layout.gapBelow;
     if (bottom > s)
         c.Rectangle(30, s, 450, bottom);
 
@@ -121,13 +121,14 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
             c.TextOut(35, s + 12, dm.Txt("txt0072") + " :");
         c.TextOut(250, s + 4, dm.Txt("txt0124") + " :");
         c.TextOut(250, s + 12, dm.Txt("txt0074") + " :");
-        c.TextOut(250, s + 20, dm.Txt("txt0076") + " :");
+        const int validityLabel = layout.validityLeft ? 35 : 250;
+        c.TextOut(validityLabel, s + 20, dm.Txt("txt0076") + " :");
         c.TextOut(110, s + 4, WithCurrency(amount, o.devise));
         if (dm.OffrePrixBrut)
             c.TextOut(110, s + 12, o.remise + " % (" + o.quantite + " " + dm.Txt("txt0091") + ")");
         c.TextOut(340, s + 4, o.paiement);
         c.TextOut(340, s + 12, o.delai);
-        c.TextOut(340, s + 20, o.validite);
+        c.TextOut(layout.validityLeft ? 110 : 340, s + 20, o.validite);
     }
     if (first || second) {
         c.TextOut(35, s + k + 4, dm.Txt("txt0075") + " :");
@@ -217,6 +218,13 @@ void PrintPrixPDF(TFrm_Impressions& form, const OfferContext& offer, int s)
     TDM1& dm = offer.dm;
     const MyConditions& o = dm.Conditions;
     PriceBlock(form, s, NetAmount(dm, o.PB), dm.OffreFicheTechnique, o.commentaires1, o.commentaires2);
+}
+
+void PrintPrixPDF(TFrm_Impressions& form, const OfferContext& offer, int s, const PriceBlockLayout& layout)
+{
+    TDM1& dm = offer.dm;
+    const MyConditions& o = dm.Conditions;
+    PriceBlock(form, s, NetAmount(dm, o.PB), dm.OffreFicheTechnique, o.commentaires1, o.commentaires2, layout);
 }
 
 void PrintPrixPDF(TFrm_Impressions& form, const OfferContext& offer, const offer::PriceGrid& grid, int s)

@@ -108,7 +108,7 @@ QString ShortVersion(const TDM1& dm)
 
 }  // namespace
 
-void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& planwmf)
+void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& planwmf, int footerX)
 {
     TDM1& dm = offer.dm;
     if (!platform::IsPlainFileName(planwmf))
@@ -126,8 +126,8 @@ void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QStri
 
     c.Font = CanvasFont();
     c.Font.size = 7;
-    c.TextOut(QPoint(80, h - 75),
-              dm.Txt("txt1455").arg(dm.Txt("txt0544"), ShortVersion(dm), DocumentDate(dm, offer.now.date())));
+    c.TextOut(QPoint(footerX, h - 75), dm.Txt("txt1455").arg(dm.Txt(dm.Profile().captionKey), ShortVersion(dm),
+                                                             DocumentDate(dm, offer.now.date())));
 }
 
 // ---- Unit size ------------------------------------------------------------------------------------------

@@ -74,9 +74,9 @@ public:
     TFrm_HRplBA_batteries(TDM1& dm, CoilModuleContext context, QWidget* owner = nullptr);
 
     // ---- Handlers, public so that tests can play the user -------------------
-    void Langue();
+    virtual void Langue();
     void RefreshUniteDebit();
-    void wwRadioGroup1Click();
+    virtual void wwRadioGroup1Click();
     void ComboBox2Change();
     void ComboBox3Change();
     void Edit3Change();
@@ -85,7 +85,7 @@ public:
     void Edit32Change();
     void Edit32LSChange();
     // A field left: an empty field takes its stored default again.
-    void FieldExit(QLineEdit* edit);
+    virtual void FieldExit(QLineEdit* edit);
     void ShowHideBtnCalcul();
     // Rates the coil and, when the library gives a result, shows it and
     // writes the coil result record; a failure is told and clears the record.
@@ -138,7 +138,7 @@ protected:
     void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+    // What a program that makes this window its main window changes.
     // Construction.
     void BuildInputs();
     void BuildSpecialCoilPanel();
@@ -167,7 +167,7 @@ private:
 
     // The library call: true when the library gave a result.
     bool ExecuterDllv5();
-    void RenderResults();
+    virtual void RenderResults();
     void HideResults();
 
     QString DefaultValues() const;

@@ -1,0 +1,16 @@
+// The coil program assembled: its settings, its main window, and the offer
+// printing the offer dialogs print with.
+#pragma once
+
+#include <memory>
+
+class QWidget;
+class TDM1;
+
+namespace coils {
+
+// Writes the program's own defaults, reads its price settings, creates the
+// coil window and connects the offer dialogs to the coil documents.
+std::unique_ptr<QWidget> StartCoilProgram(TDM1& dm);
+
+}  // namespace coils

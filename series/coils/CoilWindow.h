@@ -1,0 +1,62 @@
+// The coil program's main window: the coil window of the Plafo program's
+// external coil module, here with the program's menu row and language
+// picker, every catalogue coil the application offers, the verification
+// list of the last calculation and the print button that starts an offer
+// with the catalogue coil's gross price.
+#pragma once
+
+#include "coils/rules/CoilDocument.h"
+
+#include "plafo/CoilModule.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QPushButton;
+
+namespace coils {
+
+class TFrm_detail_batteries : public plafo::TFrm_HRplBA_batteries {
+    Q_OBJECT
+
+public:
+    explicit TFrm_detail_batteries(TDM1& dm, QWidget* owner = nullptr);
+
+    std::array<QPushButton*, 6> Menus;        // Menu1 .. Menu6
+    controls::LookupCombo* wwDBLookupCombo1;  // language
+    QPushButton* BitBtnPrint = nullptr;       // on the result panel while it shows results
+    QLabel* Label51 = nullptr;                // the coil heading of the result panel
+
+    // ---- Handlers, public so that tests can play the user -------------------
+    void Langue() override;
+    void wwRadioGroup1Click() override;
+    void FieldExit(QLineEdit* edit) override;
+    // The steps of every activation: language, translation, application
+    // (which hides the panels), flow unit.
+    void Activation();
+    void wwDBLookupCombo1Change();
+    void Label51DblClick();
+    void BitBtnPrintClick();
+    void MenuClick(int menu);  // 1 .. 6
+
+    // The gross price the offer dialog opens with: the catalogue coil's,
+    // empty for a free geometry.
+    QString GrossPriceText() const;
+    // The document of the calculation the result panel shows; nothing while
+    // it shows none (after a failed calculation or any change).
+    std::optional<CoilDocument> Document() const;
+
+protected:
+    void FormActivate() override;
+    void FormClose() override;
+    void RenderResults() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FilterCatalogue();
+
+    std::vector<coilclient::CatalogueCoil> all_;  // the whole catalogue, in list order
+};
+
+}  // namespace coils

@@ -1,0 +1,295 @@
+// The coil program's window on the built data set and the real coil
+// library: the start on a coil, application changes (coil list and fluid),
+// a calculation and a refused one, the verification list, the offer
+// dialog's gross price, the special mode and the company dialog's warning.
+#include "tests/support/ProgramTree.h"
+
+#include "coils/CoilWindow.h"
+#include "coils/VerifWindow.h"
+#include "framework/controls/Controls.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "framework/dialogs/OfferDialog.h"
+#include "framework/dialogs/SettingsDialogs.h"
+#include "programs/Ruvo/Profile.h"
+#include "programs/Ruvo/Program.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using coils::TFrm_detail_batteries;
+using controls::MessageRecorder;
+
+namespace {
+
+QStringList CoilTypes(const TFrm_detail_batteries& w)
+{
+    QStringList types;
+    for (int i = 0; i < w.JvDBLookupCombo1->count(); ++i)
+        types << w.JvDBLookupCombo1->itemText(i);
+    return types;
+}
+
+class CoilWindow : public ::testing::Test {
+protected:
+    explicit CoilWindow(const std::function<void(ProgramTree&)>& beforeStart = {})
+        : tree(profiles::Ruvo(), true, beforeStart)
+    {
+        plafo::CoilModuleSession() = plafo::CoilSession{};
+        main = coils::StartCoilProgram(*DM1);
+        w = static_cast<TFrm_detail_batteries*>(main.get());
+        w->show();
+    }
+    ~CoilWindow() override { plafo::CoilModuleSession() = plafo::CoilSession{}; }
+
+    void Application(int item) { w->wwRadioGroup1->SetItemIndex(item); }
+
+    ProgramTree tree;
+    std::unique_ptr<QWidget> main;
+    TFrm_detail_batteries* w = nullptr;
+};
+
+class SpecialCoilWindow : public CoilWindow {
+protected:
+    SpecialCoilWindow()
+        : CoilWindow([](ProgramTree&) { ProgramTree::User().WriteString("Ruvo Serie\\Special", "RuvoSpecial", "YES"); })
+    {
+    }
+};
+
+}  // namespace
+
+TEST_F(CoilWindow, StartsOnTheFirstCoilForHeatingWithItsDefaults)
+{
+    EXPECT_EQ(w->JvDBLookupCombo1->Text(), "KYR 7-2");
+    EXPECT_EQ(w->wwRadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(w->ComboBox2->currentText(), "Water");
+    EXPECT_EQ(w->Edit6->text(), "80");
+    EXPECT_EQ(w->Edit7->text(), "60");
+    EXPECT_EQ(w->Edit4->text(), "-10");
+    EXPECT_TRUE(w->BitBtn2->isEnabled());
+    EXPECT_FALSE(w->ResultShown());
+    EXPECT_TRUE(w->SpeedButton2->isHidden());
+    EXPECT_FALSE(CoilTypes(*w).contains(TFrm_detail_batteries::kOtherCoil));
+    EXPECT_EQ(w->windowTitle(), DM1->Txt("txt0657") + " Serie (PROGRAMMATION)");
+    // Before any calculation the session holds the coil's geometry.
+    EXPECT_EQ(plafo::CoilModuleSession().args.MODE, 1);
+    EXPECT_EQ(plafo::CoilModuleSession().args.RE_LENGTH, 600);
+    EXPECT_EQ(plafo::CoilModuleSession().args.TIMEOUTMILLISECONDS, 0);
+}
+
+TEST_F(CoilWindow, AnApplicationChangeFiltersTheCoilsAndKeepsOrResetsTheFluid)
+{
+    EXPECT_FALSE(CoilTypes(*w).contains("KYR 7-4DX"));
+    w->ComboBox2->setCurrentIndex(2);  // Propylen glycol
+    Application(1);                    // cooling
+    EXPECT_EQ(w->JvDBLookupCombo1->Text(), "KYR 7-2");
+    EXPECT_EQ(w->ComboBox2->currentIndex(), 2);
+
+    Application(3);  // evaporating: direct expansion only
+    EXPECT_EQ(CoilTypes(*w).filter("KYR").size(), 4);
+    EXPECT_TRUE(w->JvDBLookupCombo1->Text().isEmpty());
+    EXPECT_FALSE(w->BitBtn2->isEnabled());
+    EXPECT_EQ(w->ComboBox2->currentText(), "R410A");
+    EXPECT_EQ(plafo::CoilModuleSession().args.MODE, 4);
+
+    w->JvDBLookupCombo1->SetKeyValue("KYR 9-4DX");
+    Application(2);  // condensing keeps a direct-expansion coil and the refrigerant
+    EXPECT_EQ(w->JvDBLookupCombo1->Text(), "KYR 9-4DX");
+    EXPECT_EQ(w->ComboBox2->currentText(), "R410A");
+    EXPECT_TRUE(w->Edit7->isHidden());
+
+    Application(0);
+    EXPECT_TRUE(w->JvDBLookupCombo1->Text().isEmpty());
+    EXPECT_EQ(w->ComboBox2->currentText(), "Water");
+    w->JvDBLookupCombo1->SetKeyValue("KYR 9-4");
+    Application(2);  // four rows condense
+    EXPECT_EQ(w->JvDBLookupCombo1->Text(), "KYR 9-4");
+}
+
+TEST_F(CoilWindow, CalculateShowsTheLibrarysResultsAndTheVerificationList)
+{
+    ASSERT_TRUE(w->BitBtn2->isEnabled());
+    w->CalculerBatterie();
+    ASSERT_TRUE(w->ResultShown());
+    ASSERT_NE(w->BitBtnPrint, nullptr);
+    ASSERT_NE(w->Label51, nullptr);
+    const std::optional<coils::CoilDocument> d = w->Document();
+    ASSERT_TRUE(d.has_value());
+    EXPECT_GT(d->results.out_NOMINALCAPACITY, 1000);
+    EXPECT_EQ(d->coil->CODEID, "640701");
+
+    coils::TFrm_Verif verification;
+    verification.Activate();
+    const QTableWidget* list = verification.ValueListEditor1;
+    EXPECT_EQ(list->rowCount(), 90);
+    EXPECT_EQ(list->item(0, 0)->text(), "MODE");
+    EXPECT_EQ(list->item(0, 1)->text(), "1");
+    EXPECT_FALSE(list->item(0, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(list->item(1, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(list->item(79, 0)->text(), "INVERSE");
+    EXPECT_EQ(list->item(80, 1)->text(), "5000");
+    EXPECT_EQ(list->item(23, 1)->text(), "60");  // FLUIDOUTLETTEMPERATURE
+    EXPECT_EQ(list->item(70, 1)->text(), d->results.out_CODE);
+    EXPECT_EQ(list->item(88, 0), nullptr);
+
+    // Any change hides the results and with them the print button.
+    w->Edit4->setText("-5");
+    EXPECT_FALSE(w->ResultShown());
+    EXPECT_FALSE(w->Document().has_value());
+}
+
+TEST_F(CoilWindow, ARefusedCalculationShowsNoResultsAndCannotBePrinted)
+{
+    MessageRecorder messages;
+    w->Edit5->setText("100");
+    w->Edit4->setText("80");  // inlet air hotter than the water
+    w->CalculerBatterie();
+    w->Edit4->setText("-10");
+    w->Edit32->setText("0");
+    w->CalculerBatterie();
+    ASSERT_FALSE(messages.Messages().isEmpty());
+    EXPECT_FALSE(w->ResultShown());
+    EXPECT_EQ(w->BitBtnPrint, nullptr);
+    EXPECT_FALSE(w->Document().has_value());
+    // A good calculation afterwards shows its results again.
+    w->Edit32->setText("1000");
+    w->CalculerBatterie();
+    EXPECT_TRUE(w->ResultShown());
+}
+
+TEST_F(CoilWindow, PrintOpensTheOfferDialogWithTheGrossPrice)
+{
+    DM1->TauxDevise = 1.2f;
+    DM1->MarkupFacteur = 1.1f;
+    w->CalculerBatterie();
+    ASSERT_NE(w->BitBtnPrint, nullptr);
+    QString shown = "<none>";
+    const auto previous = controls::Form::SetModalHandler([&shown](controls::Form& f) {
+        if (auto* d = qobject_cast<TFrm_Offert_a*>(&f))
+            shown = d->Edit5->text();
+        return static_cast<int>(controls::mrCancel);
+    });
+    w->BitBtnPrintClick();
+    controls::Form::SetModalHandler(previous);
+    EXPECT_EQ(shown, "564,96");  // 428 × 1,1 × 1,2
+}
+
+TEST_F(SpecialCoilWindow, AFreeGeometryOffersNoGrossPrice)
+{
+    EXPECT_FALSE(w->SpeedButton2->isHidden());
+    EXPECT_TRUE(CoilTypes(*w).contains(TFrm_detail_batteries::kOtherCoil));
+    EXPECT_FALSE(w->GrossPriceText().isEmpty());
+    Application(3);  // no four-row coil for evaporating: the free geometry stays
+    EXPECT_EQ(w->JvDBLookupCombo1->Text(), TFrm_detail_batteries::kOtherCoil);
+    EXPECT_TRUE(w->GrossPriceText().isEmpty());
+    EXPECT_EQ(plafo::CoilModuleSession().args.RE_LENGTH, 600);  // the last coil's geometry
+}
+
+TEST_F(CoilWindow, TheCompanyDialogWarnsInlineAboutALongAddress)
+{
+    MessageRecorder messages;
+    ProgramTree::User().WriteString("Commun\\User", "adresse1", QString(170, 'x'));
+    TFrm_Company dialog;
+    dialog.SetInlineLengthWarning(true);
+    dialog.Activate();
+    EXPECT_FALSE(dialog.LabelWarning->isHidden());  // filled too long
+    dialog.Edits[1]->setText(QString(165, 'a'));
+    EXPECT_TRUE(dialog.LabelWarning->isHidden());  // 165 and five separators: 180
+    dialog.Edits[2]->setText("b");
+    EXPECT_FALSE(dialog.LabelWarning->isHidden());
+    EXPECT_EQ(dialog.LabelWarning->text(), DM1->Txt("txt0992"));
+    dialog.Edits[2]->setText("");
+    EXPECT_TRUE(dialog.LabelWarning->isHidden());
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(CoilWindow, ClosingADialogOfTheMenuActivatesTheWindowAgain)
+{
+    w->CalculerBatterie();
+    ASSERT_TRUE(w->ResultShown());
+    const auto previous =
+        controls::Form::SetModalHandler([](controls::Form&) { return static_cast<int>(controls::mrOk); });
+    w->MenuClick(3);  // currency
+    controls::Form::SetModalHandler(previous);
+    EXPECT_FALSE(w->ResultShown());
+    EXPECT_EQ(w->JvDBLookupCombo1->Text(), "KYR 7-2");
+}
+
+TEST_F(CoilWindow, TheOfferDialogWritesTheOnePageOfferItsDrawingPageAndTheCsvLine)
+{
+    ProgramTree::User().WriteString("Commun\\User", "Add_CSV_file", "1");
+    w->CalculerBatterie();
+    const QString pdf = tree.root.path() + "/coil offer.pdf";
+    const SaveFileQuestion save =
+        SetSaveFileQuestion([&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; });
+    const ViewerCheck viewer = SetViewerCheck([](const QString&) { return false; });
+    bool offerOnly = false;
+    MessageRecorder messages;
+    const auto previous = controls::Form::SetModalHandler([&offerOnly](controls::Form& f) {
+        if (auto* d = qobject_cast<TFrm_Offert_a*>(&f)) {
+            d->Activate();
+            offerOnly =
+                !d->wwRadioGroup1->ItemVisible(2) && d->wwCheckBoxLOT6->isHidden() && !d->wwCheckBoxLOT6->Checked();
+            d->BitBtn2Click();
+        }
+        return static_cast<int>(controls::mrOk);
+    });
+    w->BitBtnPrintClick();
+    controls::Form::SetModalHandler(previous);
+    SetSaveFileQuestion(save);
+    SetViewerCheck(viewer);
+
+    EXPECT_TRUE(offerOnly);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\n")));
+    QProcess text;
+    text.start("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page1 = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(page1.contains(QRegularExpression("\\b1 ?/ ?1\\b")));  // pdftotext may drop the narrow blanks
+    EXPECT_TRUE(page1.contains("KYR 7-2 - (Codeid: 640701)"));
+    EXPECT_TRUE(page1.contains("428,00 EUR"));
+    QFile csv(tree.root.path() + "/coil offer_IdBase.csv");
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().endsWith("640701;1;KYR 7-2;0\r\n"));
+}
+
+TEST_F(CoilWindow, ADocumentThatCannotBeFinishedIsReportedAndLeavesNoFile)
+{
+    ProgramTree::User().WriteString("Commun\\Path", "logopathPrint", tree.root.path() + "/no logo.bmp");
+    w->CalculerBatterie();
+    const QString pdf = tree.root.path() + "/unfinished.pdf";
+    const SaveFileQuestion save =
+        SetSaveFileQuestion([&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; });
+    MessageRecorder messages;
+    bool shownAgain = false;
+    const auto previous = controls::Form::SetModalHandler([&shownAgain](controls::Form& f) {
+        if (auto* d = qobject_cast<TFrm_Offert_a*>(&f)) {
+            d->Activate();
+            d->BitBtn2Click();
+            shownAgain = d->isVisible();
+        }
+        return static_cast<int>(controls::mrOk);
+    });
+    w->BitBtnPrintClick();
+    controls::Form::SetModalHandler(previous);
+    SetSaveFileQuestion(save);
+
+    EXPECT_TRUE(shownAgain);  // everything typed stays
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("no logo.bmp")) << messages.Texts()[0].toStdString();
+    EXPECT_TRUE(QDir(tree.root.path()).entryList({"unfinished*"}, QDir::Files).isEmpty());
+}
