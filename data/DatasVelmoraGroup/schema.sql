@@ -11,7 +11,8 @@
 CREATE TABLE languages00 (
   NOTXT TEXT NOT NULL PRIMARY KEY,
   PlafoQV TEXT,
-  OrvexWT TEXT
+  OrvexWT TEXT,
+  VelmoraDigitalCatalog TEXT
 );
 CREATE TABLE languages01 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE languages02 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -457,4 +458,40 @@ CREATE TABLE Fan_ac (
   AMP_13 TEXT,
   AMP_14 TEXT,
   AMP_15 TEXT
+);
+
+-- Countries of the catalogue launcher: the Windows locale identifier (LCID,
+-- decimal text) of each country's locale, its local and shown names, whether
+-- the launcher's country list offers it (LISTED non-empty), and one column
+-- per series: non-empty when the series is sold in that country.
+CREATE TABLE SoftByCountry (
+  LCID TEXT NOT NULL PRIMARY KEY,
+  COUNTRY_LOC TEXT,
+  COUNTRY TEXT,
+  LISTED TEXT,
+  PAYS TEXT,
+  Nolt TEXT,
+  Tuvik TEXT,
+  Ruvo TEXT,
+  ToviraQV TEXT,
+  Kvadra TEXT,
+  Femo TEXT,
+  Hamora TEXT,
+  LirenaQVDOVI TEXT,
+  LirenaQVUMA TEXT,
+  LirenaWTUMA TEXT,
+  OrvexZH TEXT,
+  OrvexZHYK TEXT,
+  OrvexZHOUT TEXT,
+  OrvexQVN TEXT,
+  OrvexQV TEXT,
+  OrvexQVYK TEXT,
+  OrvexQVUMA TEXT,
+  OrvexQVUMAYK TEXT,
+  OrvexWT TEXT,
+  OrvexWTUMA TEXT,
+  OrvexKelto TEXT,
+  Varnel TEXT,
+  PlafoQV TEXT,
+  Kelto TEXT
 );
