@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -172,10 +173,12 @@ void TFrm_Menu::BuildTiles()
     const QString drawings = DM1->DrawingsFolder();
     for (const Tile& tile : Tiles()) {
         const QString key = tile.key;
-        auto* panel = controls::Make<QWidget>(FlowPanel1, "Panel" + key, QRect(0, 0, kTileWidth, kTileHeight));
+        auto* panel = controls::Make<QFrame>(FlowPanel1, "Panel" + key, QRect(0, 0, kTileWidth, kTileHeight));
+        panel->setFrameStyle(QFrame::Box | QFrame::Plain);
         panel->setAutoFillBackground(true);
         QPalette p = panel->palette();
         p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, QColor(0xD0, 0xD0, 0xD0));
         panel->setPalette(p);
         QLabel* image = controls::MakeLabel(panel, "Image" + key, QRect(32, 18, 100, 100));
         image->setAlignment(Qt::AlignCenter);
@@ -185,7 +188,7 @@ void TFrm_Menu::BuildTiles()
         QLabel* caption = controls::MakeLabel(panel, "Label" + key, QRect(5, 2, 170, 15), tile.caption);
         caption->setFont(BoldFont("Calibri", 10));
         SetTextColour(caption, kCaptionColour);
-        for (QWidget* w : {panel, static_cast<QWidget*>(image), static_cast<QWidget*>(caption)}) {
+        for (QWidget* w : {static_cast<QWidget*>(panel), static_cast<QWidget*>(image), static_cast<QWidget*>(caption)}) {
             w->setMouseTracking(true);
             w->setCursor(Qt::PointingHandCursor);
             w->installEventFilter(this);
@@ -320,6 +323,8 @@ void TFrm_Menu::ShowTiles()
     FilterIndexes filters;
     for (int list = 0; list < FilterCount; ++list)
         filters[list] = FilterIndex(FilterList(list));
+    // The tiles move: none is under the pointer until it moves again.
+    Panel1MouseMove();
     // The tile area arranges the visible tiles left to right, five a row.
     int place = 0;
     for (const Tile& tile : Tiles()) {
@@ -467,10 +472,21 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::Enter:
-        if (widget == FlowPanel1 || widget == this)
+        if (widget == FlowPanel1 || widget == this) {
             controls::Guard(this, [this] { Panel1MouseMove(); });
-        else if (widget == wwDBLookupComboCOUNTRY || TileOf(widget))
+        } else if (widget == wwDBLookupComboCOUNTRY || TileOf(widget)) {
             controls::Guard(this, [this, widget] { MyImageMouseMove(widget); });
+            // A move over a tile ends here: passed on to the tile area it
+            // would read as a move over the background.
+            if (event->type() == QEvent::MouseMove && TileOf(widget))
+                return true;
+        }
+        break;
+    case QEvent::Leave:
+        // The pointer left a tile (its panel holds the picture and caption).
+        for (const auto& [key, w] : TileWidgets)
+            if (widget == w.panel)
+                controls::Guard(this, [this] { Panel1MouseMove(); });
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -468,8 +470,27 @@ TEST(LauncherTiles, Hover)
     menu.MyImageMouseMove(menu.TileWidgets.at("PlafoQV").panel);
     EXPECT_FALSE(menu.CatalogueFlag());
     EXPECT_FALSE(menu.Label1->isVisible());
-    menu.MyImageMouseMove(menu.TileWidgets.at("OrvexZH").caption);
-    menu.Panel1MouseMove();
+    // The pointer's own events: a move over a tile's picture stays with the
+    // tile; one over the empty tile area leaves it.
+    const auto moveOver = [](QWidget* w) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    };
+    moveOver(menu.TileWidgets.at("OrvexZH").image);
+    EXPECT_TRUE(menu.Label1->isVisible());
+    EXPECT_EQ(menu.TileWidgets.at("OrvexZH").caption->palette().color(QPalette::WindowText), QColor(0, 133, 66));
+    // Leaving the tile, or the tiles moving under the pointer, ends the hover.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(menu.TileWidgets.at("OrvexZH").panel, &leave);
+    EXPECT_FALSE(menu.Label1->isVisible());
+    moveOver(menu.TileWidgets.at("OrvexZH").caption);
+    ASSERT_TRUE(menu.Label1->isVisible());
+    menu.Filters[launcher::SupplyDirection]->setCurrentIndex(2);
+    EXPECT_FALSE(menu.Label1->isVisible());
+    moveOver(menu.TileWidgets.at("OrvexWTUMA").image);
+    ASSERT_TRUE(menu.Label1->isVisible());
+    moveOver(menu.FlowPanel1);
     EXPECT_FALSE(menu.Label1->isVisible());
     EXPECT_EQ(menu.TileWidgets.at("OrvexZH").caption->palette().color(QPalette::WindowText), QColor(0, 100, 179));
 }
