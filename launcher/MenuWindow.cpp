@@ -101,6 +101,12 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
     LabelCOUNTRY = MakeLabel(this, "LabelCOUNTRY", QRect(20, 20, 145, 21));
     wwDBLookupComboCOUNTRY = Make<controls::LookupCombo>(this, "wwDBLookupComboCOUNTRY", QRect(170, 20, 180, 21));
     wwDBLookupComboCOUNTRY->setMaxVisibleItems(20);
+    // Editable, so that it can show the user's own country name, which need
+    // not be a country of the list.
+    wwDBLookupComboCOUNTRY->setEditable(true);
+    wwDBLookupComboCOUNTRY->setInsertPolicy(QComboBox::NoInsert);
+    wwDBLookupComboCOUNTRY->lineEdit()->installEventFilter(this);
+    wwDBLookupComboCOUNTRY->lineEdit()->setMouseTracking(true);
     LabelTRAD = MakeLabel(this, "LabelTRAD", QRect(20, 45, 145, 21));
     wwDBComboBoxTRAD = Make<QComboBox>(this, "wwDBComboBoxTRAD", QRect(170, 45, 180, 21));
     for (int list = 0; list < FilterCount; ++list) {
@@ -145,8 +151,11 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
         while (q.next())
             rows.push_back({q.value("LCID").toString(), q.value("COUNTRY").toString()});
         const bool was = filling_;
+        const QString shown = wwDBLookupComboCOUNTRY->currentText();
         filling_ = true;
         wwDBLookupComboCOUNTRY->SetRows(rows);
+        if (wwDBLookupComboCOUNTRY->KeyValue().isEmpty())
+            wwDBLookupComboCOUNTRY->setEditText(shown);
         filling_ = was;
     });
     wwDBLookupComboCOUNTRY->SetOnChange([this] {
@@ -278,8 +287,8 @@ void TFrm_Menu::DectectCountry()
             chosenLcid_ = userLcid_;
     // The list shows the user's country name until a country is picked.
     filling_ = true;
-    wwDBLookupComboCOUNTRY->setPlaceholderText(userCountry_);
     wwDBLookupComboCOUNTRY->SetKeyValue(QString());
+    wwDBLookupComboCOUNTRY->setEditText(userCountry_);
     filling_ = false;
     wwDBComboBoxFiltreChange(wwDBLookupComboCOUNTRY);
 }
@@ -474,7 +483,7 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Enter:
         if (widget == FlowPanel1 || widget == this) {
             controls::Guard(this, [this] { Panel1MouseMove(); });
-        } else if (widget == wwDBLookupComboCOUNTRY || TileOf(widget)) {
+        } else if (widget == wwDBLookupComboCOUNTRY || widget == wwDBLookupComboCOUNTRY->lineEdit() || TileOf(widget)) {
             controls::Guard(this, [this, widget] { MyImageMouseMove(widget); });
             // A move over a tile ends here: passed on to the tile area it
             // would read as a move over the background.
@@ -500,7 +509,7 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
             controls::Guard(this, [this] { BitBtnClearFilterClick(); });
             return true;
         }
-        if (widget == wwDBLookupComboCOUNTRY && doubleClick) {
+        if (doubleClick && (widget == wwDBLookupComboCOUNTRY || widget == wwDBLookupComboCOUNTRY->lineEdit())) {
             controls::Guard(this, [this] { DectectCountry(); });
             return true;
         }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -225,8 +226,7 @@ TEST(LauncherCountry, DetectionFromTheLocale)
         EXPECT_EQ(menu.UserLcid(), row.userLcid);
         EXPECT_EQ(menu.ChosenLcid(), row.chosen);
         EXPECT_EQ(menu.UserCountryName(), row.country);
-        EXPECT_EQ(menu.wwDBLookupComboCOUNTRY->currentText(), QString());
-        EXPECT_EQ(menu.wwDBLookupComboCOUNTRY->placeholderText(), row.country);
+        EXPECT_EQ(menu.wwDBLookupComboCOUNTRY->currentText(), row.country);
         EXPECT_EQ(VisibleTiles(menu), row.tiles);
     }
 }
@@ -239,6 +239,7 @@ TEST(LauncherCountry, PickedCountryAndRedetection)
     TFrm_Menu menu;
     menu.wwDBLookupComboCOUNTRY->showPopup();  // fills the list of listed countries
     menu.wwDBLookupComboCOUNTRY->hidePopup();
+    EXPECT_EQ(menu.wwDBLookupComboCOUNTRY->currentText(), "Germany");  // still the user's country
     QStringList listed;
     for (int i = 0; i < menu.wwDBLookupComboCOUNTRY->count(); ++i)
         listed << menu.wwDBLookupComboCOUNTRY->itemText(i);
@@ -254,8 +255,13 @@ TEST(LauncherCountry, PickedCountryAndRedetection)
     EXPECT_EQ(menu.ChosenLcid(), "2057");
     EXPECT_EQ(VisibleTiles(menu).size(), 5);
 
-    menu.DectectCountry();
+    // A double click on the list's text.
+    QWidget* text = menu.wwDBLookupComboCOUNTRY->lineEdit();
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), text->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(text, &doubleClick);
     EXPECT_EQ(menu.ChosenLcid(), "1031");
+    EXPECT_EQ(menu.wwDBLookupComboCOUNTRY->currentText(), "Germany");
     EXPECT_TRUE(VisibleTiles(menu).contains("OrvexQVUMA"));
     EXPECT_FALSE(VisibleTiles(menu).contains("Ruvo"));
 }
