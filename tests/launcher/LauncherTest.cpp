@@ -319,8 +319,20 @@ TEST(LauncherFilters, Matrix)
     menu.Filters[Eurovent]->setCurrentIndex(1);
     EXPECT_EQ(menu.TileWidgets.at("OrvexZH").panel->pos(), QPoint(0, 0));
     EXPECT_EQ(menu.TileWidgets.at("OrvexKelto").panel->pos(), QPoint(0, 120));
-    // A double click on a list puts it back on "-".
-    menu.wwDBComboBoxFiltreDblClick(menu.Filters[Eurovent]);
+    // A double click on a list puts it back on "-"; a click on the logo
+    // clears every list.
+    QWidget* eurovent = menu.Filters[Eurovent]->lineEdit();
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), eurovent->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(eurovent, &doubleClick);
+    EXPECT_EQ(menu.Filters[Eurovent]->currentText(), "-");
+    EXPECT_EQ(VisibleTiles(menu), kAllTiles);
+    menu.Filters[FanType]->setCurrentIndex(3);
+    menu.Filters[IndoorOutdoor]->setEditText("nowhere");
+    EXPECT_EQ(VisibleTiles(menu), QStringList{});
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), menu.Image4->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(menu.Image4, &click);
     EXPECT_EQ(VisibleTiles(menu), kAllTiles);
 }
 
@@ -353,6 +365,12 @@ TEST(LauncherLanguage, ChangeTranslatesInPlaceAndIsStored)
     EXPECT_EQ(direction->currentText(), "Vertikal");
     EXPECT_EQ(menu.BitBtnClearFilter->text(), "Filter zurücksetzen");
 
+    // Closing the window stores the language it shows.
+    SettingsStore::User().WriteString(settingkeys::kUser, settingkeys::kLanguageId, "2");
+    menu.show();
+    menu.close();
+    EXPECT_EQ(SettingsStore::User().ReadString(settingkeys::kUser, settingkeys::kLanguageId, ""), "4");
+
     for (const char* stored : {"abc", "7", "0"}) {
         SCOPED_TRACE(stored);
         SettingsStore::User().WriteString(settingkeys::kUser, settingkeys::kLanguageId, stored);
@@ -375,8 +393,12 @@ TEST(LauncherTiles, EnableValueAgainstMissingValue)
         machine.WriteString(launcher::kMachineCatalog, "EnableRuvo", "0");
         machine.WriteString(launcher::kMachineCatalog, "EnableKelto", "maybe");
         machine.WriteString(launcher::kMachineCatalog, "EnableFemo", "1");
+        machine.WriteString(launcher::kMachineCatalog, "ApplicationTitle", "Velmora Digital Catalog");
+        machine.WriteString(launcher::kMachineCatalog, "SuiteVersion", "2026.4");
+        machine.WriteString(launcher::kMachineCatalog, "SuiteDate", "18/12/2026");
     });
     TFrm_Menu menu;
+    EXPECT_EQ(menu.windowTitle(), "Velmora Digital Catalog - 2026.4 - 18/12/2026");
     menu.show();
     struct Row {
         const char* key;
