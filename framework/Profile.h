@@ -31,6 +31,7 @@ struct ProgramProfile {
     // A program without a series (the launcher) leaves seriesKey,
     // seriesFolder and seriesDatabase empty: it opens the shared database
     // only and writes no series settings.
+
     // Tables of the shared database the program cannot start without,
     // besides the translation tables every program reads.
     QStringList sharedTables;
