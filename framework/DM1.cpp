@@ -149,10 +149,14 @@ void TDM1::DataModuleCreate()
         throw DataModuleError(e.message());
     }
     ReadUserValues();
-    // The interface texts must be readable before any window opens.
+    // The interface texts, and the shared tables the program's first window
+    // reads, must be readable before any window opens.
     QSqlQuery probe(SharedDb());
     if (!probe.exec("SELECT COUNT(*) FROM languages00") || !probe.exec("SELECT COUNT(*) FROM Traductions"))
         throw DataModuleError(QString("The shared database has no translation tables: %1").arg(probe.lastError().text()));
+    for (const QString& table : profile_.sharedTables)
+        if (!probe.exec(QString("SELECT COUNT(*) FROM \"%1\"").arg(table)))
+            throw DataModuleError(QString("The shared database has no table %1: %2").arg(table, probe.lastError().text()));
 }
 
 void TDM1::RemoveStaleTemporaryFiles() const
@@ -299,13 +303,16 @@ void TDM1::MAJRegistry()
                               {"Validite", ""}, {"ShowPrixAvecDetail", "1"}, {"ShowPrixBrut", "1"}});
     add(settingkeys::kDealer, {{"Showdealer", "no"}, {"Dealer1", ""}, {"Dealer2", ""}, {"Dealer3", ""},
                            {"Dealer4", ""}, {"Dealer5", ""}, {"Dealer6", ""}, {"Dealer7", ""}, {"Dealer8", ""}});
-    if (profile_.hasSoundTestRoom)
+    // A program without a series (the launcher) keeps no series sections.
+    const bool series = !profile_.seriesKey.isEmpty();
+    if (series && profile_.hasSoundTestRoom)
         add(profile_.Section("SoundTestRoom"),
             {{"LAST", "1"}, {"AB", "3,9"}, {"AD", "4,4"}, {"AE", "2,3"}, {"ABCD", "8"}, {"EFGH", "11"},
              {"DCGH", "11"}, {"CBFG", "11"}, {"BFEA", "11"}, {"AEHD", "11"}, {"L", "3"}, {"d", "3"},
              {"Q", "1"}, {"Config", "1"}, {"R", "600000000"}, {"z", "20,40"}});
-    add(profile_.Section("PDF"), {{"jpgquality", "70"}, {"jpgdpi", "200"}});
-    if (profile_.hasInitialValues)
+    if (series)
+        add(profile_.Section("PDF"), {{"jpgquality", "70"}, {"jpgdpi", "200"}});
+    if (series && profile_.hasInitialValues)
         add(profile_.Section("InitialValues"),
             {{"DebitPulsion", "1000"}, {"TempPulsion", "-10"}, {"HRPulsion", "90"}, {"DebitExtraction", "1000"},
              {"TempExtraction", "22"}, {"HRExtraction", "50"}, {"Patm", "1013"}});

@@ -28,6 +28,13 @@ struct ProgramProfile {
     QString seriesDatabase;  // "DatasPlafoQV"; empty: the program uses the shared database only
     QString captionKey;      // text key of the series name: "txt0544"
     QString captionSuffix;   // appended to it in window captions: " Serie"
+    // A program without a series (the launcher) leaves seriesKey,
+    // seriesFolder and seriesDatabase empty: it opens the shared database
+    // only and writes no series settings.
+
+    // Tables of the shared database the program cannot start without,
+    // besides the translation tables every program reads.
+    QStringList sharedTables;
 
     // What kind of program it is: a calculating program rates its exchanger,
     // fans and coils through the calculation libraries (and links them); a

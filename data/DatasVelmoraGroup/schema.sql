@@ -15,7 +15,8 @@ CREATE TABLE languages00 (
   Kvadra TEXT,
   Femo TEXT,
   Hamora TEXT,
-  Ruvo TEXT
+  Ruvo TEXT,
+  VelmoraDigitalCatalog TEXT
 );
 CREATE TABLE languages01 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE languages02 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -537,4 +538,40 @@ CREATE TABLE Fan_ac (
   AMAX TEXT,
   WMIN TEXT,
   WMAX TEXT
+);
+
+-- Countries of the catalogue launcher: the Windows locale identifier (LCID,
+-- decimal text) of each country's locale, its local and shown names, whether
+-- the launcher's country list offers it (LISTED non-empty), and one column
+-- per series: non-empty when the series is sold in that country.
+CREATE TABLE SoftByCountry (
+  LCID TEXT NOT NULL PRIMARY KEY,
+  COUNTRY_LOC TEXT,
+  COUNTRY TEXT,
+  LISTED TEXT,
+  PAYS TEXT,
+  Nolt TEXT,
+  Tuvik TEXT,
+  Ruvo TEXT,
+  ToviraQV TEXT,
+  Kvadra TEXT,
+  Femo TEXT,
+  Hamora TEXT,
+  LirenaQVDOVI TEXT,
+  LirenaQVUMA TEXT,
+  LirenaWTUMA TEXT,
+  OrvexZH TEXT,
+  OrvexZHYK TEXT,
+  OrvexZHOUT TEXT,
+  OrvexQVN TEXT,
+  OrvexQV TEXT,
+  OrvexQVYK TEXT,
+  OrvexQVUMA TEXT,
+  OrvexQVUMAYK TEXT,
+  OrvexWT TEXT,
+  OrvexWTUMA TEXT,
+  OrvexKelto TEXT,
+  Varnel TEXT,
+  PlafoQV TEXT,
+  Kelto TEXT
 );

@@ -1,0 +1,530 @@
+#include "launcher/MenuWindow.h"
+
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
+#include "framework/controls/Guard.h"
+#include "framework/controls/LookupCombo.h"
+#include "framework/controls/Make.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
+#include "framework/platform/System.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace launcher {
+
+namespace {
+
+constexpr QRgb kCaptionColour = qRgb(0, 100, 179);
+constexpr QRgb kHoverColour = qRgb(0, 133, 66);
+constexpr int kTileWidth = 180, kTileHeight = 120, kTilesPerRow = 5;
+
+// The two queries on the country table: every country, and the countries
+// the country list offers.
+const char* const kCountryColumns =
+    "SELECT DISTINCT LCID, COUNTRY_LOC, COUNTRY, LISTED, PAYS, Nolt, Tuvik, Ruvo, ToviraQV, Kvadra, Femo, "
+    "Hamora, LirenaQVDOVI, LirenaQVUMA, LirenaWTUMA, OrvexZH, OrvexZHYK, OrvexZHOUT, OrvexQVN, OrvexQV, "
+    "OrvexQVYK, OrvexQVUMA, OrvexQVUMAYK, OrvexWT, OrvexWTUMA, OrvexKelto, Varnel, PlafoQV, Kelto "
+    "FROM SoftByCountry ";
+const QString kQryCountry = QString(kCountryColumns) + "ORDER BY COUNTRY_LOC";
+const QString kQryCountryMenu = QString(kCountryColumns) + "WHERE LISTED<>'' ORDER BY COUNTRY_LOC";
+
+// Filter lists: object name, caption key, item keys. The indoor/outdoor
+// caption is made of its two item texts.
+struct FilterDef {
+    const char* name;
+    const char* caption;
+    std::array<const char*, 3> items;
+};
+constexpr std::array<FilterDef, FilterCount> kFilterDefs = {{
+    {"wwDBComboBoxAHU", "txt0930", {"txt0931", "txt0932", nullptr}},
+    {"wwDBComboBoxVEX", nullptr, {"txt0528", "txt0529", nullptr}},
+    {"wwDBComboBoxFLOW", "txt0933", {"txt0934", "txt0935", nullptr}},
+    {"wwDBComboBoxFAN", "txt0936", {"txt0937", "txt0938", "txt0939"}},
+    {"wwDBComboBoxREC", "txt0940", {"txt0941", "txt0942", "txt0943"}},
+    {"wwDBComboBoxNV", "txt0944", {"txt0945", "txt0946", nullptr}},
+    {"wwDBComboBoxDIR", "txt0947", {"txt0948", "txt0949", nullptr}},
+    {"wwDBComboBoxEUR", "txt0950", {"txt0951", "txt0952", nullptr}},
+}};
+// Places of the filter rows: left column application, indoor/outdoor, air
+// flows (below country and language); right column the other five.
+constexpr std::array<QPoint, FilterCount> kFilterPlaces = {{
+    {20, 70}, {20, 95}, {20, 120}, {400, 20}, {400, 45}, {400, 70}, {400, 95}, {400, 120},
+}};
+
+QFont BoldFont(const char* family, int points)
+{
+    QFont f(family, points);
+    f.setBold(true);
+    return f;
+}
+
+void SetTextColour(QWidget* w, QRgb colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, QColor(colour));
+    w->setPalette(p);
+}
+
+}  // namespace
+
+TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
+{
+    setObjectName("Frm_Menu");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(1024, 768);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    background.setColor(QPalette::WindowText, QColor(0x66, 0x66, 0x66));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFont(BoldFont("Tahoma", 8));
+    setMouseTracking(true);
+    installEventFilter(this);
+
+    using controls::Make;
+    using controls::MakeLabel;
+    LabelCOUNTRY = MakeLabel(this, "LabelCOUNTRY", QRect(20, 20, 145, 21));
+    wwDBLookupComboCOUNTRY = Make<controls::LookupCombo>(this, "wwDBLookupComboCOUNTRY", QRect(170, 20, 180, 21));
+    wwDBLookupComboCOUNTRY->setMaxVisibleItems(20);
+    // Editable, so that it can show the user's own country name, which need
+    // not be a country of the list.
+    wwDBLookupComboCOUNTRY->setEditable(true);
+    wwDBLookupComboCOUNTRY->setInsertPolicy(QComboBox::NoInsert);
+    wwDBLookupComboCOUNTRY->lineEdit()->installEventFilter(this);
+    wwDBLookupComboCOUNTRY->lineEdit()->setMouseTracking(true);
+    LabelTRAD = MakeLabel(this, "LabelTRAD", QRect(20, 45, 145, 21));
+    wwDBComboBoxTRAD = Make<QComboBox>(this, "wwDBComboBoxTRAD", QRect(170, 45, 180, 21));
+    for (int list = 0; list < FilterCount; ++list) {
+        const QPoint at = kFilterPlaces[list];
+        const QString name = kFilterDefs[list].name;
+        FilterCaptions[list] = MakeLabel(this, "Label" + name.mid(12), QRect(at.x(), at.y(), 145, 21));
+        QComboBox* combo = Make<QComboBox>(this, name, QRect(at.x() + 150, at.y(), 180, 21));
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems({"-", QString(), QString()});
+        if (kFilterDefs[list].items[2])
+            combo->addItem(QString());
+        combo->setCurrentIndex(0);
+        combo->lineEdit()->installEventFilter(this);
+        Filters[list] = combo;
+        controls::Connect(combo, &QComboBox::editTextChanged, this, [this, combo] {
+            if (!filling_)
+                wwDBComboBoxFiltreChange(combo);
+        });
+    }
+    Image4 = MakeLabel(this, "Image4", QRect(783, 8, 200, 100));
+    Image4->setAlignment(Qt::AlignCenter);
+    Image4->installEventFilter(this);
+    BitBtnClearFilter = Make<QPushButton>(this, "BitBtnClearFilter", QRect(783, 114, 200, 25));
+    controls::OnClick(BitBtnClearFilter, [this] { BitBtnClearFilterClick(); });
+    FlowPanel1 = Make<QWidget>(this, "FlowPanel1", QRect(58, 200, 903, 490));
+    FlowPanel1->setMouseTracking(true);
+    FlowPanel1->installEventFilter(this);
+    Label1 = MakeLabel(this, "Label1", QRect(10, 710, 1000, 16));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Label1->setFont(BoldFont("Tahoma", 10));
+    SetTextColour(Label1, qRgb(255, 0, 0));
+    Label1->hide();
+    wwDBLookupComboCOUNTRY->installEventFilter(this);
+    wwDBLookupComboCOUNTRY->setMouseTracking(true);
+    wwDBLookupComboCOUNTRY->SetOnBeforeDropDown([this] {
+        // The country list offers the listed countries, read when it opens.
+        QList<controls::LookupRow> rows;
+        QSqlQuery q(DM1->SharedDb());
+        if (!q.exec(kQryCountryMenu))
+            throw DataModuleError(q.lastError().text());
+        while (q.next())
+            rows.push_back({q.value("LCID").toString(), q.value("COUNTRY").toString()});
+        const bool was = filling_;
+        const QString shown = wwDBLookupComboCOUNTRY->currentText();
+        filling_ = true;
+        wwDBLookupComboCOUNTRY->SetRows(rows);
+        if (wwDBLookupComboCOUNTRY->KeyValue().isEmpty())
+            wwDBLookupComboCOUNTRY->setEditText(shown);
+        filling_ = was;
+    });
+    wwDBLookupComboCOUNTRY->SetOnChange([this] {
+        if (!filling_)
+            wwDBComboBoxFiltreChange(wwDBLookupComboCOUNTRY);
+    });
+    controls::Connect(wwDBComboBoxTRAD, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_)
+            wwDBComboBoxTRADChange();
+    });
+    BuildTiles();
+    FormCreate();
+}
+
+TFrm_Menu::~TFrm_Menu() = default;
+
+QString TFrm_Menu::Txt(const char* key) const
+{
+    return DM1->Txt(QString::fromLatin1(key));
+}
+
+void TFrm_Menu::BuildTiles()
+{
+    const QString drawings = DM1->DrawingsFolder();
+    for (const Tile& tile : Tiles()) {
+        const QString key = tile.key;
+        auto* panel = controls::Make<QFrame>(FlowPanel1, "Panel" + key, QRect(0, 0, kTileWidth, kTileHeight));
+        panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+        panel->setAutoFillBackground(true);
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, QColor(0xD0, 0xD0, 0xD0));
+        panel->setPalette(p);
+        QLabel* image = controls::MakeLabel(panel, "Image" + key, QRect(32, 18, 100, 100));
+        image->setAlignment(Qt::AlignCenter);
+        const QImage picture = LoadPicture(drawings + key + ".svg", QSize(100, 100));
+        if (!picture.isNull())
+            image->setPixmap(QPixmap::fromImage(picture));
+        QLabel* caption = controls::MakeLabel(panel, "Label" + key, QRect(5, 2, 170, 15), tile.caption);
+        caption->setFont(BoldFont("Calibri", 10));
+        SetTextColour(caption, kCaptionColour);
+        for (QWidget* w : {static_cast<QWidget*>(panel), static_cast<QWidget*>(image), static_cast<QWidget*>(caption)}) {
+            w->setMouseTracking(true);
+            w->setCursor(Qt::PointingHandCursor);
+            w->installEventFilter(this);
+        }
+        panel->hide();
+        TileWidgets[key] = {panel, image, caption};
+        available_[key] = false;
+    }
+}
+
+void TFrm_Menu::FormCreate()
+{
+    DectectCountry();
+    catalogue_ = false;
+    move(0, 0);
+
+    // The languages 1 to 4 of the translation table, in their order.
+    DM1->RereadLanguage();
+    filling_ = true;
+    for (const TDM1::Language& language : DM1->Languages())
+        if (language.id > 0 && language.id < 5)
+            wwDBComboBoxTRAD->addItem(language.name);
+    const int item = DM1->LangueId - 1;
+    wwDBComboBoxTRAD->setCurrentIndex(item >= 0 && item < wwDBComboBoxTRAD->count() ? item : 0);
+    filling_ = false;
+    wwDBComboBoxTRADChange();
+
+    LoadLogo();
+    const auto machine = [](const char* name) { return TDM1::GetRegistryHKLMValue(kMachineCatalog, name); };
+    QStringList title;
+    for (const QString& part : {machine("ApplicationTitle"), machine("SuiteVersion"), machine("SuiteDate")})
+        if (!part.isEmpty())
+            title << part;
+    setWindowTitle(title.isEmpty() ? DM1->Profile().title : title.join(" - "));
+    ApplyEnableValues();
+}
+
+void TFrm_Menu::ApplyEnableValues()
+{
+    // "Enable<key>" shows or hides a tile's picture and caption; the panel
+    // stays with the filtering. A value that is missing or no Boolean
+    // leaves the tile as installed: shown.
+    for (const Tile& tile : Tiles()) {
+        const std::optional<bool> enabled =
+            BoolText(TDM1::GetRegistryHKLMValue(kMachineCatalog, QString("Enable") + tile.key));
+        const TileControls& w = TileWidgets.at(tile.key);
+        w.image->setVisible(enabled.value_or(true));
+        w.caption->setVisible(enabled.value_or(true));
+    }
+}
+
+void TFrm_Menu::LoadLogo()
+{
+    // The user's logo file, else the catalogue logo of the Drawings folder;
+    // a file that cannot be read leaves the logo area empty.
+    QString file = platform::SettingsStore::User().ReadString(settingkeys::kPath, "logopathCatalog", QString());
+    if (file.isEmpty())
+        file = ResolvePicture(DM1->DrawingsFolder(), "logoCatalog.svg");
+    const QImage logo = file.isEmpty() ? QImage() : LoadPicture(file);
+    if (logo.isNull()) {
+        Image4->clear();
+        return;
+    }
+    Image4->setPixmap(QPixmap::fromImage(logo.scaled(Image4->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+// ---- Country and filters ---------------------------------------------------------
+
+QString TFrm_Menu::LCIDToCountryName() const
+{
+    const QString name = LocaleCountryName(UserLocale());
+    return name.isEmpty() ? Txt("txt1754") : name;
+}
+
+void TFrm_Menu::DectectCountry()
+{
+    detecting_ = true;
+    const QLocale locale = UserLocale();
+    userLcid_ = LocaleLcid(locale);
+    userCountry_ = LCIDToCountryName();
+    chosenLcid_ = "-1";
+    QSqlQuery q(DM1->SharedDb());
+    if (!q.exec(kQryCountry))
+        throw DataModuleError(q.lastError().text());
+    while (q.next())
+        if (!userLcid_.isEmpty() && q.value("LCID").toString() == userLcid_)
+            chosenLcid_ = userLcid_;
+    // The list shows the user's country name until a country is picked.
+    filling_ = true;
+    wwDBLookupComboCOUNTRY->SetKeyValue(QString());
+    wwDBLookupComboCOUNTRY->setEditText(userCountry_);
+    filling_ = false;
+    wwDBComboBoxFiltreChange(wwDBLookupComboCOUNTRY);
+}
+
+void TFrm_Menu::wwDBComboBoxFiltreChange(QObject* sender)
+{
+    // A country picked in the list chooses it; an attribute change keeps the
+    // country last chosen.
+    if (!detecting_ && sender == wwDBLookupComboCOUNTRY && !wwDBLookupComboCOUNTRY->KeyValue().isEmpty())
+        chosenLcid_ = wwDBLookupComboCOUNTRY->KeyValue();
+    FilterCountry(chosenLcid_);
+    ShowTiles();
+}
+
+void TFrm_Menu::FilterCountry(const QString& lcid)
+{
+    QSqlQuery q(DM1->SharedDb());
+    if (!q.exec(kQryCountry))
+        throw DataModuleError(q.lastError().text());
+    while (q.next()) {
+        if (q.value("LCID").toString() != lcid)
+            continue;
+        for (const Tile& tile : Tiles())
+            available_[tile.key] = !q.value(tile.key).toString().isEmpty();
+        break;
+    }
+    detecting_ = false;
+}
+
+int TFrm_Menu::FilterIndex(FilterList list) const
+{
+    const QComboBox* combo = Filters[list];
+    const QString text = combo->currentText();
+    if (combo->currentIndex() >= 0 && combo->itemText(combo->currentIndex()) == text)
+        return combo->currentIndex();
+    return combo->findText(text, Qt::MatchFixedString);
+}
+
+void TFrm_Menu::ShowTiles()
+{
+    FilterIndexes filters;
+    for (int list = 0; list < FilterCount; ++list)
+        filters[list] = FilterIndex(FilterList(list));
+    // The tiles move: none is under the pointer until it moves again.
+    Panel1MouseMove();
+    // The tile area arranges the visible tiles left to right, five a row.
+    int place = 0;
+    for (const Tile& tile : Tiles()) {
+        QWidget* panel = TileWidgets.at(tile.key).panel;
+        const bool visible = TileVisible(tile, available_.value(tile.key), filters);
+        if (visible) {
+            panel->move(place % kTilesPerRow * kTileWidth, place / kTilesPerRow * kTileHeight);
+            ++place;
+        }
+        panel->setVisible(visible);
+    }
+}
+
+void TFrm_Menu::wwDBComboBoxFiltreDblClick(QComboBox* list)
+{
+    list->setCurrentIndex(0);
+    list->setEditText(list->itemText(0));
+}
+
+void TFrm_Menu::BitBtnClearFilterClick()
+{
+    for (QComboBox* list : Filters)
+        wwDBComboBoxFiltreDblClick(list);
+}
+
+// ---- Language ------------------------------------------------------------------
+
+void TFrm_Menu::wwDBComboBoxTRADChange()
+{
+    DM1->LangueId = wwDBComboBoxTRAD->currentIndex() + 1;
+    platform::SettingsStore::User().WriteInteger(settingkeys::kUser, settingkeys::kLanguageId, DM1->LangueId);
+    Langue();
+}
+
+void TFrm_Menu::Langue()
+{
+    DM1->RereadLanguage();
+    filling_ = true;
+    for (int list = 0; list < FilterCount; ++list) {
+        const FilterDef& def = kFilterDefs[list];
+        for (int item = 0; item < 3; ++item)
+            if (def.items[item])
+                Filters[list]->setItemText(item + 1, Txt(def.items[item]));
+        FilterCaptions[list]->setText(def.caption ? Txt(def.caption) : Txt("txt0528") + "/" + Txt("txt0529"));
+    }
+    filling_ = false;
+    LabelCOUNTRY->setText(Txt("txt0954"));
+    LabelTRAD->setText(Txt("txt0001"));
+    BitBtnClearFilter->setText(Txt("txt0953"));
+    Label1->setText(Txt("txt0955"));
+    // The translated texts name the same items: the filters keep their effect.
+    ShowTiles();
+}
+
+void TFrm_Menu::FormActivate()
+{
+    const int item = DM1->LangueId - 1;
+    filling_ = true;
+    wwDBComboBoxTRAD->setCurrentIndex(item >= 0 && item < wwDBComboBoxTRAD->count() ? item : 0);
+    filling_ = false;
+}
+
+void TFrm_Menu::FormClose()
+{
+    platform::SettingsStore::User().WriteInteger(settingkeys::kUser, settingkeys::kLanguageId,
+                                                 wwDBComboBoxTRAD->currentIndex() + 1);
+}
+
+// ---- Pointer ---------------------------------------------------------------------
+
+const Tile* TFrm_Menu::TileOf(QObject* widget) const
+{
+    for (const auto& [key, w] : TileWidgets)
+        if (widget == w.panel || widget == w.image || widget == w.caption)
+            return FindTile(key);
+    return nullptr;
+}
+
+void TFrm_Menu::MyImageMouseMove(QWidget* sender)
+{
+    catalogue_ = false;
+    const Tile* hit = TileOf(sender);
+    for (const auto& [key, w] : TileWidgets)
+        SetTextColour(w.caption, hit && key == QLatin1String(hit->key) ? kHoverColour : kCaptionColour);
+    if (hit)
+        catalogue_ = hit->catalogue;
+    Label1->setVisible(hit && catalogue_);
+}
+
+void TFrm_Menu::Panel1MouseMove()
+{
+    catalogue_ = false;
+    Label1->hide();
+    for (const auto& [key, w] : TileWidgets)
+        SetTextColour(w.caption, kCaptionColour);
+}
+
+void TFrm_Menu::MyImageMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                 bool doubleClick)
+{
+    const Tile* tile = TileOf(sender);
+    if (!tile || doubleClick || running_ || (modifiers & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return;
+    if (button == Qt::LeftButton)
+        StartProgram(*tile);
+    else if (button == Qt::RightButton && tile->catalogue)
+        OpenDesignTool();
+}
+
+void TFrm_Menu::StartProgram(const Tile& tile)
+{
+    const TDM1::Environment& env = DM1->Env();
+    const QString file = ProgramFile(tile, env.programFolder, env.developmentRun);
+    const QFileInfo info(file);
+    if (!info.isFile()) {
+        controls::MessageDlg(this, Txt("txt1750").arg(tile.caption, QDir::toNativeSeparators(file)),
+                             controls::DlgType::Information, {});
+        return;
+    }
+    if (!info.isExecutable()) {
+        controls::MessageDlg(this, Txt("txt1751").arg(tile.caption, Txt("txt1755")), controls::DlgType::Error, {});
+        return;
+    }
+    // The launcher steps aside while the program runs and comes back, as
+    // it was, when the program ends.
+    running_ = true;
+    hide();
+    platform::CurrentShell().RunAndWait(file, {}, 200, [] { QCoreApplication::processEvents(); });
+    show();
+    running_ = false;
+}
+
+void TFrm_Menu::OpenDesignTool()
+{
+    const QString address = TDM1::GetRegistryHKLMValue(kMachineCatalog, "ZorvikAddress").trimmed();
+    if (address.isEmpty())
+        controls::MessageDlg(this, Txt("txt1752"), controls::DlgType::Information, {});
+    else if (!platform::CurrentShell().OpenAddress(address))
+        controls::MessageDlg(this, Txt("txt1753").arg(address), controls::DlgType::Warning, {});
+}
+
+bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+        if (widget == FlowPanel1 || widget == this) {
+            controls::Guard(this, [this] { Panel1MouseMove(); });
+        } else if (widget == wwDBLookupComboCOUNTRY || widget == wwDBLookupComboCOUNTRY->lineEdit() || TileOf(widget)) {
+            controls::Guard(this, [this, widget] { MyImageMouseMove(widget); });
+            // A move over a tile ends here: passed on to the tile area it
+            // would read as a move over the background.
+            if (event->type() == QEvent::MouseMove && TileOf(widget))
+                return true;
+        }
+        break;
+    case QEvent::Leave:
+        // The pointer left a tile (its panel holds the picture and caption).
+        for (const auto& [key, w] : TileWidgets)
+            if (widget == w.panel)
+                controls::Guard(this, [this] { Panel1MouseMove(); });
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+        if (TileOf(widget)) {
+            controls::Guard(this, [&] { MyImageMouseDown(widget, mouse->button(), mouse->modifiers(), doubleClick); });
+            return true;
+        }
+        if (widget == Image4 && mouse->button() == Qt::LeftButton && !doubleClick) {
+            controls::Guard(this, [this] { BitBtnClearFilterClick(); });
+            return true;
+        }
+        if (doubleClick && (widget == wwDBLookupComboCOUNTRY || widget == wwDBLookupComboCOUNTRY->lineEdit())) {
+            controls::Guard(this, [this] { DectectCountry(); });
+            return true;
+        }
+        if (doubleClick)
+            for (QComboBox* list : Filters)
+                if (watched == list->lineEdit()) {
+                    controls::Guard(this, [this, list] { wwDBComboBoxFiltreDblClick(list); });
+                    return true;
+                }
+        break;
+    }
+    default:
+        break;
+    }
+    return controls::Form::eventFilter(watched, event);
+}
+
+}  // namespace launcher

@@ -1,0 +1,110 @@
+// The launcher window: one tile per series program, narrowed by the chosen
+// country and by eight unit attributes; a left click on a tile starts its
+// program (the launcher hides until it ends), a right click on a catalogue
+// tile opens the online design tool Zorvik.
+#pragma once
+
+#include "framework/controls/Form.h"
+#include "launcher/Tiles.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <map>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace controls {
+class LookupCombo;
+}
+
+namespace launcher {
+
+// Settings of the launcher in the machine tree.
+inline constexpr char kMachineCatalog[] = "Velmora Group\\Velmora Digital Catalog";
+
+class TFrm_Menu : public controls::Form {
+    Q_OBJECT
+
+public:
+    explicit TFrm_Menu(QWidget* owner = nullptr);
+    ~TFrm_Menu() override;
+
+    // ---- Handlers ----
+    // Detects the user's country from the locale and filters the tiles by it.
+    void DectectCountry();
+    // A change of the country list (`sender`) or of a filter list.
+    void wwDBComboBoxFiltreChange(QObject* sender);
+    // Availability of each tile from the country row of `lcid`; a country
+    // that has no row keeps the availability as it is.
+    void FilterCountry(const QString& lcid);
+    void wwDBComboBoxFiltreDblClick(QComboBox* list);
+    void BitBtnClearFilterClick();
+    void wwDBComboBoxTRADChange();
+    void Langue();
+    // The pointer over a tile's panel, picture or caption, or over the
+    // country list; Panel1MouseMove: over the background.
+    void MyImageMouseMove(QWidget* sender);
+    void Panel1MouseMove();
+    // A mouse button pressed on a tile's panel, picture or caption.
+    void MyImageMouseDown(QWidget* sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                          bool doubleClick = false);
+    // The country name of the user's locale; "Unknown" (translated) when it
+    // names none.
+    QString LCIDToCountryName() const;
+
+    // ---- State ----
+    const QString& ChosenLcid() const { return chosenLcid_; }
+    const QString& UserLcid() const { return userLcid_; }
+    const QString& UserCountryName() const { return userCountry_; }
+    bool Available(const QString& key) const { return available_.value(key); }
+    bool CatalogueFlag() const { return catalogue_; }
+    // The item index of a filter list as the filtering reads it.
+    int FilterIndex(FilterList list) const;
+
+    // ---- Controls ----
+    controls::LookupCombo* wwDBLookupComboCOUNTRY;
+    QComboBox* wwDBComboBoxTRAD;
+    std::array<QComboBox*, FilterCount> Filters;  // wwDBComboBoxAHU, ...
+    std::array<QLabel*, FilterCount> FilterCaptions;
+    QLabel *LabelCOUNTRY, *LabelTRAD;
+    QLabel* Image4;
+    QPushButton* BitBtnClearFilter;
+    QWidget* FlowPanel1;
+    QLabel* Label1;
+    struct TileControls {
+        QWidget* panel;
+        QLabel* image;
+        QLabel* caption;
+    };
+    std::map<QString, TileControls> TileWidgets;  // by key
+
+protected:
+    void FormActivate() override;
+    void FormClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildTiles();
+    void ApplyEnableValues();
+    void LoadLogo();
+    void ShowTiles();
+    void StartProgram(const Tile& tile);
+    void OpenDesignTool();
+    const Tile* TileOf(QObject* widget) const;
+    QString Txt(const char* key) const;
+
+    QString chosenLcid_, userLcid_, userCountry_;
+    QHash<QString, bool> available_;
+    bool catalogue_ = false;
+    bool detecting_ = false;
+    bool running_ = false;  // a started program has not ended yet
+    bool filling_ = false;  // lists being filled or translated
+};
+
+}  // namespace launcher
