@@ -7,7 +7,8 @@
 -- OrvexKelto are the size's model code in either program. TYPE is the module
 -- family of the chooser (1 .. 10), TRI the order within it. HAUTEUR, LARGEUR
 -- (length in the air direction) and BALARGEUR (share of the base frame, 0
--- without one) are mm. CID1 .. CID3 are the module's articles (prix.CODEID),
+-- without one) size the module's drawing, in drawing millimetres (0,6 of
+-- the casing, so that the tallest size fits the side view). CID1 .. CID3 are the module's articles (prix.CODEID),
 -- L30/P30/H30 its length, width and height with 30 mm panels, L50/P50/H50
 -- with 50 mm panels. CONSEIL is the advice shown over the chooser.
 CREATE TABLE dessins (

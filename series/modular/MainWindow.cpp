@@ -158,12 +158,16 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
     const bool catalogue = menu_.EditionInUse().catalogue;
     // Button order on the window: the catalogue's fan families first.
     static const int order[10] = {1, 2, 9, 3, 4, 10, 5, 6, 7, 8};
+    int slot = 0;
     for (int i = 0; i < 10; ++i) {
         const int family = order[i];
+        const bool offered = catalogue || (family != 1 && family != 2 && family != 9);
+        // The offered families stand four to a row.
+        const int at = offered ? slot++ : 0;
         auto* b = controls::Make<QPushButton>(this, QString("BtnType%1").arg(family),
-                                              QRect(10 + (i % 4) * 145, 50 + (i / 4) * 45, 140, 40));
+                                              QRect(10 + (at % 4) * 145, 50 + (at / 4) * 42, 140, 38));
         b->setText(kFamilyCaptions[family - 1]);
-        b->setVisible(catalogue || (family != 1 && family != 2 && family != 9));
+        b->setVisible(offered);
         connect(b, &QPushButton::clicked, this, [this, family] { controls::Guard(this, [this, family] { BtnTypeClick(family); }); });
         BtnTypes[static_cast<size_t>(family - 1)] = b;
     }
@@ -183,9 +187,9 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
     connect(wwDBNavigator1, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { ChooserStep(-1); }); });
     connect(wwDBNavigator2, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { ChooserStep(1); }); });
 
-    BitBtn1 = controls::Make<QPushButton>(this, "BitBtn1", QRect(10, 170, 130, 40));
-    BitBtn2 = controls::Make<QPushButton>(this, "BitBtn2", QRect(155, 170, 130, 40));
-    BitBtn3 = controls::Make<QPushButton>(this, "BitBtn3", QRect(300, 170, 130, 40));
+    BitBtn1 = controls::Make<QPushButton>(this, "BitBtn1", QRect(10, 178, 130, 36));
+    BitBtn2 = controls::Make<QPushButton>(this, "BitBtn2", QRect(155, 178, 130, 36));
+    BitBtn3 = controls::Make<QPushButton>(this, "BitBtn3", QRect(300, 178, 130, 36));
     BitBtn2->hide();
     connect(BitBtn1, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn2Click(); }); });
@@ -220,6 +224,8 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
     StringGrid1->setGeometry(10, 476, 470, 236);
     StringGrid1->SetColCount(6);
     StringGrid1->SetRowCount(kMaxPositions);
+    StringGrid1->SetFixedCols(0);
+    StringGrid1->SetFixedRows(0);
     StringGrid1->SetDefaultRowHeight(11);
     const int widths[6] = {50, 290, 70, 37, 0, 0};
     for (int c = 0; c < 6; ++c)
@@ -241,6 +247,8 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
     StringGrid2->setFont(gridFont);
     StringGrid2->SetColCount(6);
     StringGrid2->SetRowCount(1);
+    StringGrid2->SetFixedCols(0);
+    StringGrid2->SetFixedRows(0);
     StringGrid2->SetDefaultRowHeight(16);
     for (int c = 0; c < 6; ++c)
         StringGrid2->SetColWidth(c, widths[c]);

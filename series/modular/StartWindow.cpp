@@ -48,7 +48,8 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), edition_(EditionO
                        static_cast<QWidget*>(LabelRend2), static_cast<QWidget*>(Labeldiffdebits),
                        static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3)})
         w->hide();
-    for (const char* name : {"Label3", "Label4", "Label6", "Label7"})
+    // The group's caption names the flow; its line needs no label of its own.
+    for (const char* name : {"Label2", "Label3", "Label4", "Label6", "Label7"})
         if (auto* l = GroupBox1->findChild<QLabel*>(name))
             l->hide();
     GroupBox1->setGeometry(402, 420, 220, 50);

@@ -177,8 +177,8 @@ TEST_F(ModularStart, TheAssemblyWindowAddsInsertsAndRemovesModules)
         m.BitBtn2Click();
         EXPECT_EQ(m.A().NbDessin, 3);
         EXPECT_EQ(m.A().TabDessin[1].plan, "450601");
-        EXPECT_EQ(m.Images[0]->geometry(), QRect(15, 30, 88, 242));  // 300 × 820 mm at 100 %
-        EXPECT_EQ(m.Images[1]->x(), 15 + 88);
+        EXPECT_EQ(m.Images[0]->geometry(), QRect(15, 30, 53, 145));  // a drawing of 180 × 492 mm at 100 %
+        EXPECT_EQ(m.Images[1]->x(), 15 + 53);
         m.BitBtn3Click();
         EXPECT_EQ(messages.Texts().last(), "Select a module in the drawing first.");
         m.Image1Click(1);
