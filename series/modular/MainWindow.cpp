@@ -1,5 +1,6 @@
 #include "series/modular/MainWindow.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "framework/controls/Controls.h"
@@ -134,25 +135,29 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
 
     Menus = MakeMenuRow(this);
     Menus[1]->hide();  // no translation editor here
-    connect(Menus[0], &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { TFrm_Company d(this); d.ShowModal(); }); });
-    connect(Menus[2], &QPushButton::clicked, this, [this] {
-        controls::Guard(this, [this] {
-            TFrm_devise d(this);
-            d.ShowModal();
-            A().OptionsChoisies = false;
-            Remplirprix();
+    // Each menu button opens its dialog; after the currency and the mark-up
+    // the prices are read again and the accessory list must be chosen anew.
+    const auto menuButton = [this](QPushButton* button, std::function<void()> dialog, bool reprice) {
+        connect(button, &QPushButton::clicked, this, [this, dialog, reprice] {
+            controls::Guard(this, [&] {
+                dialog();
+                if (!reprice)
+                    return;
+                DM1->ReadUserValues();
+                A().OptionsChoisies = false;
+                Remplirprix();
+            });
         });
-    });
-    connect(Menus[3], &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { TFrm_About d(this); d.ShowModal(); }); });
-    connect(Menus[4], &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { TFrm_Unit d(this); d.ShowModal(); }); });
-    connect(Menus[5], &QPushButton::clicked, this, [this] {
-        controls::Guard(this, [this] {
-            TFrm_MarkUp d(nullptr);
-            d.ShowModal();
-            A().OptionsChoisies = false;
-            Remplirprix();
-        });
-    });
+    };
+    menuButton(Menus[0], [this] { TFrm_Company(this).ShowModal(); }, false);
+    menuButton(Menus[2], [this] { TFrm_devise(this).ShowModal(); }, true);
+    menuButton(Menus[3], [this] {
+        TFrm_About about(this);
+        about.setWindowTitle(WithoutHotKey(DM1->Txt("txt0005")));
+        about.ShowModal();
+    }, false);
+    menuButton(Menus[4], [this] { TFrm_Unit(this).ShowModal(); }, false);
+    menuButton(Menus[5], [] { TFrm_MarkUp(nullptr).ShowModal(); }, true);
 
     Label11 = controls::MakeLabel(this, "Label11", QRect(10, 28, 580, 18));
     const bool catalogue = menu_.EditionInUse().catalogue;
@@ -402,52 +407,27 @@ void TFrm_Main::AfterEdit()
     RedessinerPlan();
 }
 
-void TFrm_Main::BitBtn1Click()
+void TFrm_Main::AddOrInsert(bool insert)
 {
     const DrawingRow* row = Current();
     if (!row)
         return;
     BusyCursor busy;
-    const ModuleKind kind = Classify(*row, View());
-    if (kind.carbonFilter)
+    // A carbon filter too small for the flow is told, and added all the same.
+    if (Classify(*row, View()).carbonFilter)
         if (const std::optional<int> limit = CarbonFilterLimit(session_.ModeleChoisi);
             limit && menu_.SupplyFlow() > *limit)
             controls::ShowMessage(this, DM1->Txt("txt0374") + " " + QString::number(*limit) + QString::fromUtf8(" m³/h."));
-    switch (A().Add(*row, DessinCourant, View())) {
-    case EditOutcome::Refused:
-        Warn("txt0322");
-        break;
-    case EditOutcome::NoPositions:
-        Warn("txt1651");
-        break;
-    case EditOutcome::Done:
-        Remplirprix();
-        break;
-    default:
-        break;
-    }
-    BitBtn2->setVisible(A().NbDessin > 0);
-    RedessinerPlan();
-}
-
-void TFrm_Main::BitBtn2Click()
-{
-    const DrawingRow* row = Current();
-    if (!row)
-        return;
-    BusyCursor busy;
-    const ModuleKind kind = Classify(*row, View());
-    if (kind.carbonFilter)
-        if (const std::optional<int> limit = CarbonFilterLimit(session_.ModeleChoisi);
-            limit && menu_.SupplyFlow() > *limit)
-            controls::ShowMessage(this, DM1->Txt("txt0374") + " " + QString::number(*limit) + QString::fromUtf8(" m³/h."));
-    switch (A().Insert(*row, DessinCourant, View())) {
+    switch (insert ? A().Insert(*row, DessinCourant, View()) : A().Add(*row, DessinCourant, View())) {
     case EditOutcome::Refused:
         Warn("txt0322");
         break;
     case EditOutcome::NothingSelected:
-    case EditOutcome::Full:
         Warn("txt0321");
+        break;
+    case EditOutcome::Full:
+        if (insert)
+            Warn("txt0321");  // adding to ten modules does nothing, silently
         break;
     case EditOutcome::NoPositions:
         Warn("txt1651");
@@ -455,9 +435,13 @@ void TFrm_Main::BitBtn2Click()
     case EditOutcome::Done:
         break;
     }
-    A().ModuleSelect = 0;
+    A().ModuleSelect = insert ? 0 : A().ModuleSelect;
     AfterEdit();
 }
+
+void TFrm_Main::BitBtn1Click() { AddOrInsert(false); }
+
+void TFrm_Main::BitBtn2Click() { AddOrInsert(true); }
 
 void TFrm_Main::BitBtn3Click()
 {

@@ -96,6 +96,8 @@ protected:
 private:
     void ShowChooser();
     void Warn(const char* key);
+    // Ajouter / Insérer: the chooser's module, with the assembly rules.
+    void AddOrInsert(bool insert);
     void AfterEdit();
     ModuleData View() const { return data_.View(); }
 

@@ -216,12 +216,13 @@ void TFrm_Menu::ShowPanelModel()
     scale_ = catalogue::FlowScale(kChartWidth, AllSizesMax(DM1->SeriesDb(), DM1->SharedDb()));
     const bool ls = DM1->DebitLS;
     const catalogue::AxisCaptions top = scale_.TopAxis(ls), bottom = scale_.BottomAxis(ls);
-    PanelM0tL->setText(top.left);
-    PanelM0tC->setText(top.unit);
-    PanelM0tR->setText(top.right);
-    PanelM99tL->setText(bottom.left);
-    PanelM99tC->setText(bottom.unit);
-    PanelM99tR->setText(bottom.right);
+    const auto setAxis = [](QLabel* left, QLabel* unit, QLabel* right, const catalogue::AxisCaptions& c) {
+        left->setText(c.left);
+        unit->setText(c.unit);
+        right->setText(c.right);
+    };
+    setAxis(PanelM0tL, PanelM0tC, PanelM0tR, top);
+    setAxis(PanelM99tL, PanelM99tC, PanelM99tR, bottom);
     for (ChartRow& r : rows_) {
         r.flows = ModelFanFlows(DM1->SeriesDb(), DM1->SharedDb(), r.model);
         r.layout = scale_.Row(r.flows);
