@@ -290,6 +290,7 @@ void Assembly::Remplirprix(const ModuleData& data, const QString& model)
     }
 
     NbPrix = 0;
+    fanRated.fill(false);  // every rebuild asks for the fans again
     const auto next = [this]() -> MyPrix* {
         if (NbPrix >= kMaxPositions)
             return nullptr;
@@ -404,8 +405,14 @@ Marker Assembly::MarkerOf(int p) const
     if (IsCoil(sing))
         return TabPrix[p].pdc.isEmpty() ? Marker::Red : Marker::Green;
     if (sing == "ZOV")
-        return Marker::Red;
+        return fanRated[p] ? Marker::Green : Marker::Red;
     return Marker::Green;
+}
+
+void Assembly::FanRated(int p)
+{
+    if (p >= 1 && p <= kMaxPositions && TabPrix[p].sing == "ZOV")
+        fanRated[p] = true;
 }
 
 // ---- Side view ---------------------------------------------------------------------

@@ -154,6 +154,8 @@ public:
     // The check boxes of the window: roof, base, 50 mm panels, special execution.
     bool Toiture = false, Socle = false, PE50 = false, Autre = false;
     double TotalOffre = 0;
+    // Fan sections whose window closed since the last price rebuild.
+    std::array<bool, kMaxPositions + 1> fanRated{};
 
     // ---- Counting --------------------------------------------------------------
     int FanLines() const;
@@ -195,6 +197,9 @@ public:
     void Remplirprix(const ModuleData& data, const QString& model);
     // The marker of position p in the calculating program.
     Marker MarkerOf(int p) const;
+    // The fan window of the fan section at position p has closed: its marker
+    // is green until the next price rebuild.
+    void FanRated(int p);
 
     // ---- Side view ------------------------------------------------------------------------
     // Re-reads every module's picture size at `zoom` (and BasModules).

@@ -553,13 +553,25 @@ void TFrm_Main::Remplirprix()
     StringGrid2->SetCells(2, 0, num::Fixed(total, 15, DM1->NbDecimales));
     StringGrid2->SetCells(3, 0, DM1->Devise);
     platform::SettingsStore::User().WriteString("Commun\\LastOffre", "prix", StringGrid2->Cells(2, 0));
-    // Status markers: the catalogue edition computes nothing, so none is red.
+    ShowMarkers();
+}
+
+void TFrm_Main::ShowMarkers()
+{
+    // The catalogue edition computes nothing, so no marker is red.
     for (int p = 1; p <= kMaxPositions; ++p) {
         QLabel* s = PanelS[static_cast<size_t>(p - 1)];
-        const Marker m = menu_.EditionInUse().catalogue ? Marker::Hidden : a.MarkerOf(p);
+        const Marker m = menu_.EditionInUse().catalogue ? Marker::Hidden : A().MarkerOf(p);
         s->setVisible(m != Marker::Hidden);
         s->setStyleSheet(m == Marker::Red ? "background: #ff0000;" : "background: #008000;");
     }
+}
+
+void TFrm_Main::FanWindowClosed(int tag)
+{
+    session_.RefaireGroupe = false;
+    A().FanRated(tag);
+    ShowMarkers();
 }
 
 void TFrm_Main::RedessinerPlan()

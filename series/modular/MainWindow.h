@@ -67,6 +67,9 @@ public:
     void BitBtn13Click();
     void BitBtn16Click();
     void Remplirprix();
+    // The fan window of the section at position `tag` closed: its marker
+    // turns green and the next activation does not rebuild.
+    void FanWindowClosed(int tag);
     void RedessinerPlan();
     void Langue();
 
@@ -99,6 +102,7 @@ private:
     // Ajouter / Insérer: the chooser's module, with the assembly rules.
     void AddOrInsert(bool insert);
     void AfterEdit();
+    void ShowMarkers();
     ModuleData View() const { return data_.View(); }
 
     TFrm_Menu& menu_;

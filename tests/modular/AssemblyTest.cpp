@@ -251,6 +251,14 @@ TEST_F(AssemblyTest, MarkersShowWhatIsLeftToCompute)
     a.TabPrix[2].pdc = "63";
     EXPECT_EQ(a.MarkerOf(2), Marker::Green);
     EXPECT_EQ(a.MarkerOf(4), Marker::Hidden);
+
+    // The fan window's close turns the fan green until the next rebuild.
+    a.FanRated(1);
+    a.FanRated(3);  // not a fan section: nothing
+    EXPECT_EQ(a.MarkerOf(1), Marker::Green);
+    EXPECT_TRUE(!a.fanRated[3]);
+    a.Remplirprix(f.View(), "Kelto U3");
+    EXPECT_EQ(a.MarkerOf(1), Marker::Red);
 }
 
 TEST_F(AssemblyTest, TheSideViewShrinksInTenPercentStepsAndGrowsBack)

@@ -151,6 +151,10 @@ TEST_F(ModularStart, TheAssemblyWindowAddsInsertsAndRemovesModules)
         EXPECT_EQ(m.StringGrid1->Cells(0, 0), m.A().TabPrix[1].codeid);
         EXPECT_TRUE(m.StringGrid1->Cells(1, 0).startsWith("Kelto U3/ZOV"));
         EXPECT_FALSE(m.PanelS[0]->isHidden());
+        EXPECT_EQ(m.PanelS[0]->styleSheet(), "background: #ff0000;");  // the fan is not rated yet
+        m.FanWindowClosed(1);
+        EXPECT_EQ(m.PanelS[0]->styleSheet(), "background: #008000;");
+        EXPECT_FALSE(w->State().RefaireGroupe);
 
         // A second fan section without an MK3 box is refused.
         m.BitBtn1Click();
