@@ -4,6 +4,7 @@
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/LookupCombo.h"
 #include "framework/controls/StringGrid.h"
 #include "framework/dialogs/MenuRow.h"
 #include "framework/dialogs/SettingsDialogs.h"
@@ -158,6 +159,10 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
     }, false);
     menuButton(Menus[4], [this] { TFrm_Unit(this).ShowModal(); }, false);
     menuButton(Menus[5], [] { TFrm_MarkUp(nullptr).ShowModal(); }, true);
+
+    wwDBLookupCombo1 = MakeLanguagePicker(this, 865);
+    wwDBLookupCombo1->SetRows(LanguageRows(*DM1, false));
+    wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(*DM1, true)); });
 
     Label11 = controls::MakeLabel(this, "Label11", QRect(10, 28, 580, 18));
     const bool catalogue = menu_.EditionInUse().catalogue;
@@ -323,9 +328,20 @@ void TFrm_Main::FormShow()
         RedessinerPlan();
     }
     BitBtn2->setVisible(A().NbDessin > 0);
+    wwDBLookupCombo1->SetOnChange({});
+    wwDBLookupCombo1->SetKeyValue(QString::number(DM1->LangueId));
+    wwDBLookupCombo1->SetOnChange([this] { controls::Guard(this, [this] { wwDBLookupCombo1Change(); }); });
 }
 
 void TFrm_Main::FormActivate() { DM1->ReadUserValues(); }
+
+void TFrm_Main::wwDBLookupCombo1Change()
+{
+    if (TakePickedLanguage(*DM1, *wwDBLookupCombo1)) {
+        Langue();
+        Remplirprix();
+    }
+}
 
 void TFrm_Main::Langue()
 {

@@ -21,6 +21,7 @@ class QTimer;
 class QWidget;
 
 namespace controls {
+class LookupCombo;
 class StringGrid;
 }
 
@@ -72,6 +73,7 @@ public:
     void FanWindowClosed(int tag);
     void RedessinerPlan();
     void Langue();
+    void wwDBLookupCombo1Change();
 
     // The chooser's current row (none when the family is empty).
     const DrawingRow* Current() const;
@@ -90,6 +92,7 @@ public:
     controls::StringGrid *StringGrid1, *StringGrid2;
     std::array<QLabel*, 20> PanelS{};
     std::array<QPushButton*, 6> Menus{};
+    controls::LookupCombo* wwDBLookupCombo1;
 
 protected:
     void FormShow() override;

@@ -10,6 +10,7 @@
 #include "series/modular/ModularData.h"
 #include "series/modular/StartWindow.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/LookupCombo.h"
 #include "framework/controls/StringGrid.h"
 #include "tests/support/ProgramTree.h"
 
@@ -190,7 +191,11 @@ TEST_F(ModularStart, TheAssemblyWindowAddsInsertsAndRemovesModules)
         EXPECT_EQ(m.A().NbDessin, 2);
         EXPECT_EQ(m.A().TabDessin[1].plan, "450301");
 
-        // A family without a module of this size says so.
+        // Choosing French translates the window and the price lines.
+        m.wwDBLookupCombo1->SetKeyValue("2");
+        EXPECT_EQ(m.Label11->text(), "CHOIX DES MODULES (Kelto U3)");
+        EXPECT_EQ(m.BitBtn3->text(), "Supprimer");
+
         m.BitBtn9Click();
         EXPECT_EQ(m.A().NbDessin, 0);
         EXPECT_FALSE(m.BitBtn2->isVisible());
