@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace modular {
 
@@ -170,6 +171,7 @@ void TFrm_Menu::BuildChart()
             chartWidgets_.insert(w, false);
         }
         y += height;
+        chartRows_.push_back(row);
         return row;
     };
     axis("PanelM0", kStrip + kGap, &PanelM0tL, &PanelM0tC, &PanelM0tR);
@@ -199,6 +201,7 @@ void TFrm_Menu::BuildChart()
             chartWidgets_.insert(w, true);
         }
         rows_.push_back(r);
+        chartRows_.push_back(row);
         y += kStrip + kGap;
     }
     QWidget* footer = axis("PanelM99", 2 * kStrip, &PanelM99tL, &PanelM99tC, &PanelM99tR);
@@ -209,7 +212,27 @@ void TFrm_Menu::BuildChart()
     Label99b = controls::MakeLabel(footer, "Label99b", QRect(12, kStrip, 285, 26));
     Label99b->setText("Recommended maximum airflow");
     PanelModel->resize(kChartWidth, y);
+    unrollTimer_ = new QTimer(this);
+    unrollTimer_->setInterval(100);
+    connect(unrollTimer_, &QTimer::timeout, this, [this] {
+        if (unrolled_ < chartRows_.size())
+            PanelModel->resize(kChartWidth, PanelModel->height() + chartRows_[unrolled_++]->height());
+        if (unrolled_ >= chartRows_.size())
+            unrollTimer_->stop();
+    });
 }
+
+void TFrm_Menu::FinishUnroll()
+{
+    unrollTimer_->stop();
+    unrolled_ = chartRows_.size();
+    int height = 0;
+    for (QWidget* row : chartRows_)
+        height += row->height();
+    PanelModel->resize(kChartWidth, height);
+}
+
+bool TFrm_Menu::Unrolling() const { return unrollTimer_ && unrollTimer_->isActive(); }
 
 void TFrm_Menu::ShowPanelModel()
 {
@@ -234,6 +257,10 @@ void TFrm_Menu::ShowPanelModel()
     }
     Shape99b->setVisible(scale_.Valid());
     Label99b->setVisible(Shape99b->isVisibleTo(Shape99b->parentWidget()));
+    // The chart opens row by row without holding the window up.
+    PanelModel->resize(kChartWidth, 0);
+    unrolled_ = 0;
+    unrollTimer_->start();
 }
 
 void TFrm_Menu::FlowUnitChanged()

@@ -22,6 +22,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace modular {
 
@@ -68,6 +69,9 @@ public:
     void PanelModelOnMouseLeave(QWidget* sender);
     void PanelModelOnClick(QWidget* sender);
     const catalogue::FlowScale& Scale() const { return scale_; }
+    // The chart opens row by row, one row every 100 ms; this completes it.
+    void FinishUnroll();
+    bool Unrolling() const;
     catalogue::ModelFlows FlowsOf(const QString& model) const;
 
 protected:
@@ -94,6 +98,9 @@ private:
     catalogue::FlowScale scale_{300, 0};
     std::vector<ChartRow> rows_;
     QHash<const QObject*, bool> chartWidgets_;  // true: reacts to clicks
+    std::vector<QWidget*> chartRows_;           // header, sizes, footer
+    size_t unrolled_ = 0;
+    QTimer* unrollTimer_ = nullptr;
 };
 
 }  // namespace modular

@@ -223,6 +223,25 @@ TEST_F(ModularStart, AKeptModuleMissingFromTheNewSizeBlocksTheOpening)
     EXPECT_EQ(w->Edit1->text(), "");
 }
 
+TEST_F(ModularStart, AnMsSectionBeforeACoolingFanTakesItsOtherDrawing)
+{
+    w->Edit1->setText("2000");
+    ASSERT_TRUE(OpensAssembly(Index("U3"), [](TFrm_Main& m) {
+        m.BtnTypeClick(8);  // MS / ER / SR / GA: the MS section first
+        m.BitBtn1Click();
+        EXPECT_TRUE(m.A().TabDessin[1].dessin.endsWith("/450010.wmf"));
+        m.BtnTypeClick(4);  // the fan section with its cooling coil ("KB ZOV")
+        m.BitBtn1Click();
+        EXPECT_TRUE(m.A().TabDessin[1].dessin.endsWith("/450010b.wmf"));
+        m.Image1Click(2);
+        m.BitBtn3Click();
+        m.BtnTypeClick(3);  // a plain fan section takes the first drawing back
+        m.BitBtn1Click();
+        EXPECT_TRUE(m.A().TabDessin[1].dessin.endsWith("/450010.wmf"));
+        EXPECT_FALSE(m.Images[0]->pixmap().isNull());
+    }));
+}
+
 TEST(ModularChooser, PicturesAreScaledAndCentred)
 {
     EXPECT_EQ(ChooserGeometry(800, 1000, QSize(260, 185)).size(), QSize(179, 143));
@@ -241,6 +260,11 @@ protected:
 
 TEST_F(CatalogueStart, TheChartShowsEverySizeOnTheFansRange)
 {
+    EXPECT_TRUE(w->Unrolling());
+    EXPECT_EQ(w->PanelModel->height(), 0);
+    w->FinishUnroll();
+    EXPECT_FALSE(w->Unrolling());
+    EXPECT_EQ(w->PanelModel->height(), 30 + 6 * 30 + 50);  // eight rows, 260 pixels
     EXPECT_TRUE(w->GroupBox1->isHidden());
     for (QPushButton* b : w->SizeButtons)
         EXPECT_TRUE(b->isHidden());
