@@ -2,7 +2,7 @@
 -- delivery terms, option catalogue, currencies, fans, acoustics, component
 -- pressure-drop coefficients and coils. Column names are those the programs
 -- read; every program adds its own series column (PlafoQV, OrvexWT for the
--- rotary catalogue) to the key tables of the languages, description and
+-- rotary catalogue, Kelto for both modular programs) to the key tables of the languages, description and
 -- listeoptions families.
 
 -- Translation families: one key table (00) and one text table per language
@@ -16,7 +16,8 @@ CREATE TABLE languages00 (
   Femo TEXT,
   Hamora TEXT,
   Ruvo TEXT,
-  VelmoraDigitalCatalog TEXT
+  VelmoraDigitalCatalog TEXT,
+  Kelto TEXT
 );
 CREATE TABLE languages01 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE languages02 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -27,7 +28,8 @@ CREATE TABLE description00 (
   MODEL TEXT NOT NULL PRIMARY KEY,
   PlafoQV TEXT,
   OrvexWT TEXT,
-  Ruvo TEXT
+  Ruvo TEXT,
+  Kelto TEXT
 );
 CREATE TABLE description01 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE description02 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -54,7 +56,8 @@ CREATE TABLE listeoptions00 (
   OrvexWT TEXT,
   MONTE INTEGER,
   Kvadra TEXT,
-  Femo TEXT
+  Femo TEXT,
+  Kelto TEXT
 );
 CREATE INDEX listeoptions00_CODE ON listeoptions00 (CODE);
 CREATE TABLE listeoptions01 (NUM INTEGER NOT NULL PRIMARY KEY, LANGUE TEXT, URL TEXT);

@@ -198,13 +198,17 @@ void StartWindowBase::FormShow() { wwDBLookupCombo1->SetKeyValue(QString::number
 void StartWindowBase::FormActivate()
 {
     Langue();
-    const units::AirInlet inlet = units::ReadInitialValues(InitialValues());
-    Edit1->setText(inlet.debitPulsion);
-    Edit2->setText(inlet.tempPulsion);
-    Edit3->setText(inlet.hrPulsion);
-    Edit4->setText(inlet.debitExtraction);
-    Edit5->setText(inlet.tempExtraction);
-    Edit6->setText(inlet.hrExtraction);
+    // A program without stored inlet values starts with empty edits and
+    // keeps what the user types for the run only.
+    if (DM1->Profile().hasInitialValues) {
+        const units::AirInlet inlet = units::ReadInitialValues(InitialValues());
+        Edit1->setText(inlet.debitPulsion);
+        Edit2->setText(inlet.tempPulsion);
+        Edit3->setText(inlet.hrPulsion);
+        Edit4->setText(inlet.debitExtraction);
+        Edit5->setText(inlet.tempExtraction);
+        Edit6->setText(inlet.hrExtraction);
+    }
     DM1->DebitLS = platform::SettingsStore::User().ReadBool(kUser, "DebitL/S", false);
     DM1->DebitLSAffiche = !DM1->DebitLS;
     wwDBLookupCombo1->SetKeyValue(QString::number(DM1->LangueId));
@@ -304,7 +308,8 @@ void StartWindowBase::OnInletChange(QLineEdit* edit, controls::Allowed typed, co
 
 void StartWindowBase::StoreInitialValue(const char* valueName, const QString& text)
 {
-    units::StoreInitialValue(InitialValues(), valueName, text);
+    if (DM1->Profile().hasInitialValues)
+        units::StoreInitialValue(InitialValues(), valueName, text);
 }
 
 void StartWindowBase::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char* valueName)
