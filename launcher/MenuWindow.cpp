@@ -140,6 +140,10 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
     Label1->setFont(BoldFont("Tahoma", 10));
     SetTextColour(Label1, qRgb(255, 0, 0));
     Label1->hide();
+    LabelChooseCountry = MakeLabel(FlowPanel1, "LabelChooseCountry", QRect(0, 200, 903, 40));
+    LabelChooseCountry->setAlignment(Qt::AlignCenter);
+    LabelChooseCountry->setWordWrap(true);
+    LabelChooseCountry->hide();
     wwDBLookupComboCOUNTRY->installEventFilter(this);
     wwDBLookupComboCOUNTRY->setMouseTracking(true);
     wwDBLookupComboCOUNTRY->SetOnBeforeDropDown([this] {
@@ -345,6 +349,9 @@ void TFrm_Menu::ShowTiles()
         }
         panel->setVisible(visible);
     }
+    // An unknown locale leaves the country open: an empty tile area then
+    // says what to do rather than looking broken.
+    LabelChooseCountry->setVisible(place == 0 && chosenLcid_ == "-1");
 }
 
 void TFrm_Menu::wwDBComboBoxFiltreDblClick(QComboBox* list)
@@ -384,6 +391,7 @@ void TFrm_Menu::Langue()
     LabelTRAD->setText(Txt("txt0001"));
     BitBtnClearFilter->setText(Txt("txt0953"));
     Label1->setText(Txt("txt0955"));
+    LabelChooseCountry->setText(Txt("txt1756"));
     // The translated texts name the same items: the filters keep their effect.
     ShowTiles();
 }

@@ -76,6 +76,7 @@ public:
     QPushButton* BitBtnClearFilter;
     QWidget* FlowPanel1;
     QLabel* Label1;
+    QLabel* LabelChooseCountry;  // shown while no country is known and no tile shows
     struct TileControls {
         QWidget* panel;
         QLabel* image;

@@ -228,6 +228,8 @@ TEST(LauncherCountry, DetectionFromTheLocale)
         EXPECT_EQ(menu.UserCountryName(), row.country);
         EXPECT_EQ(menu.wwDBLookupComboCOUNTRY->currentText(), row.country);
         EXPECT_EQ(VisibleTiles(menu), row.tiles);
+        // With no country known, the empty tile area asks for one.
+        EXPECT_EQ(!menu.LabelChooseCountry->isHidden(), QString(row.chosen) == "-1");
     }
 }
 
@@ -248,6 +250,7 @@ TEST(LauncherCountry, PickedCountryAndRedetection)
 
     menu.wwDBLookupComboCOUNTRY->SetKeyValue("2057");  // United Kingdom
     EXPECT_EQ(menu.ChosenLcid(), "2057");
+    EXPECT_TRUE(menu.LabelChooseCountry->isHidden());
     EXPECT_EQ(VisibleTiles(menu), (QStringList{"Ruvo", "OrvexZH", "OrvexWT", "PlafoQV", "Kelto"}));
     menu.Filters[launcher::AirFlows]->setCurrentIndex(1);  // single flow
     EXPECT_EQ(VisibleTiles(menu), (QStringList{"Ruvo", "Kelto"}));
