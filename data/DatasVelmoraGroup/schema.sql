@@ -2,7 +2,7 @@
 -- delivery terms, option catalogue, currencies, fans, acoustics, component
 -- pressure-drop coefficients and coils. Column names are those the programs
 -- read; every program adds its own series column (PlafoQV, OrvexWT for the
--- rotary catalogue) to the key tables of the languages, description and
+-- rotary catalogue, OrvexZHYK) to the key tables of the languages, description and
 -- listeoptions families.
 
 -- Translation families: one key table (00) and one text table per language
@@ -11,7 +11,8 @@
 CREATE TABLE languages00 (
   NOTXT TEXT NOT NULL PRIMARY KEY,
   PlafoQV TEXT,
-  OrvexWT TEXT
+  OrvexWT TEXT,
+  OrvexZHYK TEXT
 );
 CREATE TABLE languages01 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE languages02 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -21,7 +22,8 @@ CREATE TABLE languages04 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE description00 (
   MODEL TEXT NOT NULL PRIMARY KEY,
   PlafoQV TEXT,
-  OrvexWT TEXT
+  OrvexWT TEXT,
+  OrvexZHYK TEXT
 );
 CREATE TABLE description01 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE description02 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -46,6 +48,7 @@ CREATE TABLE listeoptions00 (
   TYPE TEXT,
   PlafoQV TEXT,
   OrvexWT TEXT,
+  OrvexZHYK TEXT,
   MONTE INTEGER
 );
 CREATE INDEX listeoptions00_CODE ON listeoptions00 (CODE);

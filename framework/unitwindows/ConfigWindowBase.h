@@ -1,0 +1,59 @@
+// What the configuration windows of the calculating series programs share as
+// a window: their frame (size, colours, font), the menu row's dialogs
+// (Menu1 closes; currency, company, about, flow unit, mark-up), the delayed
+// hint of the drawing's zones (TimerHint) and the guard of their handlers.
+// Each series' window derives from it and says what repricing means
+// (Reprice) and what follows a change of the flow unit (FlowUnitChanged).
+#pragma once
+
+#include <QAbstractButton>  // Form.h keeps QPointers to buttons
+
+#include "framework/controls/Form.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+
+#include <functional>
+
+class QTimer;
+class TDM1;
+
+namespace unitwindows {
+
+class ConfigWindowBase : public controls::Form {
+    Q_OBJECT
+
+public:
+    // A window of fixed `size`, centred on its owner.
+    ConfigWindowBase(TDM1& dm, QSize size, QWidget* owner = nullptr);
+
+    void Menu1Click();  // close
+    void Menu2Click();  // currency, then Reprice
+    void Menu3Click();  // company
+    void Menu4Click();  // about
+    void Menu5Click();  // flow unit, then FlowUnitChanged
+    void Menu6Click();  // mark-up, then Reprice
+    // Shows the pending hint of the drawing at the pointer and stops.
+    void TimerHintTimer();
+
+    QTimer* TimerHint;  // 100 ms, started by each move over the drawing
+
+protected:
+    // The price settings changed: the window's prices follow.
+    virtual void Reprice() = 0;
+    virtual void FlowUnitChanged() {}
+
+    // Sets `hint` on `picture` and starts the hint timer for the pointer at `at`.
+    void StartHint(QWidget* picture, const QString& hint, QPoint at);
+    // controls::Guard on this window with FailureMessage.
+    void Guard(const std::function<void()>& handler);
+
+    TDM1& dm_;
+
+private:
+    QPointer<QWidget> hintWidget_;
+    QPoint hintPos_;
+};
+
+}  // namespace unitwindows
