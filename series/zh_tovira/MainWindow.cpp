@@ -102,11 +102,11 @@ void TFrm_Main::BuildMainPanel()
     Image0->setMouseTracking(true);
     Image0->installEventFilter(this);
 
-    wwRadioGroupRL = MakeGroup(Panel1, "wwRadioGroupRL", {5, 90, 140, 70}, {"Right", "Left"});
+    wwRadioGroupRL = MakeGroup(Panel1, "wwRadioGroupRL", {5, 90, 170, 70}, {"Right", "Left"});
     wwRadioGroupRL->SetItemIndex(1);
-    wwRadioGroup1 = MakeGroup(Panel1, "wwRadioGroup1", {5, 170, 140, 70}, {"Aucun", "Electrique"});
+    wwRadioGroup1 = MakeGroup(Panel1, "wwRadioGroup1", {5, 170, 170, 70}, {"Aucun", "Electrique"});
     wwRadioGroup1->SetItemIndex(0);
-    wwCheckBox1 = MakeBoxPanel(Panel1, "Panel3", "wwCheckBox1", {5, 250, 140, 55}, &Panel3);
+    wwCheckBox1 = MakeBoxPanel(Panel1, "Panel3", "wwCheckBox1", {5, 250, 170, 55}, &Panel3);
 
     StringGridDetail = new controls::StringGrid(Panel1);
     StringGridDetail->setObjectName("StringGridDetail");

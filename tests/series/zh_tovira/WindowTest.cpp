@@ -16,6 +16,7 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/RadioGroup.h"
 #include "framework/controls/StringGrid.h"
+#include "framework/dialogs/OptionPicker.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/platform/SettingsKeys.h"
@@ -25,6 +26,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -232,6 +235,16 @@ TEST_F(ZhWindows, TheBackButtonRestoresTheChoicesAndANewWindowStartsFromTheDefau
     EXPECT_EQ(w->wwRadioGroupBAC->ItemIndex(), 0);
     EXPECT_FALSE(w->wwCheckBoxBAPompe->Checked());
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
+}
+
+TEST_F(ZhWindows, TheOptionPickerOffersTheOptionsOfEverySizeAndThoseOfTheModelsSize)
+{
+    const QVector<OptionCatalogueRow> every = OptionCatalogue(*DM1, "13");
+    const QVector<OptionCatalogueRow> small = OptionCatalogue(*DM1, "4");
+    EXPECT_FALSE(every.isEmpty());
+    EXPECT_GT(small.size(), every.size());
+    for (const OptionCatalogueRow& r : every)
+        EXPECT_TRUE(std::any_of(small.begin(), small.end(), [&r](const OptionCatalogueRow& s) { return s.num == r.num; }));
 }
 
 TEST_F(ZhWindows, AMissingTextKeyGivesNoTextOfAnother)
