@@ -11,6 +11,7 @@
 #include "framework/controls/RadioGroup.h"
 #include "framework/controls/StringGrid.h"
 #include "framework/dialogs/MenuRow.h"
+#include "framework/Captions.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace unitwindows {
@@ -42,6 +44,38 @@ MainPanel MakeMainPanel(QWidget* window, QSize size, QObject* filter)
     m.languages = MakeLanguagePicker(m.panel, 896);
     m.languages->setFrame(false);
     return m;
+}
+
+void TranslateMenusAndCommands(TDM1& dm, const std::array<QPushButton*, 6>& menus,
+                               const std::array<QAbstractButton*, 4>& commands)
+{
+    static const char* const menuKeys[] = {"txt0468", "txt0006", "txt0004", "txt0005", "txt0719", "txt0789"};
+    for (size_t i = 0; i < menus.size(); ++i)
+        menus[i]->setText(dm.Txt(menuKeys[i]));
+    static const char* const commandKeys[] = {"txt0028", "txt0467", "txt0530", "txt0027"};
+    for (size_t i = 0; i < commands.size(); ++i)
+        commands[i]->setText(WithoutHotKey(dm.Txt(commandKeys[i])));
+}
+
+void TranslateGroup(TDM1& dm, controls::RadioGroup* g, const char* caption, std::initializer_list<const char*> items)
+{
+    g->SetCaption(" " + dm.Txt(caption) + " ");
+    int i = 0;
+    for (const char* item : items)
+        g->SetItemCaption(i++, dm.Txt(item));
+}
+
+void TranslateCoilBoxGroups(TDM1& dm, const CoilBoxGroups& b)
+{
+    TranslateGroup(dm, b.mounting, "txt0535", {"txt0528", "txt0529"});
+    for (controls::RadioGroup* g : {b.valveKit, b.left, b.right})
+        g->SetItemCaption(0, dm.Txt("txt0519"));
+    b.application->SetCaption(dm.Txt("txt0148"));
+    const QStringList applications = {dm.Txt("txt0149") + " (2r)", dm.Txt("txt0149") + " (4r)", dm.Txt("txt0150"),
+                                      dm.Txt("txt0151"), dm.Txt("txt0152")};
+    for (int i = 0; i < applications.size(); ++i)
+        b.application->SetItemCaption(i, applications[i]);
+    b.close->setText(dm.Txt("txt0029"));
 }
 
 controls::RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, const QStringList& items)

@@ -17,9 +17,11 @@
 #include <QVector>
 
 #include <array>
+#include <initializer_list>
 #include <exception>
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,6 +50,21 @@ struct MainPanel {
     controls::LookupCombo* languages;
 };
 MainPanel MakeMainPanel(QWidget* window, QSize size, QObject* filter);
+
+// Translation of the parts every configuration window has: the six menu
+// buttons and the four commands (offer, options, back, drawing viewer).
+void TranslateMenusAndCommands(TDM1& dm, const std::array<QPushButton*, 6>& menus,
+                               const std::array<QAbstractButton*, 4>& commands);
+// A radio group's caption (framed by blanks) and its items, by key.
+void TranslateGroup(TDM1& dm, controls::RadioGroup* g, const char* caption, std::initializer_list<const char*> items);
+// The external coil box's groups: application (caption and five items),
+// the "none" item of both side boxes and the valve kit, the mounting, and
+// its close button.
+struct CoilBoxGroups {
+    controls::RadioGroup *application, *left, *right, *valveKit, *mounting;
+    QAbstractButton* close;
+};
+void TranslateCoilBoxGroups(TDM1& dm, const CoilBoxGroups& groups);
 
 // A radio group with its items, margins narrow so that the items' texts get
 // the group's whole width.

@@ -422,22 +422,11 @@ void TFrm_Main::Langue()
 {
     dm_.RereadLanguage();
     const auto txt = [this](const char* key) { return dm_.Txt(key); };
-    const auto framed = [&txt](const char* key) { return " " + txt(key) + " "; };
     setWindowTitle(txt("txt0544") + " Serie");
-
-    static const char* const menuKeys[] = {"txt0468", "txt0006", "txt0004", "txt0005", "txt0719", "txt0789"};
-    for (int i = 0; i < 6; ++i)
-        Menus[static_cast<size_t>(i)]->setText(txt(menuKeys[i]));
-    BitBtnWithColor1->setText(WithoutHotKey(txt("txt0028")));
-    BitBtnWithColor2->setText(WithoutHotKey(txt("txt0467")));
-    BitBtnWithColor3->setText(WithoutHotKey(txt("txt0530")));
-    BitBtnWithColor4->setText(WithoutHotKey(txt("txt0027")));
-
-    const auto group = [&](controls::RadioGroup* g, const char* caption, std::initializer_list<const char*> items) {
-        g->SetCaption(framed(caption));
-        int i = 0;
-        for (const char* item : items)
-            g->SetItemCaption(i++, txt(item));
+    unitwindows::TranslateMenusAndCommands(dm_, Menus,
+                                           {BitBtnWithColor1, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor4});
+    const auto group = [this](controls::RadioGroup* g, const char* caption, std::initializer_list<const char*> items) {
+        unitwindows::TranslateGroup(dm_, g, caption, items);
     };
     group(wwRadioGroupVEX, "txt0535", {"txt0528", "txt0529"});
     group(wwRadioGroup1, "txt0534", {"txt0519", "txt0532"});
@@ -446,16 +435,8 @@ void TFrm_Main::Langue()
     MAJMenu();
     group(wwRadioGroupKitCA, "txt0709", {"txt0710", "txt0711"});
     wwCheckBox1->setText(txt("txt0667"));
-    group(wwRadioGroupBAVEX, "txt0535", {"txt0528", "txt0529"});
-    wwRadioGroupBAV3V->SetItemCaption(0, txt("txt0519"));
-    wwRadioGroupBAL->SetItemCaption(0, txt("txt0519"));
-    wwRadioGroupBAR->SetItemCaption(0, txt("txt0519"));
-    wwRadioGroupBAC->SetCaption(txt("txt0148"));
-    const QStringList applications = {txt("txt0149") + " (2r)", txt("txt0149") + " (4r)", txt("txt0150"),
-                                      txt("txt0151"), txt("txt0152")};
-    for (int i = 0; i < applications.size(); ++i)
-        wwRadioGroupBAC->SetItemCaption(i, applications[i]);
-    BitBtnWithColor5->setText(txt("txt0029"));
+    unitwindows::TranslateCoilBoxGroups(dm_, {wwRadioGroupBAC, wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAV3V,
+                                              wwRadioGroupBAVEX, BitBtnWithColor5});
     wwCheckBoxHabillage->setText(txt("txt0787"));
     wwCheckBoxPassiveHouse->setText(txt("txt0838"));
 }
