@@ -46,6 +46,33 @@ MainPanel MakeMainPanel(QWidget* window, QSize size, QObject* filter)
     return m;
 }
 
+CoilBoxPanel MakeCoilBoxPanel(QWidget* window, const char* name)
+{
+    CoilBoxPanel b;
+    b.panel = new QWidget(window);
+    b.panel->setObjectName(name);
+    b.panel->setGeometry(0, 30, window->width(), 710);
+    b.panel->setAutoFillBackground(true);
+    b.application = MakeGroup(b.panel, "wwRadioGroupBAC", {45, 20, 920, 50},
+                              {"Radio1", "Radio2", "Radio3", "Radio4", "Radio5"});
+    b.application->SetColumns(5);
+    b.valveKit = MakeGroup(b.panel, "wwRadioGroupBAV3V", {45, 100, 200, 95},
+                           {"Aucun", "Kit V3V+SMO+SAT", "Kit SAT ZOV5 BA/KW"});
+    b.valveKit->SetCaption("Kit V3V");
+    b.left = MakeGroup(b.panel, "wwRadioGroupBAL", {45, 290, 150, 95}, {"Aucun", "MS", "ER"});
+    b.right = MakeGroup(b.panel, "wwRadioGroupBAR", {815, 290, 150, 95}, {"Aucun", "MS", "ER"});
+    b.mounting = MakeGroup(b.panel, "wwRadioGroupBAVEX", {815, 100, 150, 65}, {"Intérieure", "Extérieure"});
+    for (controls::RadioGroup* g : {b.valveKit, b.left, b.right, b.mounting})
+        g->SetItemIndex(0);
+    b.grid = new controls::StringGrid(b.panel);
+    b.grid->setObjectName("StringGridBA");
+    b.grid->setGeometry(209, 570, 600, 107);
+    b.close = new QPushButton(b.panel);
+    b.close->setObjectName("BitBtnWithColor5");
+    b.close->setGeometry(814, 642, 150, 35);
+    return b;
+}
+
 void TranslateMenusAndCommands(TDM1& dm, const std::array<QPushButton*, 6>& menus,
                                const std::array<QAbstractButton*, 4>& commands)
 {

@@ -51,6 +51,17 @@ struct MainPanel {
 };
 MainPanel MakeMainPanel(QWidget* window, QSize size, QObject* filter);
 
+// The external coil box's panel (named `name`, below the menu row, in the
+// back): its option groups, the side boxes and the valve kit and mounting on
+// item 0, its price grid StringGridBA and its close button.
+struct CoilBoxPanel {
+    QWidget* panel;
+    controls::RadioGroup *application, *valveKit, *left, *right, *mounting;
+    controls::StringGrid* grid;
+    QPushButton* close;
+};
+CoilBoxPanel MakeCoilBoxPanel(QWidget* window, const char* name);
+
 // Translation of the parts every configuration window has: the six menu
 // buttons and the four commands (offer, options, back, drawing viewer).
 void TranslateMenusAndCommands(TDM1& dm, const std::array<QPushButton*, 6>& menus,

@@ -80,6 +80,19 @@ void ConfigWindowBase::Menu6Click()
     Reprice();
 }
 
+QWidget* ConfigWindowBase::BuildCoilBoxPanel(const char* name)
+{
+    const CoilBoxPanel box = MakeCoilBoxPanel(this, name);
+    wwRadioGroupBAC = box.application;
+    wwRadioGroupBAV3V = box.valveKit;
+    wwRadioGroupBAL = box.left;
+    wwRadioGroupBAR = box.right;
+    wwRadioGroupBAVEX = box.mounting;
+    StringGridBA = box.grid;
+    BitBtnWithColor5 = box.close;
+    return box.panel;
+}
+
 void ConfigWindowBase::StartHint(QWidget* picture, const QString& hint, QPoint at)
 {
     controls::SetHint(picture, hint);

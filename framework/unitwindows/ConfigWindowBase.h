@@ -16,8 +16,14 @@
 
 #include <functional>
 
+class QPushButton;
 class QTimer;
 class TDM1;
+
+namespace controls {
+class RadioGroup;
+class StringGrid;
+}  // namespace controls
 
 namespace unitwindows {
 
@@ -38,12 +44,24 @@ public:
     void TimerHintTimer();
 
     QTimer* TimerHint;  // 100 ms, started by each move over the drawing
+    // The external coil box's groups, price grid and close button
+    // (BuildCoilBoxPanel).
+    controls::RadioGroup* wwRadioGroupBAC = nullptr;
+    controls::RadioGroup* wwRadioGroupBAV3V = nullptr;
+    controls::RadioGroup* wwRadioGroupBAL = nullptr;
+    controls::RadioGroup* wwRadioGroupBAR = nullptr;
+    controls::RadioGroup* wwRadioGroupBAVEX = nullptr;
+    controls::StringGrid* StringGridBA = nullptr;
+    QPushButton* BitBtnWithColor5 = nullptr;
 
 protected:
     // The price settings changed: the window's prices follow.
     virtual void Reprice() = 0;
     virtual void FlowUnitChanged() {}
 
+    // Builds the external coil box's panel (MakeCoilBoxPanel) with the
+    // members above and returns it.
+    QWidget* BuildCoilBoxPanel(const char* name);
     // Sets `hint` on `picture` and starts the hint timer for the pointer at `at`.
     void StartHint(QWidget* picture, const QString& hint, QPoint at);
     // controls::Guard on this window with FailureMessage.

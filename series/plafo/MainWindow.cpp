@@ -174,24 +174,7 @@ void TFrm_Main::BuildConfigurationView()
 
 void TFrm_Main::BuildModuleView()
 {
-    PanelHRplBA = new QWidget(this);
-    PanelHRplBA->setObjectName("PanelHRplBA");
-    PanelHRplBA->setGeometry(0, 30, kWidth, 710);
-    PanelHRplBA->setAutoFillBackground(true);
-
-    wwRadioGroupBAC = MakeGroup(PanelHRplBA, "wwRadioGroupBAC", {45, 20, 920, 50},
-                                {"Radio1", "Radio2", "Radio3", "Radio4", "Radio5"});
-    wwRadioGroupBAC->SetColumns(5);
-    wwRadioGroupBAV3V = MakeGroup(PanelHRplBA, "wwRadioGroupBAV3V", {45, 100, 200, 95},
-                                  {"Aucun", "Kit V3V+SMO+SAT", "Kit SAT ZOV5 BA/KW"});
-    wwRadioGroupBAV3V->SetCaption("Kit V3V");
-    wwRadioGroupBAL = MakeGroup(PanelHRplBA, "wwRadioGroupBAL", {45, 290, 150, 95}, {"Aucun", "MS", "ER"});
-    wwRadioGroupBAR = MakeGroup(PanelHRplBA, "wwRadioGroupBAR", {815, 290, 150, 95}, {"Aucun", "MS", "ER"});
-    wwRadioGroupBAVEX = MakeGroup(PanelHRplBA, "wwRadioGroupBAVEX", {815, 100, 150, 65}, {"Intérieure", "Extérieure"});
-    wwRadioGroupBAV3V->SetItemIndex(0);
-    wwRadioGroupBAL->SetItemIndex(0);
-    wwRadioGroupBAR->SetItemIndex(0);
-    wwRadioGroupBAVEX->SetItemIndex(0);
+    PanelHRplBA = BuildCoilBoxPanel("PanelHRplBA");
 
     PanelDessinHRplBA = new QWidget(PanelHRplBA);
     PanelDessinHRplBA->setObjectName("PanelDessinHRplBA");
@@ -210,13 +193,6 @@ void TFrm_Main::BuildModuleView()
     ImageBAR = MakePicture(PanelDessinBARight, "ImageBAR");
     PanelDessinHRplBA->installEventFilter(this);  // lays the pictures out on resize
 
-    StringGridBA = new controls::StringGrid(PanelHRplBA);
-    StringGridBA->setObjectName("StringGridBA");
-    StringGridBA->setGeometry(209, 570, 600, 107);
-
-    BitBtnWithColor5 = new QPushButton(PanelHRplBA);
-    BitBtnWithColor5->setObjectName("BitBtnWithColor5");
-    BitBtnWithColor5->setGeometry(814, 642, 150, 35);
 }
 
 void TFrm_Main::FormCreate()

@@ -202,11 +202,6 @@ public:
     QToolButton* BitBtnWithColor3;
     QToolButton* BitBtnWithColor4;
     // The coil module view.
-    controls::RadioGroup* wwRadioGroupBAC;
-    controls::RadioGroup* wwRadioGroupBAV3V;
-    controls::RadioGroup* wwRadioGroupBAL;
-    controls::RadioGroup* wwRadioGroupBAR;
-    controls::RadioGroup* wwRadioGroupBAVEX;
     QWidget* PanelDessinHRplBA;
     QWidget* PanelDessinBAVEX;
     QLabel* ImageDessinBAVEX;
@@ -215,8 +210,6 @@ public:
     QLabel* ImageBAC;
     QWidget* PanelDessinBARight;
     QLabel* ImageBAR;
-    controls::StringGrid* StringGridBA;
-    QPushButton* BitBtnWithColor5;
 
 protected:
     void FormActivate() override;

@@ -69,7 +69,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner)
       comp_(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput, plafo::ExchangerOf(dm), ComponentLayout())
 {
     model_.modele = dm.ModeleCourant;
-    BuildCoilBoxPanel();
+    BuildCoilBox();
     BuildMainPanel();
     FormCreate();
     ConnectHandlers();
@@ -119,35 +119,13 @@ void TFrm_Main::BuildMainPanel()
 
 }
 
-void TFrm_Main::BuildCoilBoxPanel()
+void TFrm_Main::BuildCoilBox()
 {
-    using namespace unitwindows;
-    PanelHRsBA = new QWidget(this);
-    PanelHRsBA->setObjectName("PanelHRsBA");
-    PanelHRsBA->setGeometry(0, 30, kWidth, 710);
-    PanelHRsBA->setAutoFillBackground(true);
-
-    wwRadioGroupBAC = MakeGroup(PanelHRsBA, "wwRadioGroupBAC", {45, 20, 920, 50},
-                                {"Radio1", "Radio2", "Radio3", "Radio4", "Radio5"});
-    wwRadioGroupBAC->SetColumns(5);
-    wwRadioGroupBAV3V = MakeGroup(PanelHRsBA, "wwRadioGroupBAV3V", {45, 100, 220, 95},
-                                  {"Aucun", "Kit V3V+SMO+SAT", "Kit SAT ZOV5 BA/KW"});
-    wwRadioGroupBAL = MakeGroup(PanelHRsBA, "wwRadioGroupBAL", {45, 290, 150, 95}, {"Aucun", "MS", "ER"});
-    wwRadioGroupBAR = MakeGroup(PanelHRsBA, "wwRadioGroupBAR", {815, 290, 150, 95}, {"Aucun", "MS", "ER"});
-    wwRadioGroupBAVEX = MakeGroup(PanelHRsBA, "wwRadioGroupBAVEX", {815, 100, 150, 65}, {"Intérieure", "Extérieure"});
-    for (controls::RadioGroup* g : {wwRadioGroupBAC, wwRadioGroupBAV3V, wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAVEX})
-        g->SetItemIndex(0);
+    PanelHRsBA = BuildCoilBoxPanel("PanelHRsBA");
+    wwRadioGroupBAC->SetItemIndex(0);
     wwCheckBoxBAPompe = new controls::CheckBox(PanelHRsBA);
     wwCheckBoxBAPompe->setObjectName("wwCheckBoxBAPompe");
     wwCheckBoxBAPompe->setGeometry(815, 180, 180, 30);
-
-    StringGridBA = new controls::StringGrid(PanelHRsBA);
-    StringGridBA->setObjectName("StringGridBA");
-    StringGridBA->setGeometry(209, 570, 600, 107);
-
-    BitBtnWithColor5 = new QPushButton(PanelHRsBA);
-    BitBtnWithColor5->setObjectName("BitBtnWithColor5");
-    BitBtnWithColor5->setGeometry(814, 642, 150, 35);
 }
 
 void TFrm_Main::FormCreate()

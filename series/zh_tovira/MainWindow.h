@@ -132,14 +132,7 @@ public:
     QToolButton* BitBtnWithColor3;
     QToolButton* BitBtnWithColor4;
     // The coil box panel.
-    controls::RadioGroup* wwRadioGroupBAC;
-    controls::RadioGroup* wwRadioGroupBAL;
-    controls::RadioGroup* wwRadioGroupBAR;
-    controls::RadioGroup* wwRadioGroupBAV3V;
-    controls::RadioGroup* wwRadioGroupBAVEX;
     controls::CheckBox* wwCheckBoxBAPompe;
-    controls::StringGrid* StringGridBA;
-    QPushButton* BitBtnWithColor5;
 
 protected:
     void FormActivate() override;
@@ -148,7 +141,7 @@ protected:
 
 private:
     void BuildMainPanel();
-    void BuildCoilBoxPanel();
+    void BuildCoilBox();
     void FormCreate();
     void ConnectHandlers();
     void RestoreChoices();
