@@ -80,6 +80,16 @@ void ConfigWindowBase::Menu6Click()
     Reprice();
 }
 
+void ConfigWindowBase::BuildMainPanel()
+{
+    const MainPanel main = MakeMainPanel(this, size(), this);
+    Panel1 = main.panel;
+    Label0 = main.label0;
+    EditZoneImage0 = main.editZone;
+    Menus = main.menus;
+    wwDBLookupCombo1 = main.languages;
+}
+
 QWidget* ConfigWindowBase::BuildCoilBoxPanel(const char* name)
 {
     const CoilBoxPanel box = MakeCoilBoxPanel(this, name);

@@ -14,13 +14,17 @@
 #include <QPointer>
 #include <QSize>
 
+#include <array>
 #include <functional>
 
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTimer;
 class TDM1;
 
 namespace controls {
+class LookupCombo;
 class RadioGroup;
 class StringGrid;
 }  // namespace controls
@@ -44,6 +48,13 @@ public:
     void TimerHintTimer();
 
     QTimer* TimerHint;  // 100 ms, started by each move over the drawing
+    // The main panel (BuildMainPanel): Panel1, the hidden Label0 and
+    // EditZoneImage0, the menu row and the language picker.
+    QWidget* Panel1 = nullptr;
+    QLabel* Label0 = nullptr;
+    QLineEdit* EditZoneImage0 = nullptr;
+    std::array<QPushButton*, 6> Menus{};  // Menu1 .. Menu6
+    controls::LookupCombo* wwDBLookupCombo1 = nullptr;
     // The external coil box's groups, price grid and close button
     // (BuildCoilBoxPanel).
     controls::RadioGroup* wwRadioGroupBAC = nullptr;
@@ -59,6 +70,9 @@ protected:
     virtual void Reprice() = 0;
     virtual void FlowUnitChanged() {}
 
+    // Builds the main panel (MakeMainPanel) over the whole window with the
+    // members above; its mouse moves come to this window's event filter.
+    void BuildMainPanel();
     // Builds the external coil box's panel (MakeCoilBoxPanel) with the
     // members above and returns it.
     QWidget* BuildCoilBoxPanel(const char* name);

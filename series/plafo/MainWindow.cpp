@@ -112,12 +112,7 @@ TFrm_Main::~TFrm_Main()
 
 void TFrm_Main::BuildConfigurationView()
 {
-    const unitwindows::MainPanel main = unitwindows::MakeMainPanel(this, QSize(kWidth, kHeight), this);
-    Panel1 = main.panel;
-    Label0 = main.label0;
-    EditZoneImage0 = main.editZone;
-    Menus = main.menus;
-    wwDBLookupCombo1 = main.languages;
+    BuildMainPanel();
 
     PanelDessin = new QWidget(Panel1);
     PanelDessin->setObjectName("PanelDessin");

@@ -175,12 +175,7 @@ public:
     const QString& ShownSideView() const { return shownSideView_; }
 
     // Controls, named as their object names.
-    QWidget* Panel1;
     QWidget* PanelHRplBA;
-    std::array<QPushButton*, 6> Menus;  // Menu1 .. Menu6
-    QLabel* Label0;
-    QLineEdit* EditZoneImage0;
-    controls::LookupCombo* wwDBLookupCombo1;
     QWidget* PanelDessin;
     QLabel* Image0;
     QWidget* PanelLateral;

@@ -70,20 +70,15 @@ TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner)
 {
     model_.modele = dm.ModeleCourant;
     BuildCoilBox();
-    BuildMainPanel();
+    BuildConfigurationView();
     FormCreate();
     ConnectHandlers();
 }
 
-void TFrm_Main::BuildMainPanel()
+void TFrm_Main::BuildConfigurationView()
 {
     using namespace unitwindows;
-    const MainPanel main = MakeMainPanel(this, QSize(kWidth, kHeight), this);
-    Panel1 = main.panel;
-    Label0 = main.label0;
-    EditZoneImage0 = main.editZone;
-    Menus = main.menus;
-    wwDBLookupCombo1 = main.languages;
+    BuildMainPanel();
     // Hidden aids for measuring the drawing's rectangles.
     Label1 = new QLabel(Panel1);
     Label1->setObjectName("Label1");

@@ -111,15 +111,10 @@ public:
     const QString& ShownPicture() const { return shownPicture_; }
     bool CoilBoxInFront() const { return boxInFront_; }
 
-    QWidget* Panel1;
     QWidget* PanelHRsBA;
-    std::array<QPushButton*, 6> Menus;  // Menu1 .. Menu6
     QPushButton* Menu7;
-    QLabel* Label0;
     QLabel* Label1;
-    QLineEdit* EditZoneImage0;
     QPlainTextEdit* Memo1;
-    controls::LookupCombo* wwDBLookupCombo1;
     QWidget* PanelDessin;
     QLabel* Image0;
     controls::StringGrid* StringGridDetail;
@@ -140,7 +135,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildMainPanel();
+    void BuildConfigurationView();
     void BuildCoilBox();
     void FormCreate();
     void ConnectHandlers();
