@@ -5,8 +5,12 @@
 #include "framework/DM1.h"
 #include "framework/controls/Guard.h"
 #include "framework/controls/Hints.h"
+#include "framework/dialogs/MenuRow.h"
 #include "framework/dialogs/SettingsDialogs.h"
+#include "framework/controls/LookupCombo.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 namespace unitwindows {
@@ -101,6 +105,14 @@ QWidget* ConfigWindowBase::BuildCoilBoxPanel(const char* name)
     StringGridBA = box.grid;
     BitBtnWithColor5 = box.close;
     return box.panel;
+}
+
+void ConfigWindowBase::MAJMenu() { LayOutMenuRow(Menus, {0, 2, 1, 4, 5, 3}, Label0->font()); }
+
+void ConfigWindowBase::TranslateCoilBox()
+{
+    TranslateCoilBoxGroups(dm_, {wwRadioGroupBAC, wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAV3V,
+                                 wwRadioGroupBAVEX, BitBtnWithColor5});
 }
 
 void ConfigWindowBase::StartHint(QWidget* picture, const QString& hint, QPoint at)

@@ -44,6 +44,8 @@ public:
     void Menu4Click();  // about
     void Menu5Click();  // flow unit, then FlowUnitChanged
     void Menu6Click();  // mark-up, then Reprice
+    // Lays the menu row out: Menu1, Menu3, Menu2, Menu5, Menu6, Menu4.
+    void MAJMenu();
     // Shows the pending hint of the drawing at the pointer and stops.
     void TimerHintTimer();
 
@@ -76,6 +78,8 @@ protected:
     // Builds the external coil box's panel (MakeCoilBoxPanel) with the
     // members above and returns it.
     QWidget* BuildCoilBoxPanel(const char* name);
+    // Translates the coil box's groups and close button (TranslateCoilBoxGroups).
+    void TranslateCoilBox();
     // Sets `hint` on `picture` and starts the hint timer for the pointer at `at`.
     void StartHint(QWidget* picture, const QString& hint, QPoint at);
     // controls::Guard on this window with FailureMessage.

@@ -406,16 +406,11 @@ void TFrm_Main::Langue()
     MAJMenu();
     group(wwRadioGroupKitCA, "txt0709", {"txt0710", "txt0711"});
     wwCheckBox1->setText(txt("txt0667"));
-    unitwindows::TranslateCoilBoxGroups(dm_, {wwRadioGroupBAC, wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAV3V,
-                                              wwRadioGroupBAVEX, BitBtnWithColor5});
+    TranslateCoilBox();
     wwCheckBoxHabillage->setText(txt("txt0787"));
     wwCheckBoxPassiveHouse->setText(txt("txt0838"));
 }
 
-void TFrm_Main::MAJMenu()
-{
-    LayOutMenuRow(Menus, {0, 2, 1, 4, 5, 3}, Label0->font());  // Menu1, Menu3, Menu2, Menu5, Menu6, Menu4
-}
 
 void TFrm_Main::wwDBLookupCombo1BeforeDropDown()
 {

@@ -126,7 +126,6 @@ public:
 
     // ---- Frame, zones and hints -------------------------------------------------
     void Langue();
-    void MAJMenu();
     void Image0MouseMove(int X, int Y);
     void Panel1MouseMove();
     // Loads the picture of the current model, heating variant and zone.

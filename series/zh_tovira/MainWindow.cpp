@@ -272,15 +272,14 @@ void TFrm_Main::Langue()
     unitwindows::TranslateGroup(dm_, wwRadioGroupRL, "txt0799", {"txt0800", "txt0801"});
     MAJMenu();
     wwCheckBox1->setText(txt("txt0667"));
-    unitwindows::TranslateCoilBoxGroups(dm_, {wwRadioGroupBAC, wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAV3V,
-                                              wwRadioGroupBAVEX, BitBtnWithColor5});
+    TranslateCoilBox();
     wwRadioGroupBAV3V->SetCaption(txt("txt0723"));
     wwCheckBoxBAPompe->setText(txt("txt0878"));
 }
 
 void TFrm_Main::MAJMenu()
 {
-    LayOutMenuRow(Menus, {0, 2, 1, 4, 5, 3}, Label0->font());
+    ConfigWindowBase::MAJMenu();
     // The sound parameters follow the last of the six.
     int right = 0;
     for (QPushButton* b : Menus)
