@@ -235,8 +235,18 @@ void TDM1::ReadUserValues()
     const QString user = settingkeys::kUser;
     // A factor stored by an earlier version may lie outside the range the
     // dialogs accept today: it is bounded, and the user told once.
+    // A text that is no number is not a factor either: the default, and the
+    // user told once.
+    auto number = [&](const char* name, const QString& fallback) {
+        const QString text = store.ReadString(user, name, fallback);
+        if (text.trimmed().isEmpty() || num::TryStrToFloat(text))
+            return text;
+        if (toldFactors_.insert(QString(name) + '=' + text).second)
+            settingNotices_ << Txt("txt1601").arg(name, text, fallback);
+        return fallback;
+    };
     auto factor = [&](const char* name, const char* what, const FactorRange& range) {
-        return BoundFactor(name, what, num::StrToFloatDef(store.ReadString(user, name, "1"), 1.0), range);
+        return BoundFactor(name, what, num::StrToFloatDef(number(name, "1"), 1.0), range);
     };
     LangueId = store.ReadInteger(user, settingkeys::kLanguageId, 1);  // first: the notices are in it
     Devise = store.ReadString(user, settingkeys::kDevise, "EUR");
@@ -244,7 +254,7 @@ void TDM1::ReadUserValues()
     CoeffPrix = factor(settingkeys::kCoeff, "txt1452", kCoefficientRange);
     CoeffNetPrix = factor(settingkeys::kCoeffNet, "txt1453", kCoefficientRange);
     MarkupFacteur = factor(settingkeys::kMarkup, "txt1454", kMarkupRange);
-    NbDecimales = num::StrToIntDef(store.ReadString(user, settingkeys::kDecimales, "2"), 2);
+    NbDecimales = num::StrToIntDef(number(settingkeys::kDecimales, "2"), 2);
 }
 
 // ---- Settings -------------------------------------------------------------

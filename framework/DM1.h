@@ -112,6 +112,8 @@ public:
     // The notices of settings read out of range that have not yet been
     // shown, translated; taking them empties the list.
     QStringList TakeSettingNotices();
+    // Adds a notice (translated) to be shown with the others.
+    void AddSettingNotice(const QString& notice) { settingNotices_ << notice; }
     // Writes every missing per-user default and sets IconName.
     void MAJRegistry();
     // A value of the per-machine tree below "Software": empty when absent.

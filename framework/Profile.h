@@ -64,5 +64,25 @@ struct ProgramProfile {
     QString Section(const QString& name) const { return seriesKey + "\\" + name; }
 };
 
+// The coil defaults of the series' DefaultValues section that the
+// calculating series programs with an external coil box write at start-up.
+inline const std::vector<std::pair<QString, QString>>& SeriesCoilDefaultValues()
+{
+    static const std::vector<std::pair<QString, QString>> values = {
+        {"SeaLevel", "0"},
+        {"TAirInHeating", "-10"},
+        {"TAirInCooling", "30"},
+        {"HRAirInHeating", "90"},
+        {"HRAirInCooling", "50"},
+        {"TFluidInExternalHeating", "80"},
+        {"TFluidInExternalCooling", "7"},
+        {"TFluidInExternalCondensing", "30"},
+        {"TFluidInExternalEvaporating", "5"},
+        {"TFluidOutExternalHeating", "60"},
+        {"TFluidOutExternalCooling", "12"},
+    };
+    return values;
+}
+
 // Each program's profile lives with the program (programs/<Program>/Profile.h),
 // in namespace profiles.

@@ -2,7 +2,7 @@
 -- delivery terms, option catalogue, currencies, fans, acoustics, component
 -- pressure-drop coefficients and coils. Column names are those the programs
 -- read; every program adds its own series column (PlafoQV, OrvexWT for the
--- rotary catalogue, Kelto for both modular programs) to the key tables of the languages, description and
+-- rotary catalogue, and one for each program after them) to the key tables of the languages, description and
 -- listeoptions families.
 
 -- Translation families: one key table (00) and one text table per language
@@ -17,7 +17,8 @@ CREATE TABLE languages00 (
   Hamora TEXT,
   Ruvo TEXT,
   VelmoraDigitalCatalog TEXT,
-  Kelto TEXT
+  Kelto TEXT,
+  OrvexZHYK TEXT
 );
 CREATE TABLE languages01 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE languages02 (NOTXT TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -29,7 +30,8 @@ CREATE TABLE description00 (
   PlafoQV TEXT,
   OrvexWT TEXT,
   Ruvo TEXT,
-  Kelto TEXT
+  Kelto TEXT,
+  OrvexZHYK TEXT
 );
 CREATE TABLE description01 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE description02 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -57,7 +59,8 @@ CREATE TABLE listeoptions00 (
   MONTE INTEGER,
   Kvadra TEXT,
   Femo TEXT,
-  Kelto TEXT
+  Kelto TEXT,
+  OrvexZHYK TEXT
 );
 CREATE INDEX listeoptions00_CODE ON listeoptions00 (CODE);
 CREATE TABLE listeoptions01 (NUM INTEGER NOT NULL PRIMARY KEY, LANGUE TEXT, URL TEXT);

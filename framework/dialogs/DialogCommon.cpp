@@ -13,6 +13,12 @@
 QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize box)
 {
     QString file = platform::SettingsStore::User().ReadString(settingkeys::kPath, pathValue, QString());
+    if (!file.isEmpty() && PictureSize(file).isEmpty()) {
+        // The user's logo is missing or no picture: the installation's own
+        // logo, and the user told which file it was.
+        DM1->AddSettingNotice(DM1->Txt("txt1600") + " " + file);
+        file.clear();
+    }
     if (file.isEmpty()) {
         // The installation's own logo; the drawings come as SVG.
         const QString folder = DM1->DrawingsFolder();

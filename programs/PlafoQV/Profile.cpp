@@ -17,19 +17,7 @@ const ProgramProfile& PlafoQV()
         p.catalogue = false;
         p.flowLimit = 1050;
         p.componentSlots = 19;
-        p.defaultValues = {
-            {"SeaLevel", "0"},
-            {"TAirInHeating", "-10"},
-            {"TAirInCooling", "30"},
-            {"HRAirInHeating", "90"},
-            {"HRAirInCooling", "50"},
-            {"TFluidInExternalHeating", "80"},
-            {"TFluidInExternalCooling", "7"},
-            {"TFluidInExternalCondensing", "30"},
-            {"TFluidInExternalEvaporating", "5"},
-            {"TFluidOutExternalHeating", "60"},
-            {"TFluidOutExternalCooling", "12"},
-        };
+        p.defaultValues = SeriesCoilDefaultValues();
         return p;
     }();
     return p;

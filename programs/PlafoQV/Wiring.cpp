@@ -36,9 +36,6 @@ void ConnectWindows(TFrm_Menu& menu)
     };
 
     ConfigurationHooks hooks;
-    hooks.fanWindow = [](TDM1& dm, int side, const QString& flowText, float pathPdc, QWidget* configWindow) {
-        return RunFanWindow(dm, FanSide(side), flowText, pathPdc, configWindow);
-    };
     hooks.coilWindow = [&menu](TFrm_Main& window) {
         const config::ConfigModel& model = window.Model();
         const CoilModuleContext context{model.modele, model.choices.application, menu.Edit1->text(),
@@ -55,14 +52,7 @@ void ConnectWindows(TFrm_Menu& menu)
     };
     hooks.drawingViewer = [](TFrm_Main& window, int articleCode) { ShowDrawing(&window, articleCode); };
     SetConfigurationHooks(std::move(hooks));
-
-    FanWindowDialogs fanDialogs;
-    fanDialogs.drawingViewer = [](QWidget* fanWindow, int drawing) { ShowDrawing(fanWindow, drawing); };
-    fanDialogs.help = [](QWidget* fanWindow) {
-        TFrm_Help_Unit help(fanWindow);
-        help.ShowModal();
-    };
-    SetFanWindowDialogs(std::move(fanDialogs));
+    InstallFanWindows();
 
     // The offer dialogs print the open configuration and write its CSV pair.
     print::SetConfigurationSource(OpenConfigurationModel);

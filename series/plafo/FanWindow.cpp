@@ -3,6 +3,7 @@
 #include "plafo/Drawings.h"
 #include "plafo/FanWindowEBM.h"
 #include "plafo/MainState.h"
+#include "plafo/MainWindow.h"
 #include "plafo/calc/Slots.h"
 
 #include "framework/DM1.h"
@@ -12,7 +13,9 @@
 #include "framework/controls/KeyFilter.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/StringGrid.h"
+#include "framework/dialogs/DrawingViewer.h"
 #include "framework/dialogs/NRCurves.h"
+#include "framework/dialogs/SettingsDialogs.h"
 #include "framework/dialogs/TestRoom.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -118,6 +121,27 @@ bool RunFanWindow(TDM1& dm, FanSide side, const QString& flowText, float pathPdc
 }
 
 FanWindowDialogs SetFanWindowDialogs(FanWindowDialogs d) { return std::exchange(dialogs(), std::move(d)); }
+
+void InstallFanWindows()
+{
+    ConfigurationHooks hooks = InstalledConfigurationHooks();
+    hooks.fanWindow = [](TDM1& dm, int side, const QString& flowText, float pathPdc, QWidget* configWindow) {
+        return RunFanWindow(dm, FanSide(side), flowText, pathPdc, configWindow);
+    };
+    SetConfigurationHooks(std::move(hooks));
+
+    FanWindowDialogs fanDialogs;
+    fanDialogs.drawingViewer = [](QWidget* fanWindow, int drawing) {
+        TFrm_Plan viewer(fanWindow);
+        viewer.SetTag(drawing);
+        viewer.ShowModal();
+    };
+    fanDialogs.help = [](QWidget* fanWindow) {
+        TFrm_Help_Unit help(fanWindow);
+        help.ShowModal();
+    };
+    SetFanWindowDialogs(std::move(fanDialogs));
+}
 
 // ---- The chart ---------------------------------------------------------------------
 

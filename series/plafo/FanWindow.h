@@ -82,6 +82,10 @@ struct FanWindowDialogs {
 };
 // Returns the previous ones.
 FanWindowDialogs SetFanWindowDialogs(FanWindowDialogs dialogs);
+// Installs the fan windows' drawing viewer and help window (the framework's
+// TFrm_Plan and TFrm_Help_Unit) and makes RunFanWindow the configuration
+// windows' fan window (ConfigurationHooks::fanWindow); the other hooks stay.
+void InstallFanWindows();
 
 // Draws the fan chart on a canvas of W × H pixels: curves with the flow
 // divided by f (1 for m³/h, 3.6 for l/s); the system curve, the duty lines

@@ -17,6 +17,7 @@
 #include "framework/dialogs/MenuRow.h"
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/dialogs/SettingsDialogs.h"
+#include "framework/unitwindows/ConfigParts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -35,7 +36,6 @@ namespace plafo {
 namespace {
 
 const QColor kBackground(240, 240, 240);
-const QColor kText(102, 102, 102);
 constexpr int kWidth = 1018;
 constexpr int kHeight = 740;
 
@@ -45,52 +45,10 @@ ConfigurationHooks& Hooks()
     return hooks;
 }
 
-controls::RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, const QStringList& items)
-{
-    auto* g = new controls::RadioGroup(parent);
-    g->setObjectName(name);
-    g->setGeometry(geometry);
-    for (const QString& item : items)
-        g->AddItem(item);
-    // Narrow margins: the items' texts need the group's whole width.
-    g->layout()->setContentsMargins(2, 2, 0, 2);
-    return g;
-}
-
-// A framed panel holding one check box.
-controls::CheckBox* MakeBoxPanel(QWidget* parent, const char* panelName, const char* boxName, QRect geometry,
-                                 QWidget** panel)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(panelName);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setGeometry(geometry);
-    auto* box = new controls::CheckBox(frame);
-    box->setObjectName(boxName);
-    box->setGeometry(10, 10, geometry.width() - 20, geometry.height() - 20);
-    *panel = frame;
-    return box;
-}
-
-QToolButton* MakeCommand(QWidget* parent, const char* name, QRect geometry, QStyle::StandardPixmap icon)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setIconSize(QSize(28, 28));
-    return b;
-}
-
-QLabel* MakePicture(QWidget* parent, const char* name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setScaledContents(true);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    return l;
-}
+using unitwindows::MakeBoxPanel;
+using unitwindows::MakeCommand;
+using unitwindows::MakeGroup;
+using unitwindows::MakePicture;
 
 }  // namespace
 
@@ -126,27 +84,18 @@ void OpenConfigurationWindow(TFrm_Menu& menu)
     window.ShowModal();
 }
 
+Exchanger ExchangerOf(TDM1& dm)
+{
+    return [&dm](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
+                 const QString& f) { exchanger::CalculJKV(dm, a, b, c, d, e, f); };
+}
+
 TFrm_Main::TFrm_Main(TDM1& dm, TFrm_Menu& menu, QWidget* owner)
-    : Form(owner),
-      dm_(dm),
+    : ConfigWindowBase(dm, QSize(kWidth, kHeight), owner),
       menu_(menu),
-      comp_(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput,
-            [&dm](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
-                  const QString& f) { exchanger::CalculJKV(dm, a, b, c, d, e, f); })
+      comp_(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput, ExchangerOf(dm))
 {
     openWindow = this;
-    setObjectName("Frm_Main");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kWidth, kHeight);
-    SetCentreOnOwner(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBackground);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        pal.setColor(role, kText);
-    setPalette(pal);
-    setFont(QFont("Tahoma", 8, QFont::Bold));
-
     model_.modele = dm.ModeleCourant;
     BuildModuleView();
     BuildConfigurationView();
@@ -163,23 +112,7 @@ TFrm_Main::~TFrm_Main()
 
 void TFrm_Main::BuildConfigurationView()
 {
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, 0, kWidth, kHeight);
-    Panel1->setAutoFillBackground(true);
-    Panel1->setMouseTracking(true);
-    Panel1->installEventFilter(this);
-
-    Label0 = new QLabel(Panel1);
-    Label0->setObjectName("Label0");
-    Label0->hide();
-    EditZoneImage0 = new QLineEdit(Panel1);
-    EditZoneImage0->setObjectName("EditZoneImage0");
-    EditZoneImage0->hide();
-
-    Menus = MakeMenuRow(Panel1);
-    wwDBLookupCombo1 = MakeLanguagePicker(Panel1, 896);
-    wwDBLookupCombo1->setFrame(false);
+    BuildMainPanel();
 
     PanelDessin = new QWidget(Panel1);
     PanelDessin->setObjectName("PanelDessin");
@@ -228,10 +161,6 @@ void TFrm_Main::BuildConfigurationView()
     BitBtnWithColor3 = MakeCommand(Panel1, "BitBtnWithColor3", {5, 660, 170, 65}, QStyle::SP_ArrowBack);
     BitBtnWithColor1 = MakeCommand(Panel1, "BitBtnWithColor1", {838, 660, 170, 65}, QStyle::SP_DialogSaveButton);
 
-    TimerHint = new QTimer(this);
-    TimerHint->setObjectName("TimerHint");
-    TimerHint->setInterval(100);
-
     // The menu row and the language picker stay usable over the module view.
     for (QPushButton* b : Menus)
         b->raise();
@@ -240,24 +169,7 @@ void TFrm_Main::BuildConfigurationView()
 
 void TFrm_Main::BuildModuleView()
 {
-    PanelHRplBA = new QWidget(this);
-    PanelHRplBA->setObjectName("PanelHRplBA");
-    PanelHRplBA->setGeometry(0, 30, kWidth, 710);
-    PanelHRplBA->setAutoFillBackground(true);
-
-    wwRadioGroupBAC = MakeGroup(PanelHRplBA, "wwRadioGroupBAC", {45, 20, 920, 50},
-                                {"Radio1", "Radio2", "Radio3", "Radio4", "Radio5"});
-    wwRadioGroupBAC->SetColumns(5);
-    wwRadioGroupBAV3V = MakeGroup(PanelHRplBA, "wwRadioGroupBAV3V", {45, 100, 200, 95},
-                                  {"Aucun", "Kit V3V+SMO+SAT", "Kit SAT ZOV5 BA/KW"});
-    wwRadioGroupBAV3V->SetCaption("Kit V3V");
-    wwRadioGroupBAL = MakeGroup(PanelHRplBA, "wwRadioGroupBAL", {45, 290, 150, 95}, {"Aucun", "MS", "ER"});
-    wwRadioGroupBAR = MakeGroup(PanelHRplBA, "wwRadioGroupBAR", {815, 290, 150, 95}, {"Aucun", "MS", "ER"});
-    wwRadioGroupBAVEX = MakeGroup(PanelHRplBA, "wwRadioGroupBAVEX", {815, 100, 150, 65}, {"Intérieure", "Extérieure"});
-    wwRadioGroupBAV3V->SetItemIndex(0);
-    wwRadioGroupBAL->SetItemIndex(0);
-    wwRadioGroupBAR->SetItemIndex(0);
-    wwRadioGroupBAVEX->SetItemIndex(0);
+    PanelHRplBA = BuildCoilBoxPanel("PanelHRplBA");
 
     PanelDessinHRplBA = new QWidget(PanelHRplBA);
     PanelDessinHRplBA->setObjectName("PanelDessinHRplBA");
@@ -276,13 +188,6 @@ void TFrm_Main::BuildModuleView()
     ImageBAR = MakePicture(PanelDessinBARight, "ImageBAR");
     PanelDessinHRplBA->installEventFilter(this);  // lays the pictures out on resize
 
-    StringGridBA = new controls::StringGrid(PanelHRplBA);
-    StringGridBA->setObjectName("StringGridBA");
-    StringGridBA->setGeometry(209, 570, 600, 107);
-
-    BitBtnWithColor5 = new QPushButton(PanelHRplBA);
-    BitBtnWithColor5->setObjectName("BitBtnWithColor5");
-    BitBtnWithColor5->setGeometry(814, 642, 150, 35);
 }
 
 void TFrm_Main::FormCreate()
@@ -329,28 +234,8 @@ void TFrm_Main::FormCreate()
             c->raise();
 
     // Price grids: six columns, article rows, the total last.
-    for (controls::StringGrid* grid : {StringGridDetail, StringGridBA}) {
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(0);
-        grid->SetColCount(offer::PriceGrid::kColumns);
-        grid->SetRowCount(offer::PriceGrid::kMinRows);
-        grid->SetDefaultRowHeight(14);
-        const int widths[] = {55, 420, 75, 45, 0, 0};
-        for (int c = 0; c < offer::PriceGrid::kColumns; ++c)
-            grid->SetColWidth(c, widths[c]);
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        grid->setShowGrid(false);
-        QPalette gridPalette = grid->palette();
-        gridPalette.setColor(QPalette::Base, kBackground);
-        grid->setPalette(gridPalette);
-        grid->setFrameShape(QFrame::NoFrame);
-        grid->setMouseTracking(true);
-        grid->SetOnDrawCell([grid](QPainter& p, const QRect& r, int col, int row, controls::CellStates) {
-            unitwindows::DrawPriceCell(grid, p, r, col, row);
-        });
-        grid->SetOnMouseMove([this, grid](int x, int y) { StringGridShowCellHint(grid, x, y); });
-    }
+    for (controls::StringGrid* grid : {StringGridDetail, StringGridBA})
+        unitwindows::SetUpPriceGrid(grid, kBackground, [this, grid](int x, int y) { StringGridShowCellHint(grid, x, y); });
 
     wwDBLookupCombo1->SetRows(LanguageRows(dm_, false));
 }
@@ -411,7 +296,6 @@ void TFrm_Main::ConnectHandlers()
 
     connect(EditZoneImage0, &QLineEdit::textChanged, this,
             [this] { Guard([this] { EditZoneImage0Change(EditZoneImage0); }); });
-    connect(TimerHint, &QTimer::timeout, this, [this] { TimerHintTimer(); });
     wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1BeforeDropDown(); });
 }
 
@@ -509,22 +393,11 @@ void TFrm_Main::Langue()
 {
     dm_.RereadLanguage();
     const auto txt = [this](const char* key) { return dm_.Txt(key); };
-    const auto framed = [&txt](const char* key) { return " " + txt(key) + " "; };
     setWindowTitle(txt("txt0544") + " Serie");
-
-    static const char* const menuKeys[] = {"txt0468", "txt0006", "txt0004", "txt0005", "txt0719", "txt0789"};
-    for (int i = 0; i < 6; ++i)
-        Menus[static_cast<size_t>(i)]->setText(txt(menuKeys[i]));
-    BitBtnWithColor1->setText(WithoutHotKey(txt("txt0028")));
-    BitBtnWithColor2->setText(WithoutHotKey(txt("txt0467")));
-    BitBtnWithColor3->setText(WithoutHotKey(txt("txt0530")));
-    BitBtnWithColor4->setText(WithoutHotKey(txt("txt0027")));
-
-    const auto group = [&](controls::RadioGroup* g, const char* caption, std::initializer_list<const char*> items) {
-        g->SetCaption(framed(caption));
-        int i = 0;
-        for (const char* item : items)
-            g->SetItemCaption(i++, txt(item));
+    unitwindows::TranslateMenusAndCommands(dm_, Menus,
+                                           {BitBtnWithColor1, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor4});
+    const auto group = [this](controls::RadioGroup* g, const char* caption, std::initializer_list<const char*> items) {
+        unitwindows::TranslateGroup(dm_, g, caption, items);
     };
     group(wwRadioGroupVEX, "txt0535", {"txt0528", "txt0529"});
     group(wwRadioGroup1, "txt0534", {"txt0519", "txt0532"});
@@ -533,24 +406,11 @@ void TFrm_Main::Langue()
     MAJMenu();
     group(wwRadioGroupKitCA, "txt0709", {"txt0710", "txt0711"});
     wwCheckBox1->setText(txt("txt0667"));
-    group(wwRadioGroupBAVEX, "txt0535", {"txt0528", "txt0529"});
-    wwRadioGroupBAV3V->SetItemCaption(0, txt("txt0519"));
-    wwRadioGroupBAL->SetItemCaption(0, txt("txt0519"));
-    wwRadioGroupBAR->SetItemCaption(0, txt("txt0519"));
-    wwRadioGroupBAC->SetCaption(txt("txt0148"));
-    const QStringList applications = {txt("txt0149") + " (2r)", txt("txt0149") + " (4r)", txt("txt0150"),
-                                      txt("txt0151"), txt("txt0152")};
-    for (int i = 0; i < applications.size(); ++i)
-        wwRadioGroupBAC->SetItemCaption(i, applications[i]);
-    BitBtnWithColor5->setText(txt("txt0029"));
+    TranslateCoilBox();
     wwCheckBoxHabillage->setText(txt("txt0787"));
     wwCheckBoxPassiveHouse->setText(txt("txt0838"));
 }
 
-void TFrm_Main::MAJMenu()
-{
-    LayOutMenuRow(Menus, {0, 2, 1, 4, 5, 3}, Label0->font());  // Menu1, Menu3, Menu2, Menu5, Menu6, Menu4
-}
 
 void TFrm_Main::wwDBLookupCombo1BeforeDropDown()
 {
@@ -567,13 +427,5 @@ void TFrm_Main::wwDBLookupCombo1Change()
     PrixBA();
 }
 
-void TFrm_Main::Guard(const std::function<void()>& handler)
-{
-    controls::Guard(this, handler, [this](const std::exception& e) {
-        if (const auto* bad = dynamic_cast<const num::ConversionError*>(&e))
-            return dm_.Txt("txt0985") + " '" + bad->text() + "'";
-        return QString::fromStdString(e.what());
-    });
-}
 
 }  // namespace plafo

@@ -18,12 +18,13 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "framework/controls/Form.h"
+#include "framework/unitwindows/ConfigWindowBase.h"
 
 #include "plafo/calc/Components.h"
 #include "plafo/config/Configuration.h"
 #include "plafo/config/HotSpots.h"
 
+#include "framework/unitwindows/ConfigParts.h"
 #include "framework/unitwindows/PriceGrids.h"
 
 #include <QHash>
@@ -97,7 +98,20 @@ void OpenConfigurationWindow(TFrm_Menu& menu);
 // offer dialogs read it while the window stays open behind them), or null.
 const config::ConfigModel* OpenConfigurationModel();
 
-class TFrm_Main : public controls::Form {
+// What every series configuration window does alike.
+// The data module's exchanger calculation as the component routine takes it.
+Exchanger ExchangerOf(TDM1& dm);
+// The fan window of a side through the installed hook (nothing without
+// one): `window` hides meanwhile and shows again, also when it fails.
+void RunSideFanWindow(TDM1& dm, int side, const QString& flow, double pdc, QWidget* window);
+// Tells the user about the data errors met by the calculations, each once,
+// and empties `pending`.
+void ReportCalcIssues(TDM1& dm, QWidget* owner, CalcIssues& pending);
+// Labels the picked accessories, packs those with a quantity with their
+// totals and splits them into base-unit and optional ones.
+void CalculAccessoires(TDM1& dm);
+
+class TFrm_Main : public unitwindows::ConfigWindowBase {
     Q_OBJECT
 
 public:
@@ -112,12 +126,10 @@ public:
 
     // ---- Frame, zones and hints -------------------------------------------------
     void Langue();
-    void MAJMenu();
     void Image0MouseMove(int X, int Y);
     void Panel1MouseMove();
     // Loads the picture of the current model, heating variant and zone.
     void EditZoneImage0Change(QObject* Sender);
-    void TimerHintTimer();
     void Image0Click();
     void Image1Click();
     void StringGridShowCellHint(controls::StringGrid* grid, int X, int Y);
@@ -142,12 +154,6 @@ public:
     bool ModuleViewOpen() const { return moduleViewOpen_; }
 
     // ---- Menus, buttons and the offer road -------------------------------------
-    void Menu1Click();
-    void Menu2Click();
-    void Menu3Click();
-    void Menu4Click();
-    void Menu5Click();
-    void Menu6Click();
     void BitBtnWithColor1Click();  // offer
     void BitBtnWithColor2Click();  // option picker
     void BitBtnWithColor3Click();  // back, keeping the choices
@@ -168,12 +174,7 @@ public:
     const QString& ShownSideView() const { return shownSideView_; }
 
     // Controls, named as their object names.
-    QWidget* Panel1;
     QWidget* PanelHRplBA;
-    std::array<QPushButton*, 6> Menus;  // Menu1 .. Menu6
-    QLabel* Label0;
-    QLineEdit* EditZoneImage0;
-    controls::LookupCombo* wwDBLookupCombo1;
     QWidget* PanelDessin;
     QLabel* Image0;
     QWidget* PanelLateral;
@@ -194,13 +195,7 @@ public:
     QToolButton* BitBtnWithColor2;
     QToolButton* BitBtnWithColor3;
     QToolButton* BitBtnWithColor4;
-    QTimer* TimerHint;
     // The coil module view.
-    controls::RadioGroup* wwRadioGroupBAC;
-    controls::RadioGroup* wwRadioGroupBAV3V;
-    controls::RadioGroup* wwRadioGroupBAL;
-    controls::RadioGroup* wwRadioGroupBAR;
-    controls::RadioGroup* wwRadioGroupBAVEX;
     QWidget* PanelDessinHRplBA;
     QWidget* PanelDessinBAVEX;
     QLabel* ImageDessinBAVEX;
@@ -209,8 +204,6 @@ public:
     QLabel* ImageBAC;
     QWidget* PanelDessinBARight;
     QLabel* ImageBAR;
-    controls::StringGrid* StringGridBA;
-    QPushButton* BitBtnWithColor5;
 
 protected:
     void FormActivate() override;
@@ -230,9 +223,6 @@ private:
     void TakeBuiltChoices();
     // The application group: its change, then its click.
     void ApplicationGroupClick();
-    // controls::Guard on this window: a number that could not be read is
-    // told with its text (txt0985).
-    void Guard(const std::function<void()>& handler);
 
     // Zones and pictures (MainWindowZones.cpp).
     void SetKey(const QString& key);
@@ -257,7 +247,8 @@ private:
     // Menus and the offer road (MainWindowMenus.cpp).
     void RunFanWindow(int side);
     void RunOptionPicker();
-    void Reprice();
+    void Reprice() override;
+    void FlowUnitChanged() override;
     void ReportPathIssues();
     // Tells the user about faults of the price table once (until they change).
     void ReportPriceErrors(const QVector<offer::PriceDataError>& errors);
@@ -265,7 +256,6 @@ private:
     // Pressure drops.
     void PrepareComponents();
 
-    TDM1& dm_;
     TFrm_Menu& menu_;
     Components comp_;
     config::ConfigModel model_;
@@ -273,8 +263,7 @@ private:
     QVector<offer::PriceDataError> reportedPriceErrors_;
     bool moduleViewOpen_ = false;
     QString shownPicture_, shownSideView_;
-    QHash<QString, QPixmap> pictures_;
-    QPoint hintPos_;
+    unitwindows::PictureCache pictures_;
     QImage bavexImage_;  // the module's outdoor frame (ImageDessinBAVEX)
     unitwindows::CellHints hints_;  // the row hints of the two price grids
 };

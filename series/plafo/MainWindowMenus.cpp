@@ -16,6 +16,7 @@
 #include "framework/platform/Settings.h"
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/dialogs/SettingsDialogs.h"
+#include "framework/unitwindows/ConfigParts.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -30,47 +31,10 @@ using settingkeys::kUser;
 
 // ---- Menus ----------------------------------------------------------------------------
 
-void TFrm_Main::Menu1Click() { SetModalResult(controls::mrCancel); }
-
-void TFrm_Main::Menu2Click()
+void TFrm_Main::FlowUnitChanged()
 {
-    {
-        TFrm_devise dialog(this);
-        dialog.ShowModal();
-    }
-    Reprice();
-}
-
-void TFrm_Main::Menu3Click()
-{
-    TFrm_Company dialog(this);
-    dialog.ShowModal();
-}
-
-void TFrm_Main::Menu4Click()
-{
-    TFrm_About dialog(this);
-    dialog.setWindowTitle(WithoutHotKey(dm_.Txt("txt0005")));
-    dialog.ShowModal();
-}
-
-void TFrm_Main::Menu5Click()
-{
-    {
-        TFrm_Unit dialog(this);
-        dialog.ShowModal();
-    }
     // The quality-control code carries the flow unit.
     model_.codeQC = dm_.CodeQC = GetBarCode();
-}
-
-void TFrm_Main::Menu6Click()
-{
-    {
-        TFrm_MarkUp dialog(this);
-        dialog.ShowModal();
-    }
-    Reprice();
 }
 
 void TFrm_Main::Reprice()
@@ -118,22 +82,28 @@ void TFrm_Main::BitBtnWithColor4Click()
 
 // ---- The offer road ---------------------------------------------------------------------
 
-void TFrm_Main::RunFanWindow(int side)
+void RunSideFanWindow(TDM1& dm, int side, const QString& flow, double pdc, QWidget* window)
 {
     const auto& hook = InstalledConfigurationHooks().fanWindow;
     if (!hook)
         return;
-    const double pdc = side == 3 ? CalculPDCAirVicie(false) : CalculPDCAirNeuf(false);
-    ReportPathIssues();
-    const QString flow = side == 3 ? menu_.Edit4->text() : menu_.Edit1->text();
-    hide();
+    window->hide();
     try {
-        hook(dm_, side, flow, static_cast<float>(pdc), this);
+        hook(dm, side, flow, static_cast<float>(pdc), window);
     } catch (...) {
-        show();
+        window->show();
         throw;
     }
-    show();
+    window->show();
+}
+
+void TFrm_Main::RunFanWindow(int side)
+{
+    if (!InstalledConfigurationHooks().fanWindow)
+        return;
+    const double pdc = side == 3 ? CalculPDCAirVicie(false) : CalculPDCAirNeuf(false);
+    ReportPathIssues();
+    RunSideFanWindow(dm_, side, side == 3 ? menu_.Edit4->text() : menu_.Edit1->text(), pdc, this);
 }
 
 void TFrm_Main::BitBtnWithColor1Click()
@@ -157,9 +127,8 @@ void TFrm_Main::BitBtnWithColor1Click()
     const double total = config::OfferTotal(model_.unitGrid.total, dm_.Accessoires4,
                                             static_cast<int>(dm_.Accessoires1.size()));
     const platform::SettingsStore store = platform::SettingsStore::User();
-    const int decimals = num::StrToIntDef(store.ReadString(kUser, "decimales", "2"), 2);
     model_.offerTotal = total;
-    model_.offerTotalText = MoneyText(total, decimals);
+    model_.offerTotalText = unitwindows::OfferTotalText(total);
     dm_.TotalOffre = total;
     OfferRequest request;
     request.grossPrice = model_.offerTotalText;
@@ -168,29 +137,22 @@ void TFrm_Main::BitBtnWithColor1Click()
         hook(*this, request);
 }
 
-void TFrm_Main::ReportPathIssues()
+void ReportCalcIssues(TDM1& dm, QWidget* owner, CalcIssues& pending)
 {
     CalcIssues unique;
-    for (const CalcIssue& issue : pendingIssues_)
+    for (const CalcIssue& issue : pending)
         if (!unique.contains(issue))
             unique << issue;
-    pendingIssues_.clear();
+    pending.clear();
     if (!unique.isEmpty())
-        controls::ShowMessage(this, IssueMessage(unique, [this](const QString& key) { return dm_.Txt(key); }));
+        controls::ShowMessage(owner, IssueMessage(unique, [&dm](const QString& key) { return dm.Txt(key); }));
 }
+
+void TFrm_Main::ReportPathIssues() { ReportCalcIssues(dm_, this, pendingIssues_); }
 
 void TFrm_Main::ReportPriceErrors(const QVector<offer::PriceDataError>& errors)
 {
-    if (errors == reportedPriceErrors_)
-        return;
-    reportedPriceErrors_ = errors;
-    if (errors.isEmpty())
-        return;
-    QStringList lines{dm_.Txt("txt1351")};
-    for (const offer::PriceDataError& e : errors)
-        lines << (e.codeid.isEmpty() ? dm_.Txt("txt1352") + " " + e.detail
-                                     : e.codeid + ": " + dm_.Txt("txt1353") + " '" + e.detail + "'");
-    controls::ShowMessage(this, lines.join("\n"));
+    unitwindows::ReportPriceErrors(dm_, this, errors, reportedPriceErrors_);
 }
 
 // ---- Prices, code and accessories -----------------------------------------------------------
@@ -238,19 +200,21 @@ QString TFrm_Main::GetBarCode()
     return config::BarCode(in);
 }
 
-void TFrm_Main::CalculAccessoires()
+void CalculAccessoires(TDM1& dm)
 {
     QHash<int, QString> labels;
-    QSqlQuery q(dm_.SharedDb());
+    QSqlQuery q(dm.SharedDb());
     q.setForwardOnly(true);
     if (q.exec("SELECT NUM, CODE FROM listeoptions00"))
         while (q.next()) {
             const int num = q.value(0).toInt();
-            labels.insert(num, q.value(1).toString() + " " + dm_.Text(TextFamily::ListeOptions, QString::number(num)));
+            labels.insert(num, q.value(1).toString() + " " + dm.Text(TextFamily::ListeOptions, QString::number(num)));
         }
-    config::CalculAccessoires({dm_.Accessoires1, dm_.Accessoires2, dm_.Accessoires3, dm_.Accessoires4}, labels,
-                              dm_.NbDecimales);
+    config::CalculAccessoires({dm.Accessoires1, dm.Accessoires2, dm.Accessoires3, dm.Accessoires4}, labels,
+                              dm.NbDecimales);
 }
+
+void TFrm_Main::CalculAccessoires() { plafo::CalculAccessoires(dm_); }
 
 // ---- Pressure drops -------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
 #include "framework/dialogs/FilterDetail.h"
+#include "framework/unitwindows/ConfigParts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -54,15 +55,7 @@ QString TFrm_Main::DessinFile(int nodessin, int zone, int* larg) const
     return dessin.isEmpty() ? QString() : ResolvePicture(dm_.DrawingsFolder(), dessin + ".wmf");
 }
 
-QPixmap TFrm_Main::Picture(const QString& file, QSize size)
-{
-    const QString key = file + QString("@%1x%2").arg(size.width()).arg(size.height());
-    if (const auto it = pictures_.constFind(key); it != pictures_.constEnd())
-        return *it;
-    const QPixmap picture = QPixmap::fromImage(LoadPicture(file, size));
-    pictures_.insert(key, picture);
-    return picture;
-}
+QPixmap TFrm_Main::Picture(const QString& file, QSize size) { return pictures_.Get(file, size); }
 
 void TFrm_Main::LoadZonePicture()
 {
@@ -100,10 +93,8 @@ void TFrm_Main::Image0MouseMove(int X, int Y)
     TimerHint->stop();
     Main().ZoneCourante = config::HitTest(model_.modele, Main().Echelle, X, Y);
     EditZoneImage0->setText(num::IntToStr(Main().ZoneCourante));
-    controls::SetHint(Image0, config::ZoneHint(Main().ZoneCourante, ZoneContextNow(),
-                                               [this](const QString& key) { return dm_.Txt(key); }));
-    hintPos_ = QPoint(X, Y);
-    TimerHint->start();
+    StartHint(Image0, config::ZoneHint(Main().ZoneCourante, ZoneContextNow(), [this](const QString& key) { return dm_.Txt(key); }),
+              QPoint(X, Y));
 }
 
 void TFrm_Main::Panel1MouseMove()
@@ -111,16 +102,6 @@ void TFrm_Main::Panel1MouseMove()
     TimerHint->stop();
     Main().ZoneCourante = 0;
     EditZoneImage0->setText("0");
-}
-
-void TFrm_Main::TimerHintTimer()
-{
-    TimerHint->stop();
-    const QString hint = controls::Hint(Image0);
-    if (hint.isEmpty())
-        controls::HideHint();
-    else
-        controls::ShowHintAt(Image0, hintPos_, hint);
 }
 
 void TFrm_Main::Image0Click()
@@ -195,10 +176,7 @@ void TFrm_Main::Image1Click()
 
 void TFrm_Main::ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
 {
-    grid->SetRowCount(prices.RowCount());
-    for (int row = 0; row < prices.RowCount(); ++row)
-        grid->SetRow(row, prices.Row(row));
-    grid->viewport()->update();
+    unitwindows::ShowPriceGrid(grid, prices);
 }
 
 void TFrm_Main::StringGridShowCellHint(controls::StringGrid* grid, int X, int Y) { hints_.Show(grid, X, Y); }

@@ -49,6 +49,12 @@ QString ModelPicture(const QString& modelKey)
     return "800_0.wmf";
 }
 
+const StartModels& PlafoStartModels()
+{
+    static const StartModels models{ModelButtons(), {114, 274, 438, 594, 754}, ModelPicture, "800_0.wmf"};
+    return models;
+}
+
 std::optional<units::FlowRange> ModelFlowRange(const QString& modelKey)
 {
     QSqlQuery q(DM1->SeriesDb());
@@ -61,13 +67,14 @@ std::optional<units::FlowRange> ModelFlowRange(const QString& modelKey)
 
 // ---- The window -----------------------------------------------------------------
 
-TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner)
+TFrm_Menu::TFrm_Menu(QWidget* owner, const StartModels& models) : StartWindowBase(owner), models_(models)
 {
+    ExplainNoResult = [](TFrm_Menu& menu, const QString& key) { ModelDataLoads(*DM1, &menu, key); };
     Image1 = controls::MakeLabel(Panel1, "Image1", QRect(277, 200, 464, 400));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->lower();  // under the result widgets beside it
 
-    for (const ModelButton& m : ModelButtons()) {
+    for (const ModelButton& m : models_.buttons) {
         auto* b = new QPushButton(Panel1);
         b->setObjectName(m.name);
         b->setProperty("modelKey", QString(m.key));
@@ -75,7 +82,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner)
         b->setMouseTracking(true);
         b->installEventFilter(this);
         b->setIconSize(QSize(36, 30));
-        const QPixmap picture = FittedPicture(ResolvePicture(DM1->DrawingsFolder(), ModelPicture(m.key)), b->iconSize());
+        const QPixmap picture = FittedPicture(ResolvePicture(DM1->DrawingsFolder(), models_.picture(m.key)), b->iconSize());
         if (!picture.isNull())
             b->setIcon(picture);
         connect(b, &QPushButton::clicked, this, [this, b] { Guard([this, b] { SpeedButton450Click(b); }); });
@@ -87,10 +94,14 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner)
 
 void TFrm_Menu::FormCreate()
 {
-    for (size_t i = 0; i < SpeedButtons.size(); ++i)
-        if (ModelButtons()[i].optional)
-            SpeedButtons[i]->setVisible(
-                DM1->CustomizeSwitch(QString(ModelButtons()[i].name) + ".Visible").value_or(false));
+    const QString icon = DM1->IconName.toUpper();
+    for (size_t i = 0; i < SpeedButtons.size(); ++i) {
+        const ModelButton& m = models_.buttons[i];
+        if (m.optional)
+            SpeedButtons[i]->setVisible(DM1->CustomizeSwitch(QString(m.name) + ".Visible").value_or(false));
+        if (m.hiddenForIcon && icon == QLatin1String(m.hiddenForIcon))
+            SpeedButtons[i]->hide();
+    }
     LayOutModelButtons();
     ShowResults(false);
     Labeldiffdebits->hide();
@@ -101,12 +112,11 @@ void TFrm_Menu::FormCreate()
 // that every model button is inside the window.
 void TFrm_Menu::LayOutModelButtons()
 {
-    static const int lefts[] = {114, 274, 438, 594, 754};
     std::vector<QPushButton*> extra;
-    int standard = 0;
+    size_t standard = 0;
     for (size_t i = 0; i < SpeedButtons.size(); ++i) {
-        if (!ModelButtons()[i].optional)
-            SpeedButtons[i]->move(lefts[standard++], 630);
+        if (!models_.buttons[i].optional)
+            SpeedButtons[i]->move(models_.lefts.at(standard++), 630);
         else if (!SpeedButtons[i]->isHidden())
             extra.push_back(SpeedButtons[i]);
     }
@@ -122,9 +132,9 @@ void TFrm_Menu::LayOutModelButtons()
 void TFrm_Menu::ShowGoodImage()
 {
     const QString folder = DM1->DrawingsFolder();
-    QString file = ResolvePicture(folder, ModelPicture(DM1->ModeleCourant));
+    QString file = ResolvePicture(folder, models_.picture(DM1->ModeleCourant));
     if (file.isEmpty())
-        file = ResolvePicture(folder, "800_0.wmf");
+        file = ResolvePicture(folder, models_.fallbackPicture);
     if (file == shownPicture_)
         return;
     shownPicture_ = file;
@@ -136,7 +146,7 @@ void TFrm_Menu::ShowGoodImage()
 QPushButton* TFrm_Menu::ModelButtonFor(const QString& modelKey) const
 {
     for (size_t i = 0; i < SpeedButtons.size(); ++i)
-        if (modelKey == ModelButtons()[i].key)
+        if (modelKey == models_.buttons[i].key)
             return SpeedButtons[i];
     return nullptr;
 }
@@ -185,8 +195,8 @@ void TFrm_Menu::SpeedButton450Click(QAbstractButton* button)
         // No rating for this model: when its data cannot be read the user
         // is told which table is at fault; flows out of the model's range
         // are already shown beside the buttons.
-        if (button)
-            ModelDataLoads(*DM1, this, button->property("modelKey").toString());
+        if (button && ExplainNoResult)
+            ExplainNoResult(*this, button->property("modelKey").toString());
         return;
     }
     if (!OpenConfiguration)
@@ -217,7 +227,7 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
 void TFrm_Menu::TranslateModels()
 {
     for (size_t i = 0; i < SpeedButtons.size(); ++i)
-        SpeedButtons[i]->setText(DM1->Txt(ModelButtons()[i].captionKey) + "\n" + ModelButtons()[i].line2);
+        SpeedButtons[i]->setText(DM1->Txt(models_.buttons[i].captionKey) + "\n" + models_.buttons[i].line2);
 }
 
 void TFrm_Menu::RunTranslationEditor()

@@ -33,6 +33,8 @@ struct ModelButton {
     const char* captionKey;  // first caption line
     const char* line2;       // second caption line
     bool optional;           // shown only when the machine settings switch it on
+    // Hidden when the installation's icon name (upper case) is this one.
+    const char* hiddenForIcon = nullptr;
 };
 // The nine model buttons in the order of the window.
 const std::vector<ModelButton>& ModelButtons();
@@ -40,6 +42,17 @@ const std::vector<ModelButton>& ModelButtons();
 // The drawing (".wmf" name) of a model key on the start window; "800_0.wmf"
 // for a key without one of its own.
 QString ModelPicture(const QString& modelKey);
+
+// What a series shows in the start window's model area: its buttons, the
+// left edges of the row of standard buttons and the picture of a key.
+struct StartModels {
+    std::vector<ModelButton> buttons;
+    std::vector<int> lefts;  // one per button that is not optional
+    std::function<QString(const QString& modelKey)> picture;
+    QString fallbackPicture;  // shown when a key's picture is missing
+};
+// The Plafo series' model area.
+const StartModels& PlafoStartModels();
 
 // Flow range of a model (table HR of the series database); nothing when the
 // model is not in the table.
@@ -51,7 +64,12 @@ class TFrm_Menu : public unitwindows::StartWindowBase {
     Q_OBJECT
 
 public:
-    explicit TFrm_Menu(QWidget* owner = nullptr);
+    explicit TFrm_Menu(QWidget* owner = nullptr, const StartModels& models = PlafoStartModels());
+
+    // What a click on a model without a result does besides nothing: by
+    // default the user is told when the model's data cannot be read
+    // (ModelDataLoads); a series with other data sets its own or none.
+    std::function<void(TFrm_Menu&, const QString& modelKey)> ExplainNoResult;
 
     // The windows that later parts of the program supply: the configuration
     // window of a model (the click on a model with a result) and the
@@ -82,6 +100,7 @@ private:
     void FormCreate();
     void LayOutModelButtons();
 
+    const StartModels& models_;
     QString shownPicture_;
 };
 

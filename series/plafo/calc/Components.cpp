@@ -19,10 +19,6 @@ constexpr int kSupplyPdc = 22;
 constexpr int kExhaustOutletT = 26;
 constexpr int kExhaustPdc = 35;
 
-// The parts of each path the ecodesign figures count besides the exchanger.
-constexpr std::array<int, 2> kFreshLot6Slots = {int(Slot::SupplyFilter), int(Slot::InterneSupply)};
-constexpr std::array<int, 2> kExhaustLot6Slots = {int(Slot::ExhaustFilter), int(Slot::InterneExhaust)};
-
 // Step of the pre-heater search, kW, and the residue of the single-precision
 // steps below which a candidate power counts as zero.
 constexpr float kHeaterStep = 0.1f;
@@ -101,18 +97,19 @@ PostHeat PostHeater(float ratedKw, float flow, float tin)
 }
 
 Components::Components(QSqlDatabase shared, const ProgramProfile& profile, SingRecords& singTab,
-                       const TJKV_OUTPUT& jkvOutput, Exchanger exchanger)
+                       const TJKV_OUTPUT& jkvOutput, Exchanger exchanger, const ComponentLayout& layout)
     : shared_(std::move(shared)),
       program_(profile.program),
       defaultValues_(profile.Section("DefaultValues")),
       singTab_(singTab),
       jkv_(jkvOutput),
-      exchanger_(std::move(exchanger))
+      exchanger_(std::move(exchanger)),
+      layout_(layout)
 {
     if (!exchanger_)
         throw std::invalid_argument("Components need the exchanger calculation");
-    if (singTab_.size() < kSingSlots)
-        throw std::invalid_argument("Components need the records of every Plafo component slot");
+    if (singTab_.size() < layout_.records)
+        throw std::invalid_argument("Components need the records of every component slot");
 }
 
 int Components::RecordIndex(const QString& SING, const QString& air)
@@ -141,10 +138,10 @@ void Components::runExchanger(const QString& freshTemperature)
 CalcIssues Components::CalculSING(const QString& REC, const QString& SING, const QString& air)
 {
     CalcIssues issues;
-    const std::optional<Slot> slot = SlotOf(SING, air);
-    if (!slot)
+    const std::optional<int> record = layout_.recordOf(SING, air);
+    if (!record)
         return issues;
-    MySING& r = Sing(singTab_, *slot);
+    MySING& r = singTab_.at(static_cast<size_t>(*record));
     const QString subject = SING + " (" + REC + ")";
 
     QSqlQuery* row = componentRow();
@@ -297,13 +294,13 @@ float Components::OptimiserKWin(float KWmax, CalcIssues* issues)
     }
 }
 
-void Components::InitSingAirNeuf() { units::InitSingPath(singTab_, kFreshSlots); }
+void Components::InitSingAirNeuf() { units::InitSingPath(singTab_, layout_.freshRecords); }
 
-void Components::InitSingAirVicie() { units::InitSingPath(singTab_, kExhaustSlots); }
+void Components::InitSingAirVicie() { units::InitSingPath(singTab_, layout_.exhaustRecords); }
 
 void Components::InitAll(MyFan& fanPulsion, MyFan& fanExtraction)
 {
-    units::InitAll(singTab_, kFreshSlots, kExhaustSlots, fanPulsion, fanExtraction);
+    units::InitAll(singTab_, layout_.freshRecords, layout_.exhaustRecords, fanPulsion, fanExtraction);
 }
 
 double Components::pathSum(std::span<const int> records) const
@@ -319,21 +316,15 @@ PathResult Components::CalculPDCAirNeuf(bool PourLOT6)
     PathResult result;
     const ReadTogether rows(shared_);
     InitSingAirNeuf();
-    result.issues += CalculSING(modele, "INTERNE", AirNeuf);
-    if (preElectric)
-        result.issues += CalculSING(modele, "KWin", AirNeuf);
-    if (postElectric)
-        result.issues += CalculSING(modele, "KWout", AirNeuf);
-    result.issues += CalculSING(modele, modele.contains("OUT") ? "AU" : "ER", AirNeuf);
-    result.issues += CalculSING(modele, "FILTREpul", AirNeuf);
-    result.issues += CalculSING(modele, "SR", AirNeuf);
+    for (const QString& code : layout_.freshCodes(modele, preElectric, postElectric))
+        result.issues += CalculSING(modele, code, AirNeuf);
 
     double exchanger = 0;
     if (jkv_.HasResult())
         exchanger = jkv_[kSupplyPdc];
     else
         result.issues << CalcIssue{CalcIssue::Kind::NoExchangerResult, QString()};
-    result.pdc = (PourLOT6 ? pathSum(kFreshLot6Slots) : pathSum(kFreshSlots)) + exchanger;
+    result.pdc = (PourLOT6 ? pathSum(layout_.freshLot6Records) : pathSum(layout_.freshRecords)) + exchanger;
     return result;
 }
 
@@ -342,17 +333,15 @@ PathResult Components::CalculPDCAirVicie(bool PourLOT6)
     PathResult result;
     const ReadTogether rows(shared_);
     InitSingAirVicie();
-    result.issues += CalculSING(modele, "INTERNE", AirVicie);
-    result.issues += CalculSING(modele, "ER", AirVicie);
-    result.issues += CalculSING(modele, "FILTREext", AirVicie);
-    result.issues += CalculSING(modele, modele.contains("OUT") ? "VK" : "SR", AirVicie);
+    for (const QString& code : layout_.exhaustCodes(modele))
+        result.issues += CalculSING(modele, code, AirVicie);
 
     double exchanger = 0;
     if (jkv_.HasResult())
         exchanger = jkv_[kExhaustPdc];
     else
         result.issues << CalcIssue{CalcIssue::Kind::NoExchangerResult, QString()};
-    result.pdc = (PourLOT6 ? pathSum(kExhaustLot6Slots) : pathSum(kExhaustSlots)) + exchanger;
+    result.pdc = (PourLOT6 ? pathSum(layout_.exhaustLot6Records) : pathSum(layout_.exhaustRecords)) + exchanger;
     return result;
 }
 

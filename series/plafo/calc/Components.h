@@ -97,8 +97,10 @@ class Components {
 public:
     // `shared` holds table singularites, read with the profile's program key;
     // the antifreeze limit is read from the profile's DefaultValues section.
+    // `layout` places the components in the records (the Plafo layout unless
+    // another series gives its own; it must outlive the object).
     Components(QSqlDatabase shared, const ProgramProfile& profile, SingRecords& singTab, const TJKV_OUTPUT& jkvOutput,
-               Exchanger exchanger);
+               Exchanger exchanger, const ComponentLayout& layout = PlafoLayout());
 
     // What the configuration window sets before a calculation.
     QString modele;        // the model key ("450 YK R")
@@ -122,7 +124,7 @@ public:
     PathResult CalculPDCAirNeuf(bool PourLOT6);
     PathResult CalculPDCAirVicie(bool PourLOT6);
 
-    // The slots of kFreshSlots and of kExhaustSlots.
+    // The records of each path of the layout.
     void InitSingAirNeuf();
     void InitSingAirVicie();
     // Both paths and the two chosen-fan records (the window clears its two
@@ -144,8 +146,8 @@ public:
     // humidity text when a text is no number.
     QString HeatedHumidity(const QString& freshTemperature) const;
 
-    // The slot SING on `air` selects (SlotOf) as a number; -1 for an unknown
-    // code.
+    // The record SING on `air` selects in the Plafo layout (SlotOf) as a
+    // number; -1 for an unknown code.
     static int RecordIndex(const QString& SING, const QString& air);
 
 private:
@@ -161,6 +163,7 @@ private:
     SingRecords& singTab_;
     const TJKV_OUTPUT& jkv_;
     Exchanger exchanger_;
+    const ComponentLayout& layout_;
     std::shared_ptr<QSqlQuery> componentRow_;
 };
 

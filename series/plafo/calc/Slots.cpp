@@ -31,6 +31,38 @@ std::optional<Slot> SlotOf(const QString& SING, const QString& air)
     return std::nullopt;
 }
 
+const ComponentLayout& PlafoLayout()
+{
+    static const ComponentLayout layout = [] {
+        ComponentLayout l;
+        l.records = kSingSlots;
+        l.recordOf = [](const QString& SING, const QString& air) -> std::optional<int> {
+            const std::optional<Slot> slot = SlotOf(SING, air);
+            return slot ? std::optional<int>(static_cast<int>(*slot)) : std::nullopt;
+        };
+        l.freshRecords.assign(kFreshSlots.begin(), kFreshSlots.end());
+        l.exhaustRecords.assign(kExhaustSlots.begin(), kExhaustSlots.end());
+        l.freshLot6Records = {int(Slot::SupplyFilter), int(Slot::InterneSupply)};
+        l.exhaustLot6Records = {int(Slot::ExhaustFilter), int(Slot::InterneExhaust)};
+        // The outdoor models (" OUT") take the air through their outdoor
+        // parts instead of the circular connections on the outdoor side.
+        l.freshCodes = [](const QString& modele, bool preElectric, bool postElectric) {
+            QStringList codes = {"INTERNE"};
+            if (preElectric)
+                codes << "KWin";
+            if (postElectric)
+                codes << "KWout";
+            codes << (modele.contains("OUT") ? "AU" : "ER") << "FILTREpul" << "SR";
+            return codes;
+        };
+        l.exhaustCodes = [](const QString& modele) {
+            return QStringList{"INTERNE", "ER", "FILTREext", modele.contains("OUT") ? "VK" : "SR"};
+        };
+        return l;
+    }();
+    return layout;
+}
+
 MySING& Sing(std::vector<MySING>& singTab, Slot slot) { return singTab.at(static_cast<size_t>(slot)); }
 
 const MySING& Sing(const std::vector<MySING>& singTab, Slot slot) { return singTab.at(static_cast<size_t>(slot)); }

@@ -7,8 +7,10 @@
 #include "framework/Records.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,6 +58,25 @@ inline constexpr std::array<int, 8> kExhaustSlots = {
 // slot for "Air neuf" and the exhaust slot otherwise (SR: the fresh slot but
 // for "Air vicie").
 std::optional<Slot> SlotOf(const QString& SING, const QString& air);
+
+// The component layout of a program's units as the pressure-drop routines
+// (Components) use it: the record each component code fills on an air path,
+// the records of each path (cleared before the path is rated, summed for its
+// pressure drop), the records the ecodesign figures count, and the codes
+// rated on each path of a model, in order. Series whose units hold the same
+// components in another order give their own layout.
+struct ComponentLayout {
+    size_t records = kSingSlots;  // records the data module's SingTab must hold
+    // The record of SING on "Air neuf" or "Air vicie"; nothing for a code the
+    // layout does not hold.
+    std::function<std::optional<int>(const QString& SING, const QString& air)> recordOf;
+    std::vector<int> freshRecords, exhaustRecords;
+    std::vector<int> freshLot6Records, exhaustLot6Records;  // besides the exchanger
+    std::function<QStringList(const QString& modele, bool preElectric, bool postElectric)> freshCodes;
+    std::function<QStringList(const QString& modele)> exhaustCodes;
+};
+// The Plafo units' layout (the slots above).
+const ComponentLayout& PlafoLayout();
 
 // The record of a slot. Throws std::out_of_range when the table is shorter
 // than the Plafo layout.

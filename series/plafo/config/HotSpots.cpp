@@ -123,10 +123,12 @@ std::vector<HotSpot> HotSpots(const QString& key)
     return list;
 }
 
-int HitTest(const QString& key, float scale, int x, int y)
+int HitTest(const QString& key, float scale, int x, int y) { return HitTest(HotSpots(key), scale, x, y); }
+
+int HitTest(const std::vector<HotSpot>& spots, float scale, int x, int y)
 {
     int zone = 0;
-    for (const HotSpot& h : HotSpots(key))
+    for (const HotSpot& h : spots)
         if (Scaled(h.x1, scale) <= x && x <= Scaled(h.x2, scale) && Scaled(h.y1, scale) <= y &&
             y <= Scaled(h.y2, scale))
             zone = h.zone;

@@ -35,6 +35,8 @@ std::vector<HotSpot> HotSpots(const QString& key);
 // zone, so the last containing rectangle wins (a zone-0 rectangle takes a
 // zone back); 0 outside every rectangle.
 int HitTest(const QString& key, float scale, int x, int y);
+// The same over a list of rectangles in test order (the last match wins).
+int HitTest(const std::vector<HotSpot>& spots, float scale, int x, int y);
 
 // What the hint of a zone needs besides the zone.
 struct ZoneContext {

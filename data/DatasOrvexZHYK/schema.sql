@@ -1,0 +1,85 @@
+-- Series database DatasOrvexZHYK: the twelve Orvex ZH models, their zone
+-- pictures, articles, electric supply and ecodesign data.
+
+-- Models by key (size, " YK ", orientation letter): flow range (m3/h),
+-- exchanger type and width for the exchanger calculation, fan article
+-- (VENTILO), fan row of both sides (MAPPING = Fan_ecm.CODEID) and the coil
+-- box of the model (BAext).
+CREATE TABLE HR (
+  MODELE TEXT NOT NULL PRIMARY KEY,
+  JKV TEXT,
+  DEBITMAX TEXT,
+  DEBITMIN TEXT,
+  LARGEUR TEXT,
+  VENTILO TEXT,
+  MAPPING TEXT,
+  BAext TEXT
+);
+
+-- Picture of each zone (0: none hovered) of a model's drawing; NODESSIN is
+-- 10 for the right-hand and 20 for the left-hand keys.
+CREATE TABLE dessins (
+  TYPEHR TEXT NOT NULL,
+  NODESSIN INTEGER NOT NULL,
+  ZONE INTEGER NOT NULL,
+  DESSIN TEXT,
+  LARG INTEGER
+);
+CREATE UNIQUE INDEX dessins_key ON dessins (TYPEHR, NODESSIN, ZONE);
+
+-- Articles by model key ("ALL": every model) and drawing number: 10/20 the
+-- unit, 15/25 its electric pre-heater, 50-53/60-63 the coil box by coil
+-- application, 110-254 the valve kits, 100001 the SAT kit, 70 the condensate
+-- pump. PRIX in the base currency, dimensions in mm, POIDS in kg.
+CREATE TABLE prix (
+  TYPEHR TEXT NOT NULL,
+  NODESSIN INTEGER NOT NULL,
+  CODEID TEXT NOT NULL,
+  LIBELLE TEXT,
+  CONSEIL TEXT,
+  PRIX REAL,
+  LONG INTEGER,
+  LARG INTEGER,
+  HAUT INTEGER,
+  POIDS REAL,
+  DELAImin TEXT,
+  Monte INTEGER
+);
+CREATE INDEX prix_model_drawing ON prix (TYPEHR, NODESSIN);
+
+-- The option picker's scratch list.
+CREATE TABLE options (
+  ID TEXT,
+  CODE TEXT,
+  LANGUE TEXT,
+  PRIXDEV TEXT,
+  NET TEXT,
+  QTY INTEGER,
+  BASE INTEGER,
+  URL TEXT,
+  NUM INTEGER,
+  MONTE INTEGER
+);
+
+-- Electric supply per model with (NbreKW 1) or without the pre-heater.
+CREATE TABLE AlimKW (
+  TYPEHR TEXT NOT NULL,
+  NbreKW INTEGER NOT NULL,
+  NbreAlim INTEGER NOT NULL,
+  AlimV1 TEXT, AlimA1 TEXT, AlimProt1 TEXT,
+  AlimV2 TEXT, AlimA2 TEXT, AlimProt2 TEXT
+);
+CREATE UNIQUE INDEX AlimKW_model ON AlimKW (TYPEHR, NbreKW);
+
+-- Ecodesign information by the unit's article code, printed as stored;
+-- TYPOLOGIE, MOTORISATION, TYPESRC and TYPEctrl are translation keys.
+CREATE TABLE CertifLOT6 (
+  CODEID TEXT NOT NULL PRIMARY KEY,
+  TYPEHR TEXT, FABRICANT TEXT, FOURNISSEUR TEXT, TYPOLOGIE TEXT, MOTORISATION TEXT, TYPESRC TEXT,
+  RENDTHERM TEXT, DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, VITESSEpulsion TEXT,
+  VITESSEextraction TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT, PDCintExtraction TEXT,
+  RENDstatVENTILO TEXT, FUITESext TEXT, FUITESint TEXT, dBACAISSON TEXT, dBACAISSONt2tb2 TEXT,
+  PERFENERGIEFILTREpulsion TEXT, PERFENERGIEFILTREextraction TEXT, TYPEctrl TEXT, FACTEURctrl TEXT,
+  DEBITmax TEXT, DEBITref TEXT, PRESSIONextRef TEXT, SPI TEXT, SECfr TEXT, SECmoy TEXT, SECch TEXT,
+  CLASSEenergetique TEXT
+);

@@ -1,0 +1,95 @@
+// What the configuration windows of the calculating series programs share as
+// a window: their frame (size, colours, font), the menu row's dialogs
+// (Menu1 closes; currency, company, about, flow unit, mark-up), the delayed
+// hint of the drawing's zones (TimerHint) and the guard of their handlers.
+// Each series' window derives from it and says what repricing means
+// (Reprice) and what follows a change of the flow unit (FlowUnitChanged).
+#pragma once
+
+#include <QAbstractButton>  // Form.h keeps QPointers to buttons
+
+#include "framework/controls/Form.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class TDM1;
+
+namespace controls {
+class LookupCombo;
+class RadioGroup;
+class StringGrid;
+}  // namespace controls
+
+namespace unitwindows {
+
+class ConfigWindowBase : public controls::Form {
+    Q_OBJECT
+
+public:
+    // A window of fixed `size`, centred on its owner.
+    ConfigWindowBase(TDM1& dm, QSize size, QWidget* owner = nullptr);
+
+    void Menu1Click();  // close
+    void Menu2Click();  // currency, then Reprice
+    void Menu3Click();  // company
+    void Menu4Click();  // about
+    void Menu5Click();  // flow unit, then FlowUnitChanged
+    void Menu6Click();  // mark-up, then Reprice
+    // Lays the menu row out: Menu1, Menu3, Menu2, Menu5, Menu6, Menu4.
+    void MAJMenu();
+    // Shows the pending hint of the drawing at the pointer and stops.
+    void TimerHintTimer();
+
+    QTimer* TimerHint;  // 100 ms, started by each move over the drawing
+    // The main panel (BuildMainPanel): Panel1, the hidden Label0 and
+    // EditZoneImage0, the menu row and the language picker.
+    QWidget* Panel1 = nullptr;
+    QLabel* Label0 = nullptr;
+    QLineEdit* EditZoneImage0 = nullptr;
+    std::array<QPushButton*, 6> Menus{};  // Menu1 .. Menu6
+    controls::LookupCombo* wwDBLookupCombo1 = nullptr;
+    // The external coil box's groups, price grid and close button
+    // (BuildCoilBoxPanel).
+    controls::RadioGroup* wwRadioGroupBAC = nullptr;
+    controls::RadioGroup* wwRadioGroupBAV3V = nullptr;
+    controls::RadioGroup* wwRadioGroupBAL = nullptr;
+    controls::RadioGroup* wwRadioGroupBAR = nullptr;
+    controls::RadioGroup* wwRadioGroupBAVEX = nullptr;
+    controls::StringGrid* StringGridBA = nullptr;
+    QPushButton* BitBtnWithColor5 = nullptr;
+
+protected:
+    // The price settings changed: the window's prices follow.
+    virtual void Reprice() = 0;
+    virtual void FlowUnitChanged() {}
+
+    // Builds the main panel (MakeMainPanel) over the whole window with the
+    // members above; its mouse moves come to this window's event filter.
+    void BuildMainPanel();
+    // Builds the external coil box's panel (MakeCoilBoxPanel) with the
+    // members above and returns it.
+    QWidget* BuildCoilBoxPanel(const char* name);
+    // Translates the coil box's groups and close button (TranslateCoilBoxGroups).
+    void TranslateCoilBox();
+    // Sets `hint` on `picture` and starts the hint timer for the pointer at `at`.
+    void StartHint(QWidget* picture, const QString& hint, QPoint at);
+    // controls::Guard on this window with FailureMessage.
+    void Guard(const std::function<void()>& handler);
+
+    TDM1& dm_;
+
+private:
+    QPointer<QWidget> hintWidget_;
+    QPoint hintPos_;
+};
+
+}  // namespace unitwindows

@@ -1,0 +1,25 @@
+#include "programs/OrvexZHYK/Profile.h"
+
+namespace profiles {
+
+const ProgramProfile& OrvexZHYK()
+{
+    static const ProgramProfile profile = [] {
+        ProgramProfile p;
+        p.program = "OrvexZHYK";
+        p.title = "Orvex ZH YK Serie";
+        p.seriesKey = p.title;
+        p.seriesFolder = "Orvex ZH YK Serie/Datas";
+        p.seriesDatabase = "DatasOrvexZHYK";
+        p.captionKey = "txt0855";
+        p.captionSuffix = " Serie";
+        // The largest size takes 2200 m³/h.
+        p.flowLimit = 2200;
+        p.componentSlots = 19;
+        p.defaultValues = SeriesCoilDefaultValues();
+        return p;
+    }();
+    return profile;
+}
+
+}  // namespace profiles

@@ -1,0 +1,164 @@
+// The configuration window of the Orvex ZH program: the model's drawing with
+// its zones, the orientation, the electric pre-heater and the external coil
+// box, the unit's and the coil box's price grids, the menu row and the
+// command buttons that lead back to the start window or on to the offer.
+//
+// The window keeps its state in a plain model (Model()): model key, choices,
+// both grids, weight, quality-control code and offer total. The rules behind
+// it are the plain functions of config/ and calc/ (and the Plafo series'
+// component routine with this series' layout).
+#pragma once
+
+#include <QAbstractButton>  // Form.h keeps QPointers to buttons
+
+#include "framework/unitwindows/ConfigWindowBase.h"
+
+#include "plafo/calc/Components.h"
+#include "zh_tovira/config/Choices.h"
+#include "zh_tovira/config/Models.h"
+
+#include "framework/unitwindows/ConfigParts.h"
+#include "framework/unitwindows/PriceGrids.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class TDM1;
+
+namespace controls {
+class CheckBox;
+class LookupCombo;
+class RadioGroup;
+class StringGrid;
+}  // namespace controls
+
+namespace plafo {
+class TFrm_Menu;
+}
+
+namespace zh {
+
+// The configuration as the window keeps it and the offer reads it.
+struct ConfigModel {
+    QString modele;          // ModelCode, also the data module's ModeleCourant
+    Choices choices;
+    int zone = 0;            // ZoneImage0: the zone under the pointer
+    PriceGrid unitGrid;      // StringGridDetail
+    QString weight;          // UnitWeight, kg, one decimal
+    QString codeQC;          // QCCode
+    PriceGrid boxGrid;       // StringGridBA
+    double offerTotal = 0;   // OfferTotal
+    QString offerTotalText;  // as the offer dialog receives it
+};
+
+// The offer dialog the offer button ends with (none: the offer road stops
+// after the option picker).
+using OfferDialog = std::function<void(QWidget* window, const ConfigModel& model)>;
+void SetOfferDialog(OfferDialog dialog);
+
+// The start window's model click: the configuration window of the data
+// module's ModeleCourant, shown modally and released.
+void OpenConfigurationWindow(plafo::TFrm_Menu& menu);
+
+class TFrm_Main : public unitwindows::ConfigWindowBase {
+    Q_OBJECT
+
+public:
+    TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner = nullptr);
+
+    const ConfigModel& Model() const { return model_; }
+
+    void Langue();
+    void MAJMenu();
+    // Drawing.
+    void Image0MouseMove(int X, int Y);
+    void Panel1MouseMove();
+    void EditZoneImage0Change();
+    void Image0Click();
+    void Image0MouseDown(Qt::MouseButton button, int X, int Y);
+    // Choices.
+    void wwRadioGroupRLChange();
+    // `fromGroup`: a click on the group itself (the pre-heater window shows);
+    // false for a click on the drawing.
+    void wwRadioGroup1Click(bool fromGroup);
+    void wwCheckBox1Click();
+    void CoilBoxChanged();
+    void BitBtnWithColor5Click();
+    void wwDBLookupCombo1Change();
+    // Menus (Menu1 to Menu6 are the base's) and buttons.
+    void Menu7Click();
+    void BitBtnWithColor1Click();  // offer
+    void BitBtnWithColor2Click();  // options
+    void BitBtnWithColor3Click();  // back, keeping the choices
+    void BitBtnWithColor4Click();  // drawing viewer
+    // Prices, code and pressure drops.
+    void Prix();
+    void PrixBA();
+    QString GetBarCode();
+    double CalculPDCAirNeuf(bool PourLOT6);
+    double CalculPDCAirVicie(bool PourLOT6);
+
+    // The picture file shown in Image0 (empty when none).
+    const QString& ShownPicture() const { return shownPicture_; }
+    bool CoilBoxInFront() const { return boxInFront_; }
+
+    QWidget* PanelHRsBA;
+    QPushButton* Menu7;
+    QLabel* Label1;
+    QPlainTextEdit* Memo1;
+    QWidget* PanelDessin;
+    QLabel* Image0;
+    controls::StringGrid* StringGridDetail;
+    controls::RadioGroup* wwRadioGroupRL;
+    controls::RadioGroup* wwRadioGroup1;
+    QWidget* Panel3;
+    controls::CheckBox* wwCheckBox1;
+    QToolButton* BitBtnWithColor1;
+    QToolButton* BitBtnWithColor2;
+    QToolButton* BitBtnWithColor3;
+    QToolButton* BitBtnWithColor4;
+    // The coil box panel.
+    controls::CheckBox* wwCheckBoxBAPompe;
+
+protected:
+    void FormActivate() override;
+    void FormClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildConfigurationView();
+    void BuildCoilBox();
+    void FormCreate();
+    void ConnectHandlers();
+    void RestoreChoices();
+    void SetKey(const QString& key);
+    void RateExchanger(const QString& freshTemperature, const QString& freshHumidity);
+    void PrepareComponents();
+    void RunFanWindow(int side);
+    void RunOptionPicker();
+    void Reprice() override;
+    void FlowUnitChanged() override;
+    void ShowCoilBox(bool inFront);
+    int DocLanguageId() const;
+
+    plafo::TFrm_Menu& menu_;
+    plafo::Components comp_;
+    ConfigModel model_;
+    plafo::CalcIssues pendingIssues_;
+    QVector<offer::PriceDataError> reportedPriceErrors_;
+    QString shownPicture_;
+    bool boxInFront_ = false;
+    unitwindows::PictureCache pictures_;
+    unitwindows::CellHints hints_;
+};
+
+}  // namespace zh

@@ -1,0 +1,282 @@
+// The Orvex ZH program's windows on the built data set: the start window's
+// sizes and hover, the configuration window's orientation, drawing zones,
+// prices and remembered choices, and the start with faulty settings.
+#include "tests/support/ProgramTree.h"
+
+#include "zh_tovira/MainWindow.h"
+#include "zh_tovira/StartWindow.h"
+#include "zh_tovira/calc/Layout.h"
+
+#include "plafo/HeaterWindows.h"
+#include "plafo/MainState.h"
+#include "programs/OrvexZHYK/Profile.h"
+
+#include "framework/controls/CheckBox.h"
+#include "framework/controls/Hints.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/RadioGroup.h"
+#include "framework/controls/StringGrid.h"
+#include "framework/dialogs/OptionPicker.h"
+#include "framework/dialogs/SettingsDialogs.h"
+#include "framework/exchanger/Exchanger.h"
+#include "framework/platform/SettingsKeys.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Every modal window a handler opens closes at once; the classes met are
+// kept.
+struct ModalsClose {
+    ModalsClose()
+    {
+        previous = controls::Form::SetModalHandler([this](controls::Form& f) {
+            shown << f.metaObject()->className();
+            return int(controls::mrCancel);
+        });
+    }
+    ~ModalsClose() { controls::Form::SetModalHandler(previous); }
+    controls::Form::ModalHandler previous;
+    QStringList shown;
+};
+
+class ZhWindows : public ::testing::Test {
+protected:
+    explicit ZhWindows(const std::function<void(ProgramTree&)>& beforeStart = {})
+        : tree(profiles::OrvexZHYK(), true, beforeStart), menu(zh::MakeStartWindow())
+    {
+        plafo::Main() = plafo::MainState{};
+        menu->show();
+        SetFlows("800");
+    }
+    ~ZhWindows() override { plafo::Main() = plafo::MainState{}; }
+
+    void SetFlows(const QString& flow)
+    {
+        menu->Edit1->setText(flow);
+        menu->Edit4->setText(flow);
+    }
+
+    QPushButton* Button(const char* name) const { return menu->findChild<QPushButton*>(name); }
+
+    // The window of a key after the hover's exchanger rating, shown.
+    std::unique_ptr<zh::TFrm_Main> Open(const QString& key)
+    {
+        DM1->ModeleCourant = key;
+        exchanger::CalculJKV(*DM1, menu->Edit1->text(), menu->Edit2->text(), menu->Edit3->text(), menu->Edit4->text(),
+                             menu->Edit5->text(), menu->Edit6->text());
+        auto w = std::make_unique<zh::TFrm_Main>(*DM1, *menu);
+        w->show();
+        return w;
+    }
+
+    ProgramTree tree;
+    controls::MessageRecorder messages;  // a message box never waits for a user here
+    std::unique_ptr<plafo::TFrm_Menu> menu;
+};
+
+TEST_F(ZhWindows, TheStartWindowShowsTheSixSizes)
+{
+    const char* const names[] = {"SpeedButton450", "SpeedButton600", "SpeedButton1000",
+                                 "SpeedButton1300", "SpeedButton1600", "SpeedButton2000"};
+    ASSERT_EQ(menu->SpeedButtons.size(), 6u);
+    for (const char* name : names) {
+        QPushButton* b = Button(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_TRUE(b->isVisible()) << name;
+        EXPECT_EQ(b->text(), DM1->Txt("txt0643") + "\n " + QString(name).mid(11) + " YK");
+        EXPECT_TRUE(menu->rect().contains(b->geometry())) << name;
+    }
+    EXPECT_EQ(menu->windowTitle().left(DM1->Txt("txt0855").size()), DM1->Txt("txt0855"));
+}
+
+TEST_F(ZhWindows, TheDistributorIconHidesThe1300)
+{
+    DM1->IconName = "Quarsel.ico";
+    const std::unique_ptr<plafo::TFrm_Menu> other = zh::MakeStartWindow();
+    other->show();
+    EXPECT_FALSE(other->findChild<QPushButton*>("SpeedButton1300")->isVisible());
+    EXPECT_TRUE(other->findChild<QPushButton*>("SpeedButton1600")->isVisible());
+}
+
+TEST_F(ZhWindows, TheHoverRatesTheLeftHandKeyAndAClickWithoutResultOpensNothing)
+{
+    int opened = 0;
+    menu->OpenConfiguration = [&opened](plafo::TFrm_Menu&) { ++opened; };
+    menu->SpeedButton450MouseMove(Button("SpeedButton1000"));
+    EXPECT_EQ(DM1->ModeleCourant, "1000 YK L");
+    EXPECT_FALSE(menu->LabelRend1->isHidden());
+    EXPECT_TRUE(menu->LabelRend1->text().endsWith(" % (w.b)"));
+    EXPECT_FALSE(menu->Edit7->text().isEmpty());
+
+    // 800 m³/h is beyond the 450's range: no result, and its click opens nothing.
+    menu->SpeedButton450MouseMove(Button("SpeedButton450"));
+    EXPECT_EQ(DM1->ModeleCourant, "450 YK L");
+    EXPECT_TRUE(menu->LabelRend1->isHidden());
+    menu->SpeedButton450Click(Button("SpeedButton450"));
+    EXPECT_EQ(opened, 0);
+    menu->SpeedButton450MouseMove(Button("SpeedButton1000"));
+    menu->SpeedButton450Click(Button("SpeedButton1000"));
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ZhWindows, OrientationSwapsTheKeyPicturePricesAndCode)
+{
+    auto w = Open("1000 YK L");
+    EXPECT_EQ(w->wwRadioGroupRL->ItemIndex(), 1);
+    EXPECT_TRUE(w->ShownPicture().endsWith("/ZH1000L_0.svg")) << w->ShownPicture().toStdString();
+    EXPECT_EQ(w->Model().unitGrid.FirstCode(), "210002");
+    EXPECT_EQ(w->Model().weight, "209,5");
+    EXPECT_EQ(w->Model().codeQC, "210002" "4" "0000001013" "1" "1" "0000");
+    EXPECT_EQ(w->StringGridDetail->Cells(0, 0), "210002");
+
+    w->wwRadioGroupRL->SetItemIndex(0);
+    EXPECT_EQ(w->Model().modele, "1000 YK R");
+    EXPECT_EQ(DM1->ModeleCourant, "1000 YK R");
+    EXPECT_TRUE(w->ShownPicture().endsWith("/ZH1000R_0.svg"));
+    EXPECT_EQ(w->Model().unitGrid.FirstCode(), "210001");
+    EXPECT_EQ(w->Model().codeQC.mid(18, 1), "3");
+    w->wwRadioGroupRL->SetItemIndex(1);
+    EXPECT_EQ(w->Model().modele, "1000 YK L");
+}
+
+TEST_F(ZhWindows, TheZoneUnderThePointerSwapsThePictureAndGivesItsHint)
+{
+    auto w = Open("1000 YK L");
+    w->wwRadioGroupRL->SetItemIndex(0);
+    w->Image0MouseMove(540, 240);  // in the supply connection and the supply fan
+    EXPECT_EQ(w->Model().zone, 6);
+    EXPECT_EQ(w->EditZoneImage0->text(), "6");
+    EXPECT_TRUE(w->ShownPicture().endsWith("/ZH1000R_6.svg"));
+    EXPECT_EQ(controls::Hint(w->Image0), DM1->Txt("txt0466") + " (" + DM1->Txt("txt0510") + ")");
+    w->Panel1MouseMove();
+    EXPECT_EQ(w->Model().zone, 0);
+    EXPECT_TRUE(w->ShownPicture().endsWith("/ZH1000R_0.svg"));
+}
+
+TEST_F(ZhWindows, AClickOnTheDrawingClearsTheFansAndOpensTheFilter)
+{
+    ModalsClose modals;
+    auto w = Open("1000 YK R");
+    w->wwRadioGroupRL->SetItemIndex(0);
+    plafo::Main().FanPulsionChoisi = true;
+    DM1->OptionsChosen = true;
+    w->Image0MouseMove(200, 310);  // supply filter
+    w->Image0Click();
+    EXPECT_FALSE(plafo::Main().FanPulsionChoisi);
+    EXPECT_FALSE(DM1->OptionsChosen);
+    EXPECT_EQ(modals.shown, QStringList{"TFrm_detail_filtre"});
+    EXPECT_FALSE(DM1->SingTab.at(zh::record::SupplyFilter).D.isEmpty());
+}
+
+TEST_F(ZhWindows, ElectricPreHeatingIsSizedPricedAndShown)
+{
+    ModalsClose modals;
+    auto w = Open("1000 YK L");
+    const double without = w->CalculPDCAirNeuf(false);
+    w->wwRadioGroup1->SetItemIndex(1);
+    EXPECT_EQ(modals.shown, QStringList{"plafo::TFrm_detail_KWin"});
+    const MySING& kw = DM1->SingTab.at(zh::record::PreHeater);
+    EXPECT_EQ(kw.sing, "KWin");
+    EXPECT_GT(kw.kw, 0);
+    EXPECT_GT(w->CalculPDCAirNeuf(false), without);
+    // The ecodesign sum leaves the pre-heater out (the exchanger sees the
+    // pre-heated air all the same).
+    const double lot6 = w->CalculPDCAirNeuf(true);
+    EXPECT_NEAR(lot6, DM1->SingTab.at(zh::record::InterneSupply).PDC + DM1->SingTab.at(zh::record::SupplyFilter).PDC +
+                          DM1->JKVOutput[22], 1e-3);
+    EXPECT_NEAR(w->CalculPDCAirNeuf(false) - lot6, kw.PDC, 1e-3);
+    EXPECT_EQ(w->Model().unitGrid.lines.last().code, "310002");
+    EXPECT_EQ(w->Model().weight, "209,5");
+    EXPECT_EQ(w->Model().codeQC.mid(6, 1), "5");
+}
+
+TEST_F(ZhWindows, TheBackButtonRestoresTheChoicesAndANewWindowStartsFromTheDefaults)
+{
+    ModalsClose modals;
+    {
+        auto w = Open("1300 YK L");
+        w->wwRadioGroupRL->SetItemIndex(0);
+        w->wwRadioGroup1->SetItemIndex(1);
+        w->wwCheckBox1->SetChecked(true);
+        EXPECT_TRUE(w->CoilBoxInFront());
+        w->wwRadioGroupBAC->SetItemIndex(2);
+        w->wwCheckBoxBAPompe->SetChecked(true);
+        EXPECT_EQ(w->Model().boxGrid.lines.last().code, "700071");
+        w->BitBtnWithColor3Click();
+    }
+    EXPECT_TRUE(DM1->RememberChoices);
+    {
+        auto w = Open("1300 YK L");  // the start window opens the left-hand key
+        EXPECT_EQ(w->Model().modele, "1300 YK R");
+        EXPECT_EQ(w->wwRadioGroup1->ItemIndex(), 1);
+        EXPECT_TRUE(w->wwCheckBox1->Checked());
+        EXPECT_EQ(w->wwRadioGroupBAC->ItemIndex(), 2);
+        EXPECT_TRUE(w->wwCheckBoxBAPompe->Checked());
+        EXPECT_EQ(w->Model().unitGrid.FirstCode(), "213001");
+        w->Menu1Click();  // closing keeps remembering once the back button was used
+    }
+    EXPECT_TRUE(DM1->RememberChoices);
+
+    // A new program start forgets them: left, nothing chosen, the pump
+    // unchecked because its box is disabled without a drying coil.
+    const std::unique_ptr<plafo::TFrm_Menu> restart = zh::MakeStartWindow();
+    EXPECT_FALSE(DM1->RememberChoices);
+    auto w = Open("1300 YK L");
+    EXPECT_EQ(w->Model().modele, "1300 YK L");
+    EXPECT_EQ(w->wwRadioGroup1->ItemIndex(), 0);
+    EXPECT_FALSE(w->wwCheckBox1->Checked());
+    EXPECT_EQ(w->wwRadioGroupBAC->ItemIndex(), 0);
+    EXPECT_FALSE(w->wwCheckBoxBAPompe->Checked());
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
+}
+
+TEST_F(ZhWindows, TheOptionPickerOffersTheOptionsOfEverySizeAndThoseOfTheModelsSize)
+{
+    const QVector<OptionCatalogueRow> every = OptionCatalogue(*DM1, "13");
+    const QVector<OptionCatalogueRow> small = OptionCatalogue(*DM1, "4");
+    EXPECT_FALSE(every.isEmpty());
+    EXPECT_GT(small.size(), every.size());
+    for (const OptionCatalogueRow& r : every)
+        EXPECT_TRUE(std::any_of(small.begin(), small.end(), [&r](const OptionCatalogueRow& s) { return s.num == r.num; }));
+}
+
+TEST_F(ZhWindows, AMissingTextKeyGivesNoTextOfAnother)
+{
+    EXPECT_FALSE(DM1->Txt("txt0713").isEmpty());
+    EXPECT_EQ(DM1->Txt("txt00713"), "");
+    EXPECT_FALSE(DM1->Txt("txt0878").isEmpty());
+    EXPECT_EQ(DM1->Txt("txt9998"), "");
+}
+
+class ZhFaultySettings : public ZhWindows {
+protected:
+    ZhFaultySettings()
+        : ZhWindows([](ProgramTree& t) {
+              ProgramTree::User().WriteString(settingkeys::kUser, "taux", "abc");
+              ProgramTree::User().WriteString(settingkeys::kUser, "decimales", "two");
+              ProgramTree::User().WriteString(settingkeys::kPath, "logopathIntro", t.root.path() + "/no-logo.png");
+          })
+    {
+    }
+};
+
+TEST_F(ZhFaultySettings, StartWithDefaultsAndAWarning)
+{
+    EXPECT_DOUBLE_EQ(DM1->TauxDevise, 1.0);
+    EXPECT_EQ(DM1->NbDecimales, 2);
+    const QStringList notices = DM1->TakeSettingNotices();
+    ASSERT_EQ(notices.size(), 3);
+    EXPECT_TRUE(notices[0].contains("'abc'"));
+    EXPECT_TRUE(notices[1].contains("'two'"));
+    EXPECT_TRUE(notices[2].contains("no-logo.png"));
+    EXPECT_TRUE(menu->isVisible());
+}
+
+}  // namespace
