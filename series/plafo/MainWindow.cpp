@@ -329,28 +329,8 @@ void TFrm_Main::FormCreate()
             c->raise();
 
     // Price grids: six columns, article rows, the total last.
-    for (controls::StringGrid* grid : {StringGridDetail, StringGridBA}) {
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(0);
-        grid->SetColCount(offer::PriceGrid::kColumns);
-        grid->SetRowCount(offer::PriceGrid::kMinRows);
-        grid->SetDefaultRowHeight(14);
-        const int widths[] = {55, 420, 75, 45, 0, 0};
-        for (int c = 0; c < offer::PriceGrid::kColumns; ++c)
-            grid->SetColWidth(c, widths[c]);
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        grid->setShowGrid(false);
-        QPalette gridPalette = grid->palette();
-        gridPalette.setColor(QPalette::Base, kBackground);
-        grid->setPalette(gridPalette);
-        grid->setFrameShape(QFrame::NoFrame);
-        grid->setMouseTracking(true);
-        grid->SetOnDrawCell([grid](QPainter& p, const QRect& r, int col, int row, controls::CellStates) {
-            unitwindows::DrawPriceCell(grid, p, r, col, row);
-        });
-        grid->SetOnMouseMove([this, grid](int x, int y) { StringGridShowCellHint(grid, x, y); });
-    }
+    for (controls::StringGrid* grid : {StringGridDetail, StringGridBA})
+        unitwindows::SetUpPriceGrid(grid, [this, grid](int x, int y) { StringGridShowCellHint(grid, x, y); });
 
     wwDBLookupCombo1->SetRows(LanguageRows(dm_, false));
 }

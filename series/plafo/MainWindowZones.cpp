@@ -14,6 +14,7 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
 #include "framework/dialogs/FilterDetail.h"
+#include "framework/unitwindows/PriceGrids.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -195,10 +196,7 @@ void TFrm_Main::Image1Click()
 
 void TFrm_Main::ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
 {
-    grid->SetRowCount(prices.RowCount());
-    for (int row = 0; row < prices.RowCount(); ++row)
-        grid->SetRow(row, prices.Row(row));
-    grid->viewport()->update();
+    unitwindows::ShowPriceGrid(grid, prices);
 }
 
 void TFrm_Main::StringGridShowCellHint(controls::StringGrid* grid, int X, int Y) { hints_.Show(grid, X, Y); }
