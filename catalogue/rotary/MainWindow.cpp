@@ -96,9 +96,9 @@ TFrm_Main::TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner)
     wwCheckBoxGFext = controls::Make<controls::CheckBox>(panelGF, "wwCheckBoxGFext", QRect(6, 50, 230, 22));
     wwCheckBoxGFext->setEnabled(false);
     // Under the opening groups: rotor, fan, insulation and servo-motor.
-    wwRadioGroupROTOR = Group(p, "wwRadioGroupROTOR", QRect(262, 538, 240, 54), 2, 2);
-    wwRadioGroupFAN = Group(p, "wwRadioGroupFAN", QRect(512, 538, 240, 54), 2, 2);
-    wwRadioGroupT2TB2 = Group(p, "wwRadioGroupT2TB2", QRect(762, 538, 246, 54), 2, 2);
+    wwRadioGroupROTOR = Group(p, "wwRadioGroupROTOR", QRect(262, 536, 240, 66), 1, 2);
+    wwRadioGroupFAN = Group(p, "wwRadioGroupFAN", QRect(512, 536, 240, 66), 1, 2);
+    wwRadioGroupT2TB2 = Group(p, "wwRadioGroupT2TB2", QRect(762, 536, 246, 66), 1, 2);
     wwRadioGroupSMO = Group(p, "wwRadioGroupSMO", QRect(10, 540, 240, 52), 3, 3);
     wwRadioGroupSMO->SetItemCaption(1, "SMO1");
     wwRadioGroupSMO->SetItemCaption(2, "SMO2");
@@ -166,9 +166,10 @@ TFrm_Main::TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner)
     for (int o = 0; o < 4; ++o)
         OpeningGroups[o] = Group(p, groupNames[o], QRect(groupX[o], 412, 182, 120), 2, 8);
 
-    BitBtnWithColor1 = controls::Make<QPushButton>(p, "BitBtnWithColor1", QRect(262, 690, 160, 40));
-    BitBtnWithColor2 = controls::Make<QPushButton>(p, "BitBtnWithColor2", QRect(432, 690, 160, 40));
-    BitBtnWithColor3 = controls::Make<QPushButton>(p, "BitBtnWithColor3", QRect(848, 690, 160, 40));
+    // Beside the price detail: offer, options, back.
+    BitBtnWithColor1 = controls::Make<QPushButton>(p, "BitBtnWithColor1", QRect(872, 608, 136, 36));
+    BitBtnWithColor2 = controls::Make<QPushButton>(p, "BitBtnWithColor2", QRect(872, 650, 136, 36));
+    BitBtnWithColor3 = controls::Make<QPushButton>(p, "BitBtnWithColor3", QRect(872, 692, 136, 36));
     // The offer road comes with the price detail; until then it is not offered.
     BitBtnWithColor1->setEnabled(false);
     SetCancelButton(BitBtnWithColor3);
@@ -176,7 +177,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner)
     // Under the groups: the price detail and the quality-control code.
     StringGridDetail = new controls::StringGrid(p);
     StringGridDetail->setObjectName("StringGridDetail");
-    StringGridDetail->setGeometry(262, 598, 600, 88);
+    StringGridDetail->setGeometry(262, 606, 600, 128);
     unitwindows::SetUpPriceGrid(StringGridDetail,
                                 [this](int x, int y) { hints_.Show(StringGridDetail, x, y); });
     Label3 = controls::MakeLabel(p, "Label3", QRect(10, 700, 240, 20));
@@ -560,6 +561,11 @@ void TFrm_Main::Langue()
     BitBtnBA->setText(WithoutHotKey(txt("txt0029")));
     BitBtnGF->setText(WithoutHotKey(txt("txt0029")));
     wwRadioGroupBAV3V->SetCaption(txt("txt0723"));
+    // The box sides by the side of the box they stand on.
+    for (controls::RadioGroup* g : {wwRadioGroupBAL, wwRadioGroupGFL})
+        g->SetCaption(Framed(txt("txt0801")));
+    for (controls::RadioGroup* g : {wwRadioGroupBAR, wwRadioGroupGFR})
+        g->SetCaption(Framed(txt("txt0800")));
     wwCheckBoxGFext->setText(txt("txt0887"));
     wwCheckBoxKitMontage->setText(txt("txt0788"));
     wwRadioGroupDUCT->SetCaption(Framed(txt("txt0830")));
