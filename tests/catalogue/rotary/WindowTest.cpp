@@ -14,6 +14,9 @@
 
 #include <QLabel>
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -449,5 +452,57 @@ TEST_F(RotaryWindow, AClickOnAnOpeningComputesBothAirPaths)
         w.Image3MouseMove(60, 180);
         EXPECT_TRUE(w.Images[2]->toolTip().contains(filter.txt2));
         EXPECT_TRUE(messages.Texts().isEmpty());  // the data set gives every component its drop
+    });
+}
+
+TEST_F(RotaryWindow, TheFilterBoxPagePricesItsCentreSidesAndRoof)
+{
+    // The box cannot be switched on by the user in this program; its page
+    // works all the same when the choice is made.
+    Open("OVWT12", [&](TFrm_Main& w) {
+        w.wwRadioGroupDUCT->SetItemIndex(1);
+        w.wwCheckBoxGFext->SetChecked(true);
+        EXPECT_TRUE(w.PanelWTGF->isVisibleTo(&w));
+        EXPECT_EQ(w.wwRadioGroupGFL->ItemIndex(), 3);  // "SC" with slip clamps on a large model
+        w.wwRadioGroupGFVEX->SetItemIndex(1);
+        QStringList codes;
+        for (int row = 0; row < w.StringGridGF->RowCount() - 1; ++row)
+            codes << w.StringGridGF->Cells(0, row);
+        EXPECT_TRUE(codes.contains("704600"));  // the casing of the filter box
+        EXPECT_TRUE(codes.contains("704553"));
+        EXPECT_TRUE(codes.contains("704563"));
+        EXPECT_TRUE(codes.contains("704998"));
+        EXPECT_NEAR(num::StrToFloat(w.StringGridGF->Cells(2, w.StringGridGF->RowCount() - 1)), ShownSum(w.StringGridGF),
+                    0.005);
+        w.BitBtnGF->click();
+        EXPECT_TRUE(w.Panel1->isVisibleTo(&w));
+        w.wwCheckBoxGFext->SetChecked(false);
+        EXPECT_EQ(w.wwRadioGroupGFL->ItemIndex(), 0);
+        EXPECT_EQ(w.wwRadioGroupGFR->ItemIndex(), 0);
+    });
+}
+
+TEST_F(RotaryWindow, TheSideViewFollowsTheFlowUnitAndWritesItsView)
+{
+    Open("OVWT08", [&](TFrm_Main& w) {
+        bool ls = false, m3h = true;
+        QString unit;
+        bool written = false;
+        const QString file = QDir(tree.root.path()).filePath("view.bmp");
+        controls::ScopedModalHandler view([&](controls::Form& f) {
+            auto& side = static_cast<rotary::TFrm_detail_Lateral&>(f);
+            ls = !side.LabelDebitL1LS->isHidden();
+            m3h = !side.LabelDebitL1->isHidden();
+            unit = side.LabelDebitR2->text();
+            written = side.BitBtn1Click(file);
+            return int(controls::mrCancel);
+        });
+        tree.dm->DebitLS = true;
+        w.ImageOpeningClick(rotary::PAV);
+        EXPECT_TRUE(ls);
+        EXPECT_FALSE(m3h);
+        EXPECT_EQ(unit, "l/s");
+        EXPECT_TRUE(written);
+        EXPECT_FALSE(QImage(file).isNull());
     });
 }
