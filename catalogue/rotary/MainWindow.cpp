@@ -6,6 +6,7 @@
 #include "catalogue/rotary/SideView.h"
 #include "framework/Pictures.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/StringGrid.h"
 #include "framework/dialogs/MenuRow.h"
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/dialogs/SettingsDialogs.h"
@@ -25,6 +26,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <tuple>
 
 namespace rotary {
 
@@ -70,6 +72,9 @@ TFrm_Main::TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner)
     QWidget* p = Panel1;
 
     Menus = MakeMenuRow(p);
+    // The sound settings have no use in this program: the button stays hidden.
+    Menu7 = controls::Make<QPushButton>(p, "Menu7", QRect());
+    Menu7->hide();
     wwDBLookupCombo1 = MakeLanguagePicker(p, 858);
     LabelModel = controls::MakeLabel(p, "LabelModel", QRect(10, 30, 600, 30));
     LabelModel->setStyleSheet("font-size: 20px; font-weight: bold;");
@@ -87,14 +92,14 @@ TFrm_Main::TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner)
     wwCheckBox1 = controls::Make<controls::CheckBox>(p, "wwCheckBox1", QRect(16, 514, 230, 22));
     // The filter box is never switched on in this program: its box lies
     // below the visible part of its panel.
-    auto* panelGF = controls::Make<QWidget>(p, "PanelGFext", QRect(10, 538, 240, 45));
+    auto* panelGF = controls::Make<QWidget>(p, "PanelGFext", QRect(10, 598, 240, 45));
     wwCheckBoxGFext = controls::Make<controls::CheckBox>(panelGF, "wwCheckBoxGFext", QRect(6, 50, 230, 22));
     wwCheckBoxGFext->setEnabled(false);
     // Under the opening groups: rotor, fan, insulation and servo-motor.
-    wwRadioGroupROTOR = Group(p, "wwRadioGroupROTOR", QRect(262, 540, 240, 74), 1, 2);
-    wwRadioGroupFAN = Group(p, "wwRadioGroupFAN", QRect(512, 540, 240, 74), 1, 2);
-    wwRadioGroupT2TB2 = Group(p, "wwRadioGroupT2TB2", QRect(762, 540, 246, 74), 1, 2);
-    wwRadioGroupSMO = Group(p, "wwRadioGroupSMO", QRect(262, 618, 330, 52), 3, 3);
+    wwRadioGroupROTOR = Group(p, "wwRadioGroupROTOR", QRect(262, 536, 240, 66), 1, 2);
+    wwRadioGroupFAN = Group(p, "wwRadioGroupFAN", QRect(512, 536, 240, 66), 1, 2);
+    wwRadioGroupT2TB2 = Group(p, "wwRadioGroupT2TB2", QRect(762, 536, 246, 66), 1, 2);
+    wwRadioGroupSMO = Group(p, "wwRadioGroupSMO", QRect(10, 540, 240, 52), 3, 3);
     wwRadioGroupSMO->SetItemCaption(1, "SMO1");
     wwRadioGroupSMO->SetItemCaption(2, "SMO2");
     // Kept for its value, never seen.
@@ -161,26 +166,64 @@ TFrm_Main::TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner)
     for (int o = 0; o < 4; ++o)
         OpeningGroups[o] = Group(p, groupNames[o], QRect(groupX[o], 412, 182, 120), 2, 8);
 
-    BitBtnWithColor1 = controls::Make<QPushButton>(p, "BitBtnWithColor1", QRect(262, 690, 160, 40));
-    BitBtnWithColor2 = controls::Make<QPushButton>(p, "BitBtnWithColor2", QRect(432, 690, 160, 40));
-    BitBtnWithColor3 = controls::Make<QPushButton>(p, "BitBtnWithColor3", QRect(848, 690, 160, 40));
+    // Beside the price detail: offer, options, back.
+    BitBtnWithColor1 = controls::Make<QPushButton>(p, "BitBtnWithColor1", QRect(872, 608, 136, 36));
+    BitBtnWithColor2 = controls::Make<QPushButton>(p, "BitBtnWithColor2", QRect(872, 650, 136, 36));
+    BitBtnWithColor3 = controls::Make<QPushButton>(p, "BitBtnWithColor3", QRect(872, 692, 136, 36));
     // The offer road comes with the price detail; until then it is not offered.
     BitBtnWithColor1->setEnabled(false);
     SetCancelButton(BitBtnWithColor3);
 
+    // Under the groups: the price detail and the quality-control code.
+    StringGridDetail = new controls::StringGrid(p);
+    StringGridDetail->setObjectName("StringGridDetail");
+    StringGridDetail->setGeometry(262, 606, 600, 128);
+    unitwindows::SetUpPriceGrid(StringGridDetail,
+                                [this](int x, int y) { hints_.Show(StringGridDetail, x, y); });
+    Label3 = controls::MakeLabel(p, "Label3", QRect(10, 700, 240, 20));
+    Label3->setStyleSheet("font-family: monospace; font-size: 11px; color: #404040;");
+    Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     // The external coil box page and the external filter box page.
     PanelHRbBA = controls::Make<QWidget>(this, "PanelHRbBA", QRect(0, 0, 1018, 740));
-    wwRadioGroupBAC = Group(PanelHRbBA, "wwRadioGroupBAC", QRect(20, 60, 300, 190), 1, 7);
-    wwRadioGroupBAL = Group(PanelHRbBA, "wwRadioGroupBAL", QRect(340, 60, 200, 160), 1, 6);
-    wwRadioGroupBAR = Group(PanelHRbBA, "wwRadioGroupBAR", QRect(560, 60, 200, 160), 1, 6);
-    wwRadioGroupBAV3V = Group(PanelHRbBA, "wwRadioGroupBAV3V", QRect(20, 260, 300, 90), 1, 3);
-    wwRadioGroupBAVEX = Group(PanelHRbBA, "wwRadioGroupBAVEX", QRect(340, 240, 200, 52), 2, 2);
-    BitBtnBA = controls::Make<QPushButton>(PanelHRbBA, "BitBtnBA", QRect(848, 690, 160, 40));
     PanelWTGF = controls::Make<QWidget>(this, "PanelWTGF", QRect(0, 0, 1018, 740));
-    wwRadioGroupGFC = Group(PanelWTGF, "wwRadioGroupGFC", QRect(20, 60, 300, 60), 1, 2);
-    wwRadioGroupGFL = Group(PanelWTGF, "wwRadioGroupGFL", QRect(340, 60, 200, 160), 1, 6);
-    wwRadioGroupGFR = Group(PanelWTGF, "wwRadioGroupGFR", QRect(560, 60, 200, 160), 1, 6);
+    // The groups of both pages: application, sides, mounting (and valve kit).
+    const struct {
+        controls::RadioGroup** group;
+        QWidget* page;
+        const char* name;
+        QRect rect;
+        int columns, items;
+    } boxGroups[] = {
+        {&wwRadioGroupBAC, PanelHRbBA, "wwRadioGroupBAC", {20, 30, 300, 200}, 1, 7},
+        {&wwRadioGroupBAL, PanelHRbBA, "wwRadioGroupBAL", {340, 30, 180, 130}, 1, 6},
+        {&wwRadioGroupBAR, PanelHRbBA, "wwRadioGroupBAR", {530, 30, 180, 130}, 1, 6},
+        {&wwRadioGroupBAVEX, PanelHRbBA, "wwRadioGroupBAVEX", {720, 30, 280, 52}, 2, 2},
+        {&wwRadioGroupBAV3V, PanelHRbBA, "wwRadioGroupBAV3V", {720, 90, 280, 90}, 1, 3},
+        {&wwRadioGroupGFC, PanelWTGF, "wwRadioGroupGFC", {20, 30, 300, 60}, 1, 1},
+        {&wwRadioGroupGFL, PanelWTGF, "wwRadioGroupGFL", {340, 30, 180, 130}, 1, 6},
+        {&wwRadioGroupGFR, PanelWTGF, "wwRadioGroupGFR", {530, 30, 180, 130}, 1, 6},
+        {&wwRadioGroupGFVEX, PanelWTGF, "wwRadioGroupGFVEX", {720, 30, 280, 52}, 2, 2},
+    };
+    for (const auto& g : boxGroups)
+        *g.group = Group(g.page, g.name, g.rect, g.columns, g.items);
+    wwRadioGroupBAV3V->SetItemCaption(1, "Kit V3V+SMO+kit EBA");
+    wwRadioGroupBAV3V->SetItemCaption(2, "Kit EBA control");
+    BitBtnBA = controls::Make<QPushButton>(PanelHRbBA, "BitBtnBA", QRect(848, 690, 160, 40));
+    CoilBoxPage = MakeBoxPage(PanelHRbBA, true, "BA");
+    wwRadioGroupGFC->hide();
     BitBtnGF = controls::Make<QPushButton>(PanelWTGF, "BitBtnGF", QRect(848, 690, 160, 40));
+    FilterBoxPage = MakeBoxPage(PanelWTGF, false, "GF");
+    ImageBAL = CoilBoxPage.left;
+    ImageBAC = CoilBoxPage.centre;
+    ImageBAR = CoilBoxPage.right;
+    ImageDessinBAVEX = CoilBoxPage.roof;
+    StringGridBA = CoilBoxPage.grid;
+    ImageGFL = FilterBoxPage.left;
+    ImageGFC = FilterBoxPage.centre;
+    ImageGFR = FilterBoxPage.right;
+    ImageDessinGFVEX = FilterBoxPage.roof;
+    StringGridGF = FilterBoxPage.grid;
     for (QWidget* page : {static_cast<QWidget*>(PanelHRbBA), PanelWTGF})
         page->setAutoFillBackground(true);
 
@@ -226,6 +269,9 @@ void TFrm_Main::FormActivate()
             if (TakePickedLanguage(dm_, *wwDBLookupCombo1)) {
                 Langue();
                 AfficherCacherSingularites(wwDBLookupCombo1);
+                Prix(wwDBLookupCombo1);
+                PrixBA(wwDBLookupCombo1);
+                PrixGF(wwDBLookupCombo1);
             }
         });
     });
@@ -257,6 +303,9 @@ void TFrm_Main::FormActivate()
     for (int o = 0; o < 4; ++o)
         OpeningClick(static_cast<Opening>(o), this);
     wwRadioGroupFANClick(this);
+    // The box grids are read by the offer whether or not their page is opened.
+    PrixBA(this);
+    PrixGF(this);
 }
 
 void TFrm_Main::FormClose()
@@ -332,35 +381,51 @@ void TFrm_Main::ConnectHandlers()
     group(wwRadioGroupDUCT, &c.duct, [this] { wwRadioGroupDUCTChange(); });
     group(wwRadioGroupSMO, &c.servo, [this] { wwRadioGroupDUCTChange(); });
     // Insulation, fan control and mounting kit change only the price.
-    group(wwRadioGroupT2TB2, &c.insulation, [] {});
-    group(wwRadioGroupKitCA, &c.fanControl, [] {});
-    box(wwCheckBoxKitMontage, &c.mountingKit, [] {});
+    group(wwRadioGroupT2TB2, &c.insulation, [this] { Prix(wwRadioGroupT2TB2); });
+    group(wwRadioGroupKitCA, &c.fanControl, [this] { Prix(wwRadioGroupKitCA); });
+    box(wwCheckBoxKitMontage, &c.mountingKit, [this] { Prix(wwCheckBoxKitMontage); });
     for (int o = 0; o < 4; ++o) {
         controls::RadioGroup* g = OpeningGroups[o];
         group(g, &c.openings[o], [this, o, g] { OpeningClick(static_cast<Opening>(o), g); });
     }
-    const auto side = [this, &group](controls::RadioGroup* g, int* field) {
-        group(g, field, [this] { AfficherCacherSingularites(nullptr); });
-    };
-    side(wwRadioGroupBAL, &c.coilLeft);
-    side(wwRadioGroupBAR, &c.coilRight);
-    side(wwRadioGroupGFL, &c.filterLeft);
-    side(wwRadioGroupGFR, &c.filterRight);
-    group(wwRadioGroupBAC, &c.coilApplication, [] {});
-    group(wwRadioGroupBAV3V, &c.valveKit, [] {});
-    group(wwRadioGroupBAVEX, &c.coilMounting, [] {});
-    group(wwRadioGroupGFC, &c.filterKind, [] {});
-    box(wwCheckBoxGFext, &c.filterBox, [] {});
+    // A box side redraws its picture and reprices the box; the lock of the
+    // unit's lower opening on "ECAc" follows at once.
+    using SideClick = void (TFrm_Main::*)(QObject*);
+    const std::tuple<controls::RadioGroup*, int*, SideClick> sides[] = {
+        {wwRadioGroupBAL, &c.coilLeft, &TFrm_Main::wwRadioGroupBALClick},
+        {wwRadioGroupBAR, &c.coilRight, &TFrm_Main::wwRadioGroupBARClick},
+        {wwRadioGroupGFL, &c.filterLeft, &TFrm_Main::wwRadioGroupGFLClick},
+        {wwRadioGroupGFR, &c.filterRight, &TFrm_Main::wwRadioGroupGFRClick}};
+    for (const auto& [g, field, click] : sides)
+        group(g, field, [this, g, click] {
+            (this->*click)(g);
+            AfficherCacherSingularites(g);
+        });
+    group(wwRadioGroupBAC, &c.coilApplication, [this] {
+        wwRadioGroupBACChange();
+        wwRadioGroupBACClick(wwRadioGroupBAC);
+    });
+    group(wwRadioGroupBAV3V, &c.valveKit, [this] { wwRadioGroupBAV3VClick(); });
+    group(wwRadioGroupBAVEX, &c.coilMounting, [this] { wwRadioGroupBAVEXClick(wwRadioGroupBAVEX); });
+    group(wwRadioGroupGFC, &c.filterKind, [this] { wwRadioGroupGFCClick(wwRadioGroupGFC); });
+    group(wwRadioGroupGFVEX, &c.filterMounting, [this] { wwRadioGroupGFVEXClick(wwRadioGroupGFVEX); });
+    box(wwCheckBoxGFext, &c.filterBox, [this] { wwCheckBoxGFextClick(); });
+    wwCheckBox1->installEventFilter(this);
+    wwCheckBoxGFext->installEventFilter(this);
 
     controls::OnClick(BitBtnWithColor2, [this] { BitBtnWithColor2Click(); });
     controls::OnClick(BitBtnWithColor3, [this] { BitBtnWithColor3Click(); });
     controls::OnClick(BitBtnBA, [this] { BitBtnBAClick(); });
-    controls::OnClick(BitBtnGF, [this] { BitBtnBAClick(); });
+    controls::OnClick(BitBtnGF, [this] { BitBtnGFClick(); });
+    controls::OnClick(Menu7, [this] { Menu7Click(); });
     controls::OnClick(Menus[0], [this] { Menu1Click(); });
     controls::OnClick(Menus[1], [this] {
         TFrm_devise dialog(this);
         dialog.ShowModal();
         state_.SetOptionsPicked(false);
+        Prix(Menus[1]);
+        PrixBA(Menus[1]);
+        PrixGF(Menus[1]);
     });
     controls::OnClick(Menus[2], [this] {
         TFrm_Company dialog(this);
@@ -379,6 +444,9 @@ void TFrm_Main::ConnectHandlers()
         TFrm_MarkUp dialog(this);
         dialog.ShowModal();
         state_.SetOptionsPicked(false);
+        Prix(Menus[5]);
+        PrixBA(Menus[5]);
+        PrixGF(Menus[5]);
     });
     wwDBLookupCombo1->SetRows(LanguageRows(dm_, false));
     for (int i = 0; i < 5; ++i)
@@ -428,6 +496,7 @@ void TFrm_Main::ShowChoices()
     wwRadioGroupGFC->SetItemIndex(c.filterKind);
     wwRadioGroupGFL->SetItemIndex(c.filterLeft);
     wwRadioGroupGFR->SetItemIndex(c.filterRight);
+    wwRadioGroupGFVEX->SetItemIndex(c.filterMounting);
 
     // What the model allows.
     wwRadioGroupFAN->SetItemEnabled(0, model_.fanZA);
@@ -436,7 +505,12 @@ void TFrm_Main::ShowChoices()
     wwRadioGroupROTOR->SetItemEnabled(1, false);  // STANDARD is never offered
     wwRadioGroupSMO->SetItemEnabled(0, false);
     wwRadioGroupBAC->SetItemEnabled(0, false);
-    wwRadioGroup8->SetItemEnabled(3, PostHeating230Offered(state_.modelCode));
+    wwRadioGroup8->SetItemEnabled(1, model_.postHeatingOffered);
+    wwRadioGroup8->SetItemEnabled(2, model_.postHeatingOffered);
+    wwRadioGroup8->SetItemEnabled(3, model_.postHeatingOffered && PostHeating230Offered(state_.modelCode));
+    for (int i = 1; i <= 6; ++i)
+        wwRadioGroupBAC->SetItemEnabled(i, catalogue::CoilApplicationOffered(i, c.postHeating));
+    wwRadioGroupBAV3V->SetItemEnabled(1, catalogue::ValveKitFor(c.coilApplication).kitOffered);
     quiet_ = was;
 }
 
@@ -459,12 +533,13 @@ void TFrm_Main::Langue()
     BitBtnWithColor1->setText(WithoutHotKey(txt("txt0028")));
     BitBtnWithColor2->setText(WithoutHotKey(txt("txt0467")));
     BitBtnWithColor3->setText(WithoutHotKey(txt("txt0530")));
-    for (controls::RadioGroup* g : {wwRadioGroupVEX, wwRadioGroupBAVEX}) {
+    for (controls::RadioGroup* g : {wwRadioGroupVEX, wwRadioGroupBAVEX, wwRadioGroupGFVEX}) {
         g->SetCaption(Framed(txt("txt0535")));
         SetItems(g, {txt("txt0528"), txt("txt0529")});
     }
     wwRadioGroup8->SetCaption(Framed(txt("txt0533")));
-    SetItems(wwRadioGroup8, {none, txt("txt0619"), txt("txt0620") + " - 3x400V", txt("txt0620") + " - 3x230V"});
+    for (int i = 0; i < 4; ++i)
+        wwRadioGroup8->SetItemCaption(i, PostHeatingCaption(i, txt));
     wwRadioGroup1->SetCaption(Framed(txt("txt0794")));
     SetItems(wwRadioGroup1, {txt("txt0810"), txt("txt0793")});
     wwRadioGroupKitCA->SetCaption(Framed(txt("txt0709")));
@@ -479,11 +554,18 @@ void TFrm_Main::Langue()
     for (controls::RadioGroup* g : {wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAV3V, wwRadioGroupGFL, wwRadioGroupGFR})
         g->SetItemCaption(0, none);
     wwRadioGroupBAC->SetCaption(txt("txt0148"));
-    SetItems(wwRadioGroupBAC, {txt("txt0149") + " (2r)", txt("txt0149") + " (4r)", txt("txt0150"), txt("txt0151"),
-                               txt("txt0152"), txt("txt0881"), txt("txt0882")});
+    for (int i = 0; i < 7; ++i)
+        wwRadioGroupBAC->SetItemCaption(i, CoilApplicationCaption(i, txt));
+    // The filter box's one application: its filter class.
+    wwRadioGroupGFC->SetItemCaption(0, txt("txt0887") + " " + dm_.SingTab[SingPosition("extFILTREpul")].txt2);
     BitBtnBA->setText(WithoutHotKey(txt("txt0029")));
     BitBtnGF->setText(WithoutHotKey(txt("txt0029")));
     wwRadioGroupBAV3V->SetCaption(txt("txt0723"));
+    // The box sides by the side of the box they stand on.
+    for (controls::RadioGroup* g : {wwRadioGroupBAL, wwRadioGroupGFL})
+        g->SetCaption(Framed(txt("txt0801")));
+    for (controls::RadioGroup* g : {wwRadioGroupBAR, wwRadioGroupGFR})
+        g->SetCaption(Framed(txt("txt0800")));
     wwCheckBoxGFext->setText(txt("txt0887"));
     wwCheckBoxKitMontage->setText(txt("txt0788"));
     wwRadioGroupDUCT->SetCaption(Framed(txt("txt0830")));
@@ -590,6 +672,7 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
 {
     state_.unitDrawing = UnitDrawing(state_.modelCode, model_.choices);
     LoadDrawing(Images[2], state_.unitDrawing, state_.hoverZones[2]);
+    Prix(sender);
     const bool hover = std::find(EditZoneImages.begin(), EditZoneImages.end(), sender) != EditZoneImages.end();
     if (!hover)
         state_.SetOptionsPicked(false);
@@ -605,50 +688,64 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
         units::InitNV(state_.coils[1]);
         units::InitNV(state_.coils[2]);
         c.coilLeft = c.coilRight = 0;
+        model_.postHeatingOffered = true;
+        ShowChoices();
         AfficherCacherSingularites(sender);
-        wwRadioGroup8->SetItemEnabled(1, true);
-        wwRadioGroup8->SetItemEnabled(2, true);
         return;
     }
-    if (c.postHeating == 0) {
-        for (int i = 1; i <= 6; ++i)
-            wwRadioGroupBAC->SetItemEnabled(i, true);
-        if (c.coilApplication == 0)
-            c.coilApplication = 1;
-    } else {
-        for (int i = 1; i <= 6; ++i)
-            wwRadioGroupBAC->SetItemEnabled(i, i == 2 || i == 4);
-        if (c.coilApplication != 2 && c.coilApplication != 4)
-            c.coilApplication = 2;
-    }
-    const int side = SmallSize(state_.modelCode) ? 4 : (c.duct == 1 ? 3 : 0);
-    c.coilLeft = c.coilRight = side;
+    CoilApplicationRule();
+    c.coilLeft = c.coilRight = catalogue::BoxSideDefault(SmallSize(state_.modelCode), c.duct);
     ShowChoices();
-    Panel1->hide();
-    PanelWTGF->hide();
-    PanelHRbBA->show();
-    PanelHRbBA->raise();
+    ShowPage(PanelHRbBA);
     AfficherCacherSingularites(sender);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    setWindowFlag(Qt::WindowSystemMenuHint, false);
-    if (isModal() || isVisible())
+    BoxRedraw(CoilBoxPage, sender);
+}
+
+void TFrm_Main::CoilApplicationRule()
+{
+    Choices& c = model_.choices;
+    c.coilApplication = catalogue::CoilApplicationFor(c.coilApplication, c.postHeating);
+    ShowChoices();
+}
+
+void TFrm_Main::ShowPage(QWidget* page)
+{
+    // While a box page is in front the window cannot be closed from its
+    // title bar: the page's OK button brings the main page back.
+    for (QWidget* p : {Panel1, PanelHRbBA, PanelWTGF})
+        p->setVisible(p == page);
+    page->raise();
+    const bool main = page == Panel1;
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowCloseButtonHint, main);
+    setWindowFlag(Qt::WindowSystemMenuHint, main);
+    if (shown)
         show();
 }
 
 void TFrm_Main::BitBtnBAClick()
 {
-    // Back to the main page with the box sides chosen.
-    PanelHRbBA->hide();
-    PanelWTGF->hide();
-    Panel1->show();
-    Panel1->raise();
-    setWindowFlag(Qt::WindowCloseButtonHint, true);
-    setWindowFlag(Qt::WindowSystemMenuHint, true);
-    if (isVisible())
-        show();
+    // Post-heating stays possible only behind an application that heats
+    // after the box.
+    Choices& c = model_.choices;
+    model_.postHeatingOffered = catalogue::PostHeatingWithApplication(c.coilApplication);
+    if (!model_.postHeatingOffered && c.postHeating != 0) {
+        c.postHeating = 0;
+        units::InitNV(state_.coils[0]);
+        InitAll();
+    }
+    ShowChoices();
+    ShowPage(Panel1);
     AfficherCacherSingularites(BitBtnBA);
     for (int o = 0; o < 4; ++o)
         OpeningClick(static_cast<Opening>(o), BitBtnBA);
+    wwRadioGroupCombiClick(BitBtnBA);
+}
+
+void TFrm_Main::BitBtnGFClick()
+{
+    ShowPage(Panel1);
+    AfficherCacherSingularites(BitBtnGF);
 }
 
 void TFrm_Main::wwRadioGroupRLClick()
@@ -685,19 +782,24 @@ void TFrm_Main::wwRadioGroupVEXClick(QObject* sender)
 {
     DrawRoof();
     Choices& c = model_.choices;
-    if (c.mounting != 1 || sender != wwRadioGroupVEX)
+    if (c.mounting != 1 || sender != wwRadioGroupVEX) {
+        Prix(sender);
         return;
+    }
     // The two openings on the outdoor-air side take the hood with damper.
     const std::array<Opening, 2> outdoor = c.orientation == 0 ? std::array{PAV, AAF} : std::array{AAV, PAF};
     const bool atNone = c.openings[outdoor[0]] == 0 && c.openings[outdoor[1]] == 0;
-    if (!atNone && controls::MessageDlg(this, dm_.Txt("txt0879"), controls::DlgType::Confirmation,
-                                        controls::Button::Ok | controls::Button::Cancel) != controls::mrOk)
-        return;
-    for (Opening o : outdoor)
-        c.openings[o] = 6;
-    ShowChoices();
-    for (Opening o : outdoor)
-        OpeningClick(o, OpeningGroups[o]);
+    // Cancel keeps the openings; the roof and the price follow the choice.
+    if (atNone || controls::MessageDlg(this, dm_.Txt("txt0879"), controls::DlgType::Confirmation,
+                                       controls::Button::Ok | controls::Button::Cancel) == controls::mrOk)
+    {
+        for (Opening o : outdoor)
+            c.openings[o] = 6;
+        ShowChoices();
+        for (Opening o : outdoor)
+            OpeningClick(o, OpeningGroups[o]);
+    }
+    Prix(sender);
 }
 
 void TFrm_Main::DrawRoof()
@@ -823,6 +925,17 @@ void TFrm_Main::Image3MouseMove(int x, int y)
                 return r.txt2;
         return QString();
     };
+    // The filter classes come from the components as last computed; when
+    // nothing has computed them yet, they are computed now.
+    if (zone == 2 || zone == 3 || zone == 6) {
+        const bool computed = !txt2("FILTREpul").isEmpty() && !txt2("FILTREext").isEmpty() &&
+                              (!model_.choices.prefilter || !txt2("preFILTREpul").isEmpty());
+        if (!computed) {
+            const PathResult exhaust = CalculPDCAirVicie(false);
+            const PathResult supply = CalculPDCAirNeuf(false);
+            Tell(exhaust.issues + supply.issues);
+        }
+    }
     const BodyHintContext ctx{txt2("FILTREpul"), txt2("preFILTREpul"), txt2("FILTREext")};
     Images[2]->setToolTip(BodyHint(zone, model_.choices, ctx, Translator()));
     TimerHint->start();
@@ -843,6 +956,14 @@ void TFrm_Main::Panel1MouseMove()
 
 void TFrm_Main::ImageOpeningClick(Opening opening)
 {
+    {
+        // The components of both paths as the side view shows them.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const PathResult exhaust = CalculPDCAirVicie(false);
+        const PathResult supply = CalculPDCAirNeuf(false);
+        QApplication::restoreOverrideCursor();
+        Tell(exhaust.issues + supply.issues);
+    }
     TFrm_detail_Lateral view(dm_, state_.modelCode, model_.choices, this);
     view.GD = opening == PAV || opening == AAF ? "D" : "G";
     view.ShowModal();
@@ -859,11 +980,22 @@ bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
                 Image3MouseMove(pos.x(), pos.y());
             else if (watched == Image6)
                 Image6MouseMove();
+            else if (QLabel* picture = qobject_cast<QLabel*>(watched); picture && picture->window() == this) {
+                for (BoxPage* box : {&CoilBoxPage, &FilterBoxPage})
+                    if (picture == box->left || picture == box->centre || picture == box->right ||
+                        picture == box->roof)
+                        BoxHint(*box, picture);
+            }
             else
                 for (int o = 0; o < 4; ++o)
                     if (watched == Images[kOpeningImage[o]])
                         ImageOpeningMouseMove(static_cast<Opening>(o));
         });
+    } else if (event->type() == QEvent::MouseButtonPress &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+               (watched == wwCheckBox1 || watched == wwCheckBoxGFext)) {
+        controls::Guard(this, [&] { watched == wwCheckBox1 ? wwCheckBox1MouseDown() : wwCheckBoxGFextMouseDown(); });
+        return true;
     } else if (event->type() == QEvent::MouseButtonPress) {
         for (int o = 0; o < 4; ++o)
             if (watched == OptionPanels[o])
@@ -877,9 +1009,11 @@ bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
 void TFrm_Main::BitBtnWithColor2Click()
 {
     const Mybatterie* coils[] = {&state_.coils[0], &state_.coils[1], &state_.coils[2]};
+    CalculAccessoires();
     TFrm_Options picker(dm_, catalogue::OptionSetup(state_.modelCode, catalogue::AnyCoilHeats(coils)), this);
     picker.ShowModal();
     state_.SetOptionsPicked(true);
+    CalculAccessoires();
 }
 
 void TFrm_Main::BitBtnWithColor3Click()

@@ -9,10 +9,16 @@
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
 #include "catalogue/kit/CatalogueState.h"
+#include "catalogue/rotary/config/Components.h"
+#include "catalogue/rotary/config/Prices.h"
 #include "catalogue/rotary/config/Relabel.h"
 #include "framework/controls/Form.h"
+#include "framework/unitwindows/PriceGrids.h"
+
+#include <QSet>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +29,7 @@ namespace controls {
 class CheckBox;
 class LookupCombo;
 class RadioGroup;
+class StringGrid;
 }  // namespace controls
 
 namespace rotary {
@@ -32,6 +39,22 @@ namespace rotary {
 struct ConfigModel {
     Choices choices;
     bool fanZA = true, fanOther = true, rotorPremium = true;
+    // Post-heating items 1 to 3 are withdrawn while the coil box's
+    // application leaves no heating after it.
+    bool postHeatingOffered = true;
+    offer::PriceGrid unitGrid, coilBoxGrid, filterBoxGrid;
+};
+
+// The controls of one external box page (coil box or filter box): the
+// drawing with its roof strip, the connection panels and pictures, the
+// centre picture and the price grid.
+struct BoxPage {
+    QWidget* page = nullptr;
+    QWidget* drawing = nullptr;
+    QWidget *leftPanel = nullptr, *rightPanel = nullptr;
+    QLabel *left = nullptr, *centre = nullptr, *right = nullptr, *roof = nullptr;
+    controls::StringGrid* grid = nullptr;
+    bool coil = true;  // the coil box (else the filter box)
 };
 
 class TFrm_Main : public controls::Form {
@@ -64,6 +87,35 @@ public:
     void wwRadioGroup5Click(QObject* sender) { OpeningClick(PAF, sender); }
     void wwRadioGroup6Click(QObject* sender) { OpeningClick(AAV, sender); }
     void BitBtnBAClick();
+    void BitBtnGFClick();
+
+    // ---- Prices, accessories and the quality-control code ----
+    void Prix(QObject* sender);
+    void PrixBA(QObject* sender);
+    void PrixGF(QObject* sender);
+    void CalculAccessoires();
+    QString GetBarCode() const;
+
+    // ---- External coil box and filter box ----
+    void wwRadioGroupBACChange();
+    void wwRadioGroupBACClick(QObject* sender);
+    void wwRadioGroupBALClick(QObject* sender);
+    void wwRadioGroupBARClick(QObject* sender);
+    void wwRadioGroupBAV3VClick();
+    void wwRadioGroupBAVEXClick(QObject* sender);
+    void wwRadioGroupGFCClick(QObject* sender);
+    void wwRadioGroupGFLClick(QObject* sender);
+    void wwRadioGroupGFRClick(QObject* sender);
+    void wwRadioGroupGFVEXClick(QObject* sender);
+    // The right mouse button on the box check boxes: reopens the page of a
+    // checked box, closes the pages of an unchecked one.
+    void wwCheckBox1MouseDown();
+    void wwCheckBoxGFextClick();
+    void wwCheckBoxGFextMouseDown();
+
+    // ---- Pressure drops of the two air paths ----
+    PathResult CalculPDCAirNeuf(bool PourLOT6);
+    PathResult CalculPDCAirVicie(bool PourLOT6);
 
     // ---- Availability against the start window's flows ----
     void CheckRECFANdispo();
@@ -85,6 +137,9 @@ public:
     void BitBtnWithColor2Click();
     void BitBtnWithColor3Click();
     void Menu1Click();
+    void Menu7Click() {}
+    // Leaves the unit picture's zone: no zone of the body is highlighted.
+    void PanelDessinHRExit();
 
     QLabel* LabelModel;
     controls::RadioGroup *wwRadioGroupVEX, *wwRadioGroupRL, *wwRadioGroup1, *wwRadioGroupROTOR, *wwRadioGroupFAN,
@@ -94,7 +149,14 @@ public:
     QWidget *PanelKitMontage, *Panel1, *PanelHRbBA, *PanelWTGF, *PanelDessin;
     controls::RadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V,
         *wwRadioGroupBAVEX, *wwRadioGroupGFC, *wwRadioGroupGFL, *wwRadioGroupGFR;
+    controls::RadioGroup* wwRadioGroupGFVEX;
     QPushButton *BitBtnBA, *BitBtnGF;
+    controls::StringGrid *StringGridDetail, *StringGridBA, *StringGridGF;
+    QLabel* Label3;  // the quality-control code
+    BoxPage CoilBoxPage, FilterBoxPage;
+    QLabel *ImageBAL, *ImageBAC, *ImageBAR, *ImageDessinBAVEX;
+    QLabel *ImageGFL, *ImageGFC, *ImageGFR, *ImageDessinGFVEX;
+    QPushButton* Menu7;
     // Image1 (PAV), Image2 (AAF), Image3 (unit), Image4 (PAF), Image5 (AAV).
     std::array<QLabel*, 5> Images;
     // PanelOptionLeftTop (PAV), PanelOptionLeftBottom (AAF),
@@ -122,6 +184,23 @@ private:
     // picture unchanged) when there is no row or no file.
     bool LoadDrawing(QLabel* image, int number, int zone, int* larg = nullptr);
     void DrawRoof();
+    // The box pages and their handlers.
+    BoxPage MakeBoxPage(QWidget* page, bool coil, const QString& suffix);
+    void ShowPage(QWidget* page);
+    void BoxCentreClick(BoxPage& box);
+    void BoxSideClick(BoxPage& box, bool left);
+    void BoxRoofClick(BoxPage& box);
+    // Left, centre and right of a box redrawn.
+    void BoxRedraw(BoxPage& box, QObject* sender);
+    void BoxMouseDown(BoxPage& box);
+    void BoxHint(BoxPage& box, QLabel* picture);
+    void CoilApplicationRule();
+    void ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);
+    // The data errors met, each told to the user once per window.
+    void Tell(const catalogue::ComponentIssues& issues);
+    void TellPriceErrors(const QVector<offer::PriceDataError>& errors);
+    QVector<offer::PriceRow> PriceRows();
+    RotaryComponents& Components();
     void InitAll();
     void ClearCoils();
     int DesignFlow() const;
@@ -133,6 +212,9 @@ private:
     catalogue::CatalogueState& state_;
     ConfigModel model_;
     bool quiet_ = false;  // the controls are being set from the model
+    std::unique_ptr<RotaryComponents> components_;
+    QSet<QString> told_;  // data errors already told
+    unitwindows::CellHints hints_;
 };
 
 }  // namespace rotary

@@ -3,10 +3,12 @@
 #include "catalogue/rotary/config/Relabel.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
+#include "framework/controls/Controls.h"
 #include "framework/controls/Make.h"
 
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSqlQuery>
 
 namespace rotary {
@@ -39,6 +41,57 @@ TFrm_detail_Lateral::TFrm_detail_Lateral(TDM1& dm, const QString& model, const C
         controls::MakeLabel(this, QString("LabelCote%1").arg(letter), QRect(736, y, 25, 18), QString(letter) + " =");
         Dimensions[i] = controls::MakeLabel(this, QString("Cote%1").arg(letter), QRect(761, y, 33, 18));
     }
+
+    Panel2 = controls::Make<QWidget>(this, "Panel2", QRect(0, 521, 794, 50));
+    Panel2->hide();
+    const auto side = [this](int x, const char* prefix, QLabel*& value, QLabel*& valueLs, QLabel*& unit) {
+        controls::MakeLabel(Panel2, QString("LabelCaption%1").arg(prefix), QRect(x, 4, 90, 14),
+                            QString::fromUtf8("Débit d'air "));
+        value = controls::MakeLabel(Panel2, QString("LabelDebit%11").arg(prefix), QRect(x + 95, 4, 50, 14));
+        valueLs = controls::MakeLabel(Panel2, QString("LabelDebit%11LS").arg(prefix), QRect(x + 95, 4, 50, 14));
+        unit = controls::MakeLabel(Panel2, QString("LabelDebit%12").arg(prefix), QRect(x + 150, 4, 40, 14));
+        controls::MakeLabel(Panel2, QString("LabelVitesse%1").arg(prefix), QRect(x, 18, 90, 14), "Vitesse d'air ");
+        controls::MakeLabel(Panel2, QString("LabelVitesseUnit%1").arg(prefix), QRect(x + 150, 18, 40, 14), "m/s");
+        controls::MakeLabel(Panel2, QString("LabelPdc%1").arg(prefix), QRect(x, 32, 90, 14), "Perte de charge");
+        controls::MakeLabel(Panel2, QString("LabelPdcUnit%1").arg(prefix), QRect(x + 150, 32, 40, 14), "Pa");
+    };
+    side(10, "L", LabelDebitL1, LabelDebitL1LS, LabelDebitL2);
+    side(400, "R", LabelDebitR1, LabelDebitR1LS, LabelDebitR2);
+    BitBtn1 = controls::Make<QPushButton>(this, "BitBtn1", QRect(10, 10, 75, 25), "BitBtn1");
+    BitBtn1->hide();
+    controls::OnClick(BitBtn1, [this] { BitBtn1Click(); });
+}
+
+void TFrm_detail_Lateral::RefreshUniteDebit()
+{
+    const bool ls = dm_.DebitLS;
+    for (QLabel* l : {LabelDebitL1LS, LabelDebitR1LS})
+        l->setVisible(ls);
+    for (QLabel* l : {LabelDebitL1, LabelDebitR1})
+        l->setVisible(!ls);
+    for (QLabel* l : {LabelDebitL2, LabelDebitR2})
+        l->setText(ls ? "l/s" : QString::fromUtf8("m³/h"));
+}
+
+bool TFrm_detail_Lateral::BitBtn1Click(const QString& file)
+{
+    // The layers at their natural size, the casing's giving the picture's.
+    std::array<QImage, 3> layers;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = ResolvePicture(dm_.DrawingsFolder(), LayerNames[i]->text());
+        if (!path.isEmpty())
+            layers[i] = LoadPicture(path, QSize());
+    }
+    if (layers[0].isNull())
+        return false;
+    QImage view(layers[0].size(), QImage::Format_RGB32);
+    view.fill(Qt::white);
+    QPainter p(&view);
+    for (int i : {2, 1, 0})
+        if (!layers[i].isNull())
+            p.drawImage(QPoint(0, 0), layers[i]);
+    p.end();
+    return view.save(file.isEmpty() ? QString("Test.bmp") : file, "BMP");
 }
 
 void TFrm_detail_Lateral::FormActivate()
@@ -70,6 +123,7 @@ void TFrm_detail_Lateral::FormActivate()
         if (!picture.isNull())
             Layers[i]->setPixmap(QPixmap::fromImage(picture));
     }
+    RefreshUniteDebit();
 }
 
 }  // namespace rotary

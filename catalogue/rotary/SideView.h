@@ -12,6 +12,7 @@
 #include <array>
 
 class QLabel;
+class QPushButton;
 class TDM1;
 
 namespace rotary {
@@ -32,6 +33,18 @@ public:
     std::array<QLabel*, 3> LayerNames;  // Label1 .. Label3: the layer files
     QLabel *LabelT, *LabelB;
     std::array<QLabel*, 12> Dimensions;  // CoteA .. CoteL
+    // The hidden bottom panel with the flow, velocity and pressure-drop
+    // captions of both sides; its flow labels follow the flow unit.
+    QWidget* Panel2;
+    QLabel *LabelDebitL1, *LabelDebitL1LS, *LabelDebitL2, *LabelDebitR1, *LabelDebitR1LS, *LabelDebitR2;
+    QPushButton* BitBtn1;  // hidden
+
+    // Shows the flow values and captions in the user's flow unit.
+    void RefreshUniteDebit();
+    // Writes the combined view (lower opening, upper opening, casing, in
+    // this order, at their natural size) to `file` ("Test.bmp" in the
+    // current folder when empty); false when it cannot be written.
+    bool BitBtn1Click(const QString& file = {});
 
 protected:
     void FormActivate() override;

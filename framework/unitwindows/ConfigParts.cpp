@@ -150,38 +150,6 @@ QLabel* MakePicture(QWidget* parent, const char* name)
     return l;
 }
 
-void SetUpPriceGrid(controls::StringGrid* grid, const QColor& background, std::function<void(int, int)> mouseMove)
-{
-    grid->SetFixedCols(0);
-    grid->SetFixedRows(0);
-    grid->SetColCount(offer::PriceGrid::kColumns);
-    grid->SetRowCount(offer::PriceGrid::kMinRows);
-    grid->SetDefaultRowHeight(14);
-    const int widths[] = {55, 420, 75, 45, 0, 0};
-    for (int c = 0; c < offer::PriceGrid::kColumns; ++c)
-        grid->SetColWidth(c, widths[c]);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    grid->setShowGrid(false);
-    QPalette gridPalette = grid->palette();
-    gridPalette.setColor(QPalette::Base, background);
-    grid->setPalette(gridPalette);
-    grid->setFrameShape(QFrame::NoFrame);
-    grid->setMouseTracking(true);
-    grid->SetOnDrawCell([grid](QPainter& p, const QRect& r, int col, int row, controls::CellStates) {
-        DrawPriceCell(grid, p, r, col, row);
-    });
-    grid->SetOnMouseMove(std::move(mouseMove));
-}
-
-void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
-{
-    grid->SetRowCount(prices.RowCount());
-    for (int row = 0; row < prices.RowCount(); ++row)
-        grid->SetRow(row, prices.Row(row));
-    grid->viewport()->update();
-}
-
 QPixmap PictureCache::Get(const QString& file, QSize size)
 {
     const QString key = file + QString("@%1x%2").arg(size.width()).arg(size.height());

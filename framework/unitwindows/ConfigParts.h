@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/offer/PriceGrid.h"
+#include "framework/unitwindows/PriceGrids.h"
 
 #include <QColor>
 #include <QHash>
@@ -87,13 +88,6 @@ controls::CheckBox* MakeBoxPanel(QWidget* parent, const char* panelName, const c
 QToolButton* MakeCommand(QWidget* parent, const char* name, QRect geometry, QStyle::StandardPixmap icon);
 // A picture label that scales its picture to its size.
 QLabel* MakePicture(QWidget* parent, const char* name);
-
-// Sets a price grid up: six columns (55, 420, 75, 45, 0, 0 pixels), the
-// minimum rows, no lines, painted by DrawPriceCell on `background`;
-// `mouseMove` gets the pointer's moves (the row hints).
-void SetUpPriceGrid(controls::StringGrid* grid, const QColor& background, std::function<void(int, int)> mouseMove);
-// Shows a price grid's rows.
-void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);
 
 // Pictures drawn once per file and size.
 class PictureCache {

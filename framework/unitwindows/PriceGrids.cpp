@@ -2,6 +2,7 @@
 
 #include "framework/controls/Hints.h"
 #include "framework/controls/StringGrid.h"
+#include "framework/offer/PriceGrid.h"
 
 #include <QColor>
 #include <QFont>
@@ -24,6 +25,38 @@ void DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QR
     if (col == 1)
         text = painter.fontMetrics().elidedText(text, Qt::ElideRight, inner.width());
     painter.drawText(inner, Qt::AlignVCenter | (col == 2 ? Qt::AlignRight : Qt::AlignLeft), text);
+}
+
+void SetUpPriceGrid(controls::StringGrid* grid, std::function<void(int x, int y)> onMouseMove, const QColor& background)
+{
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(0);
+    grid->SetColCount(offer::PriceGrid::kColumns);
+    grid->SetRowCount(offer::PriceGrid::kMinRows);
+    grid->SetDefaultRowHeight(14);
+    const int widths[] = {55, 420, 75, 45, 0, 0};
+    for (int c = 0; c < offer::PriceGrid::kColumns; ++c)
+        grid->SetColWidth(c, widths[c]);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->setShowGrid(false);
+    QPalette gridPalette = grid->palette();
+    gridPalette.setColor(QPalette::Base, background);
+    grid->setPalette(gridPalette);
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->setMouseTracking(true);
+    grid->SetOnDrawCell([grid](QPainter& p, const QRect& r, int col, int row, controls::CellStates) {
+        DrawPriceCell(grid, p, r, col, row);
+    });
+    grid->SetOnMouseMove(std::move(onMouseMove));
+}
+
+void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
+{
+    grid->SetRowCount(prices.RowCount());
+    for (int row = 0; row < prices.RowCount(); ++row)
+        grid->SetRow(row, prices.Row(row));
+    grid->viewport()->update();
 }
 
 void CellHints::Show(controls::StringGrid* grid, int X, int Y)

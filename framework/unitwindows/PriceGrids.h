@@ -3,14 +3,20 @@
 // pointer.
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QPoint>
+
+#include <functional>
 
 class QPainter;
 class QRect;
 
 namespace controls {
 class StringGrid;
+}
+namespace offer {
+struct PriceGrid;
 }
 
 namespace unitwindows {
@@ -19,6 +25,16 @@ namespace unitwindows {
 // (the total) red, the others grey; column 2 right-aligned with a blank
 // appended, columns 0, 1 and 3 left-aligned, columns 4 and 5 not drawn.
 void DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QRect& rect, int col, int row);
+
+// Sets a grid up as a price grid: six columns (55, 420, 75, 45, 0, 0
+// pixels), no fixed cells, the minimum rows of offer::PriceGrid, rows 14
+// pixels high, no grid lines, `background` (the window colour unless told),
+// cells drawn by DrawPriceCell; `onMouseMove` gets the pointer's position
+// (the row hints).
+void SetUpPriceGrid(controls::StringGrid* grid, std::function<void(int x, int y)> onMouseMove,
+                    const QColor& background = QColor(240, 240, 240));
+// Shows a price grid: as many rows as it has (its total in the last).
+void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);
 
 // The row hints of a window's grids (StringGridShowCellHint): over a cell the
 // grid's hint is the text of column 1 of its row; when the pointer moves to

@@ -235,7 +235,8 @@ void TFrm_Main::FormCreate()
 
     // Price grids: six columns, article rows, the total last.
     for (controls::StringGrid* grid : {StringGridDetail, StringGridBA})
-        unitwindows::SetUpPriceGrid(grid, kBackground, [this, grid](int x, int y) { StringGridShowCellHint(grid, x, y); });
+        unitwindows::SetUpPriceGrid(
+            grid, [this, grid](int x, int y) { StringGridShowCellHint(grid, x, y); }, kBackground);
 
     wwDBLookupCombo1->SetRows(LanguageRows(dm_, false));
 }

@@ -15,6 +15,7 @@
 #include "framework/Pictures.h"
 #include "framework/dialogs/FilterDetail.h"
 #include "framework/unitwindows/ConfigParts.h"
+#include "framework/unitwindows/PriceGrids.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -141,7 +141,7 @@ void TFrm_Main::FormCreate()
             c->raise();
 
     for (controls::StringGrid* grid : {StringGridDetail, StringGridBA})
-        unitwindows::SetUpPriceGrid(grid, kBackground, [this, grid](int x, int y) { hints_.Show(grid, x, y); });
+        unitwindows::SetUpPriceGrid(grid, [this, grid](int x, int y) { hints_.Show(grid, x, y); }, kBackground);
     wwDBLookupCombo1->SetRows(LanguageRows(dm_, false));
 }
 

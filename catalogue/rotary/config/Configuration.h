@@ -43,6 +43,7 @@ struct Choices {
     int filterKind = 1;       // wwRadioGroupGFC
     int filterLeft = 0;       // wwRadioGroupGFL
     int filterRight = 0;      // wwRadioGroupGFR
+    int filterMounting = 0;   // wwRadioGroupGFVEX (not remembered)
 
     bool operator==(const Choices&) const = default;
 };

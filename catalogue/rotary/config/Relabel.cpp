@@ -67,9 +67,11 @@ QString OpeningCaption(int item, int duct, const Txt& txt)
     return txt("txt0519");
 }
 
-QString OpeningHint(Opening opening, int item, const Choices& c, const Txt& txt)
+QString OpeningAccessoryText(int item, const Choices& c, const Txt& txt, bool hint)
 {
     const QString suffix = DuctSuffix(c, txt);
+    // The price lines name "ER" and "AU/CT" without the duct connection.
+    const QString always = hint ? suffix : QString();
     switch (item) {
     case 0:
         return suffix.mid(2);
@@ -80,15 +82,20 @@ QString OpeningHint(Opening opening, int item, const Choices& c, const Txt& txt)
     case 3:
         return txt("txt0624") + " + " + txt("txt0650") + suffix;
     case 4:
-        return txt("txt0347") + " / " + txt("txt0348") + suffix;
+        return txt("txt0347") + " / " + txt("txt0348") + always;
     case 5:
         return txt("txt0351") + suffix;
     case 6:
-        return txt("txt0351") + " / " + txt("txt0624") + suffix;
-    case 7:
-        return OpeningLocked(opening, c) ? txt("txt0888") : QString();
+        return txt("txt0351") + " / " + txt("txt0624") + always;
     }
     return {};
+}
+
+QString OpeningHint(Opening opening, int item, const Choices& c, const Txt& txt)
+{
+    if (item == 7)
+        return OpeningLocked(opening, c) ? txt("txt0888") : QString();
+    return OpeningAccessoryText(item, c, txt, true);
 }
 
 GroupItems OpeningItems(Opening opening, const QString& model, const Choices& c, const Txt& txt)

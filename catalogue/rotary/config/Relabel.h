@@ -39,6 +39,10 @@ bool OpeningLocked(Opening opening, const Choices& c);
 
 // The caption of each opening item for the duct connection.
 QString OpeningCaption(int item, int duct, const Txt& txt);
+// The accessory of an opening item 0 to 6 in words (empty for 7), with the
+// slip clamps where the duct connection has them; the hint (`hint`) names
+// them after "ER" and "AU/CT" too, the price lines do not.
+QString OpeningAccessoryText(int item, const Choices& c, const Txt& txt, bool hint);
 // The hint of an opening item (also the hover hint of the opening's zone).
 QString OpeningHint(Opening opening, int item, const Choices& c, const Txt& txt);
 // The items of an opening's group: captions, enabling, visibility, hints.

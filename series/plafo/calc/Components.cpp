@@ -75,27 +75,6 @@ private:
 
 }  // namespace
 
-float HeatingRise(float kw, float flow) { return kw * kHeatFactor / (flow * kAirFactor); }
-
-float PowerForRise(float rise, float flow) { return rise * kAirFactor * flow / kHeatFactor; }
-
-float FilterAllowance(float v)
-{
-    if (v <= 0.8f)
-        return 60;
-    if (v < 1.8f)
-        return 40 * v + 28;
-    return 100;
-}
-
-PostHeat PostHeater(float ratedKw, float flow, float tin)
-{
-    const float t = HeatingRise(ratedKw, flow) + tin;
-    if (t < kPostHeaterLimit)
-        return {ratedKw, tin, t};
-    return {PowerForRise(kPostHeaterLimit - tin, flow), tin, kPostHeaterLimit};
-}
-
 Components::Components(QSqlDatabase shared, const ProgramProfile& profile, SingRecords& singTab,
                        const TJKV_OUTPUT& jkvOutput, Exchanger exchanger, const ComponentLayout& layout)
     : shared_(std::move(shared)),
@@ -197,14 +176,10 @@ CalcIssues Components::CalculSING(const QString& REC, const QString& SING, const
         r.D = evaluated ? num::Fixed(dp + FilterAllowance(v), 7, 0) : QString();
     else
         r.D = general(d);
-    r.H = num::IntToStr(H);
-    r.L = num::IntToStr(L);
-    r.P = num::IntToStr(P);
-    r.DIA = num::IntToStr(dia);
-    r.Qty = num::IntToStr(qty);
-    QString* cotes[] = {&r.CoteA, &r.CoteB, &r.CoteC, &r.CoteD, &r.CoteE, &r.CoteF, &r.CoteG, &r.CoteH};
+    std::array<QString, 8> cotes;
     for (int i = 0; i < 8; ++i)
-        *cotes[i] = q.value(14 + i).toString();
+        cotes[i] = q.value(14 + i).toString();
+    units::SetComponentDimensions(r, H, L, P, dia, qty, cotes);
     r.Dim_ext = q.value(12).toString();
     r.txt1 = q.value(9).toString();
     r.txt2 = q.value(10).toString();

@@ -23,6 +23,7 @@
 #include "framework/Profile.h"
 #include "framework/Records.h"
 #include "framework/units/Clearing.h"
+#include "framework/units/ComponentLaws.h"
 #include "framework/units/StartRules.h"
 
 #include <QSqlDatabase>
@@ -58,24 +59,16 @@ using Exchanger = std::function<void(const QString& debitExt, const QString& tEx
 // The component records, one per slot of the Plafo layout (kSingSlots).
 using units::SingRecords;
 
-// Air heating law of the electric heaters: ΔT = P·860 / (q·0.29), P in kW,
-// q in m³/h; the post-heater's outlet is limited to 50 °C.
-inline constexpr float kHeatFactor = 860.0f;
-inline constexpr float kAirFactor = 0.29f;
-inline constexpr float kPostHeaterLimit = 50.0f;
-float HeatingRise(float kw, float flow);        // ΔT in K
-float PowerForRise(float rise, float flow);     // P in kW for ΔT
-
-// Final (clogged) pressure drop allowance of a filter at face velocity v, Pa.
-float FilterAllowance(float v);
-
-// The post-heater: inlet at the exchanger's supply outlet temperature; a
-// rated power that would heat the air beyond 50 °C is lowered to what brings
-// it to 50 °C. The caller guarantees a flow above 0.
-struct PostHeat {
-    float kw, tin, tout;
-};
-PostHeat PostHeater(float ratedKw, float flow, float tin);
+// The heating law, the filter allowance and the post-heater's limit are the
+// units' (framework/units/ComponentLaws.h).
+using units::FilterAllowance;
+using units::HeatingRise;
+using units::kAirFactor;
+using units::kHeatFactor;
+using units::kPostHeaterLimit;
+using units::PostHeat;
+using units::PostHeater;
+using units::PowerForRise;
 
 // Clearing of the records (the configuration window's InitSingul, InitFan
 // and InitNV) is the units' (framework/units/Clearing.h). The window also

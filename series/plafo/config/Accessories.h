@@ -1,39 +1,13 @@
-// The accessory lists of an offer and its total.
-//
-// The option picker fills list 1 with the catalogue rows of the model (one
-// place per row, quantity empty when not picked). CalculAccessoires labels
-// those rows, packs the picked ones (quantity given) into list 2 with their
-// totals, and splits list 2 into list 3 (options) and list 4 (part of the
-// base unit). The offer total is the unit's price total plus the totals of
-// list 4.
+// The accessory lists of an offer and its total are the framework's
+// (framework/offer/Accessories.h).
 #pragma once
 
-#include "framework/Records.h"
-
-#include <QHash>
-#include <QString>
-#include <QVector>
+#include "framework/offer/Accessories.h"
 
 namespace plafo::config {
 
-struct AccessoryLists {
-    QVector<MyAccessories>& picked;    // list 1: the rows as picked
-    QVector<MyAccessories>& packed;    // list 2: the picked rows with a quantity
-    QVector<MyAccessories>& optional;  // list 3
-    QVector<MyAccessories>& base;      // list 4
-};
-
-// Labels list 1 from `labels` (catalogue number -> code, a blank and the
-// translated name; a number the catalogue does not hold keeps its label),
-// packs and splits. Places of lists 2 to 4 beyond the packed records keep
-// what they held (the picker empties them). Totals are quantity × price with
-// `decimals` decimals. Throws num::ConversionError for a quantity or price
-// that is not a number; the lists are then left as they were.
-void CalculAccessoires(AccessoryLists lists, const QHash<int, QString>& labels, int decimals);
-
-// The offer total: the unit's total (the last row of the unit grid) plus the
-// totals of the first `count` records of list 4 (an empty total counts 0).
-// Throws num::ConversionError for a text that is not a number.
-double OfferTotal(const QString& unitTotal, const QVector<MyAccessories>& base, int count);
+using offer::AccessoryLists;
+using offer::CalculAccessoires;
+using offer::OfferTotal;
 
 }  // namespace plafo::config

@@ -3,6 +3,7 @@
 // presets, the relabelling table, the orientation swap, the body zones and
 // the side-view file names.
 #include "catalogue/rotary/config/Relabel.h"
+#include "tests/catalogue/rotary/RotaryChoices.h"
 
 #include <QStringList>
 
@@ -10,20 +11,8 @@
 
 using namespace rotary;
 
-namespace {
-
-// Keys stand for their texts.
-const Txt kTxt = [](const QString& key) { return "<" + key + ">"; };
-
-Choices Base()
-{
-    Choices c;
-    c.antifreeze = 0;
-    c.duct = 0;
-    return c;
-}
-
-}  // namespace
+using rotarytest::Base;
+using rotarytest::kTxt;
 
 TEST(RotaryModels, SizeBaseSizeClassAndFanCode)
 {

@@ -7,11 +7,16 @@
 #include "catalogue/rotary/MainWindow.h"
 #include "catalogue/rotary/SideView.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/StringGrid.h"
+#include "framework/numbers/Numbers.h"
 #include "programs/OrvexWTcata/Profile.h"
 #include "tests/support/ProgramTree.h"
 
 #include <QLabel>
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -310,5 +315,194 @@ TEST_F(RotaryWindow, CheckingTheCoilBoxSetsItsApplicationAndSidesAndShowsItsPage
         w.wwCheckBox1->SetChecked(false);
         EXPECT_EQ(w.wwRadioGroupBAL->ItemIndex(), 0);
         EXPECT_EQ(w.wwRadioGroupBAR->ItemIndex(), 0);
+    });
+}
+
+// ---- Prices, quality-control code, pressure drops and the box pages ----------------
+
+namespace {
+
+// The sum of the price column of a grid's article rows, as shown.
+double ShownSum(const controls::StringGrid* grid)
+{
+    double sum = 0;
+    for (int row = 0; row < grid->RowCount() - 1; ++row)
+        if (!grid->Cells(2, row).isEmpty())
+            sum += num::StrToFloat(grid->Cells(2, row));
+    return sum;
+}
+
+}  // namespace
+
+TEST_F(RotaryWindow, EveryChangeRepricesTheGridAndItsTotalAndTheCode)
+{
+    Open("OVWT08", [&](TFrm_Main& w) {
+        const controls::StringGrid* grid = w.StringGridDetail;
+        const int total = grid->RowCount() - 1;
+        EXPECT_EQ(grid->Cells(1, total), "Total");
+        EXPECT_EQ(grid->Cells(0, 0), "302106");  // the body 2106: Right, PREMIUM, ZA
+        EXPECT_NEAR(num::StrToFloat(grid->Cells(2, total)), ShownSum(grid), 0.005);
+        EXPECT_EQ(w.Label3->text().size(), 23);
+        EXPECT_EQ(w.Label3->text(), state.qcCode);
+        EXPECT_TRUE(w.Label3->text().startsWith("302106"));
+
+        const QString before = grid->Cells(2, total);
+        w.wwRadioGroup8->SetItemIndex(1);  // hot water: the body 2110 with its water coil line
+        EXPECT_EQ(grid->Cells(0, 0), "302110");
+        EXPECT_NE(grid->Cells(2, total), before);
+        bool coilLine = false;
+        for (int row = 0; row < total; ++row)
+            coilLine = coilLine || grid->Cells(1, row).startsWith("IBA");
+        EXPECT_TRUE(coilLine);
+        EXPECT_EQ(w.Label3->text().mid(7, 1), "2");
+
+        // Insulation class, mounting kit and outdoor roof each add their lines.
+        w.wwRadioGroupT2TB2->SetItemIndex(1);
+        w.wwCheckBoxKitMontage->SetChecked(true);
+        controls::MessageRecorder keep(controls::mrCancel);  // the openings stay on "ER"
+        w.wwRadioGroupVEX->SetItemIndex(1);
+        EXPECT_EQ(keep.Texts(), QStringList{tree.dm->Txt("txt0879")});
+        QStringList codes;
+        for (int row = 0; row < grid->RowCount() - 1; ++row)
+            codes << grid->Cells(0, row);
+        EXPECT_TRUE(codes.contains("702997"));
+        EXPECT_TRUE(codes.contains("702999"));
+        EXPECT_EQ(grid->Cells(1, grid->RowCount() - 1), "Total");
+        EXPECT_NEAR(num::StrToFloat(grid->Cells(2, grid->RowCount() - 1)), ShownSum(grid), 0.005);
+    });
+}
+
+TEST_F(RotaryWindow, TheCurrencyAndMarkUpOfTheUserPriceEveryLine)
+{
+    Open("OVWT05", [&](TFrm_Main& w) {
+        const QString listPrice = w.StringGridDetail->Cells(2, 0);
+        tree.dm->TauxDevise = 2;
+        tree.dm->CoeffPrix = 0.5;
+        tree.dm->MarkupFacteur = 1.1;
+        tree.dm->Devise = "CHF";
+        w.Prix(nullptr);
+        EXPECT_NEAR(num::StrToFloat(w.StringGridDetail->Cells(2, 0)), num::StrToFloat(listPrice) * 1.1, 0.006);
+        EXPECT_EQ(w.StringGridDetail->Cells(3, 0), "CHF");
+    });
+}
+
+TEST_F(RotaryWindow, TheCoilBoxPagePricesItsLinesAndItsRulesHoldOnOk)
+{
+    Open("OVWT08", [&](TFrm_Main& w) {
+        w.wwCheckBox1->SetChecked(true);  // no post-heating: application 1, sides "ER"
+        ASSERT_EQ(w.wwRadioGroupBAC->ItemIndex(), 1);
+        const controls::StringGrid* grid = w.StringGridBA;
+        QStringList codes;
+        for (int row = 0; row < grid->RowCount() - 1; ++row)
+            codes << grid->Cells(0, row);
+        EXPECT_TRUE(codes.contains("702501"));  // centre of application 1
+        EXPECT_TRUE(codes.contains("702554"));  // left "ER"
+        EXPECT_TRUE(codes.contains("702564"));  // right "ER"
+        EXPECT_TRUE(codes.contains("702514"));  // valve kit of application 1
+        EXPECT_EQ(grid->Cells(1, grid->RowCount() - 1), "Total");
+        EXPECT_NEAR(num::StrToFloat(grid->Cells(2, grid->RowCount() - 1)), ShownSum(grid), 0.005);
+        EXPECT_FALSE(w.ImageBAC->pixmap().isNull());
+
+        // Application 3 forces the "Kit EBA control" and withdraws the valve kit.
+        w.wwRadioGroupBAC->SetItemIndex(3);
+        EXPECT_EQ(w.wwRadioGroupBAV3V->ItemIndex(), 2);
+        EXPECT_FALSE(w.wwRadioGroupBAV3V->ItemEnabled(1));
+        w.wwRadioGroupBAC->SetItemIndex(2);
+        EXPECT_EQ(w.wwRadioGroupBAV3V->ItemIndex(), 1);
+        EXPECT_TRUE(w.wwRadioGroupBAV3V->ItemEnabled(1));
+
+        // The roof adds its line and its outline.
+        w.wwRadioGroupBAVEX->SetItemIndex(1);
+        bool roof = false;
+        for (int row = 0; row < grid->RowCount() - 1; ++row)
+            roof = roof || grid->Cells(0, row) == "702998";
+        EXPECT_TRUE(roof);
+
+        // OK with application 1: the post-heating is withdrawn.
+        w.wwRadioGroupBAC->SetItemIndex(1);
+        w.BitBtnBAClick();
+        EXPECT_EQ(w.wwRadioGroup8->ItemIndex(), 0);
+        EXPECT_FALSE(w.wwRadioGroup8->ItemEnabled(1));
+        EXPECT_FALSE(w.wwRadioGroup8->ItemEnabled(3));
+        EXPECT_TRUE(w.Panel1->isVisibleTo(&w));
+        // Switching the box off offers the post-heating again.
+        w.wwCheckBox1->SetChecked(false);
+        EXPECT_TRUE(w.wwRadioGroup8->ItemEnabled(1));
+        EXPECT_TRUE(w.wwRadioGroup8->ItemEnabled(3));
+    });
+}
+
+TEST_F(RotaryWindow, AClickOnAnOpeningComputesBothAirPaths)
+{
+    Open("OVWT12", [&](TFrm_Main& w) {
+        controls::MessageRecorder messages;
+        w.OpeningGroups[rotary::AAF]->SetItemIndex(3);  // CT/MS: damper and flexible connection
+        controls::ScopedModalHandler view([](controls::Form&) { return int(controls::mrCancel); });
+        w.ImageOpeningClick(rotary::AAF);
+        const auto& sing = tree.dm->SingTab;
+        const MySING& filter = sing[rotary::SingPosition("FILTREpul")];
+        EXPECT_EQ(filter.sing, "FILTREpul");
+        EXPECT_GT(filter.PDC, 0);
+        EXPECT_GT(filter.Vitesse, 0);
+        EXPECT_FALSE(filter.D.isEmpty());
+        EXPECT_GT(sing[rotary::SingPosition("CTbl")].PDC, 0);
+        EXPECT_EQ(sing[rotary::SingPosition("MSbl")].sing, "MSbl");
+        EXPECT_EQ(sing[rotary::SingPosition("FILTREext")].sing, "FILTREext");
+        // The body hint now names the filter class.
+        w.Image3MouseMove(60, 180);
+        EXPECT_TRUE(w.Images[2]->toolTip().contains(filter.txt2));
+        EXPECT_TRUE(messages.Texts().isEmpty());  // the data set gives every component its drop
+    });
+}
+
+TEST_F(RotaryWindow, TheFilterBoxPagePricesItsCentreSidesAndRoof)
+{
+    // The box cannot be switched on by the user in this program; its page
+    // works all the same when the choice is made.
+    Open("OVWT12", [&](TFrm_Main& w) {
+        w.wwRadioGroupDUCT->SetItemIndex(1);
+        w.wwCheckBoxGFext->SetChecked(true);
+        EXPECT_TRUE(w.PanelWTGF->isVisibleTo(&w));
+        EXPECT_EQ(w.wwRadioGroupGFL->ItemIndex(), 3);  // "SC" with slip clamps on a large model
+        w.wwRadioGroupGFVEX->SetItemIndex(1);
+        QStringList codes;
+        for (int row = 0; row < w.StringGridGF->RowCount() - 1; ++row)
+            codes << w.StringGridGF->Cells(0, row);
+        EXPECT_TRUE(codes.contains("704600"));  // the casing of the filter box
+        EXPECT_TRUE(codes.contains("704553"));
+        EXPECT_TRUE(codes.contains("704563"));
+        EXPECT_TRUE(codes.contains("704998"));
+        EXPECT_NEAR(num::StrToFloat(w.StringGridGF->Cells(2, w.StringGridGF->RowCount() - 1)), ShownSum(w.StringGridGF),
+                    0.005);
+        w.BitBtnGF->click();
+        EXPECT_TRUE(w.Panel1->isVisibleTo(&w));
+        w.wwCheckBoxGFext->SetChecked(false);
+        EXPECT_EQ(w.wwRadioGroupGFL->ItemIndex(), 0);
+        EXPECT_EQ(w.wwRadioGroupGFR->ItemIndex(), 0);
+    });
+}
+
+TEST_F(RotaryWindow, TheSideViewFollowsTheFlowUnitAndWritesItsView)
+{
+    Open("OVWT08", [&](TFrm_Main& w) {
+        bool ls = false, m3h = true;
+        QString unit;
+        bool written = false;
+        const QString file = QDir(tree.root.path()).filePath("view.bmp");
+        controls::ScopedModalHandler view([&](controls::Form& f) {
+            auto& side = static_cast<rotary::TFrm_detail_Lateral&>(f);
+            ls = !side.LabelDebitL1LS->isHidden();
+            m3h = !side.LabelDebitL1->isHidden();
+            unit = side.LabelDebitR2->text();
+            written = side.BitBtn1Click(file);
+            return int(controls::mrCancel);
+        });
+        tree.dm->DebitLS = true;
+        w.ImageOpeningClick(rotary::PAV);
+        EXPECT_TRUE(ls);
+        EXPECT_FALSE(m3h);
+        EXPECT_EQ(unit, "l/s");
+        EXPECT_TRUE(written);
+        EXPECT_FALSE(QImage(file).isNull());
     });
 }

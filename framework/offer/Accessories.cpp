@@ -1,14 +1,27 @@
-#include "plafo/config/Accessories.h"
+#include "framework/offer/Accessories.h"
 
-#include "plafo/config/Prices.h"
-
+#include "framework/Money.h"
 #include "framework/numbers/Numbers.h"
 
 #include <algorithm>
+#include <optional>
 
-namespace plafo::config {
+namespace offer {
 
-void CalculAccessoires(AccessoryLists lists, const QHash<int, QString>& labels, int decimals)
+namespace {
+
+QString AccessoryTotal(const MyAccessories& a, int decimals, BadAccessoryNumber bad)
+{
+    if (bad == BadAccessoryNumber::Throw)
+        return MoneyText(num::StrToFloat(a.quantite) * num::StrToFloat(a.prix), decimals);
+    const std::optional<double> qty = num::TryStrToFloat(a.quantite);
+    const std::optional<double> price = num::TryStrToFloat(a.prix);
+    return qty && price ? MoneyText(*qty * *price, decimals) : QStringLiteral("0");
+}
+
+}  // namespace
+
+void CalculAccessoires(AccessoryLists lists, const QHash<int, QString>& labels, int decimals, BadAccessoryNumber bad)
 {
     // Work on copies so that a bad text leaves every list as it was.
     QVector<MyAccessories> picked = lists.picked;
@@ -27,7 +40,7 @@ void CalculAccessoires(AccessoryLists lists, const QHash<int, QString>& labels, 
         if (a.quantite.isEmpty())
             continue;
         MyAccessories p = a;
-        p.total = MoneyText(num::StrToFloat(a.quantite) * num::StrToFloat(a.prix), decimals);
+        p.total = AccessoryTotal(a, decimals, bad);
         place(packed, nPacked++, p);
         if (p.base)
             place(base, nBase++, p);
@@ -48,4 +61,4 @@ double OfferTotal(const QString& unitTotal, const QVector<MyAccessories>& base, 
     return SumMoney(totals);
 }
 
-}  // namespace plafo::config
+}  // namespace offer

@@ -1,0 +1,115 @@
+#include "catalogue/kit/CatalogueComponents.h"
+
+#include "catalogue/kit/CatalogueData.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/units/Clearing.h"
+#include "framework/units/ComponentLaws.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <cmath>
+
+namespace catalogue {
+
+bool HasFaceVelocity(const QString& sing)
+{
+    static const QStringList codes{"CTtl",      "CTbl",         "CTtr",     "CTbr",     "FILTREext",
+                                   "FILTREpul", "preFILTREpul", "KWout400", "KWout230", "extFILTREpul"};
+    return codes.contains(sing);
+}
+
+bool IsFilter(const QString& sing)
+{
+    return sing == "FILTREext" || sing == "FILTREpul" || sing == "preFILTREpul" || sing == "extFILTREpul";
+}
+
+bool IsPostHeater(const QString& sing) { return sing == "KWout400" || sing == "KWout230"; }
+
+ComponentIssues CalculSING(QSqlDatabase shared, const ComponentCall& call, MySING& r)
+{
+    QSqlQuery q = RunQuery(shared,
+                           "SELECT a, b, c, d, H, L, P, qty, dia, txt1, txt2, txt3, dim_ext, kw, "
+                           "COTEA, COTEB, COTEC, COTED, COTEE, COTEF, COTEG, COTEH FROM singularites "
+                           "WHERE PGM = ? AND groupe = ? AND sing = ?",
+                           {call.program, call.model, call.sing});
+    const bool found = q.next();
+    // Without a row every column reads empty.
+    const auto text = [&](int i) { return found ? q.value(i).toString() : QString(); };
+    const auto real = [&](int i) {
+        bool ok = false;
+        const double v = found ? q.value(i).toDouble(&ok) : 0;
+        return ok ? num::AsSingle(v) : 0.0f;
+    };
+    const auto whole = [&](int i, int empty) {
+        bool ok = false;
+        const int v = found ? q.value(i).toInt(&ok) : 0;
+        return ok ? v : empty;
+    };
+    const float a = real(0), b = real(1), c = real(2), d = real(3), kwColumn = real(13);
+    const int H = whole(4, 0), L = whole(5, 0), P = whole(6, 0), qty = whole(7, 1), dia = whole(8, 0);
+    const float flow = call.flow;
+
+    ComponentIssues issues;
+    float v = 0, dp = 0;
+    bool evaluated = false;
+    if (HasFaceVelocity(call.sing)) {
+        const QString subject = call.sing + " (" + call.model + ")";
+        QString fault;
+        if (!found)
+            fault = "no data";
+        else if (H <= 0 || L <= 0 || qty <= 0)
+            fault = QString("H = %1, L = %2, qty = %3").arg(H).arg(L).arg(qty);
+        else if (b <= 0)
+            fault = "b = " + num::FloatToStr(b);
+        else if (!(flow > 0))
+            fault = "flow = " + num::FloatToStr(flow);
+        if (fault.isEmpty()) {
+            v = flow / ((H / 1000.0f) * qty * (L / 1000.0f) * 3600.0f);
+            dp = a * std::exp(c * std::log(v / b));
+            evaluated = true;
+        } else {
+            issues << ComponentIssue{subject, fault};
+        }
+    }
+
+    units::InitSingul(r);
+    r.sing = call.sing;
+    r.A = num::FloatToStr(a);
+    r.B = num::FloatToStr(b);
+    r.C = num::FloatToStr(c);
+    if (IsFilter(call.sing))
+        r.D = evaluated ? num::Fixed(dp + units::FilterAllowance(v), 6, 0) : QString();
+    else
+        r.D = num::FloatToStr(d);
+    std::array<QString, 8> cotes;
+    for (int i = 0; i < 8; ++i)
+        cotes[i] = text(14 + i);
+    units::SetComponentDimensions(r, H, L, P, dia, qty, cotes);
+    r.txt1 = text(9);
+    r.txt2 = text(10);
+    r.txt3 = text(11);
+    r.Dim_ext = text(12);
+    r.debit = flow;
+    r.Vitesse = v;
+    r.PDC = dp;
+    r.kw = kwColumn;
+    if (IsPostHeater(call.sing) && kwColumn != 0 && flow > 0) {
+        const units::PostHeat heat = units::PostHeater(kwColumn, flow, call.heaterInlet);
+        r.kw = heat.kw;
+        r.Tin = heat.tin;
+        r.Tout = heat.tout;
+    }
+    return issues;
+}
+
+QString ComponentIssueMessage(const QString& lead, const ComponentIssues& issues)
+{
+    QStringList lines{lead};
+    for (const ComponentIssue& i : issues)
+        lines << i.subject + ": " + i.detail;
+    return lines.join('\n');
+}
+
+}  // namespace catalogue

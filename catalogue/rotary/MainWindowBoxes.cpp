@@ -1,0 +1,310 @@
+// The configuration window's prices, the external coil box and filter box
+// pages and the pressure drops of the two air paths.
+#include "catalogue/rotary/MainWindow.h"
+
+#include "catalogue/kit/CatalogueOptions.h"
+#include "framework/Pictures.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/StringGrid.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace rotary {
+
+namespace {
+
+const QColor kWindowColour(240, 240, 240);
+
+}  // namespace
+
+// ---- Prices ---------------------------------------------------------------------------
+
+QVector<offer::PriceRow> TFrm_Main::PriceRows()
+{
+    QVector<offer::PriceDataError> errors;
+    QVector<offer::PriceRow> rows = offer::LoadPriceRows(dm_.SeriesDb(), state_.modelCode, &errors);
+    TellPriceErrors(errors);
+    return rows;
+}
+
+void TFrm_Main::ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
+{
+    unitwindows::ShowPriceGrid(grid, prices);
+}
+
+void TFrm_Main::Prix(QObject*)
+{
+    model_.unitGrid = rotary::Prix(PriceRows(), state_.modelCode, model_.choices, UserPrices::Of(dm_), Translator());
+    ShowGrid(StringGridDetail, model_.unitGrid);
+    state_.qcCode = dm_.CodeQC = GetBarCode();
+    Label3->setText(state_.qcCode);
+}
+
+void TFrm_Main::PrixBA(QObject*)
+{
+    model_.coilBoxGrid = rotary::PrixBA(PriceRows(), state_.modelCode, model_.choices, UserPrices::Of(dm_), Translator());
+    ShowGrid(StringGridBA, model_.coilBoxGrid);
+}
+
+void TFrm_Main::PrixGF(QObject*)
+{
+    model_.filterBoxGrid =
+        rotary::PrixGF(PriceRows(), state_.modelCode, model_.choices, UserPrices::Of(dm_), Translator());
+    ShowGrid(StringGridGF, model_.filterBoxGrid);
+}
+
+QString TFrm_Main::GetBarCode() const
+{
+    BarCodeInput in;
+    in.enabled =
+        platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kBarCodeQC, 1) == 1;
+    in.firstArticle = model_.unitGrid.FirstCode();
+    in.documentationLanguage = state_.documentationLanguage;
+    in.flowLs = dm_.DebitLS;
+    return rotary::GetBarCode(model_.choices, in);
+}
+
+void TFrm_Main::CalculAccessoires() { catalogue::CalculAccessoires(dm_, catalogue::SizeText(state_.modelCode)); }
+
+// ---- Data errors ------------------------------------------------------------------------
+
+void TFrm_Main::Tell(const catalogue::ComponentIssues& issues)
+{
+    catalogue::ComponentIssues fresh;
+    for (const catalogue::ComponentIssue& i : issues)
+        if (!told_.contains(i.subject + i.detail)) {
+            told_.insert(i.subject + i.detail);
+            fresh << i;
+        }
+    if (!fresh.isEmpty())
+        controls::ShowMessage(this, catalogue::ComponentIssueMessage(dm_.Txt("txt1500"), fresh));
+}
+
+void TFrm_Main::TellPriceErrors(const QVector<offer::PriceDataError>& errors)
+{
+    QStringList lines;
+    for (const offer::PriceDataError& e : errors) {
+        const QString key = "prix " + e.codeid + e.detail;
+        if (told_.contains(key))
+            continue;
+        told_.insert(key);
+        lines << (e.codeid.isEmpty() ? e.detail : e.codeid + ": " + e.detail);
+    }
+    if (!lines.isEmpty())
+        controls::ShowMessage(this, dm_.Txt("txt1501") + "\n" + lines.join('\n'));
+}
+
+// ---- Pressure drops -----------------------------------------------------------------------
+
+RotaryComponents& TFrm_Main::Components()
+{
+    if (!components_)
+        components_ = std::make_unique<RotaryComponents>(dm_.SharedDb(), dm_.SingTab, state_.rotor.output);
+    RotaryComponents& c = *components_;
+    c.program = dm_.Profile().programColumn;
+    c.model = state_.modelCode;
+    c.supplyFlow = static_cast<float>(state_.supplyFlow);
+    c.exhaustFlow = static_cast<float>(state_.extractFlow);
+    c.coilAirPressureDrop = state_.coils[0].NVPDCAir;
+    return c;
+}
+
+PathResult TFrm_Main::CalculPDCAirNeuf(bool PourLOT6) { return Components().CalculPDCAirNeuf(model_.choices, PourLOT6); }
+
+PathResult TFrm_Main::CalculPDCAirVicie(bool PourLOT6)
+{
+    return Components().CalculPDCAirVicie(model_.choices, PourLOT6);
+}
+
+void TFrm_Main::PanelDessinHRExit() { EditZoneImages[2]->setText("0"); }
+
+// ---- Box pages ------------------------------------------------------------------------------
+
+BoxPage TFrm_Main::MakeBoxPage(QWidget* page, bool coil, const QString& suffix)
+{
+    BoxPage box;
+    box.page = page;
+    box.coil = coil;
+    const QString left = coil ? "PanelOptionBALeft" : "PaneloptionGFLeft";
+    const QString right = coil ? "PanelOptionBARight" : "PaneloptionGFRight";
+    box.drawing = controls::Make<QWidget>(page, coil ? "PanelDessinHRbBA" : "PanelDessinWTGF", QRect(209, 250, 600, 262));
+    box.drawing->setStyleSheet("background: white;");
+    box.drawing->setAttribute(Qt::WA_StyledBackground);
+    box.roof = controls::MakeLabel(box.drawing, "ImageDessin" + suffix + "VEX", QRect(0, 0, 600, 12));
+    box.leftPanel = controls::Make<QWidget>(box.drawing, left, QRect(0, 12, 180, 250));
+    box.rightPanel = controls::Make<QWidget>(box.drawing, right, QRect(420, 12, 180, 250));
+    box.centre = controls::MakeLabel(box.drawing, "Image" + suffix + "C", QRect(180, 12, 240, 250));
+    box.left = controls::MakeLabel(box.leftPanel, "Image" + suffix + "L", QRect(0, 0, 180, 250));
+    box.right = controls::MakeLabel(box.rightPanel, "Image" + suffix + "R", QRect(0, 0, 180, 250));
+    for (QLabel* picture : {box.roof, box.centre, box.left, box.right}) {
+        picture->setScaledContents(true);
+        picture->setMouseTracking(true);
+        picture->installEventFilter(this);
+    }
+    box.grid = new controls::StringGrid(page);
+    box.grid->setObjectName("StringGrid" + suffix);
+    box.grid->setGeometry(209, 530, 600, 8 * 14 + 4);
+    controls::StringGrid* grid = box.grid;
+    unitwindows::SetUpPriceGrid(grid, [this, grid](int x, int y) { hints_.Show(grid, x, y); });
+    return box;
+}
+
+void TFrm_Main::BoxCentreClick(BoxPage& box)
+{
+    const Choices& c = model_.choices;
+    const int base = SizeBase(state_.modelCode);
+    const bool small = SmallSize(state_.modelCode);
+    // The layout: connection panels by size class, the centre between them.
+    const int side = catalogue::BoxSidePanelWidth(small);
+    box.drawing->setGeometry(209, 250, 600, 262);
+    box.leftPanel->setGeometry(0, 12, side, 250);
+    box.rightPanel->setGeometry(600 - side, 12, side, 250);
+    box.centre->setGeometry(side, 12, 600 - 2 * side, 250);
+    const int number = box.coil ? catalogue::CoilBoxCentreDrawing(base, c.coilApplication)
+                                : catalogue::FilterBoxCentreDrawing(base, c.filterKind);
+    const catalogue::DrawingRow row = catalogue::LookupDrawing(dm_.SeriesDb(), number, 0);
+    box.coil ? PrixBA(box.page) : PrixGF(box.page);
+    if (row.found) {
+        // The filter box of a Left unit is drawn mirrored.
+        const QString name = (!box.coil && c.orientation == 1 ? "i" : "") + row.dessin + ".wmf";
+        const QString file = ResolvePicture(dm_.DrawingsFolder(), name);
+        const QImage picture = file.isEmpty() ? QImage() : LoadPicture(file, box.centre->size());
+        if (!picture.isNull())
+            box.centre->setPixmap(QPixmap::fromImage(picture));
+    }
+    if (box.coil) {
+        const catalogue::ValveKitRule kit = catalogue::ValveKitFor(c.coilApplication);
+        model_.choices.valveKit = kit.item;
+        ShowChoices();
+    }
+    BoxRoofClick(box);
+}
+
+void TFrm_Main::BoxSideClick(BoxPage& box, bool left)
+{
+    const Choices& c = model_.choices;
+    const int item = box.coil ? (left ? c.coilLeft : c.coilRight) : (left ? c.filterLeft : c.filterRight);
+    const int number = catalogue::BoxSideDrawing(SizeBase(state_.modelCode), left, item);
+    box.coil ? PrixBA(box.page) : PrixGF(box.page);
+    QLabel* picture = left ? box.left : box.right;
+    QWidget* panel = left ? box.leftPanel : box.rightPanel;
+    int larg = 0;
+    if (LoadDrawing(picture, number, 0, &larg)) {
+        const int width = catalogue::PictureWidth(larg, catalogue::BoxSideScale(SmallSize(state_.modelCode)));
+        // The left picture stands against the box's centre, the right one too.
+        picture->setGeometry(left ? panel->width() - width : 0, 0, width, panel->height());
+    }
+    BoxRoofClick(box);
+}
+
+void TFrm_Main::BoxRoofClick(BoxPage& box)
+{
+    const int mounting = box.coil ? model_.choices.coilMounting : model_.choices.filterMounting;
+    QPixmap strip(box.roof->size());
+    strip.fill(kWindowColour);
+    if (mounting == 1) {
+        QPainter p(&strip);
+        p.setPen(QPen(Qt::black, 1));
+        const int h = strip.height();
+        const int x0 = box.leftPanel->width() - 10;
+        const int x1 = x0 + box.centre->width() + 20;
+        p.drawPolygon(QPolygon({QPoint(x0, h - 8), QPoint(x1, h - 8), QPoint(x1, h - 1), QPoint(x0, h - 1)}));
+    }
+    box.roof->setPixmap(strip);
+    box.coil ? PrixBA(box.page) : PrixGF(box.page);
+}
+
+void TFrm_Main::BoxHint(BoxPage& box, QLabel* picture)
+{
+    TimerHint->stop();
+    const Choices& c = model_.choices;
+    const Txt txt = Translator();
+    QString hint;
+    if (picture == box.centre)
+        hint = box.coil ? CoilApplicationCaption(c.coilApplication, txt) : wwRadioGroupGFC->ItemCaption(0);
+    else if (picture == box.roof)
+        hint = (box.coil ? c.coilMounting : c.filterMounting) == 1 ? txt("txt0353") : QString();
+    else {
+        const bool left = picture == box.left;
+        const int item = box.coil ? (left ? c.coilLeft : c.coilRight) : (left ? c.filterLeft : c.filterRight);
+        hint = BoxSideHint(item, c, txt);
+    }
+    picture->setToolTip(hint);
+    TimerHint->start();
+}
+
+void TFrm_Main::wwRadioGroupBACChange()
+{
+    units::InitNV(state_.coils[1]);
+    units::InitNV(state_.coils[2]);
+}
+
+void TFrm_Main::wwRadioGroupBACClick(QObject*) { BoxCentreClick(CoilBoxPage); }
+void TFrm_Main::wwRadioGroupBALClick(QObject*) { BoxSideClick(CoilBoxPage, true); }
+void TFrm_Main::wwRadioGroupBARClick(QObject*) { BoxSideClick(CoilBoxPage, false); }
+void TFrm_Main::wwRadioGroupBAV3VClick() { PrixBA(wwRadioGroupBAV3V); }
+void TFrm_Main::wwRadioGroupBAVEXClick(QObject*) { BoxRoofClick(CoilBoxPage); }
+void TFrm_Main::wwRadioGroupGFCClick(QObject*) { BoxCentreClick(FilterBoxPage); }
+void TFrm_Main::wwRadioGroupGFLClick(QObject*) { BoxSideClick(FilterBoxPage, true); }
+void TFrm_Main::wwRadioGroupGFRClick(QObject*) { BoxSideClick(FilterBoxPage, false); }
+void TFrm_Main::wwRadioGroupGFVEXClick(QObject*) { BoxRoofClick(FilterBoxPage); }
+
+void TFrm_Main::BoxMouseDown(BoxPage& box)
+{
+    Choices& c = model_.choices;
+    QObject* sender = box.coil ? static_cast<QObject*>(wwCheckBox1) : wwCheckBoxGFext;
+    if (box.coil ? c.coilBox : c.filterBox) {
+        if (box.coil)
+            CoilApplicationRule();
+        ShowPage(box.page);
+        BoxRedraw(box, sender);
+    } else {
+        ShowPage(Panel1);
+        (box.coil ? c.coilLeft : c.filterLeft) = 0;
+        (box.coil ? c.coilRight : c.filterRight) = 0;
+        ShowChoices();
+    }
+    AfficherCacherSingularites(sender);
+}
+
+void TFrm_Main::BoxRedraw(BoxPage& box, QObject* sender)
+{
+    if (box.coil) {
+        wwRadioGroupBALClick(sender);
+        wwRadioGroupBACClick(sender);
+        wwRadioGroupBARClick(sender);
+    } else {
+        wwRadioGroupGFLClick(sender);
+        wwRadioGroupGFCClick(sender);
+        wwRadioGroupGFRClick(sender);
+    }
+}
+
+void TFrm_Main::wwCheckBox1MouseDown() { BoxMouseDown(CoilBoxPage); }
+
+void TFrm_Main::wwCheckBoxGFextMouseDown() { BoxMouseDown(FilterBoxPage); }
+
+void TFrm_Main::wwCheckBoxGFextClick()
+{
+    Choices& c = model_.choices;
+    if (!c.filterBox) {
+        units::InitSingul(dm_.SingTab[SingPosition("extFILTREpul")]);
+        c.filterLeft = c.filterRight = 0;
+        ShowChoices();
+        AfficherCacherSingularites(wwCheckBoxGFext);
+        return;
+    }
+    c.filterLeft = c.filterRight = catalogue::BoxSideDefault(SmallSize(state_.modelCode), c.duct);
+    ShowChoices();
+    ShowPage(PanelWTGF);
+    AfficherCacherSingularites(wwCheckBoxGFext);
+    BoxRedraw(FilterBoxPage, wwCheckBoxGFext);
+}
+
+}  // namespace rotary

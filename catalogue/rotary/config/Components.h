@@ -1,0 +1,79 @@
+// The components of the two air paths of a rotary unit: the 22 positions of
+// their records, which components the choices put on the supply and the
+// exhaust path, and the pressure drop of each path.
+#pragma once
+
+#include "catalogue/kit/CatalogueComponents.h"
+#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/rotary/config/Configuration.h"
+#include "framework/units/Clearing.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <span>
+
+namespace rotary {
+
+inline const QString AirNeuf = QStringLiteral("Air neuf");    // supply path
+inline const QString AirVicie = QStringLiteral("Air vicie");  // exhaust path
+
+// The component code of each of the 22 positions (positions 19 to 22, index
+// 18 to 21, hold no component in this program).
+inline constexpr int kSingPositions = 22;
+const std::array<QString, kSingPositions>& SingCodes();
+// The index (0 to 21) of a component code's position; -1 for a code
+// without one (the "AU" hoods).
+int SingPosition(const QString& code);
+// The positions each path clears before it is recomputed (index 0 to 21).
+const std::array<int, 12>& SupplyPositions();
+const std::array<int, 9>& ExhaustPositions();
+
+// The components the choices put on the supply path, in the order they are
+// computed: the electric post-heater, the pre-filter, the filter and the
+// openings AAF and PAF (PAF first with orientation Left).
+QStringList SupplyComponents(const Choices& c);
+// The exhaust filter and the openings PAV and AAV (PAV first with Left).
+QStringList ExhaustComponents(const Choices& c);
+
+// The result of a path: its pressure drop (Pa) and the components whose
+// data could not give theirs.
+struct PathResult {
+    double pdc = 0;
+    catalogue::ComponentIssues issues;
+};
+
+// The two paths of one unit over the data module's records.
+class RotaryComponents {
+public:
+    RotaryComponents(QSqlDatabase shared, units::SingRecords& records, const catalogue::TROTOR_OUTPUT& wheel)
+        : shared_(std::move(shared)), records_(records), wheel_(wheel)
+    {
+    }
+
+    QString program = "OrvexWT";
+    QString model;
+    float supplyFlow = 0, exhaustFlow = 0;  // m³/h
+    QString coilAirPressureDrop = "0";     // NVPDCAir of the post-heating coil
+
+    // Fills the record of component SING on path `air`; a code without a
+    // position is looked up and fills nothing.
+    catalogue::ComponentIssues CalculSING(const QString& REC, const QString& SING, const QString& air);
+    // Clear and refill a path's records and return its internal pressure
+    // drop; PourLOT6 returns the filter and wheel alone.
+    PathResult CalculPDCAirNeuf(const Choices& c, bool PourLOT6);
+    PathResult CalculPDCAirVicie(const Choices& c, bool PourLOT6);
+
+private:
+    double Sum(std::initializer_list<int> positions) const;
+    // Clears `positions` and computes `codes` on path `air`.
+    PathResult Path(std::span<const int> positions, const QStringList& codes, const QString& air);
+
+    QSqlDatabase shared_;
+    units::SingRecords& records_;
+    const catalogue::TROTOR_OUTPUT& wheel_;
+};
+
+}  // namespace rotary

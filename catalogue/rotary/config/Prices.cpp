@@ -1,0 +1,196 @@
+#include "catalogue/rotary/config/Prices.h"
+
+#include <QStringList>
+
+namespace rotary {
+
+namespace {
+
+offer::PriceGrid Grid(const QVector<offer::PriceRow>& rows, const QVector<ArticleCall>& calls, const Choices& c,
+                      const offer::PriceSettings& settings, const Txt& txt, const QVector<catalogue::LabelMarker>& markers)
+{
+    offer::PriceGrid grid;
+    for (const ArticleCall& call : calls)
+        catalogue::DetailPrix(rows, call.number, settings, grid.lines, GetDescription(call.part, call.idx, c, txt),
+                              call.part == Part::PostHeating ? markers : QVector<catalogue::LabelMarker>{});
+    offer::CloseGrid(grid, settings);
+    return grid;
+}
+
+
+// The grid of the coil box (`coil`) or of the filter box.
+offer::PriceGrid BoxGrid(const QVector<offer::PriceRow>& rows, bool coil, const QString& model, const Choices& c,
+                         const offer::PriceSettings& settings, const Txt& txt)
+{
+    const int base = SizeBase(model);
+    const QVector<catalogue::BoxArticle> lines =
+        coil ? catalogue::CoilBoxArticles(base, {c.coilApplication, c.coilLeft, c.coilRight, c.coilMounting, c.valveKit})
+             : catalogue::FilterBoxArticles(base, {c.filterKind, c.filterLeft, c.filterRight, c.filterMounting, 0});
+    const std::array<Part, 5> parts =
+        coil ? std::array{Part::CoilApplication, Part::CoilLeft, Part::CoilRight, Part::CoilMounting, Part::ValveKit}
+             : std::array{Part::FilterKind, Part::FilterLeft, Part::FilterRight, Part::FilterMounting, Part::None};
+    QVector<ArticleCall> calls;
+    for (const catalogue::BoxArticle& a : lines)
+        calls << ArticleCall{parts[static_cast<int>(a.line)], a.idx, a.number};
+    return Grid(rows, calls, c, settings, txt, {});
+}
+
+}  // namespace
+
+Part OpeningPart(Opening opening)
+{
+    static constexpr Part kParts[] = {Part::PAV, Part::AAF, Part::PAF, Part::AAV};
+    return kParts[opening];
+}
+
+QVector<ArticleCall> UnitArticles(const QString& model, const Choices& c)
+{
+    const int base = SizeBase(model);
+    QVector<ArticleCall> calls{{Part::PostHeating, c.postHeating, UnitDrawing(model, c)}};
+    for (Opening o : {AAF, PAV, PAF, AAV})
+        calls << ArticleCall{OpeningPart(o), c.openings[o], OpeningDrawing(model, o, c)};
+    calls << ArticleCall{Part::FanControl, c.fanControl, offer::kNoDrawing};
+    calls << ArticleCall{Part::Insulation, c.insulation, c.insulation == 1 ? 997 + base : offer::kNoDrawing};
+    calls << ArticleCall{Part::MountingKit, 1, c.mountingKit ? 100000 : offer::kNoDrawing};
+    calls << ArticleCall{Part::Mounting, c.mounting, c.mounting == 1 ? 999 + base : offer::kNoDrawing};
+    return calls;
+}
+
+QString PostHeatingCaption(int item, const Txt& txt)
+{
+    switch (item) {
+    case 1:
+        return txt("txt0619");
+    case 2:
+        return txt("txt0620") + " - 3x400V";
+    case 3:
+        return txt("txt0620") + " - 3x230V";
+    }
+    return txt("txt0519");
+}
+
+QString CoilApplicationCaption(int item, const Txt& txt)
+{
+    static const char* kKeys[] = {"txt0149", "txt0149", "txt0150", "txt0151", "txt0152", "txt0881", "txt0882"};
+    if (item < 0 || item > 6)
+        return {};
+    QString caption = txt(kKeys[item]);
+    if (item == 0)
+        caption += " (2r)";
+    else if (item == 1)
+        caption += " (4r)";
+    return caption;
+}
+
+catalogue::Descriptions GetDescription(Part part, int idx, const Choices& c, const Txt& txt)
+{
+    catalogue::Descriptions d;
+    const auto opening = [&](Opening o) {
+        if (idx >= 0 && idx < 7)
+            d[0] = OpeningAccessoryText(idx, c, txt, false) + " (" + txt(OpeningCaptionKey(o, c.orientation)) + ")";
+    };
+    switch (part) {
+    case Part::PAV: opening(PAV); break;
+    case Part::AAF: opening(AAF); break;
+    case Part::PAF: opening(PAF); break;
+    case Part::AAV: opening(AAV); break;
+    case Part::CoilLeft:
+    case Part::CoilRight:
+    case Part::FilterLeft:
+    case Part::FilterRight:
+        d[0] = BoxSideHint(idx, c, txt);
+        break;
+    case Part::CoilApplication:
+        d[0] = txt("txt0803");
+        d[1] = txt("txt0667") + " (" + CoilApplicationCaption(c.coilApplication, txt) + ")";
+        break;
+    case Part::FilterKind:
+        d[0] = txt("txt0899");
+        d[1] = txt("txt0887");
+        break;
+    default: {
+        // One text for the choice, for one item of it or for any (-1).
+        static const struct {
+            Part part;
+            int idx;
+            const char* key;
+        } kTexts[] = {{Part::Mounting, 1, "txt0353"},     {Part::CoilMounting, 1, "txt0353"},
+                      {Part::FilterMounting, 1, "txt0353"}, {Part::FanControl, 0, "txt0858"},
+                      {Part::MountingKit, -1, "txt0788"},  {Part::ValveKit, 1, "txt0802"}};
+        for (const auto& t : kTexts)
+            if (t.part == part && (t.idx < 0 || t.idx == idx))
+                d[0] = txt(t.key);
+        break;
+    }
+    }
+    return d;
+}
+
+offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
+                      const offer::PriceSettings& settings, const Txt& txt)
+{
+    // The body's heater lines name the heater: an electric one the chosen
+    // post-heating, the water coil the hot-water item.
+    const QString caption = txt("txt0533");
+    const QVector<catalogue::LabelMarker> heaters{
+        {"KW", caption + " (" + PostHeatingCaption(c.postHeating, txt) + ")"},
+        {"IBA", caption + " (" + PostHeatingCaption(1, txt) + ")"}};
+    return Grid(rows, UnitArticles(model, c), c, settings, txt, heaters);
+}
+
+offer::PriceGrid PrixBA(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
+                        const offer::PriceSettings& settings, const Txt& txt)
+{
+    return BoxGrid(rows, true, model, c, settings, txt);
+}
+
+offer::PriceGrid PrixGF(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
+                        const offer::PriceSettings& settings, const Txt& txt)
+{
+    return BoxGrid(rows, false, model, c, settings, txt);
+}
+
+QString OpeningQualityCode(int item, int servo, int position)
+{
+    static const std::array<std::array<const char*, 3>, 8> kCodes{{
+        {"00", "00", "00"},
+        {"05", "05", "05"},
+        {"24", "04", "09"},
+        {"27", "07", "17"},
+        {nullptr, nullptr, nullptr},  // ER: by position
+        {"03", "03", "03"},
+        {"28", "08", "18"},
+        {"00", "00", "00"},
+    }};
+    if (item < 0 || item > 7 || servo < 0 || servo > 2)
+        return {};
+    if (item == 4)
+        return position < 2 ? "02" : "01";
+    return kCodes[item][servo];
+}
+
+QString GetBarCode(const Choices& c, const BarCodeInput& in)
+{
+    if (!in.enabled)
+        return {};
+    QString code = in.firstArticle;
+    if (c.mounting == 0)
+        code += c.antifreeze == 0 ? "A" : "0";
+    else
+        code += c.antifreeze == 0 ? "B" : "2";
+    const int heating = c.postHeating == 0 ? 0 : c.postHeating == 1 ? 2 : 1;
+    code += QString::number(heating + (c.fanControl == 1 ? 3 : 0));
+    const std::array<Opening, 4> order =
+        c.orientation == 0 ? std::array{AAF, AAV, PAV, PAF} : std::array{PAF, PAV, AAV, AAF};
+    for (int position = 0; position < 4; ++position)
+        code += OpeningQualityCode(c.openings[order[position]], c.servo, position);
+    code += "0";
+    const int lang = in.documentationLanguage;
+    code += lang >= 1 && lang <= 7 ? QString::number(lang) : lang == 8 ? "9" : lang == 9 ? "E" : "1";
+    code += QString::number((c.orientation == 1 ? 3 : 1) + (in.flowLs ? 1 : 0));
+    code += c.postHeating == 3 ? "1" : "0";
+    code += "000";
+    return code.size() == 23 ? code : QString();
+}
+
+}  // namespace rotary
