@@ -262,10 +262,17 @@ void DrawBand(QImage& image, const ChartScale& s, const ChartView& chart)
 
 }  // namespace
 
-QImage DrawMiniChart(const ChartView& chart, QSize size, bool visible)
+// An image of `size` in the panel colour.
+static QImage PanelImage(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(kPanelColour);
+    return image;
+}
+
+QImage DrawMiniChart(const ChartView& chart, QSize size, bool visible)
+{
+    QImage image = PanelImage(size);
     if (!visible)
         return image;
     const ChartScale s = ScaleOf(chart, size);
@@ -492,16 +499,13 @@ void DrawBands(QPainter& g, const SingleFlowScale& s, const SingleFlowChart& cha
 
 QImage DrawSingleFlowChart(const SingleFlowChart& chart, QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(kPanelColour);
+    QImage image = PanelImage(size);
     const SingleFlowScale s = ScaleOf(chart, size);
-    const int pw = s.W - 2 * kMargin, ph = s.H - 2 * kMargin;
     {
         QPainter g(&image);
         g.setPen(QPen(kGrey, 2));
-        g.setBrush(Qt::white);
-        g.drawRect(kMargin, kMargin, pw, ph);
-        g.setBrush(Qt::NoBrush);
+        g.fillRect(QRect(QPoint(kMargin, kMargin), QPoint(s.W - kMargin, s.H - kMargin)), Qt::white);
+        g.drawRect(QRect(QPoint(kMargin, kMargin), QPoint(s.W - kMargin, s.H - kMargin)));
         DrawSingleFlowAxes(g, s);
         g.setPen(kGrey);
         const QFontMetrics m(g.font());

@@ -31,18 +31,11 @@ namespace {
 
 QString Txt(const char* key) { return DM1->Txt(key); }
 
+// Writes a field without running its change handler.
 void SetQuietly(QLineEdit* edit, const QString& text)
 {
     const QSignalBlocker block(edit);
     edit->setText(text);
-}
-
-bool Digits(const QString& text)
-{
-    for (const QChar c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -109,7 +102,7 @@ void DutySelection::OnDigits(QLineEdit* edit, void (DutySelection::*handler)())
     QString& last = lastText_[edit == Edit1 ? 0 : edit == Edit1LS ? 1 : 2];
     QObject::connect(edit, &QLineEdit::textChanged, &window_, [this, edit, handler, &last] {
         controls::Guard(&window_, [&] {
-            if (!Digits(edit->text())) {
+            if (!DigitsOnly(edit->text())) {
                 // Pasted text that typing could not give: refused, nothing lost.
                 const QString refused = edit->text();
                 SetQuietly(edit, last);
@@ -231,8 +224,7 @@ void DutySelection::TranslateDuty()
 // ---- AC ---------------------------------------------------------------------------------
 
 TFrm_Choix_AC::TFrm_Choix_AC(FanData& fans, QWidget* owner)
-    : RankedSelection(HamoraProgram(), fans, {}, State().AC_fans, owner, SingleFlowPane()),
-      DutySelection(*this, fans, FanKind::AC)
+    : SingleFlowSelection(fans, State().AC_fans, FanKind::AC, owner)
 {
     setObjectName("Frm_Choix_AC");
     setWindowTitle("Hamora Serie - AC");
@@ -288,11 +280,6 @@ FanFilter TFrm_Choix_AC::OwnFilter(FanFilter filter) const
 
 void TFrm_Choix_AC::RemplirDatas() { RemplirDatasAC(State(), fans_, ListFilteredFans()); }
 
-int TFrm_Choix_AC::ValidCount() const
-{
-    return State().NoDutyPoint ? CandidateCount() : LeadingValid(list_);
-}
-
 CandidateView TFrm_Choix_AC::ViewAt(int position) const
 {
     return ViewAc(list_[static_cast<std::size_t>(position)], Context(), [](const QString& key) { return DM1->Txt(key); });
@@ -301,8 +288,7 @@ CandidateView TFrm_Choix_AC::ViewAt(int position) const
 // ---- EC ---------------------------------------------------------------------------------
 
 TFrm_Choix_ECM::TFrm_Choix_ECM(FanData& fans, QWidget* owner)
-    : RankedSelection(HamoraProgram(), fans, {}, State().ECM_fans, owner, SingleFlowPane()),
-      DutySelection(*this, fans, FanKind::EC)
+    : SingleFlowSelection(fans, State().ECM_fans, FanKind::EC, owner)
 {
     setObjectName("Frm_Choix_ECM");
     setWindowTitle("Hamora Serie - ZOV");
@@ -324,11 +310,6 @@ QString TFrm_Choix_ECM::FamilyPrefix(int index) const
 }
 
 void TFrm_Choix_ECM::RemplirDatas() { RemplirDatasEC(State(), fans_, ListFilteredFans()); }
-
-int TFrm_Choix_ECM::ValidCount() const
-{
-    return State().NoDutyPoint ? CandidateCount() : LeadingValid(list_);
-}
 
 CandidateView TFrm_Choix_ECM::ViewAt(int position) const
 {

@@ -8,6 +8,7 @@
 #include "fanunits/windows/SelectionWindow.h"
 #include "singleflow/CandidateViews.h"
 #include "singleflow/FanFilter.h"
+#include "singleflow/SelectionState.h"
 
 #include <QString>
 
@@ -77,7 +78,24 @@ private:
     QString lastText_[3];
 };
 
-class TFrm_Choix_AC : public fanunits::RankedSelection<fanunits::AC_fans>, public DutySelection {
+// A selection window over one kind's ranked list with the duty point.
+template <class List>
+class SingleFlowSelection : public fanunits::RankedSelection<List>, public DutySelection {
+protected:
+    SingleFlowSelection(fanunits::FanData& fans, List& list, fanunits::FanKind kind, QWidget* owner)
+        : fanunits::RankedSelection<List>(HamoraProgram(), fans, {}, list, owner, SingleFlowPane()),
+          DutySelection(*this, fans, kind)
+    {
+    }
+    // Paging: without duty point every fan of the list, else the fans with a
+    // working point, which rank first.
+    int ValidCount() const override
+    {
+        return State().NoDutyPoint ? this->CandidateCount() : fanunits::LeadingValid(this->list_);
+    }
+};
+
+class TFrm_Choix_AC : public SingleFlowSelection<fanunits::AC_fans> {
     Q_OBJECT
 
 public:
@@ -88,14 +106,13 @@ public:
 
 protected:
     void RemplirDatas() override;
-    int ValidCount() const override;
     fanunits::CandidateView ViewAt(int position) const override;
     void Translate() override;
     FanFilter OwnFilter(FanFilter filter) const override;
     QString FamilyPrefix(int index) const override;
 };
 
-class TFrm_Choix_ECM : public fanunits::RankedSelection<fanunits::ECM_fans>, public DutySelection {
+class TFrm_Choix_ECM : public SingleFlowSelection<fanunits::ECM_fans> {
     Q_OBJECT
 
 public:
@@ -103,7 +120,6 @@ public:
 
 protected:
     void RemplirDatas() override;
-    int ValidCount() const override;
     fanunits::CandidateView ViewAt(int position) const override;
     void Translate() override;
     QString FamilyPrefix(int index) const override;

@@ -198,31 +198,18 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
-void TFrm_Menu::Menu1Click()
-{
-    TFrm_Company dlg(this);
-    dlg.ShowModal();
-}
+void TFrm_Menu::Menu1Click() { MenuDialog<TFrm_Company>(); }
 
 void TFrm_Menu::Menu2Click()
 {
-    TFrm_language editor(this);
-    editor.ShowModal();
+    // The texts may have changed: the window is translated again.
+    MenuDialog<TFrm_language>();
     Langue();
 }
 
-void TFrm_Menu::Menu3Click()
-{
-    TFrm_About dlg(this);
-    dlg.setWindowTitle(WithoutHotKey(DM1->Txt("txt0005")));
-    dlg.ShowModal();
-}
+void TFrm_Menu::Menu3Click() { MenuDialog<TFrm_About>(WithoutHotKey(DM1->Txt("txt0005"))); }
 
-void TFrm_Menu::Menu5Click()
-{
-    TFrm_Unit dlg(this);
-    dlg.ShowModal();
-}
+void TFrm_Menu::Menu5Click() { MenuDialog<TFrm_Unit>(); }
 
 void TFrm_Menu::wwDBComboBox10Change(int index)
 {

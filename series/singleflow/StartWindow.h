@@ -55,6 +55,15 @@ protected:
 
 private:
     void OpenSelection(bool ac);
+    // One of the framework's dialogs, modal over this window.
+    template <class Dialog>
+    void MenuDialog(const QString& caption = QString())
+    {
+        Dialog dlg(this);
+        if (!caption.isEmpty())
+            dlg.setWindowTitle(caption);
+        dlg.ShowModal();
+    }
 };
 
 // Number of rows of a fan table of the shared database ("Fan_ac",

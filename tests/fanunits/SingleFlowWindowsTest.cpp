@@ -28,17 +28,19 @@ using namespace singleflow;
 
 namespace {
 
+void SetTexts(std::initializer_list<std::pair<QString*, const char*>> fields)
+{
+    for (const auto& [field, text] : fields)
+        *field = QString::fromUtf8(text);
+}
+
 FanRow Fan(const char* code, const char* name, const char* kmq, const char* poles = "4", bool tri = false,
            const char* tension = "230 V", const char* speed = "")
 {
     FanRow r;
-    r.codeid = code;
-    r.libelle = name;
-    r.kmq = kmq;
-    r.poles = poles;
+    SetTexts({{&r.codeid, code}, {&r.libelle, name}, {&r.kmq, kmq}, {&r.poles, poles}, {&r.tension, tension},
+              {&r.speed, speed}});
     r.tri = tri;
-    r.tension = tension;
-    r.speed = speed;
     return r;
 }
 
@@ -205,19 +207,9 @@ TEST(SingleFlowChart, WorkingPointLabels)
 TEST(SingleFlowViews, EcPanelShowsTheFansVoltageAndPointB)
 {
     TECM_fans r;
-    r.nom = "DS 250 EC";
-    r.id = "HE2003";
-    r.test = "T1";
-    r.tension = "400";
-    r.TensionAlim = "400 V";
-    r.m3h_A = "1800";
-    r.pa_A = "200";
-    r.padispo = "-12";
-    r.watt_A = "300";
-    r.watt_B = "420";
-    r.rpmB = "2900";
-    r.plagemin = "800";
-    r.plagemax = "2000";
+    SetTexts({{&r.nom, "DS 250 EC"}, {&r.id, "HE2003"}, {&r.test, "T1"}, {&r.tension, "400"}, {&r.TensionAlim, "400 V"},
+              {&r.m3h_A, "1800"}, {&r.pa_A, "200"}, {&r.padispo, "-12"}, {&r.watt_A, "300"}, {&r.watt_B, "420"},
+              {&r.rpmB, "2900"}, {&r.plagemin, "800"}, {&r.plagemax, "2000"}});
     for (int i = 0; i < 50; ++i)
         r.splineM3HPA.out[i] = {60.0 * (i + 1), 600.0 - 10 * i};
     ViewContext c;
@@ -226,14 +218,16 @@ TEST(SingleFlowViews, EcPanelShowsTheFansVoltageAndPointB)
     c.pressure = "700";  // above the curve at its smallest flow: no line
     const auto txt = [](const QString& key) { return key; };
     CandidateView v = ViewEc(r, c, txt);
-    EXPECT_TRUE(v.visible);
-    EXPECT_TRUE(v.showPane);
-    EXPECT_EQ(v.values[kVoltage], "400");
-    EXPECT_EQ(v.captions[kVoltage], "txt0047 (B)");
-    EXPECT_EQ(v.values[kPower], "420");
-    EXPECT_EQ(v.captions[kMotorEfficiency], "txt0215");
-    EXPECT_EQ(v.captions[kHidden], "T1");
-    EXPECT_EQ(v.values[kHidden], "HE2003");
+    EXPECT_TRUE(v.visible && v.showPane);
+    // At B: the values of B, the suffix " (B)" (none on the motor
+    // efficiency) and the fan's own voltage.
+    const std::tuple<singleflow::PaneRow, const char*, const char*> rows[] = {
+        {kVoltage, "txt0047 (B)", "400"}, {kPower, "txt0213 (B)", "420"}, {kSpeed, "txt0214 (B)", "2900"},
+        {kMotorEfficiency, "txt0215", ""}, {kHidden, "T1", "HE2003"}};
+    for (const auto& [row, caption, value] : rows) {
+        EXPECT_EQ(v.captions[row], caption);
+        EXPECT_EQ(v.values[row], value);
+    }
     ASSERT_TRUE(v.single && v.single->range);
     EXPECT_TRUE(v.single->flowLine.has_value());
     EXPECT_FALSE(v.single->pressureLine.has_value());
