@@ -514,16 +514,21 @@ QImage DrawSingleFlowChart(const SingleFlowChart& chart, QSize size)
         g.setPen(QPen(kGrey, 1));
         g.drawPolyline(Polyline(s, chart.fan));
         if (chart.range) {
+            // The range is closed below by a line between its two sides
+            // and reaches one pixel into the curve, so the fill stays
+            // inside it.
             PlotArray50 fan = chart.fan;
+            const int bottom = s.H - kMargin - s.D, x1 = s.X(chart.range->first), x2 = s.X(chart.range->second);
             g.setPen(QPen(Qt::black, 1));
-            for (const double q : {chart.range->first, chart.range->second})
-                g.drawLine(s.X(q), s.H - kMargin - s.D, s.X(q), s.Y(Interp(fan, q)));
+            g.drawLine(x1, bottom, x1, s.Y(Interp(fan, chart.range->first)) - 1);
+            g.drawLine(x2, bottom, x2, s.Y(Interp(fan, chart.range->second)) - 1);
+            g.drawLine(x1, bottom, x2, bottom);
         }
     }
     // The recommended range: the white area between its two lines under
     // the curve turns yellow.
     if (chart.range)
-        FloodFill(image, {s.X(chart.range->first) + 2, s.H - kMargin - s.D - 2}, kBandColour);
+        FloodFill(image, {s.X(chart.range->first) + 1, s.H - kMargin - s.D - 1}, kBandColour);
 
     QPainter g(&image);
     g.setPen(QPen(kRed, 1));

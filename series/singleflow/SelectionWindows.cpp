@@ -46,13 +46,13 @@ DutySelection::DutySelection(SelectionWindow& window, FanData& fans, FanKind kin
     : window_(window), fans_(fans), kind_(kind)
 {
     PanelDuty = Group("PanelDuty", 0, 254);
-    Label121 = controls::MakeLabel(PanelDuty, "Label121", QRect(10, 20, 120, 16));
-    Edit1 = controls::Make<QLineEdit>(PanelDuty, "Edit1", QRect(135, 18, 60, 21));
-    Edit1LS = controls::Make<QLineEdit>(PanelDuty, "Edit1LS", QRect(135, 18, 60, 21));
-    Label123 = controls::MakeLabel(PanelDuty, "Label123", QRect(200, 20, 45, 16));
-    Label122 = controls::MakeLabel(PanelDuty, "Label122", QRect(10, 55, 120, 16));
-    Edit2 = controls::Make<QLineEdit>(PanelDuty, "Edit2", QRect(135, 53, 60, 21));
-    Label124 = controls::MakeLabel(PanelDuty, "Label124", QRect(200, 55, 45, 16), "Pa");
+    Label121 = controls::MakeLabel(PanelDuty, "Label121", QRect(8, 20, 140, 16));
+    Edit1 = controls::Make<QLineEdit>(PanelDuty, "Edit1", QRect(150, 18, 55, 21));
+    Edit1LS = controls::Make<QLineEdit>(PanelDuty, "Edit1LS", QRect(150, 18, 55, 21));
+    Label123 = controls::MakeLabel(PanelDuty, "Label123", QRect(210, 20, 40, 16));
+    Label122 = controls::MakeLabel(PanelDuty, "Label122", QRect(8, 55, 140, 16));
+    Edit2 = controls::Make<QLineEdit>(PanelDuty, "Edit2", QRect(150, 53, 55, 21));
+    Label124 = controls::MakeLabel(PanelDuty, "Label124", QRect(210, 55, 40, 16), "Pa");
     // Five digits of m³/h (flows above 2777 l/s need them); the l/s field is
     // bounded by the same flow.
     Edit1->setMaxLength(5);

@@ -10,6 +10,7 @@
 #include "singleflow/SelectionState.h"
 #include "singleflow/SelectionWindows.h"
 #include "singleflow/StartWindow.h"
+#include "singleflow/TranslationLook.h"
 #include "tests/support/ProgramTree.h"
 
 #include "framework/controls/MessageDlg.h"
@@ -238,6 +239,13 @@ TEST(SingleFlowViews, EcPanelShowsTheFansVoltageAndPointB)
         for (int x = 0; x < image.width(); ++x)
             yellow += image.pixel(x, y) == kBandColour;
     EXPECT_GT(yellow, 1000);
+    // ... and only between its two flows: the fill does not leak.
+    const SingleFlowScale sc = ScaleOf(*v.single, {250, 313});
+    EXPECT_LT(yellow, (sc.X(2000) - sc.X(800)) * (313 - 50));
+    for (int y = 0; y < image.height(); ++y) {
+        EXPECT_NE(image.pixel(sc.X(800) - 2, y), kBandColour);
+        EXPECT_NE(image.pixel(sc.X(2000) + 2, y), kBandColour);
+    }
     // In l/s the flow is whole l/s; without plagemax no range.
     c.flowFactor = 3.6f;
     r.plagemax.clear();
@@ -364,4 +372,35 @@ TEST_F(HamoraWindows, MissingDrawingsAndMaintenanceList)
     TFrm_Menu menu;
     EXPECT_TRUE(menu.wwDBComboBox2->isHidden());
     EXPECT_EQ(menu.LabelTitle->text(), "Hamora Serie");
+}
+
+TEST(SingleFlowTranslationGrid, CellColours)
+{
+    const QColor grey(240, 240, 240), yellow(255, 255, 0), red(255, 0, 0), white(255, 255, 255), dark(102, 102, 102);
+    struct Case {
+        int page;
+        bool used;
+        const char* text;
+        const char* search;
+        QColor background, font;
+        bool bold;
+    } cases[] = {
+        // An untranslated key of this program on page 0: yellow, bold, white.
+        {0, true, "", "", yellow, white, true},
+        {0, true, "Air flow", "FLOW", grey, red, true},
+        // A key of other programs only: no background, normal style.
+        {0, false, "Air flow", "", QColor(), dark, false},
+        // Absorption: light grey in bold, empty or not.
+        {3, true, "", "", grey, dark, true},
+        {3, false, "Panel", "pan", grey, red, true},
+        // Delivery and payment: light grey, normal.
+        {4, true, "", "", grey, dark, false},
+        {5, true, "30 days", "", grey, dark, false},
+    };
+    for (const Case& c : cases) {
+        const CellLook look = HamoraTargetCellLook(c.page, c.used, c.text, c.search);
+        EXPECT_EQ(look.background, c.background) << c.page << " " << c.text;
+        EXPECT_EQ(look.text, c.font) << c.page << " " << c.text;
+        EXPECT_EQ(look.bold, c.bold) << c.page << " " << c.text;
+    }
 }
