@@ -45,6 +45,7 @@ TFrm_Liste_Plan::TFrm_Liste_Plan(QWidget* owner) : Form(owner)
     setFixedSize(320, 440);
     ListBox1 = controls::Make<QListWidget>(this, "ListBox1", QRect(10, 10, 300, 380));
     BitBtn1 = controls::Make<QPushButton>(this, "BitBtn1", QRect(120, 400, 80, 28), "OK");
+    BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -61,6 +62,7 @@ void TFrm_Liste_Plan::FormActivate()
         ListBox1->addItem(DM1->Txt("txt1891"));
     else
         ListBox1->insertItem(0, DM1->Txt("txt1890"));
+    BitBtn1->setFocus();
 }
 
 TFrm_UpdateFan_AD::TFrm_UpdateFan_AD(QWidget* owner) : Form(owner)
@@ -77,6 +79,7 @@ TFrm_UpdateFan_AD::TFrm_UpdateFan_AD(QWidget* owner) : Form(owner)
     DBGrid1 = controls::Make<QTableView>(this, "DBGrid1", QRect(10, 45, 980, 545));
     DBGrid1->setModel(AD);
     DBGrid1->horizontalHeader()->setDefaultSectionSize(60);
+    DBGrid1->setColumnWidth(0, 110);  // TYPEAD
     static const char* const glyphs[] = {"|<", "<", ">", ">|", "+", "-"};
     for (int i = 0; i < 6; ++i)
         Navigator[static_cast<std::size_t>(i)] =
