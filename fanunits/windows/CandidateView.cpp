@@ -262,10 +262,17 @@ void DrawBand(QImage& image, const ChartScale& s, const ChartView& chart)
 
 }  // namespace
 
-QImage DrawMiniChart(const ChartView& chart, QSize size, bool visible)
+// An image of `size` in the panel colour.
+static QImage PanelImage(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(kPanelColour);
+    return image;
+}
+
+QImage DrawMiniChart(const ChartView& chart, QSize size, bool visible)
+{
+    QImage image = PanelImage(size);
     if (!visible)
         return image;
     const ChartScale s = ScaleOf(chart, size);
@@ -321,6 +328,231 @@ QImage DrawMiniChart(const ChartView& chart, QSize size, bool visible)
         TextAt(g, m.textAt, m.text, m.alignRight);
     }
     g.setBackgroundMode(Qt::TransparentMode);
+    return image;
+}
+
+}  // namespace fanunits
+
+// ---- The single-flow chart --------------------------------------------------------
+
+namespace fanunits {
+
+double AxisStepOnly(int& n, double range)
+{
+    if (range == 0) {
+        n = 10;
+        return 1;
+    }
+    int k = n;
+    return AxisStep(k, range);
+}
+
+int SingleFlowScale::X(double flowM3h) const
+{
+    return kMargin + static_cast<int>(std::trunc(flowM3h * (W - 2 * kMargin) / (Xs * flowFactor)));
+}
+
+int SingleFlowScale::Y(double pressure) const
+{
+    return (H - kMargin) - static_cast<int>(std::trunc(pressure * (H - 2 * kMargin) / Ys));
+}
+
+SingleFlowScale ScaleOf(const SingleFlowChart& chart, QSize size)
+{
+    SingleFlowScale s;
+    s.W = size.width();
+    s.H = size.height();
+    s.D = s.H / 100;
+    s.flowFactor = chart.flowFactor;
+    // Running maxima with 10 % of room: a point is compared with the
+    // already enlarged maximum.
+    double xmax = 0, ymax = 0;
+    for (const PlotPoint& p : chart.fan) {
+        if (p.x <= 0 && p.y <= 0)
+            continue;
+        if (p.x / chart.flowFactor > xmax)
+            xmax = 1.1 * p.x / chart.flowFactor;
+        if (p.y > ymax)
+            ymax = 1.1 * p.y;
+    }
+    s.stepX = AxisStep(s.nx, xmax);
+    s.stepY = AxisStep(s.ny, ymax);
+    s.Xs = s.nx * s.stepX;
+    s.Ys = s.ny * s.stepY;
+    return s;
+}
+
+std::array<BandAxis, 3> BandPlaces(int N, int plotHeight, int bottom)
+{
+    const int R = N / 3;
+    std::array<BandAxis, 3> bands;
+    const int divisions[3] = {N - 2 * R, R, R};
+    int at = bottom;
+    for (std::size_t b = 0; b < 3; ++b) {
+        bands[b].divisions = divisions[b];
+        bands[b].bottom = at;
+        at -= N > 0 ? divisions[b] * plotHeight / N : 0;
+        bands[b].top = at;
+    }
+    return bands;
+}
+
+void ScaleBand(BandAxis& band, const PlotArray50& curve)
+{
+    double largest = 0, smallest = 0;
+    bool any = false;
+    for (const PlotPoint& p : curve) {
+        if (p.x <= 0 && p.y <= 0)
+            continue;
+        if (!any || p.y < smallest)
+            smallest = p.y;
+        if (!any || p.y > largest)
+            largest = 1.1 * p.y;
+        any = true;
+    }
+    const double top = largest + 0.15 * (largest - smallest);
+    const double bottom = smallest - 0.15 * (top - smallest);
+    band.step = AxisStepOnly(band.divisions, top - bottom);
+    band.lowest = std::trunc(bottom / band.step) * band.step;
+    band.full = band.divisions * band.step;
+    band.decimals = top < 8 ? 1 : 0;
+}
+
+std::vector<ChartMarker> Markers(const SingleFlowChart& chart, const SingleFlowScale& s)
+{
+    const QPoint a(s.X(chart.first.x()), s.Y(chart.first.y()));
+    const QPoint b(s.X(chart.second.x()), s.Y(chart.second.y()));
+    const int d = 2 * s.D;
+    const QString first = "(" + chart.firstName + ")", second = "(" + chart.secondName + ")";
+    if (chart.padispo > 0)
+        return {{a, first, {a.x() - d, a.y() - d}, true}, {b, second, {b.x() + d, b.y() - d}, false}};
+    if (chart.padispo < 0)
+        return {{a, first, {a.x() + d, a.y() - d}, false}, {b, second, {b.x() - d, b.y() + d}, true}};
+    return {{a, "(" + chart.firstName + "=" + chart.secondName + ")", {a.x() + d, a.y() - d}, false}};
+}
+
+namespace {
+
+QPolygon Polyline(const SingleFlowScale& s, const PlotArray50& curve)
+{
+    QPolygon line;
+    for (const PlotPoint& p : curve)
+        line << QPoint(s.X(p.x), s.Y(p.y));
+    return line;
+}
+
+// Text vertically centred on y, ending at x (alignRight) or starting there.
+void TextCentred(QPainter& g, QPoint p, const QString& text, bool alignRight)
+{
+    TextAt(g, {p.x(), p.y() - QFontMetrics(g.font()).height() / 2}, text, alignRight);
+}
+
+void DrawSingleFlowAxes(QPainter& g, const SingleFlowScale& s)
+{
+    const int pw = s.W - 2 * kMargin, ph = s.H - 2 * kMargin;
+    g.setFont(SmallFont(7));
+    const QFontMetrics m(g.font());
+    for (int i = 1; i < s.nx; ++i) {
+        const int x = kMargin + static_cast<int>(num::Round(static_cast<double>(i) * pw / s.nx));
+        g.setPen(QPen(kSilver, 1, Qt::DotLine));
+        g.drawLine(x, kMargin, x, s.H - kMargin);
+        g.setPen(kGrey);
+        const QString label = num::Fixed(i * s.Xs / s.nx, 4, 0);
+        TextAt(g, {x - m.horizontalAdvance(label) / 2, s.H + s.D - kMargin}, label);
+    }
+    for (int j = 1; j < s.ny; ++j) {
+        const int y = kMargin + static_cast<int>(num::Round(static_cast<double>(j) * ph / s.ny));
+        g.setPen(QPen(kSilver, 1, Qt::DotLine));
+        g.drawLine(kMargin + s.D, y, s.W - kMargin - s.D, y);
+        g.setPen(kGrey);
+        TextCentred(g, {kMargin - 2, y}, num::Fixed(s.Ys / s.ny * (s.ny - j), 4, 0), true);
+    }
+}
+
+void DrawBands(QPainter& g, const SingleFlowScale& s, const SingleFlowChart& chart)
+{
+    const QColor navy = Colour(8388608);
+    std::array<BandAxis, 3> places = BandPlaces(s.ny, s.H - 2 * kMargin, s.H - kMargin);
+    g.setFont(SmallFont(7));
+    for (std::size_t b = 0; b < std::min<std::size_t>(3, chart.bands.size()); ++b) {
+        BandAxis& band = places[b];
+        ScaleBand(band, chart.bands[b].curve);
+        const int height = band.bottom - band.top;
+        g.setPen(navy);
+        TextCentred(g, {s.W - kMargin, band.top}, " " + chart.bands[b].unit, false);
+        g.setPen(kGrey);
+        for (int i = 1; i < band.divisions; ++i) {
+            const double value = band.full / band.divisions * (band.divisions - i) + band.lowest;
+            const int y = band.top + static_cast<int>(num::Round(static_cast<double>(i) * height / band.divisions));
+            TextCentred(g, {s.W - kMargin, y}, " " + num::Fixed(value, 6, band.decimals), false);
+        }
+        QPolygon line;
+        for (const PlotPoint& p : chart.bands[b].curve)
+            line << QPoint(s.X(p.x),
+                           band.bottom - static_cast<int>(std::trunc((p.y - band.lowest) * height / band.full)));
+        g.setPen(QPen(navy, 1));
+        g.drawPolyline(line);
+    }
+}
+
+}  // namespace
+
+QImage DrawSingleFlowChart(const SingleFlowChart& chart, QSize size)
+{
+    QImage image = PanelImage(size);
+    const SingleFlowScale s = ScaleOf(chart, size);
+    {
+        QPainter g(&image);
+        g.setPen(QPen(kGrey, 2));
+        g.fillRect(QRect(QPoint(kMargin, kMargin), QPoint(s.W - kMargin, s.H - kMargin)), Qt::white);
+        g.drawRect(QRect(QPoint(kMargin, kMargin), QPoint(s.W - kMargin, s.H - kMargin)));
+        DrawSingleFlowAxes(g, s);
+        g.setPen(kGrey);
+        const QFontMetrics m(g.font());
+        TextAt(g, {kMargin - 2, kMargin - 10 - m.height() / 2}, "Pa", true);
+        TextAt(g, {s.W - kMargin, s.H + s.D - kMargin}, chart.flowFactor != 1 ? "l/s" : QString::fromUtf8("m³/h"));
+        g.setPen(QPen(kGrey, 1));
+        g.drawPolyline(Polyline(s, chart.fan));
+        if (chart.range) {
+            // The range is closed below by a line between its two sides
+            // and reaches one pixel into the curve, so the fill stays
+            // inside it.
+            PlotArray50 fan = chart.fan;
+            const int bottom = s.H - kMargin - s.D, x1 = s.X(chart.range->first), x2 = s.X(chart.range->second);
+            g.setPen(QPen(Qt::black, 1));
+            g.drawLine(x1, bottom, x1, s.Y(Interp(fan, chart.range->first)) - 1);
+            g.drawLine(x2, bottom, x2, s.Y(Interp(fan, chart.range->second)) - 1);
+            g.drawLine(x1, bottom, x2, bottom);
+        }
+    }
+    // The recommended range: the white area between its two lines under
+    // the curve turns yellow.
+    if (chart.range)
+        FloodFill(image, {s.X(chart.range->first) + 1, s.H - kMargin - s.D - 1}, kBandColour);
+
+    QPainter g(&image);
+    g.setPen(QPen(kRed, 1));
+    if (chart.flowLine)
+        g.drawLine(s.X(*chart.flowLine), kMargin, s.X(*chart.flowLine), s.H - kMargin);
+    if (chart.pressureLine)
+        g.drawLine(kMargin, s.Y(*chart.pressureLine), s.W - kMargin, s.Y(*chart.pressureLine));
+    QFont corner("Tahoma");
+    corner.setPointSize(8);
+    g.setFont(corner);
+    TextAt(g, {s.W - kMargin - s.D, kMargin + s.D}, chart.corner, true);
+    if (!chart.bands.empty())
+        DrawBands(g, s, chart);
+    if (chart.duty) {
+        g.setPen(QPen(kGreen, 1));
+        g.drawPolyline(Polyline(s, chart.system));
+        g.setFont(SmallFont(5));
+        for (const ChartMarker& marker : Markers(chart, s)) {
+            g.setPen(kGrey);
+            g.setBrush(Qt::white);
+            g.drawEllipse(QRect(marker.centre - QPoint(3, 3), marker.centre + QPoint(3, 3)));
+            TextAt(g, marker.textAt, marker.text, marker.alignRight);
+        }
+    }
     return image;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -49,12 +50,39 @@ struct ChartView {
     bool thousands = false;  // flow axis labelled in thousands
 };
 
+// The single-flow program's mini chart: the axes leave 10 % of room above
+// the fan curve (at most 8 flow and 15 pressure divisions), the red lines
+// mark the duty point, two working points carry their letters, and under
+// the pressure chart an AC fan shows bands of current, power input and
+// speed, an EC fan its recommended flow range in yellow.
+struct BandCurve {
+    PlotArray50 curve{};  // value against flow (m³/h)
+    QString unit;         // "A", "W", "Rpm"
+};
+
+struct SingleFlowChart {
+    PlotArray50 fan{}, system{};
+    bool duty = false;  // a duty point: system curve and working points
+    std::optional<double> flowLine, pressureLine;  // red lines, m³/h and Pa
+    QPointF first, second;  // A and C (AC) or A and B (EC), m³/h and Pa
+    QString firstName = "A", secondName = "C";
+    double padispo = 0;
+    std::optional<std::pair<double, double>> range;  // recommended flows, m³/h
+    std::vector<BandCurve> bands;  // bottom up: current, power, speed
+    QString corner;                // test number (with the code id for class C)
+    float flowFactor = 1;          // 3.6 when flows are shown in l/s
+};
+
 struct CandidateView {
     bool visible = false;
+    // The values pane is shown with the button (the single-flow windows
+    // hide it without a duty point).
+    bool showPane = true;
     QString button;  // unit name
     std::array<QString, kPaneRows> captions, values;
     QString test, id;
     ChartView chart;
+    std::optional<SingleFlowChart> single;  // drawn instead of `chart`
 };
 
 // Translation of a key in the user's language.
@@ -95,6 +123,42 @@ std::vector<ChartMarker> Markers(const ChartView& chart, QSize size);
 // The chart drawn on an image of `size`; a hidden panel's image is only
 // cleared to the panel colour.
 QImage DrawMiniChart(const ChartView& chart, QSize size, bool visible);
+
+// ---- The single-flow chart (pure geometry) ----
+
+// The axis step for a range in at most n divisions, leaving n as it is
+// (a range of 0: step 1 and n = 10).
+double AxisStepOnly(int& n, double range);
+
+struct SingleFlowScale {
+    int W = 0, H = 0, D = 0;    // picture size; D = H / 100
+    int nx = 8, ny = 15;        // divisions
+    double stepX = 1, stepY = 1;  // display units (flow / factor, Pa)
+    double Xs = 0, Ys = 0;      // full scales
+    float flowFactor = 1;
+    int X(double flowM3h) const;  // truncated
+    int Y(double pressure) const;
+};
+SingleFlowScale ScaleOf(const SingleFlowChart& chart, QSize size);
+
+// One band under the pressure chart: its place in pixels and its scale.
+struct BandAxis {
+    int divisions = 0;
+    int top = 0, bottom = 0;  // pixels
+    double lowest = 0, step = 1, full = 1;
+    int decimals = 0;         // of the labels: 1 when the band's top is below 8
+};
+// The heights of the three bands (current, power, speed) for N pressure
+// divisions over a plot of height `plotHeight` whose bottom is at `bottom`:
+// the two upper bands N / 3 divisions each, the current band the rest.
+std::array<BandAxis, 3> BandPlaces(int N, int plotHeight, int bottom);
+// The value scale of a band curve over `divisions` divisions.
+void ScaleBand(BandAxis& band, const PlotArray50& curve);
+
+// The two working points as drawn: markers and letters.
+std::vector<ChartMarker> Markers(const SingleFlowChart& chart, const SingleFlowScale& s);
+
+QImage DrawSingleFlowChart(const SingleFlowChart& chart, QSize size);
 
 // Colours of the chart.
 inline constexpr QRgb kPanelColour = 0xFFF0F0F0;

@@ -6,8 +6,6 @@
 
 namespace fanunits {
 
-namespace {
-
 bool DigitsOnly(const QString& text)
 {
     for (const QChar c : text)
@@ -15,6 +13,8 @@ bool DigitsOnly(const QString& text)
             return false;
     return true;
 }
+
+namespace {
 
 // The common check: digits only, at most `limit`.
 DutyEdit Bounded(const QString& text, int limit)

@@ -16,6 +16,9 @@ struct DutyEdit {
     QString other;          // flows: the other unit's edit afterwards
 };
 
+// True when the text holds only the digits 0 to 9 (or nothing).
+bool DigitsOnly(const QString& text);
+
 // A flow typed in m³/h (`inLs` false) or in l/s, with the program's limit in
 // m³/h. The l/s limit is the m³/h limit in l/s, rounded; since that can
 // convert back to a flow just above the m³/h limit (1667 l/s is 6001 m³/h),

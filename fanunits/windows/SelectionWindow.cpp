@@ -17,10 +17,6 @@ namespace fanunits {
 
 namespace {
 
-// Label numbers of the pane rows within a panel (caption; value + 10; unit + 20).
-constexpr int kRowLabel[kPaneRows] = {1, 2, 9, 6, 3, 4, 5, 7, 8, 10};
-const char* const kRowUnit[kPaneRows] = {"", "Pa", "Pa", "RPM", "V", "W", "A", "%", "%", "Pa"};
-
 QWidget* MakePanel(QWidget* parent, const QString& name, const QRect& place)
 {
     auto* w = controls::Make<QWidget>(parent, name, place);
@@ -29,6 +25,12 @@ QWidget* MakePanel(QWidget* parent, const QString& name, const QRect& place)
 }
 
 }  // namespace
+
+const PaneLayout& PaneLayout::FanUnits()
+{
+    static const PaneLayout layout{{1, 2, 9, 6, 3, 4, 5, 7, 8, 10}, {"", "Pa", "Pa", "RPM", "V", "W", "A", "%", "%", "Pa"}};
+    return layout;
+}
 
 QString AccessClass()
 {
@@ -40,7 +42,8 @@ int NextFirstIndex(int firstIndex, int leadingValid)
     return leadingValid - 5 >= firstIndex ? firstIndex + 1 : firstIndex;
 }
 
-SelectionWindow::SelectionWindow(const FanProgram& program, SelectionInput input, QWidget* owner)
+SelectionWindow::SelectionWindow(const FanProgram& program, SelectionInput input, QWidget* owner,
+                                 const PaneLayout& layout)
     : Form(owner), program_(program), input_(std::move(input))
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -72,12 +75,12 @@ SelectionWindow::SelectionWindow(const FanProgram& program, SelectionInput input
 
     Panel1 = MakePanel(this, "Panel1", QRect(0, 100, 1018, 618));
     for (int p = 0; p < 4; ++p)
-        BuildPanel(p);
+        BuildPanel(p, layout);
     StatusBar1 = controls::Make<QStatusBar>(this, "StatusBar1", QRect(0, 718, 1018, 24));
     StatusBar1->setSizeGripEnabled(false);
 }
 
-void SelectionWindow::BuildPanel(int p)
+void SelectionWindow::BuildPanel(int p, const PaneLayout& layout)
 {
     ResultPanel& r = Panels[static_cast<std::size_t>(p)];
     const QString n = QString::number(p + 2);
@@ -95,12 +98,12 @@ void SelectionWindow::BuildPanel(int p)
     auto* box = MakePanel(r.panel, outer[p], QRect(0, 365, 254, 253));
     r.values = MakePanel(box, "Panel" + n + "B", QRect(2, 2, 250, 249));
     for (int row = 0; row < kPaneRows; ++row) {
-        const int label = kRowLabel[row] + 30 * p;
+        const int label = layout.labels[static_cast<std::size_t>(row)] + 30 * p;
         const int top = 10 + 25 * row;
         auto* caption = controls::MakeLabel(r.values, "Label" + QString::number(label), QRect(10, top, 160, 16));
         auto* value = controls::MakeLabel(r.values, "Label" + QString::number(label + 10), QRect(150, top, 60, 16));
         auto* unit = controls::MakeLabel(r.values, "Label" + QString::number(label + 20), QRect(215, top, 35, 16),
-                                         QString::fromUtf8(kRowUnit[row]));
+                                         QString::fromUtf8(layout.units[static_cast<std::size_t>(row)]));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont f = value->font();
         f.setBold(true);
@@ -177,8 +180,10 @@ void SelectionWindow::ShowPanel(int p, const CandidateView& view)
     }
     r.labelTest->setText(view.test);
     r.button->setVisible(view.visible);
-    r.values->parentWidget()->setVisible(view.visible);
-    r.image->setPixmap(QPixmap::fromImage(DrawMiniChart(view.chart, r.image->size(), view.visible)));
+    r.values->parentWidget()->setVisible(view.visible && view.showPane);
+    const QImage chart = view.single && view.visible ? DrawSingleFlowChart(*view.single, r.image->size())
+                                                     : DrawMiniChart(view.chart, r.image->size(), view.visible);
+    r.image->setPixmap(QPixmap::fromImage(chart));
 }
 
 void SelectionWindow::BitBtn1Click() { close(); }

@@ -48,6 +48,15 @@ int LeadingValid(const List& list)
     return v;
 }
 
+// How the values pane of a result panel is laid out: per row, the number of
+// its caption label in the first panel (its value label is 10 higher, its
+// unit label 20; each next panel 30 higher) and its unit text.
+struct PaneLayout {
+    std::array<int, kPaneRows> labels{};
+    std::array<const char*, kPaneRows> units{};
+    static const PaneLayout& FanUnits();
+};
+
 class SelectionWindow : public controls::Form {
     Q_OBJECT
 
@@ -92,7 +101,8 @@ public:
     const CandidateView& Shown(int p) const { return shown_[static_cast<std::size_t>(p)]; }
 
 protected:
-    SelectionWindow(const FanProgram& program, SelectionInput input, QWidget* owner);
+    SelectionWindow(const FanProgram& program, SelectionInput input, QWidget* owner,
+                    const PaneLayout& layout = PaneLayout::FanUnits());
 
     virtual void RemplirDatas() = 0;
     virtual int CandidateCount() const = 0;
@@ -122,7 +132,7 @@ protected:
     SelectionInput input_;
 
 private:
-    void BuildPanel(int p);
+    void BuildPanel(int p, const PaneLayout& layout);
     void ShowPanel(int p, const CandidateView& view);
     std::array<CandidateView, 4> shown_;
 };
@@ -137,8 +147,9 @@ public:
 
 protected:
     // `data`: the series and fan tables, read by the caller.
-    RankedSelection(const FanProgram& program, const FanData& data, SelectionInput input, List& list, QWidget* owner)
-        : SelectionWindow(program, std::move(input), owner), data_(data), list_(list)
+    RankedSelection(const FanProgram& program, const FanData& data, SelectionInput input, List& list, QWidget* owner,
+                    const PaneLayout& layout = PaneLayout::FanUnits())
+        : SelectionWindow(program, std::move(input), owner, layout), data_(data), list_(list)
     {
     }
     int CandidateCount() const override { return static_cast<int>(list_.size()); }

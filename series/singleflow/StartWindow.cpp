@@ -1,10 +1,30 @@
 #include "singleflow/StartWindow.h"
 
+#include "framework/Captions.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/Guard.h"
+#include "framework/controls/LookupCombo.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/dialogs/MenuRow.h"
+#include "framework/dialogs/SettingsDialogs.h"
+#include "framework/dialogs/TranslationEditor.h"
 #include "framework/DM1.h"
+#include "framework/Pictures.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
+#include "framework/unitwindows/DealerBox.h"
+#include "framework/unitwindows/StartFrame.h"
+#include "singleflow/Maintenance.h"
+#include "singleflow/SelectionState.h"
+#include "singleflow/SelectionWindows.h"
 
-#include <QFont>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlQuery>
-#include <QVBoxLayout>
+#include <QStandardItemModel>
 
 namespace singleflow {
 
@@ -21,36 +41,191 @@ int FanCount(const QString& table)
     return q.value(0).toInt();
 }
 
-TFrm_Menu::TFrm_Menu(QWidget* owner) : QWidget(owner)
+TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
 {
     setObjectName("Frm_Menu");
-    LabelTitle = new QLabel(this);
-    LabelTitle->setObjectName("LabelTitle");
-    QFont big = LabelTitle->font();
-    big.setPointSize(14);
-    big.setBold(true);
-    LabelTitle->setFont(big);
-    LabelStatus = new QLabel(this);
-    LabelStatus->setObjectName("LabelStatus");
-    LabelStatus->setWordWrap(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelTitle);
-    layout->addWidget(LabelStatus);
-    layout->addStretch();
-    resize(480, 160);
+    unitwindows::ShapeStartWindow(*this);
+    QFont bold("Tahoma");
+    bold.setPointSize(8);
+    bold.setBold(true);
+    setFont(bold);
+    QPalette text = palette();
+    text.setColor(QPalette::WindowText, QColor(0x66, 0x66, 0x66));
+    setPalette(text);
+
+    Panel1 = controls::Make<QWidget>(this, "Panel1", QRect(0, 0, 1024, 768));
+    Panel1->setMouseTracking(true);
+    Panel1->installEventFilter(this);
+    Label1 = controls::MakeLabel(Panel1, "Label1", QRect(460, 4, 100, 16));
+    Label1->hide();
+    Menus = MakeMenuRow(Panel1);
+    using Handler = void (TFrm_Menu::*)();
+    const std::pair<int, Handler> clicks[] = {
+        {0, &TFrm_Menu::Menu1Click}, {1, &TFrm_Menu::Menu2Click}, {2, &TFrm_Menu::Menu3Click}, {4, &TFrm_Menu::Menu5Click}};
+    for (const auto& [i, click] : clicks)
+        connect(Menus[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, click] { controls::Guard(this, [this, click] { (this->*click)(); }); });
+    Menus[3]->hide();
+    Menus[5]->hide();
+    wwDBLookupCombo1 = MakeLanguagePicker(Panel1, 896);
+
+    wwDBComboBox2 = controls::Make<QComboBox>(Panel1, "wwDBComboBox2", QRect(710, 2, 180, 20));
+    // Shown only for the exact setting "YES".
+    wwDBComboBox2->setVisible(
+        platform::SettingsStore::User().ReadString(settingkeys::kUser, "UpdateFan", "no") == "YES");
+    connect(wwDBComboBox2, &QComboBox::activated, this,
+            [this](int index) { controls::Guard(this, [this, index] { wwDBComboBox10Change(index); }); });
+
+    Memo1 = controls::Make<QPlainTextEdit>(Panel1, "Memo1", QRect(10, 50, 60, 115));
+    Memo1->setReadOnly(true);
+    Memo1->setEnabled(false);
+    unitwindows::ShowDealerInfo(Memo1);
+
+    Image1 = controls::MakeLabel(Panel1, "Image1", QRect(359, 60, 300, 150));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(LogoPicture("logopathIntro", "logoIntro.bmp", Image1->size()));
+    const auto picture = [this](const QString& name, int left, const QString& file) {
+        QLabel* image = controls::MakeLabel(Panel1, name, QRect(left, 320, 300, 300));
+        const QString path = ResolvePicture(DM1->DrawingsFolder(), file);
+        if (!path.isEmpty())
+            image->setPixmap(QPixmap::fromImage(LoadPicture(path, image->size())));
+        image->setCursor(Qt::PointingHandCursor);
+        image->setMouseTracking(true);
+        image->installEventFilter(this);
+        return image;
+    };
+    Image6 = picture("Image6", 132, "HamoraAC.svg");
+    Image7 = picture("Image7", 586, "HamoraEC.svg");
+    Label7 = controls::MakeLabel(Panel1, "Label7", QRect(167, 564, 60, 16), "AC");
+    Label9 = controls::MakeLabel(Panel1, "Label9", QRect(806, 364, 60, 16), "ZOV");
+    Label7->hide();
+    Label9->hide();
+    // Outside the window: it only takes the keyboard focus.
+    Button1 = controls::Make<QPushButton>(Panel1, "Button1", QRect(1030, 238, 75, 25));
+
+    LabelTitle = controls::MakeLabel(Panel1, "LabelTitle", QRect(0, 0, 10, 10));
+    LabelTitle->hide();
+    LabelStatus = controls::MakeLabel(Panel1, "LabelStatus", QRect(10, 740, 600, 16));
+
+    DM1->ReadUserValues();
+    wwDBLookupCombo1->SetRows(LanguageRows(*DM1, false));
+    wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(*DM1, true)); });
+    wwDBLookupCombo1->SetOnChange([this] { controls::Guard(this, [this] { wwDBLookupCombo1Change(); }); });
+    DM1->DebitLS = false;
+    DM1->DebitLSAffiche = false;
     Langue();
+}
+
+void TFrm_Menu::FormActivate()
+{
+    Langue();
+    DM1->DebitLS = platform::SettingsStore::User().ReadBool(settingkeys::kUser, "DebitL/S", false);
+    DM1->DebitLSAffiche = !DM1->DebitLS;
+    wwDBLookupCombo1->SetKeyValue(QString::number(DM1->LangueId));
 }
 
 void TFrm_Menu::Langue()
 {
-    const QString title = DM1 ? DM1->Profile().title : QString();
-    setWindowTitle(title);
+    DM1->RereadLanguage();
+    const QString title = DM1->Txt("txt0655") + " Serie";
+    setWindowTitle(title + (DM1->Env().developmentRun ? " (PROGRAMMATION)" : ""));
     LabelTitle->setText(title);
-    if (!DM1)
-        return;
     const int ac = FanCount("Fan_ac");
     const int ec = FanCount("Fan_ecm");
     LabelStatus->setText(ac < 0 || ec < 0 ? DM1->Txt("txt1821") : DM1->Txt("txt1820").arg(ac).arg(ec));
+    Menus[0]->setText(DM1->Txt("txt0421"));
+    Menus[1]->setText(DM1->Txt("txt0096"));
+    Menus[2]->setText(DM1->Txt("txt0005"));
+    Menus[4]->setText(DM1->Txt("txt0719"));
+    {
+        const int shown = wwDBComboBox2->currentIndex();
+        wwDBComboBox2->clear();
+        for (const char* key : {"txt0387", "txt0392", "txt0394", "txt0420"})
+            wwDBComboBox2->addItem(WithoutHotKey(DM1->Txt(key)));
+        // The fan-table import windows are not part of this program yet.
+        auto* items = qobject_cast<QStandardItemModel*>(wwDBComboBox2->model());
+        for (int i : {0, 1})
+            items->item(i)->setEnabled(false);
+        wwDBComboBox2->setCurrentIndex(shown);
+    }
+    MAJMenu();
+}
+
+void TFrm_Menu::MAJMenu() { LayOutMenuRow(Menus, {1, 0, 4, 2}, Label1->font()); }
+
+void TFrm_Menu::OpenSelection(bool ac)
+{
+    State().FanKind = ac ? "AC" : "ZOV";
+    QStringList problems;
+    fanunits::FanData fans = fanunits::LoadSingleFlowFanData(
+        DM1->SharedDb(), ac ? fanunits::FanKind::AC : fanunits::FanKind::EC, problems);
+    if (!problems.isEmpty()) {
+        // Without its tables the window would show an empty range as if no
+        // fan fitted.
+        controls::ShowMessage(this, DM1->Txt("txt1780") + "\n" + problems.join('\n'));
+        return;
+    }
+    if (ac) {
+        TFrm_Choix_AC window(fans, nullptr);
+        window.ShowModal();
+    } else {
+        TFrm_Choix_ECM window(fans, nullptr);
+        window.ShowModal();
+    }
+}
+
+void TFrm_Menu::Image6Click() { OpenSelection(true); }
+void TFrm_Menu::Image7Click() { OpenSelection(false); }
+
+bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
+{
+    for (auto [image, label, ac] : {std::tuple{Image6, Label7, true}, std::tuple{Image7, Label9, false}}) {
+        if (watched != image)
+            continue;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            controls::Guard(this, [this, ac = ac] { OpenSelection(ac); });
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+            label->show();
+            Button1->setFocus();
+        }
+    }
+    if (watched == Panel1 && event->type() == QEvent::MouseMove) {
+        Label7->hide();
+        Label9->hide();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void TFrm_Menu::Menu1Click() { MenuDialog<TFrm_Company>(); }
+
+void TFrm_Menu::Menu2Click()
+{
+    // The texts may have changed: the window is translated again.
+    MenuDialog<TFrm_language>();
+    Langue();
+}
+
+void TFrm_Menu::Menu3Click() { MenuDialog<TFrm_About>(WithoutHotKey(DM1->Txt("txt0005"))); }
+
+void TFrm_Menu::Menu5Click() { MenuDialog<TFrm_Unit>(); }
+
+void TFrm_Menu::wwDBComboBox10Change(int index)
+{
+    if (index == 2) {
+        TFrm_UpdateFan_AD window(this);
+        window.ShowModal();
+    } else if (index == 3) {
+        TFrm_Liste_Plan window(this);
+        window.ShowModal();
+    }
+}
+
+void TFrm_Menu::wwDBLookupCombo1Change()
+{
+    if (TakePickedLanguage(*DM1, *wwDBLookupCombo1))
+        Langue();
 }
 
 }  // namespace singleflow

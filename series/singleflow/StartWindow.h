@@ -1,24 +1,69 @@
-// The start window of the single-flow program, as far as it goes now: the
-// program's title and what its fan tables hold. Choosing the fan kind and
-// the selection windows come with the windows of the fan selection.
+// The start window of the single-flow program: the AC and EC fan pictures
+// that open the two selection windows, the menu row with the settings
+// dialogs, the language list, the dealer box and, for users allowed to
+// maintain the fan data, the maintenance list.
 #pragma once
 
+#include "framework/controls/Form.h"
+
 #include <QLabel>
-#include <QWidget>
+#include <QString>
+
+#include <array>
+
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace controls {
+class LookupCombo;
+}
 
 namespace singleflow {
 
-class TFrm_Menu : public QWidget {
+class TFrm_Menu : public controls::Form {
     Q_OBJECT
 
 public:
     explicit TFrm_Menu(QWidget* owner = nullptr);
 
-    // Shows the title and the status in the user's language.
     void Langue();
+    void MAJMenu();
 
-    QLabel* LabelTitle = nullptr;
-    QLabel* LabelStatus = nullptr;
+    QWidget* Panel1;
+    std::array<QPushButton*, 6> Menus;  // Menu1 company, Menu2 translations, Menu3 about, Menu5 flow unit
+    QLabel* Label1;                     // measures the menu captions
+    controls::LookupCombo* wwDBLookupCombo1;
+    QComboBox* wwDBComboBox2;           // the maintenance list
+    QPlainTextEdit* Memo1;
+    QLabel *Image1, *Image6, *Image7;   // intro logo, AC fans, EC fans
+    QLabel *Label7, *Label9;            // "AC", "ZOV" while the pointer is over a picture
+    QPushButton* Button1;
+    QLabel* LabelTitle;                 // hidden: the title, as the caption shows it
+    QLabel* LabelStatus;                // what the fan tables hold
+
+    // Handlers, public so that tests can play the user.
+    void Image6Click();
+    void Image7Click();
+    void Menu1Click(), Menu2Click(), Menu3Click(), Menu5Click();
+    void wwDBComboBox10Change(int index);
+    void wwDBLookupCombo1Change();
+
+protected:
+    void FormActivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OpenSelection(bool ac);
+    // One of the framework's dialogs, modal over this window.
+    template <class Dialog>
+    void MenuDialog(const QString& caption = QString())
+    {
+        Dialog dlg(this);
+        if (!caption.isEmpty())
+            dlg.setWindowTitle(caption);
+        dlg.ShowModal();
+    }
 };
 
 // Number of rows of a fan table of the shared database ("Fan_ac",

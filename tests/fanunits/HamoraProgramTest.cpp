@@ -60,7 +60,8 @@ TEST_F(HamoraTest, StartsOnTheSharedDatabaseAloneAndWritesItsDefaults)
 TEST_F(HamoraTest, StartWindowShowsTheTitleAndTheFanTables)
 {
     singleflow::TFrm_Menu menu;
-    EXPECT_EQ(menu.windowTitle(), "Hamora Serie");
+    // A development run says so in the caption.
+    EXPECT_EQ(menu.windowTitle(), "Hamora Serie (PROGRAMMATION)");
     EXPECT_EQ(menu.LabelTitle->text(), "Hamora Serie");
     QSqlQuery q(tree.dm->SharedDb());
     ASSERT_TRUE(q.exec("SELECT (SELECT COUNT(*) FROM Fan_ac), (SELECT COUNT(*) FROM Fan_ecm)") && q.next());
