@@ -146,19 +146,23 @@ TFrm_Plan::TFrm_Plan(QWidget* owner) : Form(owner)
     Edit1Change();
 }
 
-QString TFrm_Plan::DrawingPath() const
-{
-    return DM1->DrawingsFolder() + QString::number(Tag()) + ".wmf";
-}
+QString TFrm_Plan::DrawingName() const { return QString::number(Tag()) + ".wmf"; }
 
-void TFrm_Plan::FormActivate()
+QString TFrm_Plan::Caption() const { return DM1->SeriesCaption(); }
+
+QString TFrm_Plan::DrawingPath() const { return DM1->DrawingsFolder() + DrawingName(); }
+
+void TFrm_Plan::FormActivate() { LoadDrawing(); }
+
+void TFrm_Plan::LoadDrawing()
 {
     // The language may have been changed since (by another program of the suite).
     DM1->RereadLanguage();
-    setWindowTitle(DM1->SeriesCaption());
+    setWindowTitle(Caption());
     BitBtnWithColor3->setText(DM1->Txt("txt0028"));
     BitBtnWithColor2->setText(DM1->Txt("txt0029"));
-    drawingFile_ = ResolvePicture(DM1->DrawingsFolder(), QString::number(Tag()) + ".wmf");
+    const QString name = DrawingName();
+    drawingFile_ = name.isEmpty() ? QString() : ResolvePicture(DM1->DrawingsFolder(), name);
     // Without a drawing the window stays empty and has nothing to write.
     BitBtnWithColor1->setEnabled(!drawingFile_.isEmpty());
     BitBtnWithColor3->setEnabled(!drawingFile_.isEmpty());

@@ -77,6 +77,8 @@ public:
     // The drawing file of the Tag, and the file found for it (empty when
     // there is none: the window then stays empty and writes nothing).
     QString DrawingPath() const;
+    // Translates the window and loads its drawing again (the activation).
+    void LoadDrawing();
     const QString& DrawingFile() const { return drawingFile_; }
     const FittedDrawing& Fitted() const { return fitted_; }
 
@@ -88,6 +90,11 @@ public:
     void BitBtnWithColor3Click();
 
 protected:
+    // The drawing's file name in the Drawings folder ("<Tag>.wmf"), and the
+    // window's caption (the series caption); a program's viewer may pick
+    // its drawing otherwise. An empty name shows nothing new.
+    virtual QString DrawingName() const;
+    virtual QString Caption() const;
     void FormActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -238,19 +238,7 @@ QString TFrm_Main::GetBarCode()
     return config::BarCode(in);
 }
 
-void TFrm_Main::CalculAccessoires()
-{
-    QHash<int, QString> labels;
-    QSqlQuery q(dm_.SharedDb());
-    q.setForwardOnly(true);
-    if (q.exec("SELECT NUM, CODE FROM listeoptions00"))
-        while (q.next()) {
-            const int num = q.value(0).toInt();
-            labels.insert(num, q.value(1).toString() + " " + dm_.Text(TextFamily::ListeOptions, QString::number(num)));
-        }
-    config::CalculAccessoires({dm_.Accessoires1, dm_.Accessoires2, dm_.Accessoires3, dm_.Accessoires4}, labels,
-                              dm_.NbDecimales);
-}
+void TFrm_Main::CalculAccessoires() { ::CalculAccessoires(dm_); }
 
 // ---- Pressure drops -------------------------------------------------------------------------
 

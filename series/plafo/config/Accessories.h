@@ -8,6 +8,7 @@
 // list 4.
 #pragma once
 
+#include "framework/Accessories.h"
 #include "framework/Records.h"
 
 #include <QHash>
@@ -16,20 +17,9 @@
 
 namespace plafo::config {
 
-struct AccessoryLists {
-    QVector<MyAccessories>& picked;    // list 1: the rows as picked
-    QVector<MyAccessories>& packed;    // list 2: the picked rows with a quantity
-    QVector<MyAccessories>& optional;  // list 3
-    QVector<MyAccessories>& base;      // list 4
-};
-
-// Labels list 1 from `labels` (catalogue number -> code, a blank and the
-// translated name; a number the catalogue does not hold keeps its label),
-// packs and splits. Places of lists 2 to 4 beyond the packed records keep
-// what they held (the picker empties them). Totals are quantity × price with
-// `decimals` decimals. Throws num::ConversionError for a quantity or price
-// that is not a number; the lists are then left as they were.
-void CalculAccessoires(AccessoryLists lists, const QHash<int, QString>& labels, int decimals);
+// The lists and their packing are the framework's (framework/Accessories.h).
+using ::AccessoryLists;
+using ::CalculAccessoires;
 
 // The offer total: the unit's total (the last row of the unit grid) plus the
 // totals of the first `count` records of list 4 (an empty total counts 0).
