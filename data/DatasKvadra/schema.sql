@@ -35,3 +35,18 @@ CREATE TABLE kvadra (
   D2_QUATTRO TEXT
 );
 CREATE INDEX kvadra_TYPE ON kvadra (TYPE);
+
+-- The option picker's scratch list: the articles offered for the unit shown,
+-- with the user's quantities and base-unit marks.
+CREATE TABLE options (
+  ID TEXT,
+  CODE TEXT,
+  LANGUE TEXT,
+  PRIXDEV TEXT,
+  NET TEXT,
+  QTY INTEGER,
+  BASE INTEGER,
+  URL TEXT,
+  NUM INTEGER,
+  MONTE INTEGER
+);
