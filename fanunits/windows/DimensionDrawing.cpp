@@ -28,17 +28,6 @@ const QStringList kDimensionColumns = {"A",     "B",      "D1",        "C_MONO",
 
 QString Today() { return QDate::currentDate().toString("dd/MM/yyyy"); }
 
-QString Footer()
-{
-    QString version;
-    try {
-        version = DM1->ApplicationVersion("Short");
-    } catch (const DataModuleError&) {
-        // A program without version information prints none.
-    }
-    return DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, QDate::currentDate(), DM1->Txt("txt1455"));
-}
-
 }  // namespace
 
 // ---- The drawing page -------------------------------------------------------------
@@ -263,26 +252,15 @@ KvadraDrawingPage TFrm_Plan_Kvadra::Page() const
     p.unitName = Label6->text();
     p.codeId = menu_.CurrentCodeId;
     p.date = Today();
-    p.footer = Footer();
+    p.footer = ProgramDrawingFooter();
     p.weightCaption = DM1->Txt("txt0023");
     return p;
 }
 
 void TFrm_Plan_Kvadra::PrintPage(bool pdf)
 {
-    DocumentChannel channel;
-    if (pdf) {
-        const std::optional<QString> file = AskSaveFile(this, QString(), "Adobe pdf (*.pdf)", "pdf");
-        if (!file)
-            return;
-        channel = {DocumentChannel::Kind::Pdf, *file, true};
-    } else {
-        const std::optional<QString> printer = AskPrinter(this);
-        if (!printer)
-            return;
-        channel = {DocumentChannel::Kind::Printer, *printer, false};
-    }
-    if (drawingFile_.isEmpty())
+    const std::optional<DocumentChannel> channel = AskDrawingChannel(this, pdf);
+    if (!channel || drawingFile_.isEmpty())
         return;
     const KvadraDrawingPage page = Page();
     if (page.blankFile.isEmpty()) {
@@ -292,9 +270,9 @@ void TFrm_Plan_Kvadra::PrintPage(bool pdf)
     try {
         TFrm_Impressions form(*DM1);
         if (pdf)
-            form.SetPdfChannel(channel.target, false);
+            form.SetPdfChannel(channel->target, false);
         else
-            form.SetPrinterChannel(channel.target);
+            form.SetPrinterChannel(channel->target);
         form.Properties.title = "Drawing : " + drawingFile_;
         form.PrintDocument([&form, &page] { PrintKvadraDrawingPage(form.Canvas(), page); });
     } catch (const std::exception& e) {
@@ -302,7 +280,7 @@ void TFrm_Plan_Kvadra::PrintPage(bool pdf)
         return;
     }
     if (pdf)
-        ShowDocument(this, channel.target);
+        ShowDocument(this, channel->target);
 }
 
 void TFrm_Plan_Kvadra::BitBtnWithColor1Click() { PrintPage(true); }

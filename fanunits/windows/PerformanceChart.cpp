@@ -265,16 +265,36 @@ std::vector<WorkingPoint> WorkingPoints(const FullChartScale& s, double m3hA, do
     return {{{r, uA}, "(A=B)", {r + 4, uA - 9}, false}};
 }
 
+namespace {
+
+// What both charts begin with: the scale, the duty point read from the
+// candidate, and the background, plot area, grid and axis texts drawn.
+struct ChartStart {
+    template <class Record>
+    ChartStart(const Record& fan, QSize size, bool ls)
+        : s(FullScaleOf(fan.splineM3HPA.out, size, ls)),
+          m3hA(num::StrToFloat(fan.m3h_A)),
+          paTot(num::StrToFloat(fan.pa_tot)),
+          padispo(num::StrToFloat(fan.padispo)),
+          image(size, QImage::Format_ARGB32)
+    {
+    }
+    void Begin(QPainter& g, bool ls) const { DrawFrameAndAxes(g, s, ls); }
+    FullChartScale s;
+    double m3hA, paTot, padispo;
+    QImage image;
+};
+
+}  // namespace
+
 QImage DrawEcPerformanceChart(TECM_fans& fan, QSize size, bool ls)
 {
     const PlotArray50& curve = fan.splineM3HPA.out;
-    const FullChartScale s = FullScaleOf(curve, size, ls);
-    const double m3hA = num::StrToFloat(fan.m3h_A);
-    const double paTot = num::StrToFloat(fan.pa_tot);
-    const double padispo = num::StrToFloat(fan.padispo);
-    QImage image(size, QImage::Format_ARGB32);
-    QPainter g(&image);
-    DrawFrameAndAxes(g, s, ls);
+    ChartStart start(fan, size, ls);
+    const FullChartScale& s = start.s;
+    const double m3hA = start.m3hA, paTot = start.paTot, padispo = start.padispo;
+    QPainter g(&start.image);
+    start.Begin(g, ls);
     SetPen(g, kDark, 2);
     DrawCurve(g, s, curve, std::nullopt, 1);
     if (const std::optional<RecommendedRange> range = RecommendedRangeOf(fan)) {
@@ -303,18 +323,17 @@ QImage DrawEcPerformanceChart(TECM_fans& fan, QSize size, bool ls)
     DrawDutyMarkers(g, s, m3hA, paTot, padispo);
     DrawWorkingPoints(g, s, kRed, m3hA, paTot, padispo);
     DrawTestAndFrame(g, s, fan.test);
-    return image;
+    g.end();
+    return start.image;
 }
 
 QImage DrawAcPerformanceChart(VAZ_fans& fan, QSize size, bool ls, const ChartTexts& texts)
 {
-    const FullChartScale s = FullScaleOf(fan.splineM3HPA.out, size, ls);
-    const double m3hA = num::StrToFloat(fan.m3h_A);
-    const double paTot = num::StrToFloat(fan.pa_tot);
-    const double padispo = num::StrToFloat(fan.padispo);
-    QImage image(size, QImage::Format_ARGB32);
-    QPainter g(&image);
-    DrawFrameAndAxes(g, s, ls);
+    ChartStart start(fan, size, ls);
+    const FullChartScale& s = start.s;
+    const double m3hA = start.m3hA, paTot = start.paTot, padispo = start.padispo;
+    QPainter g(&start.image);
+    start.Begin(g, ls);
     DrawDutyMarkers(g, s, m3hA, paTot, padispo);
     SetPen(g, kSystem, 1);
     DrawCurve(g, s, fan.courbesyst.out, QPoint(kLeft, s.Hi - kTop), 1);
@@ -332,7 +351,8 @@ QImage DrawAcPerformanceChart(VAZ_fans& fan, QSize size, bool ls, const ChartTex
         TextAt(g, QPoint(s.Wi / 2, 3), texts.warning, Qt::AlignHCenter);
     }
     DrawTestAndFrame(g, s, fan.test);
-    return image;
+    g.end();
+    return start.image;
 }
 
 }  // namespace fanunits

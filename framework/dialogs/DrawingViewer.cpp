@@ -224,40 +224,48 @@ void TFrm_Plan::BitBtnWithColor3Click()
     PrintPage(false);
 }
 
-void TFrm_Plan::PrintPage(bool pdf)
+std::optional<DocumentChannel> AskDrawingChannel(QWidget* owner, bool pdf)
 {
-    if (drawingFile_.isEmpty())
-        return;
-    DocumentChannel channel;
     if (pdf) {
-        const std::optional<QString> file = AskSaveFile(this, QString(), "Adobe pdf (*.pdf)", "pdf");
+        const std::optional<QString> file = AskSaveFile(owner, QString(), "Adobe pdf (*.pdf)", "pdf");
         if (!file)
-            return;
+            return std::nullopt;
         if (!DM1->PDF_CSV_AreNotInUse(*file, false)) {
-            controls::ShowMessage(this, DM1->Txt("txt0852"));
-            return;
+            controls::ShowMessage(owner, DM1->Txt("txt0852"));
+            return std::nullopt;
         }
-        channel = {DocumentChannel::Kind::Pdf, *file, true};
-    } else {
-        const std::optional<QString> printer = AskPrinter(this);
-        if (!printer)
-            return;
-        channel = {DocumentChannel::Kind::Printer, *printer, false};
+        return DocumentChannel{DocumentChannel::Kind::Pdf, *file, true};
     }
+    const std::optional<QString> printer = AskPrinter(owner);
+    if (!printer)
+        return std::nullopt;
+    return DocumentChannel{DocumentChannel::Kind::Printer, *printer, false};
+}
+
+QString ProgramDrawingFooter()
+{
     QString version;
     try {
         version = DM1->ApplicationVersion("Short");
     } catch (const DataModuleError&) {
         // A program without version information prints none.
     }
+    return DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, QDate::currentDate(), DM1->Txt("txt1455"));
+}
+
+void TFrm_Plan::PrintPage(bool pdf)
+{
+    if (drawingFile_.isEmpty())
+        return;
+    const std::optional<DocumentChannel> channel = AskDrawingChannel(this, pdf);
+    if (!channel)
+        return;
     try {
-        PrintDrawingPage(channel, drawingFile_, "Drawing : " + drawingFile_,
-                         DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, QDate::currentDate(),
-                                       DM1->Txt("txt1455")));
+        PrintDrawingPage(*channel, drawingFile_, "Drawing : " + drawingFile_, ProgramDrawingFooter());
     } catch (const std::exception& e) {
         controls::ShowMessage(this, QString::fromStdString(e.what()));
         return;
     }
     if (pdf)
-        ShowDocument(this, channel.target);
+        ShowDocument(this, channel->target);
 }

@@ -12,12 +12,15 @@
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
 #include "framework/controls/Form.h"
+#include "framework/dialogs/DocumentOutput.h"
 
 #include <QDate>
 #include <QImage>
 #include <QWidget>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -40,6 +43,14 @@ QSize ZoomedSize(const FittedDrawing& fitted, int percent);
 // `pattern` (with %1 title, %2 version, %3 date) in the document's language.
 QString DrawingFooter(const QString& title, const QString& version, const QDate& date,
                       const QString& pattern = QString());
+
+// Asks where a drawing page goes: a PDF file (not held by another
+// program; shown after writing) or a printer; nothing when the user
+// cancels or the file is in use (the user is told).
+std::optional<DocumentChannel> AskDrawingChannel(QWidget* owner, bool pdf);
+// The footer of a drawing page of this program, in the user's language,
+// dated today.
+QString ProgramDrawingFooter();
 
 // Paints a picture file stretched to its own size (SVG drawings are drawn
 // as vectors, only where they show).
