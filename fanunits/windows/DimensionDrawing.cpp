@@ -291,7 +291,7 @@ void TFrm_Plan_Kvadra::BitBtnWithColor2Click() { SetModalResult(controls::mrOk);
 
 TFrm_Plan_Femo::TFrm_Plan_Femo(TFrm_Menu& menu, QWidget* owner) : TFrm_Plan(owner), menu_(menu)
 {
-    wwRadioGroup1 = controls::Make<controls::RadioGroup>(this, "wwRadioGroup1", QRect(10, 706, 200, 32));
+    wwRadioGroup1 = controls::Make<controls::RadioGroup>(this, "wwRadioGroup1", QRect(10, 704, 200, 34));
     wwRadioGroup1->SetColumns(2);
     wwRadioGroup1->SetItems({"Femo", "JXF"});
     wwRadioGroup1->SetItemIndex(0);

@@ -9,6 +9,7 @@
 #include "fanunits/windows/DimensionDrawing.h"
 #include "fanunits/windows/StartWindow.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/RadioGroup.h"
 #include "framework/controls/StringGrid.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/dialogs/DocumentOutput.h"
@@ -16,11 +17,13 @@
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
 #include "printing/Impressions.h"
+#include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
 #include "tests/support/ProgramTree.h"
 
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -238,4 +241,35 @@ TEST_F(KvadraDetail, DrawingPdfCarriesTheDimensionsAtTheirPlaces)
     EXPECT_EQ(ref.At(318, 265), QPoint(700, 595));
     EXPECT_TRUE(html.contains(">840601<"));
     EXPECT_TRUE(html.contains(">270<"));
+}
+
+TEST(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesNothing)
+{
+    ProgramTree tree(profiles::Femo());
+    TFrm_Menu menu(FanProgram::Femo());
+    TECM_fans unit;
+    unit.codeid = "871001";
+    unit.JXFid = "JXF600";
+    menu.ECMFans = {unit};
+    menu.ChosenIndex = 0;
+    TFrm_Plan_Femo plan(menu);
+    plan.show();
+    plan.Activate();
+    EXPECT_TRUE(plan.DrawingFile().endsWith("871001.svg"));
+    plan.wwRadioGroup1->SetItemIndex(1);
+    EXPECT_TRUE(plan.DrawingFile().endsWith("JXF600.svg"));
+    const QString shown = plan.Image1->File();
+    const struct {
+        const char* jxf;
+    } missing[] = {{"JXF999"}, {"../Drawings/871001"}, {""}};
+    for (const auto& m : missing) {
+        SCOPED_TRACE(m.jxf);
+        menu.ECMFans[0].JXFid = m.jxf;
+        plan.LoadDrawing();
+        EXPECT_TRUE(plan.DrawingFile().isEmpty());
+        EXPECT_FALSE(plan.BitBtnWithColor1->isEnabled());
+        EXPECT_EQ(plan.Image1->File(), shown);
+    }
+    plan.wwRadioGroup1->SetItemIndex(0);
+    EXPECT_TRUE(plan.DrawingFile().endsWith("871001.svg"));
 }
