@@ -117,6 +117,53 @@ TEST_F(KvadraDetail, BadRoomSettingTakesItsDefault)
     EXPECT_EQ(w->Grids[3]->Cells(0, 0), withDefault);
 }
 
+TEST_F(KvadraDetail, OfferPriceWithSettingsThatAreNoNumbersTakesTheirDefaults)
+{
+    Select("1800", "250");
+    auto w = Open(menu->ECMFans[0]);
+    platform::SettingsStore user = platform::SettingsStore::User();
+    user.WriteString("Commun\\User", "Coeff", "1,2");
+    user.WriteString("Commun\\User", "MarkupVelmoraGroup", "1,25");
+    user.WriteString("Commun\\User", "Taux", "abc");       // taken as 1
+    user.WriteString("Commun\\User", "Decimales", "two");  // taken as 2
+    DM1->Accessoires1 = QVector<MyAccessories>(2);
+    DM1->Accessoires1[0].quantite = "2";
+    DM1->Accessoires1[0].prix = "150";
+    DM1->Accessoires1[0].base = true;
+    const QString price = w->StoreOfferPrice();
+    EXPECT_EQ(DM1->Accessoires4[0].total, "300,00");
+    EXPECT_NEAR(num::StrToFloat(price), num::StrToFloat(menu->ECMFans[0].pv) + 200, 0.01);
+    EXPECT_EQ(LastOffrePrix(), price);
+}
+
+TEST_F(KvadraDetail, AcUnitSwitchesOnlyTheSpeedAndTheSoundHeading)
+{
+    QStringList problems;
+    const FanData data = LoadFanData(DM1->SharedDb(), DM1->SeriesDb(), SeriesLayout::Kvadra(), FanKind::AC, problems);
+    ASSERT_TRUE(problems.isEmpty());
+    menu->TypeVentilo = "AC";
+    menu->ConfigCaisson = "MONO";
+    AcRequest request;
+    request.duty = {"1800", "250"};
+    request.typeVentilo = "AC";
+    menu->ACFans = SelectAC(data, request, RatingRules::Kvadra());
+    ASSERT_FALSE(menu->ACFans.empty());
+    VAZ_fans& a = menu->ACFans[0];
+    a.padispo = "-5";
+    TFrm_Detail_AC w(*menu, FanProgram::Kvadra());
+    w.codeid = a.id;
+    w.Tnumb = a.test;
+    w.show();
+    w.Activate();
+    ASSERT_NE(w.SpeedButton1, nullptr);
+    EXPECT_EQ(w.Captions[kDetailSpeed]->text(), "Speed (B)");
+    EXPECT_EQ(w.Values[kDetailSpeed]->text(), a.rpmB);
+    EXPECT_TRUE(w.Captions[kDetailDynamic]->text().endsWith(" (A)"));
+    EXPECT_TRUE(w.Captions[kDetailPower]->text().endsWith(" (B)"));
+    EXPECT_EQ(w.Values[kDetailVoltage]->text(), (a.tri ? "3 x " : "") + a.tension);
+    EXPECT_TRUE(w.Label43->text().endsWith(" (B)"));
+}
+
 TEST_F(KvadraDetail, PickerListsTheFilteredArticlesAndASecondShowingKeepsTheQuantities)
 {
     Select("1800", "250");
