@@ -17,3 +17,18 @@ CREATE TABLE femo (
   JXF TEXT
 );
 CREATE INDEX femo_TYPE ON femo (TYPE);
+
+-- The option picker's scratch list: the articles offered for the unit shown,
+-- with the user's quantities and base-unit marks.
+CREATE TABLE options (
+  ID TEXT,
+  CODE TEXT,
+  LANGUE TEXT,
+  PRIXDEV TEXT,
+  NET TEXT,
+  QTY INTEGER,
+  BASE INTEGER,
+  URL TEXT,
+  NUM INTEGER,
+  MONTE INTEGER
+);

@@ -4,7 +4,9 @@
 -- fan), article code, fan (VENTILO = Fan_ecm or Fan_ac CODEID), list price of
 -- the single-fan casing (EUR), casing pressure drop a·Q^b per configuration
 -- (MONO, DUO, QUATTRO; Pa with Q in m3/h), weight (kg) and the shortest
--- delivery time (weeks).
+-- delivery time (weeks); the casing dimensions of the drawing (mm): A
+-- height, B depth, D1 outlet, and per configuration the width C, the inlet
+-- D and the side D2.
 CREATE TABLE kvadra (
   LIBELLE TEXT,
   TYPE TEXT,
@@ -18,6 +20,33 @@ CREATE TABLE kvadra (
   PDC_A_Q TEXT,
   PDC_B_Q TEXT,
   POIDS TEXT,
-  DELAImin TEXT
+  DELAImin TEXT,
+  A TEXT,
+  B TEXT,
+  D1 TEXT,
+  C_MONO TEXT,
+  D_MONO TEXT,
+  D2_MONO TEXT,
+  C_DUO TEXT,
+  D_DUO TEXT,
+  D2_DUO TEXT,
+  C_QUATTRO TEXT,
+  D_QUATTRO TEXT,
+  D2_QUATTRO TEXT
 );
 CREATE INDEX kvadra_TYPE ON kvadra (TYPE);
+
+-- The option picker's scratch list: the articles offered for the unit shown,
+-- with the user's quantities and base-unit marks.
+CREATE TABLE options (
+  ID TEXT,
+  CODE TEXT,
+  LANGUE TEXT,
+  PRIXDEV TEXT,
+  NET TEXT,
+  QTY INTEGER,
+  BASE INTEGER,
+  URL TEXT,
+  NUM INTEGER,
+  MONTE INTEGER
+);

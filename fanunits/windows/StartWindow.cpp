@@ -152,9 +152,9 @@ void TFrm_Menu::BuildCasings()
     };
     Image1 = picture("Image1", QRect(380, 240, 420, 420), program_.name + ".svg");
     Image1->setCursor(Qt::PointingHandCursor);
-    Image6 = picture("Image6", QRect(840, 250, 120, 120), program_.name + "Mono.svg");
-    Image7 = picture("Image7", QRect(840, 400, 120, 120), program_.name + "Duo.svg");
-    Image8 = picture("Image8", QRect(840, 550, 120, 120), program_.name + "Quattro.svg");
+    Image6 = picture("Image6", QRect(840, 250, 120, 120), program_.name + "CasingMono.svg");
+    Image7 = picture("Image7", QRect(840, 400, 120, 120), program_.name + "CasingDuo.svg");
+    Image8 = picture("Image8", QRect(840, 550, 120, 120), program_.name + "CasingQuattro.svg");
     Label9 = controls::MakeLabel(Panel1, "Label9", QRect(840, 372, 120, 16), "MONO");
     Label7 = controls::MakeLabel(Panel1, "Label7", QRect(840, 522, 120, 16), "DUO");
     Label5 = controls::MakeLabel(Panel1, "Label5", QRect(840, 672, 120, 16), "QUATTRO");

@@ -45,6 +45,10 @@ public:
     // the documents.
     ECM_fans ECMFans;
     AC_fans ACFans;
+    // The candidate shown last in a detail window: its position in its list
+    // and its code id (the data sheet and the drawing window read them).
+    int ChosenIndex = -1;
+    QString CurrentCodeId;
 
     // Open the detail window of a chosen candidate; without them a
     // selection window only shows its list.

@@ -146,19 +146,23 @@ TFrm_Plan::TFrm_Plan(QWidget* owner) : Form(owner)
     Edit1Change();
 }
 
-QString TFrm_Plan::DrawingPath() const
-{
-    return DM1->DrawingsFolder() + QString::number(Tag()) + ".wmf";
-}
+QString TFrm_Plan::DrawingName() const { return QString::number(Tag()) + ".wmf"; }
 
-void TFrm_Plan::FormActivate()
+QString TFrm_Plan::Caption() const { return DM1->SeriesCaption(); }
+
+QString TFrm_Plan::DrawingPath() const { return DM1->DrawingsFolder() + DrawingName(); }
+
+void TFrm_Plan::FormActivate() { LoadDrawing(); }
+
+void TFrm_Plan::LoadDrawing()
 {
     // The language may have been changed since (by another program of the suite).
     DM1->RereadLanguage();
-    setWindowTitle(DM1->SeriesCaption());
+    setWindowTitle(Caption());
     BitBtnWithColor3->setText(DM1->Txt("txt0028"));
     BitBtnWithColor2->setText(DM1->Txt("txt0029"));
-    drawingFile_ = ResolvePicture(DM1->DrawingsFolder(), QString::number(Tag()) + ".wmf");
+    const QString name = DrawingName();
+    drawingFile_ = name.isEmpty() ? QString() : ResolvePicture(DM1->DrawingsFolder(), name);
     // Without a drawing the window stays empty and has nothing to write.
     BitBtnWithColor1->setEnabled(!drawingFile_.isEmpty());
     BitBtnWithColor3->setEnabled(!drawingFile_.isEmpty());
@@ -220,40 +224,48 @@ void TFrm_Plan::BitBtnWithColor3Click()
     PrintPage(false);
 }
 
-void TFrm_Plan::PrintPage(bool pdf)
+std::optional<DocumentChannel> AskDrawingChannel(QWidget* owner, bool pdf)
 {
-    if (drawingFile_.isEmpty())
-        return;
-    DocumentChannel channel;
     if (pdf) {
-        const std::optional<QString> file = AskSaveFile(this, QString(), "Adobe pdf (*.pdf)", "pdf");
+        const std::optional<QString> file = AskSaveFile(owner, QString(), "Adobe pdf (*.pdf)", "pdf");
         if (!file)
-            return;
+            return std::nullopt;
         if (!DM1->PDF_CSV_AreNotInUse(*file, false)) {
-            controls::ShowMessage(this, DM1->Txt("txt0852"));
-            return;
+            controls::ShowMessage(owner, DM1->Txt("txt0852"));
+            return std::nullopt;
         }
-        channel = {DocumentChannel::Kind::Pdf, *file, true};
-    } else {
-        const std::optional<QString> printer = AskPrinter(this);
-        if (!printer)
-            return;
-        channel = {DocumentChannel::Kind::Printer, *printer, false};
+        return DocumentChannel{DocumentChannel::Kind::Pdf, *file, true};
     }
+    const std::optional<QString> printer = AskPrinter(owner);
+    if (!printer)
+        return std::nullopt;
+    return DocumentChannel{DocumentChannel::Kind::Printer, *printer, false};
+}
+
+QString ProgramDrawingFooter()
+{
     QString version;
     try {
         version = DM1->ApplicationVersion("Short");
     } catch (const DataModuleError&) {
         // A program without version information prints none.
     }
+    return DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, QDate::currentDate(), DM1->Txt("txt1455"));
+}
+
+void TFrm_Plan::PrintPage(bool pdf)
+{
+    if (drawingFile_.isEmpty())
+        return;
+    const std::optional<DocumentChannel> channel = AskDrawingChannel(this, pdf);
+    if (!channel)
+        return;
     try {
-        PrintDrawingPage(channel, drawingFile_, "Drawing : " + drawingFile_,
-                         DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, QDate::currentDate(),
-                                       DM1->Txt("txt1455")));
+        PrintDrawingPage(*channel, drawingFile_, "Drawing : " + drawingFile_, ProgramDrawingFooter());
     } catch (const std::exception& e) {
         controls::ShowMessage(this, QString::fromStdString(e.what()));
         return;
     }
     if (pdf)
-        ShowDocument(this, channel.target);
+        ShowDocument(this, channel->target);
 }

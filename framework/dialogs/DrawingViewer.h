@@ -12,12 +12,15 @@
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
 #include "framework/controls/Form.h"
+#include "framework/dialogs/DocumentOutput.h"
 
 #include <QDate>
 #include <QImage>
 #include <QWidget>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -40,6 +43,14 @@ QSize ZoomedSize(const FittedDrawing& fitted, int percent);
 // `pattern` (with %1 title, %2 version, %3 date) in the document's language.
 QString DrawingFooter(const QString& title, const QString& version, const QDate& date,
                       const QString& pattern = QString());
+
+// Asks where a drawing page goes: a PDF file (not held by another
+// program; shown after writing) or a printer; nothing when the user
+// cancels or the file is in use (the user is told).
+std::optional<DocumentChannel> AskDrawingChannel(QWidget* owner, bool pdf);
+// The footer of a drawing page of this program, in the user's language,
+// dated today.
+QString ProgramDrawingFooter();
 
 // Paints a picture file stretched to its own size (SVG drawings are drawn
 // as vectors, only where they show).
@@ -77,6 +88,8 @@ public:
     // The drawing file of the Tag, and the file found for it (empty when
     // there is none: the window then stays empty and writes nothing).
     QString DrawingPath() const;
+    // Translates the window and loads its drawing again (the activation).
+    void LoadDrawing();
     const QString& DrawingFile() const { return drawingFile_; }
     const FittedDrawing& Fitted() const { return fitted_; }
 
@@ -88,6 +101,11 @@ public:
     void BitBtnWithColor3Click();
 
 protected:
+    // The drawing's file name in the Drawings folder ("<Tag>.wmf"), and the
+    // window's caption (the series caption); a program's viewer may pick
+    // its drawing otherwise. An empty name shows nothing new.
+    virtual QString DrawingName() const;
+    virtual QString Caption() const;
     void FormActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -26,16 +26,20 @@
 
 QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& sizeCode)
 {
-    QVector<OptionCatalogueRow> rows;
     // The series column comes from the profile, never from data.
     const QString column = dm.Profile().ProgramColumn();
+    return OptionCatalogue(dm, QString("\"%1\" IS NOT NULL AND \"%1\" <> '' AND (TAILLE = ? OR TAILLE = '')").arg(column),
+                           {sizeCode});
+}
+
+QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& where, const QVariantList& binds)
+{
+    QVector<OptionCatalogueRow> rows;
     QSqlQuery q(dm.SharedDb());
     q.setForwardOnly(true);
-    q.prepare(QString("SELECT NUM, ID, CODE, PRIX, NET, MONTE FROM listeoptions00 "
-                      "WHERE \"%1\" IS NOT NULL AND \"%1\" <> '' AND (TAILLE = ? OR TAILLE = '') "
-                      "ORDER BY CODE, NUM")
-                  .arg(column));
-    q.addBindValue(sizeCode);
+    q.prepare("SELECT NUM, ID, CODE, PRIX, NET, MONTE FROM listeoptions00 WHERE " + where + " ORDER BY CODE, NUM");
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
     if (!q.exec())
         return rows;
     while (q.next()) {
@@ -225,16 +229,27 @@ OptionRow TFrm_Options::MakeRow(const OptionCatalogueRow& c, const UserPrices& p
     return r;
 }
 
+QVector<OptionCatalogueRow> TFrm_Options::Catalogue() const
+{
+    if (!setup_.catalogueWhere.isEmpty())
+        return OptionCatalogue(dm_, setup_.catalogueWhere, setup_.catalogueBinds);
+    return OptionCatalogue(dm_, setup_.sizeCode);
+}
+
 void TFrm_Options::Rebuild()
 {
     scratch_.Clear();
     const UserPrices prices = UserPrices::Of(dm_);
-    for (const OptionCatalogueRow& c : OptionCatalogue(dm_, setup_.sizeCode)) {
+    for (const OptionCatalogueRow& c : Catalogue()) {
         OptionRow r = MakeRow(c, prices);  // a price that is no number stops the list here
         if (setup_.preselected.contains(r.id)) {
             r.qty = "1";
             r.base = setup_.preselectedInBase.contains(r.id);
         }
+        if (setup_.preselect)
+            setup_.preselect(r);
+        if (setup_.beforePost)
+            setup_.beforePost(r);
         scratch_.Append(r);
     }
 }
@@ -242,7 +257,7 @@ void TFrm_Options::Rebuild()
 void TFrm_Options::RefreshPrices()
 {
     const UserPrices prices = UserPrices::Of(dm_);
-    for (const OptionCatalogueRow& c : OptionCatalogue(dm_, setup_.sizeCode))
+    for (const OptionCatalogueRow& c : Catalogue())
         scratch_.Refresh(MakeRow(c, prices));
 }
 
@@ -317,6 +332,8 @@ void TFrm_Options::ShowRow(int row)
 
 void TFrm_Options::Post(int row)
 {
+    if (setup_.beforePost)
+        setup_.beforePost(rows_[row]);
     rows_[row] = scratch_.Post(rows_[row]);
     ShowRow(row);
 }

@@ -14,7 +14,10 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
+
+#include <functional>
 
 class QPushButton;
 class QTableWidget;
@@ -33,6 +36,9 @@ struct OptionCatalogueRow {
 // The rows whose series column (the profile's program column) is filled and whose
 // TAILLE is `sizeCode` or empty, by CODE (then NUM).
 QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& sizeCode);
+// The rows meeting `where` (a condition on listeoptions00 whose values are
+// the bound `binds`), by CODE (then NUM).
+QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& where, const QVariantList& binds);
 
 // One row of the scratch table.
 struct OptionRow {
@@ -80,6 +86,16 @@ struct OptionPickerSetup {
     // whose list price is no number, "on request" (the text of "txt0715",
     // 7 characters at most) and go on; the others stop at a bad price.
     bool priceOnRequest = false;
+    // A program whose articles fit by more than series and size gives its
+    // own catalogue condition (values bound) in place of those two.
+    QString catalogueWhere;
+    QVariantList catalogueBinds;
+    // A program's own proposal for a new row (quantity and base mark set on
+    // the row), after the preselected ids.
+    std::function<void(OptionRow&)> preselect;
+    // A program's own rule for every row before it is stored (the base-flag
+    // rule of the data module runs after it).
+    std::function<void(OptionRow&)> beforePost;
 };
 
 class TFrm_Options : public controls::Form {
@@ -106,6 +122,7 @@ protected:
     void FormClose() override;
 
 private:
+    QVector<OptionCatalogueRow> Catalogue() const;
     void Rebuild();
     void RefreshPrices();
     OptionRow MakeRow(const OptionCatalogueRow& c, const UserPrices& prices) const;

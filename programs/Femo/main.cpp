@@ -1,12 +1,19 @@
 // The Femo fan-unit program.
+#include "fanunits/windows/Detail.h"
 #include "fanunits/windows/FanProgram.h"
 #include "fanunits/windows/StartWindow.h"
 #include "framework/dialogs/Program.h"
+#include "printing/output/ImpressionsOutput.h"
 #include "programs/Femo/Profile.h"
 
 int main(int argc, char** argv)
 {
     return RunProgram(argc, argv, profiles::Femo(), []() -> std::unique_ptr<QWidget> {
-        return std::make_unique<fanunits::TFrm_Menu>(fanunits::FanProgram::Femo());
+        // The drawing viewer prints through the printing form; the data
+        // sheet is not part of the program yet.
+        InstallImpressionsOutput({}, {});
+        auto menu = std::make_unique<fanunits::TFrm_Menu>(fanunits::FanProgram::Femo());
+        fanunits::ConnectDetailWindows(*menu, fanunits::FanProgram::Femo());
+        return menu;
     });
 }

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
+#include "framework/Accessories.h"
 #include "framework/unitwindows/ConfigWindowBase.h"
 
 #include "plafo/calc/Components.h"
@@ -109,7 +110,7 @@ void RunSideFanWindow(TDM1& dm, int side, const QString& flow, double pdc, QWidg
 void ReportCalcIssues(TDM1& dm, QWidget* owner, CalcIssues& pending);
 // Labels the picked accessories, packs those with a quantity with their
 // totals and splits them into base-unit and optional ones.
-void CalculAccessoires(TDM1& dm);
+using ::CalculAccessoires;
 
 class TFrm_Main : public unitwindows::ConfigWindowBase {
     Q_OBJECT

@@ -200,21 +200,7 @@ QString TFrm_Main::GetBarCode()
     return config::BarCode(in);
 }
 
-void CalculAccessoires(TDM1& dm)
-{
-    QHash<int, QString> labels;
-    QSqlQuery q(dm.SharedDb());
-    q.setForwardOnly(true);
-    if (q.exec("SELECT NUM, CODE FROM listeoptions00"))
-        while (q.next()) {
-            const int num = q.value(0).toInt();
-            labels.insert(num, q.value(1).toString() + " " + dm.Text(TextFamily::ListeOptions, QString::number(num)));
-        }
-    config::CalculAccessoires({dm.Accessoires1, dm.Accessoires2, dm.Accessoires3, dm.Accessoires4}, labels,
-                              dm.NbDecimales);
-}
-
-void TFrm_Main::CalculAccessoires() { plafo::CalculAccessoires(dm_); }
+void TFrm_Main::CalculAccessoires() { ::CalculAccessoires(dm_); }
 
 // ---- Pressure drops -------------------------------------------------------------------------
 

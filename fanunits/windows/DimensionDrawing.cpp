@@ -1,0 +1,332 @@
+#include "fanunits/windows/DimensionDrawing.h"
+
+#include "fanunits/windows/StartWindow.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/RadioGroup.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
+#include "printing/Impressions.h"
+#include "printing/PrintCanvas.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace fanunits {
+
+namespace {
+
+const QStringList kDimensionColumns = {"A",     "B",      "D1",        "C_MONO",    "D_MONO",
+                                       "D2_MONO", "C_DUO", "D_DUO",     "D2_DUO",    "C_QUATTRO",
+                                       "D_QUATTRO", "D2_QUATTRO", "POIDS"};
+
+QString Today() { return QDate::currentDate().toString("dd/MM/yyyy"); }
+
+}  // namespace
+
+// ---- The drawing page -------------------------------------------------------------
+
+QString KvadraDrawingName(const QString& configCaisson)
+{
+    if (configCaisson == "DUO")
+        return "KvadraDuo.wmf";
+    if (configCaisson == "QUATTRO")
+        return "KvadraQuattro.wmf";
+    return "KvadraMono.wmf";
+}
+
+Dimensions LoadDimensions(const QSqlDatabase& series, const QString& codeid)
+{
+    Dimensions d;
+    QSqlQuery q(series);
+    q.prepare("SELECT " + kDimensionColumns.join(", ") + " FROM kvadra WHERE CODEID = ?");
+    q.addBindValue(codeid);
+    if (q.exec() && q.next())
+        for (int i = 0; i < kDimensionColumns.size(); ++i)
+            d[kDimensionColumns[i]] = q.value(i).toString();
+    return d;
+}
+
+std::array<DimensionLabel, 13> DimensionLabels(const QString& config)
+{
+    const int c = config == "DUO" ? 1 : config == "QUATTRO" ? 2 : 0;
+    const QString sfx = c == 1 ? "_DUO" : c == 2 ? "_QUATTRO" : "_MONO";
+    // Places per configuration: MONO, DUO, QUATTRO.
+    const auto pick = [c](QPoint mono, QPoint duo, QPoint quattro) { return c == 0 ? mono : c == 1 ? duo : quattro; };
+    return {{{"D2" + sfx, pick({190, 170}, {190, 154}, {190, 150})},
+             {"A", {332, 303}},
+             {"B", {452, 134}},
+             {"C" + sfx, pick({523, 134}, {523, 125}, {523, 125})},
+             {"D" + sfx, pick({596, 303}, {582, 303}, {582, 303})},
+             {"D" + sfx, pick({688, 303}, {702, 303}, {702, 303})},
+             {"D1", {783, 169}},
+             {"A", {832, 187}},
+             {"D2" + sfx, pick({190, 501}, {190, 533}, {190, 533})},
+             {"D1", {332, 624}},
+             {"C" + sfx, pick({1500, 246}, {523, 242}, {523, 246})},
+             {"D2" + sfx, pick({1500, 218}, {1500, 218}, {190, 218})},
+             {"D2" + sfx, pick({1500, 466}, {1500, 466}, {190, 466})}}};
+}
+
+ReferenceFrame::ReferenceFrame(int pageWidth, int pageHeight)
+    : sx(static_cast<float>(pageWidth / 1348.8)), sy(static_cast<float>(pageHeight / 935.2))
+{
+}
+
+QPoint ReferenceFrame::At(double x, double y) const
+{
+    return {static_cast<int>(num::Round(x * sx)), static_cast<int>(num::Round(y * sy))};
+}
+
+QRect ReferenceFrame::Box(int left, int top, int right, int bottom) const
+{
+    return QRect(At(left, top), At(right, bottom) - QPoint(1, 1));
+}
+
+const std::vector<DimensionItem>& MonoDimensionItems()
+{
+    static const std::vector<DimensionItem> items = {
+        {"D2_MONO", {}, QRect(QPoint(278, 245), QPoint(317, 264))},
+        {"A", {}, QRect(QPoint(447, 417), QPoint(486, 436))},
+        {"B", {}, QRect(QPoint(605, 195), QPoint(644, 214))},
+        {"C_MONO", {}, QRect(QPoint(698, 195), QPoint(737, 214))},
+        {"D_MONO", {}, QRect(QPoint(805, 417), QPoint(844, 436))},
+        {"D_MONO", {}, QRect(QPoint(915, 417), QPoint(954, 436))},
+        {"D1", {}, QRect(QPoint(1024, 235), QPoint(1063, 254))},
+        {"A", {}, QRect(QPoint(1090, 255), QPoint(1129, 274))},
+        {{}, "35", QRect(QPoint(965, 95), QPoint(1004, 114))},
+        {"D2_MONO", {}, QRect(QPoint(278, 665), QPoint(317, 684))},
+        {"D1", {}, QRect(QPoint(447, 830), QPoint(486, 849))},
+        {{}, "18", QRect(640, 560, 0, 0), false},
+        {{}, "18", QRect(640, 780, 0, 0), false},
+        {{}, "100", QRect(QPoint(350, 510), QPoint(389, 529))},
+        {{}, "100", QRect(QPoint(535, 510), QPoint(574, 529))},
+    };
+    return items;
+}
+
+void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page)
+{
+    using printing::DeviceRect;
+    c.SetOrientation(printing::Orientation::Landscape);
+    c.BeginDoc();
+    const int w = c.PageWidth();
+    const int h = c.PageHeight();
+    const ReferenceFrame ref(w, h);
+    c.StretchDraw(DeviceRect(70, 70, w - 70, h - 70), printing::CanvasPicture::FromFile(page.drawingFile));
+    c.Font = printing::CanvasFont();
+    c.Font.name = "Arial";
+    c.Font.size = 10;
+    c.Font.color = Qt::red;
+    const auto value = [&page](const QString& column) {
+        const auto it = page.dimensions.find(column);
+        return it == page.dimensions.end() ? QString() : it->second;
+    };
+    if (page.configCaisson == "MONO") {
+        for (const DimensionItem& item : MonoDimensionItems()) {
+            const QString text = item.column.isEmpty() ? item.text : value(item.column);
+            if (!item.boxed) {
+                c.TextOut(ref.At(item.box.left(), item.box.top()), text);
+                continue;
+            }
+            const QPoint tl = ref.At(item.box.left(), item.box.top());
+            const QPoint br = ref.At(item.box.right() + 1, item.box.bottom() + 1);
+            const DeviceRect box(tl.x(), tl.y(), br.x(), br.y());
+            c.StretchDraw(box, printing::CanvasPicture::FromFile(page.blankFile));
+            c.DrawText(box, printing::HAlign::Center, printing::VAlign::Top, text);
+        }
+    }
+    c.Font.color = Qt::black;
+    c.Font.size = 16;
+    c.TextOut(ref.At(970, 745), page.unitName);
+    c.TextOut(ref.At(970, 780), page.configCaisson);
+    c.Font.size = 28;
+    c.TextOut(ref.At(1160, 850), page.codeId);
+    c.Font.size = 8;
+    c.TextOut(ref.At(800, 845), page.date);
+    c.TextOut(QPoint(80, 60), page.footer);
+    c.Font.size = 10;
+    c.TextOut(QPoint(80, ref.At(0, 875).y()), page.weightCaption + " : " + value("POIDS") + " kg");
+    c.EndDoc();
+}
+
+// ---- Kvadra's window ----------------------------------------------------------------
+
+TFrm_Plan_Kvadra::TFrm_Plan_Kvadra(TFrm_Menu& menu, QWidget* owner) : Form(owner), menu_(menu)
+{
+    setObjectName("Frm_Plan");
+    setFixedSize(1018, 742);
+    Panel1 = controls::Make<QWidget>(this, "Panel1", QRect(0, 0, 1018, 687));
+    Image1 = new PictureView(Panel1);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(0, 0, 1018, 687);
+    for (int i = 0; i < 13; ++i) {
+        DBText[i] = controls::MakeLabel(Panel1, QString("DBText%1").arg(i + 1), QRect(0, 0, 40, 12));
+        DBText[i]->setAlignment(Qt::AlignCenter);
+    }
+    const auto fixed = [this](const char* name, QPoint at, const QString& text) {
+        QLabel* l = controls::MakeLabel(Panel1, name, QRect(at, QSize(30, 12)), text);
+        return l;
+    };
+    Label1 = fixed("Label1", {738, 52}, "35");
+    Label2 = fixed("Label2", {262, 376}, "100");
+    Label3 = fixed("Label3", {403, 376}, "100");
+    Label4 = fixed("Label4", {478, 413}, "18");
+    Label5 = fixed("Label5", {478, 580}, "18");
+    Label10 = controls::MakeLabel(Panel1, "Label10", QRect(732, 560, 270, 20));
+    Label7 = controls::MakeLabel(Panel1, "Label7", QRect(732, 585, 200, 20));
+    Label8 = controls::MakeLabel(Panel1, "Label8", QRect(900, 646, 103, 28));
+    Label8->setAlignment(Qt::AlignCenter);
+    Label9 = controls::MakeLabel(Panel1, "Label9", QRect(611, 644, 90, 16));
+    Label9->setAlignment(Qt::AlignCenter);
+    for (QLabel* l : {Label10, Label7, Label8}) {
+        QFont f = l->font();
+        f.setPointSize(l == Label8 ? 16 : 11);
+        l->setFont(f);
+    }
+    Label6 = controls::MakeLabel(this, "Label6", QRect(400, 700, 100, 16));
+    Label6->hide();
+    BitBtnWithColor1 = controls::Make<QPushButton>(this, "BitBtnWithColor1", QRect(10, 700, 120, 30));
+    BitBtnWithColor1->setText("PDF");
+    BitBtnWithColor3 = controls::Make<QPushButton>(this, "BitBtnWithColor3", QRect(140, 700, 120, 30));
+    BitBtnWithColor2 = controls::Make<QPushButton>(this, "BitBtnWithColor2", QRect(888, 700, 120, 30));
+    controls::Connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    controls::Connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
+    controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+}
+
+void TFrm_Plan_Kvadra::FormActivate()
+{
+    DM1->RereadLanguage();
+    setWindowTitle(DM1->SeriesCaption());
+    BitBtnWithColor3->setText(DM1->Txt("txt0028"));
+    BitBtnWithColor2->setText(DM1->Txt("txt0029"));
+    drawingFile_ = ResolvePicture(DM1->DrawingsFolder(), KvadraDrawingName(menu_.ConfigCaisson));
+    if (!drawingFile_.isEmpty())
+        Showwmf();
+    const Dimensions dims = LoadDimensions(DM1->SeriesDb(), menu_.CurrentCodeId);
+    const std::array<DimensionLabel, 13> labels = DimensionLabels(menu_.ConfigCaisson);
+    for (int i = 0; i < 13; ++i) {
+        DBText[i]->move(labels[i].at);
+        const auto it = dims.find(labels[i].column);
+        // A unit without a row keeps the labels it showed.
+        if (!dims.empty())
+            DBText[i]->setText(it == dims.end() ? QString() : it->second);
+    }
+    Label10->setText(Label6->text());
+    Label7->setText(menu_.ConfigCaisson);
+    Label8->setText(menu_.CurrentCodeId);
+    Label9->setText(Today());
+}
+
+void TFrm_Plan_Kvadra::Showwmf()
+{
+    const double w = Panel1->width(), h = Panel1->height();
+    double width = 0, height = 0;
+    if (w / h >= 1) {
+        height = h;
+        width = h / 210 * 297;
+    }
+    if (w / h <= 1) {
+        width = w;
+        height = w / 297 * 210;
+    }
+    Image1->resize(static_cast<int>(width * 0.99), static_cast<int>(height * 0.99));
+    Image1->SetFile(drawingFile_);
+    Image1->show();
+}
+
+KvadraDrawingPage TFrm_Plan_Kvadra::Page() const
+{
+    KvadraDrawingPage p;
+    p.drawingFile = drawingFile_;
+    p.blankFile = ResolvePicture(DM1->DrawingsFolder(), "Blank.wmf");
+    p.configCaisson = menu_.ConfigCaisson;
+    p.dimensions = LoadDimensions(DM1->SeriesDb(), menu_.CurrentCodeId);
+    p.unitName = Label6->text();
+    p.codeId = menu_.CurrentCodeId;
+    p.date = Today();
+    p.footer = ProgramDrawingFooter();
+    p.weightCaption = DM1->Txt("txt0023");
+    return p;
+}
+
+void TFrm_Plan_Kvadra::PrintPage(bool pdf)
+{
+    const std::optional<DocumentChannel> channel = AskDrawingChannel(this, pdf);
+    if (!channel || drawingFile_.isEmpty())
+        return;
+    const KvadraDrawingPage page = Page();
+    if (page.blankFile.isEmpty()) {
+        controls::ShowMessage(this, DM1->Txt("txt1860"));
+        return;
+    }
+    try {
+        TFrm_Impressions form(*DM1);
+        if (pdf)
+            form.SetPdfChannel(channel->target, false);
+        else
+            form.SetPrinterChannel(channel->target);
+        form.Properties.title = "Drawing : " + drawingFile_;
+        form.PrintDocument([&form, &page] { PrintKvadraDrawingPage(form.Canvas(), page); });
+    } catch (const std::exception& e) {
+        controls::ShowMessage(this, QString::fromStdString(e.what()));
+        return;
+    }
+    if (pdf)
+        ShowDocument(this, channel->target);
+}
+
+void TFrm_Plan_Kvadra::BitBtnWithColor1Click() { PrintPage(true); }
+void TFrm_Plan_Kvadra::BitBtnWithColor3Click() { PrintPage(false); }
+void TFrm_Plan_Kvadra::BitBtnWithColor2Click() { SetModalResult(controls::mrOk); }
+
+// ---- Femo's viewer -------------------------------------------------------------------
+
+TFrm_Plan_Femo::TFrm_Plan_Femo(TFrm_Menu& menu, QWidget* owner) : TFrm_Plan(owner), menu_(menu)
+{
+    wwRadioGroup1 = controls::Make<controls::RadioGroup>(this, "wwRadioGroup1", QRect(10, 704, 200, 34));
+    wwRadioGroup1->SetColumns(2);
+    wwRadioGroup1->SetItems({"Femo", "JXF"});
+    wwRadioGroup1->SetItemIndex(0);
+    wwRadioGroup1->SetOnClick([this] { wwRadioGroup1Click(); });
+}
+
+QString TFrm_Plan_Femo::Caption() const { return DM1->Txt("txt0721") + " Serie"; }
+
+QString TFrm_Plan_Femo::DrawingName() const
+{
+    const int i = menu_.ChosenIndex;
+    if (i < 0 || i >= static_cast<int>(menu_.ECMFans.size()))
+        return QString();
+    const TECM_fans& fan = menu_.ECMFans[static_cast<std::size_t>(i)];
+    if (fan.codeid.isEmpty())
+        return QString();
+    const QString name = wwRadioGroup1->ItemIndex() == 1 ? fan.JXFid : fan.codeid;
+    // A name from data never leaves the Drawings folder.
+    if (name.isEmpty() || name.contains('/') || name.contains('\\') || name.contains(".."))
+        return QString();
+    return name + ".wmf";
+}
+
+void ShowDimensionDrawing(QWidget* owner, const FanProgram& program, TFrm_Menu& menu, const QString& unitName)
+{
+    if (program.configurations) {
+        TFrm_Plan_Kvadra plan(menu, owner);
+        plan.move(0, 0);
+        plan.Label6->setText(unitName);
+        plan.ShowModal();
+    } else {
+        TFrm_Plan_Femo plan(menu, owner);
+        plan.move(0, 0);
+        plan.ShowModal();
+    }
+}
+
+}  // namespace fanunits

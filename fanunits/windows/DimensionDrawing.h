@@ -1,0 +1,138 @@
+// The dimension drawing window of the fan-unit programs. Kvadra: the
+// casing drawing of the configuration with the unit's dimensions from the
+// series table over it, and a one-page landscape PDF or printout with the
+// dimensions (MONO), the unit's name, configuration, code id, date and
+// weight. Femo: the framework's drawing viewer on one drawing per unit,
+// with a switch to the drawing of the unit's fan.
+#pragma once
+
+#include "fanunits/windows/FanProgram.h"
+#include "framework/controls/Form.h"
+#include "framework/dialogs/DrawingViewer.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <map>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QSqlDatabase;
+
+namespace controls {
+class RadioGroup;
+}
+namespace printing {
+class PrintCanvas;
+}
+
+namespace fanunits {
+
+class TFrm_Menu;
+
+// ---- The drawing page -------------------------------------------------------
+
+// The drawing file of a casing configuration: "KvadraMono.wmf",
+// "KvadraDuo.wmf", "KvadraQuattro.wmf".
+QString KvadraDrawingName(const QString& configCaisson);
+
+// A unit's dimensions as the series table holds them (column -> text).
+using Dimensions = std::map<QString, QString>;
+// The row of `codeid`; empty when the table has none.
+Dimensions LoadDimensions(const QSqlDatabase& series, const QString& codeid);
+
+// One data label of the window: its column and its place (a left of 1500
+// lies outside the window: not seen).
+struct DimensionLabel {
+    QString column;
+    QPoint at;
+};
+std::array<DimensionLabel, 13> DimensionLabels(const QString& configCaisson);
+
+// The page's reference frame (1348.8 × 935.2 units over the landscape
+// page): a reference point on the page, each coordinate rounded.
+struct ReferenceFrame {
+    float sx = 1, sy = 1;
+    ReferenceFrame(int pageWidth, int pageHeight);
+    QPoint At(double x, double y) const;
+    QRect Box(int left, int top, int right, int bottom) const;  // corners mapped
+};
+
+// One dimension item of a MONO page: a column's value (or a fixed text)
+// in a box covered white first, or written at a point without a box.
+struct DimensionItem {
+    QString column;  // empty: `text`
+    QString text;
+    QRect box;       // reference units; empty: written at box.topLeft()
+    bool boxed = true;
+};
+const std::vector<DimensionItem>& MonoDimensionItems();
+
+struct KvadraDrawingPage {
+    QString drawingFile;  // resolved
+    QString blankFile;    // the white cover of the boxed items
+    QString configCaisson;
+    Dimensions dimensions;
+    QString unitName, codeId, date, footer, weightCaption;
+};
+// Draws the page on a canvas whose document is not begun yet.
+void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page);
+
+// ---- The windows ---------------------------------------------------------------
+
+class TFrm_Plan_Kvadra : public controls::Form {
+    Q_OBJECT
+
+public:
+    TFrm_Plan_Kvadra(TFrm_Menu& menu, QWidget* owner = nullptr);
+
+    QWidget* Panel1;
+    PictureView* Image1;
+    std::array<QLabel*, 13> DBText{};
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+    QLabel *Label6, *Label7, *Label8, *Label9, *Label10;
+    QPushButton *BitBtnWithColor1, *BitBtnWithColor3, *BitBtnWithColor2;
+
+    const QString& DrawingFile() const { return drawingFile_; }
+    void Showwmf();
+    void BitBtnWithColor1Click();  // PDF
+    void BitBtnWithColor3Click();  // print
+    void BitBtnWithColor2Click();  // close
+    // The page as the PDF and the printout show it.
+    KvadraDrawingPage Page() const;
+
+protected:
+    void FormActivate() override;
+
+private:
+    void PrintPage(bool pdf);
+
+    TFrm_Menu& menu_;
+    QString drawingFile_;
+};
+
+class TFrm_Plan_Femo : public TFrm_Plan {
+    Q_OBJECT
+
+public:
+    TFrm_Plan_Femo(TFrm_Menu& menu, QWidget* owner = nullptr);
+
+    controls::RadioGroup* wwRadioGroup1;  // "Femo" (the unit), "JXF" (its fan)
+    void wwRadioGroup1Click() { LoadDrawing(); }
+
+protected:
+    QString DrawingName() const override;
+    QString Caption() const override;
+
+private:
+    TFrm_Menu& menu_;
+};
+
+// Opens the program's drawing window for the unit shown in a detail window.
+void ShowDimensionDrawing(QWidget* owner, const FanProgram& program, TFrm_Menu& menu, const QString& unitName);
+
+}  // namespace fanunits

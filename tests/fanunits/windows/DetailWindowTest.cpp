@@ -1,0 +1,322 @@
+// The detail window of a Kvadra unit on the built data set: the value rows
+// of (A) and (B), the flow in l/s, the list price stored at activation and
+// the offer price after the option picker, the picker's filtered list with
+// its preselections and a second showing that keeps the user's quantities,
+// and the dimension drawing's one-page PDF with the dimensions where the
+// drawing expects them.
+#include "fanunits/FanDataLoader.h"
+#include "fanunits/windows/Detail.h"
+#include "fanunits/windows/DimensionDrawing.h"
+#include "fanunits/windows/StartWindow.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/RadioGroup.h"
+#include "framework/controls/StringGrid.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "framework/dialogs/OptionPicker.h"
+#include "framework/DM1.h"
+#include "framework/platform/Settings.h"
+#include "printing/Impressions.h"
+#include "programs/Femo/Profile.h"
+#include "programs/Kvadra/Profile.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace fanunits;
+
+namespace {
+
+QString LastOffrePrix() { return platform::SettingsStore::User().ReadString("Commun\\LastOffre", "Prix", "?"); }
+
+// Kvadra, EC casing ZOV3 in MONO, the selection of a duty point rated on the
+// built data set.
+struct KvadraDetail : ::testing::Test {
+    KvadraDetail() : tree(profiles::Kvadra()), menu(std::make_unique<TFrm_Menu>(FanProgram::Kvadra())) {}
+    void Select(const QString& flow, const QString& pressure)
+    {
+        QStringList problems;
+        const FanData data =
+            LoadFanData(DM1->SharedDb(), DM1->SeriesDb(), SeriesLayout::Kvadra(), FanKind::EC, problems);
+        ASSERT_TRUE(problems.isEmpty());
+        menu->TypeVentilo = "ZOV3";
+        menu->ConfigCaisson = "MONO";
+        EcRequest request;
+        request.duty = {flow, pressure};
+        request.typeVentilo = "ZOV3";
+        menu->ECMFans = SelectEC(data, request, RatingRules::Kvadra());
+        ASSERT_FALSE(menu->ECMFans.empty());
+        ASSERT_TRUE(menu->ECMFans[0].Valid());
+    }
+    std::unique_ptr<TFrm_Detail_ECM> Open(const TECM_fans& r)
+    {
+        auto w = std::make_unique<TFrm_Detail_ECM>(*menu, FanProgram::Kvadra());
+        w->codeid = r.id;
+        w->Tnumb = r.test;
+        w->show();
+        return w;
+    }
+    ProgramTree tree;
+    std::unique_ptr<TFrm_Menu> menu;
+};
+
+}  // namespace
+
+TEST_F(KvadraDetail, RowsFollowTheWorkingPointAndThePriceIsStored)
+{
+    Select("1800", "250");
+    TECM_fans& a = menu->ECMFans[0];
+    a.padispo = "0";
+    auto w = Open(a);
+    EXPECT_EQ(w->Captions[kDetailSpeed]->text(), "Speed (A)");
+    EXPECT_EQ(w->Values[kDetailSpeed]->text(), a.rpmA);
+    EXPECT_EQ(w->Values[kDetailVoltage]->text(), "230");
+    EXPECT_EQ(w->Label20->text(), "(CID : " + a.codeid + ")");
+    EXPECT_EQ(menu->ChosenIndex, 0);
+    EXPECT_EQ(menu->CurrentCodeId, a.codeid);
+    EXPECT_EQ(LastOffrePrix(), a.pv);
+    // Sound: four spectra of eight bands with their units.
+    EXPECT_EQ(w->Grids[0]->Cells(8, 0), "Hz");
+    EXPECT_EQ(w->Grids[2]->Cells(8, 0), "dBA");
+    EXPECT_FALSE(w->Grids[1]->Cells(0, 0).isEmpty());
+    EXPECT_TRUE(w->SoundCaptions[1]->text().contains(" : "));
+
+    // Short of the duty point: (B) captions and the values at B.
+    a.padispo = "-12";
+    w->Refresh();
+    EXPECT_EQ(w->Captions[kDetailSpeed]->text(), "Speed (B)");
+    EXPECT_EQ(w->Values[kDetailSpeed]->text(), a.rpmB);
+    EXPECT_EQ(w->Values[kDetailPower]->text(), a.watt_B);
+    EXPECT_TRUE(w->Label43->text().endsWith(" (B)"));
+    EXPECT_TRUE(w->Captions[kDetailPressure]->text().endsWith(" (A)"));
+
+    // Flows in l/s: 1000 m³/h shows 278.
+    DM1->DebitLS = true;
+    a.m3h_A = "1000";
+    w->Refresh();
+    EXPECT_TRUE(w->Label11->isHidden());
+    EXPECT_EQ(w->Label11LS->text(), "278");
+    EXPECT_EQ(w->Label21->text(), "l/s");
+    DM1->DebitLS = false;
+}
+
+TEST_F(KvadraDetail, BadRoomSettingTakesItsDefault)
+{
+    Select("1800", "250");
+    platform::SettingsStore::User().WriteString("Kvadra Serie\\SoundTestRoom", "z", "abc");
+    auto w = Open(menu->ECMFans[0]);
+    const QString withDefault = w->Grids[3]->Cells(0, 0);
+    platform::SettingsStore::User().WriteString("Kvadra Serie\\SoundTestRoom", "z", "20,40");
+    w->Refresh();
+    EXPECT_FALSE(withDefault.isEmpty());
+    EXPECT_EQ(w->Grids[3]->Cells(0, 0), withDefault);
+}
+
+TEST_F(KvadraDetail, OfferPriceWithSettingsThatAreNoNumbersTakesTheirDefaults)
+{
+    Select("1800", "250");
+    auto w = Open(menu->ECMFans[0]);
+    platform::SettingsStore user = platform::SettingsStore::User();
+    user.WriteString("Commun\\User", "Coeff", "1,2");
+    user.WriteString("Commun\\User", "MarkupVelmoraGroup", "1,25");
+    user.WriteString("Commun\\User", "Taux", "abc");       // taken as 1
+    user.WriteString("Commun\\User", "Decimales", "two");  // taken as 2
+    DM1->Accessoires1 = QVector<MyAccessories>(2);
+    DM1->Accessoires1[0].quantite = "2";
+    DM1->Accessoires1[0].prix = "150";
+    DM1->Accessoires1[0].base = true;
+    const QString price = w->StoreOfferPrice();
+    EXPECT_EQ(DM1->Accessoires4[0].total, "300,00");
+    EXPECT_NEAR(num::StrToFloat(price), num::StrToFloat(menu->ECMFans[0].pv) + 200, 0.01);
+    EXPECT_EQ(LastOffrePrix(), price);
+}
+
+TEST_F(KvadraDetail, AcUnitSwitchesOnlyTheSpeedAndTheSoundHeading)
+{
+    QStringList problems;
+    const FanData data = LoadFanData(DM1->SharedDb(), DM1->SeriesDb(), SeriesLayout::Kvadra(), FanKind::AC, problems);
+    ASSERT_TRUE(problems.isEmpty());
+    menu->TypeVentilo = "AC";
+    menu->ConfigCaisson = "MONO";
+    AcRequest request;
+    request.duty = {"1800", "250"};
+    request.typeVentilo = "AC";
+    menu->ACFans = SelectAC(data, request, RatingRules::Kvadra());
+    ASSERT_FALSE(menu->ACFans.empty());
+    VAZ_fans& a = menu->ACFans[0];
+    a.padispo = "-5";
+    TFrm_Detail_AC w(*menu, FanProgram::Kvadra());
+    w.codeid = a.id;
+    w.Tnumb = a.test;
+    w.show();
+    w.Activate();
+    ASSERT_NE(w.SpeedButton1, nullptr);
+    EXPECT_EQ(w.Captions[kDetailSpeed]->text(), "Speed (B)");
+    EXPECT_EQ(w.Values[kDetailSpeed]->text(), a.rpmB);
+    EXPECT_TRUE(w.Captions[kDetailDynamic]->text().endsWith(" (A)"));
+    EXPECT_TRUE(w.Captions[kDetailPower]->text().endsWith(" (B)"));
+    EXPECT_EQ(w.Values[kDetailVoltage]->text(), (a.tri ? "3 x " : "") + a.tension);
+    EXPECT_TRUE(w.Label43->text().endsWith(" (B)"));
+}
+
+TEST_F(KvadraDetail, PickerListsTheFilteredArticlesAndASecondShowingKeepsTheQuantities)
+{
+    Select("1800", "250");
+    const TECM_fans& unit = menu->ECMFans[0];
+    ASSERT_NE(unit.taille, "4");
+    ASSERT_NE(unit.taille, "6");
+    auto w = Open(unit);
+    const qsizetype places = DM1->Accessoires1.size();
+    EXPECT_GT(places, 0);
+
+    QStringList shown;
+    QString picked, baseOf370004, qtyOf370005;
+    int round = 0;
+    controls::ScopedModalHandler user([&](controls::Form& f) {
+        if (auto* p = qobject_cast<TFrm_Options*>(&f)) {
+            p->Activate();
+            if (round++ == 0) {
+                for (const OptionRow& r : p->Rows()) {
+                    shown << r.code;
+                    if (r.id == "370004")
+                        baseOf370004 = r.qty + (r.base ? " base" : "");
+                    if (r.id == "370005")
+                        qtyOf370005 = r.qty + (r.base ? " base" : "");
+                }
+                // The user takes two of the first article that is not proposed.
+                for (int i = 0; i < p->Rows().size(); ++i)
+                    if (p->Rows()[i].qty.isEmpty()) {
+                        picked = p->Rows()[i].id;
+                        p->SetQuantity(i, "2");
+                        break;
+                    }
+            } else {
+                for (const OptionRow& r : p->Rows())
+                    if (r.id == picked)
+                        EXPECT_EQ(r.qty, "2");
+            }
+        }
+        return int(controls::mrOk);
+    });
+    // The offer dialog reads the price stored just before it opens; coming
+    // back, the window stores the bare list price again.
+    QString priceAtOffer;
+    w->OpenOffer = [&priceAtOffer](TFrm_Detail&) { priceAtOffer = LastOffrePrix(); };
+    w->BitBtn5Click();
+    EXPECT_EQ(LastOffrePrix(), unit.pv);
+    EXPECT_EQ(shown.size(), places);
+    EXPECT_FALSE(shown.contains("TR-8"));   // an AC controller
+    EXPECT_FALSE(shown.contains("KV-DUO")); // another configuration
+    EXPECT_EQ(baseOf370004, "1 base");
+    EXPECT_EQ(qtyOf370005, "1");
+    // The offer price: the list price and the base article in list prices.
+    const double base = num::StrToFloat(DM1->Accessoires4[0].total);
+    EXPECT_NEAR(num::StrToFloat(priceAtOffer), num::StrToFloat(unit.pv) + base, 0.01);
+    EXPECT_TRUE(DM1->OptionsChosen);
+    w->BitBtn5Click();
+    EXPECT_EQ(round, 2);
+    w->close();
+    EXPECT_FALSE(DM1->OptionsChosen);
+}
+
+TEST_F(KvadraDetail, DrawingPdfCarriesTheDimensionsAtTheirPlaces)
+{
+    Select("1800", "250");
+    menu->CurrentCodeId = "840601";  // Kvadra 6: A 600, B 700, D1 300, C 600, D 480, D2 270
+    menu->ConfigCaisson = "MONO";
+    TFrm_Plan_Kvadra plan(*menu);
+    plan.Label6->setText("Kvadra 6 ZOV3");
+    plan.show();
+    EXPECT_FALSE(plan.DrawingFile().isEmpty());
+    EXPECT_EQ(plan.DBText[1]->text(), "600");
+    EXPECT_EQ(plan.DBText[10]->pos().x(), 1500);  // not seen in MONO
+
+    const QString pdf = tree.root.path() + "/drawing.pdf";
+    const SaveFileQuestion save =
+        SetSaveFileQuestion([&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; });
+    const ViewerCheck viewer = SetViewerCheck([](const QString&) { return false; });
+    controls::MessageRecorder messages;
+    plan.BitBtnWithColor1Click();
+    SetSaveFileQuestion(save);
+    SetViewerCheck(viewer);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(html.contains("<page width=\"842") && html.contains("height=\"595"));
+    struct Word {
+        QString text;
+        double xMin, yMin, xMax;
+    };
+    QVector<Word> words;
+    const QRegularExpression re(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>");
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    // Each boxed item is centred in its box and starts at the box's top.
+    const ReferenceFrame ref(2970, 2100);
+    const auto pt = [](double device) { return device * 72.0 / 254.0; };
+    const std::map<QString, QString> values = {{"A", "600"}, {"B", "700"}, {"D1", "300"},
+                                               {"C_MONO", "600"}, {"D_MONO", "480"}, {"D2_MONO", "270"}};
+    int found = 0;
+    for (const DimensionItem& item : MonoDimensionItems()) {
+        if (!item.boxed)
+            continue;
+        const QString text = item.column.isEmpty() ? item.text : values.at(item.column);
+        const QPoint tl = ref.At(item.box.left(), item.box.top());
+        const QPoint br = ref.At(item.box.right() + 1, item.box.bottom() + 1);
+        const double cx = pt((tl.x() + br.x()) / 2.0);
+        const double top = pt(tl.y());
+        bool here = false;
+        for (const Word& w : words)
+            here = here || (w.text == text && std::abs((w.xMin + w.xMax) / 2 - cx) < 2 && std::abs(w.yMin - top) < 3);
+        EXPECT_TRUE(here) << text.toStdString() << " at " << cx << ", " << top;
+        found += here;
+    }
+    EXPECT_EQ(found, 13);
+    // Item 1's box on an A4 landscape page.
+    EXPECT_EQ(ref.At(278, 245), QPoint(612, 550));
+    EXPECT_EQ(ref.At(318, 265), QPoint(700, 595));
+    EXPECT_TRUE(html.contains(">840601<"));
+    EXPECT_TRUE(html.contains(">270<"));
+}
+
+TEST(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesNothing)
+{
+    ProgramTree tree(profiles::Femo());
+    TFrm_Menu menu(FanProgram::Femo());
+    TECM_fans unit;
+    unit.codeid = "871001";
+    unit.JXFid = "JXF600";
+    menu.ECMFans = {unit};
+    menu.ChosenIndex = 0;
+    TFrm_Plan_Femo plan(menu);
+    plan.show();
+    plan.Activate();
+    EXPECT_TRUE(plan.DrawingFile().endsWith("871001.svg"));
+    plan.wwRadioGroup1->SetItemIndex(1);
+    EXPECT_TRUE(plan.DrawingFile().endsWith("JXF600.svg"));
+    const QString shown = plan.Image1->File();
+    const struct {
+        const char* jxf;
+    } missing[] = {{"JXF999"}, {"../Drawings/871001"}, {""}};
+    for (const auto& m : missing) {
+        SCOPED_TRACE(m.jxf);
+        menu.ECMFans[0].JXFid = m.jxf;
+        plan.LoadDrawing();
+        EXPECT_TRUE(plan.DrawingFile().isEmpty());
+        EXPECT_FALSE(plan.BitBtnWithColor1->isEnabled());
+        EXPECT_EQ(plan.Image1->File(), shown);
+    }
+    plan.wwRadioGroup1->SetItemIndex(0);
+    EXPECT_TRUE(plan.DrawingFile().endsWith("871001.svg"));
+}
