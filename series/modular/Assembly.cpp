@@ -261,6 +261,8 @@ void Assembly::ClearPositions()
         TabCTExt[p] = MyCT{};
         TabMK2[p] = MyCT{};
     }
+    // The fan sections are rated again for the new flow.
+    fanSlots.fill(plafo::TZOV_fans{});
 }
 
 void Assembly::NouveauGroupe()

@@ -14,6 +14,8 @@
 
 #include "framework/Records.h"
 
+#include "plafo/calc/FanRecords.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -156,6 +158,10 @@ public:
     double TotalOffre = 0;
     // Fan sections whose window closed since the last price rebuild.
     std::array<bool, kMaxPositions + 1> fanRated{};
+    // The rated fans: the first fan section (before an MK3 box, or every
+    // fan section without one) and the second (after the MK3 box). An
+    // empty record is a fan section not rated.
+    std::array<plafo::TZOV_fans, 2> fanSlots{};
 
     // ---- Counting --------------------------------------------------------------
     int FanLines() const;
