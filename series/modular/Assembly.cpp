@@ -7,12 +7,14 @@
 
 namespace modular {
 
-namespace {
-
 bool IsCoil(const QString& sing)
 {
     return sing.startsWith("JYV") || sing.startsWith("WQZ") || sing.startsWith("KYR");
 }
+
+bool IsFilter(const QString& sing) { return sing.contains("G4") || sing.contains("F7") || sing.contains("FCA"); }
+
+namespace {
 
 double Number(const QString& text) { return num::TryStrToFloat(text).value_or(0); }
 

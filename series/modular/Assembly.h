@@ -110,6 +110,11 @@ struct ModuleData {
     std::function<std::optional<Article>(const QString& codeid)> article;
 };
 
+// Module codes: a coil module (the JYV, WQZ and KYR families), a filter or
+// carbon-filter module ("G4", "F7" or "FCA" anywhere in the code).
+bool IsCoil(const QString& sing);
+bool IsFilter(const QString& sing);
+
 // A length of `mm` millimetres at `zoom` percent, in pixels (truncated).
 int ScaledPixels(double mm, int zoom);
 

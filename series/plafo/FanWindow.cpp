@@ -528,12 +528,20 @@ void FanWindowBase::FormActivate()
     DessinerCourbe();
 }
 
-void FanWindowBase::RemplirDatas(const QString& maPdcExt)
+FanRun FanWindowBase::Rate(const QString& maPdcExt)
 {
     CalcIssues issues;
     const float z = FanRoomAttenuation(dm_, issues);
-    run_ = RateFanRun(dm_.SharedDb(), dm_.SeriesDb(), in_, maPdcExt, z);
-    run_.issues = issues + run_.issues;
+    FanRun run = RateFanRun(dm_.SharedDb(), dm_.SeriesDb(), in_, maPdcExt, z);
+    run.issues = issues + run.issues;
+    return run;
+}
+
+float FanWindowBase::Available() { return AvailablePressure(dm_.SharedDb(), dm_.SeriesDb(), in_); }
+
+void FanWindowBase::RemplirDatas(const QString& maPdcExt)
+{
+    run_ = Rate(maPdcExt);
     dm_.FanCourant = run_.working;
     showRun();
     showIssues();
@@ -631,7 +639,7 @@ void FanWindowBase::Timer1Timer()
         return;
     }
     // What the fan can still deliver with no external pressure.
-    if (*value > 0 && *value > AvailablePressure(dm_.SharedDb(), dm_.SeriesDb(), in_)) {
+    if (*value > 0 && *value > Available()) {
         controls::ShowMessage(this, v + " Pa " + dm_.Txt("txt0317"));
         EditPDCExterne->clear();
         return;

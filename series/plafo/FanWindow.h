@@ -122,6 +122,11 @@ public:
 
 protected:
     FanWindowBase(TDM1& dm, FanKind kind, QWidget* owner);
+    // The rating behind RemplirDatas, and what the fan can deliver with no
+    // external pressure (the check of a typed pressure): a program that
+    // rates its fans otherwise replaces them.
+    virtual FanRun Rate(const QString& maPdcExt);
+    virtual float Available();
     void FormActivate() override;
     bool FormCloseQuery() override;
     void FormClose() override;
