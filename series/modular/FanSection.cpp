@@ -11,7 +11,7 @@ namespace modular {
 FanPath PathOf(const Assembly& a, int tag)
 {
     FanPath path;
-    for (int p = 1; p <= a.NbDessin && p <= kMaxPositions; ++p)
+    for (int p = 1; p <= a.NbPrix && p <= kMaxPositions; ++p)
         if (a.TabPrix[p].sing == "MK3")
             path.mk3 = p;
     path.second = path.mk3 > 0 && path.mk3 < tag;
@@ -20,7 +20,7 @@ FanPath PathOf(const Assembly& a, int tag)
 
 std::optional<double> PathPressureDrop(const Assembly& a, const FanPath& path)
 {
-    const int last = std::min(a.NbDessin, kMaxPositions);
+    const int last = std::min(a.NbPrix, kMaxPositions);
     const int from = path.second ? path.mk3 : 1;
     const int to = path.second || path.mk3 == 0 ? last : path.mk3;
     double sum = 0;

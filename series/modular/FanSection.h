@@ -15,9 +15,11 @@
 
 namespace modular {
 
-// Where a fan section sits: the last MK3 box among the modules (0: none),
+// Where a fan section sits: the position of the last MK3 box (0: none),
 // and whether the fan is after it (the second fan section, on the exhaust
-// air).
+// air). Positions are the price lines: a module whose articles take several
+// lines (a fan section with its coil) counts each of them, so the coil's
+// pressure drop is on the path.
 struct FanPath {
     int mk3 = 0;
     bool second = false;
