@@ -294,7 +294,9 @@ void Assembly::Remplirprix(const ModuleData& data, const QString& model)
     }
 
     NbPrix = 0;
-    fanRated.fill(false);  // every rebuild asks for the fans again
+    // Every rebuild asks for the fans again: their ratings no longer hold.
+    fanRated.fill(false);
+    fanSlots.fill(plafo::TZOV_fans{});
     const auto next = [this]() -> MyPrix* {
         if (NbPrix >= kMaxPositions)
             return nullptr;

@@ -24,7 +24,8 @@ TFrm_Detail_ZOV::TFrm_Detail_ZOV(TDM1& dm, Assembly& assembly, int tag, FanSecti
     in.flow = duty_.supplyText;
     if (const std::optional<double> q = num::TryStrToFloat(in.flow))
         in.flowLS = num::IntToStr(num::M3hToLs(*q));
-    SetInputs(in, dm.Txt("txt0466"));
+    // Supply fan before an MK3 box (or without one), exhaust fan after it.
+    SetInputs(in, dm.Txt(PathOf(assembly_, tag_).second ? "txt0355" : "txt0466"));
     SetTag(tag_);
 }
 

@@ -175,6 +175,10 @@ TEST_F(ModuleWindows, ACoilModuleRatesItsPositionAndItsMarkerTurnsGreen)
             EXPECT_EQ(c.Edit33->text(), "0");
             EXPECT_FALSE(c.ResultShown());
             EXPECT_TRUE(c.windowTitle().endsWith(" - NV"));
+            // Leaving an emptied input refills the user's default of heating.
+            c.Edit6->clear();
+            c.FieldExit(c.Edit6);
+            EXPECT_EQ(c.Edit6->text(), "80");
         };
         m.panelS1Click(coil);
         EXPECT_EQ(m.PanelS[static_cast<size_t>(coil - 1)]->styleSheet(), kRed);
@@ -253,6 +257,12 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
         EXPECT_EQ(m.PanelS[static_cast<size_t>(fan - 1)]->styleSheet(), kGreen);
         EXPECT_EQ(m.A().fanSlots[0].m3h_A, "3000");
         EXPECT_EQ(m.A().fanSlots[0].idmapping, "KEL-DD10-10");
+
+        // Another module changes the path: the section must be rated again.
+        m.BtnTypeClick(5);
+        m.BitBtn1Click();
+        EXPECT_EQ(m.PanelS[static_cast<size_t>(fan - 1)]->styleSheet(), kRed);
+        EXPECT_TRUE(m.A().fanSlots[0].m3h_A.isEmpty());
     });
 }
 
