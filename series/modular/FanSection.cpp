@@ -74,8 +74,11 @@ FanSectionResult RateFanSource(const plafo::FanSource& source, Assembly& a, int 
             if (const std::optional<double> v = num::TryStrToFloat(*g))
                 *g = num::IntToStr(num::Trunc(*v * 2));
     }
-    if (r.rating.rated)
+    if (r.rating.rated) {
         r.rating.shown.volt = "230";
+        if (k == 2)
+            r.rating.shown.nom = "2 x " + r.fan.nom;
+    }
 
     plafo::TZOV_fans& slot = a.fanSlots[r.path.second ? 1 : 0];
     slot = r.rating.rated ? r.fan : plafo::TZOV_fans{};

@@ -562,7 +562,7 @@ void FanWindowBase::showRun()
     Label29->setText(txt("txt0218") + suffix);
     Label43->setText(txt("txt0229") + suffix);
     Label12->setText(kind_ == FanKind::Ec ? QStringLiteral("SFP") : txt("txt0847"));
-    Label19->setText(run_.fan.nom);
+    Label19->setText(r.rated ? s.nom : run_.fan.nom);
     Label20->setText(run_.fan.idventilo);
     if (r.rated) {
         Label11->setText(s.flow);

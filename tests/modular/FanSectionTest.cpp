@@ -149,6 +149,8 @@ TEST(FanSection, TwoFansInParallelDoubleFlowsAndPowers)
     EXPECT_NEAR(Num(r2.fan.rpmA), Num(r1.fan.rpmA), 2.0);
     EXPECT_NEAR(Num(r2.fan.watt_A), 2 * Num(r1.fan.watt_A), 3.0);
     EXPECT_EQ(r2.fan.padyn, r1.fan.padyn);
+    EXPECT_EQ(r2.rating.shown.nom, "2 x DD synthetic");
+    EXPECT_EQ(r1.rating.shown.nom, "DD synthetic");
     EXPECT_EQ(FanCount("Kelto M8"), 2);
     EXPECT_EQ(FanCount("Kelto U4"), 1);
 
