@@ -60,6 +60,12 @@ float TFrm_Detail_ZOV::Available()
     return r.rating.rated ? static_cast<float>(num::StrToFloatDef(r.fan.padispo, 0)) : 0.0f;
 }
 
+void TFrm_Detail_ZOV::TestRoomClosed()
+{
+    if (OnTestRoomClosed)
+        OnTestRoomClosed();
+}
+
 void TFrm_Detail_ZOV::FormClose()
 {
     Timer1->stop();

@@ -22,11 +22,14 @@ public:
 
     // Whether the window closed on a valid rating of its own.
     bool Rated() const { return rated_; }
+    // Run when the sound test room closes: the assembly recolours its markers.
+    std::function<void()> OnTestRoomClosed;
 
 protected:
     plafo::FanRun Rate(const QString& maPdcExt) override;
     float Available() override;
     void FormClose() override;
+    void TestRoomClosed() override;
 
 private:
     Assembly& assembly_;

@@ -609,6 +609,7 @@ void TFrm_Main::panelS1Click(int p)
         bool rated = false;
         {
             TFrm_Detail_ZOV w(*DM1, a, p, duty, this);
+            w.OnTestRoomClosed = [this] { MAJPanel(); };
             w.ShowModal();
             rated = w.Rated();
         }

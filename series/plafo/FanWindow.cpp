@@ -698,7 +698,7 @@ void FanWindowBase::BitBtnWithColor3Click()
     {
         TFrm_Test_Room room(dm_, this);
         room.resize(800, 600);
-        room.SetOnClose([] { Main().ClearFanChoices(); });
+        room.SetOnClose([this] { TestRoomClosed(); });
         room.ShowModal();
     }
     // Rating, chart and sound with the new room, for the pressure last rated
@@ -706,6 +706,8 @@ void FanWindowBase::BitBtnWithColor3Click()
     RemplirDatas(run_.pdcExt);
     DessinerCourbe();
 }
+
+void FanWindowBase::TestRoomClosed() { Main().ClearFanChoices(); }
 
 void FanWindowBase::BitBtnWithColor4Click()
 {

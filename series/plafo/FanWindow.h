@@ -127,6 +127,9 @@ protected:
     // rates its fans otherwise replaces them.
     virtual FanRun Rate(const QString& maPdcExt);
     virtual float Available();
+    // The sound test room closed: another room changes every fan's sound,
+    // so the configuration asks for the fans again.
+    virtual void TestRoomClosed();
     void FormActivate() override;
     bool FormCloseQuery() override;
     void FormClose() override;

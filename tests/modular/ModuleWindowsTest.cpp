@@ -238,7 +238,12 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
         const int fan = Position(m, [](const QString& s) { return s == "ZOV"; });
         ASSERT_GT(fan, 0);
         bool valid = false;
+        int rooms = 0;
         module = [&](controls::Form& f) {
+            if (!dynamic_cast<TFrm_Detail_ZOV*>(&f)) {
+                ++rooms;  // the sound test room
+                return;
+            }
             auto& z = dynamic_cast<TFrm_Detail_ZOV&>(f);
             const plafo::FanRun& run = z.Run();
             valid = run.valid;
@@ -251,6 +256,14 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
             EXPECT_EQ(z.findChild<QLabel*>("Label15")->text(), run.fan.amp);
             EXPECT_TRUE(z.findChild<QLabel*>("Label6")->text().endsWith(" (A)"));
             EXPECT_TRUE(z.findChild<QLabel*>("Label12c")->isHidden());
+            // Another test room: the fan is rated again and the assembly told.
+            bool told = false;
+            const auto recolour = z.OnTestRoomClosed;
+            z.OnTestRoomClosed = [&] { told = true; recolour(); };
+            z.BitBtnWithColor3Click();
+            EXPECT_EQ(rooms, 1);
+            EXPECT_TRUE(told);
+            EXPECT_TRUE(z.Run().valid);
         };
         m.panelS1Click(fan);
         EXPECT_TRUE(valid);
