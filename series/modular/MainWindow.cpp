@@ -613,10 +613,13 @@ void TFrm_Main::panelS1Click(int p)
             w.ShowModal();
             rated = w.Rated();
         }
-        if (rated)
+        if (rated) {
             FanWindowClosed(p);
-        else
+        } else {
+            // The window emptied the section's slot: its marker turns red again.
+            a.fanRated[p] = false;
             MAJPanel();
+        }
     } else if (IsCoil(sing)) {
         {
             TFrm_detail_batteries w(*DM1, a, p, menu_.Edit1->text(), menu_.Edit1LS->text(), this);

@@ -271,6 +271,22 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
         EXPECT_EQ(m.A().fanSlots[0].m3h_A, "3000");
         EXPECT_EQ(m.A().fanSlots[0].idmapping, "KEL-DD10-10");
 
+        // A rating that fails (the path's pressure beyond the fan) is told,
+        // and the section is no longer rated.
+        MessageRecorder messages;
+        m.A().TabPrix[Position(m, IsCoil)].pdc = "5000";
+        bool failed = false;
+        module = [&](controls::Form& f) {
+            if (auto* z = dynamic_cast<TFrm_Detail_ZOV*>(&f))
+                failed = !z->Run().valid;
+        };
+        m.panelS1Click(fan);
+        EXPECT_TRUE(failed);
+        EXPECT_FALSE(messages.Messages().isEmpty());
+        EXPECT_EQ(m.PanelS[static_cast<size_t>(fan - 1)]->styleSheet(), kRed);
+        EXPECT_TRUE(m.A().fanSlots[0].m3h_A.isEmpty());
+        m.A().TabPrix[Position(m, IsCoil)].pdc.clear();
+
         // Another module changes the path: the section must be rated again.
         m.BtnTypeClick(5);
         m.BitBtn1Click();
