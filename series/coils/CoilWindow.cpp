@@ -33,7 +33,6 @@ namespace {
 // The top bar: the menu row above the application group.
 constexpr int kMenuRowHeight = 26;
 
-const char* const kApplicationNames[] = {"Heating", "Cooling", "Condensing", "Evaporating"};
 
 }  // namespace
 
@@ -166,26 +165,7 @@ void TFrm_detail_batteries::wwRadioGroup1Click()
     TFrm_HRplBA_batteries::wwRadioGroup1Click();
 }
 
-void TFrm_detail_batteries::FieldExit(QLineEdit* edit)
-{
-    if (edit->text().isEmpty()) {
-        const QString application = kApplicationNames[static_cast<int>(CurrentApplication())];
-        QString name;
-        if (edit == Edit4)
-            name = "TAirIn" + application;
-        else if (edit == Edit5)
-            name = "HRAirIn" + application;
-        else if (edit == Edit6)
-            name = "TFluidIn" + application;
-        else if (edit == Edit7)
-            name = "TFluidOut" + application;
-        if (edit == Edit33)
-            edit->setText(platform::SettingsStore::User().ReadString(DefaultValues(), "SeaLevel", "0"));
-        else if (!name.isEmpty())
-            edit->setText(platform::SettingsStore::User().ReadString(DefaultValues(), name, QString()));
-    }
-    ShowHideBtnCalcul();
-}
+void TFrm_detail_batteries::FieldExit(QLineEdit* edit) { FieldExitByApplication(edit); }
 
 // ---- Menus --------------------------------------------------------------------------------------
 

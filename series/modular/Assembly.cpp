@@ -7,12 +7,14 @@
 
 namespace modular {
 
-namespace {
-
 bool IsCoil(const QString& sing)
 {
     return sing.startsWith("JYV") || sing.startsWith("WQZ") || sing.startsWith("KYR");
 }
+
+bool IsFilter(const QString& sing) { return sing.contains("G4") || sing.contains("F7") || sing.contains("FCA"); }
+
+namespace {
 
 double Number(const QString& text) { return num::TryStrToFloat(text).value_or(0); }
 
@@ -261,6 +263,8 @@ void Assembly::ClearPositions()
         TabCTExt[p] = MyCT{};
         TabMK2[p] = MyCT{};
     }
+    // The fan sections are rated again for the new flow.
+    fanSlots.fill(plafo::TZOV_fans{});
 }
 
 void Assembly::NouveauGroupe()
@@ -290,7 +294,9 @@ void Assembly::Remplirprix(const ModuleData& data, const QString& model)
     }
 
     NbPrix = 0;
-    fanRated.fill(false);  // every rebuild asks for the fans again
+    // Every rebuild asks for the fans again: their ratings no longer hold.
+    fanRated.fill(false);
+    fanSlots.fill(plafo::TZOV_fans{});
     const auto next = [this]() -> MyPrix* {
         if (NbPrix >= kMaxPositions)
             return nullptr;

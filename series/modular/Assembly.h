@@ -14,6 +14,8 @@
 
 #include "framework/Records.h"
 
+#include "plafo/calc/FanRecords.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -108,6 +110,11 @@ struct ModuleData {
     std::function<std::optional<Article>(const QString& codeid)> article;
 };
 
+// Module codes: a coil module (the JYV, WQZ and KYR families), a filter or
+// carbon-filter module ("G4", "F7" or "FCA" anywhere in the code).
+bool IsCoil(const QString& sing);
+bool IsFilter(const QString& sing);
+
 // A length of `mm` millimetres at `zoom` percent, in pixels (truncated).
 int ScaledPixels(double mm, int zoom);
 
@@ -156,6 +163,10 @@ public:
     double TotalOffre = 0;
     // Fan sections whose window closed since the last price rebuild.
     std::array<bool, kMaxPositions + 1> fanRated{};
+    // The rated fans: the first fan section (before an MK3 box, or every
+    // fan section without one) and the second (after the MK3 box). An
+    // empty record is a fan section not rated.
+    std::array<plafo::TZOV_fans, 2> fanSlots{};
 
     // ---- Counting --------------------------------------------------------------
     int FanLines() const;

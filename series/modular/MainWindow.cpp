@@ -11,6 +11,9 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
+#include "series/modular/CoilWindow.h"
+#include "series/modular/FanWindow.h"
+#include "series/modular/FilterWindow.h"
 #include "series/modular/StartWindow.h"
 
 #include <QApplication>
@@ -249,6 +252,9 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
         QLabel* s = controls::MakeLabel(this, QString(p == 0 ? "panelS%1" : "PanelS%1").arg(p + 1),
                                         QRect(484, StringGrid1->y() + 1 + StringGrid1->rowViewportPosition(p), 10, 10));
         s->hide();
+        s->setProperty("position", p + 1);
+        s->setCursor(Qt::PointingHandCursor);
+        s->installEventFilter(this);
         PanelS[static_cast<size_t>(p)] = s;
     }
     StringGrid2 = new controls::StringGrid(this);
@@ -590,6 +596,49 @@ void TFrm_Main::FanWindowClosed(int tag)
     ShowMarkers();
 }
 
+void TFrm_Main::MAJPanel() { ShowMarkers(); }
+
+void TFrm_Main::panelS1Click(int p)
+{
+    Assembly& a = A();
+    if (p < 1 || p > a.NbPrix || menu_.EditionInUse().catalogue)
+        return;
+    const QString sing = a.TabPrix[p].sing;
+    if (sing == "ZOV") {
+        const FanSectionDuty duty{session_.ModeleChoisi, menu_.Edit1->text(), session_.QExtraction, QString()};
+        bool rated = false;
+        {
+            TFrm_Detail_ZOV w(*DM1, a, p, duty, this);
+            w.OnTestRoomClosed = [this] { MAJPanel(); };
+            w.ShowModal();
+            rated = w.Rated();
+        }
+        if (rated) {
+            FanWindowClosed(p);
+        } else {
+            // The window emptied the section's slot: its marker turns red again.
+            a.fanRated[p] = false;
+            MAJPanel();
+        }
+    } else if (IsCoil(sing)) {
+        {
+            TFrm_detail_batteries w(*DM1, a, p, menu_.Edit1->text(), menu_.Edit1LS->text(), this);
+            w.ShowModal();
+        }
+        MAJPanel();
+    } else if (IsFilter(sing)) {
+        const MyEU& eu = a.TabEU[p];
+        TFrm_detail_filtre w(*DM1, this);
+        const QString values[] = {eu.ClasseEU, eu.TypeEU, eu.MarqueEU, eu.DimEU, eu.qteEU};
+        for (int i = 0; i < 5; ++i)
+            w.Values[static_cast<size_t>(i)]->setText(values[i]);
+        w.SetFlow(eu.debitEU);
+        w.Values[6]->setText(eu.VitesseEU);
+        w.Values[7]->setText(eu.PDCEU);
+        w.ShowModal();
+    }
+}
+
 void TFrm_Main::RedessinerPlan()
 {
     Assembly& a = A();
@@ -620,6 +669,10 @@ void TFrm_Main::RedessinerPlan()
 bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
+        if (const QVariant position = watched->property("position"); position.isValid()) {
+            controls::Guard(this, [this, p = position.toInt()] { panelS1Click(p); });
+            return true;
+        }
         if (const QVariant tag = watched->property("tag"); tag.isValid()) {
             Image1Click(tag.toInt());
             return true;

@@ -71,6 +71,12 @@ public:
     // The fan window of the section at position `tag` closed: its marker
     // turns green and the next activation does not rebuild.
     void FanWindowClosed(int tag);
+    // A click on the marker of position p: the fan window of a fan
+    // section, the coil window of a coil module, the filter window of a
+    // filter module.
+    void panelS1Click(int p);
+    // Recolours the markers after a module window has closed.
+    void MAJPanel();
     void RedessinerPlan();
     void Langue();
     void wwDBLookupCombo1Change();

@@ -65,6 +65,19 @@ ProgramProfile ModularProfile(bool catalogue)
     if (catalogue)
         p.chartModels = {"Orvex Kelto U2", "Orvex Kelto U3", "Orvex Kelto U4",
                          "Orvex Kelto M4", "Orvex Kelto M8", "Orvex Kelto P2"};
+    if (!catalogue) {
+        // The coil module window refills an emptied input from these, by
+        // application; the fluid outlet has none for the refrigerants.
+        p.defaultValues = {{"SeaLevel", "0"}};
+        const char* const applications[] = {"Heating", "Cooling", "Condensing", "Evaporating"};
+        const char* const values[4][4] = {
+            {"-10", "30", "-10", "30"}, {"95", "50", "95", "50"}, {"80", "7", "40", "5"}, {"60", "12", "", ""}};
+        const char* const names[4] = {"TAirIn", "HRAirIn", "TFluidIn", "TFluidOut"};
+        for (int n = 0; n < 4; ++n)
+            for (int a = 0; a < 4; ++a)
+                if (*values[n][a])
+                    p.defaultValues.emplace_back(QString(names[n]) + applications[a], values[n][a]);
+    }
     return p;
 }
 

@@ -298,7 +298,7 @@ void TFrm_HRplBA_batteries::FormActivate()
     for (int i = 0; i < 4; ++i)
         wwRadioGroup1->SetItemEnabled(i, option.enabled[i]);
     Application stored = Application::Heating;
-    const bool restore = coilclient::ApplicationOfName(dm_.Batterie.NVapplication, stored) &&
+    const bool restore = coilclient::ApplicationOfName(Record().NVapplication, stored) &&
                          option.enabled[static_cast<int>(stored)];
     const int item = static_cast<int>(restore ? stored : option.selected);
     if (wwRadioGroup1->ItemIndex() == item)
@@ -356,7 +356,7 @@ void TFrm_HRplBA_batteries::FillDefaults()
 
 void TFrm_HRplBA_batteries::RestoreInputs()
 {
-    const Mybatterie& b = dm_.Batterie;
+    const Mybatterie& b = Record();
     const std::optional<CoilSession::Inputs>& last = CoilModuleSession().last;
     if (last && last->record == b) {
         // The fields exactly as they were for the stored result.
@@ -472,6 +472,8 @@ void TFrm_HRplBA_batteries::RefreshUniteDebit()
         RenderResults();
     }
 }
+
+Mybatterie& TFrm_HRplBA_batteries::Record() { return dm_.Batterie; }
 
 QString TFrm_HRplBA_batteries::DefaultValues() const { return dm_.Profile().Section("DefaultValues"); }
 
@@ -692,6 +694,28 @@ void TFrm_HRplBA_batteries::FieldExit(QLineEdit* edit)
     ShowHideBtnCalcul();
 }
 
+void TFrm_HRplBA_batteries::FieldExitByApplication(QLineEdit* edit)
+{
+    if (edit->text().isEmpty()) {
+        static const char* const kApplicationNames[] = {"Heating", "Cooling", "Condensing", "Evaporating"};
+        const QString application = kApplicationNames[static_cast<int>(CurrentApplication())];
+        QString name;
+        if (edit == Edit4)
+            name = "TAirIn" + application;
+        else if (edit == Edit5)
+            name = "HRAirIn" + application;
+        else if (edit == Edit6)
+            name = "TFluidIn" + application;
+        else if (edit == Edit7)
+            name = "TFluidOut" + application;
+        if (edit == Edit33)
+            edit->setText(platform::SettingsStore::User().ReadString(DefaultValues(), "SeaLevel", "0"));
+        else if (!name.isEmpty())
+            edit->setText(platform::SettingsStore::User().ReadString(DefaultValues(), name, QString()));
+    }
+    ShowHideBtnCalcul();
+}
+
 void TFrm_HRplBA_batteries::ShowHideBtnCalcul()
 {
     bool enabled = !JvDBLookupCombo1->Text().isEmpty() && !ComboBox2->currentText().isEmpty() &&
@@ -865,7 +889,7 @@ void TFrm_HRplBA_batteries::CalculerBatterie()
     if (!ExecuterDllv5()) {
         // No result: nothing is shown, and no coil is carried into the offer.
         HideResults();
-        InitNV(dm_.Batterie);
+        InitNV(Record());
         s.last.reset();
         return;
     }
@@ -882,9 +906,9 @@ void TFrm_HRplBA_batteries::CalculerBatterie()
     PanelResultat->show();
     PanelResultat->raise();
     Langue();
-    dm_.Batterie = coilclient::MakeBatterie(c);
+    Record() = coilclient::MakeBatterie(c);
     s.last = CoilSession::Inputs{CurrentFields(), c.coilType, ComboBox2->currentIndex(), ComboBox3->currentIndex(),
-                                 Edit3->text(), dm_.Batterie};
+                                 Edit3->text(), Record()};
     RefreshUniteDebit();
 }
 

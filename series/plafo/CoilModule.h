@@ -170,6 +170,13 @@ protected:
     virtual void RenderResults();
     void HideResults();
 
+    // The coil result record the calculation writes and a rated coil is
+    // restored from: the data module's.
+    virtual Mybatterie& Record();
+    // A field left empty takes the user's default of the application
+    // (TAirInHeating, HRAirInCooling, TFluidOutHeating, ... SeaLevel).
+    void FieldExitByApplication(QLineEdit* edit);
+
     QString DefaultValues() const;
     QString Txt(const QString& key) const;
     void ConversionMessage(const QString& text);

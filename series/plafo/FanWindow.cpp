@@ -552,12 +552,20 @@ void FanWindowBase::FormActivate()
     DessinerCourbe();
 }
 
-void FanWindowBase::RemplirDatas(const QString& maPdcExt)
+FanRun FanWindowBase::Rate(const QString& maPdcExt)
 {
     CalcIssues issues;
     const float z = FanRoomAttenuation(dm_, issues);
-    run_ = RateFanRun(dm_.SharedDb(), dm_.SeriesDb(), in_, maPdcExt, z);
-    run_.issues = issues + run_.issues;
+    FanRun run = RateFanRun(dm_.SharedDb(), dm_.SeriesDb(), in_, maPdcExt, z);
+    run.issues = issues + run.issues;
+    return run;
+}
+
+float FanWindowBase::Available() { return AvailablePressure(dm_.SharedDb(), dm_.SeriesDb(), in_); }
+
+void FanWindowBase::RemplirDatas(const QString& maPdcExt)
+{
+    run_ = Rate(maPdcExt);
     dm_.FanCourant = run_.working;
     showRun();
     showIssues();
@@ -578,7 +586,7 @@ void FanWindowBase::showRun()
     Label29->setText(txt("txt0218") + suffix);
     Label43->setText(txt("txt0229") + suffix);
     Label12->setText(kind_ == FanKind::Ec ? QStringLiteral("SFP") : txt("txt0847"));
-    Label19->setText(run_.fan.nom);
+    Label19->setText(r.rated ? s.nom : run_.fan.nom);
     Label20->setText(run_.fan.idventilo);
     if (r.rated) {
         Label11->setText(s.flow);
@@ -655,7 +663,7 @@ void FanWindowBase::Timer1Timer()
         return;
     }
     // What the fan can still deliver with no external pressure.
-    if (*value > 0 && *value > AvailablePressure(dm_.SharedDb(), dm_.SeriesDb(), in_)) {
+    if (*value > 0 && *value > Available()) {
         controls::ShowMessage(this, v + " Pa " + dm_.Txt("txt0317"));
         EditPDCExterne->clear();
         return;
@@ -714,7 +722,7 @@ void FanWindowBase::BitBtnWithColor3Click()
     {
         TFrm_Test_Room room(dm_, this);
         room.resize(800, 600);
-        room.SetOnClose([] { Main().ClearFanChoices(); });
+        room.SetOnClose([this] { TestRoomClosed(); });
         room.ShowModal();
     }
     // Rating, chart and sound with the new room, for the pressure last rated
@@ -722,6 +730,8 @@ void FanWindowBase::BitBtnWithColor3Click()
     RemplirDatas(run_.pdcExt);
     DessinerCourbe();
 }
+
+void FanWindowBase::TestRoomClosed() { Main().ClearFanChoices(); }
 
 void FanWindowBase::BitBtnWithColor4Click()
 {

@@ -126,6 +126,14 @@ public:
 
 protected:
     FanWindowBase(TDM1& dm, FanKind kind, QWidget* owner);
+    // The rating behind RemplirDatas, and what the fan can deliver with no
+    // external pressure (the check of a typed pressure): a program that
+    // rates its fans otherwise replaces them.
+    virtual FanRun Rate(const QString& maPdcExt);
+    virtual float Available();
+    // The sound test room closed: another room changes every fan's sound,
+    // so the configuration asks for the fans again.
+    virtual void TestRoomClosed();
     void FormActivate() override;
     bool FormCloseQuery() override;
     void FormClose() override;

@@ -128,8 +128,17 @@ std::optional<FanSource> LoadFanSource(QSqlDatabase shared, QSqlDatabase series,
     if (!q.exec() || !q.next())
         return missing("HR " + modele);
     s.idventilo = q.value(0).toString();
-    const QString mapping = q.value(1).toString();
+    if (!LoadFanRow(shared, q.value(1).toString(), s, issues))
+        return std::nullopt;
+    return s;
+}
 
+bool LoadFanRow(QSqlDatabase shared, const QString& mapping, FanSource& s, CalcIssues& issues)
+{
+    const auto missing = [&issues](const QString& subject) {
+        issues << CalcIssue{CalcIssue::Kind::MissingRow, subject};
+        return false;
+    };
     QSqlQuery f(shared);
     f.setForwardOnly(true);
     f.prepare("SELECT * FROM Fan_ecm WHERE CODEID = :codeid");
@@ -182,7 +191,7 @@ std::optional<FanSource> LoadFanSource(QSqlDatabase shared, QSqlDatabase series,
             s.cosphi[static_cast<size_t>(k)] = w.value(factorColumns.indexOf("COSPHI_" + nr)).toString();
         }
     }
-    return s;
+    return true;
 }
 
 void InvalidateRating(TZOV_fans& fan)
@@ -239,7 +248,8 @@ RatingResult RateFan(TZOV_fans& fan, const FanSource& source, const FanDuty& dut
         flag = false;
 
     // 5: dynamic pressure at the fan outlet.
-    const float area = (read(fan.sect_l, "SECT_L") / 1000.0f) * (read(fan.sect_h, "SECT_H") / 1000.0f);
+    const float area =
+        (read(fan.sect_l, "SECT_L") / 1000.0f) * (read(fan.sect_h, "SECT_H") / 1000.0f) * variant.outletAreaFactor;
     float padyn = 0;
     if (area > 0) {
         const float v = Q / (3600.0f * area);
@@ -254,6 +264,19 @@ RatingResult RateFan(TZOV_fans& fan, const FanSource& source, const FanDuty& dut
     fan.nPAIn = leadingPoints(d[TFandata::Flow], d[TFandata::Pressure], fan.splineM3HPAIn);
     fan.nRPMIn = leadingPoints(d[TFandata::Flow], d[TFandata::Speed], fan.splineM3HRPMIn);
     fan.nWIn = leadingPoints(d[TFandata::Flow], d[TFandata::Power], fan.splineM3HWIn);
+    // Fans in parallel: the flows add up, and so do the powers.
+    const auto scale = [&variant](PlotArray& curve, int n, bool y) {
+        for (int k = 0; k < n; ++k) {
+            curve[static_cast<size_t>(k)].x *= variant.fanCount;
+            if (y)
+                curve[static_cast<size_t>(k)].y *= variant.fanCount;
+        }
+    };
+    if (variant.fanCount != 1) {
+        scale(fan.splineM3HPAIn, fan.nPAIn, false);
+        scale(fan.splineM3HRPMIn, fan.nRPMIn, false);
+        scale(fan.splineM3HWIn, fan.nWIn, true);
+    }
     const QString fanKey = "Fan_ecm " + fan.idmapping;
     if (!resample(fan.splineM3HPAIn, fan.nPAIn, fan.splineM3HPAOut, fanKey + " PSTAT", issues) ||
         !resample(fan.splineM3HRPMIn, fan.nRPMIn, fan.splineM3HRPMOut, fanKey + " RPM", issues) ||
@@ -397,6 +420,8 @@ RatingResult RateFan(TZOV_fans& fan, const FanSource& source, const FanDuty& dut
         } else {
             PlotArray factors{};
             const int n = std::max(0, leadingPoints(source.wabs, source.cosphi, factors));
+            for (int k = 0; k < n; ++k)
+                factors[static_cast<size_t>(k)].x *= variant.fanCount;
             cosphi = num::AsSingle(CurveValue({factors.data(), static_cast<size_t>(n)}, W));
             fan.cosphi = fixed(cosphi, 6, 2);
         }

@@ -64,6 +64,10 @@ struct FanSource {
 // points (the current is then not known; RateFan says so).
 std::optional<FanSource> LoadFanSource(QSqlDatabase shared, QSqlDatabase series, const QString& modele,
                                        CalcIssues& issues);
+// The part of the source the shared tables hold: the Fan_ecm row of
+// `codeid`, its motor's efficiency points and the power-factor points. A
+// missing Fan_ecm or NstatRPMZOV row is a data error (false).
+bool LoadFanRow(QSqlDatabase shared, const QString& codeid, FanSource& s, CalcIssues& issues);
 
 // The duty point as the fan window's labels hold it.
 struct FanDuty {
@@ -105,9 +109,15 @@ struct RatingResult {
 // EC fan window reads the motor's efficiency straight off the table's rows
 // (linear between them; a speed outside them has none) and takes the power
 // factor of its EC motor as 100 %.
+// A unit with identical fans in parallel (the modular programs' largest
+// sizes) rates them as one: the flows and powers of the curves and of the
+// power-factor points are multiplied by `fanCount`, the outlet area by
+// `outletAreaFactor`.
 struct RatingVariant {
     bool rawMotorCurve = false;
     bool unitPowerFactor = false;
+    float fanCount = 1;
+    float outletAreaFactor = 1;
     static constexpr RatingVariant EcMotor() { return {true, true}; }
 };
 

@@ -1,0 +1,125 @@
+#include "series/modular/FanSection.h"
+
+#include "series/modular/Sizes.h"
+
+#include "framework/numbers/Numbers.h"
+
+#include <QSqlQuery>
+
+namespace modular {
+
+FanPath PathOf(const Assembly& a, int tag)
+{
+    FanPath path;
+    for (int p = 1; p <= a.NbPrix && p <= kMaxPositions; ++p)
+        if (a.TabPrix[p].sing == "MK3")
+            path.mk3 = p;
+    path.second = path.mk3 > 0 && path.mk3 < tag;
+    return path;
+}
+
+std::optional<double> PathPressureDrop(const Assembly& a, const FanPath& path)
+{
+    const int last = std::min(a.NbPrix, kMaxPositions);
+    const int from = path.second ? path.mk3 : 1;
+    const int to = path.second || path.mk3 == 0 ? last : path.mk3;
+    double sum = 0;
+    for (int p = from; p <= to; ++p) {
+        const QString& text = path.second ? a.TabPrix[p].pdcmk3 : a.TabPrix[p].pdc;
+        if (text.isEmpty())
+            continue;
+        const std::optional<double> v = num::TryStrToFloat(text);
+        if (!v)
+            return std::nullopt;
+        sum += *v;
+    }
+    return sum;
+}
+
+int FanCount(const QString& model)
+{
+    const UnitSize* size = SizeOfModel(model);
+    return size && (QString(size->code) == "M6" || QString(size->code) == "M8") ? 2 : 1;
+}
+
+FanSectionResult RateFanSource(const plafo::FanSource& source, Assembly& a, int tag, const FanSectionDuty& duty)
+{
+    FanSectionResult r;
+    r.path = PathOf(a, tag);
+    const int k = FanCount(duty.model);
+
+    // The duty flow: the exhaust flow behind an MK3 box, else the supply
+    // flow, to the nearest whole m³/h. A start-window flow of "0" is rated
+    // at 1 m³/h (the rating's own rule for "0").
+    plafo::FanDuty d;
+    d.pdcExt = duty.pdcExt;
+    const std::optional<double> supply = num::TryStrToFloat(duty.supplyText);
+    if (duty.supplyText == "0")
+        d.flow = "0";
+    else if (r.path.second)
+        d.flow = num::IntToStr(duty.exhaustFlow);
+    else
+        d.flow = supply ? num::IntToStr(num::Round(*supply)) : duty.supplyText;  // a bad text is reported
+    const std::optional<double> pdc = PathPressureDrop(a, r.path);
+    d.pdcInt = pdc ? num::Fixed(*pdc, 8, 0) : QStringLiteral("?");
+
+    plafo::RatingVariant variant;
+    variant.fanCount = static_cast<float>(k);
+    // Double-inlet "DP" fans blow through two outlets; two fans through two more.
+    variant.outletAreaFactor = (source.nom.left(2) == "DP" ? 2.0f : 1.0f) * static_cast<float>(k);
+    r.rating = plafo::RateFan(r.fan, source, d, variant);
+    if (k == 2) {
+        // The chart's flow range covers both fans.
+        for (QString* g : {&r.fan.graphmin, &r.fan.graphmax})
+            if (const std::optional<double> v = num::TryStrToFloat(*g))
+                *g = num::IntToStr(num::Trunc(*v * 2));
+    }
+    if (r.rating.rated) {
+        r.rating.shown.volt = "230";
+        if (k == 2)
+            r.rating.shown.nom = "2 x " + r.fan.nom;
+    }
+
+    plafo::TZOV_fans& slot = a.fanSlots[r.path.second ? 1 : 0];
+    slot = r.rating.rated ? r.fan : plafo::TZOV_fans{};
+    return r;
+}
+
+FanSectionResult RateFanSection(QSqlDatabase series, QSqlDatabase shared, Assembly& a, int tag,
+                                const FanSectionDuty& duty)
+{
+    // The size's row: the two editions name their sizes differently, so the
+    // row is the one of the same size.
+    plafo::FanSource source;
+    plafo::CalcIssues issues;
+    bool found = false;
+    const UnitSize* size = SizeOfModel(duty.model);
+    QSqlQuery q(series);
+    q.setForwardOnly(true);
+    if (size && q.exec("SELECT LIBELLE, VENTILO FROM orvexkelto")) {
+        while (q.next()) {
+            if (SizeOfModel(q.value(0).toString()) == size) {
+                source.idventilo = q.value(1).toString();
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found)
+        issues << plafo::CalcIssue{plafo::CalcIssue::Kind::MissingRow, "orvexkelto " + duty.model};
+    else
+        found = plafo::LoadFanRow(shared, source.idventilo, source, issues);
+    if (!found) {
+        FanSectionResult r;
+        r.path = PathOf(a, tag);
+        plafo::InvalidateRating(r.fan);
+        r.rating.issues = issues;
+        a.fanSlots[r.path.second ? 1 : 0] = plafo::TZOV_fans{};
+        return r;
+    }
+    FanSectionResult r = RateFanSource(source, a, tag, duty);
+    r.rating.issues = issues + r.rating.issues;
+    return r;
+}
+
+}  // namespace modular

@@ -1,0 +1,331 @@
+// The module windows of the calculating modular program on the built data
+// set and the real coil library: a coil module rated through its marker
+// (application by the module's code, store on close, a failed or foreign
+// calculation stores nothing), the fan section rated with its three points
+// and electrical data, the filter window, and the help that closes when the
+// user turns away.
+#include "programs/Kelto/Profile.h"
+#include "series/modular/CoilWindow.h"
+#include "series/modular/FanWindow.h"
+#include "series/modular/FilterWindow.h"
+#include "series/modular/MainWindow.h"
+#include "series/modular/StartWindow.h"
+
+#include "framework/controls/LookupCombo.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/RadioGroup.h"
+#include "framework/numbers/Numbers.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using controls::MessageRecorder;
+using namespace modular;
+
+namespace {
+
+const QString kGreen = "background: #008000;";
+const QString kRed = "background: #ff0000;";
+
+class ModuleWindows : public ::testing::Test {
+protected:
+    ModuleWindows() : tree(profiles::Kelto()), w(std::make_unique<TFrm_Menu>())
+    {
+        plafo::CoilModuleSession() = plafo::CoilSession{};
+        w->show();
+    }
+    ~ModuleWindows() override { plafo::CoilModuleSession() = plafo::CoilSession{}; }
+
+    // Opens the U3 assembly at `flow` and plays `main` in it; `module`
+    // plays every module window the assembly opens.
+    void Run(const QString& flow, const std::function<void(TFrm_Main&)>& main)
+    {
+        w->Edit1->setText(flow);
+        controls::ScopedModalHandler user([&](controls::Form& f) {
+            if (auto* m = dynamic_cast<TFrm_Main*>(&f))
+                main(*m);
+            else if (module)
+                module(f);
+            return int(controls::mrOk);
+        });
+        for (size_t i = 0; i < SizeTable().size(); ++i)
+            if (QString(SizeTable()[i].code) == "U3")
+                w->SizeClick(static_cast<int>(i));
+    }
+    static int Position(TFrm_Main& m, const std::function<bool(const QString&)>& is, int after = 0)
+    {
+        for (int p = after + 1; p <= m.A().NbPrix; ++p)
+            if (is(m.A().TabPrix[p].sing))
+                return p;
+        return 0;
+    }
+
+    ProgramTree tree;
+    std::unique_ptr<TFrm_Menu> w;
+    std::function<void(controls::Form&)> module;
+};
+
+void HeatingConditions(TFrm_detail_batteries& c)
+{
+    c.Edit4->setText("-10");
+    c.Edit5->setText("90");
+    c.Edit6->setText("80");
+    c.Edit7->setText("60");
+}
+
+}  // namespace
+
+TEST(CoilModuleCode, TheCodesEndingGivesTheApplications)
+{
+    using A = coilclient::Application;
+    struct Case {
+        const char* sing;
+        bool known;
+        std::array<bool, 4> enabled;
+        A selected;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"KYR 10-4-", true, {true, true, true, false}, A::Cooling, "KYR 10-4"},
+        {"KYR 10-2-", true, {true, true, true, false}, A::Cooling, "KYR 10-2"},
+        {"KYR 9-4DX-", true, {false, false, true, true}, A::Evaporating, "KYR 9-4DX"},
+        {"WQZ 30-4+", true, {true, false, true, false}, A::Heating, "WQZ 30-4"},
+        {"JYV 800-2+", true, {true, false, true, false}, A::Heating, "JYV 800-2"},
+        {"KYR 10-4", false, {}, A::Heating, "KYR 10-"},
+        {"", false, {}, A::Heating, ""},
+    };
+    for (const Case& c : cases) {
+        const std::optional<CoilKind> kind = CoilKindOf(c.sing);
+        ASSERT_EQ(kind.has_value(), c.known) << c.sing;
+        if (kind) {
+            EXPECT_EQ(kind->enabled, c.enabled) << c.sing;
+            EXPECT_EQ(kind->selected, c.selected) << c.sing;
+        }
+        EXPECT_EQ(CoilTypeOf(c.sing), c.type) << c.sing;
+    }
+    // A stored coil is offered again with the applications around its own.
+    EXPECT_EQ(RestoredKind(A::Heating).enabled, (std::array<bool, 4>{true, false, true, false}));
+    EXPECT_EQ(RestoredKind(A::Cooling).enabled, (std::array<bool, 4>{true, true, true, false}));
+    EXPECT_EQ(RestoredKind(A::Condensing).enabled, (std::array<bool, 4>{true, false, true, true}));
+    EXPECT_EQ(RestoredKind(A::Evaporating).enabled, (std::array<bool, 4>{false, false, true, true}));
+    EXPECT_EQ(TitleSuffix(A::Condensing), " - NV");
+    EXPECT_EQ(TitleSuffix(A::Evaporating), " - FR");
+}
+
+TEST(CoilModuleCode, OnlyARatedResultWithAPressureDropIsStored)
+{
+    Assembly a;
+    a.TabPrix[2].sing = "KYR 10-4+";
+    a.TabPrix[2].pdc = "old";
+    Mybatterie rated;
+    rated.NVapplication = "HEATING";
+    rated.NVPDCAir = "42";
+    struct Case {
+        QString application, pdc;
+        int tag;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"HEATING", "42", 2, true}, {"HEATING", "0", 2, false}, {"", "42", 2, false},
+        {"HEATING", "", 2, false},  {"HEATING", "42", 0, false}, {"HEATING", "42", 21, false},
+    };
+    for (const Case& c : cases) {
+        Assembly copy = a;
+        Mybatterie r = rated;
+        r.NVapplication = c.application;
+        r.NVPDCAir = c.pdc;
+        EXPECT_EQ(StoreCoilResult(copy, c.tag, r), c.stored) << c.pdc.toStdString() << " " << c.tag;
+        if (c.stored) {
+            EXPECT_EQ(copy.TabPrix[2].pdc, "42");
+            EXPECT_EQ(copy.TabBatterie[2], r);
+        } else {
+            EXPECT_EQ(copy.TabPrix[2].pdc, "old");
+            EXPECT_TRUE(copy.TabBatterie[2].NVapplication.isEmpty());
+        }
+    }
+}
+
+TEST_F(ModuleWindows, ACoilModuleRatesItsPositionAndItsMarkerTurnsGreen)
+{
+    MessageRecorder messages;
+    Run("3000", [&](TFrm_Main& m) {
+        m.BitBtn1Click();  // the fan section with its heating coil
+        const int coil = Position(m, IsCoil);
+        ASSERT_GT(coil, 0);
+        EXPECT_EQ(m.A().TabPrix[coil].sing, "KYR 10-4+");
+        EXPECT_EQ(m.PanelS[static_cast<size_t>(coil - 1)]->styleSheet(), kRed);
+
+        // First opening: the application and coil of the module's code, no
+        // conditions yet; closing without a calculation stores nothing.
+        module = [](controls::Form& f) {
+            auto& c = dynamic_cast<TFrm_detail_batteries&>(f);
+            EXPECT_EQ(c.wwRadioGroup1->ItemIndex(), 0);
+            EXPECT_TRUE(c.wwRadioGroup1->ItemEnabled(2));
+            EXPECT_FALSE(c.wwRadioGroup1->ItemEnabled(1));
+            EXPECT_FALSE(c.wwRadioGroup1->ItemEnabled(3));
+            EXPECT_EQ(c.JvDBLookupCombo1->KeyValue(), "KYR 10-4");
+            EXPECT_EQ(c.Edit32->text(), "3000");
+            EXPECT_EQ(c.Edit4->text(), "");
+            EXPECT_EQ(c.Edit33->text(), "0");
+            EXPECT_FALSE(c.ResultShown());
+            EXPECT_TRUE(c.windowTitle().endsWith(" - NV"));
+            // Leaving an emptied input refills the user's default of heating.
+            c.Edit6->clear();
+            c.FieldExit(c.Edit6);
+            EXPECT_EQ(c.Edit6->text(), "80");
+        };
+        m.panelS1Click(coil);
+        EXPECT_EQ(m.PanelS[static_cast<size_t>(coil - 1)]->styleSheet(), kRed);
+        EXPECT_TRUE(m.A().TabBatterie[coil].NVapplication.isEmpty());
+
+        // A calculation, then closing: the position is rated.
+        module = [](controls::Form& f) {
+            auto& c = dynamic_cast<TFrm_detail_batteries&>(f);
+            HeatingConditions(c);
+            c.CalculerBatterie();
+            EXPECT_TRUE(c.ResultShown());
+        };
+        m.panelS1Click(coil);
+        const Mybatterie stored = m.A().TabBatterie[coil];
+        EXPECT_EQ(stored.NVapplication, "HEATING");
+        EXPECT_EQ(stored.NVmodele, "KYR 10-4");
+        EXPECT_EQ(stored.NVTAirIn, "-10,0");
+        EXPECT_EQ(m.A().TabPrix[coil].pdc, stored.NVPDCAir);
+        EXPECT_GT(num::StrToFloatDef(stored.NVPDCAir, 0), 0);
+        EXPECT_EQ(m.PanelS[static_cast<size_t>(coil - 1)]->styleSheet(), kGreen);
+
+        // Reopening restores and rates at once; a failed calculation shows
+        // no results and closing keeps the stored ones.
+        module = [](controls::Form& f) {
+            auto& c = dynamic_cast<TFrm_detail_batteries&>(f);
+            EXPECT_TRUE(c.ResultShown());
+            EXPECT_EQ(c.Edit6->text(), "80");
+            c.Edit5->setText("100");
+            c.Edit4->setText("80");  // air hotter than the water
+            c.CalculerBatterie();
+            EXPECT_FALSE(c.ResultShown());
+        };
+        messages.Clear();
+        m.panelS1Click(coil);
+        EXPECT_FALSE(messages.Messages().isEmpty());
+        EXPECT_EQ(m.A().TabBatterie[coil], stored);
+
+        // Another coil closed without a calculation of its own does not take
+        // the last result of the library.
+        m.BtnTypeClick(3);
+        m.ChooserStep(1);  // the heating coil module
+        m.BitBtn1Click();
+        const int other = Position(m, IsCoil, coil);
+        ASSERT_GT(other, coil);
+        module = [](controls::Form&) {};
+        m.panelS1Click(other);
+        EXPECT_TRUE(m.A().TabBatterie[other].NVapplication.isEmpty());
+        EXPECT_TRUE(m.A().TabPrix[other].pdc.isEmpty());
+        EXPECT_EQ(m.PanelS[static_cast<size_t>(other - 1)]->styleSheet(), kRed);
+    });
+}
+
+TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
+{
+    Run("3000", [&](TFrm_Main& m) {
+        m.BitBtn1Click();
+        const int fan = Position(m, [](const QString& s) { return s == "ZOV"; });
+        ASSERT_GT(fan, 0);
+        bool valid = false;
+        int rooms = 0;
+        module = [&](controls::Form& f) {
+            if (!dynamic_cast<TFrm_Detail_ZOV*>(&f)) {
+                ++rooms;  // the sound test room
+                return;
+            }
+            auto& z = dynamic_cast<TFrm_Detail_ZOV&>(f);
+            const plafo::FanRun& run = z.Run();
+            valid = run.valid;
+            EXPECT_EQ(run.fan.m3h_A, "3000");
+            EXPECT_NE(run.fan.m3h_C, "0");
+            EXPECT_NE(run.fan.pa_B, "0");
+            EXPECT_NE(run.fan.watt_A, "0");
+            EXPECT_NE(run.fan.cosphi, "0");
+            EXPECT_EQ(z.findChild<QLabel*>("Label13")->text(), "230");
+            EXPECT_EQ(z.findChild<QLabel*>("Label15")->text(), run.fan.amp);
+            EXPECT_TRUE(z.findChild<QLabel*>("Label6")->text().endsWith(" (A)"));
+            EXPECT_TRUE(z.findChild<QLabel*>("Label12c")->isHidden());
+            // Another test room: the fan is rated again and the assembly told.
+            bool told = false;
+            const auto recolour = z.OnTestRoomClosed;
+            z.OnTestRoomClosed = [&] { told = true; recolour(); };
+            z.BitBtnWithColor3Click();
+            EXPECT_EQ(rooms, 1);
+            EXPECT_TRUE(told);
+            EXPECT_TRUE(z.Run().valid);
+        };
+        m.panelS1Click(fan);
+        EXPECT_TRUE(valid);
+        EXPECT_EQ(m.PanelS[static_cast<size_t>(fan - 1)]->styleSheet(), kGreen);
+        EXPECT_EQ(m.A().fanSlots[0].m3h_A, "3000");
+        EXPECT_EQ(m.A().fanSlots[0].idmapping, "KEL-DD10-10");
+
+        // A rating that fails (the path's pressure beyond the fan) is told,
+        // and the section is no longer rated.
+        MessageRecorder messages;
+        m.A().TabPrix[Position(m, IsCoil)].pdc = "5000";
+        bool failed = false;
+        module = [&](controls::Form& f) {
+            if (auto* z = dynamic_cast<TFrm_Detail_ZOV*>(&f))
+                failed = !z->Run().valid;
+        };
+        m.panelS1Click(fan);
+        EXPECT_TRUE(failed);
+        EXPECT_FALSE(messages.Messages().isEmpty());
+        EXPECT_EQ(m.PanelS[static_cast<size_t>(fan - 1)]->styleSheet(), kRed);
+        EXPECT_TRUE(m.A().fanSlots[0].m3h_A.isEmpty());
+        m.A().TabPrix[Position(m, IsCoil)].pdc.clear();
+
+        // Another module changes the path: the section must be rated again.
+        m.BtnTypeClick(5);
+        m.BitBtn1Click();
+        EXPECT_EQ(m.PanelS[static_cast<size_t>(fan - 1)]->styleSheet(), kRed);
+        EXPECT_TRUE(m.A().fanSlots[0].m3h_A.isEmpty());
+    });
+}
+
+TEST_F(ModuleWindows, TheFilterWindowOpensFromItsModule)
+{
+    Run("3000", [&](TFrm_Main& m) {
+        m.BtnTypeClick(5);
+        m.BitBtn1Click();
+        const int filter = Position(m, IsFilter);
+        ASSERT_GT(filter, 0);
+        bool shown = false;
+        module = [&](controls::Form& f) {
+            auto& d = dynamic_cast<TFrm_detail_filtre&>(f);
+            shown = true;
+            EXPECT_EQ(d.windowTitle(), "Filter details");
+            EXPECT_EQ(d.Captions[0]->text(), "Class");
+            EXPECT_TRUE(d.Captions[2]->isHidden());  // the make stays hidden, translated all the same
+            EXPECT_EQ(d.Captions[2]->text(), "Make");
+            EXPECT_TRUE(d.Values[2]->isHidden());
+        };
+        m.panelS1Click(filter);
+        EXPECT_TRUE(shown);
+    });
+}
+
+TEST_F(ModuleWindows, TheHelpClosesWhenTheUserTurnsAway)
+{
+    bool closed = false;
+    controls::ScopedModalHandler user([&](controls::Form& f) {
+        QEvent away(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&f, &away);
+        closed = !f.isVisible();
+        return int(controls::mrCancel);
+    });
+    ShowHelpUnit(w.get());
+    EXPECT_TRUE(closed);
+}
