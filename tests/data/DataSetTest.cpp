@@ -299,6 +299,28 @@ TEST_F(DataSetTest, EveryModelHasAFanWhoseCurveReachesItsMaximumFlow)
     }
 }
 
+// A fan's electrical power covers the air power it delivers at every point
+// of its curve: a fan rated above 100 % efficiency is a data fault that the
+// selections would pass on as a plausible answer.
+TEST_F(DataSetTest, EveryEcFanDrawsMorePowerThanItGivesTheAir)
+{
+    const QSqlRecord names = QSqlDatabase::database("shared").record("Fan_ecm");
+    for (const Row& fan : rows("shared", "SELECT * FROM Fan_ecm")) {
+        auto field = [&](const QString& name) { return fan.value(names.indexOf(name)).toString(); };
+        const std::string code = field("CODEID").toStdString();
+        for (int k = 1; k <= 15; ++k) {
+            const QString n = QString::number(k).rightJustified(2, '0');
+            bool flowOk = false, pressureOk = false, powerOk = false;
+            const double flow = field("M3H_" + n).toDouble(&flowOk);
+            const double pressure = field("PSTAT_" + n).toDouble(&pressureOk);
+            const double power = field("WATT_" + n).toDouble(&powerOk);
+            if (!flowOk || !pressureOk || !powerOk)
+                continue;  // a curve shorter than 15 points
+            EXPECT_GT(power, flow / 3600.0 * pressure) << code << " point " << k;
+        }
+    }
+}
+
 // The configuration window needs the unit's price row (its 6-digit article
 // code makes the quality-control code) and the picture of zone 0.
 TEST_F(DataSetTest, EveryModelHasItsUnitArticleAndPicture)
