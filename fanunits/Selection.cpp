@@ -32,8 +32,9 @@ QString Fx(double value, int precision, int decimals)
 // record, without reading the text again.
 double Put(QString& field, double value, int precision, int decimals)
 {
-    field = Fx(value, precision, decimals);
-    return Num(field);
+    double held = 0;
+    field = num::Fixed(value, precision, decimals, held);
+    return held;
 }
 
 // Speeds are whole numbers cut toward zero; the text holds that number.

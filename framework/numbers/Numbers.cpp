@@ -227,11 +227,20 @@ constexpr std::array<double, 23> kPow10Double = [] {
     return p;
 }();
 
+// A Fixed or Number text made without the decimal expansion: the text and
+// the number it holds, ±rounded·10^-decimals.
+struct FastText {
+    char text[48];
+    std::size_t size = 0;  // 0: not made, the general routine decides
+    std::uint64_t rounded = 0;
+    bool negative = false;
+};
+
 // Fixed and Number form without the decimal expansion, for the values that
 // show all their significant digits: |value|·10^decimals is split exactly
 // into its integer part and remainder with 128-bit integers, and rounded
-// half away from zero. Writes the text into `out` and gives its length, or 0
-// when the general routine must decide:
+// half away from zero. Leaves the text empty when the general routine must
+// decide:
 // - the rounded result has more than `precision` digits (the precision then
 //   cuts earlier, or the value falls back to the general form);
 // - the remainder lies so near one half that first rounding the exact value
@@ -241,8 +250,9 @@ constexpr std::array<double, 23> kPow10Double = [] {
 //   decimal, which the test below bounds by (integer part + 1)·2^-56.
 // An exact half is never in doubt: a result of at most 15 digits plus the
 // half is at most 16 significant digits, which the 18-digit expansion keeps.
-std::size_t FastFixed(double value, int precision, int decimals, bool thousands, char* out)
+FastText FastFixed(double value, int precision, int decimals, bool thousands)
 {
+    FastText result;
     using u128 = unsigned __int128;
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -254,28 +264,30 @@ std::size_t FastFixed(double value, int precision, int decimals, bool thousands,
 
     std::uint64_t rounded = 0;
     if (mantissa != 0 && shift <= 0)
-        return 0;  // at least 2^52: more digits than any precision
+        return result;  // at least 2^52: more digits than any precision
     if (mantissa != 0 && shift <= 120) {
         const u128 scaled = u128{mantissa} * kPow10[static_cast<std::size_t>(decimals)];  // < 2^113
         const u128 whole = scaled >> shift;
         if (whole >= limit)
-            return 0;
+            return result;
         const u128 rest = scaled - (whole << shift);
         const u128 half = u128{1} << (shift - 1);
         const u128 distance = rest > half ? rest - half : half - rest;
         const u128 next = whole + 1;
         const u128 doubt = shift >= 56 ? next << (shift - 56) : ((next << shift) >> 56) + 1;
         if (rest != half && distance <= doubt)
-            return 0;
+            return result;
         rounded = static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
         if (rounded >= limit)
-            return 0;
+            return result;
     }
     // Beyond a shift of 120 the value is below 2^-7 units of the last
     // decimal: it rounds to zero.
 
-    char* p = out;
-    if (rounded != 0 && std::signbit(value))
+    result.rounded = rounded;
+    result.negative = rounded != 0 && std::signbit(value);
+    char* p = result.text;
+    if (result.negative)
         *p++ = '-';
     const std::uint64_t unit = kPow10[static_cast<std::size_t>(decimals)];
     const std::uint64_t integer = rounded / unit;
@@ -294,7 +306,8 @@ std::size_t FastFixed(double value, int precision, int decimals, bool thousands,
             p[i] = static_cast<char>('0' + rest % 10);
         p += decimals;
     }
-    return static_cast<std::size_t>(p - out);
+    result.size = static_cast<std::size_t>(p - result.text);
+    return result;
 }
 
 // Text to number for the plain form "[blanks][sign]digits[,digits][blanks]"
@@ -377,11 +390,10 @@ QString exact::FloatToStrF(double value, FloatFormat format, int precision, int 
 QString FloatToStrF(double value, FloatFormat format, int precision, int digits)
 {
     if ((format == FloatFormat::Fixed || format == FloatFormat::Number) && std::isfinite(value)) {
-        char text[48];
-        const std::size_t size = FastFixed(value, std::clamp(precision, 1, kMaxPrecision),
-                                           std::clamp(digits, 0, kMaxDecimals), format == FloatFormat::Number, text);
-        if (size != 0)
-            return QString::fromLatin1(text, static_cast<qsizetype>(size));
+        const FastText fast = FastFixed(value, std::clamp(precision, 1, kMaxPrecision),
+                                        std::clamp(digits, 0, kMaxDecimals), format == FloatFormat::Number);
+        if (fast.size != 0)
+            return QString::fromLatin1(fast.text, static_cast<qsizetype>(fast.size));
     }
     return exact::FloatToStrF(value, format, precision, digits);
 }
@@ -389,6 +401,25 @@ QString FloatToStrF(double value, FloatFormat format, int precision, int digits)
 QString Fixed(double value, int precision, int decimals)
 {
     return FloatToStrF(value, FloatFormat::Fixed, precision, decimals);
+}
+
+QString Fixed(double value, int precision, int decimals, double& held)
+{
+    const int shown = std::clamp(decimals, 0, kMaxDecimals);
+    if (std::isfinite(value)) {
+        const FastText fast = FastFixed(value, std::clamp(precision, 1, kMaxPrecision), shown, false);
+        if (fast.size != 0) {
+            // rounded < 10^15 and 10^shown are exact doubles: one correctly
+            // rounded division, as reading the text gives.
+            const double magnitude =
+                static_cast<double>(fast.rounded) / kPow10Double[static_cast<std::size_t>(shown)];
+            held = fast.negative ? -magnitude : magnitude;
+            return QString::fromLatin1(fast.text, static_cast<qsizetype>(fast.size));
+        }
+    }
+    QString text = exact::FloatToStrF(value, FloatFormat::Fixed, precision, decimals);
+    held = StrToFloatDef(text, 0);
+    return text;
 }
 
 QString FloatToStr(double value)

@@ -19,6 +19,15 @@ using num::FloatFormat;
 
 namespace {
 
+std::string Bits(std::optional<double> v)
+{
+    if (!v)
+        return "bad";
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, *v, std::chars_format::hex);
+    return std::string(buf, res.ptr) + (std::signbit(*v) ? " (negative)" : "");
+}
+
 // Values a table of Fixed texts meets, and the ones around them: k / 10^j
 // (near halves when the last digit is 5), the neighbours of n + 0.5 at d
 // decimals, the edges of each precision, random bit patterns, and the
@@ -97,18 +106,15 @@ TEST(FastPathTest, FixedAndNumberTextsMatchTheGeneralRoutine)
                     << (format == FloatFormat::Number ? " Number" : " Fixed");
                 ++compared;
             }
+            // The number a Fixed text holds, given with the text.
+            double held = -1;
+            const QString text = num::Fixed(v, precision, decimals, held);
+            const QString general = num::exact::FloatToStrF(v, FloatFormat::Fixed, precision, decimals);
+            ASSERT_EQ(text.toStdString(), general.toStdString());
+            ASSERT_EQ(Bits(held), Bits(num::exact::TryStrToFloat(general).value_or(0))) << general.toStdString();
         }
     }
     EXPECT_GT(compared, 500000);
-}
-
-std::string Bits(std::optional<double> v)
-{
-    if (!v)
-        return "bad";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, *v, std::chars_format::hex);
-    return std::string(buf, res.ptr) + (std::signbit(*v) ? " (negative)" : "");
 }
 
 // Texts the programs write and read back, their plain variants, and the
