@@ -32,8 +32,9 @@ QString Fx(double value, int precision, int decimals)
 // record, without reading the text again.
 double Put(QString& field, double value, int precision, int decimals)
 {
-    field = Fx(value, precision, decimals);
-    return Num(field);
+    double held = 0;
+    field = num::Fixed(value, precision, decimals, held);
+    return held;
 }
 
 // Speeds are whole numbers cut toward zero; the text holds that number.
@@ -327,11 +328,13 @@ void ClearAc(VAZ_fans& r, const RatingRules& rules)
 // A and B, any other setting A, B and C.
 bool HiddenClass(const QString& kmq, const QString& acces)
 {
-    if (kmq == "X")
+    // Latin-1 views: compared in place, without converting a literal per call.
+    const QLatin1StringView a("A"), b("B"), c("C");
+    if (kmq == QLatin1StringView("X"))
         return true;
-    if (acces == "A" && (kmq == "B" || kmq == "C"))
+    if (acces == a && (kmq == b || kmq == c))
         return true;
-    return acces == "B" && kmq == "C";
+    return acces == b && kmq == c;
 }
 
 bool OutsideFlowRange(const TECM_fans& r)

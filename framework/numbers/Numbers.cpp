@@ -1,6 +1,10 @@
 #include "framework/numbers/Numbers.h"
 
+#include "framework/numbers/Exact.h"
+
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -206,6 +210,146 @@ std::int64_t ToInt64(double integral)
     return static_cast<std::int64_t>(integral);
 }
 
+// Powers of ten: exact as 64-bit integers up to 10^18, exact as doubles
+// up to 10^22.
+constexpr std::array<std::uint64_t, 19> kPow10 = [] {
+    std::array<std::uint64_t, 19> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+constexpr std::array<double, 23> kPow10Double = [] {
+    std::array<double, 23> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// A Fixed or Number text made without the decimal expansion: the text and
+// the number it holds, ±rounded·10^-decimals.
+struct FastText {
+    char text[48];
+    std::size_t size = 0;  // 0: not made, the general routine decides
+    std::uint64_t rounded = 0;
+    bool negative = false;
+};
+
+// Fixed and Number form without the decimal expansion, for the values that
+// show all their significant digits: |value|·10^decimals is split exactly
+// into its integer part and remainder with 128-bit integers, and rounded
+// half away from zero. Leaves the text empty when the general routine must
+// decide:
+// - the rounded result has more than `precision` digits (the precision then
+//   cuts earlier, or the value falls back to the general form);
+// - the remainder lies so near one half that first rounding the exact value
+//   to 18 significant digits, as the general routine does, could move it
+//   across. That rounding moves the value by at most half a unit of its
+//   18th digit, less than (integer part + 1)·10^-17 in units of the last
+//   decimal, which the test below bounds by (integer part + 1)·2^-56.
+// An exact half is never in doubt: a result of at most 15 digits plus the
+// half is at most 16 significant digits, which the 18-digit expansion keeps.
+FastText FastFixed(double value, int precision, int decimals, bool thousands)
+{
+    FastText result;
+    using u128 = unsigned __int128;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    // |value| = mantissa · 2^-shift
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int shift = biased == 0 ? 1074 : 1075 - biased;
+    const std::uint64_t limit = kPow10[static_cast<std::size_t>(precision)];
+
+    std::uint64_t rounded = 0;
+    if (mantissa != 0 && shift <= 0)
+        return result;  // at least 2^52: more digits than any precision
+    if (mantissa != 0 && shift <= 120) {
+        const u128 scaled = u128{mantissa} * kPow10[static_cast<std::size_t>(decimals)];  // < 2^113
+        const u128 whole = scaled >> shift;
+        if (whole >= limit)
+            return result;
+        const u128 rest = scaled - (whole << shift);
+        const u128 half = u128{1} << (shift - 1);
+        const u128 distance = rest > half ? rest - half : half - rest;
+        const u128 next = whole + 1;
+        const u128 doubt = shift >= 56 ? next << (shift - 56) : ((next << shift) >> 56) + 1;
+        if (rest != half && distance <= doubt)
+            return result;
+        rounded = static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
+        if (rounded >= limit)
+            return result;
+    }
+    // Beyond a shift of 120 the value is below 2^-7 units of the last
+    // decimal: it rounds to zero.
+
+    result.rounded = rounded;
+    result.negative = rounded != 0 && std::signbit(value);
+    char* p = result.text;
+    if (result.negative)
+        *p++ = '-';
+    const std::uint64_t unit = kPow10[static_cast<std::size_t>(decimals)];
+    const std::uint64_t integer = rounded / unit;
+    char digits[24];
+    char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, integer).ptr;
+    const int count = static_cast<int>(digitsEnd - digits);
+    for (int i = 0; i < count; ++i) {
+        if (thousands && i > 0 && (count - i) % 3 == 0)
+            *p++ = kThousand;
+        *p++ = digits[i];
+    }
+    if (decimals > 0) {
+        *p++ = kDecimal;
+        std::uint64_t rest = rounded % unit;
+        for (int i = decimals - 1; i >= 0; --i, rest /= 10)
+            p[i] = static_cast<char>('0' + rest % 10);
+        p += decimals;
+    }
+    result.size = static_cast<std::size_t>(p - result.text);
+    return result;
+}
+
+// Text to number for the plain form "[blanks][sign]digits[,digits][blanks]"
+// whose digits make an integer of at most 2^53 with at most 22 decimals:
+// that integer and the power of ten are exact doubles, so one division
+// (or none) gives the correctly rounded value, the same as the general
+// routine's. Anything else, bad texts included, is left to it (nullopt).
+std::optional<double> FastStrToFloat(const QString& text)
+{
+    constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = p + text.size();
+    while (p < end && *p == u' ')
+        ++p;
+    bool negative = false;
+    if (p < end && (*p == u'+' || *p == u'-'))
+        negative = *p++ == u'-';
+    std::uint64_t mantissa = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; p < end; ++p) {
+        if (*p >= u'0' && *p <= u'9') {
+            if (mantissa > kExactLimit / 10)
+                return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - u'0');
+            ++count;
+            decimals += point ? 1 : 0;
+        } else if (*p == DecimalSeparator && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    while (p < end && *p == u' ')
+        ++p;
+    if (p != end || count == 0 || mantissa > kExactLimit || decimals >= static_cast<int>(kPow10Double.size()))
+        return std::nullopt;
+    const double magnitude = static_cast<double>(mantissa) / kPow10Double[static_cast<std::size_t>(decimals)];
+    return negative ? -magnitude : magnitude;
+}
+
 std::string ConversionMessage(const QString& text, ConversionError::Expected expected)
 {
     const char* kind = expected == ConversionError::Expected::Integer ? "integer" : "floating point";
@@ -214,7 +358,7 @@ std::string ConversionMessage(const QString& text, ConversionError::Expected exp
 
 }  // namespace
 
-QString FloatToStrF(double value, FloatFormat format, int precision, int digits)
+QString exact::FloatToStrF(double value, FloatFormat format, int precision, int digits)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -243,9 +387,39 @@ QString FloatToStrF(double value, FloatFormat format, int precision, int digits)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString FloatToStrF(double value, FloatFormat format, int precision, int digits)
+{
+    if ((format == FloatFormat::Fixed || format == FloatFormat::Number) && std::isfinite(value)) {
+        const FastText fast = FastFixed(value, std::clamp(precision, 1, kMaxPrecision),
+                                        std::clamp(digits, 0, kMaxDecimals), format == FloatFormat::Number);
+        if (fast.size != 0)
+            return QString::fromLatin1(fast.text, static_cast<qsizetype>(fast.size));
+    }
+    return exact::FloatToStrF(value, format, precision, digits);
+}
+
 QString Fixed(double value, int precision, int decimals)
 {
     return FloatToStrF(value, FloatFormat::Fixed, precision, decimals);
+}
+
+QString Fixed(double value, int precision, int decimals, double& held)
+{
+    const int shown = std::clamp(decimals, 0, kMaxDecimals);
+    if (std::isfinite(value)) {
+        const FastText fast = FastFixed(value, std::clamp(precision, 1, kMaxPrecision), shown, false);
+        if (fast.size != 0) {
+            // rounded < 10^15 and 10^shown are exact doubles: one correctly
+            // rounded division, as reading the text gives.
+            const double magnitude =
+                static_cast<double>(fast.rounded) / kPow10Double[static_cast<std::size_t>(shown)];
+            held = fast.negative ? -magnitude : magnitude;
+            return QString::fromLatin1(fast.text, static_cast<qsizetype>(fast.size));
+        }
+    }
+    QString text = exact::FloatToStrF(value, FloatFormat::Fixed, precision, decimals);
+    held = StrToFloatDef(text, 0);
+    return text;
 }
 
 QString FloatToStr(double value)
@@ -287,7 +461,7 @@ QString FlowUnit(bool ls)
     return ls ? QStringLiteral("l/s") : QString::fromUtf8("m\u00b3/h");
 }
 
-std::optional<double> TryStrToFloat(const QString& text)
+std::optional<double> exact::TryStrToFloat(const QString& text)
 {
     const QChar* p = text.constData();
     const QChar* const end = p + text.size();
@@ -347,6 +521,13 @@ std::optional<double> TryStrToFloat(const QString& text)
     if (lead + exponent >= 0)
         return std::nullopt;
     return number[0] == '-' ? -0.0 : 0.0;
+}
+
+std::optional<double> TryStrToFloat(const QString& text)
+{
+    if (const auto value = FastStrToFloat(text))
+        return value;
+    return exact::TryStrToFloat(text);
 }
 
 std::optional<int> TryStrToInt(const QString& text)

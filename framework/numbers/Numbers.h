@@ -49,6 +49,10 @@ QString FloatToStrF(double value, FloatFormat format, int precision, int digits)
 
 // FloatToStrF(value, Fixed, precision, decimals).
 QString Fixed(double value, int precision, int decimals);
+// The same text, and in `held` the number it holds, StrToFloatDef(text, 0)
+// (0 for "NAN" and "INF"), without reading the text back: for code that
+// writes a value as text and goes on with the rounded value.
+QString Fixed(double value, int precision, int decimals, double& held);
 
 // General format with 15 significant digits: "1,5", "1000", "1E20".
 QString FloatToStr(double value);
