@@ -188,6 +188,13 @@ std::optional<double> FindCorrectionFactor(double tubePitch, double rowPitch, do
 
 int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& given, CoilResults& out)
 {
+    return UnknownFlowRating(in, given, out, nullptr);
+}
+
+int UnknownFlowRating(const CoilInputs& in, const RatingConditions& given, CoilResults& out, bool* unresolvedBalance)
+{
+    if (unresolvedBalance != nullptr)
+        *unresolvedBalance = false;
     // This rating always computes the air pressure drop and the weight: only
     // the later variants read reservedFlag.
     RatingConditions conditions = given;
@@ -232,8 +239,18 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& giv
                 return bound;
             }
         }
-        if (OutOfStep(guess, step) || conditions.fixedAirOutlet)
+        if (conditions.fixedAirOutlet)
             break;
+        if (OutOfStep(guess, step)) {
+            // Narrowed to a step that can no longer move the air outlet, its
+            // last trial defined: the surface balance changes sign between
+            // air outlets a few rounding units apart and meets its tolerance
+            // at none. Its results are those of the balance point to within
+            // that rounding.
+            if (unresolvedBalance != nullptr)
+                *unresolvedBalance = search.last.accepted && search.difference > kSearchTolerance && !search.cut;
+            break;
+        }
     }
     return FinishAirOutletSearch(setup, in, conditions.fixedAirOutlet, search, values, COILAB_STEP_REFUSED, out);
 }
@@ -294,6 +311,9 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     // The last guess was refused unrated: it has no capacity to test (rated,
     // it failed with a negative duty, which stopped at no bound).
     bool refused = false;
+    // The last rating failed only because its surface balance fell between
+    // air outlets its search can no longer tell apart.
+    bool unresolved = false;
     // One rating with the fluid leaving at `outlet`; true while the flow is
     // above the given one: the outlet must then move further from the
     // inlet, as a larger fluid temperature change lowers the flow.
@@ -308,13 +328,14 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     // start of the next air outlet search stay those of the last rating.
     const auto rate = [&](double outlet, double margin) {
         refused = d * (in.airInletTemperature - outlet) >= -margin;
+        unresolved = false;
         if (refused) {
             result = COILAB_NO_SOLUTION;
             difference = std::numeric_limits<double>::infinity();
             return false;
         }
         trial.fluidOutletTemperature = outlet;
-        result = CoilVerify_FlowRateUnknown(trial, inner, out);
+        result = UnknownFlowRating(trial, inner, out, &unresolved);
         difference = std::fabs(out.fluidFlowRate - target);
         if (result == COILAB_OK) {
             above = above || out.fluidFlowRate > target;
@@ -340,6 +361,8 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     double move = 0;
     // Walking towards the inlet after a guess there was refused.
     bool towardInlet = false;
+    // `guess` lies one move beyond a rating whose flow was above the given one.
+    bool beyondFurther = false;
     // A rating made ahead of the loop, at `guess`: whether it went further.
     std::optional<bool> rated;
     if (conditions.minCapacity == 0 && conditions.maxCapacity == 0 && !OutOfStep(guess, step)) {
@@ -407,7 +430,24 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             if (CalculationTimeIsUp())
                 return ended(result == COILAB_OK ? COILAB_TIMEOUT : result);
             further = rate(guess, RoundingMargin(in.airInletTemperature, move));
+            // A rating one move beyond a flow above the given one that fails
+            // only for a balance point between neighbouring air outlets
+            // still carries the flow of its fluid outlet. When that flow is
+            // above the given one by more than the tolerance, so is the flow
+            // of every fluid outlet between the two ratings (the flow falls
+            // as the outlet moves away from the inlet), and the outlets
+            // beyond fail the same way, the balance only steeper there: the
+            // refinement towards this rating can meet the flow nowhere. It
+            // would take a decimal digit at a time down to the rounding of
+            // the outlet, each digit with another such failure and a rating
+            // from the air inlet (tiny flows, whose outlets lie microkelvins
+            // short of the air inlet), to end with the same "no solution".
+            if (unresolved && beyondFurther && out.fluidFlowRate - target > kSearchTolerance) {
+                search.straddled = above && below;
+                return ended(COILAB_NO_SOLUTION);
+            }
         }
+        beyondFurther = false;
         const double previous = guess;
         if (further) {
             // Back from a walk towards the inlet: the flow lies between
@@ -418,6 +458,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             }
             move = step;
             guess -= d * move;
+            beyondFurther = true;
         } else {
             move = step;
             guess += d * move;
