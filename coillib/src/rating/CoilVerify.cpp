@@ -423,6 +423,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
 
     for (int n = 0; n < kMaxSearchSteps && (rated || difference > kSearchTolerance); ++n) {
         bool further;
+        bool settled = false;
         if (rated) {
             further = *rated;
             rated.reset();
@@ -442,10 +443,8 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             // the outlet, each digit with another such failure and a rating
             // from the air inlet (tiny flows, whose outlets lie microkelvins
             // short of the air inlet), to end with the same "no solution".
-            if (unresolved && beyondFurther && out.fluidFlowRate - target > kSearchTolerance) {
-                search.straddled = above && below;
-                return ended(COILAB_NO_SOLUTION);
-            }
+            // A capacity bound met on the way back still ends it first.
+            settled = unresolved && beyondFurther && out.fluidFlowRate - target > kSearchTolerance;
         }
         beyondFurther = false;
         const double previous = guess;
@@ -490,6 +489,10 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             if (const int bound =
                     CapacityBound(conditions, out.nominalCapacity, in.airInletTemperature, previous, guess))
                 return ended(bound);
+        }
+        if (settled) {
+            search.straddled = above && below;
+            return ended(COILAB_NO_SOLUTION);
         }
         if (OutOfStep(guess, step))
             break;

@@ -124,6 +124,9 @@ inline std::vector<AbsurdFlowCase> AbsurdFlowCases()
     add("cooling 4 rows 3.45 ml/s", shallow, 3.45e-6);
     add("cooling 4 rows 3.55 ml/s", shallow, 3.55e-6);
     add("cooling 6 rows 1 ml/s, at most 1 kW", cooling, 1e-6, 0, 1000);
+    add("cooling 6 rows 1 ml/s, at most 0.3 kW", cooling, 1e-6, 0, 300);
+    add("cooling 6 rows 1 ml/s, at least 0.55 kW", cooling, 1e-6, 550);
+    add("cooling 4 rows 1 ml/s, at most 0.2 kW", shallow, 1e-6, 0, 200);
     add("cooling 6 rows 1 ml/s, air at 28.03 °C", offGrid, 1e-6);
     CoilInputs deep = cooling;
     deep.nRows = 8;
