@@ -209,6 +209,8 @@ int UnknownFlowRating(const CoilInputs& in, const RatingConditions& given, CoilR
     double step = 1;
     AirOutletSearch search{.t2 = in.airOutletTemperature};
     SimulationValues values;
+    // A trial of the standard search found the coil unable to take more duty.
+    bool overshot = false;
     if (conditions.airOutletStart && !conditions.fixedAirOutlet && conditions.minCapacity == 0
         && conditions.maxCapacity == 0) {
         const NearSearch near = SearchNear(setup, in, *conditions.airOutletStart, values, out);
@@ -222,6 +224,14 @@ int UnknownFlowRating(const CoilInputs& in, const RatingConditions& given, CoilR
     for (int n = 0; n < kMaxSearchSteps && search.difference > kSearchTolerance
                     && RateAirOutletTrial(setup, in, conditions.fixedAirOutlet, guess, search, values, out);
          ++n) {
+        // A step that no longer moves the guess the way the coil wants more
+        // duty: the search would rate the same air outlet again and again,
+        // with the same answer, until its step bound or the time limit. A
+        // step below half the guess's last digit can still move it towards
+        // zero, where the digits are finer below a power of two, but not
+        // away from it, so OutOfStep does not see it (an air outlet walking
+        // to a fluid inlet of -16 °C with a step of 1.7e-15).
+        bool stuck = false;
         if (!search.last.accepted) {
             // Refused or undefined: back off and take a slightly smaller step.
             guess -= d * step;
@@ -230,25 +240,28 @@ int UnknownFlowRating(const CoilInputs& in, const RatingConditions& given, CoilR
             const double previous = guess;
             if (search.last.more) {
                 guess += d * step;
+                stuck = guess == previous;
             } else {
                 guess -= d * step;
                 step /= 10;
+                overshot = true;
             }
             if (const int bound = CapacityBound(conditions, out.nominalCapacity, t1, previous, guess)) {
                 WriteDeferredResults(values, out);
                 return bound;
             }
         }
-        if (conditions.fixedAirOutlet)
+        if (conditions.fixedAirOutlet || stuck)
             break;
         if (OutOfStep(guess, step)) {
             // Narrowed to a step that can no longer move the air outlet, its
-            // last trial defined: the surface balance changes sign between
-            // air outlets a few rounding units apart and meets its tolerance
-            // at none. Its results are those of the balance point to within
-            // that rounding.
+            // last trial defined, after overshooting the balance: the surface
+            // balance changes sign between air outlets a few rounding units
+            // apart and meets its tolerance at none. Its results are those
+            // of the balance point to within that rounding.
             if (unresolvedBalance != nullptr)
-                *unresolvedBalance = search.last.accepted && search.difference > kSearchTolerance && !search.cut;
+                *unresolvedBalance =
+                    overshot && search.last.accepted && search.difference > kSearchTolerance && !search.cut;
             break;
         }
     }
@@ -494,7 +507,10 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             search.straddled = above && below;
             return ended(COILAB_NO_SOLUTION);
         }
-        if (OutOfStep(guess, step))
+        // A move that leaves the guess where it was with the step kept (below
+        // half its last digit this way, see UnknownFlowRating) would repeat
+        // the last rating until the step bound: out of step.
+        if (OutOfStep(guess, step) || (guess == previous && step == move))
             break;
     }
     search.straddled = above && below;
