@@ -44,13 +44,14 @@ EntryCall LargeCircuitSearch(int inverse)
 // Glycol cooling coil, 6 rows, with 1 l/s given, and absurd flows: 100 l/s
 // and 10 ml/s have an answer (the glycol leaving 0.15 K above its inlet, or
 // 30 µK below the air inlet temperature); at 1 ml/s every rating fails
-// before the flow falls that far, and the rating finds no solution.
-EntryCall GlycolFlowGiven(double flow)
+// before the flow falls that far (10 µK short of the air inlet; with 4
+// rows 0.5 mK short), and the rating finds no solution.
+EntryCall GlycolFlowGiven(double flow, int rows = 6)
 {
     EntryCall c;
     c.in = GlycolCoolingCoil();
-    c.in.nRows = 6;
-    c.in.nCircuits = 24;
+    c.in.nRows = rows;
+    c.in.nCircuits = 4 * rows;
     c.in.fluidFlowRate = flow;
     return c;
 }
@@ -96,6 +97,8 @@ BENCHMARK_CAPTURE(Call, CircuitSearchOutlet8Rows, LargeCircuitSearch(2), COILAB_
 BENCHMARK_CAPTURE(Call, GlycolRating1ls, GlycolFlowGiven(0.001), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating100ls, GlycolFlowGiven(0.1), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating1mls, GlycolFlowGiven(1e-6), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, GlycolRating4Rows1mls, GlycolFlowGiven(1e-6, 4), COILAB_NO_SOLUTION)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating10mls, GlycolFlowGiven(1e-5), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, WaterRating1mls, WaterFlowGiven(1e-6), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, WaterRating100ls, WaterFlowGiven(0.1), COILAB_OK)->Unit(benchmark::kMillisecond);

@@ -19,34 +19,109 @@ double EstimatedShare(double factor, double areaRatio)
     return (factor * areaRatio + 1) / (factor * areaRatio + 201);
 }
 
-// Saturation humidity ratios at the air temperatures of the points, at the
-// mean and at the outlet: they depend on the air inlet and outlet
-// temperatures and the pressure only, so the second pass of an evaluation
-// (and any repeat) takes them from the first. One set per thread.
-struct AirSaturation {
+// Temperatures at which saturated air holds more water than `humidity` at
+// the pressure p, for sure: from a millikelvin above the dew point of that
+// humidity (found by bisection on the saturation humidity ratio as computed)
+// up to where the vapour pressure reaches half the air pressure, all over
+// water. The saturation humidity ratio rises by more than 1e-5 of itself
+// per millikelvin there, far beyond its rounding, so at any temperature of
+// the range it exceeds `humidity` as computed too. A comparison of a
+// humidity of at most `humidity` with the saturation at such a temperature
+// is decided without computing the saturation, which is what the process
+// line spends most of its time on. Empty (low > high) when the inputs give
+// no such range. One per thread, for the last inlet state.
+struct SurelyUnsaturated {
     bool set = false;
-    double t1 = 0, t2 = 0, p = 0;
-    std::array<double, kPoints> points{};
-    double mean = 0;
-    double outlet = 0;
+    double p = 0;
+    double humidity = 0;
+    double low = 1;
+    double high = 0;
+
+    bool Holds(double t, double x) const { return x <= humidity && t >= low && t <= high; }
 };
 
-const AirSaturation& AirSaturationOf(double t1, double t2, double p, const std::array<WetCoilPoint, kPoints>& pt)
+const SurelyUnsaturated& SurelyUnsaturatedAt(double p, double humidity)
 {
-    thread_local AirSaturation s;
+    thread_local SurelyUnsaturated r;
     // Compared bit for bit: a NaN never matches and is computed afresh.
-    if (!(s.set && s.t1 == t1 && s.t2 == t2 && s.p == p)) {
-        s.set = true;
-        s.t1 = t1;
-        s.t2 = t2;
-        s.p = p;
-        for (int k = 1; k < kPoints; ++k)
-            s.points[k] = SaturationHumidityRatio(pt[k].airTemperature, p);
-        s.mean = SaturationHumidityRatio((t1 + t2) / 2, p);
-        s.outlet = SaturationHumidityRatio(t2, p);
+    if (r.set && r.p == p && r.humidity == humidity)
+        return r;
+    r = SurelyUnsaturated{.set = true, .p = p, .humidity = humidity};
+    constexpr double kLowest = 0.01;   // °C, above the switch to ice at 0 °C
+    constexpr double kHottest = 200;   // °C
+    constexpr double kMargin = 1e-3;   // K
+    constexpr int kBisections = 60;
+    if (!(p > 0 && humidity >= 0 && SaturationPressure(kLowest) <= p / 2 && SaturationPressure(kHottest) > p / 2))
+        return r;
+    // The hottest temperature whose vapour pressure is at most p / 2.
+    double below = kLowest;
+    double above = kHottest;
+    for (int i = 0; i < kBisections; ++i) {
+        const double middle = (below + above) / 2;
+        (SaturationPressure(middle) <= p / 2 ? below : above) = middle;
     }
-    return s;
+    const double high = below;
+    if (!(SaturationHumidityRatio(high, p) >= humidity))
+        return r;
+    // The coldest temperature found whose saturation holds `humidity`.
+    double dew = high;
+    if (SaturationHumidityRatio(kLowest, p) >= humidity) {
+        dew = kLowest;
+    } else {
+        double dry = kLowest;
+        for (int i = 0; i < kBisections; ++i) {
+            const double middle = (dry + dew) / 2;
+            (SaturationHumidityRatio(middle, p) >= humidity ? dew : dry) = middle;
+        }
+    }
+    r.low = dew + kMargin;
+    r.high = high;
+    return r;
 }
+
+// Saturation humidity ratios at the air temperatures of the points, at the
+// mean and at the outlet, each computed when first needed: they depend on
+// the air inlet and outlet temperatures and the pressure only, so the second
+// pass of an evaluation (and any repeat) takes them from the first. One set
+// per thread.
+class AirSaturation {
+public:
+    double Point(int k) { return Get(k, (*pt_)[k].airTemperature); }
+    double Mean() { return Get(kPoints, (t1_ + t2_) / 2); }
+    double Outlet() { return Get(kPoints + 1, t2_); }
+
+    static AirSaturation& Of(double t1, double t2, double p, const std::array<WetCoilPoint, kPoints>& pt)
+    {
+        thread_local AirSaturation s;
+        // Compared bit for bit: a NaN never matches and is computed afresh.
+        if (!(s.set_ && s.t1_ == t1 && s.t2_ == t2 && s.p_ == p)) {
+            s.set_ = true;
+            s.t1_ = t1;
+            s.t2_ = t2;
+            s.p_ = p;
+            s.known_.fill(false);
+        }
+        // The air temperatures of the points follow from t1 and t2 alone.
+        s.pt_ = &pt;
+        return s;
+    }
+
+private:
+    double Get(int i, double t)
+    {
+        if (!known_[i]) {
+            known_[i] = true;
+            values_[i] = SaturationHumidityRatio(t, p_);
+        }
+        return values_[i];
+    }
+
+    bool set_ = false;
+    double t1_ = 0, t2_ = 0, p_ = 0;
+    const std::array<WetCoilPoint, kPoints>* pt_ = nullptr;
+    std::array<bool, kPoints + 2> known_{};
+    std::array<double, kPoints + 2> values_{};
+};
 
 }  // namespace
 
@@ -97,17 +172,23 @@ WetCoilResult WetCoilProcessLine(const WetCoilInputs& in)
     // March along the air path: where the surface is saturated below the
     // air's humidity the air moves on the straight line toward the surface
     // state, never beyond saturation at the segment's end.
-    const AirSaturation& air = AirSaturationOf(t1, t2, p, pt);
+    // A saturation that surely exceeds the humidity it is compared with
+    // (a dry surface, air far from saturation) is not computed.
+    AirSaturation& air = AirSaturation::Of(t1, t2, p, pt);
+    const SurelyUnsaturated& unsaturated = SurelyUnsaturatedAt(p, in.inletHumidityRatio);
     double x = in.inletHumidityRatio;
     for (int k = 0; k < kLast; ++k) {
         WetCoilPoint& point = pt[k];
         point.humidityIn = x;
-        const double surfaceSaturation = SaturationHumidityRatio(point.surfaceTemperature, p);
         double out = x;
-        if (surfaceSaturation < x)
-            out = x - (x - surfaceSaturation) * (point.airTemperature - pt[k + 1].airTemperature)
-                          / (point.airTemperature - point.surfaceTemperature);
-        out = std::min(out, air.points[k + 1]);
+        if (!unsaturated.Holds(point.surfaceTemperature, x)) {
+            const double surfaceSaturation = SaturationHumidityRatio(point.surfaceTemperature, p);
+            if (surfaceSaturation < x)
+                out = x - (x - surfaceSaturation) * (point.airTemperature - pt[k + 1].airTemperature)
+                              / (point.airTemperature - point.surfaceTemperature);
+        }
+        if (!unsaturated.Holds(pt[k + 1].airTemperature, out))
+            out = std::min(out, air.Point(k + 1));
         point.humidityOut = out;
         x = out;
     }
@@ -119,16 +200,19 @@ WetCoilResult WetCoilProcessLine(const WetCoilInputs& in)
             result.frostRatio += point.humidityIn - point.humidityOut;
     }
 
-    const double outletSaturation = air.outlet;
     const double x1 = in.inletHumidityRatio;
-    double x2 = std::min(pt[kLast].humidityOut, outletSaturation);
-    result.meanHumidityRatio = std::min(pt[7].humidityOut, air.mean);
+    const double leaving = pt[kLast].humidityOut;
+    const bool outletUnsaturated = unsaturated.Holds(t2, leaving);
+    double x2 = outletUnsaturated ? leaving : std::min(leaving, air.Outlet());
+    result.meanHumidityRatio = unsaturated.Holds((t1 + t2) / 2, pt[7].humidityOut)
+                                   ? pt[7].humidityOut
+                                   : std::min(pt[7].humidityOut, air.Mean());
     if (x1 > x2)
         x2 = x1 + (x2 - x1) * in.dehumidification;
     result.outletHumidityRatio = x2;
     if (in.pass == 1)
         result.outletRelativeHumidity =
-            pt[kLast].humidityOut >= outletSaturation ? 1.0 : RelativeHumidity(x2, t2, p);
+            !outletUnsaturated && leaving >= air.Outlet() ? 1.0 : RelativeHumidity(x2, t2, p);
     return result;
 }
 

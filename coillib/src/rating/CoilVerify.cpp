@@ -188,6 +188,13 @@ std::optional<double> FindCorrectionFactor(double tubePitch, double rowPitch, do
 
 int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& given, CoilResults& out)
 {
+    return UnknownFlowRating(in, given, out, nullptr);
+}
+
+int UnknownFlowRating(const CoilInputs& in, const RatingConditions& given, CoilResults& out, bool* unresolvedBalance)
+{
+    if (unresolvedBalance != nullptr)
+        *unresolvedBalance = false;
     // This rating always computes the air pressure drop and the weight: only
     // the later variants read reservedFlag.
     RatingConditions conditions = given;
@@ -202,6 +209,8 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& giv
     double step = 1;
     AirOutletSearch search{.t2 = in.airOutletTemperature};
     SimulationValues values;
+    // A trial of the standard search found the coil unable to take more duty.
+    bool overshot = false;
     if (conditions.airOutletStart && !conditions.fixedAirOutlet && conditions.minCapacity == 0
         && conditions.maxCapacity == 0) {
         const NearSearch near = SearchNear(setup, in, *conditions.airOutletStart, values, out);
@@ -215,6 +224,14 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& giv
     for (int n = 0; n < kMaxSearchSteps && search.difference > kSearchTolerance
                     && RateAirOutletTrial(setup, in, conditions.fixedAirOutlet, guess, search, values, out);
          ++n) {
+        // A step that no longer moves the guess the way the coil wants more
+        // duty: the search would rate the same air outlet again and again,
+        // with the same answer, until its step bound or the time limit. A
+        // step below half the guess's last digit can still move it towards
+        // zero, where the digits are finer below a power of two, but not
+        // away from it, so OutOfStep does not see it (an air outlet walking
+        // to a fluid inlet of -16 °C with a step of 1.7e-15).
+        bool stuck = false;
         if (!search.last.accepted) {
             // Refused or undefined: back off and take a slightly smaller step.
             guess -= d * step;
@@ -223,17 +240,30 @@ int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& giv
             const double previous = guess;
             if (search.last.more) {
                 guess += d * step;
+                stuck = guess == previous;
             } else {
                 guess -= d * step;
                 step /= 10;
+                overshot = true;
             }
             if (const int bound = CapacityBound(conditions, out.nominalCapacity, t1, previous, guess)) {
                 WriteDeferredResults(values, out);
                 return bound;
             }
         }
-        if (OutOfStep(guess, step) || conditions.fixedAirOutlet)
+        if (conditions.fixedAirOutlet || stuck)
             break;
+        if (OutOfStep(guess, step)) {
+            // Narrowed to a step that can no longer move the air outlet, its
+            // last trial defined, after overshooting the balance: the surface
+            // balance changes sign between air outlets a few rounding units
+            // apart and meets its tolerance at none. Its results are those
+            // of the balance point to within that rounding.
+            if (unresolvedBalance != nullptr)
+                *unresolvedBalance =
+                    overshot && search.last.accepted && search.difference > kSearchTolerance && !search.cut;
+            break;
+        }
     }
     return FinishAirOutletSearch(setup, in, conditions.fixedAirOutlet, search, values, COILAB_STEP_REFUSED, out);
 }
@@ -294,6 +324,9 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     // The last guess was refused unrated: it has no capacity to test (rated,
     // it failed with a negative duty, which stopped at no bound).
     bool refused = false;
+    // The last rating failed only because its surface balance fell between
+    // air outlets its search can no longer tell apart.
+    bool unresolved = false;
     // One rating with the fluid leaving at `outlet`; true while the flow is
     // above the given one: the outlet must then move further from the
     // inlet, as a larger fluid temperature change lowers the flow.
@@ -308,13 +341,14 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     // start of the next air outlet search stay those of the last rating.
     const auto rate = [&](double outlet, double margin) {
         refused = d * (in.airInletTemperature - outlet) >= -margin;
+        unresolved = false;
         if (refused) {
             result = COILAB_NO_SOLUTION;
             difference = std::numeric_limits<double>::infinity();
             return false;
         }
         trial.fluidOutletTemperature = outlet;
-        result = CoilVerify_FlowRateUnknown(trial, inner, out);
+        result = UnknownFlowRating(trial, inner, out, &unresolved);
         difference = std::fabs(out.fluidFlowRate - target);
         if (result == COILAB_OK) {
             above = above || out.fluidFlowRate > target;
@@ -340,6 +374,8 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     double move = 0;
     // Walking towards the inlet after a guess there was refused.
     bool towardInlet = false;
+    // `guess` lies one move beyond a rating whose flow was above the given one.
+    bool beyondFurther = false;
     // A rating made ahead of the loop, at `guess`: whether it went further.
     std::optional<bool> rated;
     if (conditions.minCapacity == 0 && conditions.maxCapacity == 0 && !OutOfStep(guess, step)) {
@@ -400,6 +436,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
 
     for (int n = 0; n < kMaxSearchSteps && (rated || difference > kSearchTolerance); ++n) {
         bool further;
+        bool settled = false;
         if (rated) {
             further = *rated;
             rated.reset();
@@ -407,7 +444,22 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             if (CalculationTimeIsUp())
                 return ended(result == COILAB_OK ? COILAB_TIMEOUT : result);
             further = rate(guess, RoundingMargin(in.airInletTemperature, move));
+            // A rating one move beyond a flow above the given one that fails
+            // only for a balance point between neighbouring air outlets
+            // still carries the flow of its fluid outlet. When that flow is
+            // above the given one by more than the tolerance, so is the flow
+            // of every fluid outlet between the two ratings (the flow falls
+            // as the outlet moves away from the inlet), and the outlets
+            // beyond fail the same way, the balance only steeper there: the
+            // refinement towards this rating can meet the flow nowhere. It
+            // would take a decimal digit at a time down to the rounding of
+            // the outlet, each digit with another such failure and a rating
+            // from the air inlet (tiny flows, whose outlets lie microkelvins
+            // short of the air inlet), to end with the same "no solution".
+            // A capacity bound met on the way back still ends it first.
+            settled = unresolved && beyondFurther && out.fluidFlowRate - target > kSearchTolerance;
         }
+        beyondFurther = false;
         const double previous = guess;
         if (further) {
             // Back from a walk towards the inlet: the flow lies between
@@ -418,6 +470,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             }
             move = step;
             guess -= d * move;
+            beyondFurther = true;
         } else {
             move = step;
             guess += d * move;
@@ -450,7 +503,14 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
                     CapacityBound(conditions, out.nominalCapacity, in.airInletTemperature, previous, guess))
                 return ended(bound);
         }
-        if (OutOfStep(guess, step))
+        if (settled) {
+            search.straddled = above && below;
+            return ended(COILAB_NO_SOLUTION);
+        }
+        // A move that leaves the guess where it was with the step kept (below
+        // half its last digit this way, see UnknownFlowRating) would repeat
+        // the last rating until the step bound: out of step.
+        if (OutOfStep(guess, step) || (guess == previous && step == move))
             break;
     }
     search.straddled = above && below;

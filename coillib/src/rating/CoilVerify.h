@@ -62,6 +62,13 @@ struct RatingConditions {
 // the coil cannot be rated at all (nothing written).
 int CoilVerify_FlowRateUnknown(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out);
 
+// The same rating, telling in `unresolvedBalance` whether it failed only
+// because its air outlet search narrowed the surface balance to air outlets
+// the search can no longer tell apart without meeting its tolerance
+// (COILAB_NO_SOLUTION, with the results of that balance point written).
+int UnknownFlowRating(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out,
+                      bool* unresolvedBalance);
+
 // Rating of a water or brine coil with fluidFlowRate (m3/s) given: searches
 // the fluid outlet temperature by repeated ratings of the unknown-flow kind,
 // each started from the answer of the one before. Near the end of the

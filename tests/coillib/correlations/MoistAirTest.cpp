@@ -110,5 +110,22 @@ TEST(CoilMoistAir, DensityAndTransportProperties)
     EXPECT_NEAR(VapourSpecificHeat(0), 1836.906, 1e-9);
 }
 
+// Over water the saturation humidity ratio as computed rises steadily with
+// the temperature, by more than 1e-5 of itself per millikelvin, up to where
+// the vapour pressure is half the air pressure: the wet-coil process line
+// relies on it to leave out the saturation of surfaces a millikelvin or more
+// above a dew point.
+TEST(CoilMoistAir, SaturationHumidityRatioRisesSteadilyOverWater)
+{
+    for (double p : {60000.0, kSeaLevel, 150000.0}) {
+        double previous = SaturationHumidityRatio(0.01, p);
+        for (int i = 1; 0.01 + i * 1e-3 < 200 && SaturationPressure(0.01 + i * 1e-3) <= p / 2; ++i) {
+            const double x = SaturationHumidityRatio(0.01 + i * 1e-3, p);
+            ASSERT_GT(x, previous * (1 + 1e-5)) << p << " " << 0.01 + i * 1e-3;
+            previous = x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace coilab

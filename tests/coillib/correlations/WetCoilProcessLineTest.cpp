@@ -156,5 +156,31 @@ TEST(CoilWetCoilProcessLine, EvaporatorProfile)
     }
 }
 
+// Surfaces a hair above and below the dew point of the inlet air: a surface
+// below it condenses at the first point, one at or above it leaves the
+// humidity alone, however close. The line skips the saturation of surfaces
+// it knows to lie clear above the dew point; this holds it to the edge. Two
+// dew points alternate, as the inlet air of successive calls changes.
+TEST(CoilWetCoilProcessLine, SurfaceAtTheDewPoint)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (double dew : {16.0, 9.5}) {
+            for (double offset : {-1.0, -2e-3, -1e-3, -1e-9, 0.0, 1e-9, 1e-3, 1.001e-3, 2e-3, 1.0}) {
+                // A fluid-side share of 0 puts every surface at the fluid
+                // temperature, here one for the whole line.
+                WetCoilInputs in = WaterCoil(25, 20, 0.5, dew + offset, dew + offset);
+                in.fluidSideShare = 0;
+                in.inletHumidityRatio = SaturationHumidityRatio(dew, kP);
+                const WetCoilResult r = WetCoilProcessLine(in);
+                ASSERT_EQ(r.points[0].surfaceTemperature, dew + offset);
+                if (offset < 0)
+                    EXPECT_LT(r.points[0].humidityOut, in.inletHumidityRatio) << dew << " " << offset;
+                else
+                    EXPECT_EQ(r.outletHumidityRatio, in.inletHumidityRatio) << dew << " " << offset;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace coilab

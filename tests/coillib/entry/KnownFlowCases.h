@@ -112,6 +112,43 @@ inline std::vector<AbsurdFlowCase> AbsurdFlowCases()
     add("cooling 6 rows 30 ml/s, at most 1 kW", cooling, 3e-5, 0, 1000);
     add("heating 10 ml/s, at least 5 kW", heating, 1e-5, 5000);
     add("heating 10 ml/s, at most 1 kW", heating, 1e-5, 0, 1000);
+    // Tiny flows whose ratings fail microkelvins (6 and 8 rows) or a few
+    // hundred (4 rows) short of the air inlet, where the surface balance
+    // falls between neighbouring air outlets: given flows around the flow
+    // at that edge (about 7.2 ml/s with 6 rows, 4.5 ml/s with 4), on other
+    // coils, with an air inlet off the grid of the search's moves and with
+    // a capacity bound.
+    add("cooling 6 rows 6.1 ml/s", cooling, 6.1e-6);
+    add("cooling 6 rows 6.2 ml/s", cooling, 6.2e-6);
+    add("cooling 6 rows 8 ml/s", cooling, 8e-6);
+    add("cooling 4 rows 3.45 ml/s", shallow, 3.45e-6);
+    add("cooling 4 rows 3.55 ml/s", shallow, 3.55e-6);
+    add("cooling 6 rows 1 ml/s, at most 1 kW", cooling, 1e-6, 0, 1000);
+    add("cooling 6 rows 1 ml/s, at most 0.3 kW", cooling, 1e-6, 0, 300);
+    add("cooling 6 rows 1 ml/s, at least 0.55 kW", cooling, 1e-6, 550);
+    add("cooling 4 rows 1 ml/s, at most 0.2 kW", shallow, 1e-6, 0, 200);
+    add("cooling 6 rows 1 ml/s, air at 28.03 °C", offGrid, 1e-6);
+    CoilInputs deep = cooling;
+    deep.nRows = 8;
+    deep.nCircuits = 32;
+    add("cooling 8 rows 1 ml/s", deep, 1e-6);
+    CoilInputs water = cooling;
+    water.fluid = 1;
+    water.fluidSpecification = 0;
+    add("cooling 6 rows with water 1 ml/s", water, 1e-6);
+    CoilInputs dry = cooling;
+    dry.airInletHumidity = 0.2;
+    add("cooling 6 rows dry air 1 ml/s", dry, 1e-6);
+    CoilInputs humid = shallow;
+    humid.airInletHumidity = 0.9;
+    add("cooling 4 rows humid air 1 ml/s", humid, 1e-6);
+    CoilInputs glycolHeating = heating;
+    glycolHeating.fluid = 2;
+    glycolHeating.fluidSpecification = 30;
+    glycolHeating.nRows = 4;
+    glycolHeating.nCircuits = 20;
+    add("heating 4 rows with glycol 1 ml/s", glycolHeating, 1e-6);
+    add("heating 4 rows with glycol 0.1 ml/s", glycolHeating, 1e-7);
     return cases;
 }
 

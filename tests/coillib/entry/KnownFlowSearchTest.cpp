@@ -81,6 +81,10 @@ TEST(KnownFlowSearch, ResultsAsBefore)
 // the search has an answer (or stopped at a capacity bound), the same
 // answer. Guesses at, beyond or within rounding of the air inlet are now
 // refused unrated; they used to fail after a long air outlet search each.
+// A rating that fails for a balance point between neighbouring air outlets
+// with a flow still above the given one ends the search; it used to refine
+// a decimal digit at a time down to the rounding of the fluid outlet, a
+// failed rating at each digit.
 const Reference kAbsurdFlowReferences[] = {
     {"cooling 6 rows 0.1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
     {"cooling 6 rows 1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
@@ -103,6 +107,22 @@ const Reference kAbsurdFlowReferences[] = {
     {"cooling 6 rows 30 ml/s, at most 1 kW", 0, 2402.7832968494249, 26.646289088931383, 27.995000000000029, 3.0082332260540612e-05, 166.89983799837339, 48.179846239637072},
     {"heating 10 ml/s, at least 5 kW", COILAB_BELOW_MIN_CAPACITY, 4994.0501411526302, 8.9090320096198301, 6.7999999999999972, 1.6479333698489355e-05, 30.765333507941421, 23.952104453450573},
     {"heating 10 ml/s, at most 1 kW", 0, 3277.4675771734082, 7.5654467442109397, 5.2999999999999989, 1.0594854683229896e-05, 19.376589872197695, 23.871662546327045},
+    {"cooling 6 rows 6.1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 6 rows 6.2 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 6 rows 8 ml/s", 0, 578.97985172834751, 27.673815306389251, 27.999990000000029, 7.2469734626158149e-06, 39.440270469264952, 48.300140691168657},
+    {"cooling 4 rows 3.45 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 4 rows 3.55 ml/s", 0, 363.17782066972256, 27.795394119396988, 27.999500000000033, 4.5459297314000108e-06, 36.949216325083142, 32.409137482800894},
+    {"cooling 6 rows 1 ml/s, at most 1 kW", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 6 rows 1 ml/s, at most 0.3 kW", COILAB_ABOVE_MAX_CAPACITY, 559.15811876204771, 27.684982529711032, 27.99999100000003, 6.998868513535975e-06, 38.080869381215393, 48.30144858898116},
+    {"cooling 6 rows 1 ml/s, at least 0.55 kW", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 4 rows 1 ml/s, at most 0.2 kW", COILAB_ABOVE_MAX_CAPACITY, 324.89216701415626, 27.816963460022272, 27.999600000000033, 4.066685277171992e-06, 33.041857359665563, 32.410827337507307},
+    {"cooling 6 rows 1 ml/s, air at 28.03 °C", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 8 rows 1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 6 rows with water 1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 6 rows dry air 1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 4 rows humid air 1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"heating 4 rows with glycol 1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"heating 4 rows with glycol 0.1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
 };
 
 TEST(KnownFlowSearch, AbsurdFlowsAnswerAsTheSearchOfEveryGuess)

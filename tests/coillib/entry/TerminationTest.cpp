@@ -90,5 +90,26 @@ TEST(CoilTermination, HugeCoilsReturnWithoutATimeLimit)
     }
 }
 
+// An air flow of next to nothing cools to the fluid inlet at once: the air
+// outlet search walks to the inlet of -16 °C and finds no balance. There a
+// step below half the last digit still moves a guess towards zero (finer
+// digits below 16) but no longer away from it, and each rating repeated its
+// last trial up to its step bound, some 55 ms; with a time limit of 25 ms it
+// answered with the time limit. It now ends out of step, far within it,
+// also as the ratings of a search of the fluid outlet with the flow given.
+TEST(CoilTermination, AirOutletWalkToAFluidInletAtAPowerOfTwoEndsOutOfStep)
+{
+    CoilInputs in = testing::GlycolCoolingCoil();
+    in.airFlowRate = 1e-105;
+    in.fluidInletTemperature = -16;
+    in.fluidOutletTemperature = -15.8;
+    const RatingConditions conditions = testing::InletConditions(in);
+    CoilResults out;
+    SetTimeout(kCalculationSlot, 25);
+    EXPECT_EQ(CoilVerify_FlowRateUnknown(in, conditions, out), COILAB_NO_SOLUTION);
+    SetTimeout(kCalculationSlot, 0);
+    EXPECT_NEAR(out.airOutletTemperature, -16, 1e-12);
+}
+
 }  // namespace
 }  // namespace coilab
