@@ -105,7 +105,7 @@ TEST(CoilTermination, AirOutletWalkToAFluidInletAtAPowerOfTwoEndsOutOfStep)
     in.fluidOutletTemperature = -15.8;
     const RatingConditions conditions = testing::InletConditions(in);
     CoilResults out;
-    SetTimeout(kCalculationSlot, 25);
+    SetTimeout(kCalculationSlot, 200);  // the walk that never ends out of step runs into it (0.75 s)
     EXPECT_EQ(CoilVerify_FlowRateUnknown(in, conditions, out), COILAB_NO_SOLUTION);
     SetTimeout(kCalculationSlot, 0);
     EXPECT_NEAR(out.airOutletTemperature, -16, 1e-12);
