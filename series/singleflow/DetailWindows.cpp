@@ -91,7 +91,9 @@ TFrm_Detail::TFrm_Detail(bool ac, QWidget* owner) : Form(owner), ac_(ac)
     // The caption is the series' own name and is never translated.
     setWindowTitle(ac ? "Hamora Serie - AC" : "Hamora Serie - ZOV");
     SetCentreOnOwner(true);
-    verif_ = std::make_unique<fanunits::TFrm_Verif>(this);
+    // Its own window, not a child: its labels must not meet the detail
+    // window's by name.
+    verif_ = std::make_unique<fanunits::TFrm_Verif>(nullptr);
     Build();
 }
 

@@ -316,6 +316,7 @@ TEST_F(HamoraDetail, AcWindowShowsChartSoundAndDrawing)
     EXPECT_FALSE(w.Image1->pixmap().isNull());
     EXPECT_EQ(w.Label("Label20")->text(), fan.id);
     EXPECT_EQ(w.Label("Label11")->text(), fan.m3h_C);
+    EXPECT_EQ(w.Label("Label1")->text(), "Air flow");
     // The four spectra with their units and totals.
     for (std::size_t g = 1; g < 5; ++g)
         EXPECT_TRUE(Filled(w.Grids[g])) << g;
