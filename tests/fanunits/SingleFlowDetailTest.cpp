@@ -180,6 +180,52 @@ TEST(SingleFlowDetailChart, PointLabelsFollowTheAvailablePressure)
     EXPECT_EQ(labels[0].text, "(A=B)");
 }
 
+TEST(SingleFlowDetailChart, DutyPointDrawsGuidesAndWarningOnlyWhenRated)
+{
+    VAZ_fans fan;
+    fan.splineM3HPA.out = Line(1000, 500);
+    fan.splineM3HA.out = Line(1000, 2);
+    fan.splineM3HW.out = Line(1000, 300);
+    fan.splineM3HRPM.out = Line(1000, 1400);
+    fan.m3h_A = "400";
+    fan.pa_A = "200";
+    fan.m3h_C = "500";
+    fan.pa_C = "250";
+    fan.padispo = "50";
+    fan.amp_C = "1";
+    fan.watt_C = "150";
+    fan.rpmC = "700";
+    fan.pamin = "100";  // P1 at 800 m³/h
+    fan.pamax = "400";  // P2 at 200 m³/h
+    fan.tmin = "60";
+    fan.tmax = "40";
+    DetailChartOptions o;
+    o.warning = "WARNING";
+    const QSize size(528, 668);
+    const DetailScale s = DetailScaleOf(fan.splineM3HPA.out, size, 1);
+    const auto redInColumn = [&](const QImage& image, int x) {
+        int red = 0;
+        for (int y = s.M + 60; y < s.H - s.M; ++y)
+            red += image.pixel(x, y) == qRgb(255, 0, 0);
+        return red;
+    };
+    // Without duty point: the limits are labelled, no guide line.
+    o.noDutyPoint = true;
+    DetailChart chart = DrawAcDetailChart(fan, size, o);
+    EXPECT_TRUE(chart.temperatureLabels);
+    EXPECT_EQ(redInColumn(chart.image, s.X(500)), 0);
+    // With it: the vertical guide at the working flow.
+    o.noDutyPoint = false;
+    chart = DrawAcDetailChart(fan, size, o);
+    EXPECT_GT(redInColumn(chart.image, s.X(500)), s.plotH / 2);
+    // A fan without working point at the duty point: an empty picture.
+    fan.m3h_A = "0";
+    fan.pa_A = "0";
+    chart = DrawAcDetailChart(fan, size, o);
+    EXPECT_EQ(chart.image.pixel(s.W / 2, s.H / 2), qRgb(0xF0, 0xF0, 0xF0));
+    EXPECT_FALSE(chart.temperatureLabels);
+}
+
 namespace {
 
 QString TextOfLabel(const DetailContent& c, const QString& name)
