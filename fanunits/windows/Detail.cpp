@@ -44,8 +44,8 @@ void SetColour(QLabel* label, const QColor& colour, bool bold)
     label->setFont(f);
 }
 
-// The sound grids: the heading grid and the unit column white bold on navy,
-// the values navy on white, every text centred.
+}  // namespace
+
 void PaintSoundCell(QPainter& g, const QRect& rect, int col, bool heading, const QString& text)
 {
     const bool dark = heading || col == 8;
@@ -61,6 +61,25 @@ void PaintSoundCell(QPainter& g, const QRect& rect, int col, bool heading, const
         g.drawLine(rect.topRight(), rect.bottomRight());
     }
 }
+
+controls::StringGrid* MakeSoundGrid(QWidget* parent, int number, QPoint at, int colWidth)
+{
+    auto* grid = controls::Make<controls::StringGrid>(parent, QString("StringGrid%1").arg(number),
+                                                      QRect(at, QSize(9 * colWidth + 4, 25)));
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(0);
+    grid->SetColCount(9);
+    grid->SetRowCount(1);
+    grid->SetDefaultColWidth(colWidth);
+    grid->SetDefaultRowHeight(23);
+    const bool heading = number == 1;
+    grid->SetOnDrawCell([grid, heading](QPainter& painter, const QRect& rect, int col, int row, auto) {
+        PaintSoundCell(painter, rect, col, heading, grid->Cells(col, row));
+    });
+    return grid;
+}
+
+namespace {
 
 QString Band(float v) { return num::Fixed(v, 5, 1); }
 
@@ -149,19 +168,7 @@ void TFrm_Detail::Build()
                                      {"Label40", "Label42"}};
     for (int g = 0; g < 5; ++g) {
         const int top = g == 0 ? 28 : 28 + 23 + 6 + (g - 1) * 58 + 18;
-        auto* grid = controls::Make<controls::StringGrid>(Panelson, QString("StringGrid%1").arg(g + 1),
-                                                          QRect(5, top, 9 * 47 + 4, 25));
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(0);
-        grid->SetColCount(9);
-        grid->SetRowCount(1);
-        grid->SetDefaultColWidth(47);
-        grid->SetDefaultRowHeight(23);
-        const bool heading = g == 0;
-        grid->SetOnDrawCell([grid, heading](QPainter& painter, const QRect& rect, int col, int row, auto) {
-            PaintSoundCell(painter, rect, col, heading, grid->Cells(col, row));
-        });
-        Grids[g] = grid;
+        Grids[g] = MakeSoundGrid(Panelson, g + 1, QPoint(5, top), 47);
         if (g > 0) {
             SoundCaptions[2 * (g - 1)] = controls::MakeLabel(Panelson, captionKeys[g - 1][0], QRect(5, top - 18, 260, 16));
             SoundCaptions[2 * (g - 1) + 1] =
@@ -304,27 +311,33 @@ void TFrm_Detail::CalculSonVentilo(float /*R: the room constant does not enter t
     ShowSound(*result.spectrum);
 }
 
-void TFrm_Detail::ClearSound()
+void ClearSpectra(const SoundGrids& grids, const SoundTotals& captions)
 {
     for (int g = 1; g < 5; ++g)
         for (int c = 0; c < 9; ++c)
-            Grids[g]->SetCells(c, 0, QString());
-    for (int i = 1; i < 8; i += 2)
-        SoundCaptions[i]->setText(SoundCaptions[i]->text().section(" : ", 0, 0));
+            grids[static_cast<std::size_t>(g)]->SetCells(c, 0, QString());
+    for (std::size_t i = 1; i < 8; i += 2)
+        captions[i]->setText(captions[i]->text().section(" : ", 0, 0));
 }
+
+void ShowSpectra(const SoundGrids& grids, const SoundTotals& captions, const std::array<const Bands*, 4>& spectra,
+                 const std::array<float, 4>& totals)
+{
+    const char* units[4] = {"dBL", "dBA", "dBL", "dBA"};
+    for (std::size_t g = 0; g < 4; ++g) {
+        for (int k = 0; k < kBands; ++k)
+            grids[g + 1]->SetCells(k, 0, BandText((*spectra[g])[static_cast<std::size_t>(k)]));
+        grids[g + 1]->SetCells(8, 0, units[g]);
+        QLabel* caption = captions[2 * g + 1];
+        caption->setText(caption->text().section(" : ", 0, 0) + " : " + TotalText(totals[g]));
+    }
+}
+
+void TFrm_Detail::ClearSound() { ClearSpectra(Grids, SoundCaptions); }
 
 void TFrm_Detail::ShowSound(const SoundSpectrum& s)
 {
-    const Bands* spectra[4] = {&s.Lw, &s.LwA, &s.Lp, &s.LpA};
-    const float totals[4] = {s.LwTotal, s.LwATotal, s.LpTotal, s.LpATotal};
-    const char* units[4] = {"dBL", "dBA", "dBL", "dBA"};
-    for (int g = 0; g < 4; ++g) {
-        for (int k = 0; k < kBands; ++k)
-            Grids[g + 1]->SetCells(k, 0, BandText((*spectra[g])[static_cast<std::size_t>(k)]));
-        Grids[g + 1]->SetCells(8, 0, units[g]);
-        QLabel* caption = SoundCaptions[2 * g + 1];
-        caption->setText(caption->text().section(" : ", 0, 0) + " : " + TotalText(totals[g]));
-    }
+    ShowSpectra(Grids, SoundCaptions, {&s.Lw, &s.LwA, &s.Lp, &s.LpA}, {s.LwTotal, s.LwATotal, s.LpTotal, s.LpATotal});
     // The verification window: every term of the estimate.
     controls::StringGrid* v = menu_.Frm_Verif->StringGrid1;
     for (int k = 0; k < kBands; ++k) {

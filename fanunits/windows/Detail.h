@@ -18,7 +18,10 @@
 #include <functional>
 
 class QLabel;
+class QPainter;
 class QPushButton;
+class QPoint;
+class QRect;
 
 namespace controls {
 class StringGrid;
@@ -28,6 +31,21 @@ namespace fanunits {
 
 class TFrm_Menu;
 struct SoundSpectrum;
+
+// Paints a cell of the sound grids: the heading grid and the unit column
+// white bold on navy, the values navy on white, every text centred.
+void PaintSoundCell(QPainter& g, const QRect& rect, int col, bool heading, const QString& text);
+// A one-row sound grid of nine columns named "StringGrid<number>" at `at`
+// of `parent`, painted by PaintSoundCell (grid 1 is the band heading).
+controls::StringGrid* MakeSoundGrid(QWidget* parent, int number, QPoint at, int colWidth);
+// The sound block's grids (StringGrid1 .. 5) and captions (Label35 .. 42).
+using SoundGrids = std::array<controls::StringGrid*, 5>;
+using SoundTotals = std::array<QLabel*, 8>;
+// Writes the four spectra (Lw, LwA, Lp, LpA) into grids 2 to 5 with their
+// units and their totals after the total captions; or clears both.
+void ShowSpectra(const SoundGrids& grids, const SoundTotals& captions,
+                 const std::array<const std::array<float, 8>*, 4>& spectra, const std::array<float, 4>& totals);
+void ClearSpectra(const SoundGrids& grids, const SoundTotals& captions);
 
 class TFrm_Detail : public controls::Form {
     Q_OBJECT

@@ -168,6 +168,13 @@ void DrawLimit(QPainter& g, const FullChartScale& s, double q, double p, const Q
 
 }  // namespace
 
+QFont ChartFont(const QString& family, int points, bool bold) { return Font(family, points, bold); }
+void ChartPen(QPainter& g, const QColor& colour, int width, Qt::PenStyle style) { SetPen(g, colour, width, style); }
+void ChartText(QPainter& g, QPoint p, const QString& text, Qt::Alignment h, bool opaque)
+{
+    TextAt(g, p, text, h, opaque);
+}
+
 int FullChartScale::X(double q) const { return Trunc(q * kx / f) + kLeft; }
 int FullChartScale::Y(double p) const { return Hi - Trunc(p * ky) - kTop; }
 int FullChartScale::RX(double q) const { return Rnd(q * kx / f + kLeft); }

@@ -8,7 +8,10 @@
 
 #include "fanunits/Candidates.h"
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -17,6 +20,13 @@
 #include <vector>
 
 namespace fanunits {
+
+// Drawing helpers of the fan charts: a font, a pen with flat caps, and a
+// text with its top-left (or top-right, or top-centre) corner at p, on a
+// white box when `opaque`.
+QFont ChartFont(const QString& family, int points, bool bold = false);
+void ChartPen(QPainter& g, const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine);
+void ChartText(QPainter& g, QPoint p, const QString& text, Qt::Alignment h = Qt::AlignLeft, bool opaque = false);
 
 // Margins 35 left and right, 25 top and bottom; at most 8 divisions per
 // axis; 2 % head room over the fan curve's largest flow and pressure.

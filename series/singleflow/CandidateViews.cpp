@@ -17,11 +17,14 @@ namespace {
 
 double Num(const QString& text) { return num::StrToFloatDef(text, 0); }
 
-// A stored m³/h text in the window's unit: whole l/s, or as stored.
+}  // namespace
+
 QString ShownFlow(const QString& m3h, float flowFactor)
 {
     return flowFactor != 1 ? num::IntToStr(num::Round(Num(m3h) / flowFactor)) : m3h;
 }
+
+namespace {
 
 // What both kinds fill alike.
 template <class Record>

@@ -16,6 +16,11 @@ enum PaneRow { kFlow, kPressure, kVoltage, kPower, kCurrent, kSpeed, kMotorEffic
 
 const fanunits::PaneLayout& SingleFlowPane();
 
+// A stored m³/h text in a window's unit: whole l/s (halves to even) when
+// the flow factor is not 1, else the text as stored. A text that is not a
+// number shows as 0 l/s.
+QString ShownFlow(const QString& m3h, float flowFactor);
+
 // How the window shows the candidates.
 struct ViewContext {
     bool noDuty = true;       // the last rating had no duty point

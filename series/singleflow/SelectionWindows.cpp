@@ -7,6 +7,7 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
+#include "singleflow/DetailWindows.h"
 #include "singleflow/SelectionState.h"
 
 #include <QComboBox>
@@ -228,6 +229,7 @@ TFrm_Choix_AC::TFrm_Choix_AC(FanData& fans, QWidget* owner)
 {
     setObjectName("Frm_Choix_AC");
     setWindowTitle("Hamora Serie - AC");
+    OpenDetail = [this](const QString& codeid, const QString& test) { ShowDetailWindow(this, true, codeid, test); };
     Families = Radios(Group("PanelFamily", 254, 170), 1, 4);
     Families.push_back(Radios(Families[0]->parentWidget(), 13, 1).front());
     Families.back()->move(8, 4 + 18 * 4);
@@ -292,6 +294,7 @@ TFrm_Choix_ECM::TFrm_Choix_ECM(FanData& fans, QWidget* owner)
 {
     setObjectName("Frm_Choix_ECM");
     setWindowTitle("Hamora Serie - ZOV");
+    OpenDetail = [this](const QString& codeid, const QString& test) { ShowDetailWindow(this, false, codeid, test); };
     Families = Radios(Group("PanelFamily", 254, 300), 1, 6, 2);
 }
 
