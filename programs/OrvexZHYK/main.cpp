@@ -3,6 +3,7 @@
 #include "framework/dialogs/TranslationEditor.h"
 #include "plafo/FanWindow.h"
 #include "programs/OrvexZHYK/Profile.h"
+#include "zh_tovira/FanWindow.h"
 #include "zh_tovira/MainWindow.h"
 #include "zh_tovira/StartWindow.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
             editor.ShowModal();
         };
         plafo::InstallFanWindows();
+        zh::InstallZhFanWindow();
         return menu;
     });
 }

@@ -867,6 +867,9 @@ bool TFrm_HRplBA_batteries::ExecuterDllv5()
         return false;
     }
     int code = 0;
+    // The results of an earlier call (of this window or another) never
+    // stand for this one.
+    s.results = coilclient::Dllv5Results{};
     try {
         // The window waits for the library (at most its time limit).
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);

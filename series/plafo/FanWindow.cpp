@@ -112,6 +112,8 @@ bool RunFanWindow(TDM1& dm, FanSide side, const QString& flowText, float pathPdc
     std::unique_ptr<FanWindowBase> w;
     if (in->kind == FanKind::Ec)
         w = std::make_unique<TFrm_Detail_ZOVEBM>(dm);
+    else if (dialogs().tabulatedWindow)
+        w = dialogs().tabulatedWindow(dm);
     else
         w = std::make_unique<TFrm_Detail_ZOV>(dm);
     w->SetInputs(*in, dm.Txt(side == FanSide::Supply ? "txt0466" : "txt0355"));
@@ -377,6 +379,7 @@ void FanWindowBase::build()
     top->addWidget(Image1, 0, Qt::AlignTop);
 
     auto* right = new QVBoxLayout;
+    soundColumn_ = right;
     top->addLayout(right, 1);
     auto* values = new QGridLayout;
     values->setColumnStretch(0, 1);
@@ -569,6 +572,18 @@ void FanWindowBase::RemplirDatas(const QString& maPdcExt)
     dm_.FanCourant = run_.working;
     showRun();
     showIssues();
+    RatingShown();
+}
+
+void FanWindowBase::ReplaceSoundPanel(QWidget* panel)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Label43, BitBtnWithColor5, StringGrid1, StringGrid2, StringGrid3,
+                                                      StringGrid4, StringGrid5, Label35, Label36, Label37, Label38,
+                                                      Label39, Label40, Label41, Label42, BitBtnWithColor3,
+                                                      BitBtnWithColor4})
+        w->hide();
+    // In front of the stretch that closes the column.
+    soundColumn_->insertWidget(soundColumn_->count() - 1, panel);
 }
 
 void FanWindowBase::showRun()

@@ -53,6 +53,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -60,6 +61,7 @@ class QLineEdit;
 class QPainter;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 class TDM1;
 
 namespace controls {
@@ -67,6 +69,8 @@ class StringGrid;
 }
 
 namespace plafo {
+
+class FanWindowBase;
 
 // The zone click and the offer road (see the top of this file).
 bool RunFanWindow(TDM1& dm, FanSide side, const QString& flowText, float pathPdc, QWidget* configWindow);
@@ -79,6 +83,9 @@ struct FanWindowDialogs {
     std::function<void(QWidget* fanWindow, int drawing)> drawingViewer;
     // The sound-unit help.
     std::function<void(QWidget* fanWindow)> help;
+    // The window of the fans rated from their tabulated curves, for a
+    // program whose window shows more (none: TFrm_Detail_ZOV).
+    std::function<std::unique_ptr<FanWindowBase>(TDM1& dm)> tabulatedWindow;
 };
 // Returns the previous ones.
 FanWindowDialogs SetFanWindowDialogs(FanWindowDialogs dialogs);
@@ -137,6 +144,13 @@ protected:
     void FormActivate() override;
     bool FormCloseQuery() override;
     void FormClose() override;
+    // After every rating has been shown: a program's own sound panel.
+    virtual void RatingShown() {}
+    // Puts `panel` in place of the sound grids, the sound test room and NR
+    // buttons and the sound help button, which stay hidden.
+    void ReplaceSoundPanel(QWidget* panel);
+    // A band grid of the sound panel: nine cells, the header white on navy.
+    controls::StringGrid* grid(const char* name, bool header);
 
     TDM1& dm_;
 
@@ -147,9 +161,9 @@ private:
     void Langue();
     void showRun();
     void showIssues();
-    controls::StringGrid* grid(const char* name, bool header);
 
     FanKind kind_;
+    QVBoxLayout* soundColumn_ = nullptr;
     FanInputs in_;
     FanRun run_;
     float f_ = 1;

@@ -19,6 +19,8 @@
 #include "framework/dialogs/FilterDetail.h"
 #include "framework/dialogs/MenuRow.h"
 #include "framework/dialogs/OptionPicker.h"
+#include "zh_tovira/CoilWindow.h"
+#include "zh_tovira/config/CoilBox.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/dialogs/TestRoom.h"
 #include "framework/exchanger/Exchanger.h"
@@ -46,6 +48,7 @@ constexpr int kWidth = 1018;
 constexpr int kHeight = 740;
 constexpr int kPictureWidth = 720;
 constexpr int kPictureHeight = 465;
+constexpr int kBoxDrawingWidth = 515;
 
 OfferDialog& offerDialog()
 {
@@ -121,6 +124,17 @@ void TFrm_Main::BuildCoilBox()
     wwCheckBoxBAPompe = new controls::CheckBox(PanelHRsBA);
     wwCheckBoxBAPompe->setObjectName("wwCheckBoxBAPompe");
     wwCheckBoxBAPompe->setGeometry(815, 180, 180, 30);
+    // This program offers no side boxes, no outdoor mounting and no pump.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupBAVEX,
+                                                           wwCheckBoxBAPompe})
+        hidden->hide();
+    PanelDessinHRsBA = new QWidget(PanelHRsBA);
+    PanelDessinHRsBA->setObjectName("PanelDessinHRsBA");
+    PanelDessinHRsBA->setGeometry((kWidth - kBoxDrawingWidth) / 2, 290, kBoxDrawingWidth, 159);
+    ImageBAC = unitwindows::MakePicture(PanelDessinHRsBA, "ImageBAC");
+    ImageBAC->setGeometry(0, 0, kBoxDrawingWidth, 159);
+    ImageBAC->setCursor(Qt::PointingHandCursor);
+    ImageBAC->installEventFilter(this);
 }
 
 void TFrm_Main::FormCreate()
@@ -162,7 +176,7 @@ void TFrm_Main::ConnectHandlers()
         model_.choices.box.application = item;
         // A new application needs the coil box's coil rated anew.
         units::InitNV(dm_.Batterie);
-        CoilBoxChanged();
+        wwRadioGroupBACClick();
     });
     group(wwRadioGroupBAL, [this](int item) { model_.choices.box.leftBox = item; CoilBoxChanged(); });
     group(wwRadioGroupBAR, [this](int item) { model_.choices.box.rightBox = item; CoilBoxChanged(); });
@@ -370,7 +384,38 @@ void TFrm_Main::wwCheckBox1Click()
     dm_.OptionsChosen = false;
     ShowCoilBox(model_.choices.coilBox);
     if (model_.choices.coilBox)
-        PrixBA();
+        wwRadioGroupBACClick();
+    else
+        units::InitNV(dm_.Batterie);
+}
+
+void TFrm_Main::wwRadioGroupBACClick()
+{
+    // Direct expansion takes the control kit; the group's handler prices.
+    const ValveKitRule kit = ValveKitFor(model_.choices.box.application);
+    wwRadioGroupBAV3V->SetItemEnabled(1, kit.valveKitEnabled);
+    wwRadioGroupBAV3V->SetItemIndex(kit.item);
+    CoilBoxChanged();
+    // The box drawing of the application; without its file the picture
+    // and the panel's height stay.
+    const QString file = DrawingFile(CoilApplicationDrawingNumber(model_.modele, model_.choices.box.application), 0);
+    const int height = CoilBoxDrawingHeight(model_.modele);
+    if (file.isEmpty() || height <= 0)
+        return;
+    PanelDessinHRsBA->resize(kBoxDrawingWidth, height);
+    ImageBAC->resize(kBoxDrawingWidth, height);
+    const QPixmap picture = pictures_.Get(file, ImageBAC->size());
+    if (!picture.isNull())
+        ImageBAC->setPixmap(picture);
+}
+
+void TFrm_Main::ImageBACClick() { RunCoilWindow(); }
+
+void TFrm_Main::RunCoilWindow()
+{
+    TFrm_HRsBA_batteries window(dm_, model_.modele, model_.choices.box.application, menu_.Edit1->text(),
+                                menu_.Edit1LS->text(), this);
+    window.ShowModal();
 }
 
 void TFrm_Main::CoilBoxChanged()
@@ -382,26 +427,38 @@ void TFrm_Main::CoilBoxChanged()
     PrixBA();
 }
 
-void TFrm_Main::BitBtnWithColor5Click() { ShowCoilBox(false); }
+void TFrm_Main::BitBtnWithColor5Click()
+{
+    // The box goes into the offer with a rated coil or not at all.
+    if (dm_.Batterie.NVapplication.isEmpty())
+        RunCoilWindow();
+    if (dm_.Batterie.NVapplication.isEmpty())
+        wwCheckBox1->SetChecked(false);  // its handler sends the panel back
+    ShowCoilBox(false);
+}
 
 // ---- Drawing -----------------------------------------------------------------------------------
 
-void TFrm_Main::EditZoneImage0Change()
+QString TFrm_Main::DrawingFile(int number, int zone) const
 {
     QSqlQuery q(dm_.SeriesDb());
     q.setForwardOnly(true);
     q.prepare("SELECT DESSIN FROM dessins WHERE TYPEHR = ? AND NODESSIN = ? AND ZONE = ?");
     q.addBindValue(model_.modele);
-    q.addBindValue(DrawingNumber(model_.modele));
-    q.addBindValue(model_.zone);
+    q.addBindValue(number);
+    q.addBindValue(zone);
     if (!q.exec() || !q.next())
-        return;
-    // A picture named by the data is a bitmap or a drawing; without its file
-    // the current picture stays.
+        return {};
+    // A picture named by the data is a bitmap or a drawing.
     const QString dessin = q.value(0).toString();
-    QString file = ResolvePicture(dm_.DrawingsFolder(), dessin + ".png");
-    if (file.isEmpty())
-        file = ResolvePicture(dm_.DrawingsFolder(), dessin + ".svg");
+    const QString file = ResolvePicture(dm_.DrawingsFolder(), dessin + ".png");
+    return file.isEmpty() ? ResolvePicture(dm_.DrawingsFolder(), dessin + ".svg") : file;
+}
+
+void TFrm_Main::EditZoneImage0Change()
+{
+    // Without its file the current picture stays.
+    const QString file = DrawingFile(DrawingNumber(model_.modele), model_.zone);
     if (file.isEmpty() || file == shownPicture_)
         return;
     const QPixmap picture = pictures_.Get(file, Image0->size());
@@ -479,6 +536,10 @@ bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
                    Image0->rect().contains(mouse()->position().toPoint())) {
             Guard([this] { Image0Click(); });
         }
+    } else if (watched == ImageBAC) {
+        if (event->type() == QEvent::MouseButtonRelease && mouse()->button() == Qt::LeftButton &&
+            ImageBAC->rect().contains(mouse()->position().toPoint()))
+            Guard([this] { ImageBACClick(); });
     } else if (watched == Panel1) {
         if (event->type() == QEvent::MouseMove && !Panel1->childAt(mouse()->position().toPoint()))
             Guard([this] { Panel1MouseMove(); });
@@ -511,7 +572,13 @@ void TFrm_Main::Reprice()
 void TFrm_Main::RunOptionPicker()
 {
     {
-        TFrm_Options picker(dm_, {SizeCode(model_.modele), {}}, this);
+        const OptionPreselection proposed =
+            PreselectedOptions(SeriesProgram::OrvexZH, dm_.IconName, {&dm_.Batterie});
+        OptionPickerSetup setup;
+        setup.sizeCode = SizeCode(model_.modele);
+        setup.preselected = proposed.preselected;
+        setup.preselectedInBase = proposed.inBase;
+        TFrm_Options picker(dm_, setup, this);
         picker.ShowModal();
     }
     dm_.OptionsChosen = true;

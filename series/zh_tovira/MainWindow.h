@@ -92,6 +92,8 @@ public:
     void wwRadioGroup1Click(bool fromGroup);
     void wwCheckBox1Click();
     void CoilBoxChanged();
+    void wwRadioGroupBACClick();
+    void ImageBACClick();  // rates the coil box's coil
     void BitBtnWithColor5Click();
     void wwDBLookupCombo1Change();
     // Menus (Menu1 to Menu6 are the base's) and buttons.
@@ -128,6 +130,8 @@ public:
     QToolButton* BitBtnWithColor4;
     // The coil box panel.
     controls::CheckBox* wwCheckBoxBAPompe;
+    QWidget* PanelDessinHRsBA;
+    QLabel* ImageBAC;
 
 protected:
     void FormActivate() override;
@@ -148,6 +152,9 @@ private:
     void Reprice() override;
     void FlowUnitChanged() override;
     void ShowCoilBox(bool inFront);
+    // The file of drawing `number`, zone `zone` of the model (empty: none).
+    QString DrawingFile(int number, int zone) const;
+    void RunCoilWindow();
     int DocLanguageId() const;
 
     plafo::TFrm_Menu& menu_;

@@ -20,8 +20,8 @@ namespace {
 // Per band, 63 to 8000 Hz: base sound power, sound pressure correction and
 // A-weighting (dB), and the lower limit of each blade-passing range (Hz).
 constexpr std::array<float, kBands> kBase = {53, 48, 43, 36, 36, 31, 26, 21};
-constexpr std::array<float, kBands> kPressureCorrection = {-8, -7, -1.5f, 3, 1.5f, 4.9f, 2.5f, 3.5f};
-constexpr std::array<float, kBands> kAWeighting = {-26.2f, -16.1f, -8.6f, -3.2f, 0, 1.2f, 1.0f, -1.1f};
+constexpr std::array<float, kBands> kPressureCorrection = acoustics::kCasingCorrection;
+constexpr std::array<float, kBands> kAWeighting = acoustics::kAWeighting;
 constexpr float kBladeIncrement = 2;
 
 float clamped(float level) { return level < 0 ? 0 : level; }

@@ -3,7 +3,10 @@
 // prices and remembered choices, and the start with faulty settings.
 #include "tests/support/ProgramTree.h"
 
+#include "zh_tovira/CoilWindow.h"
+#include "zh_tovira/FanWindow.h"
 #include "zh_tovira/MainWindow.h"
+#include "zh_tovira/calc/SoundStore.h"
 #include "zh_tovira/StartWindow.h"
 #include "zh_tovira/calc/Layout.h"
 
@@ -12,6 +15,7 @@
 #include "programs/OrvexZHYK/Profile.h"
 
 #include "framework/controls/CheckBox.h"
+#include "framework/controls/LookupCombo.h"
 #include "framework/controls/Hints.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/RadioGroup.h"
@@ -19,9 +23,11 @@
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/exchanger/Exchanger.h"
+#include "framework/numbers/Numbers.h"
 #include "framework/platform/SettingsKeys.h"
 
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -280,3 +286,179 @@ TEST_F(ZhFaultySettings, StartWithDefaultsAndAWarning)
 }
 
 }  // namespace
+
+// ---- Fan windows with the unit's sound ------------------------------------------------------------
+
+// The fan window of a side, rated at 800 m³/h against 150 Pa inside the
+// unit; `user` plays on it while it is shown.
+void RateFan(plafo::FanSide side, const std::function<void(zh::TFrm_Detail_ZOV&)>& user = {})
+{
+    plafo::CalcIssues issues;
+    const std::optional<plafo::FanInputs> in = plafo::FanInputsFor(*DM1, side, "800", 150, issues);
+    ASSERT_TRUE(in);
+    zh::TFrm_Detail_ZOV fan(*DM1);
+    fan.SetInputs(*in, "fan");
+    controls::ScopedModalHandler handler([&](controls::Form& f) {
+        if (&f == &fan && user)
+            user(fan);
+        return int(controls::mrOk);
+    });
+    fan.ShowModal();
+}
+
+TEST_F(ZhWindows, BothFansAreRatedAndTheSoundPanelShowsTheirConnections)
+{
+    zh::Spectra() = zh::SpectraStore{};
+    auto w = Open("1000 YK R");
+    RateFan(plafo::FanSide::Supply, [](zh::TFrm_Detail_ZOV& fan) {
+        EXPECT_EQ(zh::FluxVentilo(), "PULSION");
+        EXPECT_EQ(fan.Label48->text(), DM1->Txt("txt0895") + " (" + DM1->Txt("txt0508") + ")");
+        EXPECT_EQ(fan.Label51->text(), DM1->Txt("txt0896") + " (" + DM1->Txt("txt0510") + ")");
+        EXPECT_EQ(fan.StringGrid6->Cells(0, 0), "63");
+        EXPECT_EQ(fan.StringGrid9->Cells(8, 0), "Hz");
+        EXPECT_EQ(fan.StringGrid8->Cells(8, 0), "dBL");
+        // The direct connection carries the fan's own sound power.
+        EXPECT_EQ(fan.StringGrid8->Cells(4, 0), num::Fixed(zh::Spectra().LwPulsion2[4], 4, 1));
+        EXPECT_NE(fan.Label52->text(), "-");
+        EXPECT_TRUE(fan.findChild<QWidget*>("StringGrid2")->isHidden());
+    });
+    EXPECT_TRUE(plafo::Main().FanPulsionChoisi);
+    const zh::SpectraStore supplyOnly = zh::Spectra();
+    ASSERT_GT(supplyOnly.LwPulsion2[4], 0);
+    EXPECT_EQ(supplyOnly.LwExtraction2, zh::SoundSpectrum{});
+
+    RateFan(plafo::FanSide::Exhaust, [](zh::TFrm_Detail_ZOV& fan) {
+        EXPECT_EQ(zh::FluxVentilo(), "EXTRACTION");
+        EXPECT_EQ(fan.Label50->text(), DM1->Txt("txt0895") + " (" + DM1->Txt("txt0511") + ")");
+    });
+    EXPECT_TRUE(plafo::Main().FanExtractionChoisi);
+    // The supply side kept its spectra; the casing now holds both fans.
+    EXPECT_EQ(zh::Spectra().LwPulsion2, supplyOnly.LwPulsion2);
+    EXPECT_GT(zh::Spectra().LwExtraction2[4], 0);
+    EXPECT_GT(zh::Spectra().LpCaissonA[4], supplyOnly.LpCaissonA[4]);
+}
+
+// ---- The external coil box and its coil window -------------------------------------------------------
+
+TEST_F(ZhWindows, TheCoilBoxApplicationSetsTheValveKitAndTheDrawing)
+{
+    ModalsClose modals;
+    auto w = Open("1000 YK L");
+    w->wwCheckBox1->SetChecked(true);
+    EXPECT_TRUE(w->CoilBoxInFront());
+    controls::RadioGroup* kit = w->findChild<controls::RadioGroup*>("wwRadioGroupBAV3V");
+    controls::RadioGroup* application = w->findChild<controls::RadioGroup*>("wwRadioGroupBAC");
+    for (int item : {3, 4}) {
+        application->SetItemIndex(item);
+        EXPECT_EQ(kit->ItemIndex(), 2) << item;
+        EXPECT_FALSE(kit->ItemEnabled(1)) << item;
+    }
+    application->SetItemIndex(2);
+    EXPECT_EQ(kit->ItemIndex(), 1);
+    EXPECT_TRUE(kit->ItemEnabled(1));
+    EXPECT_EQ(w->PanelDessinHRsBA->height(), 182);
+    EXPECT_FALSE(w->ImageBAC->pixmap().isNull());
+    for (const char* hidden : {"wwRadioGroupBAL", "wwRadioGroupBAR", "wwRadioGroupBAVEX"})
+        EXPECT_TRUE(w->findChild<QWidget*>(hidden)->isHidden()) << hidden;
+
+    // Leaving the panel without a rated coil asks for it, and a coil window
+    // closed without a result takes the coil box off.
+    w->BitBtnWithColor5Click();
+    EXPECT_EQ(modals.shown, QStringList{"zh::TFrm_HRsBA_batteries"});
+    EXPECT_FALSE(w->wwCheckBox1->Checked());
+    EXPECT_FALSE(w->CoilBoxInFront());
+}
+
+TEST_F(ZhWindows, TheCoilWindowRatesTheCoilBoxCoil)
+{
+    auto w = Open("1000 YK R");
+    DM1->JKVOutput[13] = 14.26;
+    DM1->JKVOutput[14] = 38.5;
+
+    // Evaporating: condensing selectable, R410A, the evaporating
+    // temperature from the settings and no fluid outlet.
+    {
+        zh::TFrm_HRsBA_batteries coil(*DM1, "1000 YK R", 4, "800", "222", w.get());
+        controls::ScopedModalHandler handler([&](controls::Form&) {
+            EXPECT_EQ(coil.wwRadioGroup1->ItemIndex(), 3);
+            EXPECT_FALSE(coil.wwRadioGroup1->ItemEnabled(0));
+            EXPECT_FALSE(coil.wwRadioGroup1->ItemEnabled(1));
+            EXPECT_TRUE(coil.wwRadioGroup1->ItemEnabled(2));
+            EXPECT_EQ(coil.JvDBLookupCombo1->KeyValue(), "BAZH1000-4DX");
+            EXPECT_EQ(coil.ComboBox2->currentText(), "R410A");
+            EXPECT_EQ(coil.Edit6->text(), "5");
+            EXPECT_TRUE(coil.Edit7->text().isEmpty());
+            EXPECT_EQ(coil.Edit4->text(), "14,3");
+            EXPECT_FALSE(coil.ResultShown());
+            return int(controls::mrOk);
+        });
+        coil.ShowModal();
+    }
+    EXPECT_TRUE(DM1->Batterie.NVapplication.isEmpty());  // nothing calculated until asked
+
+    // Both heating items open in heating, with their own coil type; a
+    // calculation rates the coil through the library and stores it.
+    for (const auto& [item, type] : {std::pair{0, "BAZH1000-2"}, std::pair{1, "BAZH1000-4"}}) {
+        DM1->Batterie = Mybatterie::Cleared();  // as a change of the application does
+        zh::TFrm_HRsBA_batteries coil(*DM1, "1000 YK R", item, "800", "222", w.get());
+        controls::ScopedModalHandler handler([&, type = type](controls::Form&) {
+            EXPECT_EQ(coil.wwRadioGroup1->ItemIndex(), 0);
+            EXPECT_EQ(coil.JvDBLookupCombo1->KeyValue(), type);
+            EXPECT_EQ(coil.Edit6->text(), "80");
+            EXPECT_EQ(coil.Edit7->text(), "60");
+            EXPECT_TRUE(coil.BitBtn2->isEnabled());
+            coil.CalculerBatterie();
+            EXPECT_TRUE(coil.ResultShown());
+            return int(controls::mrOk);
+        });
+        coil.ShowModal();
+        EXPECT_EQ(DM1->Batterie.NVapplication, "HEATING");
+        EXPECT_EQ(DM1->Batterie.NVmodele, type);
+    }
+
+    // A failed call leaves no result of an earlier one.
+    {
+        zh::TFrm_HRsBA_batteries coil(*DM1, "1000 YK R", 1, "800", "222", w.get());
+        controls::ScopedModalHandler handler([&](controls::Form&) {
+            EXPECT_TRUE(coil.ResultShown());  // a rated coil is calculated again at once
+            coil.Edit6->setText("10");        // water colder than the air: no heating
+            coil.CalculerBatterie();
+            EXPECT_FALSE(coil.ResultShown());
+            return int(controls::mrOk);
+        });
+        coil.ShowModal();
+    }
+    EXPECT_TRUE(DM1->Batterie.NVapplication.isEmpty());
+}
+
+TEST_F(ZhWindows, TheOptionPickerPreTicksTheSeriesOptions)
+{
+    auto w = Open("1000 YK R");
+    DM1->Batterie.NVapplication = "HEATING";
+    DM1->OptionsChosen = false;
+    QVector<OptionRow> rows;
+    controls::ScopedModalHandler handler([&](controls::Form& f) {
+        if (auto* picker = qobject_cast<TFrm_Options*>(&f))
+            rows = picker->Rows();
+        return int(controls::mrOk);
+    });
+    w->BitBtnWithColor2Click();
+    ASSERT_FALSE(rows.isEmpty());
+    const auto row = [&rows](const char* id) {
+        const auto it = std::find_if(rows.begin(), rows.end(), [id](const OptionRow& r) { return r.id == id; });
+        return it == rows.end() ? OptionRow{} : *it;
+    };
+    for (const char* id : {"510045", "510098", "510099", "510100", "510101"}) {
+        EXPECT_EQ(row(id).qty, "1") << id;
+        EXPECT_FALSE(row(id).base) << id;
+    }
+    EXPECT_EQ(row("372146").qty, "1");
+    EXPECT_TRUE(row("372146").base);
+    // The commissioning is net priced: never part of the base unit.
+    EXPECT_EQ(row("370005").qty, "1");
+    EXPECT_FALSE(row("370005").base);
+    EXPECT_FALSE(row("370005").net.isEmpty());
+    // Without the distributor's icon its labelling is offered, not ticked.
+    EXPECT_TRUE(row("372147").qty.isEmpty());
+    EXPECT_EQ(row("510042").qty, "");
+}
