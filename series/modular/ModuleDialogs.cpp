@@ -131,8 +131,11 @@ ModuleDetailDialog::ModuleDetailDialog(TDM1& dm, const QString& sing, QWidget* o
         for (const char* name : row.values) {
             QLabel* v = controls::MakeLabel(this, name, {});
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            v->setMinimumWidth(70);
-            grid->addWidget(v, r, col);
+            v->setMinimumWidth(120);
+            // A single value beside the two streams' columns spans both.
+            const int span = row.values.size() == 1 && !layout.heads.empty() ? 2 : 1;
+            grid->addWidget(v, r, col, 1, span);
+            col += span - 1;
             if (row.flow) {
                 QLabel* ls = controls::MakeLabel(this, QString(name) + "LS", {});
                 ls->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -219,7 +222,7 @@ TFrm_detail_kw::TFrm_detail_kw(TDM1& dm, MyKW& record, QWidget* owner) : Form(ow
         QLabel* v = value ? controls::MakeLabel(this, value, {}) : nullptr;
         if (v) {
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            v->setMinimumWidth(80);
+            v->setMinimumWidth(130);
             grid->addWidget(v, r, 1);
         }
         if (*unit)

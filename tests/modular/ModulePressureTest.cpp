@@ -33,15 +33,7 @@ struct Fixture {
 
 SingRow Row(double a, double b, double c, int h, int l, int qty = 1, int p = 0)
 {
-    SingRow r;
-    r.a = a;
-    r.b = b;
-    r.c = c;
-    r.h = h;
-    r.l = l;
-    r.qty = qty;
-    r.p = p;
-    return r;
+    return SingRow{.a = a, .b = b, .c = c, .h = h, .l = l, .p = p, .qty = qty};
 }
 
 // An assembly whose lines carry the given module codes, article "A<p>".
