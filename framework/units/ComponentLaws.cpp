@@ -2,6 +2,8 @@
 
 #include "framework/numbers/Numbers.h"
 
+#include <cmath>
+
 namespace units {
 
 float HeatingRise(float kw, float flow) { return kw * kHeatFactor / (flow * kAirFactor); }
@@ -16,6 +18,8 @@ float FilterAllowance(float v)
         return 40 * v + 28;
     return 100;
 }
+
+double SectionPressureDrop(double a, double b, double c, double v) { return a * std::exp(c * std::log(v / b)); }
 
 PostHeat PostHeater(float ratedKw, float flow, float tin)
 {

@@ -24,6 +24,11 @@ float PowerForRise(float rise, float flow);     // P in kW for ΔT
 // 60 up to 0.8 m/s, 40·v + 28 up to 1.8 m/s, 100 beyond.
 float FilterAllowance(float v);
 
+// Pressure drop of a component over its free section at face velocity v
+// (m/s), Pa: a·(v/b)^c, evaluated as a·exp(c·ln(v/b)). The caller
+// guarantees v > 0 and b > 0.
+double SectionPressureDrop(double a, double b, double c, double v);
+
 // The post-heater: a rated power that would heat the air from `tin` beyond
 // 50 °C is lowered to what brings it to 50 °C. The caller guarantees a flow
 // above 0.

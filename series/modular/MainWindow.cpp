@@ -14,6 +14,9 @@
 #include "series/modular/CoilWindow.h"
 #include "series/modular/FanWindow.h"
 #include "series/modular/FilterWindow.h"
+#include "series/modular/ModuleDialogs.h"
+#include "framework/Accessories.h"
+#include "framework/dialogs/OptionPicker.h"
 #include "series/modular/StartWindow.h"
 
 #include <QApplication>
@@ -217,7 +220,7 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
     wwCheckBox4->setVisible(catalogue);
     for (QCheckBox* c : {wwCheckBox1, wwCheckBox2, wwCheckBox3})
         connect(c, &QCheckBox::clicked, this, [this] { controls::Guard(this, [this] { wwCheckBox1Click(); }); });
-    connect(wwCheckBox4, &QCheckBox::clicked, this, [this] { controls::Guard(this, [this] { wwCheckBox1Click(); }); });
+    connect(wwCheckBox4, &QCheckBox::clicked, this, [this] { controls::Guard(this, [this] { wwCheckBox4Click(); }); });
 
     auto* panel0 = new QWidget(this);
     panel0->setObjectName("Panel0");
@@ -298,9 +301,9 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
     BitBtn7 = controls::Make<QPushButton>(this, "BitBtn7", QRect(790, 490, 180, 40));
     BitBtn9 = controls::Make<QPushButton>(this, "BitBtn9", QRect(790, 540, 180, 40));
     BitBtn4 = controls::Make<QPushButton>(this, "BitBtn4", QRect(790, 680, 180, 40));
-    // The offer road and the accessory picker of this series come later.
+    // The accessory picker opens from the offer button.
     BitBtn5->setEnabled(false);
-    BitBtn6->setEnabled(false);
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn6Click(); }); });
     connect(BitBtn7, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn7Click(); }); });
     connect(BitBtn9, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn9Click(); }); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn4Click(); }); });
@@ -317,6 +320,8 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
 TFrm_Main::~TFrm_Main() = default;
 
 Assembly& TFrm_Main::A() { return session_.assembly; }
+
+const Assembly& TFrm_Main::A() const { return session_.assembly; }
 
 void TFrm_Main::Open(const ModelData& data)
 {
@@ -440,7 +445,11 @@ void TFrm_Main::AddOrInsert(bool insert)
         if (const std::optional<int> limit = CarbonFilterLimit(session_.ModeleChoisi);
             limit && menu_.SupplyFlow() > *limit)
             controls::ShowMessage(this, DM1->Txt("txt0374") + " " + QString::number(*limit) + QString::fromUtf8(" m³/h."));
-    switch (insert ? A().Insert(*row, DessinCourant, View()) : A().Add(*row, DessinCourant, View())) {
+    const EditOutcome outcome = insert ? A().Insert(*row, DessinCourant, View()) : A().Add(*row, DessinCourant, View());
+    // A new MK3 box asks for the exhaust flow of the modules after it.
+    if (outcome == EditOutcome::Done && Classify(*row, View()).mk3)
+        AskExhaustFlow();
+    switch (outcome) {
     case EditOutcome::Refused:
         Warn("txt0322");
         break;
@@ -575,7 +584,7 @@ void TFrm_Main::Remplirprix()
     StringGrid2->SetCells(2, 0, num::Fixed(total, 15, DM1->NbDecimales));
     StringGrid2->SetCells(3, 0, DM1->Devise);
     platform::SettingsStore::User().WriteString("Commun\\LastOffre", "prix", StringGrid2->Cells(2, 0));
-    ShowMarkers();
+    MAJPanel();
 }
 
 void TFrm_Main::ShowMarkers()
@@ -586,6 +595,7 @@ void TFrm_Main::ShowMarkers()
         const Marker m = menu_.EditionInUse().catalogue ? Marker::Hidden : A().MarkerOf(p);
         s->setVisible(m != Marker::Hidden);
         s->setStyleSheet(m == Marker::Red ? "background: #ff0000;" : "background: #008000;");
+        s->setProperty("red", m == Marker::Red);
     }
 }
 
@@ -596,7 +606,171 @@ void TFrm_Main::FanWindowClosed(int tag)
     ShowMarkers();
 }
 
-void TFrm_Main::MAJPanel() { ShowMarkers(); }
+void TFrm_Main::MAJPanel()
+{
+    // The catalogue edition computes no module.
+    if (!menu_.EditionInUse().catalogue)
+        ComputePassiveModules(A(), session_.ModeleChoisi, Sing(), Flows(), session_.TinKW, session_.PositionKW);
+    ShowMarkers();
+}
+
+const SingLookups& TFrm_Main::Sing()
+{
+    if (!sing_) {
+        sing_ = LoadSingularites(DM1->SharedDb());
+        sing_->txt = [](const char* key) { return DM1->Txt(key); };
+    }
+    return *sing_;
+}
+
+SideFlows TFrm_Main::Flows() const { return {menu_.SupplyFlow(), session_.QExtraction}; }
+
+bool TFrm_Main::AnyRed(bool coilsOnly) const
+{
+    for (int p = 1; p <= kMaxPositions; ++p) {
+        const QLabel* s = PanelS[static_cast<size_t>(p - 1)];
+        if (!s->isHidden() && s->property("red").toBool() && !(coilsOnly && A().TabPrix[p].sing == "ZOV"))
+            return true;
+    }
+    return false;
+}
+
+void TFrm_Main::ShowModuleDialog(int p)
+{
+    Assembly& a = A();
+    const QString sing = a.TabPrix[p].sing;
+    CalculPDC2(a, p, sing, session_.ModeleChoisi, a.TabPrix[p].codeid, Sing(), Flows(), session_.TinKW,
+               session_.PositionKW);
+    if (IsFilter(sing)) {
+        const MyEU& eu = a.TabEU[p];
+        TFrm_detail_filtre w(*DM1, this);
+        const QString values[] = {eu.ClasseEU, eu.TypeEU, eu.MarqueEU, eu.DimEU, eu.qteEU};
+        for (int i = 0; i < 5; ++i)
+            w.Values[static_cast<size_t>(i)]->setText(values[i]);
+        w.SetFlow(eu.debitEU);
+        w.Values[6]->setText(eu.VitesseEU);
+        w.Values[7]->setText(eu.PDCEU);
+        // The carbon volume and contact time belong to carbon filters only.
+        const bool carbon = sing == "FCA" && !eu.qteEU.isEmpty();
+        if (carbon) {
+            const int qty = num::TryStrToInt(eu.qteEU).value_or(0);
+            w.Values[8]->setText(CarbonVolume(qty));
+            w.Values[9]->setText(ContactTime(qty, menu_.SupplyFlow()));
+        }
+        for (size_t i : {size_t(8), size_t(9)}) {
+            w.Captions[i]->setVisible(carbon);
+            w.Values[i]->setVisible(carbon);
+            if (QLabel* unit = w.findChild<QLabel*>("Label" + QString::number(i + 1) + "b"))
+                unit->setVisible(carbon);
+        }
+        w.ShowModal();
+    } else if (sing == "KW") {
+        const double flow = OnExhaustSide(a, p) ? session_.QExtraction : menu_.SupplyFlow();
+        TFrm_detail_kw w(*DM1, a.TabKW[p], this);
+        w.Fill(flow);
+        w.ShowModal();
+        if (!w.TinKW.isEmpty())
+            session_.TinKW = w.TinKW;
+    } else if (sing == "CT" || sing == "MK2" || sing == "MK3" || sing == "GD" || sing == "MS") {
+        ModuleDetailDialog w(*DM1, sing, this);
+        w.Fill(a, p);
+        w.ShowModal();
+    }
+}
+
+void TFrm_Main::Image1DblClick(int tag)
+{
+    Assembly& a = A();
+    for (int p = 1; p <= a.NbPrix; ++p) {
+        if (a.TabPrix[p].dessinref != QString::number(tag) || a.TabPrix[p].sing != "MK3")
+            continue;
+        if (AskExhaustFlow())
+            Remplirprix();
+    }
+}
+
+bool TFrm_Main::AskExhaustFlow()
+{
+    TFrm_DebitOut w(*DM1, menu_.SupplyFlow(), session_.QExtraction, this);
+    // Only an accepted flow changes the assembly; the title bar cancels.
+    if (w.ShowModal() != controls::mrOk)
+        return false;
+    session_.QExtraction = w.QExtraction();
+    return true;
+}
+
+void TFrm_Main::wwCheckBox4Click()
+{
+    Assembly& a = A();
+    TFrm_Special w(*DM1, this);
+    w.Edit1->setText(a.SpecialTexte);
+    w.Edit2->setText(a.SpecialPrix);
+    w.CheckBox1->setChecked(a.SpecialActif);
+    w.ShowModal();
+    if (w.ModalResult() == controls::mrOk) {
+        a.SpecialTexte = w.Edit1->text();
+        a.SpecialPrix = w.Edit2->text();
+        a.SpecialActif = w.CheckBox1->isChecked();
+        wwCheckBox4->setChecked(w.Autre());
+    } else {
+        wwCheckBox4->setChecked(a.Autre);
+    }
+    wwCheckBox1Click();
+}
+
+OptionPickerSetup TFrm_Main::PickerSetup() const
+{
+    OptionPickerSetup setup;
+    setup.sizeCode = OptionSize(session_.ModeleChoisi);
+    const OptionFacts facts = FactsOf(A(), session_.ModeleChoisi);
+    setup.preselect = [facts](OptionRow& row) {
+        if (const std::optional<MandatoryOption> m = MandatoryFor(row.id, facts)) {
+            row.qty = num::IntToStr(m->qty);
+            row.base = m->base;
+        }
+    };
+    return setup;
+}
+
+bool TFrm_Main::BitBtn6Click()
+{
+    Assembly& a = A();
+    // A long delivery time of a coil is told first; the offer goes on.
+    const auto delivery = [&a](std::initializer_list<const char*> codes) -> const MyPrix* {
+        for (int p = 1; p <= a.NbPrix; ++p)
+            for (const char* c : codes)
+                if (a.TabPrix[p].codeid == c)
+                    return &a.TabPrix[p];
+        return nullptr;
+    };
+    if (const MyPrix* kyr = delivery({"845667", "845671"}))
+        controls::ShowMessage(this, "KYR7-4dx : " + DM1->Txt("txt0663") + " : " + kyr->delaimin);
+    else if (const MyPrix* jyv = delivery({"845648", "845652"}))
+        controls::ShowMessage(this, "JYV800-4dx : " + DM1->Txt("txt0663") + " : " + jyv->delaimin);
+    const bool ready = !AnyRed(false);
+    if (!a.OptionsChoisies) {
+        DM1->OptionsChosen = false;
+        TFrm_Options picker(*DM1, PickerSetup(), this);
+        picker.ShowModal();
+        a.OptionsChoisies = true;
+    }
+    DM1->OptionsChosen = a.OptionsChoisies;
+    CalculAccessoires(*DM1);
+    const double factor = DM1->CoeffPrix * DM1->MarkupFacteur * DM1->TauxDevise;
+    double total = 0;
+    for (const MyAccessories& e : DM1->Accessoires4)
+        total += num::TryStrToFloat(e.total).value_or(0);
+    for (int p = 1; p <= a.NbPrix; ++p)
+        total += num::TryStrToFloat(a.TabPrix[p].prix).value_or(0) * factor;
+    a.TotalOffre = total;
+    if (!ready) {
+        Warn("txt0320");
+        return false;
+    }
+    // Every module is computed: the offer may be printed.
+    Warn("txt1654");
+    return true;
+}
 
 void TFrm_Main::panelS1Click(int p)
 {
@@ -605,6 +779,11 @@ void TFrm_Main::panelS1Click(int p)
         return;
     const QString sing = a.TabPrix[p].sing;
     if (sing == "ZOV") {
+        // The fans are rated after the coils: a coil still to compute comes first.
+        if (AnyRed(true)) {
+            Warn("txt0318");
+            return;
+        }
         const FanSectionDuty duty{session_.ModeleChoisi, menu_.Edit1->text(), session_.QExtraction, QString()};
         bool rated = false;
         {
@@ -626,16 +805,8 @@ void TFrm_Main::panelS1Click(int p)
             w.ShowModal();
         }
         MAJPanel();
-    } else if (IsFilter(sing)) {
-        const MyEU& eu = a.TabEU[p];
-        TFrm_detail_filtre w(*DM1, this);
-        const QString values[] = {eu.ClasseEU, eu.TypeEU, eu.MarqueEU, eu.DimEU, eu.qteEU};
-        for (int i = 0; i < 5; ++i)
-            w.Values[static_cast<size_t>(i)]->setText(values[i]);
-        w.SetFlow(eu.debitEU);
-        w.Values[6]->setText(eu.VitesseEU);
-        w.Values[7]->setText(eu.PDCEU);
-        w.ShowModal();
+    } else {
+        ShowModuleDialog(p);
     }
 }
 
@@ -678,6 +849,11 @@ bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (event->type() == QEvent::MouseButtonDblClick)
+        if (const QVariant tag = watched->property("tag"); tag.isValid()) {
+            controls::Guard(this, [this, t = tag.toInt()] { Image1DblClick(t); });
+            return true;
+        }
     return Form::eventFilter(watched, event);
 }
 

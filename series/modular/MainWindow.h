@@ -7,6 +7,9 @@
 #include "framework/controls/Form.h"
 #include "series/modular/Assembly.h"
 #include "series/modular/ModularData.h"
+#include "series/modular/ModulePressure.h"
+
+#include "framework/dialogs/OptionPicker.h"
 
 #include <QImage>
 #include <QString>
@@ -51,6 +54,7 @@ public:
     void Open(const ModelData& data);
 
     Assembly& A();
+    const Assembly& A() const;
     const ModelData& Data() const { return data_; }
 
     // ---- Handlers (public so that tests can play the user) ----
@@ -77,6 +81,19 @@ public:
     void panelS1Click(int p);
     // Recolours the markers after a module window has closed.
     void MAJPanel();
+    // The double click on module `tag`: the exhaust flow of its MK3 box.
+    void Image1DblClick(int tag);
+    // The exhaust flow dialog: true when a flow was accepted.
+    bool AskExhaustFlow();
+    // "Autre": the special execution dialog, then the prices.
+    void wwCheckBox4Click();
+    // "Imprimer": refused (false, "txt0320") while a marker is red; the
+    // accessory picker the first time, the accessories and the offer total.
+    bool BitBtn6Click();
+    // The option picker with the articles the assembly makes mandatory.
+    OptionPickerSetup PickerSetup() const;
+    // Whether a visible marker is red (only those of coils: `coilsOnly`).
+    bool AnyRed(bool coilsOnly) const;
     void RedessinerPlan();
     void Langue();
     void wwDBLookupCombo1Change();
@@ -113,6 +130,11 @@ private:
     void AfterEdit();
     void ShowMarkers();
     ModuleData View() const { return data_.View(); }
+    const SingLookups& Sing();
+    SideFlows Flows() const;
+    // Computes the passive line p and shows its detail dialog.
+    void ShowModuleDialog(int p);
+    std::optional<SingLookups> sing_;
 
     TFrm_Menu& menu_;
     Session& session_;

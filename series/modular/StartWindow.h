@@ -34,6 +34,7 @@ struct Session {
     int QExtraction = 0;
     bool RefaireGroupe = false;
     QString TinKW;
+    int PositionKW = 0;  // the heater computed last
     Assembly assembly;
 };
 

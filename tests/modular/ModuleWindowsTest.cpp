@@ -265,6 +265,9 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
             EXPECT_TRUE(told);
             EXPECT_TRUE(z.Run().valid);
         };
+        // The fans are rated once the coils are computed.
+        m.A().TabPrix[Position(m, IsCoil)].pdc = "0";
+        m.MAJPanel();
         m.panelS1Click(fan);
         EXPECT_TRUE(valid);
         EXPECT_EQ(m.PanelS[static_cast<size_t>(fan - 1)]->styleSheet(), kGreen);
