@@ -192,7 +192,7 @@ void PrintCoilBoxPage(TFrm_Impressions& form, const RotaryOffer& offer, const QS
     PrintEntetePDF(form, offer, choix, layout::FirstLine, grid.Row(0).value(1));
     PrintBAextSchemaPDF(form, offer, form.LigneSuivante);
     PrintBoxProductionPDF(form, grid, form.LigneSuivante);
-    form.PrintFramedText(form.LigneSuivante, "HR_BAext", std::nullopt);
+    form.PrintFramedText(form.LigneSuivante, "HR_BAextZOV6", std::nullopt);
     PrintBAextERSRPDF(form, offer, form.LigneSuivante);
     if (offer.Choix().coilMounting == 1)
         OneLineBlock(form, form.LigneSuivante, {offer.dm.Txt("txt0353") + " - OUT"}, {35});

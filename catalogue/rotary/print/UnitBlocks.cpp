@@ -94,8 +94,9 @@ void PrintClapetHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int sta
     c.DrawText(380, b + 2, 420, b + 3, HAlign::Right, VAlign::Top, dm.Txt("txt0359"));
     c.Font.underline = false;
 
-    // One column per path, each with its own damper: the extract path takes
-    // the upper openings' records, the supply path the lower ones'.
+    // One column per path, each with its own damper under its own head:
+    // the supply path (the lower openings' records) under "txt0358", the
+    // extract path (the upper openings') under "txt0359".
     const auto column = [&](const QString& first, const QString& second, double right) {
         if (!offer.Present(first) && !offer.Present(second))
             return;
@@ -103,15 +104,15 @@ void PrintClapetHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int sta
         c.DrawText(right - 40, b + 12, right, b + 13, HAlign::Right, VAlign::Top, Decimals(damper.Vitesse, 2));
         c.DrawText(right - 40, b + 20, right, b + 21, HAlign::Right, VAlign::Top,
                    Decimals(offer.Sing(first).PDC + offer.Sing(second).PDC, 0));
-        // The damper's dimensions beside the row labels: the extract path's
-        // at x 130, the supply path's at x 205, so that two dampers never
+        // The damper's dimensions beside the row labels: the supply path's
+        // at x 130, the extract path's at x 205, so that two dampers never
         // print on one spot.
         const double x = right == 380 ? 130 : 205;
         c.TextOut(x, b + 12, damper.Dim_ext + " mm");
         c.TextOut(x, b + 20, damper.H + " x " + damper.L + " mm");
     };
-    column("CTtl", "CTtr", 380);
-    column("CTbr", "CTbl", 420);
+    column("CTbr", "CTbl", 380);
+    column("CTtl", "CTtr", 420);
 
     c.TextOut(430, b + 12, "m/s");
     c.TextOut(430, b + 20, "Pa");

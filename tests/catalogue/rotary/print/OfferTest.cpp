@@ -163,8 +163,9 @@ TEST_F(RotaryOfferTest, DamperBlockHasOneColumnPerPath)
     EXPECT_NE(extractDim->x(), supplyDim->x());
     EXPECT_EQ(extractDim->y(), supplyDim->y());
     ASSERT_TRUE(r.FindText("180 x 380 mm") && r.FindText("230 x 480 mm"));
-    EXPECT_TRUE(r.FindText("2,50"));
-    EXPECT_TRUE(r.FindText("3,25"));
+    // The supply path's column ("txt0358") comes first, the extract path's second.
+    ASSERT_TRUE(r.FindText("2,50") && r.FindText("3,25"));
+    EXPECT_LT(r.FindText("3,25")->rect.x2, r.FindText("2,50")->rect.x2);
     EXPECT_TRUE(r.FindText("12"));
     EXPECT_TRUE(r.FindText("25"));  // 20 + 5 on the supply path
     EXPECT_EQ(form.LigneSuivante, 100 + 8 * form.DescriptionLineCount("CTsmo0_2") + 16 + 34);
