@@ -132,14 +132,14 @@ void PriceSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& choi
     const int bases = static_cast<int>(ChosenEntries(dm.Accessoires4, dm.Accessoires1.size()).size());
     if (bases > 0) {
         f.TestPage(layout::LinePitch * bases + 30, choix, nochoix);
-        PrintOptionsPDF(f, o, f.LigneSuivante, bases, "base");
+        PrintOptionsPDF(f, o, f.LigneSuivante, bases, "base", {.zeroAsText = true});
     }
     f.TestPage(48, choix, nochoix);
     PrintPrixPDF(f, o, f.LigneSuivante);
     const int options = static_cast<int>(ChosenEntries(dm.Accessoires3, dm.Accessoires1.size()).size());
     if (options > 0) {
         f.TestPage(layout::LinePitch * options + 30, choix, nochoix);
-        PrintOptionsPDF(f, o, f.LigneSuivante + 4, options, "option");
+        PrintOptionsPDF(f, o, f.LigneSuivante + 4, options, "option", {.zeroAsText = true});
     }
     if (CheckIRSinOption(o, o.Modele())) {
         f.TestPage(IrsDetailReserve(o, o.Modele()), choix, nochoix);

@@ -266,3 +266,43 @@ TEST_F(RotaryOfferTest, PdfBarCodeReadsBackAsTheQualityCode)
     const QString read = QString::fromUtf8(RunTool("zbarimg", {"--raw", "-q", prefix + ".png"}).value_or("")).trimmed();
     EXPECT_EQ(read, config.codeQC);
 }
+
+// The accessory lists' price modes: gross and net prices, the technical
+// data sheet without prices, and free articles shown as "txt0714".
+TEST_F(RotaryOfferTest, AccessoryTablePriceModes)
+{
+    Configure("OVWT08", Base());
+    TDM1& dm = *tree.dm;
+    dm.Accessoires1.resize(3);
+    dm.Accessoires4 = QVector<MyAccessories>(3);
+    dm.Accessoires4[0] = MyAccessories{1, "900001", "1", true, "100", "", "900001 Sensor", "100", ""};
+    dm.Accessoires4[1] = MyAccessories{2, "900002", "1", true, "0", "", "900002 Cable", "0", ""};
+    dm.Accessoires3 = QVector<MyAccessories>(3);
+    dm.Accessoires3[0] = MyAccessories{3, "900003", "2", false, "0", "1", "900003 Kit", "0", ""};
+    const QString free = dm.Txt("txt0714");
+    ASSERT_FALSE(free.isEmpty());
+
+    const struct {
+        const char* what;
+        bool gross, sheet;
+        double factor;
+        QStringList shown, hidden;
+    } cases[] = {
+        {"net prices", false, false, 0.9, {"90,00 EUR", free, "(" + dm.Txt("txt0108") + ") " + free, dm.Txt("txt0776")},
+         {"100,00 EUR"}},
+        {"gross prices", true, false, 1, {"100,00 EUR", dm.Txt("txt0775")}, {"90,00 EUR"}},
+        {"technical data sheet", false, true, 0.9, {"900001 Sensor"}, {"90,00 EUR", free, dm.Txt("txt0776")}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        dm.OffrePrixDetail = true;
+        dm.OffrePrixBrut = k.gross;
+        dm.OffreFicheTechnique = k.sheet;
+        dm.OffreFacteurNet = k.factor;
+        const QStringList texts = Print(OrderForm).Texts();
+        for (const QString& t : k.shown)
+            EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+        for (const QString& t : k.hidden)
+            EXPECT_FALSE(texts.contains(t)) << t.toStdString();
+    }
+}
