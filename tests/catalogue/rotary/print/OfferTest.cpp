@@ -306,3 +306,40 @@ TEST_F(RotaryOfferTest, AccessoryTablePriceModes)
             EXPECT_FALSE(texts.contains(t)) << t.toStdString();
     }
 }
+
+// The front drawing and the side views: their heights, the roof bar and
+// roof weight of outdoor mounting, and the model's dimensions A to L.
+TEST_F(RotaryOfferTest, DrawingBlocks)
+{
+    Choices c = Base();
+    Configure("OVWT16", c);
+    RotaryOffer offer(*tree.dm, config, sing);
+    const FrontValues indoor = FrontValuesOf(offer);
+    config.choices.mounting = 1;
+    const FrontValues outdoor = FrontValuesOf(offer);
+    const float roof = printing::GetPoids(*tree.dm, "OVWT16", 6999, -1, -1);
+    EXPECT_GT(roof, 0);
+    EXPECT_FLOAT_EQ(outdoor.bodyWeight, indoor.bodyWeight + roof);
+    EXPECT_GT(indoor.bodyLength, 0);
+
+    form.PrintDocument([&] {
+        form.Canvas().BeginDoc();
+        PrintSchemaOVWTPDF(form, offer, 100);
+        EXPECT_EQ(form.LigneSuivante, 244);
+        PrintSchemaLateralOVWTPDF(form, offer, form.LigneSuivante);
+        EXPECT_EQ(form.LigneSuivante, 434);
+    });
+    const RecordingCanvas& r = *form.Recording();
+    EXPECT_TRUE(r.FindText(printing::Kilograms(outdoor.bodyWeight)));
+    EXPECT_TRUE(r.FindText(printing::Millimetres(outdoor.bodyLength)));
+    // The roof bar over the body, drawn with a pen 2 wide.
+    const auto rects = r.Calls(CanvasCall::Kind::Rectangle);
+    EXPECT_TRUE(std::ranges::any_of(rects, [](const CanvasCall* k) { return k->pen.width == 2; }));
+    // Both side views and the twelve dimensions.
+    EXPECT_GE(r.Calls(CanvasCall::Kind::Picture).size(), 5u + 2u);
+    const auto a = r.PositionOf("A =");
+    const auto l = r.PositionOf("L =");
+    ASSERT_TRUE(a && l);
+    EXPECT_GT(l->y(), a->y());
+    EXPECT_TRUE(r.FindText("2200"));  // CoteA of OVWT16
+}
