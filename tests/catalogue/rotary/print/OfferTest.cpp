@@ -8,6 +8,7 @@
 #include "printing/RecordingCanvas.h"
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SoundLevelBlock.h"
 #include "programs/OrvexWTcata/Profile.h"
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"
@@ -342,4 +343,26 @@ TEST_F(RotaryOfferTest, DrawingBlocks)
     ASSERT_TRUE(a && l);
     EXPECT_GT(l->y(), a->y());
     EXPECT_TRUE(r.FindText("2200"));  // CoteA of OVWT16
+}
+
+// The sound block: a silent opening prints "-", the fifth row its zeros,
+// and the block takes 104 lines.
+TEST_F(RotaryOfferTest, SoundLevelBlock)
+{
+    printing::SoundLevels levels;
+    levels.L[0] = {50, 55, 60, 58, 54, 50, 45, 40, 65};
+    levels.A[0][8] = 58.25f;
+    levels.P[8] = 31.5f;
+    form.PrintDocument([&] {
+        form.Canvas().BeginDoc();
+        printing::PrintSoundLevelPDF(form, *tree.dm, levels, 100);
+        EXPECT_EQ(form.LigneSuivante, 204);
+    });
+    const QStringList texts = form.Recording()->Texts();
+    EXPECT_EQ(texts.count("-"), 3 * 9);  // rows 2 to 4
+    EXPECT_EQ(texts.count("0,0"), 9);    // row 5
+    EXPECT_TRUE(texts.contains("58,3"));
+    EXPECT_TRUE(texts.contains("60,0"));
+    EXPECT_TRUE(texts.contains("31,5"));
+    EXPECT_TRUE(texts.contains("63Hz") && texts.contains("Tot"));
 }
