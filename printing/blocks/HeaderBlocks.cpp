@@ -84,7 +84,8 @@ void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QSt
 
     c.Font.size = 12;
     c.Font.bold = true;
-    c.DrawText(85, s + 2, 385, s + 3, HAlign::Right, VAlign::Top, choix + " " + dm.Txt("txt0544"));
+    // The title names the program's series (the Plafo program's "txt0544").
+    c.DrawText(85, s + 2, 385, s + 3, HAlign::Right, VAlign::Top, choix + " " + dm.Txt(dm.Profile().captionKey));
 
     // Customer and offer.
     PrintCustomerBox(form, offer, s + 30, 38, WithoutHotKey(dm.Txt("txt0004")) + " :", LabelOf(dm, "txt0070"));

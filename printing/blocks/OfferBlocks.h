@@ -131,8 +131,14 @@ void PrintDetailPrixPDF(TFrm_Impressions& form, const OfferContext& offer, const
 // The chosen base articles (`basestatus` "base") or options ("option"),
 // `nbre` entries with a quantity; another status prints the frame and the
 // headings only.
+// What a program's list may print differently: with `zeroAsText`, an
+// article whose total is not above 0 shows "txt0714" in place of its price
+// (a net-priced option "(txt0108) txt0714").
+struct OptionsTableStyle {
+    bool zeroAsText = false;
+};
 void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int start, int nbre,
-                     const QString& basestatus);
+                     const QString& basestatus, const OptionsTableStyle& style = {});
 // The price block: gross or net price, discount, payment, delivery,
 // validity and comments of the offer header. A technical data sheet shows
 // only the comments (nothing at all without them).

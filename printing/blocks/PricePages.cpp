@@ -175,7 +175,8 @@ void PrintDetailPrixPDF(TFrm_Impressions& form, const OfferContext& offer, const
     form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * nbre + 34;
 }
 
-void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int s, int nbre, const QString& basestatus)
+void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int s, int nbre, const QString& basestatus,
+                     const OptionsTableStyle& style)
 {
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
@@ -198,10 +199,17 @@ void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int s, i
             c.TextOut(110, y, a.libelle);
             if (!prices)
                 continue;
+            // A free article reads as the program's text for it, when asked.
+            const bool free = style.zeroAsText && num::StrToFloatDef(a.total, 0) <= 0;
+            const QString netMark = option && !a.net.isEmpty() ? "(" + dm.Txt("txt0108") + ") " : QString();
+            if (free) {
+                c.AlignedText(445, y, HAlign::Right, netMark + dm.Txt("txt0714"));
+                continue;
+            }
             // A net-priced option is shown at its own price, without the factor.
             if (option && !a.net.isEmpty()) {
                 const QString amount = a.total.isEmpty() ? QString() : MoneyText(num::StrToFloat(a.total), dm.NbDecimales);
-                c.AlignedText(445, y, HAlign::Right, "(" + dm.Txt("txt0108") + ") " + WithCurrency(amount, dm.Devise));
+                c.AlignedText(445, y, HAlign::Right, netMark + WithCurrency(amount, dm.Devise));
             } else {
                 printed << NetAmount(dm, a.total);
                 c.AlignedText(445, y, HAlign::Right, WithCurrency(printed.last(), dm.Devise));

@@ -1,6 +1,7 @@
 // The pages of the external coil module: the section and its blocks but the
 // coil data (CoilDataPage.cpp).
 #include "plafo/print/CoilModulePages.h"
+#include "printing/blocks/DocumentBlocks.h"
 
 #include "plafo/print/OfferBlocks.h"
 #include "plafo/print/UnitBlocks.h"
@@ -73,44 +74,6 @@ int PartWidth(const PlafoOffer& offer, int item)
 {
     const Dessin d = DessinOf(offer, plafo::config::ConnectionDrawingNumber(item));
     return d.file.isEmpty() ? 0 : d.larg / 3;
-}
-
-QString Kilograms(float weight)
-{
-    return num::FloatToStrF(weight, num::FloatFormat::Fixed, 6, 1) + " kg";
-}
-
-QString Millimetres(float length)
-{
-    return num::FloatToStrF(length, num::FloatFormat::Fixed, 6, 0) + " mm";
-}
-
-// A text centred in a box 40 units wide from x, its top at line y.
-void Centred(PrintCanvas& c, int x, int y, const QString& text)
-{
-    c.DrawText(x, y, x + 40, y + layout::LinePitch, HAlign::Center, VAlign::Top, text);
-}
-
-// A text that ends at grid x, its top at line y, in a box that begins 80
-// device units to the left.
-void EndingAt(PrintCanvas& c, double x, int y, const QString& text)
-{
-    const PageGrid& g = c.Grid();
-    c.DrawText(DeviceRect(g.X(x) - 80, g.Y(y), g.X(x), g.Y(y + 1)), HAlign::Right, VAlign::Top, text);
-}
-
-// The block of one line of bold text in a frame 14 units high.
-void OneLineBlock(TFrm_Impressions& form, int s, const QStringList& texts, const QList<int>& xs)
-{
-    PrintCanvas& c = form.Canvas();
-    form.LigneBloc = s;
-    form.SetBlockFont();
-    c.Rectangle(30, s, 450, s + 14);
-    form.SetBlockFont(true);
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        c.TextOut(xs[i], s + 4, texts[i]);
-    form.SetBlockFont();
-    form.LigneSuivante = form.LigneBloc = s + 18;
 }
 
 }  // namespace
@@ -247,14 +210,7 @@ void PrintHRplBACotesPoidsPDF(TFrm_Impressions& form, const PlafoOffer& offer, i
 
 void PrintHRplBAProductionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
 {
-    // Every article of the module is listed, its first one included.
-    const QVector<QStringList> rows = ArticleRows(offer.config.moduleGrid);
-    const int n = ArticleCodeLines(static_cast<int>(rows.size()));
-    form.LigneBloc = s;
-    form.SetBlockFont();
-    form.Canvas().Rectangle(30, s, 450, s + 14 + layout::LinePitch * n);
-    PrintArticleCodes(form, rows, s);
-    form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * n + 18;
+    PrintBoxProductionPDF(form, offer.config.moduleGrid, s);
 }
 
 void PrintHRplBADescriptionPDF(TFrm_Impressions& form, const PlafoOffer&, int start)

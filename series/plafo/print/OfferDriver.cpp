@@ -8,6 +8,7 @@
 #include "framework/DM1.h"
 #include "framework/platform/SettingsKeys.h"
 #include "plafo/print/OfferBlocks.h"
+#include "printing/blocks/DocumentBlocks.h"
 #include "framework/platform/Settings.h"
 #include "plafo/print/UnitBlocks.h"
 #include "plafo/print/UnitPages.h"
@@ -22,24 +23,6 @@ using namespace printing;
 namespace {
 
 enum Document { Offer = 0, TechnicalSheet = 1, OrderForm = 2 };
-
-// The page header of the pages NouvellePagePDF opens, for one document.
-class HeaderHook {
-public:
-    HeaderHook(TFrm_Impressions& form, const PlafoOffer& offer)
-        : form_(form), previous_(std::exchange(form.PageHeader, [&form, &offer](const QString& choix, int start) {
-              PrintEntetePDF(form, offer, choix, start);
-          }))
-    {
-    }
-    ~HeaderHook() { form_.PageHeader = std::move(previous_); }
-    HeaderHook(const HeaderHook&) = delete;
-    HeaderHook& operator=(const HeaderHook&) = delete;
-
-private:
-    TFrm_Impressions& form_;
-    std::function<void(const QString&, int)> previous_;
-};
 
 // The unit's technical section, from the first page's header to the
 // address line under its last block.
@@ -124,11 +107,7 @@ void PriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix
     }
     f.PrintAddressLine(f.LigneBloc);
 
-    // The notes, in the address line's font, 10 and 8 mm above the foot.
-    PrintCanvas& c = f.Canvas();
-    const int x = c.Grid().XRounded(layout::FrameLeft);
-    c.TextOut(QPoint(x, c.PageHeight() - 100), dm.Txt("txt0437") + dm.Txt("txt0438"));
-    c.TextOut(QPoint(x, c.PageHeight() - 80), dm.Txt("txt0439") + dm.Txt("txt0440"));
+    PrintClosingNotes(f, dm);
 }
 
 }  // namespace
@@ -139,7 +118,7 @@ void PrintOffreHRplPDF(TFrm_Impressions& f, const PlafoOffer& o, const QString& 
     TDM1& dm = o.dm;
     dm.LangueId = std::max(1, platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1));
     f.Properties.title = choix;
-    const HeaderHook header(f, o);
+    const PageHeaderHook header(f, [&f, &o](const QString& choix, int start) { PrintEntetePDF(f, o, choix, start); });
     const bool unitDocument = nochoix == Offer || nochoix == TechnicalSheet || nochoix == OrderForm;
 
     f.PrintDocument([&] {

@@ -1,0 +1,206 @@
+// The page of the external coil box: its header, the box drawing with its
+// weights, lengths and section, production, description, round-connection
+// and outdoor notes, the motorised dampers of its sides and its prices.
+#include "catalogue/rotary/print/RotaryOffer.h"
+
+#include "catalogue/kit/CataloguePrices.h"
+#include "catalogue/kit/ConfigurationKit.h"
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
+#include "printing/blocks/DocumentBlocks.h"
+#include "printing/blocks/OfferBlocks.h"
+
+#include <QCoreApplication>
+
+namespace rotary::print {
+
+using namespace printing;
+
+namespace {
+
+// Connection items of a box side.
+enum Side { None = 0, MS = 1, MS30 = 2, SC = 3, ER = 4, ECAc = 5 };
+
+// The box page of the configuration window, in screen pixels: the side
+// panels by size class, the centre between them, 250 high.
+constexpr int kBoxWidth = 600, kBoxHeight = 250;
+
+int Units(int pixels) { return static_cast<int>(static_cast<float>(pixels) / 2.55f); }
+
+struct BoxDrawing {
+    PlacedPicture left, centre, right;
+};
+
+PlacedPicture BoxPicture(const RotaryOffer& offer, int number, int widthPixels, bool fromLarg)
+{
+    const catalogue::DrawingRow row = catalogue::LookupDrawing(offer.dm.SeriesDb(), number, 0);
+    if (!row.found)
+        return {};
+    const QString file = ResolvePicture(offer.dm.DrawingsFolder(), row.dessin + ".wmf");
+    if (file.isEmpty())
+        return {};
+    const int width =
+        fromLarg ? catalogue::PictureWidth(row.larg, catalogue::BoxSideScale(SmallSize(offer.Modele()))) : widthPixels;
+    return {file, Units(width), Units(kBoxHeight)};
+}
+
+BoxDrawing BoxDrawingOf(const RotaryOffer& offer)
+{
+    const Choices& c = offer.Choix();
+    const int base = SizeBase(offer.Modele());
+    const int side = catalogue::BoxSidePanelWidth(SmallSize(offer.Modele()));
+    BoxDrawing d;
+    d.centre = BoxPicture(offer, catalogue::CoilBoxCentreDrawing(base, c.coilApplication), kBoxWidth - 2 * side, false);
+    d.left = BoxPicture(offer, catalogue::BoxSideDrawing(base, true, c.coilLeft), 0, true);
+    d.right = BoxPicture(offer, catalogue::BoxSideDrawing(base, false, c.coilRight), 0, true);
+    return d;
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate("rotary::print::BoxPage", text); }
+
+}  // namespace
+
+BoxValues BoxValuesOf(const RotaryOffer& offer)
+{
+    const Choices& c = offer.Choix();
+    const QString& m = offer.Modele();
+    const int base = SizeBase(m);
+    const int box = base + 500;
+    const int left = box + 50 + c.coilLeft, right = box + 60 + c.coilRight;
+    const int centre = box + catalogue::CoilApplicationCode(c.coilApplication);
+    BoxValues v;
+    v.leftLength = GetTailleBA(offer.dm, m, left, -1);
+    v.leftWeight = GetPoids(offer.dm, m, left, -1, -1);
+    v.centreLength = GetTailleBA(offer.dm, m, centre, -1);
+    v.centreWeight = GetPoids(offer.dm, m, centre, c.coilMounting == 1 ? base + 998 : -1, -1);
+    v.rightLength = GetTailleBA(offer.dm, m, right, -1);
+    v.rightWeight = GetPoids(offer.dm, m, right, -1, -1);
+    const ArticleSection casing = FirstArticleSection(offer.dm, m, base + 509);
+    v.height = casing.haut;
+    v.width = casing.larg;
+    return v;
+}
+
+void PrintBAextSchemaPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
+{
+    PrintCanvas& c = form.Canvas();
+    const BoxDrawing d = BoxDrawingOf(offer);
+    form.LigneBloc = start;
+    form.SetBlockFont();
+    c.Rectangle(layout::FrameLeft, form.LigneSuivante, layout::FrameRight, start + 140);
+    const int y0 = start + 20;
+    const int wC = d.centre.w;
+    if (d.centre.Present())
+        c.StretchDraw(150, y0, 150 + wC, y0 + d.centre.h, CanvasPicture::FromFile(d.centre.file));
+    if (d.left.Present())
+        c.StretchDraw(150 - d.left.w, y0, 150, y0 + d.left.h, CanvasPicture::FromFile(d.left.file));
+    if (d.right.Present())
+        c.StretchDraw(150 + wC, y0, 150 + wC + d.right.w, y0 + d.right.h, CanvasPicture::FromFile(d.right.file));
+    if (offer.Choix().coilMounting == 1) {
+        c.Pen.width = 2;
+        c.Rectangle(145, y0 - 2, 155 + wC, y0);
+        c.Pen.width = 1;
+    }
+
+    // Weights and lengths above and below each part, the section beside.
+    const BoxValues v = BoxValuesOf(offer);
+    c.Font = CanvasFont();
+    c.Font.size = 7;
+    const int xL = 150 - d.left.w / 2, xC = 150 + wC / 2, xR = 150 + wC + d.right.w / 2;
+    const int xD = 200 + wC + d.right.w / 2;
+    const auto at = [&c](int middle, int y, const QString& text) { Centred(c, middle - 20, y, text); };
+    if (v.leftWeight != 0)
+        at(xL, start + 3, Kilograms(v.leftWeight));
+    if (v.leftLength != 0)
+        at(xL, start + 132, Millimetres(v.leftLength));
+    at(xC, start + 3, Kilograms(v.centreWeight));
+    at(xC, start + 132, Millimetres(v.centreLength));
+    if (v.rightWeight != 0)
+        at(xR, start + 3, Kilograms(v.rightWeight));
+    if (v.rightLength != 0)
+        at(xR, start + 132, Millimetres(v.rightLength));
+    at(xD, start + 56, v.height + " mm (H)");
+    at(xD, start + 63, " x ");
+    at(xD, start + 70, v.width + " mm (B)");
+    form.SetBlockFont();
+    form.LigneSuivante = form.LigneBloc = start + 144;
+}
+
+void PrintBAextERSRPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
+{
+    const QString& m = offer.Modele();
+    const Choices& c = offer.Choix();
+    if (!SmallSize(m) || (c.coilLeft != ER && c.coilRight != ER)) {
+        form.LigneSuivante = form.LigneBloc = start;
+        return;
+    }
+    const QString text = offer.dm.Txt("txt0347") +
+                         QString::fromUtf8(m == "OVWT10" ? " - ER \u00d8 400 mm" : " - ER \u00d8 315 mm");
+    if (c.coilLeft == ER && c.coilRight == ER)
+        OneLineBlock(form, start, {text, text}, {35, 215});
+    else
+        OneLineBlock(form, start, {text}, {35});
+}
+
+void PrintBAextMSPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
+{
+    const Choices& c = offer.Choix();
+    const auto damper = [](int item) { return item == MS || item == MS30; };
+    form.LigneSuivante = form.LigneBloc = start;
+    if (!damper(c.coilLeft) && !damper(c.coilRight))
+        return;
+    TDM1& dm = offer.dm;
+    PrintCanvas& c2 = form.Canvas();
+    const QString file = ResolvePicture(dm.DrawingsFolder(), "mswt.wmf");
+    if (file.isEmpty())
+        throw PrintError(Tr("The damper drawing \"mswt\" is missing from the folder %1.").arg(dm.DrawingsFolder()));
+    const CanvasPicture picture = CanvasPicture::FromFile(file);
+    const int base = SizeBase(offer.Modele());
+
+    // The title names the dampers the sides carry.
+    const bool ms = c.coilLeft == MS || c.coilRight == MS;
+    const bool ms30 = c.coilLeft == MS30 || c.coilRight == MS30;
+    form.SetBlockFont();
+    c2.Rectangle(layout::FrameLeft, start, layout::FrameRight, start + 76);
+    form.SetBlockFont(true);
+    c2.TextOut(35, start + 4, dm.Txt("txt0650") + (ms && ms30 ? " - MS / MS30" : ms ? " - MS" : " - MS30"));
+    form.SetBlockFont();
+
+    // Each side shows its own damper: its article's section and flange.
+    const auto drawing = [&](int w, int item) {
+        const ArticleSection size = FirstArticleSection(dm, offer.Modele(), base + (item == MS ? 551 : 552));
+        c2.StretchDraw(w + 15, start + 18, w + 107, start + 73, picture);
+        c2.TextOut(w + 38, start + 14, size.larg);
+        EndingAt(c2, w + 17, start + 42, size.haut);
+        EndingAt(c2, w + 75, start + 30, "=");
+        EndingAt(c2, w + 57, start + 38, item == MS ? "20" : "30");
+        EndingAt(c2, w + 75, start + 54, "=");
+    };
+    if (damper(c.coilLeft))
+        drawing(35, c.coilLeft);
+    if (damper(c.coilRight))
+        drawing(damper(c.coilLeft) ? 220 : 35, c.coilRight);
+    form.LigneSuivante = form.LigneBloc = start + 80;
+}
+
+void PrintCoilBoxPage(TFrm_Impressions& form, const RotaryOffer& offer, const QString& choix, int nochoix)
+{
+    const offer::PriceGrid& grid = offer.config.coilBoxGrid;
+    form.OpenPage(Orientation::Portrait);
+    ++form.NoPage;
+    form.LigneSuivante = layout::FirstLine;
+    PrintEntetePDF(form, offer, choix, layout::FirstLine, grid.Row(0).value(1));
+    PrintBAextSchemaPDF(form, offer, form.LigneSuivante);
+    PrintBoxProductionPDF(form, grid, form.LigneSuivante);
+    form.PrintFramedText(form.LigneSuivante, "HR_BAextZOV6", std::nullopt);
+    PrintBAextERSRPDF(form, offer, form.LigneSuivante);
+    if (offer.Choix().coilMounting == 1)
+        OneLineBlock(form, form.LigneSuivante, {offer.dm.Txt("txt0353") + " - OUT"}, {35});
+    PrintBAextMSPDF(form, offer, form.LigneSuivante);
+    PrintDetailPrixPDF(form, offer, grid, form.LigneSuivante, static_cast<int>(ArticleRows(grid).size()));
+    if (nochoix != TechnicalSheet)
+        PrintPrixPDF(form, offer, grid, form.LigneSuivante);
+    form.PrintAddressLine(form.LigneBloc);
+}
+
+}  // namespace rotary::print

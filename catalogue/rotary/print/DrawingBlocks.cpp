@@ -1,0 +1,249 @@
+// The front drawing of the unit with its weights and lengths, and the side
+// views with the dimensions A to L, rebuilt from the configuration's
+// drawing numbers.
+#include "catalogue/rotary/print/RotaryOffer.h"
+
+#include "catalogue/kit/ConfigurationKit.h"
+#include "catalogue/rotary/config/Relabel.h"
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
+#include "framework/numbers/Numbers.h"
+#include "printing/blocks/DocumentBlocks.h"
+#include "printing/blocks/OfferBlocks.h"
+
+#include <QPainter>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace rotary::print {
+
+using namespace printing;
+
+namespace {
+
+// The configuration window's drawing, in screen pixels: the body picture
+// and the opening panels beside it.
+constexpr int kBodyWidth = 326, kBodyHeight = 280;
+constexpr int kOpeningHeight = 127;
+// Screen pixels per grid unit of the printed drawing.
+constexpr float kPixelsPerUnit = 2.55f;
+
+int Units(int pixels) { return static_cast<int>(static_cast<float>(pixels) / kPixelsPerUnit); }
+
+// The zone-0 picture of a drawing number; absent without a row or a file.
+PlacedPicture Picture(const TDM1& dm, int number, int widthPixels, int heightPixels)
+{
+    const catalogue::DrawingRow row = catalogue::LookupDrawing(dm.SeriesDb(), number, 0);
+    if (!row.found)
+        return {};
+    const QString file = ResolvePicture(dm.DrawingsFolder(), row.dessin + ".wmf");
+    if (file.isEmpty())
+        return {};
+    return {file, Units(widthPixels), Units(heightPixels)};
+}
+
+PlacedPicture OpeningPicture(const RotaryOffer& offer, Opening opening)
+{
+    const QString& m = offer.Modele();
+    const int number = OpeningDrawing(m, opening, offer.Choix());
+    const catalogue::DrawingRow row = catalogue::LookupDrawing(offer.dm.SeriesDb(), number, 0);
+    if (!row.found)
+        return {};
+    return Picture(offer.dm, number, catalogue::PictureWidth(row.larg, OpeningScale(m)), kOpeningHeight);
+}
+
+void Draw(PrintCanvas& c, double x1, double y1, double x2, double y2, const PlacedPicture& p)
+{
+    c.StretchDraw(x1, y1, x2, y2, CanvasPicture::FromFile(p.file));
+}
+
+// A base picture under a lower opening: the grey foot of the joined box.
+void Base(PrintCanvas& c, double x1, double y1, double x2, double y2)
+{
+    const CanvasBrush brush = c.Brush;
+    c.Brush = CanvasBrush{QColor(0x80, 0x80, 0x80), BrushStyle::Solid};
+    c.Rectangle(x1, y1, x2, y2);
+    c.Brush = brush;
+}
+
+}  // namespace
+
+FrontDrawing FrontDrawingOf(const RotaryOffer& offer)
+{
+    FrontDrawing d;
+    d.body = Picture(offer.dm, UnitDrawing(offer.Modele(), offer.Choix()), kBodyWidth, kBodyHeight);
+    d.pav = OpeningPicture(offer, PAV);
+    d.aaf = OpeningPicture(offer, AAF);
+    d.paf = OpeningPicture(offer, PAF);
+    d.aav = OpeningPicture(offer, AAV);
+    d.panelHeight = Units(kOpeningHeight);
+    d.baseUnderAaf = AafJoined(offer.Choix());
+    d.baseUnderPaf = PafJoined(offer.Choix());
+    return d;
+}
+
+FrontValues FrontValuesOf(const RotaryOffer& offer)
+{
+    const QString& m = offer.Modele();
+    const Choices& c = offer.Choix();
+    const int pav = OpeningDrawing(m, PAV, c), aaf = OpeningDrawing(m, AAF, c);
+    const int paf = OpeningDrawing(m, PAF, c), aav = OpeningDrawing(m, AAV, c);
+    const int body = UnitDrawing(m, c);
+    const int roof = c.mounting == 1 ? SizeBase(m) + 999 : -1;
+    FrontValues v;
+    v.leftLength = GetTaille(offer.dm, m, pav, aaf);
+    v.leftWeight = GetPoids(offer.dm, m, pav, aaf, -1);
+    v.bodyLength = GetTaille(offer.dm, m, body, body);
+    v.bodyWeight = GetPoids(offer.dm, m, body, roof, -1);
+    v.rightLength = GetTaille(offer.dm, m, aav, paf);
+    v.rightWeight = GetPoids(offer.dm, m, aav, paf, -1);
+    return v;
+}
+
+void PrintSchemaOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
+{
+    PrintCanvas& c = form.Canvas();
+    const Choices& ch = offer.Choix();
+    const FrontDrawing d = FrontDrawingOf(offer);
+    form.LigneBloc = start;
+    form.SetBlockFont();
+    c.Rectangle(layout::FrameLeft, form.LigneSuivante, layout::FrameRight, start + 140);
+
+    const int top = start + 15;
+    const int bodyW = d.body.w;
+    if (d.body.Present())
+        Draw(c, 150, top, 150 + bodyW, top + d.body.h, d.body);
+    // Edges of the drawing and the label lines of the upper and lower openings.
+    int left = 150, right = 150 + bodyW;
+    int upperLine = top + d.panelHeight / 2, lowerLine = top + d.panelHeight + d.panelHeight / 2;
+    if (d.pav.Present()) {
+        Draw(c, 150 - d.pav.w, top, 150, top + d.pav.h, d.pav);
+        left = 150 - d.pav.w;
+        upperLine = top + d.pav.h / 2;
+    }
+    if (d.aav.Present()) {
+        Draw(c, 150 + bodyW, top, 150 + bodyW + d.aav.w, top + d.aav.h, d.aav);
+        right = 150 + bodyW + d.aav.w;
+    }
+    if (d.aaf.Present()) {
+        if (d.baseUnderAaf)
+            Base(c, 150 - d.aaf.w, top + 2 * d.aaf.h, 150, top + d.body.h);
+        Draw(c, 150 - d.aaf.w, top + d.aaf.h, 150, top + 2 * d.aaf.h, d.aaf);
+        left = std::min(left, 150 - d.aaf.w);
+        lowerLine = top + d.aaf.h + d.aaf.h / 2;
+    }
+    if (d.paf.Present()) {
+        if (d.baseUnderPaf)
+            Base(c, 150 + bodyW, top + 2 * d.paf.h, 150 + bodyW + d.paf.w, top + d.body.h);
+        Draw(c, 150 + bodyW, top + d.paf.h, 150 + bodyW + d.paf.w, top + 2 * d.paf.h, d.paf);
+        right = std::max(right, 150 + bodyW + d.paf.w);
+    }
+
+    // The air names beside the openings, by orientation.
+    TDM1& dm = offer.dm;
+    const bool rightHand = ch.orientation == 0;
+    const QString upperLeft = dm.Txt(rightHand ? "txt0511" : "txt0509");
+    const QString lowerLeft = dm.Txt(rightHand ? "txt0508" : "txt0510");
+    const QString upperRight = dm.Txt(rightHand ? "txt0509" : "txt0511");
+    const QString lowerRight = dm.Txt(rightHand ? "txt0510" : "txt0508");
+    c.Font = CanvasFont();
+    c.Font.size = 6;
+    const PageGrid& g = c.Grid();
+    const auto label = [&](int edge, int line, bool onLeft, const QString& text) {
+        const int x = g.X(edge);
+        const int y = g.Y(line);
+        if (onLeft)
+            c.DrawText(DeviceRect(x - 225, y, x - 25, y + 10), HAlign::Right, VAlign::Top, text);
+        else
+            c.DrawText(DeviceRect(x + 25, y, x + 225, y + 10), HAlign::Left, VAlign::Top, text);
+    };
+    label(left, upperLine, true, upperLeft);
+    label(left, lowerLine, true, lowerLeft);
+    label(right, upperLine, false, upperRight);
+    label(right, lowerLine, false, lowerRight);
+
+    form.SetBlockFont();
+    if (ch.mounting == 1) {
+        c.Pen.width = 2;
+        c.Rectangle(145, start + 13, 155 + bodyW, start + 15);
+        c.Pen.width = 1;
+    }
+    PrintCotesPoidsPDF(form, offer, start, d);
+    form.LigneSuivante = form.LigneBloc = start + 144;
+}
+
+void PrintCotesPoidsPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start, const FrontDrawing& d)
+{
+    PrintCanvas& c = form.Canvas();
+    const FrontValues v = FrontValuesOf(offer);
+    c.Font = CanvasFont();
+    c.Font.size = 7;
+    const int wl = d.aaf.w < d.pav.w ? d.pav.w : d.aaf.w;
+    const int wr = d.aav.w < d.paf.w ? d.paf.w : d.aav.w;
+    const int leftMiddle = 150 - wl / 2;
+    const int bodyMiddle = 150 + d.body.w / 2;
+    const int rightMiddle = 150 + d.body.w + wr / 2;
+    const auto write = [&c](int middle, int y, const QString& text) { CenteredText(c, middle - 20, middle + 20, y, text); };
+    if (v.leftWeight != 0)
+        write(leftMiddle, start + 3, Kilograms(v.leftWeight));
+    if (v.leftLength != 0)
+        write(leftMiddle, start + 132, Millimetres(v.leftLength));
+    write(bodyMiddle, start + 3, Kilograms(v.bodyWeight));
+    write(bodyMiddle, start + 132, Millimetres(v.bodyLength));
+    if (v.rightWeight != 0)
+        write(rightMiddle, start + 3, Kilograms(v.rightWeight));
+    if (v.rightLength != 0)
+        write(rightMiddle, start + 132, Millimetres(v.rightLength));
+}
+
+QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd)
+{
+    const std::array<QString, 3> names = SideViewFiles(modele, c, gd);
+    const QString frameFile = ResolvePicture(dm.DrawingsFolder(), names[0]);
+    const QImage frame = frameFile.isEmpty() ? QImage() : LoadPicture(frameFile);
+    if (frame.isNull())
+        return {};
+    QImage view(frame.size(), QImage::Format_ARGB32);
+    view.fill(Qt::white);
+    QPainter p(&view);
+    p.drawImage(0, 0, frame);
+    for (int i = 1; i < 3; ++i) {
+        const QString file = ResolvePicture(dm.DrawingsFolder(), names[static_cast<size_t>(i)]);
+        if (!file.isEmpty())
+            p.drawImage(0, 0, LoadPicture(file));
+    }
+    return view;
+}
+
+void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
+{
+    PrintCanvas& c = form.Canvas();
+    form.LigneBloc = start;
+    form.SetBlockFont();
+    c.Rectangle(layout::FrameLeft, form.LigneSuivante, layout::FrameRight, start + 185);
+    for (const auto& [gd, x0] : {std::pair<QString, int>{"D", 35}, {"G", 235}}) {
+        const QImage view = SideViewImage(offer.dm, offer.Modele(), offer.Choix(), gd);
+        if (view.isNull())
+            continue;
+        const int w = static_cast<int>(view.width() / 3.5), h = static_cast<int>(view.height() / 3.5);
+        c.StretchDraw(x0, start + 15, x0 + w, start + 15 + h, CanvasPicture::FromImage(view));
+    }
+
+    // The model's dimensions A to L.
+    c.Font = CanvasFont();
+    c.Font.size = 7;
+    QSqlQuery q(offer.dm.SeriesDb());
+    q.prepare("SELECT CoteA, CoteB, CoteC, CoteD, CoteE, CoteF, CoteG, CoteH, CoteI, CoteJ, CoteK, CoteL "
+              "FROM HR WHERE MODELE = ? LIMIT 1");
+    q.addBindValue(offer.Modele());
+    const bool found = q.exec() && q.next();
+    for (int k = 0; k < 12; ++k) {
+        const int y = start + 32 + layout::LinePitch * k;
+        c.DrawText(410, y, 425, y + 1, HAlign::Right, VAlign::Top, QString(QChar('A' + k)) + " =");
+        c.DrawText(428, y, 460, y + 1, HAlign::Left, VAlign::Top, found ? q.value(k).toString() : QString());
+    }
+    form.LigneSuivante = form.LigneBloc = start + 190;
+}
+
+}  // namespace rotary::print

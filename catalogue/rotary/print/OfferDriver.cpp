@@ -1,0 +1,219 @@
+// The offer driver of the rotary unit: the order of the pages and blocks
+// of an offer, a technical data sheet or an order form, the condition of
+// each and the page breaks before blocks.
+#include "catalogue/rotary/print/RotaryOffer.h"
+
+#include "framework/DM1.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
+#include "printing/blocks/CertificateBlocks.h"
+#include "printing/blocks/DocumentBlocks.h"
+#include "printing/blocks/OfferBlocks.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace rotary::print {
+
+using namespace printing;
+
+namespace {
+
+// The fixed-height notes: 12 lines with their frame.
+constexpr int kNoteHeight = 12;
+
+ElectricHeaters Heaters(const Choices& c)
+{
+    ElectricHeaters h;
+    h.count = c.postHeating == 2 || c.postHeating == 3 ? 1 : 0;
+    h.postFitted = h.count > 0;
+    return h;
+}
+
+void PrintHeader(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int start)
+{
+    PrintEntetePDF(f, o, choix, start, o.config.unitGrid.Row(0).value(1));
+}
+
+// A description block of the technical part after its fit test.
+void Described(TFrm_Impressions& f, const QString& key, const QString& choix, int nochoix,
+               const std::function<void()>& block)
+{
+    f.TestPage(layout::LinePitch * (f.DescriptionLineCount(key) + 1) + 16, choix, nochoix);
+    block();
+}
+
+bool AnyOpening(const Choices& c, const std::function<bool(int)>& test)
+{
+    return std::ranges::any_of(c.openings, test);
+}
+
+void TechnicalSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix)
+{
+    TDM1& dm = o.dm;
+    const Choices& c = o.Choix();
+    f.NoPage = 1;
+    f.LigneSuivante = layout::FirstLine;
+    PrintHeader(f, o, choix, layout::FirstLine);
+    PrintDescriptionPDF(f, o, f.LigneSuivante);
+    PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
+    PrintSchemaLateralOVWTPDF(f, o, f.LigneSuivante);
+    f.NouvellePagePDF(choix, nochoix);
+
+    f.SetBlockFont();
+    PrintAlimentationPDF(f, o, o.Modele(), Heaters(c), f.LigneSuivante);
+    const auto framed = [&](const QString& key, const std::optional<QString>& title) {
+        Described(f, key, choix, nochoix, [&] { f.PrintFramedText(f.LigneSuivante, key, title); });
+    };
+    framed(FanKey(c), dm.Txt("txt0480"));
+    framed("CBHRb", dm.Txt("txt0666") + " - ZOV");
+    Described(f, RotorKey(c), choix, nochoix, [&] { PrintHRROT2PDF(f, o, f.LigneSuivante); });
+    if (c.antifreeze != 0 && c.rotor == 0)
+        framed("ANTIFREEZEWTPremium", dm.Txt("txt0794"));
+    if (c.antifreeze != 0 && c.rotor == 1) {
+        f.TestPage(AntigelStandardHeight(f), choix, nochoix);
+        PrintAntigelStandardPDF(f, o, f.LigneSuivante, c.antifreeze);
+    }
+    if (c.antifreeze == 0)
+        framed("ANTIFREEZEWTDisabled", dm.Txt("txt0794"));
+    if (c.postHeating == 2 || c.postHeating == 3) {
+        const MySING& heater = o.Sing(c.postHeating == 2 ? "KWout400" : "KWout230");
+        Described(f, "KWout", choix, nochoix, [&] { PrintKWPDF(f, o, heater, f.LigneSuivante); });
+    }
+    if (c.postHeating == 1)
+        Described(f, "HR_NVr", choix, nochoix, [&] { PrintBatteriePDF(f, o, f.LigneSuivante); });
+    if (c.prefilter)
+        Described(f, "Orvex_preGF", choix, nochoix, [&] { PrintPrefiltreOVWTPDF(f, o, f.LigneSuivante); });
+    Described(f, "HRb_GF", choix, nochoix, [&] { PrintfiltreOVWTPDF(f, o, f.LigneSuivante); });
+    if (HasDamper(o)) {
+        f.TestPage(layout::LinePitch * f.DescriptionLineCount("CTsmo0_2") + 50, choix, nochoix);
+        PrintClapetHRbPDF(f, o, f.LigneSuivante);
+    }
+    if (SmallSize(o.Modele())) {
+        f.TestPage(kNoteHeight, choix, nochoix);
+        PrintERSRHRbPDF(f, o, f.LigneSuivante);
+    }
+    if (c.duct == 1 && AnyOpening(c, [](int item) { return item < 4; })) {
+        f.TestPage(kNoteHeight, choix, nochoix);
+        OneLineBlock(f, f.LigneSuivante, {dm.Txt("txt0791") + " - SC20"}, {35});
+    }
+    f.TestPage(kNoteHeight, choix, nochoix);
+    PrintMSHRbPDF(f, o, f.LigneSuivante);
+    if (c.mountingKit)
+        framed("KitAssembly", dm.Txt("txt0788"));
+    if (c.insulation == 1)
+        Described(f, "T2_TB2", choix, nochoix, [&] { PrintT2TB2PDF(f, o, f.LigneSuivante); });
+    if (c.mounting == 1) {
+        f.TestPage(kNoteHeight, choix, nochoix);
+        OneLineBlock(f, f.LigneSuivante, {dm.Txt("txt0353") + " - OUT"}, {35});
+    }
+    f.PrintAddressLine(f.LigneBloc);
+    if (nochoix == TechnicalSheet)
+        PrintClosingNotes(f, dm);
+}
+
+void PriceSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix)
+{
+    TDM1& dm = o.dm;
+    const offer::PriceGrid& grid = o.config.unitGrid;
+    f.OpenPage(Orientation::Portrait);
+    ++f.NoPage;
+    f.LigneSuivante = layout::FirstLine;
+    PrintHeader(f, o, choix, layout::FirstLine);
+    PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
+    PrintProductionPDF(f, o, grid, o.Modele(), Heaters(o.Choix()), f.LigneSuivante);
+    if (!o.config.codeQC.isEmpty())
+        PrintBarCodeQCPDF(f, o.config.codeQC, f.LigneSuivante);
+
+    const int n = static_cast<int>(ArticleRows(grid).size());
+    f.TestPage(layout::LinePitch * n + 30, choix, nochoix);
+    PrintDetailPrixPDF(f, o, grid, f.LigneSuivante, n);
+    const int bases = static_cast<int>(ChosenEntries(dm.Accessoires4, dm.Accessoires1.size()).size());
+    if (bases > 0) {
+        f.TestPage(layout::LinePitch * bases + 30, choix, nochoix);
+        PrintOptionsPDF(f, o, f.LigneSuivante, bases, "base", {.zeroAsText = true});
+    }
+    f.TestPage(48, choix, nochoix);
+    PrintPrixPDF(f, o, f.LigneSuivante);
+    const int options = static_cast<int>(ChosenEntries(dm.Accessoires3, dm.Accessoires1.size()).size());
+    if (options > 0) {
+        f.TestPage(layout::LinePitch * options + 30, choix, nochoix);
+        PrintOptionsPDF(f, o, f.LigneSuivante + 4, options, "option", {.zeroAsText = true});
+    }
+    if (CheckIRSinOption(o, o.Modele())) {
+        f.TestPage(IrsDetailReserve(o, o.Modele()), choix, nochoix);
+        PrintDetailIRS(f, o, o.Modele(), f.LigneSuivante);
+    }
+    f.PrintAddressLine(f.LigneBloc);
+    PrintClosingNotes(f, dm);
+}
+
+}  // namespace
+
+void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix, bool PEB)
+{
+    TDM1& dm = o.dm;
+    dm.LangueId = std::max(1, platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1));
+    f.Properties.title = choix;
+    const PageHeaderHook header(f, [&f, &o](const QString& title, int start) { PrintHeader(f, o, title, start); });
+    const bool unitDocument = nochoix == Offer || nochoix == TechnicalSheet || nochoix == OrderForm;
+
+    // PrintDocument lays the document out before drawing it, so that the
+    // page total in the headers counts the pages drawn, the box page too.
+    f.PrintDocument([&] {
+        PrintCanvas& c = f.Canvas();
+        c.SetOrientation(Orientation::Portrait);
+        f.ReadPdfSettings();
+        f.SetEchelles();
+        f.NoPage = 0;
+        if (nochoix == Offer || nochoix == TechnicalSheet) {
+            c.BeginDoc();
+            TechnicalSection(f, o, choix, nochoix);
+        }
+        if (unitDocument)
+            PriceSection(f, o, choix, nochoix);
+        if (o.Choix().coilBox)
+            PrintCoilBoxPage(f, o, choix, nochoix);
+        if (PEB) {
+            f.OpenPage(Orientation::Portrait);
+            f.LigneSuivante = layout::FirstLine;
+            PrintCertificatPEBPDF(f, o, o.config.unitGrid, layout::FirstLine);
+        }
+        if (!c.Printing())
+            c.BeginDoc();
+    });
+}
+
+// ---- What the program installs ------------------------------------------------------------------
+
+namespace {
+
+ConfigurationSource& Source()
+{
+    static ConfigurationSource source;
+    return source;
+}
+
+}  // namespace
+
+ConfigurationSource SetConfigurationSource(ConfigurationSource source)
+{
+    return std::exchange(Source(), std::move(source));
+}
+
+void RotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
+                       bool /*LOT6*/, bool /*GRAPHLOT6*/)
+{
+    const RotaryConfiguration* config = Source() ? Source()() : nullptr;
+    if (!config)
+        throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
+                                                     "No configuration is open: there is nothing to print."));
+    if (!config->unitGrid.PricesKnown())
+        throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
+                                                     "A price of the unit is unknown: the offer cannot be printed."));
+    RotaryOffer offer(form.DM(), *config, form.DM().SingTab);
+    PrintOffreOVWTPDF(form, offer, choix, nochoix, PEB);
+}
+
+}  // namespace rotary::print

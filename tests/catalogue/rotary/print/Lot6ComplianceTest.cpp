@@ -1,0 +1,35 @@
+// The ecodesign check of the catalogue programs at its boundaries.
+#include "catalogue/kit/Lot6Compliance.h"
+
+#include <gtest/gtest.h>
+
+using catalogue::Lot6Inputs;
+
+TEST(Lot6Compliance, LimitsAndBoundaries)
+{
+    const struct {
+        const char* what;
+        double efficiency, sfp, flow;
+        const char *supply, *extract;
+        int limit;
+        bool complies;
+    } cases[] = {
+        {"at the limit", 80, 1160, 3600, "F7", "M5", 1160, true},
+        {"one above the limit", 80, 1161, 3600, "F7", "M5", 1160, false},
+        {"bonus written as a whole number: 210.6 is 211", 80.02, 1161, 3600, "F7", "M5", 1161, true},
+        {"7200 m³/h takes the flow formula", 80, 1010, 7200, "F7", "M5", 1010, true},
+        {"7201 m³/h takes the fixed formula", 80, 1010, 7201, "F7", "M5", 1010, true},
+        {"efficiency below 73 % never complies", 72.9, 0, 3600, "F7", "M5", 947, false},
+        {"exactly 73 %", 73, 950, 3600, "F7", "M5", 950, true},
+        {"F7 with G4", 80, 0, 3600, "F7", "G4", 1010, true},
+        {"G4 with G4", 80, 0, 3600, "G4", "G4", 820, true},
+        {"M5 with M5", 80, 0, 3600, "M5", "M5", 970, true},
+        {"M5 with F7: a pair outside the table", 80, 0, 3600, "M5", "F7", 1160, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Lot6Inputs in{k.efficiency, k.sfp, k.flow, k.supply, k.extract};
+        EXPECT_EQ(catalogue::SfpIntLimit(in), k.limit);
+        EXPECT_EQ(catalogue::CheckLOT6Compliance(in), k.complies);
+    }
+}

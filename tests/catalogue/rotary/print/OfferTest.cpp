@@ -1,0 +1,368 @@
+// The rotary unit's offer on the built data set: the configuration is
+// made from choices with the rules the configuration window uses.
+#include "catalogue/rotary/config/Components.h"
+#include "catalogue/rotary/config/Prices.h"
+#include "catalogue/rotary/print/RotaryOffer.h"
+#include "framework/Money.h"
+#include "framework/offer/Accessories.h"
+#include "printing/RecordingCanvas.h"
+#include "printing/blocks/DocumentBlocks.h"
+#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SoundLevelBlock.h"
+#include "programs/OrvexWTcata/Profile.h"
+#include "tests/printing/PrintingFixture.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace rotary;
+using namespace rotary::print;
+using printing::CanvasCall;
+using printing::RecordingCanvas;
+
+namespace {
+
+class RotaryOfferTest : public ::testing::Test {
+protected:
+    RotaryOfferTest() : sing(kSingPositions) { form.SetRecordingChannel(); }
+
+    // The configuration of `model` with `c`, priced and coded as the
+    // configuration window does it.
+    void Configure(const QString& model, const Choices& c)
+    {
+        TDM1& dm = *tree.dm;
+        config.modele = model;
+        config.choices = c;
+        const Txt txt = [&dm](const QString& key) { return dm.Txt(key); };
+        const QVector<offer::PriceRow> rows = offer::LoadPriceRows(dm.SeriesDb(), model);
+        config.unitGrid = Prix(rows, model, c, UserPrices::Of(dm), txt);
+        config.coilBoxGrid = PrixBA(rows, model, c, UserPrices::Of(dm), txt);
+        BarCodeInput in;
+        in.firstArticle = config.unitGrid.FirstCode();
+        in.documentationLanguage = 1;
+        config.codeQC = GetBarCode(c, in);
+        config.supplyFlow = 1000;
+        config.extractFlow = 900;
+    }
+
+    MySING& Record(const QString& code)
+    {
+        MySING& r = sing[static_cast<size_t>(SingPosition(code))];
+        r.sing = code;
+        return r;
+    }
+
+    const RecordingCanvas& Print(int nochoix, bool PEB = false)
+    {
+        RotaryOffer offer(*tree.dm, config, sing);
+        PrintOffreOVWTPDF(form, offer, "Offer", nochoix, PEB);
+        return *form.Recording();
+    }
+
+    // The page numbers "k / N" of the headers, in order.
+    static QStringList PageNumbers(const RecordingCanvas& r)
+    {
+        QStringList out;
+        static const QRegularExpression pattern("^\\d+ / \\d+$");
+        for (const QString& t : r.Texts())
+            if (pattern.match(t).hasMatch())
+                out << t;
+        return out;
+    }
+
+    static Choices Base()
+    {
+        Choices c;
+        c.openings = {0, 0, 0, 0};
+        return c;
+    }
+
+    ProgramTree tree{profiles::OrvexWTcata(), true};
+    TFrm_Impressions form{*tree.dm};
+    RotaryConfiguration config;
+    std::vector<MySING> sing;
+};
+
+int PageCount(const RecordingCanvas& r) { return static_cast<int>(r.Calls(CanvasCall::Kind::Page).size()); }
+
+}  // namespace
+
+// The header of every page counts the pages the document has, whatever
+// blocks and pages the options add (the coil box page included).
+TEST_F(RotaryOfferTest, PageTotalIsThePagesPrinted)
+{
+    const struct {
+        const char* what;
+        QString model;
+        int nochoix;
+        bool coilBox, outdoor, kit, t2;
+        int postHeating, rotor, antifreeze;
+        int pages;
+    } cases[] = {
+        {"offer, plain", "OVWT08", Offer, false, false, false, false, 0, 0, 1, 3},
+        {"offer with coil box", "OVWT08", Offer, true, false, false, false, 0, 0, 1, 4},
+        {"technical sheet, outdoor, every note", "OVWT16", TechnicalSheet, true, true, true, true, 1, 1, 1, 4},
+        {"order form", "OVWT08", OrderForm, false, false, false, false, 2, 0, 0, 1},
+        {"order form with coil box", "OVWT20", OrderForm, true, true, false, false, 0, 0, 0, 2},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Choices c = Base();
+        c.coilBox = k.coilBox;
+        c.mounting = k.outdoor ? 1 : 0;
+        c.coilMounting = k.outdoor ? 1 : 0;
+        c.mountingKit = k.kit;
+        c.insulation = k.t2 ? 1 : 0;
+        c.postHeating = k.postHeating;
+        c.rotor = k.rotor;
+        c.antifreeze = k.antifreeze;
+        Configure(k.model, c);
+        const RecordingCanvas& r = Print(k.nochoix);
+        const int pages = PageCount(r);
+        EXPECT_EQ(pages, k.pages);
+        QStringList expected;
+        for (int p = 1; p <= pages; ++p)
+            expected << QString("%1 / %2").arg(p).arg(pages);
+        EXPECT_EQ(PageNumbers(r), expected);
+    }
+}
+
+// The damper block writes each path's damper in its own column; the
+// pressure drop of a path is the sum of its two records.
+TEST_F(RotaryOfferTest, DamperBlockHasOneColumnPerPath)
+{
+    Choices c = Base();
+    c.openings = {2, 2, 0, 0};
+    Configure("OVWT08", c);
+    MySING& extract = Record("CTtl");
+    extract.Dim_ext = "400x200";
+    extract.H = "180";
+    extract.L = "380";
+    extract.Vitesse = 2.5f;
+    extract.PDC = 12;
+    MySING& supply = Record("CTbr");
+    supply.Dim_ext = "500x250";
+    supply.H = "230";
+    supply.L = "480";
+    supply.Vitesse = 3.25f;
+    supply.PDC = 20;
+    Record("CTbl").PDC = 5;
+
+    printing::PrintCanvas* canvas = nullptr;
+    form.PrintDocument([&] {
+        canvas = &form.Canvas();
+        canvas->BeginDoc();
+        RotaryOffer offer(*tree.dm, config, sing);
+        PrintClapetHRbPDF(form, offer, 100);
+    });
+    const RecordingCanvas& r = *form.Recording();
+    const auto extractDim = r.PositionOf("400x200 mm");
+    const auto supplyDim = r.PositionOf("500x250 mm");
+    ASSERT_TRUE(extractDim && supplyDim);
+    EXPECT_NE(extractDim->x(), supplyDim->x());
+    EXPECT_EQ(extractDim->y(), supplyDim->y());
+    ASSERT_TRUE(r.FindText("180 x 380 mm") && r.FindText("230 x 480 mm"));
+    // The supply path's column ("txt0358") comes first, the extract path's second.
+    ASSERT_TRUE(r.FindText("2,50") && r.FindText("3,25"));
+    EXPECT_LT(r.FindText("3,25")->rect.x2, r.FindText("2,50")->rect.x2);
+    EXPECT_TRUE(r.FindText("12"));
+    EXPECT_TRUE(r.FindText("25"));  // 20 + 5 on the supply path
+    EXPECT_EQ(form.LigneSuivante, 100 + 8 * form.DescriptionLineCount("CTsmo0_2") + 16 + 34);
+}
+
+// The antifreeze note of a standard rotor: the catalogue's rotor
+// calculation gives no result, which prints "-" rather than zeros; the
+// flows follow the flow unit.
+TEST_F(RotaryOfferTest, AntifreezeNoteWithoutRotorResult)
+{
+    Choices c = Base();
+    c.rotor = 1;
+    Configure("OVWT08", c);
+    form.FacteurDebit = 3.6f;
+    form.PrintDocument([&] {
+        form.Canvas().BeginDoc();
+        form.FacteurDebit = 3.6f;
+        RotaryOffer offer(*tree.dm, config, sing);
+        PrintAntigelStandardPDF(form, offer, 50, 1);
+    });
+    const RecordingCanvas& r = *form.Recording();
+    EXPECT_EQ(r.Texts().filter(QRegularExpression("^-$")).size(), 4);
+    EXPECT_FALSE(r.FindText("0,0"));
+    EXPECT_TRUE(r.FindText("278"));  // 1000 m³/h in l/s
+    EXPECT_TRUE(r.FindText("250"));
+    EXPECT_TRUE(r.FindText("l/s"));
+}
+
+// Box weights: the centre carries the roof's weight when the box stands
+// outdoors; the casing's section comes from its article.
+TEST_F(RotaryOfferTest, BoxWeightsWithAndWithoutRoof)
+{
+    Choices c = Base();
+    c.coilBox = true;
+    c.coilLeft = 1;
+    Configure("OVWT08", c);
+    RotaryOffer offer(*tree.dm, config, sing);
+    const BoxValues indoor = BoxValuesOf(offer);
+    config.choices.coilMounting = 1;
+    const BoxValues outdoor = BoxValuesOf(offer);
+    const float roof = printing::GetPoids(*tree.dm, "OVWT08", 2998, -1, -1);
+    EXPECT_GT(roof, 0);
+    EXPECT_FLOAT_EQ(outdoor.centreWeight, indoor.centreWeight + roof);
+    EXPECT_EQ(outdoor.leftWeight, indoor.leftWeight);
+    EXPECT_FALSE(indoor.height.isEmpty());
+    EXPECT_FALSE(indoor.width.isEmpty());
+}
+
+// Dampers MS on one side and MS30 on the other: each drawing shows its own
+// side's damper article.
+TEST_F(RotaryOfferTest, BoxDampersShowEachSidesOwnArticle)
+{
+    Choices c = Base();
+    c.coilBox = true;
+    c.coilLeft = 1;   // MS
+    c.coilRight = 2;  // MS30
+    Configure("OVWT08", c);
+    form.PrintDocument([&] {
+        form.Canvas().BeginDoc();
+        RotaryOffer offer(*tree.dm, config, sing);
+        PrintBAextMSPDF(form, offer, 100);
+    });
+    const RecordingCanvas& r = *form.Recording();
+    // A damper number made of both offsets has no article: each drawing
+    // must carry its own side's width and height.
+    const printing::ArticleSection ms = printing::FirstArticleSection(*tree.dm, "OVWT08", 2551);
+    const printing::ArticleSection ms30 = printing::FirstArticleSection(*tree.dm, "OVWT08", 2552);
+    ASSERT_FALSE(ms.larg.isEmpty());
+    ASSERT_FALSE(ms30.larg.isEmpty());
+    const QStringList texts = r.Texts();
+    EXPECT_EQ(texts.count(ms.larg) + (ms.larg == ms30.larg ? 0 : texts.count(ms30.larg)), 2);
+    EXPECT_EQ(texts.count(ms.haut) + (ms.haut == ms30.haut ? 0 : texts.count(ms30.haut)), 2);
+    EXPECT_TRUE(r.FindText("20"));  // MS flange, left
+    EXPECT_TRUE(r.FindText("30"));  // MS30 flange, right
+    EXPECT_FALSE(texts.filter("MS / MS30").isEmpty());
+    EXPECT_EQ(r.Calls(CanvasCall::Kind::Picture).size(), 2u);
+    EXPECT_EQ(form.LigneSuivante, 180);
+}
+
+// An offer written as PDF: its pages, the texts of the unit, and the bar
+// code read back as the quality-control code.
+TEST_F(RotaryOfferTest, PdfBarCodeReadsBackAsTheQualityCode)
+{
+    if (!HasTools({"pdftoppm", "zbarimg", "pdfinfo"}))
+        GTEST_SKIP() << "poppler-utils and zbar-tools are not installed";
+    Choices c = Base();
+    c.coilBox = true;
+    Configure("OVWT08", c);
+    ASSERT_EQ(config.codeQC.size(), 23);
+    const QString pdf = tree.root.path() + "/offer.pdf";
+    form.SetPdfChannel(pdf);
+    RotaryOffer offer(*tree.dm, config, sing);
+    PrintOffreOVWTPDF(form, offer, "Offer", Offer, false);
+    const QString info = QString::fromUtf8(RunTool("pdfinfo", {pdf}).value_or(""));
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\b"))) << info.toStdString();
+    const QString prefix = tree.root.path() + "/page";
+    ASSERT_TRUE(RunTool("pdftoppm", {"-r", "300", "-f", "3", "-l", "3", "-singlefile", "-png", pdf, prefix}));
+    const QString read = QString::fromUtf8(RunTool("zbarimg", {"--raw", "-q", prefix + ".png"}).value_or("")).trimmed();
+    EXPECT_EQ(read, config.codeQC);
+}
+
+// The accessory lists' price modes: gross and net prices, the technical
+// data sheet without prices, and free articles shown as "txt0714".
+TEST_F(RotaryOfferTest, AccessoryTablePriceModes)
+{
+    Configure("OVWT08", Base());
+    TDM1& dm = *tree.dm;
+    dm.Accessoires1.resize(3);
+    dm.Accessoires4 = QVector<MyAccessories>(3);
+    dm.Accessoires4[0] = MyAccessories{1, "900001", "1", true, "100", "", "900001 Sensor", "100", ""};
+    dm.Accessoires4[1] = MyAccessories{2, "900002", "1", true, "0", "", "900002 Cable", "0", ""};
+    dm.Accessoires3 = QVector<MyAccessories>(3);
+    dm.Accessoires3[0] = MyAccessories{3, "900003", "2", false, "0", "1", "900003 Kit", "0", ""};
+    const QString free = dm.Txt("txt0714");
+    ASSERT_FALSE(free.isEmpty());
+
+    const struct {
+        const char* what;
+        bool gross, sheet;
+        double factor;
+        QStringList shown, hidden;
+    } cases[] = {
+        {"net prices", false, false, 0.9, {"90,00 EUR", free, "(" + dm.Txt("txt0108") + ") " + free, dm.Txt("txt0776")},
+         {"100,00 EUR"}},
+        {"gross prices", true, false, 1, {"100,00 EUR", dm.Txt("txt0775")}, {"90,00 EUR"}},
+        {"technical data sheet", false, true, 0.9, {"900001 Sensor"}, {"90,00 EUR", free, dm.Txt("txt0776")}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        dm.OffrePrixDetail = true;
+        dm.OffrePrixBrut = k.gross;
+        dm.OffreFicheTechnique = k.sheet;
+        dm.OffreFacteurNet = k.factor;
+        const QStringList texts = Print(OrderForm).Texts();
+        for (const QString& t : k.shown)
+            EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+        for (const QString& t : k.hidden)
+            EXPECT_FALSE(texts.contains(t)) << t.toStdString();
+    }
+}
+
+// The front drawing and the side views: their heights, the roof bar and
+// roof weight of outdoor mounting, and the model's dimensions A to L.
+TEST_F(RotaryOfferTest, DrawingBlocks)
+{
+    Choices c = Base();
+    Configure("OVWT16", c);
+    RotaryOffer offer(*tree.dm, config, sing);
+    const FrontValues indoor = FrontValuesOf(offer);
+    config.choices.mounting = 1;
+    const FrontValues outdoor = FrontValuesOf(offer);
+    const float roof = printing::GetPoids(*tree.dm, "OVWT16", 6999, -1, -1);
+    EXPECT_GT(roof, 0);
+    EXPECT_FLOAT_EQ(outdoor.bodyWeight, indoor.bodyWeight + roof);
+    EXPECT_GT(indoor.bodyLength, 0);
+
+    form.PrintDocument([&] {
+        form.Canvas().BeginDoc();
+        PrintSchemaOVWTPDF(form, offer, 100);
+        EXPECT_EQ(form.LigneSuivante, 244);
+        PrintSchemaLateralOVWTPDF(form, offer, form.LigneSuivante);
+        EXPECT_EQ(form.LigneSuivante, 434);
+    });
+    const RecordingCanvas& r = *form.Recording();
+    EXPECT_TRUE(r.FindText(printing::Kilograms(outdoor.bodyWeight)));
+    EXPECT_TRUE(r.FindText(printing::Millimetres(outdoor.bodyLength)));
+    // The roof bar over the body, drawn with a pen 2 wide.
+    const auto rects = r.Calls(CanvasCall::Kind::Rectangle);
+    EXPECT_TRUE(std::ranges::any_of(rects, [](const CanvasCall* k) { return k->pen.width == 2; }));
+    // Both side views and the twelve dimensions.
+    EXPECT_GE(r.Calls(CanvasCall::Kind::Picture).size(), 5u + 2u);
+    const auto a = r.PositionOf("A =");
+    const auto l = r.PositionOf("L =");
+    ASSERT_TRUE(a && l);
+    EXPECT_GT(l->y(), a->y());
+    EXPECT_TRUE(r.FindText("2200"));  // CoteA of OVWT16
+}
+
+// The sound block: a silent opening prints "-", the fifth row its zeros,
+// and the block takes 104 lines.
+TEST_F(RotaryOfferTest, SoundLevelBlock)
+{
+    printing::SoundLevels levels;
+    levels.L[0] = {50, 55, 60, 58, 54, 50, 45, 40, 65};
+    levels.A[0][8] = 58.25f;
+    levels.P[8] = 31.5f;
+    form.PrintDocument([&] {
+        form.Canvas().BeginDoc();
+        printing::PrintSoundLevelPDF(form, *tree.dm, levels, 100);
+        EXPECT_EQ(form.LigneSuivante, 204);
+    });
+    const QStringList texts = form.Recording()->Texts();
+    EXPECT_EQ(texts.count("-"), 3 * 9);  // rows 2 to 4
+    EXPECT_EQ(texts.count("0,0"), 9);    // row 5
+    EXPECT_TRUE(texts.contains("58,3"));
+    EXPECT_TRUE(texts.contains("60,0"));
+    EXPECT_TRUE(texts.contains("31,5"));
+    EXPECT_TRUE(texts.contains("63Hz") && texts.contains("Tot"));
+}
