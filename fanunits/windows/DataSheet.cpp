@@ -429,8 +429,12 @@ private:
             if (gross)
                 Text(110, 1868, dm_.Txt("txt0072") + " :");
             Font(8);
-            const double price = SheetNumber(dm_.Conditions.PB) * dm_.OffreFacteurNet;
-            Boxed(240, 1831, 440, 1868, HAlign::Right, num::Fixed(price, 8, dm_.NbDecimales));
+            // The offer dialog lets the gross price be left empty: the
+            // offer then shows no amount rather than failing.
+            if (!dm_.Conditions.PB.trimmed().isEmpty()) {
+                const double price = SheetNumber(dm_.Conditions.PB) * dm_.OffreFacteurNet;
+                Boxed(240, 1831, 440, 1868, HAlign::Right, num::Fixed(price, 8, dm_.NbDecimales));
+            }
             Text(445, 1831, store.ReadString(settingkeys::kUser, "devise", QString()));
             if (gross) {
                 if (s_.program == "Femo")

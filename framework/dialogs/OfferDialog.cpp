@@ -404,8 +404,10 @@ void OfferDialogBase::ApplyDocumentChoices()
 {
     if (wwRadioGroup1->ItemCount() > 2)
         wwRadioGroup1->SetItemVisible(2, orderForm_);
-    if (!offerKey_.isEmpty())
+    if (!offerKey_.isEmpty()) {
         wwRadioGroup1->SetItemCaption(0, DM1->Txt(offerKey_));
+        setWindowTitle(DM1->SeriesCaption());
+    }
     if (extraPages_)
         return;
     for (controls::CheckBox* box : {wwCheckBoxPEB, wwCheckBoxLOT6, wwCheckBoxNS}) {

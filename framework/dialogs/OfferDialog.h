@@ -108,7 +108,8 @@ public:
     // dialog hides their choices and never asks for them.
     void SetDocumentChoices(bool orderForm, bool extraPages);
     // The documents of a single unit's data sheet: the offer, titled by the
-    // text of `offerKey`, and the technical data sheet; of the extra pages
+    // text of `offerKey`, and the technical data sheet, under the series'
+    // caption with its suffix (" Serie"); of the extra pages
     // only the ecodesign box (without its chart choice), shown when
     // `ecodesign`, else hidden and unticked.
     void SetDataSheetChoices(const QString& offerKey, bool ecodesign);

@@ -231,6 +231,12 @@ TEST_F(KvadraSheet, PriceBlockOfAGrossOfferANetOfferAndATechnicalSheet)
         EXPECT_TRUE(c.FindText("1000,00"));
         EXPECT_EQ(c.PositionOf("% (3 " + DM1->Txt("txt0091") + ")"), At(375, 1868));
     }
+    // A gross price left empty in the dialog prints no amount; text that is
+    // no number stops the document.
+    DM1->Conditions.PB = "";
+    EXPECT_FALSE(Print(sheet, 0).FindText("0,00"));
+    DM1->Conditions.PB = "12x";
+    EXPECT_THROW(Print(sheet, 0), num::ConversionError);
     const printing::RecordingCanvas& c = Print(sheet, 1);
     EXPECT_FALSE(c.PositionOf(DM1->Txt("txt0071") + " :"));
     EXPECT_FALSE(c.PositionOf(DM1->Txt("txt0076") + " :"));
@@ -269,6 +275,7 @@ TEST_F(KvadraSheet, TheDialogOffersTheTwoDocumentsAndTheLot6BoxOfEcUnitsOnly)
         EXPECT_FALSE(dlg.PanelGraphLOT6->isVisible());
         EXPECT_FALSE(dlg.wwCheckBoxPEB->isVisible());
         EXPECT_EQ(dlg.wwRadioGroup1->ItemCaption(0), DM1->Txt("txt0077"));
+        EXPECT_EQ(dlg.windowTitle(), DM1->Txt("txt0656") + " Serie");
     }
     EXPECT_TRUE(messages.Texts().isEmpty());
     machine.WriteString(customize, "wwCheckBoxLOT6.Checked", "0");
