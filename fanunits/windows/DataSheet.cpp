@@ -289,9 +289,11 @@ private:
             c_.Line(QPoint(R(i * a.x.step * O + L), R(T + H)), QPoint(R(i * a.x.step * O + L), R(T)));
     }
 
-    // Axis numbers, centred under their grid line and right of the value
-    // axis, with the units after the last number: the flow unit at
-    // division `xUnitAt`, the level unit at `yUnitAt`.
+    // Axis numbers, centred under their grid line and right-aligned left of
+    // the value axis, with the units after the last number: the horizontal
+    // unit at the last division, the vertical one at the top or, given, at
+    // division `yUnitAt`. The horizontal numbers start at division
+    // `xFirst`, as `xTexts` when given.
     void AxisLabels(double L, double T, double W, double H, const SheetChartAxes& a, const QString& xUnit,
                     const QString& yUnit, int xFirst = 0, const QStringList& xTexts = {}, int yUnitAt = -1)
     {
@@ -307,12 +309,13 @@ private:
             c_.DrawText(DeviceRect(x - 150, R(T + H + 20), x + 150, R(T + H + 20) + 10), HAlign::Center, VAlign::Top,
                         t);
         }
-        const int unitAt = yUnitAt < 0 ? a.y.n : yUnitAt;
-        for (int i = 0; i <= unitAt; ++i) {
-            const QString t = i == unitAt ? yUnit : AxisLabel(i * a.y.step);
-            const int y = R(T + H - i * a.y.step * Q);
+        const auto level = [&](double v, const QString& t) {
+            const int y = R(T + H - v * Q);
             c_.DrawText(DeviceRect(R(L - 120), y - 20, R(L - 20), y + 20), HAlign::Right, VAlign::Center, t);
-        }
+        };
+        for (int i = 0; i < a.y.n; ++i)
+            level(i * a.y.step, AxisLabel(i * a.y.step));
+        level((yUnitAt < 0 ? a.y.n : yUnitAt) * a.y.step, yUnit);
     }
 
     // ---- Sound data ---------------------------------------------------------------------

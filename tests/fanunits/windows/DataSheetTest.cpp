@@ -253,6 +253,20 @@ TEST_F(KvadraSheet, ChartUnitsAndTheRoomSpectrumMustBeNumbers)
         const printing::RecordingCanvas& c = Print(sheet, 0);
         for (const char* text : {"Pa", "m³/h", "Hz", "dBL", "NR 50", "(A)"})
             EXPECT_TRUE(c.FindText(text)) << text;
+        // The level axis reads 0 to 110 with "dBL" at the height of 110.
+        // (The sound table's unit cells read "dBL" as well: the axis unit
+        // is the one centred on its level.)
+        std::optional<int> unitTop;
+        for (const CanvasCall* t : c.Calls(CanvasCall::Kind::Text, 1))
+            if (t->text == "dBL" && t->v == printing::VAlign::Center)
+                unitTop = t->rect.y1;
+        ASSERT_TRUE(unitTop);
+        int at110 = 0;
+        for (const CanvasCall* t : c.Calls(CanvasCall::Kind::Text, 1))
+            if (t->text == "110" && t->rect.y1 == *unitTop)
+                ++at110;
+        EXPECT_EQ(at110, 1);
+        EXPECT_FALSE(c.FindText("120"));
     }
     sheet.grids[3][2] = "loud";
     EXPECT_THROW(Print(sheet, 0), num::ConversionError);
