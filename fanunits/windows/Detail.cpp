@@ -5,6 +5,7 @@
 #include "fanunits/OptionRows.h"
 #include "fanunits/Sound.h"
 #include "fanunits/windows/DimensionDrawing.h"
+#include "fanunits/windows/FanOffer.h"
 #include "fanunits/windows/MotorTemperature.h"
 #include "fanunits/windows/PerformanceChart.h"
 #include "fanunits/windows/StartWindow.h"
@@ -381,6 +382,50 @@ QString TFrm_Detail::StoreOfferPrice()
     return price;
 }
 
+DataSheetSnapshot TFrm_Detail::SheetSnapshot()
+{
+    DataSheetSnapshot d;
+    d.program = program_.name;
+    d.ec = !ac_;
+    d.config = menu_.ConfigCaisson;
+    d.heading = Label9->text();
+    const TextOf txt = [](const QString& key) { return DM1->Txt(key); };
+    const bool ls = DM1->DebitLS;
+    const DetailView view = ac_ ? ViewAcDetail(*Ac(), ls, txt) : ViewEcDetail(*Ec(), ls, txt);
+    d.name = view.name;
+    d.cid = view.cid;
+    for (int r = 0; r < kDetailRows; ++r)
+        d.rows[static_cast<std::size_t>(r)] = {view.captions[r], view.values[r], view.units[r]};
+    d.rows[kDetailFlow].value = ls ? view.flowLs : (ac_ ? Ac()->m3h_A : Ec()->m3h_A);
+    const auto curves = [&d](const auto& r) {
+        d.test = r.test;
+        d.m3hA = r.m3h_A;
+        d.paTot = r.pa_tot;
+        d.padispo = r.padispo;
+        d.pamax = r.pamax;
+        d.pamin = r.pamin;
+        d.tmax = r.tmax;
+        d.tmin = r.tmin;
+        d.fan = r.splineM3HPA.out;
+        d.system = r.courbesyst.out;
+    };
+    if (ac_) {
+        curves(*Ac());
+    } else {
+        curves(*Ec());
+        d.calibProt = Ec()->calib_prot;
+    }
+    for (std::size_t g = 0; g < d.grids.size(); ++g)
+        d.grids[g] = Grids[g]->Row(0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        d.soundCaptions[i] = SoundCaptions[2 * i]->text();
+        d.soundTotals[i] = SoundCaptions[2 * i + 1]->text();
+    }
+    d.base = DM1->Accessoires4;
+    d.options = DM1->Accessoires3;
+    return d;
+}
+
 void TFrm_Detail::BitBtn1Click()
 {
     ShowDimensionDrawing(this, program_, menu_, Label19->text());
@@ -475,6 +520,7 @@ void ConnectDetailWindows(TFrm_Menu& menu, const FanProgram& program)
             w = std::make_unique<TFrm_Detail_ECM>(menu, program);
         w->codeid = codeid;
         w->Tnumb = test;
+        w->OpenOffer = OpenFanOffer;
         w->ShowModal();
     };
     menu.OpenDetailEC = [open](const QString& codeid, const QString& test) { open(false, codeid, test); };

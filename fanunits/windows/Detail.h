@@ -7,6 +7,7 @@
 // (TFrm_Detail_AC).
 #pragma once
 
+#include "fanunits/windows/DataSheet.h"
 #include "fanunits/windows/DetailView.h"
 #include "fanunits/windows/FanProgram.h"
 #include "framework/controls/Form.h"
@@ -91,6 +92,8 @@ public:
     // The offer road without the picker: lists labelled, packed and split,
     // the price with the base articles stored. Returns the price text.
     QString StoreOfferPrice();
+    // What the data sheet prints of the unit, as the window shows it now.
+    DataSheetSnapshot SheetSnapshot();
 
     float FacteurDebit = 1;
 

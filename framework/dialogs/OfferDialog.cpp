@@ -391,13 +391,28 @@ void OfferDialogBase::SetDocumentChoices(bool orderForm, bool extraPages)
     ApplyDocumentChoices();
 }
 
+void OfferDialogBase::SetDataSheetChoices(const QString& offerKey, bool ecodesign)
+{
+    orderForm_ = false;
+    extraPages_ = false;
+    ecodesignOnly_ = ecodesign;
+    offerKey_ = offerKey;
+    ApplyDocumentChoices();
+}
+
 void OfferDialogBase::ApplyDocumentChoices()
 {
     if (wwRadioGroup1->ItemCount() > 2)
         wwRadioGroup1->SetItemVisible(2, orderForm_);
+    if (!offerKey_.isEmpty()) {
+        wwRadioGroup1->SetItemCaption(0, DM1->Txt(offerKey_));
+        setWindowTitle(DM1->SeriesCaption());
+    }
     if (extraPages_)
         return;
     for (controls::CheckBox* box : {wwCheckBoxPEB, wwCheckBoxLOT6, wwCheckBoxNS}) {
+        if (box == wwCheckBoxLOT6 && ecodesignOnly_)
+            continue;
         box->SetChecked(false);
         box->setVisible(false);
     }
@@ -430,7 +445,7 @@ void OfferDialogBase::wwRadioGroup3Click()
 
 void OfferDialogBase::wwCheckBoxLOT6Click()
 {
-    PanelGraphLOT6->setVisible(wwCheckBoxLOT6->Checked());
+    PanelGraphLOT6->setVisible(extraPages_ && wwCheckBoxLOT6->Checked());
 }
 
 void OfferDialogBase::Label15Click()

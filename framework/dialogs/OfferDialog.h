@@ -107,6 +107,12 @@ public:
     // pages (EPB, LOT6 with its chart, sound pressure). Without them the
     // dialog hides their choices and never asks for them.
     void SetDocumentChoices(bool orderForm, bool extraPages);
+    // The documents of a single unit's data sheet: the offer, titled by the
+    // text of `offerKey`, and the technical data sheet, under the series'
+    // caption with its suffix (" Serie"); of the extra pages
+    // only the ecodesign box (without its chart choice), shown when
+    // `ecodesign`, else hidden and unticked.
+    void SetDataSheetChoices(const QString& offerKey, bool ecodesign);
 
 protected:
     explicit OfferDialogBase(QWidget* owner);
@@ -172,6 +178,8 @@ private:
     void FillTerms();
     bool orderForm_ = true;
     bool extraPages_ = true;
+    bool ecodesignOnly_ = false;
+    QString offerKey_;
     // The terms of `page` in the translation editor; the combos then offer
     // the terms as they are now.
     void EditTerms(int page);

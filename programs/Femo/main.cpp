@@ -1,4 +1,5 @@
 // The Femo fan-unit program.
+#include "fanunits/windows/DataSheet.h"
 #include "fanunits/windows/Detail.h"
 #include "fanunits/windows/FanProgram.h"
 #include "fanunits/windows/StartWindow.h"
@@ -9,9 +10,9 @@
 int main(int argc, char** argv)
 {
     return RunProgram(argc, argv, profiles::Femo(), []() -> std::unique_ptr<QWidget> {
-        // The drawing viewer prints through the printing form; the data
-        // sheet is not part of the program yet.
-        InstallImpressionsOutput({}, {});
+        // The offer dialog prints the unit's data sheet; the drawing viewer
+        // prints through the same printing form.
+        InstallImpressionsOutput(fanunits::DataSheetDriver, {});
         auto menu = std::make_unique<fanunits::TFrm_Menu>(fanunits::FanProgram::Femo());
         fanunits::ConnectDetailWindows(*menu, fanunits::FanProgram::Femo());
         return menu;

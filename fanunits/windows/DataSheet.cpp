@@ -1,0 +1,583 @@
+#include "fanunits/windows/DataSheet.h"
+
+#include "framework/DM1.h"
+#include "framework/Spline.h"
+#include "framework/dialogs/NRCurves.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
+#include "printing/Impressions.h"
+#include "printing/PrintCanvas.h"
+#include "printing/blocks/OfferBlocks.h"
+
+#include <QDate>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace fanunits {
+
+using printing::CanvasFont;
+using printing::CanvasPicture;
+using printing::DeviceRect;
+using printing::HAlign;
+using printing::PenStyle;
+using printing::PrintCanvas;
+using printing::VAlign;
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kGreen(0, 128, 0);
+
+// Labels of the chart axes: fixed, 0 decimals, 4 digits.
+QString AxisLabel(double v) { return num::Fixed(v, 4, 0); }
+
+// A number of the sheet: its text read in the program's format. A text that
+// is no number stops the document (num::ConversionError names it).
+double SheetNumber(const QString& text) { return num::StrToFloat(text.trimmed()); }
+
+class Sheet {
+public:
+    Sheet(TFrm_Impressions& form, const printing::OfferContext& offer, const DataSheetSnapshot& s, int tag)
+        : form_(form), c_(form.Canvas()), dm_(offer.dm), offer_(offer), s_(s), tag_(tag),
+          g_(SheetGrid::ForPage(c_.PageWidth(), c_.PageHeight()))
+    {
+    }
+
+    void Print()
+    {
+        Pen(PenStyle::Solid, 2, Qt::black);
+        Heading();
+        Pen(PenStyle::Solid, 2, Qt::black);
+        Frame(90, 280, 835, 1530);
+        Frame(845, 280, 1590, 1530);
+        Font(6);
+        c_.DrawText(g_.Rect(110, 1505, 810, 1515), HAlign::Center, VAlign::Top,
+                    dm_.Txt("txt0238") + " AMCA/ASHRAE 210.85 FIG.12");
+        c_.DrawText(g_.Rect(865, 1505, 1565, 1515), HAlign::Center, VAlign::Top,
+                    dm_.Txt("txt0239") + " ISO 2204 - AMCA 300 - AMCA 303-79");
+        TechnicalData();
+        Chart();
+        Sound();
+        Pen(PenStyle::Solid, 2, Qt::black);
+        Frame(90, 1540, 1590, 1810);
+        c_.Line(QPoint(g_.X(840), g_.Y(1540 + 0.2 * 36)), QPoint(g_.X(840), g_.Y(1810 - 0.2 * 36)));
+        Options();
+        PriceBlock();
+    }
+
+private:
+    void Pen(PenStyle style, int width, const QColor& color)
+    {
+        c_.Pen.style = style;
+        c_.Pen.width = width;
+        c_.Pen.color = color;
+        c_.Brush = printing::CanvasBrush();
+    }
+    void Font(double size, bool bold = false, bool underline = false)
+    {
+        c_.Font = CanvasFont();
+        c_.Font.size = size;
+        c_.Font.bold = bold;
+        c_.Font.underline = underline;
+    }
+    void Text(double x, double y, const QString& text) { c_.TextOut(QPoint(g_.X(x), g_.Y(y)), text); }
+    void Boxed(double x1, double y1, double x2, double y2, HAlign h, const QString& text)
+    {
+        c_.DrawText(g_.Rect(x1, y1, x2, y2), h, VAlign::Top, text);
+    }
+    // A frame drawn with lines through its four corners.
+    void Frame(double x1, double y1, double x2, double y2)
+    {
+        const QPoint a(g_.X(x1), g_.Y(y1)), b(g_.X(x2), g_.Y(y1)), d(g_.X(x2), g_.Y(y2)), e(g_.X(x1), g_.Y(y2));
+        c_.Line(a, b);
+        c_.Line(b, d);
+        c_.Line(d, e);
+        c_.Line(e, a);
+    }
+    // A circle of radius 10 device units filled white, its outline in the pen.
+    void Circle(QPoint centre)
+    {
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(Qt::white);
+            p.setPen(QPen(c_.Pen.color, 6));
+            p.drawEllipse(QRectF(3, 3, 58, 58));
+        }
+        c_.StretchDraw(DeviceRect(centre.x() - 10, centre.y() - 10, centre.x() + 10, centre.y() + 10),
+                       CanvasPicture::FromImage(image));
+    }
+
+    // ---- Heading and customer block --------------------------------------------------------
+    void Heading()
+    {
+        c_.StretchDraw(g_.Rect(90, 24, 466, 116), CanvasPicture::FromFile(printing::PrintLogo(offer_), true));
+        Font(6);
+        Text(550, s_.program == "Femo" ? 80 : 90, printing::VersionLine(dm_));
+        if (s_.ec)
+            c_.StretchDraw(g_.Rect(1590 - 92 * 2.3786, 20, 1590, 112),
+                           CanvasPicture::FromFile(printing::DocumentPicture(offer_, "logoZOV.bmp"), true));
+        Font(12, true);
+        const QString title = dm_.Txt(tag_ == 0 ? "txt0077" : "txt0078") + " " + dm_.Txt(dm_.Profile().captionKey);
+        if (s_.ec)
+            Boxed(840, 32, 1340, 33, HAlign::Right, title);
+        else
+            Boxed(1090, 32, 1590, 33, HAlign::Right, title);
+
+        Font(8);
+        Pen(PenStyle::Solid, 2, Qt::black);
+        Frame(90, 120, 1590, 270);
+        const platform::SettingsStore store = platform::SettingsStore::User();
+        const auto last = [&store](const char* name) {
+            return store.ReadString(settingkeys::kLastOffre, name, QString());
+        };
+        const int crm = store.ReadInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0);
+        QString contact = last("NomContact");
+        if (crm != 0)
+            contact = (last("PrenomContact").isEmpty() ? last("Sexecontact") : last("PrenomContact")) + " " + contact;
+        const QStringList keys{"txt0067", "txt0068", "txt0069", "txt0070"};
+        const QStringList values{last("societe"), contact, last("concerne"), last("references")};
+        for (int i = 0; i < 4; ++i) {
+            Text(110, 135 + 33 * i, dm_.Txt(keys[i]) + " :");
+            Text(340, 135 + 33 * i, values[i]);
+        }
+        if (crm == 1) {
+            Text(1095, 135, "Fax :");
+            Text(1095, 168, "Tel :");
+            Text(1275, 135, last("Faxcontact"));
+            Text(1275, 168, last("Telcontact"));
+        }
+        Text(1095, 201, dm_.Txt("txt0080") + " :");
+        Text(1095, 234, dm_.Txt("txt0081") + " :");
+        Text(1275, 201, printing::DocumentDate(dm_, offer_.now.date()));
+        Text(1275, 234, store.ReadString(settingkeys::kUser, "username", QString()));
+    }
+
+    // ---- Technical data ----------------------------------------------------------------------
+    void TechnicalData()
+    {
+        Font(8, true, true);
+        Text(100, s_.ec ? 290 : 285, dm_.Txt("txt0083"));
+        Font(8);
+        Text(110, 335, s_.heading);
+        Font(8, true);
+        const bool femo = s_.program == "Femo";
+        if (s_.ec) {
+            if (femo)
+                Boxed(320, 335, 620, 369, HAlign::Right, s_.name);
+            else
+                Boxed(290, 335, 640, 369, HAlign::Right, s_.name);
+        } else {
+            Boxed(320, 335, 620, 377, HAlign::Right, femo ? s_.name : s_.name + " / " + s_.config);
+        }
+        Text(650, 335, s_.cid);
+        Font(8);
+        const int rows = s_.ec ? 11 : 9;
+        const double top = s_.ec ? 369 : 377, pitch = s_.ec ? 34 : 42;
+        for (int i = 0; i < rows; ++i) {
+            const double y = top + pitch * i;
+            const SheetRow& r = s_.rows[static_cast<size_t>(i)];
+            Text(110, y, r.caption);
+            Boxed(520, y, 720, y + pitch, HAlign::Right, r.value);
+            Text(740, y, r.unit);
+        }
+        if (s_.ec)
+            Text(110, 743, dm_.Txt("txt0106") + " D" + s_.calibProt + " / AC3 / 10 kA");
+    }
+
+    // ---- Performance chart -------------------------------------------------------------------
+    void Chart()
+    {
+        const double D = form_.FacteurDebit;
+        const SheetChartAxes axes = PerformanceAxes(s_.fan, s_.ec, D);
+        const double L = 175 * g_.sx, T = 800 * g_.sy, W = 575 * g_.sx, H = 655 * g_.sy;
+        const double O = W / (axes.x.n * axes.x.step), Q = H / (axes.y.n * axes.y.step);
+        const auto px = [&](double f) { return static_cast<int>(num::Round(f * O / D + L)); };
+        const auto py = [&](double p) { return static_cast<int>(num::Round(T + H - p * Q)); };
+        const auto R = [](double v) { return static_cast<int>(num::Round(v)); };
+
+        Pen(PenStyle::Solid, 5, Qt::black);
+        c_.Rectangle(DeviceRect(R(L), R(T), R(L + W), R(T + H)));
+        Font(8);
+        c_.DrawText(DeviceRect(s_.ec ? R(L - 10) : R(L + W - 10) - 100, R(T + 8), R(L + W - 10), R(T + 8) + 10),
+                    HAlign::Right, VAlign::Top, s_.test);
+        Grid(L, T, W, H, axes);
+        const bool ls = D != 1.0;
+        AxisLabels(L, T, W, H, axes, ls ? "l/s" : "m³/h", "Pa");
+
+        const double m3h = SheetNumber(s_.m3hA), paTot = SheetNumber(s_.paTot), dispo = SheetNumber(s_.padispo);
+        const int X = px(m3h), YA = py(paTot), YB = py(paTot + dispo);
+        Pen(PenStyle::Solid, s_.ec ? 7 : 9, Qt::red);
+        c_.Line(QPoint(X, R(T + H - 2)), QPoint(X, YB));
+        c_.Pen.width = 3;
+        c_.Line(QPoint(X, YB), QPoint(X, R(T)));
+        c_.Line(QPoint(R(L), YA), QPoint(R(L + W), YA));
+
+        Pen(PenStyle::Solid, 2, kGreen);
+        QPoint prev(R(L), R(T + H));
+        for (size_t k = 1; k < s_.system.size(); ++k) {
+            const QPoint p(px(s_.system[k].x), py(s_.system[k].y));
+            c_.Line(prev, p);
+            prev = p;
+        }
+        Pen(PenStyle::Solid, s_.ec ? 7 : 9, Qt::blue);
+        for (size_t k = 1; k < s_.fan.size(); ++k)
+            c_.Line(QPoint(px(s_.fan[k - 1].x), py(s_.fan[k - 1].y)), QPoint(px(s_.fan[k].x), py(s_.fan[k].y)));
+
+        Pen(PenStyle::Solid, 1, s_.ec ? Qt::black : Qt::blue);
+        Font(6);
+        if (dispo > 0) {
+            Circle(QPoint(X, YA));
+            c_.TextOut(QPoint(X + 15, YA + 6), "(A)");
+            Circle(QPoint(X, YB));
+            c_.TextOut(QPoint(X + 15, YB - 64), "(B)");
+        } else if (dispo < 0) {
+            Circle(QPoint(X, YA));
+            c_.TextOut(QPoint(X + 15, YA - 64), "(A)");
+            Circle(QPoint(X, YB));
+            c_.DrawText(DeviceRect(X - 45, YB + 6, X - 15, YB + 7), HAlign::Right, VAlign::Top, "(B)");
+        } else {
+            Circle(QPoint(X, YA));
+            c_.TextOut(QPoint(X + 15, YA - 64), "(A=B)");
+        }
+        if (!s_.ec) {
+            PlotArray50 curve = s_.fan;
+            const auto marker = [&](const QString& limit, const QString& temperature, bool upper) {
+                double p = SheetNumber(limit);
+                if (p == 0)
+                    p = 1;
+                double crossing = 0;
+                for (size_t k = 0; k + 1 < curve.size(); ++k) {
+                    if (curve[k].y == p)
+                        curve[k].y += 0.001;
+                    if (curve[k + 1].y <= p && p <= curve[k].y)
+                        crossing = curve[k].x + (curve[k + 1].x - curve[k].x) * (p - curve[k].y) /
+                                                    (curve[k + 1].y - curve[k].y);
+                }
+                Pen(PenStyle::Solid, 1, Qt::black);
+                const QPoint at(px(crossing), py(p));
+                Circle(at);
+                Font(7);
+                const QString text = "Tm=" + temperature + "°";
+                if (upper)
+                    c_.TextOut(QPoint(at.x() + 40, at.y() - 55), text);
+                else
+                    c_.DrawText(DeviceRect(at.x() - 140, at.y() - 55, at.x() - 40, at.y() - 54), HAlign::Right,
+                                VAlign::Top, text);
+            };
+            if (!s_.pamax.isEmpty())
+                marker(s_.pamax, s_.tmax, true);
+            if (!s_.pamin.isEmpty())
+                marker(s_.pamin, s_.tmin, false);
+        }
+    }
+
+    // The dotted grid inside a chart box.
+    void Grid(double L, double T, double W, double H, const SheetChartAxes& a)
+    {
+        const auto R = [](double v) { return static_cast<int>(num::Round(v)); };
+        const double O = W / (a.x.n * a.x.step), Q = H / (a.y.n * a.y.step);
+        Pen(PenStyle::Dot, 1, kSilver);
+        for (int i = 1; i < a.y.n; ++i)
+            c_.Line(QPoint(R(L), R(T + H - i * a.y.step * Q)), QPoint(R(L + W), R(T + H - i * a.y.step * Q)));
+        for (int i = 1; i < a.x.n; ++i)
+            c_.Line(QPoint(R(i * a.x.step * O + L), R(T + H)), QPoint(R(i * a.x.step * O + L), R(T)));
+    }
+
+    // Axis numbers, centred under their grid line and right-aligned left of
+    // the value axis, with the units after the last number: the horizontal
+    // unit at the last division, the vertical one at the top or, given, at
+    // division `yUnitAt`. The horizontal numbers start at division
+    // `xFirst`, as `xTexts` when given.
+    void AxisLabels(double L, double T, double W, double H, const SheetChartAxes& a, const QString& xUnit,
+                    const QString& yUnit, int xFirst = 0, const QStringList& xTexts = {}, int yUnitAt = -1)
+    {
+        const auto R = [](double v) { return static_cast<int>(num::Round(v)); };
+        const double O = W / (a.x.n * a.x.step), Q = H / (a.y.n * a.y.step);
+        Pen(PenStyle::Solid, 1, Qt::black);
+        Font(8);
+        for (int i = xFirst; i <= a.x.n; ++i) {
+            const QString t = i == a.x.n ? xUnit
+                              : xTexts.isEmpty() ? AxisLabel(i * a.x.step)
+                                                 : xTexts.value(i - xFirst);
+            const int x = R(i * a.x.step * O + L);
+            c_.DrawText(DeviceRect(x - 150, R(T + H + 20), x + 150, R(T + H + 20) + 10), HAlign::Center, VAlign::Top,
+                        t);
+        }
+        const auto level = [&](double v, const QString& t) {
+            const int y = R(T + H - v * Q);
+            c_.DrawText(DeviceRect(R(L - 120), y - 20, R(L - 20), y + 20), HAlign::Right, VAlign::Center, t);
+        };
+        for (int i = 0; i < a.y.n; ++i)
+            level(i * a.y.step, AxisLabel(i * a.y.step));
+        level((yUnitAt < 0 ? a.y.n : yUnitAt) * a.y.step, yUnit);
+    }
+
+    // ---- Sound data ---------------------------------------------------------------------
+    void Sound()
+    {
+        const auto y = [](double f) { return 290 + 36 * f; };
+        Font(8, true, true);
+        Text(855, 290, dm_.Txt("txt0237") + (SheetNumber(s_.padispo) >= 0 ? "  (A)" : "  (B)"));
+        Font(6);
+        Text(1397, y(-0.2), "(1) - dB re.10E-12 W/m²");
+        Text(1397, y(0.4), "(2) - dB re.20 µPa");
+        const std::array<std::pair<double, QString>, 4> marks{
+            {{2.25, "(1)"}, {5.25, "(1)"}, {8.25, "(2)"}, {11.25, "(2)"}}};
+        for (const auto& [f, t] : marks)
+            c_.DrawText(DeviceRect(g_.X(1460) - 30, g_.Y(y(f)), g_.X(1560), g_.Y(y(f + 0.05))), HAlign::Right,
+                        VAlign::Top, t);
+        const std::array<double, 5> rowAt{1, 3, 6, 9, 12};
+        for (size_t r = 0; r < rowAt.size(); ++r) {
+            const double f = rowAt[r];
+            Font(8, r == 0);
+            Pen(PenStyle::Solid, 2, Qt::black);
+            Frame(865, y(f), 1567, y(f + 1));
+            for (int col = 0; col < 9; ++col) {
+                const int cx = g_.X(904 + 78 * col);
+                c_.DrawText(DeviceRect(cx - 100, g_.Y(y(f + 0.15)), cx + 100, g_.Y(y(f + 0.2))), HAlign::Center,
+                            VAlign::Top, s_.grids[r].value(col));
+            }
+        }
+        Font(8);
+        // Each spectrum's caption above its row, its total two rows lower.
+        const std::array<double, 4> captionAt{2.15, 5.15, 8.15, 11.15};
+        for (size_t i = 0; i < 4; ++i) {
+            Text(865, y(captionAt[i]), s_.soundCaptions[i]);
+            Boxed(895, y(captionAt[i] + 2), 1553, y(captionAt[i] + 2.05), HAlign::Right, s_.soundTotals[i]);
+        }
+        NoiseRatingChart();
+    }
+
+    void NoiseRatingChart()
+    {
+        const auto R = [](double v) { return static_cast<int>(num::Round(v)); };
+        const SheetChartAxes a = NoiseRatingAxes();
+        const double L = 925 * g_.sx, T = 800 * g_.sy, W = 575 * g_.sx, H = 655 * g_.sy;
+        const double O = W / (a.x.n * a.x.step), Q = H / (a.y.n * a.y.step);
+        Pen(PenStyle::Solid, 5, Qt::black);
+        c_.Rectangle(DeviceRect(R(L), R(T), R(L + W), R(T + H)));
+        Grid(L, T, W, H, a);
+        AxisLabels(L, T, W, H, a, "Hz", "dBL", 1, {"63", "125", "250", "500", "1000", "2000", "4000", "8000"}, 11);
+
+        for (const NrCurve& curve : LoadNrCurves(dm_.SharedDb())) {
+            std::array<PlotPoint, 3> in{{{1, curve.levels[0]}, {5, curve.levels[4]}, {8, curve.levels[7]}}};
+            PlotArray50 out{};
+            SplineCurve(in, 3, out, 50);
+            Pen(PenStyle::Solid, 2, kGreen);
+            for (size_t k = 1; k < out.size(); ++k)
+                c_.Line(QPoint(R(out[k - 1].x * O + L), R(T + H - out[k - 1].y * Q)),
+                        QPoint(R(out[k].x * O + L), R(T + H - out[k].y * Q)));
+            Font(6);
+            const QString name = "NR " + curve.nr;
+            c_.DrawText(DeviceRect(R(out[0].x * O - 120 + L), R(H - out[0].y * Q - 10 + T), R(out[0].x * O - 20 + L),
+                                   R(H - out[0].y * Q + T)),
+                        HAlign::Right, VAlign::Top, name);
+            c_.TextOut(QPoint(R(out[49].x * O + L + 20), R(H - out[49].y * Q - 10 + T)), name);
+        }
+
+        std::array<double, 8> s{};
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] = SheetNumber(s_.grids[3].value(static_cast<int>(i)));
+        Pen(PenStyle::Solid, s_.ec ? 7 : 10, Qt::red);
+        for (int i = 2; i <= 7; ++i)
+            c_.Line(QPoint(R(i * a.x.step * O + L), R(T + H - s[static_cast<size_t>(i - 1)] * Q)),
+                    QPoint(R((i + 1) * a.x.step * O + L), R(T + H - s[static_cast<size_t>(i)] * Q)));
+
+        Font(6);
+        Pen(PenStyle::Solid, 1, Qt::black);
+        const platform::SettingsStore store = platform::SettingsStore::User();
+        const QString room = dm_.Profile().Section("SoundTestRoom");
+        const QString text = dm_.TextSoundTestRoom() + " (RF=" + store.ReadString(room, "R", QString()) +
+                             "/DF=" + store.ReadString(room, "Config", QString()) +
+                             "/ZF=" + store.ReadString(room, "Z", QString()) + ")";
+        c_.DrawText(DeviceRect(g_.X(915), g_.Y(810), g_.X(1490), g_.Y(810) + 10), HAlign::Right, VAlign::Top, text);
+    }
+
+    // ---- Article list --------------------------------------------------------------------
+    void Options()
+    {
+        const OptionListTexts texts{dm_.Txt("txt0104"), dm_.Txt("txt0105"), dm_.Txt("txt0108"), dm_.Devise,
+                                    dm_.NbDecimales};
+        const bool prices = tag_ == 0 && dm_.OffrePrixDetail;
+        for (const OptionLine& line : OptionLines(s_.base, s_.options, 90, 1548, prices, dm_.OffreFacteurNet, texts)) {
+            Font(8, line.bold);
+            Text(line.x, line.y, line.text);
+            if (!line.price.isEmpty())
+                Boxed(line.priceLeft, line.y, line.priceRight, line.y + 28, HAlign::Right, line.price);
+        }
+        Font(8);
+    }
+
+    // ---- Price or comments block and footer ------------------------------------------------------
+    void PriceBlock()
+    {
+        const platform::SettingsStore store = platform::SettingsStore::User();
+        const auto last = [&store](const char* name) {
+            return store.ReadString(settingkeys::kLastOffre, name, QString());
+        };
+        const bool offer = tag_ == 0;
+        Pen(PenStyle::Solid, 2, Qt::black);
+        Frame(90, 1820, 1590, offer ? 1970 : 1910);
+        const double comments = offer ? 1907 : 1831;
+        if (offer) {
+            const bool gross = dm_.OffrePrixBrut;
+            Font(8, true);
+            Text(110, 1831, dm_.Txt(gross ? "txt0071" : "txt0777") + " :");
+            if (gross)
+                Text(110, 1868, dm_.Txt("txt0072") + " :");
+            Font(8);
+            // The offer dialog lets the gross price be left empty: the
+            // offer then shows no amount rather than failing.
+            if (!dm_.Conditions.PB.trimmed().isEmpty()) {
+                const double price = SheetNumber(dm_.Conditions.PB) * dm_.OffreFacteurNet;
+                Boxed(240, 1831, 440, 1868, HAlign::Right, num::Fixed(price, 8, dm_.NbDecimales));
+            }
+            Text(445, 1831, store.ReadString(settingkeys::kUser, "devise", QString()));
+            if (gross) {
+                if (s_.program == "Femo")
+                    Boxed(270, 1868, 370, 1905, HAlign::Right, last("Remise"));
+                else
+                    Boxed(170, 1868, 370, 1905, HAlign::Right, last("remise"));
+                Text(375, 1868, "% (" + dm_.Conditions.quantite + " " + dm_.Txt("txt0091") + ")");
+            }
+            Font(8, true);
+            Text(590, 1831, dm_.Txt("txt0124") + " :");
+            Text(590, 1868, dm_.Txt("txt0074") + " :");
+            Text(1240, 1831, dm_.Txt("txt0076") + " :");
+            Font(8);
+            Text(920, 1831, dm_.Conditions.paiement);
+            Text(920, 1868, dm_.Conditions.delai);
+            Text(1390, 1831, last("validite"));
+        }
+        Font(8);
+        Text(110, comments, dm_.Txt("txt0075") + " :");
+        Text(290, comments, last("commentaire1"));
+        Text(290, comments + 33, last("commentaire2"));
+        Font(6);
+        Text(90, comments + 2 * 33 + 10, TFrm_Impressions::AddressLine());
+        const int x = g_.X(90), h = c_.PageHeight();
+        c_.TextOut(QPoint(x, h - 100), dm_.Txt("txt0437") + dm_.Txt("txt0438"));
+        c_.TextOut(QPoint(x, h - 80), dm_.Txt("txt0439") + dm_.Txt("txt0440"));
+    }
+
+    TFrm_Impressions& form_;
+    PrintCanvas& c_;
+    TDM1& dm_;
+    const printing::OfferContext& offer_;
+    const DataSheetSnapshot& s_;
+    int tag_;
+    SheetGrid g_;
+};
+
+DataSheetSource& source()
+{
+    static DataSheetSource s;
+    return s;
+}
+
+}  // namespace
+
+SheetGrid SheetGrid::ForPage(int width, int height)
+{
+    return {static_cast<float>(width / Width), static_cast<float>(height / Height)};
+}
+
+int SheetGrid::X(double gx) const { return static_cast<int>(num::Round(gx * sx)); }
+int SheetGrid::Y(double gy) const { return static_cast<int>(num::Round(gy * sy)); }
+
+SheetChartAxes PerformanceAxes(const PlotArray50& fan, bool ec, double divisor)
+{
+    double maxFlow = 0, maxPressure = 0;
+    for (const PlotPoint& p : fan) {
+        maxFlow = std::max(maxFlow, p.x);
+        maxPressure = std::max(maxPressure, p.y);
+    }
+    const double margin = ec ? 1.0 : 1.02;
+    SheetChartAxes a;
+    a.x.step = AxisStep(a.x.n, margin * maxFlow / divisor);
+    a.y.step = AxisStep(a.y.n, margin * maxPressure);
+    return a;
+}
+
+SheetChartAxes NoiseRatingAxes()
+{
+    SheetChartAxes a{{9, 1}, {13, 1}};
+    a.x.step = AxisStep(a.x.n, 9);
+    a.y.step = AxisStep(a.y.n, 120);
+    return a;
+}
+
+QVector<OptionLine> OptionLines(const QVector<MyAccessories>& base, const QVector<MyAccessories>& options,
+                                int monx, int mony, bool prices, double factor, const OptionListTexts& texts)
+{
+    constexpr int kPitch = 28, kColumn = 9, kMax = 18;
+    const auto used = [](const QVector<MyAccessories>& list) {
+        return std::count_if(list.begin(), list.end(), [](const MyAccessories& a) { return !a.quantite.isEmpty(); });
+    };
+    QVector<OptionLine> lines;
+    double x = monx + 10, y = mony;
+    const auto add = [&](const QString& text, bool bold, const QString& price) {
+        lines.push_back({x, y, text, bold, price, x + 430, x + 730});
+        if (lines.size() == kColumn) {
+            x = monx + 760;
+            y = mony - kPitch;
+        }
+    };
+    const auto amount = [&](const QString& total, double by) {
+        return num::Fixed(SheetNumber(total) * by, 8, texts.decimals) + " " + texts.devise;
+    };
+    const auto list = [&](const QVector<MyAccessories>& entries, qsizetype n, const QString& heading, bool isBase) {
+        if (!lines.isEmpty())
+            y += kPitch;
+        add(heading, true, QString());
+        for (qsizetype i = 0; i < n && lines.size() < kMax; ++i) {
+            const MyAccessories& a = entries[i];
+            y += kPitch;
+            QString price;
+            if (prices)
+                price = !isBase && !a.net.isEmpty() ? "(" + texts.net + ") " + amount(a.total, 1.0)
+                                                    : amount(a.total, factor);
+            add((a.quantite + " x " + a.id + " - " + a.libelle).left(55), false, price);
+        }
+    };
+    if (const qsizetype n = used(base); n > 0)
+        list(base, n, texts.baseHeading, true);
+    if (const qsizetype n = used(options); n > 0 && lines.size() < kMax)
+        list(options, n, texts.optionHeading, false);
+    return lines;
+}
+
+void PrintDataSheetPage(TFrm_Impressions& form, const printing::OfferContext& offer, const DataSheetSnapshot& sheet,
+                        int tag)
+{
+    Sheet(form, offer, sheet, tag).Print();
+}
+
+void SetDataSheetSource(DataSheetSource s) { source() = std::move(s); }
+
+void DataSheetDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool, bool, bool, bool)
+{
+    const std::optional<DataSheetSnapshot> sheet = source() ? source()() : std::nullopt;
+    if (!sheet)
+        throw printing::PrintError(form.DM().Txt("txt1790"));
+    TDM1& dm = form.DM();
+    dm.RereadLanguage();
+    const printing::OfferContext offer{dm};
+    form.Properties.title = choix + " " + dm.Txt(dm.Profile().captionKey);
+    form.PrintDocument([&] {
+        PrintCanvas& c = form.Canvas();
+        c.SetOrientation(printing::Orientation::Portrait);
+        form.ReadPdfSettings();
+        c.BeginDoc();
+        PrintDataSheetPage(form, offer, *sheet, nochoix);
+        c.EndDoc();
+    });
+}
+
+}  // namespace fanunits

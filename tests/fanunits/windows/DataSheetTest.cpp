@@ -1,0 +1,337 @@
+// The data sheet of a fan unit: the article list's two columns and where it
+// stops, the chart axes, the page drawn from a detail window's snapshot
+// (technical rows, price block variants, axis units) and the offer dialog
+// as the fan programs set it up.
+#include "fanunits/FanDataLoader.h"
+#include "fanunits/windows/DataSheet.h"
+#include "fanunits/windows/Detail.h"
+#include "fanunits/windows/FanOffer.h"
+#include "fanunits/windows/StartWindow.h"
+#include "framework/DM1.h"
+#include "framework/Money.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/RadioGroup.h"
+#include "framework/dialogs/OfferDialog.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "printing/Impressions.h"
+#include "printing/RecordingCanvas.h"
+#include "programs/Kvadra/Profile.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace fanunits;
+using printing::CanvasCall;
+
+namespace {
+
+QVector<MyAccessories> Articles(int used, int places, const QString& net = QString())
+{
+    QVector<MyAccessories> list(places);
+    for (int i = 0; i < used; ++i) {
+        list[i].quantite = "1";
+        list[i].id = QString("ART%1").arg(i + 1);
+        list[i].libelle = "Article";
+        list[i].total = "100,00";
+        list[i].net = net;
+    }
+    return list;
+}
+
+const OptionListTexts kTexts{"Base", "Options", "Net", "EUR", 2};
+
+}  // namespace
+
+TEST(DataSheetOptions, TwoColumnsOfNineAndEighteenLinesAtMost)
+{
+    struct Case {
+        int base, options;
+        int lines;
+        int optionHeadingAt;  // index of the options heading, -1 when none
+    } cases[] = {
+        {0, 0, 0, -1},   // nothing is drawn
+        {0, 3, 4, 0},    // options only: their heading opens the list
+        {8, 3, 13, 9},   // 8 base lines fill the first column
+        {16, 3, 18, 17}, // the options heading is the 18th line, no option follows
+        {17, 3, 18, -1}, // 17 base articles fill the list: no options at all
+        {20, 0, 18, -1}, // the first 17 of 20 are listed
+    };
+    for (const Case& c : cases) {
+        const QVector<OptionLine> lines =
+            OptionLines(Articles(c.base, 24), Articles(c.options, 24), 90, 1548, false, 1, kTexts);
+        ASSERT_EQ(lines.size(), c.lines) << c.base << "+" << c.options;
+        int heading = -1;
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].text == "Options")
+                heading = i;
+        EXPECT_EQ(heading, c.optionHeadingAt) << c.base << "+" << c.options;
+        for (int i = 0; i < lines.size(); ++i) {
+            // Column by line number: 9 lines each, both starting at 1548.
+            EXPECT_EQ(lines[i].x, i < 9 ? 100 : 850) << i;
+            EXPECT_EQ(lines[i].y, 1548 + 28 * (i % 9)) << i;
+            EXPECT_TRUE(lines[i].price.isEmpty());
+        }
+    }
+    const QVector<OptionLine> base20 = OptionLines(Articles(20, 24), {}, 90, 1548, false, 1, kTexts);
+    EXPECT_EQ(base20.last().text, "1 x ART17 - Article");
+}
+
+TEST(DataSheetOptions, PricesWithTheDiscountExceptNetOptionsAndLinesCutTo55)
+{
+    QVector<MyAccessories> base = Articles(1, 1);
+    base[0].libelle = QString(70, 'x');
+    const QVector<MyAccessories> options = Articles(2, 2);
+    QVector<MyAccessories> net = Articles(1, 1, "N");
+    const QVector<OptionLine> lines = OptionLines(base, options + net, 90, 1548, true, 0.75, kTexts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[1].text.size(), 55);
+    EXPECT_EQ(lines[1].price, "75,00 EUR");
+    EXPECT_EQ(lines[1].priceLeft, 530);
+    EXPECT_EQ(lines[1].priceRight, 830);
+    EXPECT_EQ(lines[3].price, "75,00 EUR");
+    EXPECT_EQ(lines[5].price, "(Net) 100,00 EUR");  // the discount does not apply
+    EXPECT_TRUE(lines[0].bold);
+    EXPECT_TRUE(lines[0].price.isEmpty());
+}
+
+TEST(DataSheetAxes, PerformanceAndNoiseRatingAxes)
+{
+    PlotArray50 fan{};
+    for (int i = 0; i < 50; ++i)
+        fan[static_cast<size_t>(i)] = {i * 60.0, 950.0 - i * 19.0};  // 0..2940 m³/h, 950..19 Pa
+    const SheetChartAxes ac = PerformanceAxes(fan, false, 1);
+    EXPECT_EQ(ac.y.step, 200);  // 969 Pa with the AC margin
+    EXPECT_EQ(ac.y.n, 5);
+    const SheetChartAxes ec = PerformanceAxes(fan, true, 1);
+    EXPECT_EQ(ec.y.step, 200);
+    EXPECT_EQ(ec.y.n, 5);
+    EXPECT_EQ(ec.x.step, 500);  // 2940 m³/h
+    EXPECT_EQ(ec.x.n, 6);
+    const SheetChartAxes ls = PerformanceAxes(fan, true, 3.6);
+    EXPECT_EQ(ls.x.step, 200);  // 817 l/s
+    EXPECT_EQ(ls.x.n, 5);
+
+    const SheetChartAxes nr = NoiseRatingAxes();
+    EXPECT_EQ(nr.x.step, 1);
+    EXPECT_EQ(nr.x.n, 9);
+    EXPECT_EQ(nr.y.step, 10);
+    EXPECT_EQ(nr.y.n, 12);
+}
+
+namespace {
+
+// A Kvadra EC unit of the built data set in its detail window, the offer
+// header stored as the offer dialog stores it.
+struct KvadraSheet : ::testing::Test {
+    KvadraSheet() : tree(profiles::Kvadra()), menu(std::make_unique<TFrm_Menu>(FanProgram::Kvadra())) {}
+
+    DataSheetSnapshot Snapshot()
+    {
+        QStringList problems;
+        const FanData data =
+            LoadFanData(DM1->SharedDb(), DM1->SeriesDb(), SeriesLayout::Kvadra(), FanKind::EC, problems);
+        menu->TypeVentilo = "ZOV3";
+        menu->ConfigCaisson = "MONO";
+        EcRequest request;
+        request.duty = {"1800", "250"};
+        request.typeVentilo = "ZOV3";
+        menu->ECMFans = SelectEC(data, request, RatingRules::Kvadra());
+        EXPECT_FALSE(menu->ECMFans.empty());
+        TFrm_Detail_ECM w(*menu, FanProgram::Kvadra());
+        w.codeid = menu->ECMFans[0].id;
+        w.Tnumb = menu->ECMFans[0].test;
+        w.show();
+        return w.SheetSnapshot();
+    }
+
+    // Page 1 on the recording canvas.
+    const printing::RecordingCanvas& Print(const DataSheetSnapshot& sheet, int tag)
+    {
+        form = std::make_unique<TFrm_Impressions>(*DM1);
+        form->SetRecordingChannel();
+        SetDataSheetSource([sheet] { return std::optional<DataSheetSnapshot>(sheet); });
+        DataSheetDriver(*form, "Offer", tag, false, false, false, false);
+        SetDataSheetSource({});
+        return *form->Recording();
+    }
+    QPoint At(double x, double y) const
+    {
+        const SheetGrid g = SheetGrid::ForPage(printing::A4Width, printing::A4Height);
+        return {g.X(x), g.Y(y)};
+    }
+    void Header(bool gross)
+    {
+        platform::SettingsStore store = platform::SettingsStore::User();
+        store.WriteString("Commun\\LastOffre", "remise", "25");
+        store.WriteString("Commun\\LastOffre", "commentaire1", "First comment");
+        DM1->OffrePrixBrut = gross;
+        DM1->OffreFacteurNet = gross ? 1 : 0.75;
+        DM1->Conditions.PB = "1000";
+        DM1->Conditions.quantite = "3";
+    }
+
+    ProgramTree tree;
+    std::unique_ptr<TFrm_Menu> menu;
+    std::unique_ptr<TFrm_Impressions> form;
+};
+
+}  // namespace
+
+TEST_F(KvadraSheet, ElevenRowsForAnEcUnitNineForAnAcUnit)
+{
+    DataSheetSnapshot sheet = Snapshot();
+    ASSERT_FALSE(sheet.rows[10].caption.isEmpty());
+    Header(true);
+    {
+        const printing::RecordingCanvas& c = Print(sheet, 0);
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(c.PositionOf(sheet.rows[static_cast<size_t>(i)].caption), At(110, 369 + 34 * i)) << i;
+        EXPECT_TRUE(c.PositionOf(DM1->Txt("txt0106") + " D" + sheet.calibProt + " / AC3 / 10 kA"));
+        EXPECT_EQ(c.FindText(sheet.name)->rect, printing::DeviceRect(At(290, 335).x(), At(290, 335).y(),
+                                                                     At(640, 369).x(), At(640, 369).y()));
+        EXPECT_EQ(c.OrientationOf(1), printing::Orientation::Portrait);
+    }
+    sheet.ec = false;
+    sheet.pamax = "0";  // read as 1 Pa
+    sheet.pamin = "100";
+    sheet.tmax = "40";
+    sheet.tmin = "60";
+    const printing::RecordingCanvas& c = Print(sheet, 0);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(c.PositionOf(sheet.rows[static_cast<size_t>(i)].caption), At(110, 377 + 42 * i)) << i;
+    EXPECT_FALSE(c.PositionOf(sheet.rows[9].caption));
+    EXPECT_FALSE(c.PositionOf(sheet.rows[10].caption));
+    EXPECT_TRUE(c.FindText(sheet.name + " / MONO"));
+    EXPECT_TRUE(c.PositionOf("Tm=40°"));
+    EXPECT_TRUE(c.FindText("Tm=60°"));
+}
+
+TEST_F(KvadraSheet, PriceBlockOfAGrossOfferANetOfferAndATechnicalSheet)
+{
+    const DataSheetSnapshot sheet = Snapshot();
+    Header(false);
+    {
+        const printing::RecordingCanvas& c = Print(sheet, 0);
+        EXPECT_EQ(c.PositionOf(DM1->Txt("txt0777") + " :"), At(110, 1831));
+        EXPECT_FALSE(c.PositionOf(DM1->Txt("txt0072") + " :"));
+        ASSERT_TRUE(c.FindText("750,00"));
+        EXPECT_EQ(c.FindText("750,00")->h, printing::HAlign::Right);
+        EXPECT_EQ(c.PositionOf("First comment"), At(290, 1907));
+    }
+    Header(true);
+    {
+        const printing::RecordingCanvas& c = Print(sheet, 0);
+        EXPECT_EQ(c.PositionOf(DM1->Txt("txt0071") + " :"), At(110, 1831));
+        EXPECT_EQ(c.PositionOf(DM1->Txt("txt0072") + " :"), At(110, 1868));
+        EXPECT_TRUE(c.FindText("1000,00"));
+        EXPECT_EQ(c.PositionOf("% (3 " + DM1->Txt("txt0091") + ")"), At(375, 1868));
+    }
+    // A gross price left empty in the dialog prints no amount; text that is
+    // no number stops the document.
+    DM1->Conditions.PB = "";
+    EXPECT_FALSE(Print(sheet, 0).FindText("0,00"));
+    DM1->Conditions.PB = "12x";
+    EXPECT_THROW(Print(sheet, 0), num::ConversionError);
+    const printing::RecordingCanvas& c = Print(sheet, 1);
+    EXPECT_FALSE(c.PositionOf(DM1->Txt("txt0071") + " :"));
+    EXPECT_FALSE(c.PositionOf(DM1->Txt("txt0076") + " :"));
+    EXPECT_EQ(c.PositionOf(DM1->Txt("txt0075") + " :"), At(110, 1831));
+    EXPECT_EQ(c.PositionOf("First comment"), At(290, 1831));
+    EXPECT_TRUE(c.FindText(DM1->Txt("txt0078") + " " + DM1->Txt("txt0656")));
+}
+
+TEST_F(KvadraSheet, ChartUnitsAndTheRoomSpectrumMustBeNumbers)
+{
+    DataSheetSnapshot sheet = Snapshot();
+    Header(true);
+    {
+        const printing::RecordingCanvas& c = Print(sheet, 0);
+        for (const char* text : {"Pa", "m³/h", "Hz", "dBL", "NR 50", "(A)"})
+            EXPECT_TRUE(c.FindText(text)) << text;
+        // The level axis reads 0 to 110 with "dBL" at the height of 110.
+        // (The sound table's unit cells read "dBL" as well: the axis unit
+        // is the one centred on its level.)
+        std::optional<int> unitTop;
+        for (const CanvasCall* t : c.Calls(CanvasCall::Kind::Text, 1))
+            if (t->text == "dBL" && t->v == printing::VAlign::Center)
+                unitTop = t->rect.y1;
+        ASSERT_TRUE(unitTop);
+        int at110 = 0;
+        for (const CanvasCall* t : c.Calls(CanvasCall::Kind::Text, 1))
+            if (t->text == "110" && t->rect.y1 == *unitTop)
+                ++at110;
+        EXPECT_EQ(at110, 1);
+        EXPECT_FALSE(c.FindText("120"));
+    }
+    sheet.grids[3][2] = "loud";
+    EXPECT_THROW(Print(sheet, 0), num::ConversionError);
+}
+
+TEST_F(KvadraSheet, TheDialogOffersTheTwoDocumentsAndTheLot6BoxOfEcUnitsOnly)
+{
+    controls::MessageRecorder messages;
+    platform::SettingsStore machine = tree.Machine();
+    const QString customize = "Velmora Group\\Kvadra Serie\\Customize";
+    // A missing or unreadable machine value leaves the box ticked, silently.
+    for (const char* value : {"", "yes please"}) {
+        if (*value)
+            machine.WriteString(customize, "wwCheckBoxLOT6.Checked", value);
+        TFrm_Offert_a dlg;
+        dlg.SetDataSheetChoices("txt0077", true);
+        dlg.show();
+        EXPECT_TRUE(dlg.wwCheckBoxLOT6->Checked()) << value;
+        EXPECT_TRUE(dlg.wwCheckBoxLOT6->isVisible());
+        EXPECT_FALSE(dlg.PanelGraphLOT6->isVisible());
+        EXPECT_FALSE(dlg.wwCheckBoxPEB->isVisible());
+        EXPECT_EQ(dlg.wwRadioGroup1->ItemCaption(0), DM1->Txt("txt0077"));
+        EXPECT_EQ(dlg.windowTitle(), DM1->Txt("txt0656") + " Serie");
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    machine.WriteString(customize, "wwCheckBoxLOT6.Checked", "0");
+    {
+        TFrm_Offert_a dlg;
+        dlg.SetDataSheetChoices("txt0077", true);
+        dlg.show();
+        EXPECT_FALSE(dlg.wwCheckBoxLOT6->Checked());
+    }
+    machine.WriteString(customize, "wwCheckBoxLOT6.Checked", "1");
+    TFrm_Offert_a ac;
+    ac.SetDataSheetChoices("txt0077", false);
+    ac.show();
+    EXPECT_FALSE(ac.wwCheckBoxLOT6->Checked());
+    EXPECT_FALSE(ac.wwCheckBoxLOT6->isVisible());
+}
+
+TEST(FanOffer, GrossPriceOfTheStoredPrice)
+{
+    UserPrices p;
+    p.coeff = 1.5;
+    p.markup = 2;
+    p.taux = 1;
+    p.decimals = 2;
+    EXPECT_EQ(FanGrossPriceText("1000", p), "3000,00");
+    EXPECT_THROW(FanGrossPriceText("abc", p), num::ConversionError);
+}
+
+TEST_F(KvadraSheet, ThePdfHoldsThePageText)
+{
+    const DataSheetSnapshot sheet = Snapshot();
+    Header(true);
+    const QString pdf = tree.root.file("sheet.pdf");
+    TFrm_Impressions f(*DM1);
+    f.SetPdfChannel(pdf, false);
+    SetDataSheetSource([sheet] { return std::optional<DataSheetSnapshot>(sheet); });
+    DataSheetDriver(f, "Offer", 0, false, false, false, false);
+    SetDataSheetSource({});
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& s : {DM1->Txt("txt0083"), DM1->Txt("txt0237"), sheet.name, QString("AMCA/ASHRAE 210.85")})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString();
+}
