@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-#include <utility>
 
 namespace rotary {
 
@@ -89,12 +88,7 @@ int OpeningCode(Opening opening, int item, const Choices& c)
 int OpeningDrawing(const QString& model, Opening opening, const Choices& c)
 {
     const int item = c.openings[opening];
-    int n = SizeBase(model) + OpeningCode(opening, item, c);
-    if (item == 2 || item == 3 || item == 6)
-        n += c.servo == 1 ? 20000 : c.servo == 2 ? 40000 : 0;
-    if (c.duct >= 0 && c.duct <= 2)
-        n += (c.duct + 1) * 100;
-    return n;
+    return SizeBase(model) + OpeningCode(opening, item, c) + catalogue::OpeningStep(item, c);
 }
 
 void ResetMemory(catalogue::RememberedChoices& memory, int antifreezePreset, int ductPreset)
@@ -107,31 +101,33 @@ void ResetMemory(catalogue::RememberedChoices& memory, int antifreezePreset, int
 
 void StoreChoices(catalogue::RememberedChoices& memory, const Choices& c)
 {
-    const auto put = [&memory](int s, int value) { memory[s] = static_cast<quint8>(value < 0 ? 0 : value); };
-    memory.fill(0);
-    put(slot::Antifreeze, c.antifreeze);
-    put(slot::Mounting, c.mounting);
-    for (int i = 0; i < 4; ++i)
-        put(slot::FirstOpening + i, c.openings[i]);
-    put(slot::PostHeating, c.postHeating);
-    put(slot::FanControl, c.fanControl);
-    put(slot::MountingKit, c.mountingKit);
-    put(slot::CoilBox, c.coilBox);
-    put(slot::CoilApplication, c.coilApplication);
-    put(slot::CoilLeft, c.coilLeft);
-    put(slot::CoilRight, c.coilRight);
-    put(slot::ValveKit, c.valveKit);
-    put(slot::CoilMounting, c.coilMounting);
-    put(slot::Duct, c.duct);
-    put(slot::Orientation, c.orientation);
-    put(slot::Rotor, c.rotor);
-    put(slot::Fan, c.fan);
-    put(slot::Prefilter, c.prefilter);
-    put(slot::FilterBox, c.filterBox);
-    put(slot::FilterKind, c.filterKind);
-    put(slot::FilterLeft, c.filterLeft);
-    put(slot::FilterRight, c.filterRight);
-    put(slot::Servo, c.servo);
+    static const catalogue::SlotLayout layout = [] {
+        catalogue::SlotLayout l;
+        l.antifreeze = slot::Antifreeze;
+        l.mounting = slot::Mounting;
+        l.firstOpening = slot::FirstOpening;
+        l.postHeating = slot::PostHeating;
+        l.fanControl = slot::FanControl;
+        l.mountingKit = slot::MountingKit;
+        l.coilBox = slot::CoilBox;
+        l.coilApplication = slot::CoilApplication;
+        l.coilLeft = slot::CoilLeft;
+        l.coilRight = slot::CoilRight;
+        l.valveKit = slot::ValveKit;
+        l.coilMounting = slot::CoilMounting;
+        l.duct = slot::Duct;
+        l.orientation = slot::Orientation;
+        l.rotor = slot::Rotor;
+        l.fan = slot::Fan;
+        l.prefilter = slot::Prefilter;
+        l.filterBox = slot::FilterBox;
+        l.filterKind = slot::FilterKind;
+        l.filterLeft = slot::FilterLeft;
+        l.filterRight = slot::FilterRight;
+        l.servo = slot::Servo;
+        return l;
+    }();
+    catalogue::StoreChoices(memory, c, layout);
 }
 
 Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& start, const RestoreContext& ctx)
@@ -178,14 +174,6 @@ Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& sta
     // The servo-motor's item 0 is never offered.
     c.servo = RestoredItem(m[slot::Servo], 3, [](int it) { return it != 0; }, 1);
     return c;
-}
-
-void SwapSides(Choices& c)
-{
-    std::swap(c.openings[PAV], c.openings[AAV]);
-    std::swap(c.openings[AAF], c.openings[PAF]);
-    std::swap(c.coilLeft, c.coilRight);
-    std::swap(c.filterLeft, c.filterRight);
 }
 
 }  // namespace rotary
