@@ -4,6 +4,13 @@
 
 namespace catalogue {
 
+QString FanCodeFor(int fanItem, bool largeGroup)
+{
+    if (fanItem == 0)
+        return "ZA";
+    return largeGroup ? "EBM" : "VMG";
+}
+
 int OpeningStep(int item, const Choices& c)
 {
     int n = 0;
@@ -12,6 +19,70 @@ int OpeningStep(int item, const Choices& c)
     if (c.duct >= 0 && c.duct <= 2)
         n += (c.duct + 1) * 100;
     return n;
+}
+
+bool PafJoined(const Choices& c) { return c.orientation == 0 && (c.coilLeft == 5 || c.filterLeft == 5); }
+
+bool AafJoined(const Choices& c) { return c.orientation == 1 && (c.coilRight == 5 || c.filterRight == 5); }
+
+bool OpeningJoined(Opening opening, const Choices& c)
+{
+    return (opening == PAF && PafJoined(c)) || (opening == AAF && AafJoined(c));
+}
+
+QString SideViewCode(int item, int duct, bool joined, const QString& reduction)
+{
+    static const std::array<std::array<const char*, 3>, 4> kCodes{{
+        {"NONE", "SC", "NONE"},
+        {"MS", "MSSC", "MS30"},
+        {"CT", "CTSC", "CT"},
+        {"CTMS", "CTMSSC", "CTMS30"},
+    }};
+    const int d = duct < 0 || duct > 2 ? 0 : duct;
+    if (item >= 0 && item < 4)
+        return kCodes[item][d];
+    if (item == 4)
+        return reduction;
+    if (item == 5)
+        return "AU";
+    if (item == 6)
+        return "AUCT";
+    return joined ? "ECAc" : "NONE";
+}
+
+std::array<QString, 3> SideViewFiles(bool smallGroup, const Choices& c, const QString& gd,
+                                     const std::function<QString(Opening)>& code)
+{
+    const QString stem = gd + (c.orientation == 1 ? "i" : "") + (smallGroup ? "05" : "12");
+    const bool left = gd == "D";
+    return {stem + (c.mounting == 1 ? "VEX" : "") + ".wmf", stem + "T_" + code(left ? PAV : AAV) + ".wmf",
+            stem + "B_" + code(left ? AAF : PAF) + ".wmf"};
+}
+
+std::array<QString, 2> SideViewNameKeys(const QString& gd, const std::function<QString(Opening)>& captionKey)
+{
+    if (gd == "D")
+        return {captionKey(PAV), captionKey(AAF)};
+    return {captionKey(AAV), captionKey(PAF)};
+}
+
+QString OpeningQualityCode(int item, int servo, bool upper)
+{
+    static const std::array<std::array<const char*, 3>, 8> kCodes{{
+        {"00", "00", "00"},
+        {"05", "05", "05"},
+        {"24", "04", "09"},
+        {"27", "07", "17"},
+        {nullptr, nullptr, nullptr},  // reduction: by opening
+        {"03", "03", "03"},
+        {"28", "08", "18"},
+        {"00", "00", "00"},
+    }};
+    if (item < 0 || item > 7 || servo < 0 || servo > 2)
+        return {};
+    if (item == 4)
+        return upper ? "02" : "01";
+    return kCodes[item][servo];
 }
 
 void SwapSides(Choices& c)

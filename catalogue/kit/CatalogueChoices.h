@@ -7,7 +7,10 @@
 
 #include "catalogue/kit/ConfigurationKit.h"
 
+#include <QString>
+
 #include <array>
+#include <functional>
 
 namespace catalogue {
 
@@ -47,22 +50,57 @@ struct Choices {
     bool operator==(const Choices&) const = default;
 };
 
+// The fan code of a fan item: "ZA" for item 0; for item 1 "EBM" on the
+// largest models, "VMG" on the others.
+QString FanCodeFor(int fanItem, bool largeGroup);
+
 // The part of an opening's drawing number that does not depend on the
 // opening: the servo-motor step (20000 for SMO1, 40000 for SMO2) for the
 // damper items 2, 3 and 6 only, plus the duct step (100, 200, 300).
 int OpeningStep(int item, const Choices& c);
+
+// Whether the side of an external box facing the unit is joined to it
+// ("ECAc", item 5) on the side of the lower opening it takes over: the left
+// side with orientation Right (PAF), the right side with Left (AAF).
+bool PafJoined(const Choices& c);  // Right and BAL or GFL at item 5
+bool AafJoined(const Choices& c);  // Left and BAR or GFR at item 5
+// PAF or AAF joined to an external box: the opening's item 7 is "ECAc".
+bool OpeningJoined(Opening opening, const Choices& c);
+
+// ---- Side view ------------------------------------------------------------------
+
+// The accessory code of an opening item in the side view's layer names
+// ("CTSC") by duct connection; item 4 is `reduction`, item 7 "ECAc" when
+// the opening is `joined`, else "NONE".
+QString SideViewCode(int item, int duct, bool joined, const QString& reduction);
+// The three layer files of the side view of side `gd` ("D" the left pair
+// PAV/AAF, "G" the right pair AAV/PAF): casing, upper opening, lower
+// opening; `code` gives an opening's layer code.
+std::array<QString, 3> SideViewFiles(bool smallGroup, const Choices& c, const QString& gd,
+                                     const std::function<QString(Opening)>& code);
+// The translation keys of the upper and lower opening names of a side view
+// from the openings' caption keys.
+std::array<QString, 2> SideViewNameKeys(const QString& gd, const std::function<QString(Opening)>& captionKey);
+
+// The two characters of an opening's item in the quality-control code with
+// the servo-motor (0 none, 1 SMO1, 2 SMO2): the reduction (item 4) reads
+// "02" on an upper opening and "01" on a lower one; empty for an item or
+// servo-motor outside the table.
+QString OpeningQualityCode(int item, int servo, bool upper);
 
 // The orientation change keeps each physical opening's accessory: PAV and
 // AAV trade items, AAF and PAF too, and the box sides trade theirs.
 void SwapSides(Choices& c);
 
 // Where a program keeps each choice among the 30 remembered slots; -1 for a
-// choice the program does not keep.
+// choice the program does not keep. The catalogue programs share the slots
+// given here and differ in the rotor, climate, fire by-pass and servo-motor.
 struct SlotLayout {
-    int antifreeze = -1, mounting = -1, firstOpening = -1, postHeating = -1, fanControl = -1, mountingKit = -1,
-        coilBox = -1, coilApplication = -1, coilLeft = -1, coilRight = -1, valveKit = -1, coilMounting = -1,
-        duct = -1, orientation = -1, rotor = -1, fan = -1, prefilter = -1, filterBox = -1, filterKind = -1,
-        filterLeft = -1, filterRight = -1, servo = -1, climate = -1, fireBypass = -1;
+    int antifreeze = 0, mounting = 1, firstOpening = 2, postHeating = 7, fanControl = 8, mountingKit = 9,
+        coilBox = 10, coilApplication = 11, coilLeft = 12, coilRight = 13, valveKit = 14, coilMounting = 15,
+        duct = 16, orientation = 17, fan = 22, prefilter = 23, filterBox = 24, filterKind = 25, filterLeft = 26,
+        filterRight = 27;
+    int rotor = -1, servo = -1, climate = -1, fireBypass = -1;
 };
 // Writes the choices into their slots; every other slot gets 0, and so does
 // a negative item index (no item chosen).

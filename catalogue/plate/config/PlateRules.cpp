@@ -59,12 +59,7 @@ bool LargeFanGroup(const QString& model)
     return model == "OVQV18" || model == "OVQV20" || model == "OVQV24" || model == "OVQV26";
 }
 
-QString FanCode(const QString& model, int fanItem)
-{
-    if (fanItem == 0)
-        return "ZA";
-    return LargeFanGroup(model) ? "EBM" : "VMG";
-}
+QString FanCode(const QString& model, int fanItem) { return catalogue::FanCodeFor(fanItem, LargeFanGroup(model)); }
 
 double PortScale(const QString& model)
 {
@@ -111,10 +106,6 @@ int UnitDrawing(const QString& model, const Choices& c)
     return n;
 }
 
-bool PafJoined(const Choices& c) { return c.orientation == 0 && (c.coilLeft == 5 || c.filterLeft == 5); }
-
-bool AafJoined(const Choices& c) { return c.orientation == 1 && (c.coilRight == 5 || c.filterRight == 5); }
-
 int OpeningCode(Opening opening, int item, const Choices& c)
 {
     if (item < 0 || item > 7)
@@ -135,6 +126,14 @@ int OpeningDrawing(const QString& model, Opening opening, const Choices& c)
 {
     const int item = c.openings[opening];
     return SizeBase(model) + OpeningCode(opening, item, c) + catalogue::OpeningStep(item, c);
+}
+
+std::array<QString, 3> SideViewFiles(const QString& model, const Choices& c, const QString& gd)
+{
+    return catalogue::SideViewFiles(SmallGroup(model), c, gd, [&c](Opening o) {
+        const bool lower = o == AAF || o == PAF;
+        return catalogue::SideViewCode(c.openings[o], c.duct, catalogue::OpeningJoined(o, c), lower ? "SR" : "ER");
+    });
 }
 
 QVector<ArticleCall> UnitArticles(const QString& model, const Choices& c)
@@ -173,21 +172,7 @@ offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const QString& model
 
 QString OpeningQualityCode(Opening opening, int item, int servo)
 {
-    static const std::array<std::array<const char*, 3>, 8> kCodes{{
-        {"00", "00", "00"},
-        {"05", "05", "05"},
-        {"24", "04", "09"},
-        {"27", "07", "17"},
-        {nullptr, nullptr, nullptr},  // reduction: by opening
-        {"03", "03", "03"},
-        {"28", "08", "18"},
-        {"00", "00", "00"},
-    }};
-    if (item < 0 || item > 7 || servo < 0 || servo > 2)
-        return {};
-    if (item == 4)
-        return opening == PAV || opening == AAV ? "02" : "01";
-    return kCodes[item][servo];
+    return catalogue::OpeningQualityCode(item, servo, opening == PAV || opening == AAV);
 }
 
 QString GetBarCode(const Choices& c, const BarCodeInput& in)
@@ -352,27 +337,7 @@ void StoreChoices(catalogue::RememberedChoices& memory, const Choices& c)
 {
     static const catalogue::SlotLayout layout = [] {
         catalogue::SlotLayout l;
-        l.antifreeze = slot::Antifreeze;
-        l.mounting = slot::Mounting;
-        l.firstOpening = slot::FirstOpening;
-        l.postHeating = slot::PostHeating;
-        l.fanControl = slot::FanControl;
-        l.mountingKit = slot::MountingKit;
-        l.coilBox = slot::CoilBox;
-        l.coilApplication = slot::CoilApplication;
-        l.coilLeft = slot::CoilLeft;
-        l.coilRight = slot::CoilRight;
-        l.valveKit = slot::ValveKit;
-        l.coilMounting = slot::CoilMounting;
-        l.duct = slot::Duct;
-        l.orientation = slot::Orientation;
         l.climate = slot::Climate;
-        l.fan = slot::Fan;
-        l.prefilter = slot::Prefilter;
-        l.filterBox = slot::FilterBox;
-        l.filterKind = slot::FilterKind;
-        l.filterLeft = slot::FilterLeft;
-        l.filterRight = slot::FilterRight;
         l.fireBypass = slot::FireBypass;
         l.servo = slot::Servo;
         return l;

@@ -61,25 +61,25 @@ bool Discontinued(const QString& model);
 int UnitStep(int antifreeze, bool prefilter, int postHeating);
 // Size base, 12 for Left, 6 for the fan make ZA, and the unit step.
 int UnitDrawing(const QString& model, const Choices& c);
-// The "ECAc" condition of the lower openings: the box side facing the port
-// is joined to the unit (item 5).
-bool AafJoined(const Choices& c);  // Left and BAR or GFR at item 5
-bool PafJoined(const Choices& c);  // Right and BAL or GFL at item 5
+// The "ECAc" condition of the lower openings is the kit's.
+using catalogue::AafJoined;
+using catalogue::PafJoined;
 // The code of an opening's accessory item (60..99); 0 for an item outside 0-7.
 int OpeningCode(Opening opening, int item, const Choices& c);
 // Size base + code + servo-motor step + duct step.
 int OpeningDrawing(const QString& model, Opening opening, const Choices& c);
 
+// ---- Side view -------------------------------------------------------------
+
+// The three layer files of side "D" (PAV above AAF) or "G" (AAV above PAF):
+// casing, upper port, lower port; a reduction on a lower port is "SR".
+std::array<QString, 3> SideViewFiles(const QString& model, const Choices& c, const QString& gd);
+
 // ---- Price lines -------------------------------------------------------------
 
 // The choice a price line belongs to (the window's control).
 enum class Part { PostHeating, AAF, PAV, PAF, AAV, FanControl, Climate, FireBypass, Insulation, MountingKit, Mounting };
-struct ArticleCall {
-    Part part;
-    int idx;     // the choice's item index
-    int number;  // article number; offer::kNoDrawing (-1) for none
-    bool operator==(const ArticleCall&) const = default;
-};
+using ArticleCall = catalogue::ArticleCallOf<Part>;
 // The eleven lines of the unit grid in their order.
 QVector<ArticleCall> UnitArticles(const QString& model, const Choices& c);
 // The five lines of the coil-box grid (centre, left, right, roof, valve kit).

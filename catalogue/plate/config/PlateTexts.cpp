@@ -32,10 +32,7 @@ QString PortText(int item, int duct, const Txt& txt, bool hint)
     }
 }
 
-bool Joined(Opening opening, const Choices& c)
-{
-    return (opening == AAF && AafJoined(c)) || (opening == PAF && PafJoined(c));
-}
+bool Joined(Opening opening, const Choices& c) { return catalogue::OpeningJoined(opening, c); }
 
 using Rect = catalogue::ZoneRect;
 // Zone rectangles of the unit picture by size block (04-10, 12-16, 18,
@@ -85,6 +82,11 @@ QString PortCaptionKey(Opening opening, int orientation)
     static const char* const kRight[] = {"txt0508", "txt0511", "txt0510", "txt0509"};
     static const char* const kLeft[] = {"txt0509", "txt0510", "txt0511", "txt0508"};
     return QString::fromLatin1((orientation == 1 ? kLeft : kRight)[opening]);
+}
+
+std::array<QString, 2> SideViewNameKeys(const Choices& c, const QString& gd)
+{
+    return catalogue::SideViewNameKeys(gd, [&c](Opening o) { return PortCaptionKey(o, c.orientation); });
 }
 
 catalogue::Descriptions GetDescription(Described what, Opening port, int item, const Choices& c, const Txt& txt,

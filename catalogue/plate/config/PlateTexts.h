@@ -7,6 +7,8 @@
 #include "catalogue/kit/CataloguePrices.h"
 #include "catalogue/plate/config/PlateRules.h"
 
+#include <array>
+
 #include <QString>
 
 #include <functional>
@@ -31,6 +33,9 @@ catalogue::Descriptions GetDescription(Described what, Opening port, int item, c
 QString PortItemHint(Opening opening, int item, const Choices& c, const Txt& txt);
 QString BoxSideHint(int item, int duct, const Txt& txt);
 QString ServoHint(int item, const Txt& txt);
+
+// The air-name keys of the upper and lower port of side "D" or "G".
+std::array<QString, 2> SideViewNameKeys(const Choices& c, const QString& gd);
 
 // The unit picture (326 x 280 pixels): the zone under (x, y) and its hint.
 int UnitZone(const QString& model, const Choices& c, int x, int y);

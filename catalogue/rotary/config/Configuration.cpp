@@ -40,12 +40,7 @@ bool LargeGroup(const QString& model)
     return model == "OVWT18" || model == "OVWT20" || model == "OVWT24" || model == "OVWT26";
 }
 
-QString FanCode(const QString& model, int fanItem)
-{
-    if (fanItem == 0)
-        return "ZA";
-    return LargeGroup(model) ? "EBM" : "VMG";
-}
+QString FanCode(const QString& model, int fanItem) { return catalogue::FanCodeFor(fanItem, LargeGroup(model)); }
 
 int UnitDrawing(const QString& model, const Choices& c)
 {
@@ -63,10 +58,6 @@ int UnitDrawing(const QString& model, const Choices& c)
         n += kPostHeatingStep[c.postHeating];
     return n;
 }
-
-bool PafJoined(const Choices& c) { return c.orientation == 0 && (c.coilLeft == 5 || c.filterLeft == 5); }
-
-bool AafJoined(const Choices& c) { return c.orientation == 1 && (c.coilRight == 5 || c.filterRight == 5); }
 
 int OpeningCode(Opening opening, int item, const Choices& c)
 {
@@ -103,27 +94,7 @@ void StoreChoices(catalogue::RememberedChoices& memory, const Choices& c)
 {
     static const catalogue::SlotLayout layout = [] {
         catalogue::SlotLayout l;
-        l.antifreeze = slot::Antifreeze;
-        l.mounting = slot::Mounting;
-        l.firstOpening = slot::FirstOpening;
-        l.postHeating = slot::PostHeating;
-        l.fanControl = slot::FanControl;
-        l.mountingKit = slot::MountingKit;
-        l.coilBox = slot::CoilBox;
-        l.coilApplication = slot::CoilApplication;
-        l.coilLeft = slot::CoilLeft;
-        l.coilRight = slot::CoilRight;
-        l.valveKit = slot::ValveKit;
-        l.coilMounting = slot::CoilMounting;
-        l.duct = slot::Duct;
-        l.orientation = slot::Orientation;
         l.rotor = slot::Rotor;
-        l.fan = slot::Fan;
-        l.prefilter = slot::Prefilter;
-        l.filterBox = slot::FilterBox;
-        l.filterKind = slot::FilterKind;
-        l.filterLeft = slot::FilterLeft;
-        l.filterRight = slot::FilterRight;
         l.servo = slot::Servo;
         return l;
     }();

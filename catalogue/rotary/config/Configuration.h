@@ -43,11 +43,8 @@ inline bool PostHeating230Offered(const QString& model) { return !LargeGroup(mod
 // 2, 32).
 int UnitDrawing(const QString& model, const Choices& c);
 
-// Whether the side of an external box facing the unit is joined to it
-// ("ECAc", item 5) on the side of the lower opening it takes over: the left
-// side with orientation Right (PAF), the right side with Left (AAF).
-bool PafJoined(const Choices& c);  // Right and BAL or GFL at item 5
-bool AafJoined(const Choices& c);  // Left and BAR or GFR at item 5
+using catalogue::AafJoined;
+using catalogue::PafJoined;
 
 // The code of an opening's accessory item (70..99).
 int OpeningCode(Opening opening, int item, const Choices& c);

@@ -94,3 +94,29 @@ TEST(PlateZones, RectanglesConditionsAndHints)
     EXPECT_EQ(UnitZoneHint(7, c, kTxt), "<txt0466>");
     EXPECT_EQ(UnitZoneHint(0, c, kTxt), "");
 }
+
+TEST(PlateSideView, LayerFilesAndAirNames)
+{
+    Choices c = Standard();
+    c.mounting = 1, c.duct = 1;
+    c.openings[PAV] = 3, c.openings[AAF] = 4;
+    using Files = std::array<QString, 3>;
+    EXPECT_EQ(SideViewFiles("OVQV12", c, "D"), (Files{"D12VEX.wmf", "D12T_CTMSSC.wmf", "D12B_SR.wmf"}));
+    c.orientation = 1;
+    EXPECT_EQ(SideViewFiles("OVQV12", c, "D"), (Files{"Di12VEX.wmf", "Di12T_CTMSSC.wmf", "Di12B_SR.wmf"}));
+    // The upper ports keep "ER" for the reduction; side "G" follows AAV and PAF.
+    c = Standard();
+    c.openings[AAV] = 4, c.openings[PAF] = 2;
+    EXPECT_EQ(SideViewFiles("OVQV05", c, "G"), (Files{"G05.wmf", "G05T_ER.wmf", "G05B_CT.wmf"}));
+    using Keys = std::array<QString, 2>;
+    EXPECT_EQ(SideViewNameKeys(c, "G"), (Keys{"txt0509", "txt0510"}));
+    EXPECT_EQ(SideViewNameKeys(c, "D"), (Keys{"txt0508", "txt0511"}));
+    c.orientation = 1;
+    EXPECT_EQ(SideViewNameKeys(c, "D"), (Keys{"txt0509", "txt0510"}));
+    EXPECT_EQ(SideViewNameKeys(c, "G"), (Keys{"txt0508", "txt0511"}));
+    // A lower port joined to the coil box shows the coupling.
+    c.openings[AAF] = 7;
+    EXPECT_EQ(SideViewFiles("OVQV16", c, "D")[2], "Di12B_NONE.wmf");
+    c.coilRight = 5;
+    EXPECT_EQ(SideViewFiles("OVQV16", c, "D")[2], "Di12B_ECAc.wmf");
+}
