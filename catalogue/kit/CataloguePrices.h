@@ -28,6 +28,15 @@ struct LabelMarker {
     QString text;
 };
 
+// One article number a choice of a program's `Part` kind calls for.
+template <class Part>
+struct ArticleCallOf {
+    Part part;
+    int idx;     // the choice's item index
+    int number;  // article number; offer::kNoDrawing (-1) for none
+    bool operator==(const ArticleCallOf&) const = default;
+};
+
 // Appends the lines of article `nodessin` (nothing for offer::kNoDrawing or a
 // number without rows): lines 1 to `described` get the description of their
 // position, a line with a marker its marker's form; the others keep their

@@ -60,6 +60,10 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), state_(*DM1)
     LabelLot6Compliance = controls::MakeLabel(Panel1, "LabelLot6Compliance", QRect(402, 620, 200, 18));
     LabelWarningAF = controls::MakeLabel(Panel1, "LabelWarningAF", QRect(402, 640, 200, 18));
 
+    LabelModelDiscontinued = controls::MakeLabel(Panel1, "LabelModelDiscontinued", QRect(258, 684, 300, 16));
+    LabelModelDiscontinued->setStyleSheet("color: #b00000;");
+    LabelModelDiscontinued->hide();
+
     Menu7 = new QPushButton(Panel1);
     Menu7->setObjectName("Menu7");
     Menu7->hide();
@@ -411,6 +415,9 @@ void TFrm_Menu::SpeedButton05MouseEnter(QPushButton* button)
 void TFrm_Menu::SpeedButton05MouseMove(QPushButton* button)
 {
     state_.modelCode = button->property("modelCode").toString();
+    const QString notice = DiscontinuedNotice(state_.modelCode);
+    LabelModelDiscontinued->setText(notice);
+    LabelModelDiscontinued->setVisible(!notice.isEmpty());
     try {
         const QString section = DM1->Profile().Section("InitialValues");
         const platform::SettingsStore user = platform::SettingsStore::User();
@@ -431,6 +438,27 @@ void TFrm_Menu::SpeedButton05Click(QPushButton* button)
         PanelModelOnClick(r->bar);
 }
 
+void TFrm_Menu::ShowModelButtons(ModelButtonVariant variant)
+{
+    buttons_ = std::move(variant);
+    // Four to a row under the inlet groups, in the order of the chart.
+    constexpr int kColumns = 4, kWidth = 100, kHeight = 36, kLeft = 150, kTop = 545;
+    for (size_t i = 0; i < SpeedButtons.size(); ++i) {
+        QPushButton* b = SpeedButtons[i];
+        const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+        b->setGeometry(kLeft + column * (kWidth + 4), kTop + row * (kHeight + 4), kWidth, kHeight);
+        b->show();
+    }
+    TranslateModels();
+}
+
+QString TFrm_Menu::DiscontinuedNotice(const QString& model) const
+{
+    if (!buttons_ || !buttons_->discontinued.contains(model))
+        return {};
+    return DM1->Txt("txt0926") + " " + buttons_->discontinuedSince.toString("dd/MM/yyyy");
+}
+
 // ---- Texts -----------------------------------------------------------------------------
 
 QString TFrm_Menu::WindowCaption() const { return DM1->Txt(DM1->Profile().captionKey) + " Catalog"; }
@@ -438,8 +466,12 @@ QString TFrm_Menu::WindowCaption() const { return DM1->Txt(DM1->Profile().captio
 void TFrm_Menu::TranslateModels()
 {
     const QString series = DM1->Txt(DM1->Profile().captionKey);
-    for (QPushButton* b : SpeedButtons)
-        b->setText(series + "\n" + RowSuffix(b->property("modelCode").toString()));
+    for (QPushButton* b : SpeedButtons) {
+        const QString model = b->property("modelCode").toString();
+        const QString designation =
+            buttons_ && buttons_->designation ? buttons_->designation(model) : RowSuffix(model);
+        b->setText(series + "\n" + designation);
+    }
     Menu7->setText(DM1->Txt("txt0903"));
     Label99b->setText(DM1->Txt("txt0956"));
 }

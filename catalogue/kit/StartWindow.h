@@ -13,6 +13,7 @@
 #include "framework/unitwindows/StartWindowBase.h"
 
 #include <QColor>
+#include <QDate>
 #include <QHash>
 #include <QString>
 
@@ -53,7 +54,18 @@ public:
     void FinishUnroll();
     bool Unrolling() const;
 
-    // ---- Model buttons (hidden: the chart is the model choice) ----
+    // ---- Model buttons ----
+    // Hidden unless the program shows them beside the chart: each then
+    // reads the series name and the model's designation, and hovering a
+    // model no longer made shows the notice with the date production ended.
+    struct ModelButtonVariant {
+        std::function<QString(const QString& model)> designation;
+        QStringList discontinued;
+        QDate discontinuedSince;
+    };
+    void ShowModelButtons(ModelButtonVariant variant);
+    // The text of the notice of a model no longer made (empty for the others).
+    QString DiscontinuedNotice(const QString& model) const;
     void SpeedButton05MouseEnter(QPushButton* button);
     void SpeedButton05MouseMove(QPushButton* button);
     void SpeedButton05Click(QPushButton* button);
@@ -77,6 +89,7 @@ public:
     std::vector<QPushButton*> SpeedButtons;  // in the order of the chart models
     QPushButton* Menu7;
     QLabel *LabelSFPv, *LabelLot6Compliance, *LabelWarningAF;
+    QLabel* LabelModelDiscontinued;
 
     // Colours of the chart: bars, a bar under the pointer, markers.
     static const QColor kBarColour, kHighlightColour, kMarkerColour;
@@ -125,6 +138,7 @@ private:
     size_t unrolled_ = 0;
     QTimer* unrollTimer_ = nullptr;
     QHash<const QObject*, int> bindings_;
+    std::optional<ModelButtonVariant> buttons_;
 };
 
 }  // namespace catalogue

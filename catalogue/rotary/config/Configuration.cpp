@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-#include <utility>
 
 namespace rotary {
 
@@ -41,12 +40,7 @@ bool LargeGroup(const QString& model)
     return model == "OVWT18" || model == "OVWT20" || model == "OVWT24" || model == "OVWT26";
 }
 
-QString FanCode(const QString& model, int fanItem)
-{
-    if (fanItem == 0)
-        return "ZA";
-    return LargeGroup(model) ? "EBM" : "VMG";
-}
+QString FanCode(const QString& model, int fanItem) { return catalogue::FanCodeFor(fanItem, LargeGroup(model)); }
 
 int UnitDrawing(const QString& model, const Choices& c)
 {
@@ -64,10 +58,6 @@ int UnitDrawing(const QString& model, const Choices& c)
         n += kPostHeatingStep[c.postHeating];
     return n;
 }
-
-bool PafJoined(const Choices& c) { return c.orientation == 0 && (c.coilLeft == 5 || c.filterLeft == 5); }
-
-bool AafJoined(const Choices& c) { return c.orientation == 1 && (c.coilRight == 5 || c.filterRight == 5); }
 
 int OpeningCode(Opening opening, int item, const Choices& c)
 {
@@ -89,12 +79,7 @@ int OpeningCode(Opening opening, int item, const Choices& c)
 int OpeningDrawing(const QString& model, Opening opening, const Choices& c)
 {
     const int item = c.openings[opening];
-    int n = SizeBase(model) + OpeningCode(opening, item, c);
-    if (item == 2 || item == 3 || item == 6)
-        n += c.servo == 1 ? 20000 : c.servo == 2 ? 40000 : 0;
-    if (c.duct >= 0 && c.duct <= 2)
-        n += (c.duct + 1) * 100;
-    return n;
+    return SizeBase(model) + OpeningCode(opening, item, c) + catalogue::OpeningStep(item, c);
 }
 
 void ResetMemory(catalogue::RememberedChoices& memory, int antifreezePreset, int ductPreset)
@@ -107,31 +92,13 @@ void ResetMemory(catalogue::RememberedChoices& memory, int antifreezePreset, int
 
 void StoreChoices(catalogue::RememberedChoices& memory, const Choices& c)
 {
-    const auto put = [&memory](int s, int value) { memory[s] = static_cast<quint8>(value < 0 ? 0 : value); };
-    memory.fill(0);
-    put(slot::Antifreeze, c.antifreeze);
-    put(slot::Mounting, c.mounting);
-    for (int i = 0; i < 4; ++i)
-        put(slot::FirstOpening + i, c.openings[i]);
-    put(slot::PostHeating, c.postHeating);
-    put(slot::FanControl, c.fanControl);
-    put(slot::MountingKit, c.mountingKit);
-    put(slot::CoilBox, c.coilBox);
-    put(slot::CoilApplication, c.coilApplication);
-    put(slot::CoilLeft, c.coilLeft);
-    put(slot::CoilRight, c.coilRight);
-    put(slot::ValveKit, c.valveKit);
-    put(slot::CoilMounting, c.coilMounting);
-    put(slot::Duct, c.duct);
-    put(slot::Orientation, c.orientation);
-    put(slot::Rotor, c.rotor);
-    put(slot::Fan, c.fan);
-    put(slot::Prefilter, c.prefilter);
-    put(slot::FilterBox, c.filterBox);
-    put(slot::FilterKind, c.filterKind);
-    put(slot::FilterLeft, c.filterLeft);
-    put(slot::FilterRight, c.filterRight);
-    put(slot::Servo, c.servo);
+    static const catalogue::SlotLayout layout = [] {
+        catalogue::SlotLayout l;
+        l.rotor = slot::Rotor;
+        l.servo = slot::Servo;
+        return l;
+    }();
+    catalogue::StoreChoices(memory, c, layout);
 }
 
 Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& start, const RestoreContext& ctx)
@@ -178,14 +145,6 @@ Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& sta
     // The servo-motor's item 0 is never offered.
     c.servo = RestoredItem(m[slot::Servo], 3, [](int it) { return it != 0; }, 1);
     return c;
-}
-
-void SwapSides(Choices& c)
-{
-    std::swap(c.openings[PAV], c.openings[AAV]);
-    std::swap(c.openings[AAF], c.openings[PAF]);
-    std::swap(c.coilLeft, c.coilRight);
-    std::swap(c.filterLeft, c.filterRight);
 }
 
 }  // namespace rotary

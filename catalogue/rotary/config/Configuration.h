@@ -6,7 +6,7 @@
 // the fan and rotor choices.
 #pragma once
 
-#include "catalogue/kit/ConfigurationKit.h"
+#include "catalogue/kit/CatalogueChoices.h"
 
 #include <QString>
 
@@ -14,39 +14,11 @@
 
 namespace rotary {
 
-// The four air openings in the order of their groups' slots.
-enum Opening { PAV = 0, AAF = 1, PAF = 2, AAV = 3 };
-
-// Item indexes of the choice controls (check boxes: checked or not).
-struct Choices {
-    int antifreeze = 1;       // wwRadioGroup1: 0 none, 1 wheel speed modulation
-    int mounting = 0;         // wwRadioGroupVEX: 0 indoor, 1 outdoor
-    int orientation = 0;      // wwRadioGroupRL: 0 Right, 1 Left
-    int rotor = 0;            // wwRadioGroupROTOR: 0 PREMIUM, 1 STANDARD
-    int fan = 0;              // wwRadioGroupFAN: 0 ZA, 1 VMG (EBM on the large models)
-    int postHeating = 0;      // wwRadioGroup8: 0 none, 1 hot water, 2 electric 400 V, 3 electric 230 V
-    bool prefilter = false;   // wwCheckBoxPrefiltre
-    // wwRadioGroup3 (PAV), wwRadioGroup4 (AAF), wwRadioGroup5 (PAF), wwRadioGroup6 (AAV)
-    std::array<int, 4> openings{};
-    int duct = 1;             // wwRadioGroupDUCT: 0 Standard, 1 Slip Clamps, 2 Metu frame
-    int servo = 1;            // wwRadioGroupSMO: 0 none, 1 SMO1, 2 SMO2
-    int insulation = 0;       // wwRadioGroupT2TB2: 0 T3/TB2, 1 T2/TB2
-    int fanControl = 0;       // wwRadioGroupKitCA: 0 constant torque, 1 constant flow
-    bool mountingKit = false; // wwCheckBoxKitMontage
-    bool coilBox = false;     // wwCheckBox1: external coil box
-    int coilApplication = 1;  // wwRadioGroupBAC
-    int coilLeft = 0;         // wwRadioGroupBAL
-    int coilRight = 0;        // wwRadioGroupBAR
-    int valveKit = 0;         // wwRadioGroupBAV3V
-    int coilMounting = 0;     // wwRadioGroupBAVEX
-    bool filterBox = false;   // wwCheckBoxGFext
-    int filterKind = 1;       // wwRadioGroupGFC
-    int filterLeft = 0;       // wwRadioGroupGFL
-    int filterRight = 0;      // wwRadioGroupGFR
-    int filterMounting = 0;   // wwRadioGroupGFVEX (not remembered)
-
-    bool operator==(const Choices&) const = default;
-};
+// The choices and openings are the catalogue kit's.
+using catalogue::Choices;
+using catalogue::Opening;
+using enum catalogue::Opening;
+using catalogue::SwapSides;
 
 // ---- Models -----------------------------------------------------------------
 
@@ -71,11 +43,8 @@ inline bool PostHeating230Offered(const QString& model) { return !LargeGroup(mod
 // 2, 32).
 int UnitDrawing(const QString& model, const Choices& c);
 
-// Whether the side of an external box facing the unit is joined to it
-// ("ECAc", item 5) on the side of the lower opening it takes over: the left
-// side with orientation Right (PAF), the right side with Left (AAF).
-bool PafJoined(const Choices& c);  // Right and BAL or GFL at item 5
-bool AafJoined(const Choices& c);  // Left and BAR or GFR at item 5
+using catalogue::AafJoined;
+using catalogue::PafJoined;
 
 // The code of an opening's accessory item (70..99).
 int OpeningCode(Opening opening, int item, const Choices& c);
@@ -115,11 +84,5 @@ struct RestoreContext {
 // window's choices before): each remembered item when its item is enabled,
 // else the fallback of its slot; a check box only when it is enabled.
 Choices RestoreChoices(const catalogue::RememberedChoices& memory, const Choices& start, const RestoreContext& ctx);
-
-// ---- Orientation ----------------------------------------------------------------
-
-// The orientation change keeps each physical opening's accessory: PAV and
-// AAV trade items, AAF and PAF too, and the box sides trade theirs.
-void SwapSides(Choices& c);
 
 }  // namespace rotary

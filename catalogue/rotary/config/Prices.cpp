@@ -152,21 +152,7 @@ offer::PriceGrid PrixGF(const QVector<offer::PriceRow>& rows, const QString& mod
 
 QString OpeningQualityCode(int item, int servo, int position)
 {
-    static const std::array<std::array<const char*, 3>, 8> kCodes{{
-        {"00", "00", "00"},
-        {"05", "05", "05"},
-        {"24", "04", "09"},
-        {"27", "07", "17"},
-        {nullptr, nullptr, nullptr},  // ER: by position
-        {"03", "03", "03"},
-        {"28", "08", "18"},
-        {"00", "00", "00"},
-    }};
-    if (item < 0 || item > 7 || servo < 0 || servo > 2)
-        return {};
-    if (item == 4)
-        return position < 2 ? "02" : "01";
-    return kCodes[item][servo];
+    return catalogue::OpeningQualityCode(item, servo, position < 2);
 }
 
 QString GetBarCode(const Choices& c, const BarCodeInput& in)

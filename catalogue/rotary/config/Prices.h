@@ -28,12 +28,7 @@ enum class Part {
 Part OpeningPart(Opening opening);
 
 // One article number a choice calls for.
-struct ArticleCall {
-    Part part;
-    int idx;     // the choice's item index
-    int number;  // article number; offer::kNoDrawing (-1) for none
-    bool operator==(const ArticleCall&) const = default;
-};
+using ArticleCall = catalogue::ArticleCallOf<Part>;
 // The unit's article numbers in the order of its grid: the body, the
 // openings AAF, PAV, PAF, AAV, the fan control (none), the insulation class
 // T2/TB2 (997 + size base), the mounting kit (100000) and the outdoor roof

@@ -14,10 +14,7 @@ QString DuctSuffix(const Choices& c, const Txt& txt) { return c.duct == 1 ? " + 
 
 }  // namespace
 
-bool OpeningLocked(Opening opening, const Choices& c)
-{
-    return (opening == PAF && PafJoined(c)) || (opening == AAF && AafJoined(c));
-}
+bool OpeningLocked(Opening opening, const Choices& c) { return catalogue::OpeningJoined(opening, c); }
 
 bool OpeningItemEnabled(Opening opening, int item, const QString& model, const Choices& c)
 {
@@ -250,37 +247,17 @@ QString BodyHint(int zone, const Choices& c, const BodyHintContext& ctx, const T
 
 QString SideViewCode(Opening opening, const Choices& c)
 {
-    static const std::array<std::array<const char*, 3>, 4> kCodes{{
-        {"NONE", "SC", "NONE"},
-        {"MS", "MSSC", "MS30"},
-        {"CT", "CTSC", "CT"},
-        {"CTMS", "CTMSSC", "CTMS30"},
-    }};
-    static const char* kCommon[] = {"ER", "AU", "AUCT"};
-    const int item = c.openings[opening];
-    const int d = c.duct < 0 || c.duct > 2 ? 0 : c.duct;
-    if (item >= 0 && item < 4)
-        return kCodes[item][d];
-    if (item >= 4 && item < 7)
-        return kCommon[item - 4];
-    return OpeningLocked(opening, c) ? "ECAc" : "NONE";
+    return catalogue::SideViewCode(c.openings[opening], c.duct, OpeningLocked(opening, c), "ER");
 }
 
 std::array<QString, 3> SideViewFiles(const QString& model, const Choices& c, const QString& gd)
 {
-    const QString stem = gd + (c.orientation == 1 ? "i" : "") + (SmallSize(model) ? "05" : "12");
-    const bool left = gd == "D";
-    const Opening upper = left ? PAV : AAV;
-    const Opening lower = left ? AAF : PAF;
-    return {stem + (c.mounting == 1 ? "VEX" : "") + ".wmf", stem + "T_" + SideViewCode(upper, c) + ".wmf",
-            stem + "B_" + SideViewCode(lower, c) + ".wmf"};
+    return catalogue::SideViewFiles(SmallSize(model), c, gd, [&c](Opening o) { return SideViewCode(o, c); });
 }
 
 std::array<QString, 2> SideViewNameKeys(const Choices& c, const QString& gd)
 {
-    if (gd == "D")
-        return {OpeningCaptionKey(PAV, c.orientation), OpeningCaptionKey(AAF, c.orientation)};
-    return {OpeningCaptionKey(AAV, c.orientation), OpeningCaptionKey(PAF, c.orientation)};
+    return catalogue::SideViewNameKeys(gd, [&c](Opening o) { return OpeningCaptionKey(o, c.orientation); });
 }
 
 double OpeningScale(const QString& model)

@@ -1,0 +1,28 @@
+#include "programs/OrvexQVNcata/Profile.h"
+
+namespace profiles {
+
+const ProgramProfile& OrvexQVNcata()
+{
+    static const ProgramProfile p = [] {
+        ProgramProfile p;
+        p.program = "OrvexQVNcata";
+        p.programColumn = "OrvexQVN";  // the series' column in the shared key tables
+        p.title = "Orvex QVN Serie";
+        p.seriesKey = "Orvex QVN Serie";
+        p.seriesFolder = "Orvex QVN Serie/Datas";
+        p.seriesDatabase = "DatasOrvexQVNcata";
+        p.captionKey = "txt0525";  // "Orvex QV"
+        p.captionSuffix = " Serie";
+        p.calculates = false;
+        p.catalogue = true;
+        p.flowLimit = 0;
+        p.componentSlots = 22;
+        p.chartModels = {"OVQV04", "OVQV05", "OVQV06", "OVQV08", "OVQV10", "OVQV12", "OVQV13",
+                         "OVQV14", "OVQV16", "OVQV18", "OVQV20", "OVQV24", "OVQV26"};
+        return p;
+    }();
+    return p;
+}
+
+}  // namespace profiles

@@ -1,0 +1,91 @@
+// The plate catalogue's start window on the built data set: model buttons
+// with their designations, the notice of discontinued models, the hint of
+// the fans' maximum flows and the fan-availability query behind it.
+#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/StartWindow.h"
+#include "catalogue/plate/StartButtons.h"
+#include "framework/DM1.h"
+#include "programs/OrvexQVNcata/Profile.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using catalogue::TFrm_Menu;
+
+namespace {
+
+class PlateStart : public ::testing::Test {
+protected:
+    PlateStart() : tree(profiles::OrvexQVNcata(), true), w(std::make_unique<TFrm_Menu>())
+    {
+        w->ShowModelButtons(plate::StartButtons());
+        w->show();
+        w->FinishUnroll();
+    }
+    QPushButton* Button(const QString& size) const
+    {
+        auto* b = w->findChild<QPushButton*>("SpeedButton" + size);
+        EXPECT_NE(b, nullptr) << size.toStdString();
+        return b;
+    }
+
+    ProgramTree tree;
+    std::unique_ptr<TFrm_Menu> w;
+};
+
+}  // namespace
+
+TEST_F(PlateStart, ButtonsReadTheSeriesAndTheDesignation)
+{
+    ASSERT_EQ(w->SpeedButtons.size(), 13u);
+    EXPECT_TRUE(Button("13")->isVisible());
+    EXPECT_EQ(Button("13")->text(), "Orvex QV\n13");
+    EXPECT_EQ(Button("04")->text(), "Orvex QV\n04");
+    DM1->IconName = "dusano.ico";
+    w->Langue();
+    EXPECT_EQ(Button("13")->text(), "Orvex QV\n2700");
+    DM1->IconName = "BRANTEL.ICO";
+    w->Langue();
+    EXPECT_EQ(Button("26")->text(), "Orvex QV\n7100");
+}
+
+TEST_F(PlateStart, HoverShowsTheDiscontinuedNoticeOnlyForDiscontinuedModels)
+{
+    w->SpeedButton05MouseMove(Button("10"));
+    EXPECT_EQ(w->State().modelCode, "OVQV10");
+    EXPECT_FALSE(w->LabelModelDiscontinued->isHidden());
+    EXPECT_EQ(w->LabelModelDiscontinued->text(), "Discontinued since 29/02/2024");
+    w->SpeedButton05MouseMove(Button("12"));
+    EXPECT_TRUE(w->LabelModelDiscontinued->isHidden());
+    w->SpeedButton05MouseMove(Button("14"));
+    EXPECT_FALSE(w->LabelModelDiscontinued->isHidden());
+}
+
+TEST_F(PlateStart, TheHintGivesTheLargestFlowOfEachFanMake)
+{
+    w->SpeedButton05MouseEnter(Button("12"));
+    EXPECT_EQ(Button("12")->toolTip(),
+              QString::fromUtf8("Maximum flow: Fan type\rComposite impeller: 2700 m³/h - Aluminium impeller: 2450 m³/h"));
+    // OVQV04 has no fan of the other make: the maximum over no rows is 0.
+    DM1->DebitLS = true;
+    w->SpeedButton05MouseEnter(Button("04"));
+    EXPECT_EQ(Button("04")->toolTip(), "Maximum flow: Fan type\rComposite impeller: 250 l/s - Aluminium impeller: 0 l/s");
+}
+
+// The fan items of the configuration window follow the larger inlet flow:
+// a make is offered when one of its supply fans reaches it.
+TEST_F(PlateStart, FanAvailabilityFollowsTheFlow)
+{
+    const auto reaches = [](const QString& model, bool za, int flow) {
+        return catalogue::SupplyFanReaches(DM1->SeriesDb(), DM1->SharedDb(), model, "ZA", za, QString(), flow);
+    };
+    EXPECT_TRUE(reaches("OVQV12", true, 2700));
+    EXPECT_FALSE(reaches("OVQV12", true, 2701));
+    EXPECT_TRUE(reaches("OVQV12", false, 2450));
+    EXPECT_FALSE(reaches("OVQV12", false, 2451));
+    EXPECT_FALSE(reaches("OVQV04", false, 1));
+    EXPECT_TRUE(reaches("OVQV26", false, 7500));
+}
