@@ -105,6 +105,7 @@ void TFrm_Main::BuildConfigurationView()
     wwRadioGroup1 = MakeGroup(Panel1, "wwRadioGroup1", {5, 170, 170, 70}, {"Aucun", "Electrique"});
     wwRadioGroup1->SetItemIndex(0);
     wwCheckBox1 = MakeBoxPanel(Panel1, "Panel3", "wwCheckBox1", {5, 250, 170, 55}, &Panel3);
+    wwCheckBox1->installEventFilter(this);
 
     StringGridDetail = new controls::StringGrid(Panel1);
     StringGridDetail->setObjectName("StringGridDetail");
@@ -389,6 +390,12 @@ void TFrm_Main::wwCheckBox1Click()
         units::InitNV(dm_.Batterie);
 }
 
+void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        ShowCoilBox(wwCheckBox1->Checked());
+}
+
 void TFrm_Main::wwRadioGroupBACClick()
 {
     // Direct expansion takes the control kit; the group's handler prices.
@@ -535,6 +542,12 @@ bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::MouseButtonRelease && mouse()->button() == Qt::LeftButton &&
                    Image0->rect().contains(mouse()->position().toPoint())) {
             Guard([this] { Image0Click(); });
+        }
+    } else if (watched == wwCheckBox1) {
+        // Only the right button acts here, and it leaves the box as it is.
+        if (event->type() == QEvent::MouseButtonPress && mouse()->button() == Qt::RightButton) {
+            Guard([this] { wwCheckBox1MouseDown(Qt::RightButton); });
+            return true;
         }
     } else if (watched == ImageBAC) {
         if (event->type() == QEvent::MouseButtonRelease && mouse()->button() == Qt::LeftButton &&

@@ -91,6 +91,10 @@ public:
     // false for a click on the drawing.
     void wwRadioGroup1Click(bool fromGroup);
     void wwCheckBox1Click();
+    // A right click on the coil box's check box brings its panel back in
+    // front when the box is chosen, and the unit's drawing when it is not;
+    // the box stays as it is.
+    void wwCheckBox1MouseDown(Qt::MouseButton button);
     void CoilBoxChanged();
     void wwRadioGroupBACClick();
     void ImageBACClick();  // rates the coil box's coil

@@ -24,6 +24,9 @@
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 #include "framework/platform/SettingsKeys.h"
 
 #include <QLabel>
@@ -365,6 +368,30 @@ TEST_F(ZhWindows, TheCoilBoxApplicationSetsTheValveKitAndTheDrawing)
     // closed without a result takes the coil box off.
     w->BitBtnWithColor5Click();
     EXPECT_EQ(modals.shown, QStringList{"zh::TFrm_HRsBA_batteries"});
+    EXPECT_FALSE(w->wwCheckBox1->Checked());
+    EXPECT_FALSE(w->CoilBoxInFront());
+}
+
+// A right click on the coil box's check box brings the box's panel back
+// while the box is chosen, and leaves the choice as it is.
+TEST_F(ZhWindows, ARightClickOnTheCoilBoxCheckBoxShowsItsPanel)
+{
+    auto w = Open("1000 YK L");
+    const QPointF inside = w->wwCheckBox1->rect().center();
+    const auto rightClick = [&] {
+        QMouseEvent press(QEvent::MouseButtonPress, inside, w->wwCheckBox1->mapToGlobal(inside), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(w->wwCheckBox1, &press);
+    };
+    rightClick();
+    EXPECT_FALSE(w->wwCheckBox1->Checked());
+    EXPECT_FALSE(w->CoilBoxInFront());
+    w->wwCheckBox1->SetChecked(true);
+    rightClick();
+    EXPECT_TRUE(w->wwCheckBox1->Checked());
+    EXPECT_TRUE(w->CoilBoxInFront());
+    w->wwCheckBox1->SetChecked(false);
+    rightClick();
     EXPECT_FALSE(w->wwCheckBox1->Checked());
     EXPECT_FALSE(w->CoilBoxInFront());
 }
