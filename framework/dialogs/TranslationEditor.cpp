@@ -365,6 +365,16 @@ CellLook TargetCellLook(int page, bool used, const QString& text, const QString&
     return look;
 }
 
+namespace {
+CellLookRule& TargetLookRule()
+{
+    static CellLookRule rule;
+    return rule;
+}
+}  // namespace
+
+void SetTargetCellLook(CellLookRule rule) { TargetLookRule() = std::move(rule); }
+
 // ---- The window --------------------------------------------------------------------------------
 
 namespace {
@@ -674,8 +684,10 @@ CellLook TFrm_language::LookOf(bool reference, int row, int column) const
     bool used = true;
     if (page <= PageListeOptions)
         used = grids_->usedKeys.contains(table->data(table->index(row, 0)).toString());
-    return reference ? ReferenceCellLook(page, used, text, EditRef1->text())
-                     : TargetCellLook(page, used, text, EditTrad1->text());
+    if (reference)
+        return ReferenceCellLook(page, used, text, EditRef1->text());
+    const CellLookRule& rule = TargetLookRule();
+    return rule ? rule(page, used, text, EditTrad1->text()) : TargetCellLook(page, used, text, EditTrad1->text());
 }
 
 // ---- Editing ----------------------------------------------------------------------------------

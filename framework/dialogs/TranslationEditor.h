@@ -16,6 +16,8 @@
 // and a language whose tables cannot be dropped keeps its row.
 #pragma once
 
+#include <functional>
+
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
 #include "framework/controls/Form.h"
@@ -121,6 +123,10 @@ struct CellLook {
 // text (case ignored) marks the cells that contain it.
 CellLook ReferenceCellLook(int page, bool used, const QString& text, const QString& search);
 CellLook TargetCellLook(int page, bool used, const QString& text, const QString& search);
+// A program whose target grid looks otherwise installs its own rule once at
+// start; an empty rule puts TargetCellLook back.
+using CellLookRule = std::function<CellLook(int page, bool used, const QString& text, const QString& search)>;
+void SetTargetCellLook(CellLookRule rule);
 
 // ---- The window --------------------------------------------------------------------------------
 

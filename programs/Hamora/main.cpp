@@ -4,11 +4,13 @@
 #include "programs/Hamora/Profile.h"
 #include "singleflow/SelectionState.h"
 #include "singleflow/StartWindow.h"
+#include "singleflow/TranslationLook.h"
 
 int main(int argc, char** argv)
 {
     return RunProgram(argc, argv, profiles::Hamora(), []() -> std::unique_ptr<QWidget> {
         singleflow::State().AccesKMQ = singleflow::ReadAccesKMQ();
+        SetTargetCellLook(singleflow::HamoraTargetCellLook);
         return std::make_unique<singleflow::TFrm_Menu>();
     });
 }

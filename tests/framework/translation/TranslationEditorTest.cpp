@@ -319,6 +319,12 @@ TEST_F(Translation, TheEditorAddsALanguageTranslatesATextAndDeletesTheLanguage)
     EXPECT_FALSE(editor.LookOf(false, other, 1).bold);
     EXPECT_FALSE(editor.LookOf(true, RowOf(editor.TblRef1, "txt0844"), 1).bold);
     EXPECT_TRUE(editor.LookOf(true, RowOf(editor.TblRef1, "txt0004"), 1).bold);
+    // A program's own rule for the target grid replaces the common one.
+    SetTargetCellLook([](int, bool, const QString&, const QString&) { return CellLook{true, Qt::blue, Qt::green}; });
+    EXPECT_EQ(editor.LookOf(false, other, 1).background, QColor(Qt::green));
+    EXPECT_FALSE(editor.LookOf(true, RowOf(editor.TblRef1, "txt0844"), 1).bold);  // the reference grid keeps its own
+    SetTargetCellLook({});
+    EXPECT_FALSE(editor.LookOf(false, other, 1).bold);
 
     // Translating: the text is written and the program reads it.
     editor.TblTrad1->setData(editor.TblTrad1->index(company, 1), "&Empresa");
