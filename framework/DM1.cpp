@@ -226,7 +226,8 @@ QStringList TDM1::TakeSettingNotices()
 
 void TDM1::RereadLanguage()
 {
-    LangueId = platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
+    // Languages are numbered from 1; a stored 0 or less reads as English.
+    LangueId = std::max(1, platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1));
 }
 
 void TDM1::ReadUserValues()

@@ -154,7 +154,7 @@ void PriceSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& choi
 void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix, bool PEB)
 {
     TDM1& dm = o.dm;
-    dm.LangueId = std::max(1, platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1));
+    dm.RereadLanguage();
     f.Properties.title = choix;
     const PageHeaderHook header(f, [&f, &o](const QString& title, int start) { PrintHeader(f, o, title, start); });
     const bool unitDocument = nochoix == Offer || nochoix == TechnicalSheet || nochoix == OrderForm;

@@ -116,7 +116,7 @@ void PrintOffreHRplPDF(TFrm_Impressions& f, const PlafoOffer& o, const QString& 
                        bool NS, bool LOT6, bool GRAPHLOT6)
 {
     TDM1& dm = o.dm;
-    dm.LangueId = std::max(1, platform::SettingsStore::User().ReadInteger(settingkeys::kUser, settingkeys::kLanguageId, 1));
+    dm.RereadLanguage();
     f.Properties.title = choix;
     const PageHeaderHook header(f, [&f, &o](const QString& choix, int start) { PrintEntetePDF(f, o, choix, start); });
     const bool unitDocument = nochoix == Offer || nochoix == TechnicalSheet || nochoix == OrderForm;
