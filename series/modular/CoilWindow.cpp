@@ -1,15 +1,19 @@
 #include "series/modular/CoilWindow.h"
 
+#include "coils/VerifWindow.h"
 #include "coils/rules/RuvoSettings.h"
 
 #include "framework/DM1.h"
 #include "framework/coilclient/Catalogue.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/Guard.h"
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/RadioGroup.h"
 #include "framework/numbers/Numbers.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -144,5 +148,32 @@ void TFrm_detail_batteries::wwRadioGroup1Click()
 }
 
 void TFrm_detail_batteries::FieldExit(QLineEdit* edit) { FieldExitByApplication(edit); }
+
+void TFrm_detail_batteries::RenderResults()
+{
+    TFrm_HRplBA_batteries::RenderResults();
+    // Every section heading of the results opens the verification window.
+    for (QLabel* heading : PanelResultat->findChildren<QLabel*>("Label8", Qt::FindDirectChildrenOnly)) {
+        heading->installEventFilter(this);
+        heading->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+bool TFrm_detail_batteries::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == "Label8" &&
+        watched->parent() == PanelResultat) {
+        controls::Guard(this, [this] { Label8DblClick(); });
+        return true;
+    }
+    return TFrm_HRplBA_batteries::eventFilter(watched, event);
+}
+
+void TFrm_detail_batteries::Label8DblClick()
+{
+    coils::TFrm_Verif verification(this);
+    verification.setWindowTitle(QString::fromUtf8("V\u00e9rification"));
+    verification.ShowModal();
+}
 
 }  // namespace modular

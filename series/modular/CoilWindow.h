@@ -55,11 +55,16 @@ public:
     const Mybatterie& Result() const { return record_; }
     // Whether closing stored a result for the position.
     bool Stored() const { return stored_; }
+    // A double click on a result heading: the verification window with the
+    // arguments and results of the last calculation.
+    void Label8DblClick();
 
 protected:
     void FormActivate() override;
     void FormClose() override;
     Mybatterie& Record() override { return record_; }
+    void RenderResults() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Assembly& assembly_;

@@ -2,6 +2,7 @@
 
 #include "framework/DM1.h"
 #include "framework/controls/Controls.h"
+#include "framework/dialogs/TranslationEditor.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
@@ -70,6 +71,12 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), edition_(EditionO
         connect(b, &QPushButton::clicked, this, [this, i] { Guard([this, i] { SizeClick(static_cast<int>(i)); }); });
         SizeButtons[i] = b;
     }
+    BtnFocus = new QPushButton(Panel1);
+    BtnFocus->setObjectName("BtnFocus");
+    BtnFocus->setGeometry(-200, -200, 10, 10);
+    // The background resets the captions of every size button.
+    Panel1->setMouseTracking(true);
+    Panel1->installEventFilter(this);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Guard([this] { RefreshVelocities(); }); });
 
     main_ = std::make_unique<TFrm_Main>(*this);
@@ -339,16 +346,27 @@ void TFrm_Menu::PanelModelOnClick(QWidget* sender)
     RestoreUnitCaptions();
 }
 
+void TFrm_Menu::RunTranslationEditor()
+{
+    TFrm_language editor(this);
+    editor.ShowModal();
+}
+
 bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (auto* b = qobject_cast<QPushButton*>(watched); b && b->objectName().startsWith("Btn")) {
         // The size under the pointer shows its caption in navy.
-        if (type == QEvent::Enter)
+        if (type == QEvent::Enter) {
             b->setStyleSheet("color: rgb(0, 0, 128)");
-        else if (type == QEvent::Leave)
+            BtnFocus->setFocus();
+        } else if (type == QEvent::Leave) {
             b->setStyleSheet("color: rgb(102, 102, 102)");
+        }
     }
+    if (watched == Panel1 && type == QEvent::MouseMove)
+        for (QPushButton* b : SizeButtons)
+            b->setStyleSheet("color: rgb(102, 102, 102)");
     if ((watched == PanelM0tC || watched == PanelM99tC) && watched && type == QEvent::MouseButtonRelease) {
         Guard([this] { Menu5Click(); });
         return true;

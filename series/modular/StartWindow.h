@@ -51,6 +51,9 @@ public:
 
     // ---- Sizes and flow ----
     std::array<QPushButton*, 11> SizeButtons{};  // BtnU0 .. BtnM8, in size-table order
+    // Off-screen: takes the focus while the pointer is over a size button, so
+    // the flow edit loses its caret before the click.
+    QPushButton* BtnFocus = nullptr;
     void SizeClick(int index);
     void OuvrirConfig();
     // The buttons' captions with the face velocity at the flow typed.
@@ -79,6 +82,7 @@ protected:
     void TranslateModels() override;
     QList<QWidget*> ResultWidgets() const override { return {}; }
     void FlowUnitChanged() override;
+    void RunTranslationEditor() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -12,13 +12,16 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/StringGrid.h"
+#include "framework/dialogs/TranslationEditor.h"
 #include "tests/support/ProgramTree.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -87,6 +90,40 @@ TEST_F(ModularStart, SizeButtonsShowTheFaceVelocityAtTheFlow)
     EXPECT_EQ(w->State().QExtraction, 3000);
     w->Edit1->clear();
     EXPECT_EQ(Button("U3")->text(), "Kelto U3\n0,00 m/s");
+}
+
+TEST_F(ModularStart, HoveringASizeTakesTheCaretFromTheFlowAndTheBackgroundGreysThemAll)
+{
+    w->Edit1->setFocus();
+    ASSERT_EQ(w->focusWidget(), w->Edit1);
+    for (const char* size : {"U3", "M4"}) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(Button(size), &enter);
+    }
+    EXPECT_EQ(w->focusWidget(), w->BtnFocus);
+    EXPECT_FALSE(w->BtnFocus->geometry().intersects(w->rect()));  // off screen
+    EXPECT_EQ(Button("U3")->styleSheet(), "color: rgb(0, 0, 128)");
+    EXPECT_EQ(Button("M4")->styleSheet(), "color: rgb(0, 0, 128)");
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->Panel1, &move);
+    for (QPushButton* b : w->SizeButtons)
+        EXPECT_EQ(b->styleSheet(), "color: rgb(102, 102, 102)") << b->objectName().toStdString();
+}
+
+TEST_F(ModularStart, TheTranslationButtonOpensTheEditorInPlaceOfTheStartWindow)
+{
+    bool editorOpened = false, startHidden = false;
+    controls::ScopedModalHandler user([&](controls::Form& f) {
+        editorOpened = dynamic_cast<TFrm_language*>(&f) != nullptr;
+        startHidden = w->isHidden();
+        return int(controls::mrOk);
+    });
+    ASSERT_FALSE(w->Menus[1]->isHidden());
+    w->Menus[1]->click();
+    EXPECT_TRUE(editorOpened);
+    EXPECT_TRUE(startHidden);
+    EXPECT_FALSE(w->isHidden());
 }
 
 TEST_F(ModularStart, FlowsAreClampedToTheSeriesMaximumInBothUnits)

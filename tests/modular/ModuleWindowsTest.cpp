@@ -5,6 +5,7 @@
 // and electrical data, the filter window, and the help that closes when the
 // user turns away.
 #include "programs/Kelto/Profile.h"
+#include "coils/VerifWindow.h"
 #include "series/modular/CoilWindow.h"
 #include "series/modular/FanWindow.h"
 #include "series/modular/FilterWindow.h"
@@ -21,6 +22,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -184,12 +186,27 @@ TEST_F(ModuleWindows, ACoilModuleRatesItsPositionAndItsMarkerTurnsGreen)
         EXPECT_EQ(m.PanelS[static_cast<size_t>(coil - 1)]->styleSheet(), kRed);
         EXPECT_TRUE(m.A().TabBatterie[coil].NVapplication.isEmpty());
 
-        // A calculation, then closing: the position is rated.
-        module = [](controls::Form& f) {
+        // A calculation, then closing: the position is rated. A double
+        // click on any result heading shows the verification window.
+        QStringList verifications;
+        module = [&](controls::Form& f) {
+            if (dynamic_cast<coils::TFrm_Verif*>(&f)) {
+                verifications << f.windowTitle();
+                return;
+            }
             auto& c = dynamic_cast<TFrm_detail_batteries&>(f);
             HeatingConditions(c);
             c.CalculerBatterie();
             EXPECT_TRUE(c.ResultShown());
+            const QList<QLabel*> headings = c.PanelResultat->findChildren<QLabel*>("Label8", Qt::FindDirectChildrenOnly);
+            EXPECT_GE(headings.size(), 2);
+            for (QLabel* heading : headings) {
+                QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(heading, &click);
+            }
+            EXPECT_EQ(verifications.size(), headings.size());
+            EXPECT_EQ(verifications.value(0), QString::fromUtf8("V\u00e9rification"));
         };
         m.panelS1Click(coil);
         const Mybatterie stored = m.A().TabBatterie[coil];
@@ -305,7 +322,8 @@ TEST_F(ModuleWindows, TheFilterWindowOpensFromItsModule)
         m.BitBtn1Click();
         const int filter = Position(m, IsFilter);
         ASSERT_GT(filter, 0);
-        bool shown = false;
+        bool shown = false, carbonShown = true;
+        QStringList values;
         module = [&](controls::Form& f) {
             auto& d = dynamic_cast<TFrm_detail_filtre&>(f);
             shown = true;
@@ -314,9 +332,24 @@ TEST_F(ModuleWindows, TheFilterWindowOpensFromItsModule)
             EXPECT_TRUE(d.Captions[2]->isHidden());  // the make stays hidden, translated all the same
             EXPECT_EQ(d.Captions[2]->text(), "Make");
             EXPECT_TRUE(d.Values[2]->isHidden());
+            for (QLabel* v : d.Values)
+                values << v->text();
+            values << d.Label6aLS->text();
+            carbonShown = !d.Values[8]->isHidden() || !d.Values[9]->isHidden();
         };
         m.panelS1Click(filter);
         EXPECT_TRUE(shown);
+        // The window shows the module's computed data: class, type, size,
+        // quantity, the flow in both units, face velocity and pressure drop.
+        const MyEU& eu = m.A().TabEU[filter];
+        ASSERT_EQ(values.size(), 11);
+        EXPECT_FALSE(eu.PDCEU.isEmpty());
+        EXPECT_FALSE(eu.VitesseEU.isEmpty());
+        const QStringList expected{eu.ClasseEU, eu.TypeEU, eu.MarqueEU, eu.DimEU, eu.qteEU, "3000",
+                                   eu.VitesseEU, eu.PDCEU};
+        EXPECT_EQ(values.mid(0, 8), expected);
+        EXPECT_EQ(values[10], "833");
+        EXPECT_FALSE(carbonShown);  // carbon volume and contact time: carbon filters only
     });
 }
 
