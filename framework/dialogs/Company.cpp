@@ -54,7 +54,7 @@ TFrm_Company::TFrm_Company(QWidget* owner) : Form(owner)
 void TFrm_Company::FormActivate()
 {
     DM1->RereadLanguage();
-    setWindowTitle(DM1->SeriesCaption());
+    setWindowTitle(caption_.isEmpty() ? DM1->SeriesCaption() : caption_);
     const QString address = DM1->Txt("txt0031");
     const QStringList captions = {DM1->Txt("txt0030"), DM1->Txt("txt0067"), address, address, address,
                                   "Tel.", "Fax.", "E-mail", "Web"};

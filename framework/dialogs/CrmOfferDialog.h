@@ -80,6 +80,8 @@ public:
     // shortest delivery time and the unit's description (row 0, column 1)
     // recorded with an archived document. Set before showing the dialog.
     void SetPriceDetail(const QVector<QStringList>& rows) { priceDetail_ = rows; }
+    // Text in front of the minimum delivery line (the coil program names its coil there).
+    void SetDelaiMinPrefix(const QString& prefix) { delaiMinPrefix_ = prefix; }
     // The time an archived document is named and dated after.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
 
@@ -145,6 +147,7 @@ private:
     QVector<QSqlRecord> customers_;
     QVector<QSqlRecord> contacts_;
     QVector<QStringList> priceDetail_;
+    QString delaiMinPrefix_;
 };
 
 // The end of the offer road: the CRM offer dialog when CrmSQL

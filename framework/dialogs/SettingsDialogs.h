@@ -113,6 +113,9 @@ public:
     // instead of a message box at every change.
     void SetInlineLengthWarning(bool inlineWarning);
     QLabel* LabelWarning;
+    // A caption of the caller's (the coil program's menu text) instead of
+    // the series caption; empty keeps the series caption.
+    void SetCaption(const QString& caption) { caption_ = caption; }
 
 protected:
     void FormActivate() override;
@@ -121,6 +124,7 @@ protected:
 private:
     bool loading_ = false;
     bool inlineWarning_ = false;
+    QString caption_;
 };
 
 // ---- Mark-up ----------------------------------------------------------------

@@ -28,7 +28,7 @@ QString VersionLine(TDM1& dm)
 }
 
 void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top, int height,
-                      const QString& companyLabel, const QString& referenceLabel)
+                      const QString& companyLabel, const QString& referenceLabel, bool plainCrmLabels)
 {
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
@@ -53,9 +53,9 @@ void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top
     c.TextOut(300, s + 42, LabelOf(dm, "txt0081"));
     c.TextOut(350, s + 42, store.ReadString(settingkeys::kUser, "username", QString()));
     if (crm) {
-        c.TextOut(200, s + 34, LabelOf(dm, "txt1457"));
+        c.TextOut(200, s + 34, plainCrmLabels ? QString("Fax :") : LabelOf(dm, "txt1457"));
         c.TextOut(220, s + 34, lastOffre("FaxContact"));
-        c.TextOut(200, s + 42, LabelOf(dm, "txt1456"));
+        c.TextOut(200, s + 42, plainCrmLabels ? QString("Tel :") : LabelOf(dm, "txt1456"));
         c.TextOut(220, s + 42, lastOffre("TelContact"));
     }
     c.TextOut(35, s + 50, LabelOf(dm, "txt0069"));

@@ -70,9 +70,10 @@ QString VersionLine(TDM1& dm);
 // high: company (caption `companyLabel`), contact (CRM: with first name or
 // form of address, fax and telephone), subject, reference (caption
 // `referenceLabel`), date, author and page "k / n", on the lines top + 4,
-// + 12, + 20, + 28, as the last offer stored them.
+// + 12, + 20, + 28, as the last offer stored them. `plainCrmLabels` writes
+// the CRM fax and telephone captions as "Fax :" and "Tel :" in every language.
 void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top, int height,
-                      const QString& companyLabel, const QString& referenceLabel);
+                      const QString& companyLabel, const QString& referenceLabel, bool plainCrmLabels = false);
 // The metal casing's description under the title "txt0787" (`nochoix`
 // does not change the block).
 void PrintCasingPDF(TFrm_Impressions& form, const OfferContext& offer, int start, int nochoix);

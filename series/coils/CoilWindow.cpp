@@ -182,7 +182,7 @@ void TFrm_detail_batteries::MenuClick(int menu)
     switch (menu) {
     case 1:
         show(TFrm_Company(this), [&caption](TFrm_Company& d) {
-            d.setWindowTitle(caption);
+            d.SetCaption(caption);
             d.SetInlineLengthWarning(true);
         });
         break;
@@ -204,6 +204,13 @@ void TFrm_detail_batteries::MenuClick(int menu)
 
 void TFrm_detail_batteries::RenderResults()
 {
+    // A development run shows the library's code with the catalogue row's
+    // article code and type, also for a catalogue coil.
+    if (calculation_ && dm_.Env().developmentRun)
+        for (coilclient::ResultSection& section : shown_)
+            for (coilclient::ResultRow& row : section.rows)
+                if (row.labelKey == "txt0018")
+                    row.value = DevelopmentCodeText(*calculation_);
     TFrm_HRplBA_batteries::RenderResults();
     Label51 = nullptr;
     BitBtnPrint = nullptr;
@@ -239,6 +246,12 @@ void TFrm_detail_batteries::Label51DblClick()
     verification.ShowModal();
 }
 
+QString TFrm_detail_batteries::DevelopmentCodeText(const coilclient::CoilCalculation& c)
+{
+    const QString type = c.catalogue ? c.coilType : QString();
+    return c.results.out_CODE + " id " + c.codeId + "/" + type;
+}
+
 QString TFrm_detail_batteries::GrossPriceText() const
 {
     const coilclient::CatalogueCoil* row = CurrentCatalogueRow();
@@ -267,10 +280,18 @@ void TFrm_detail_batteries::BitBtnPrintClick()
     // The catalogue coil is the offer's one article: the CRM dialog shows
     // its shortest delivery time.
     QVector<QStringList> detail;
-    if (const coilclient::CatalogueCoil* row = CurrentCatalogueRow())
+    QString coilType;
+    if (const coilclient::CatalogueCoil* row = CurrentCatalogueRow()) {
         detail.push_back({row->CODEID, row->BA_TYPE, GrossPriceText(), dm_.Devise, row->DelaiMin, "0"});
-    // The coil documents are the offer and the technical sheet, no more.
-    RunOfferDialog(this, GrossPriceText(), detail, [](OfferDialogBase& d) { d.SetDocumentChoices(false, false); });
+        coilType = row->BA_TYPE;
+    }
+    // The coil documents are the offer and the technical sheet, no more; the
+    // CRM dialog's delivery line names the coil.
+    RunOfferDialog(this, GrossPriceText(), detail, [&coilType](OfferDialogBase& d) {
+        d.SetDocumentChoices(false, false);
+        if (auto* crm = qobject_cast<TFrm_VMGsql*>(&d); crm && !coilType.isEmpty())
+            crm->SetDelaiMinPrefix(coilType + " :");
+    });
 }
 
 }  // namespace coils

@@ -43,6 +43,8 @@ public:
     // The gross price the offer dialog opens with: the catalogue coil's,
     // empty for a free geometry.
     QString GrossPriceText() const;
+    // The code row of a development run: "<library code> id <CODEID>/<BA_TYPE>".
+    static QString DevelopmentCodeText(const coilclient::CoilCalculation& c);
     // The document of the calculation the result panel shows; nothing while
     // it shows none (after a failed calculation or any change).
     std::optional<CoilDocument> Document() const;

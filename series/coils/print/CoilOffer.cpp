@@ -56,7 +56,8 @@ void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const Coi
     c.Font.bold = true;
     c.DrawText(250, 12, 450, 13, HAlign::Right, VAlign::Top, choix + " " + dm.Txt(dm.Profile().captionKey));
 
-    PrintCustomerBox(form, offer, 40, 36, LabelOf(dm, "txt0067"), LabelOf(dm, "txt0186"));
+    // The coil offer's CRM captions of fax and telephone are not translated.
+    PrintCustomerBox(form, offer, 40, 36, LabelOf(dm, "txt0067"), LabelOf(dm, "txt0186"), true);
 
     // The coil and its application, each in a frame of its own.
     const struct {

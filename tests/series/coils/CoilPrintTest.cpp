@@ -232,6 +232,27 @@ TEST_F(CoilDocuments, TheOfferIsOneNumberedPageAndTheCoilsDrawing)
     EXPECT_EQ(bars[0]->text, "640701");
 }
 
+TEST_F(CoilDocuments, TheCrmHeaderNamesFaxAndTelephoneUntranslated)
+{
+    // In French the shared captions would read "Tél. :"; the coil offer keeps "Tel :".
+    platform::SettingsStore user = ProgramTree::User();
+    user.WriteString(settingkeys::kUser, "Languageid", "2");
+    user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 1);
+    user.WriteString(settingkeys::kLastOffre, "FaxContact", "01 558");
+    user.WriteString(settingkeys::kLastOffre, "TelContact", "01 557");
+    const RecordingCanvas& crm = Print(SomeDocument(), 0);
+    EXPECT_EQ(crm.PositionOf("Fax :", 1), kGrid.Pt(200, 44));
+    EXPECT_EQ(crm.PositionOf("Tel :", 1), kGrid.Pt(200, 52));
+    EXPECT_EQ(crm.PositionOf("01 558", 1), kGrid.Pt(220, 44));
+    EXPECT_EQ(crm.PositionOf("01 557", 1), kGrid.Pt(220, 52));
+    EXPECT_EQ(crm.FindText(QString::fromUtf8("Tél. :"), 1), nullptr);
+
+    user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0);
+    const RecordingCanvas& plain = Print(SomeDocument(), 0);
+    EXPECT_EQ(plain.FindText("Fax :", 1), nullptr);
+    EXPECT_EQ(plain.FindText("01 557", 1), nullptr);
+}
+
 TEST_F(CoilDocuments, PriceBlockHeightsFollowTheComments)
 {
     const int sheet = 106 + 8 * TFrm_Impressions(*DM1).DescriptionLineCount("Ruvo") + 12;

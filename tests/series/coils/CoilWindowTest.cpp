@@ -1,15 +1,20 @@
 // The coil program's window on the built data set and the real coil
 // library: the start on a coil, application changes (coil list and fluid),
 // a calculation and a refused one, the verification list, the offer
-// dialog's gross price, the special mode and the company dialog's warning.
+// dialog's gross price, the special mode, the company dialog's warning, the
+// code row of a development run, the menu dialogs' captions and the CRM
+// dialog's delivery line.
 #include "tests/support/ProgramTree.h"
 
 #include "coils/CoilWindow.h"
 #include "coils/VerifWindow.h"
 #include "framework/controls/Controls.h"
+#include "framework/Captions.h"
+#include "framework/dialogs/CrmOfferDialog.h"
 #include "framework/dialogs/DocumentOutput.h"
 #include "framework/dialogs/OfferDialog.h"
 #include "framework/dialogs/SettingsDialogs.h"
+#include "framework/platform/SettingsKeys.h"
 #include "programs/Ruvo/Profile.h"
 #include "programs/Ruvo/Program.h"
 
@@ -41,8 +46,8 @@ QStringList CoilTypes(const TFrm_detail_batteries& w)
 
 class CoilWindow : public ::testing::Test {
 protected:
-    explicit CoilWindow(const std::function<void(ProgramTree&)>& beforeStart = {})
-        : tree(profiles::Ruvo(), true, beforeStart)
+    explicit CoilWindow(const std::function<void(ProgramTree&)>& beforeStart = {}, bool developmentRun = true)
+        : tree(profiles::Ruvo(), developmentRun, beforeStart)
     {
         plafo::CoilModuleSession() = plafo::CoilSession{};
         main = coils::StartCoilProgram(*DM1);
@@ -65,6 +70,21 @@ protected:
     {
     }
 };
+
+// The code row of the result panel: its value as shown, and whether a label
+// of the panel shows it.
+QString CodeRow(const TFrm_detail_batteries& w)
+{
+    for (const coilclient::ResultSection& section : w.ShownResults())
+        for (const coilclient::ResultRow& row : section.rows)
+            if (row.labelKey == "txt0018") {
+                for (const QLabel* l : w.PanelResultat->findChildren<QLabel*>())
+                    if (l->text() == row.value)
+                        return row.value;
+                return "<not on the panel>";
+            }
+    return "<no row>";
+}
 
 }  // namespace
 
@@ -292,4 +312,17 @@ TEST_F(CoilWindow, ADocumentThatCannotBeFinishedIsReportedAndLeavesNoFile)
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_TRUE(messages.Texts()[0].contains("no logo.bmp")) << messages.Texts()[0].toStdString();
     EXPECT_TRUE(QDir(tree.root.path()).entryList({"unfinished*"}, QDir::Files).isEmpty());
+}
+
+TEST_F(CoilWindow, ADevelopmentRunShowsTheLibrarysCodeWithTheArticleCodeAndType)
+{
+    w->CalculerBatterie();
+    ASSERT_TRUE(w->ResultShown());
+    const QString code = plafo::CoilModuleSession().results.out_CODE;
+    ASSERT_FALSE(code.isEmpty());
+    EXPECT_EQ(CodeRow(*w), code + " id 640701/KYR 7-2");
+    // The flow unit's refresh draws the panel again with the same row.
+    DM1->DebitLS = true;
+    w->RefreshUniteDebit();
+    EXPECT_EQ(CodeRow(*w), code + " id 640701/KYR 7-2");
 }
