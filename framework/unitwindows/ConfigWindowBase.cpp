@@ -107,6 +107,13 @@ QWidget* ConfigWindowBase::BuildCoilBoxPanel(const char* name)
     return box.panel;
 }
 
+void ConfigWindowBase::TranslateFrame(const std::array<QAbstractButton*, 4>& commands)
+{
+    dm_.RereadLanguage();
+    setWindowTitle(dm_.Txt(dm_.Profile().captionKey) + " Serie");
+    TranslateMenusAndCommands(dm_, Menus, commands);
+}
+
 void ConfigWindowBase::MAJMenu() { LayOutMenuRow(Menus, {0, 2, 1, 4, 5, 3}, Label0->font()); }
 
 void ConfigWindowBase::TranslateCoilBox()

@@ -6,6 +6,7 @@
 // (Reprice) and what follows a change of the flow unit (FlowUnitChanged).
 #pragma once
 
+
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
 #include "framework/controls/Form.h"
@@ -68,6 +69,9 @@ public:
     QPushButton* BitBtnWithColor5 = nullptr;
 
 protected:
+    // The start of every window's Langue: the user's language, the caption
+    // (the series caption and " Serie"), the menu row and `commands`.
+    void TranslateFrame(const std::array<QAbstractButton*, 4>& commands);
     // The price settings changed: the window's prices follow.
     virtual void Reprice() = 0;
     virtual void FlowUnitChanged() {}

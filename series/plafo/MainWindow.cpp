@@ -392,11 +392,8 @@ void TFrm_Main::TakeBuiltChoices()
 
 void TFrm_Main::Langue()
 {
-    dm_.RereadLanguage();
+    TranslateFrame({BitBtnWithColor1, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor4});
     const auto txt = [this](const char* key) { return dm_.Txt(key); };
-    setWindowTitle(txt("txt0544") + " Serie");
-    unitwindows::TranslateMenusAndCommands(dm_, Menus,
-                                           {BitBtnWithColor1, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor4});
     const auto group = [this](controls::RadioGroup* g, const char* caption, std::initializer_list<const char*> items) {
         unitwindows::TranslateGroup(dm_, g, caption, items);
     };

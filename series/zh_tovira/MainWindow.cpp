@@ -277,11 +277,8 @@ void TFrm_Main::FormClose()
 
 void TFrm_Main::Langue()
 {
-    dm_.RereadLanguage();
+    TranslateFrame({BitBtnWithColor1, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor4});
     const auto txt = [this](const char* key) { return dm_.Txt(key); };
-    setWindowTitle(txt("txt0855") + " Serie");
-    unitwindows::TranslateMenusAndCommands(dm_, Menus,
-                                           {BitBtnWithColor1, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor4});
     Menu7->setText(txt("txt0897"));
     unitwindows::TranslateGroup(dm_, wwRadioGroup1, "txt0534", {"txt0519", "txt0532"});
     unitwindows::TranslateGroup(dm_, wwRadioGroupRL, "txt0799", {"txt0800", "txt0801"});
