@@ -352,3 +352,22 @@ TEST(FanSection, SlotKeepsTheSoundOfTheRatedFan)
     EXPECT_EQ(a.fanSlots[0].m3h_A, "3000");
     EXPECT_FALSE(a.fanSlots[0].HasSound());
 }
+
+TEST(FanSection, DrawingIsTheOneOfTheSectionsModule)
+{
+    // Module 1 (a fan section with its coil) takes lines 1 and 2, module 2
+    // line 3; line 4 belongs to no module any more.
+    Assembly a = Unit({{"ZOV", "", ""}, {"KYR", "", ""}, {"G4", "", ""}, {"ZOV", "", ""}});
+    a.NbDessin = 2;
+    a.TabDessin[1].plan = "450101";
+    a.TabDessin[2].plan = "450601";
+    const char* refs[] = {"1", "1", "2", "3"};
+    for (int p = 1; p <= 4; ++p)
+        a.TabPrix[p].dessinref = refs[p - 1];
+    const struct {
+        int tag;
+        QString drawing;
+    } cases[] = {{1, "450101"}, {2, "450101"}, {3, "450601"}, {4, ""}, {0, ""}, {5, ""}, {-1, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FanSectionDrawing(a, c.tag), c.drawing) << c.tag;
+}
