@@ -588,24 +588,22 @@ void TFrm_VMGsql::ArchiverEnPDF(OfferPrintForm& form, bool fromPdfButton)
     row.modele = !priceDetail_.isEmpty() && priceDetail_[0].size() > 1 ? priceDetail_[0][1] : QString();
     row.creationDate = now;
 
-    int eFileNo = 0;
+    // Who made the document: the display name of the user's logon name, or
+    // the logon name itself when the user directory cannot be read.
+    QString display = user;
     try {
-        eFileNo = crm::AppendDocument(connection_->Crm(), row);
+        display = crm::getUserDisplayName(connection_->Mis(), user);
     } catch (const crm::CrmError& e) {
-        // The PDF is written and stays; the user learns that its row is missing.
-        controls::ShowMessage(this, MessageText("txt1064") + " " + row.eFileName +
-                                        "\n" + e.message());
-        return;
+        qWarning("The user directory cannot be read: %s", qPrintable(e.message()));
     }
-    // The history row is a record of who made what: its failure does not
-    // undo the document.
     try {
-        const QString display = crm::getUserDisplayName(connection_->Mis(), user);
-        crm::AppendHistory(connection_->Crm(), row, eFileNo, crm::getUserAndIP(display, crm::getPCIP()),
-                           platform::ProgramFolder(),
-                           QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        crm::AppendArchiveRows(connection_->Crm(), row, crm::getUserAndIP(display, crm::getPCIP()),
+                               platform::ProgramFolder(),
+                               QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     } catch (const crm::CrmError& e) {
-        qWarning("The history row of %s was not written: %s", qPrintable(row.eFileName), qPrintable(e.message()));
+        // The PDF is written and stays; the user learns that its rows are missing.
+        controls::ShowMessage(this, MessageText("txt1064") + " " + row.eFileName + "\n" + e.message());
+        return;
     }
     if (fromPdfButton)
         ShowDocument(this, path);
