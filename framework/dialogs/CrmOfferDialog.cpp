@@ -234,8 +234,14 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     controls::Connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
     y += 3 * kPitch;
     PlaceTerms(y);
-    LabelDelaiMin = controls::MakeLabel(this, "LabelDelaiMin", QRect(kEditX + kEditWidth + 30, y + kPitch, 130, 17), QString());
+    // Beside the two terms, down to the comments: room for three lines of a
+    // long unit or coil name before the weeks.
+    LabelDelaiMin = controls::MakeLabel(this, "LabelDelaiMin",
+                                        QRect(kEditX + kEditWidth + 30, y - 2, 594 - kEditX - kEditWidth - 36, 2 * kPitch),
+                                        QString());
     LabelDelaiMin->setStyleSheet("color: red");
+    LabelDelaiMin->setWordWrap(true);
+    LabelDelaiMin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     y += 2 * kPitch;
     PlaceRow(Label9, Edit9, y, 380);
     Edit9->setMaxLength(125);
@@ -249,6 +255,8 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     wwCheckBox1->setObjectName("wwCheckBox1");
     wwCheckBox1->setGeometry(kLabelX, y, 250, 18);
     wwCheckBox1->SetChecked(true);
+    // The dialog ends below its last box, the archive box.
+    setFixedSize(width(), y + 18 + 10);
 }
 
 TFrm_VMGsql::~TFrm_VMGsql() = default;

@@ -250,6 +250,20 @@ TEST_F(Crm, AnUnknownCustomerShowsNoneAndChangingTheCustomerClearsTheContact)
     EXPECT_TRUE(dlg->Memo1->toPlainText().startsWith("Airco Partners NV"));
 }
 
+TEST_F(Crm, TheArchiveBoxAndAUnitsShortestDeliveryAreInsideTheDialog)
+{
+    auto dlg = std::make_unique<TFrm_VMGsql>();
+    dlg->SetPriceDetail({{"840901", "Kvadra 9 ZOV3 / MONO", "", "", "4"}});
+    dlg->SetDelaiMinPrefix("Kvadra 9 ZOV3 :");
+    dlg->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{dlg->wwCheckBox1, dlg->wwCheckBoxLOT6, dlg->LabelDelaiMin})
+        EXPECT_TRUE(dlg->rect().contains(w->geometry())) << w->objectName().toStdString();
+    // The whole text of the delivery line has room, the weeks included.
+    QLabel* l = dlg->LabelDelaiMin;
+    EXPECT_TRUE(l->text().endsWith(" : 4"));
+    EXPECT_LE(l->heightForWidth(l->width()), l->height());
+}
+
 TEST_F(Crm, AddressesGoToTheShellAsWebOrMailAddressesOnly)
 {
     auto dlg = Dialog();
