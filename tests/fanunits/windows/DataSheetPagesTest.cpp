@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -145,6 +146,18 @@ TEST_F(KvadraPages, TheSizeChoosesTheRowAndItsTypologyTheLayout)
         EXPECT_TRUE(rec.FindText(DM1->Txt(QString(c.taille) == "4" ? "txt0748" : "txt0746"), 3));
         EXPECT_TRUE(rec.FindText(DM1->Txt("txt1700"), 3));
     }
+}
+
+TEST_F(KvadraPages, OfTwoRowsOfOneSizeTheFirstIsPrinted)
+{
+    QSqlQuery q(DM1->SeriesDb());
+    ASSERT_TRUE(q.exec("INSERT INTO CertifLOT6 (TYPEHR, FABRICANT, TYPOLOGIE) VALUES ('Kvadra 9', 'Second maker', "
+                       "'txt0746')"));
+    DataSheetSnapshot sheet = Snapshot("ZOV3");
+    sheet.taille = "9";
+    const RecordingCanvas& rec = Print(sheet, 0, true);
+    EXPECT_TRUE(rec.FindText("Velmora Group", 3));
+    EXPECT_FALSE(rec.FindText("Second maker", 3));
 }
 
 TEST_F(KvadraPages, TheSheetsCellsAndTitleAreInsetByThreeGridUnits)
