@@ -11,9 +11,13 @@
 // record, and a line break would end it: both are written as "," and " ".
 #pragma once
 
+#include "framework/Records.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace printing {
 
@@ -26,6 +30,10 @@ QString CsvLine(const QString& id, const QString& description, const QString& mo
 // whole number.
 QStringList CsvPieces(const QString& id, const QString& quantity, const QString& description,
                       const QString& mounted);
+// The pieces of the chosen entries of an article list (those with a
+// quantity), each article id as the ordering program knows it on the day
+// `now` (TDM1::IdM3forCSV).
+QStringList CsvArticlePieces(const QVector<MyAccessories>& list, const QDateTime& now);
 // A file of the pair: the header, then the lines, in the pair's encoding.
 QByteArray CsvFile(const QStringList& lines);
 // Writes the pair, each file through a temporary file renamed over its
