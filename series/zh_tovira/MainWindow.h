@@ -74,10 +74,12 @@ class TFrm_Main : public unitwindows::ConfigWindowBase {
 
 public:
     TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner = nullptr);
+    // A window of another program of the series: its component layout.
+    TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner, const plafo::ComponentLayout& layout);
 
     const ConfigModel& Model() const { return model_; }
 
-    void Langue();
+    virtual void Langue();
     void MAJMenu();
     // Drawing.
     void Image0MouseMove(int X, int Y);
@@ -107,9 +109,9 @@ public:
     void BitBtnWithColor3Click();  // back, keeping the choices
     void BitBtnWithColor4Click();  // drawing viewer
     // Prices, code and pressure drops.
-    void Prix();
+    virtual void Prix();
     void PrixBA();
-    QString GetBarCode();
+    virtual QString GetBarCode();
     double CalculPDCAirNeuf(bool PourLOT6);
     double CalculPDCAirVicie(bool PourLOT6);
 
@@ -142,7 +144,15 @@ protected:
     void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+    // What a program of the series draws differently: the zone under a
+    // point of the unit's picture, the drawing number of its pictures, a
+    // pointer move over the main panel outside the picture (panel
+    // coordinates) and the size code of its option list.
+    virtual int ZoneAtPoint(int X, int Y) const;
+    virtual int PictureNumber() const;
+    virtual void PanelMouseMove(int X, int Y);
+    virtual QString OptionSizeCode() const;
+
     void BuildConfigurationView();
     void BuildCoilBox();
     void FormCreate();
