@@ -93,6 +93,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner, const StartModels& models) : StartWindowBas
     if (models_.pictureButton) {
         Image1->setMouseTracking(true);
         Image1->installEventFilter(this);
+        ShowGoodImage();  // the picture is the only thing to point at
     }
     FormCreate();
 }

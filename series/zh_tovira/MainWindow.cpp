@@ -668,13 +668,17 @@ void TFrm_Main::BitBtnWithColor1Click()
 void TFrm_Main::Prix()
 {
     QVector<offer::PriceDataError> errors;
-    const UnitPrice price = zh::Prix(offer::LoadPriceRows(dm_.SeriesDb(), model_.modele, &errors), model_.modele,
-                                     model_.choices.preHeating == 1, UserPrices::Of(dm_));
+    const UnitPrice price = UnitPriceOf(offer::LoadPriceRows(dm_.SeriesDb(), model_.modele, &errors));
     model_.unitGrid = price.grid;
     model_.weight = price.weight;
     unitwindows::ShowPriceGrid(StringGridDetail, model_.unitGrid);
     model_.codeQC = dm_.CodeQC = GetBarCode();
     unitwindows::ReportPriceErrors(dm_, this, errors, reportedPriceErrors_);
+}
+
+UnitPrice TFrm_Main::UnitPriceOf(const QVector<PriceRow>& rows) const
+{
+    return zh::Prix(rows, model_.modele, model_.choices.preHeating == 1, UserPrices::Of(dm_));
 }
 
 void TFrm_Main::PrixBA()

@@ -109,7 +109,7 @@ public:
     void BitBtnWithColor3Click();  // back, keeping the choices
     void BitBtnWithColor4Click();  // drawing viewer
     // Prices, code and pressure drops.
-    virtual void Prix();
+    void Prix();
     void PrixBA();
     virtual QString GetBarCode();
     double CalculPDCAirNeuf(bool PourLOT6);
@@ -152,6 +152,8 @@ protected:
     virtual int PictureNumber() const;
     virtual void PanelMouseMove(int X, int Y);
     virtual QString OptionSizeCode() const;
+    // The unit's price grid and weight from the rows of the model's prices.
+    virtual UnitPrice UnitPriceOf(const QVector<PriceRow>& rows) const;
 
     void BuildConfigurationView();
     void BuildCoilBox();

@@ -76,9 +76,11 @@ TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner) : zh::TFr
     wwRadioGroup8->hide();
     model_.choices.postHeating = 1;
 
-    wwRadioGroupUMA = MakeGroup(Panel1, "wwRadioGroupUMA", {873, 30, 140, 200}, VersionCaptions());
-    wwRadioGroupKitCO2 = MakeGroup(Panel1, "wwRadioGroupKitCO2", {873, 240, 140, 70}, {"Débit constant", "CO2"});
-    wwRadioGroupColor = MakeGroup(Panel1, "wwRadioGroupColor", {873, 320, 140, 55}, {"RAL 9002", "RAL 7016"});
+    // The groups stand right of the picture, the longer captions over its
+    // white margin.
+    wwRadioGroupUMA = MakeGroup(Panel1, "wwRadioGroupUMA", {858, 30, 157, 200}, VersionCaptions());
+    wwRadioGroupKitCO2 = MakeGroup(Panel1, "wwRadioGroupKitCO2", {808, 400, 207, 70}, {"Débit constant", "CO2"});
+    wwRadioGroupColor = MakeGroup(Panel1, "wwRadioGroupColor", {808, 480, 207, 55}, {"RAL 9002", "RAL 7016"});
     wwRadioGroupColor->SetColumns(2);
     for (controls::RadioGroup* g : {wwRadioGroupUMA, wwRadioGroupKitCO2, wwRadioGroupColor})
         g->SetItemIndex(0);
@@ -161,17 +163,9 @@ void TFrm_Main::wwRadioGroupUMAClick()
     Prix();
 }
 
-void TFrm_Main::Prix()
+UnitPrice TFrm_Main::UnitPriceOf(const QVector<PriceRow>& rows) const
 {
-    QVector<offer::PriceDataError> errors;
-    const UnitPrice price = tovira::Prix(offer::LoadPriceRows(dm_.SeriesDb(), model_.modele, &errors),
-                                         {model_.modele, model_.choices.colour, model_.choices.fanControl},
-                                         UserPrices::Of(dm_));
-    model_.unitGrid = price.grid;
-    model_.weight = price.weight;
-    unitwindows::ShowPriceGrid(StringGridDetail, model_.unitGrid);
-    model_.codeQC = dm_.CodeQC = GetBarCode();
-    unitwindows::ReportPriceErrors(dm_, this, errors, reportedPriceErrors_);
+    return tovira::Prix(rows, {model_.modele, model_.choices.colour, model_.choices.fanControl}, UserPrices::Of(dm_));
 }
 
 QString TFrm_Main::GetBarCode()

@@ -19,7 +19,6 @@ public:
     TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner = nullptr);
 
     void Langue() override;
-    void Prix() override;
     QString GetBarCode() override;
     // A change of the version, the fan control or the colour.
     void wwRadioGroupUMAClick();
@@ -36,6 +35,7 @@ protected:
     int PictureNumber() const override;
     void PanelMouseMove(int X, int Y) override;
     QString OptionSizeCode() const override;
+    UnitPrice UnitPriceOf(const QVector<PriceRow>& rows) const override;
 };
 
 // The start window's click: the configuration window, shown modally and

@@ -11,6 +11,7 @@
 #include "printing/RecordingCanvas.h"
 #include "printing/blocks/OfferBlocks.h"
 #include "programs/ToviraQV/Profile.h"
+#include "tests/printing/BlockPage.h"
 #include "tests/support/ProgramTree.h"
 
 #include "framework/DM1.h"
@@ -27,12 +28,8 @@ using namespace zh::tovira;
 namespace {
 
 using Kind = CanvasCall::Kind;
-
-QPoint At(double gx, double gy) { return PageGrid::ForPage(A4Width, A4Height).Pt(gx, gy); }
-DeviceRect Box(double gx1, double gy1, double gx2, double gy2)
-{
-    return PageGrid::ForPage(A4Width, A4Height).Rect(gx1, gy1, gx2, gy2);
-}
+using a4::At;
+using a4::Box;
 
 struct ToviraBlocks : ::testing::Test {
     ProgramTree tree{profiles::ToviraQV()};
@@ -40,17 +37,7 @@ struct ToviraBlocks : ::testing::Test {
 
     ToviraBlocks() { form.SetRecordingChannel(); }
 
-    const RecordingCanvas& Draw(const std::function<void()>& draw)
-    {
-        form.PrintDocument([&] {
-            form.Canvas().BeginDoc();
-            form.SetEchelles();
-            form.NoPage = 1;
-            form.LigneSuivante = form.LigneBloc = 100;
-            draw();
-        });
-        return *form.Recording();
-    }
+    const RecordingCanvas& Draw(const std::function<void()>& draw) { return DrawOnFirstPage(form, draw); }
     QString Txt(const char* key) const { return tree.dm->Txt(key); }
 
     static MySING PostHeater(float pdc)
@@ -276,6 +263,16 @@ TEST_F(ToviraBlocks, EveryVersionHasItsMeasuredLevelsInTheDataSet)
 
 // ---- CSV pair ----------------------------------------------------------------------------
 
+MyAccessories Accessory(const char* id, const char* quantity, const char* label)
+{
+    MyAccessories a;
+    a.id = id;
+    a.quantite = quantity;
+    a.libelle = label;
+    a.monte = "0";
+    return a;
+}
+
 TEST(ToviraCsv, ThreePiecesOfABaseAccessoryAndNoOptionFile)
 {
     testenv::TempRoot root;
@@ -290,10 +287,7 @@ TEST(ToviraCsv, ThreePiecesOfABaseAccessoryAndNoOptionFile)
     offer::PriceGrid grid = Grid(2);
     grid.lines[1].monte = "0";
     QVector<MyAccessories> base(3), options(3);
-    base[0].id = "040110";
-    base[0].quantite = "3";
-    base[0].libelle = "CO2 sensor; wall";
-    base[0].monte = "0";
+    base[0] = Accessory("040110", "3", "CO2 sensor; wall");
     ExportOffreCSV(path, grid, base, options, now);
 
     QFile file(path + "_IdBase.csv");
@@ -304,10 +298,7 @@ TEST(ToviraCsv, ThreePiecesOfABaseAccessoryAndNoOptionFile)
                                   TDM1::IdM3forCSV("A1", now) + ";1;Article 1;0", piece, piece, piece}));
     EXPECT_FALSE(QFile::exists(path + "_IdOption.csv"));
 
-    options[1].id = "040190";
-    options[1].quantite = "1";
-    options[1].libelle = "Remote display";
-    options[1].monte = "0";
+    options[1] = Accessory("040190", "1", "Remote display");
     ExportOffreCSV(path, grid, base, options, now);
     QFile optionFile(path + "_IdOption.csv");
     ASSERT_TRUE(optionFile.open(QIODevice::ReadOnly));

@@ -108,23 +108,15 @@ TEST(ToviraCode, PositionsFollowTheConfiguration)
         QcInput in;
         QString code;
     };
-    const auto in = [](const char* article, int language, bool ls, int fanControl, bool enabled = true) {
-        QcInput q;
-        q.enabled = enabled;
-        q.unitArticle = article;
-        q.language = language;
-        q.flowLs = ls;
-        q.fanControl = fanControl;
-        return q;
-    };
     const Case cases[] = {
-        {in("231001", 1, false, 0), "23100141040000000110000"},
-        {in("232101", 4, true, kCo2), "23210141040000000422000"},
-        {in("231001", 6, false, kCo2), "23100141040000000612000"},
-        {in("231001", 7, false, 0), "23100141040000000110000"},  // another language counts as 1
-        {in("23100", 1, false, 0), ""},                          // five characters
-        {in("2310011", 1, false, 0), ""},                        // seven characters
-        {in("231001", 1, false, 0, false), ""},                  // BarCodeQC off
+        {{.unitArticle = "231001"}, "23100141040000000110000"},
+        {{.unitArticle = "232101", .language = 4, .flowLs = true, .fanControl = kCo2}, "23210141040000000422000"},
+        {{.unitArticle = "231001", .language = 6, .fanControl = kCo2}, "23100141040000000612000"},
+        {{.unitArticle = "231001", .language = 7}, "23100141040000000110000"},  // another language counts as 1
+        {{.unitArticle = "231001", .postElectric = false}, "23100140040000000110000"},
+        {{.unitArticle = "23100"}, ""},                     // five characters
+        {{.unitArticle = "2310011"}, ""},                   // seven characters
+        {{.enabled = false, .unitArticle = "231001"}, ""},  // BarCodeQC off
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetBarCode(c.in), c.code) << c.in.unitArticle.toStdString();

@@ -5,7 +5,9 @@
 #include "tests/support/ProgramTree.h"
 
 #include "zh_tovira/ToviraWindow.h"
+#include "zh_tovira/calc/Layout.h"
 #include "zh_tovira/config/Tovira.h"
+#include "zh_tovira/print/ToviraBlocks.h"
 
 #include "plafo/MainState.h"
 #include "plafo/StartWindow.h"
@@ -125,6 +127,30 @@ TEST_F(ToviraWindows, PanelPointsLeftOfThePictureSelectTheExtractZones)
     QApplication::sendEvent(w->Panel1, &move);
     EXPECT_EQ(w->EditZoneImage0->text(), "3");
     EXPECT_EQ(QFileInfo(w->ShownPicture()).baseName(), "TOV50_3");
+}
+
+TEST_F(ToviraWindows, ThePostHeaterCountsOnTheSupplyPathAndSuppliesTheOffer)
+{
+    auto w = Open();
+    const std::vector<MySING>& s = DM1->SingTab;
+    for (int item : {0, 2}) {
+        w->wwRadioGroupUMA->SetItemIndex(item);
+        const double supply = w->CalculPDCAirNeuf(false);
+        const MySING& post = s.at(zh::kPostHeaterRecord);
+        EXPECT_EQ(post.sing, "KWout") << item;
+        EXPECT_GT(post.PDC, 0) << item;
+        EXPECT_GT(post.kw, 0) << item;
+        const double exchangerSupply = DM1->JKVOutput[22], exchangerExtract = DM1->JKVOutput[35];
+        EXPECT_NEAR(supply, s.at(17).PDC + post.PDC + s.at(15).PDC + exchangerSupply, 1e-3) << item;
+        // The ecodesign sum leaves the heater out.
+        EXPECT_NEAR(w->CalculPDCAirNeuf(true), s.at(17).PDC + s.at(15).PDC + exchangerSupply, 1e-3) << item;
+        EXPECT_NEAR(w->CalculPDCAirVicie(false), s.at(18).PDC + s.at(16).PDC + exchangerExtract, 1e-3) << item;
+        EXPECT_EQ(s.at(13).sing, "SR") << item;
+
+        const zh::tovira::Supply fitted = zh::tovira::SupplyOf(post, DM1->SeriesDb(), w->Model().modele);
+        EXPECT_TRUE(fitted.postHeater);
+        EXPECT_EQ(fitted.current, "6,5");
+    }
 }
 
 TEST_F(ToviraWindows, EachOpeningStartsFromThePlainVersion)
