@@ -10,10 +10,10 @@
 #include "framework/dialogs/SettingsDialogs.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -246,8 +246,7 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
 
 void TFrm_Menu::TranslateModels()
 {
-    for (size_t i = 0; i < SpeedButtons.size(); ++i)
-    {
+    for (size_t i = 0; i < SpeedButtons.size(); ++i) {
         // A button without a second line carries the bare caption.
         const QString line2 = models_.buttons[i].line2;
         SpeedButtons[i]->setText(DM1->Txt(models_.buttons[i].captionKey) + (line2.isEmpty() ? "" : "\n" + line2));

@@ -11,10 +11,9 @@
 
 namespace printing {
 
-// Runs `draw` on page 1 of a new document of `form` (which records) with
-// LigneSuivante and LigneBloc at `line`; the recording it leaves.
-inline const RecordingCanvas& DrawOnFirstPage(TFrm_Impressions& form, const std::function<void()>& draw,
-                                              int line = 100)
+// Runs `draw` on page 1 of a new document of `form` on its channel with
+// LigneSuivante and LigneBloc at `line`.
+inline void PrintOnFirstPage(TFrm_Impressions& form, const std::function<void()>& draw, int line = 100)
 {
     form.PrintDocument([&] {
         form.Canvas().BeginDoc();
@@ -23,6 +22,13 @@ inline const RecordingCanvas& DrawOnFirstPage(TFrm_Impressions& form, const std:
         form.LigneSuivante = form.LigneBloc = line;
         draw();
     });
+}
+
+// The same on a form that records; the recording it leaves.
+inline const RecordingCanvas& DrawOnFirstPage(TFrm_Impressions& form, const std::function<void()>& draw,
+                                              int line = 100)
+{
+    PrintOnFirstPage(form, draw, line);
     return *form.Recording();
 }
 

@@ -12,9 +12,11 @@
 #include "printing/blocks/OfferBlocks.h"
 #include "programs/ToviraQV/Profile.h"
 #include "tests/printing/BlockPage.h"
+#include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"
 
 #include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -259,6 +261,31 @@ TEST_F(ToviraBlocks, EveryVersionHasItsMeasuredLevelsInTheDataSet)
         ASSERT_GE(points.size(), 2) << v.modelCode;
         EXPECT_TRUE(MeasuredLevel(points, 770)) << v.modelCode;
     }
+}
+
+TEST_F(ToviraBlocks, TheThreeBlocksPrintOnAPdfPage)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString pdf = tree.root.file("blocks.pdf");
+    form.SetPdfChannel(pdf);
+    offer::PriceGrid grid = Grid(4);
+    grid.lines[0].code = "231001";
+    const Supply supply = SupplyOf(PostHeater(0), tree.dm->SeriesDb(), "1000");
+    const QVector<PlotPoint> points = MeasuredNoisePoints(tree.dm->SeriesDb(), "ToviraQV", "1000");
+    PrintOnFirstPage(form, [&] {
+        PrintAlimentationPDF(form, supply, form.LigneSuivante);
+        PrintBruitMesureHRtvPDF(form, points, 800, form.LigneSuivante);
+        PrintProductionPDF(form, grid, supply, form.LigneSuivante);
+    });
+    const QString text = QString::fromUtf8(RunTool("pdftotext", {"-layout", pdf, "-"}).value_or(""));
+    EXPECT_TRUE(text.contains(Txt("txt0331") + " : " + Txt("txt0664"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Txt("txt0451")));
+    const std::optional<float> level = MeasuredLevel(points, 800);
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(text.contains(num::Fixed(*level, 5, 1))) << text.toStdString();
+    EXPECT_TRUE(text.contains("231001"));
+    EXPECT_TRUE(text.contains("IG 1 : " + Txt("txt0664") + " - 4,6 A (230 V - 1~ - 50 Hz)"));
 }
 
 // ---- CSV pair ----------------------------------------------------------------------------

@@ -99,6 +99,22 @@ TEST_F(ToviraWindows, VersionColourAndFanControlChangePicturePricesAndCode)
     EXPECT_FALSE(plafo::Main().FanPulsionChoisi);
 }
 
+TEST_F(ToviraWindows, TheWindowSpeaksTheUsersLanguage)
+{
+    tree.User().WriteString("Commun\\User", "Languageid", "2");
+    auto w = Open();
+    EXPECT_EQ(w->windowTitle(), DM1->Txt("txt0712") + " Serie");
+    EXPECT_EQ(w->wwRadioGroupUMA->Caption(), DM1->Txt("txt0924"));
+    EXPECT_EQ(w->wwRadioGroupColor->Caption(), DM1->Txt("txt0923"));
+    EXPECT_EQ(w->wwRadioGroupKitCO2->ItemCaption(1), DM1->Txt("txt0871"));
+    EXPECT_EQ(DM1->Txt("txt0923"), "Couleur");
+    // The pre-heater and the post-heater stay as they are, hidden.
+    EXPECT_FALSE(w->wwRadioGroup1->isVisible());
+    EXPECT_EQ(w->wwRadioGroup1->ItemIndex(), 0);
+    EXPECT_FALSE(w->wwRadioGroup8->isVisible());
+    EXPECT_EQ(w->wwRadioGroup8->ItemIndex(), 1);
+}
+
 TEST_F(ToviraWindows, TheVersionsOfTheInstallationAreSwitchedOn)
 {
     tree.Machine().WriteString("Velmora Group\\Tovira QV Serie\\Customize",
