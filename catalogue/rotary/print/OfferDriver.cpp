@@ -3,6 +3,7 @@
 // each and the page breaks before blocks.
 #include "catalogue/rotary/print/RotaryOffer.h"
 
+#include "catalogue/kit/offer/ProductSheet.h"
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
@@ -178,7 +179,12 @@ void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString&
         if (PEB) {
             f.OpenPage(Orientation::Portrait);
             f.LigneSuivante = layout::FirstLine;
-            PrintCertificatPEBPDF(f, o, o.config.unitGrid, layout::FirstLine);
+            // The languages without the energy-performance sheet get the
+            // building-product sheet in its place.
+            if (catalogue::EnergySheetLanguage(dm.LangueId))
+                PrintCertificatPEBPDF(f, o, o.config.unitGrid, layout::FirstLine);
+            else
+                catalogue::PrintCertificatFeldmoPDF(f, o, layout::FirstLine);
         }
         if (!c.Printing())
             c.BeginDoc();

@@ -65,7 +65,8 @@ enum Document { Offer = 0, TechnicalSheet = 1, OrderForm = 2 };
 // One document on the form's channel: `nochoix` 0 the offer, 1 the
 // technical data sheet, 2 the order form, titled `choix`; the external
 // coil box page when the box is chosen; the energy-performance page when
-// `PEB` is set. The page total of the headers is the pages the document
+// `PEB` is set (in the languages without it the building-product sheet
+// instead). The page total of the headers is the pages the document
 // has (it is laid out once before it is drawn). Errors abandon the
 // document and propagate.
 void PrintOffreOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, const QString& choix, int nochoix, bool PEB);
