@@ -598,14 +598,14 @@ void TFrm_VMGsql::ArchiverEnPDF(OfferPrintForm& form, bool fromPdfButton)
         return;
     }
     // The history row is a record of who made what: its failure does not
-    // undo the document.
+    // undo the document, but the user is told that it is missing.
     try {
         const QString display = crm::getUserDisplayName(connection_->Mis(), user);
         crm::AppendHistory(connection_->Crm(), row, eFileNo, crm::getUserAndIP(display, crm::getPCIP()),
                            platform::ProgramFolder(),
                            QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     } catch (const crm::CrmError& e) {
-        qWarning("The history row of %s was not written: %s", qPrintable(row.eFileName), qPrintable(e.message()));
+        controls::ShowMessage(this, MessageText("txt1550") + " " + row.eFileName + "\n" + e.message());
     }
     if (fromPdfButton)
         ShowDocument(this, path);

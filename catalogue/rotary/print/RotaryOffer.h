@@ -157,5 +157,8 @@ ConfigurationSource SetConfigurationSource(ConfigurationSource source);
 // bridge takes it. Throws PrintError when no configuration is open.
 void RotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,
                        bool GRAPHLOT6);
+// The CSV pair of the open configuration beside FileNamePath (the offer
+// PDF without its extension). Throws PrintError when no configuration is open.
+void RotaryOfferCsv(TFrm_Impressions& form, const QString& FileNamePath);
 
 }  // namespace rotary::print

@@ -617,3 +617,24 @@ TEST_F(Crm, TheDisplayNameIsFoundForALogonNameWithAnApostrophe)
     EXPECT_EQ(crm::getUserDisplayName(c.Mis(), "x' OR '1'='1"), "x' OR '1'='1");
     EXPECT_EQ(crm::getUserAndIP("A B", "10.0.0.1"), "A B (10.0.0.1)");
 }
+
+// A history row that cannot be written leaves the document and its archive
+// row, and the user is told which document has no history.
+TEST_F(Crm, AFailedHistoryRowIsReported)
+{
+    {
+        crm::Connection c;
+        QSqlQuery q(c.Crm());
+        ASSERT_TRUE(q.exec("DROP TABLE HsVMGSoftSelection01"));
+    }
+    auto dlg = Dialog();
+    FillOffer(*dlg);
+    dlg->BitBtn2Click();
+    const QString name = "20240305140709" + crm::NomUtilisateur() + ".pdf";
+    EXPECT_TRUE(QFileInfo(Archive() + "/" + name).size() > 0);
+    EXPECT_EQ(Rows("TeFile01").size(), 1u);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith("The document is archived, but its history row could not be written: " +
+                                               name))
+        << messages.Texts()[0].toStdString();
+}
