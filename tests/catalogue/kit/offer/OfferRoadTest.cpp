@@ -3,14 +3,18 @@
 // the documentation copy, the documentation-language list of the offer
 // dialogs, and the offer button of the configuration window through the
 // option picker and the plain dialog to the PDF, the CSV pair and the data
-// sheet copy.
+// sheet copy, or through the CRM dialog to the archive and its rows.
 #include "tests/framework/offer/OfferFakes.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/framework/crm/CrmDatabases.h"
 
 #include "catalogue/kit/offer/OfferCsvExport.h"
 #include "catalogue/kit/offer/OfferRoad.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/crm/CrmArchive.h"
+#include "framework/crm/CrmConnection.h"
+#include "framework/dialogs/CrmOfferDialog.h"
 #include "framework/dialogs/OfferDialog.h"
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/numbers/Numbers.h"
@@ -27,6 +31,8 @@
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using controls::MessageRecorder;
 
@@ -304,4 +310,65 @@ TEST_F(CatalogueOffer, TheOfferButtonLeadsToTheDocuments)
     EXPECT_TRUE(base.contains(window.Model().unitGrid.FirstCode().toLatin1() + ";1;")) << base.toStdString();
     EXPECT_EQ(Read(File("out/OVWT08 offer_Datasheet.pdf")), "%PDF documentation");
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
+}
+
+// In CRM mode the offer button leads to the CRM dialog, which archives the
+// offer and records it with the unit's description in both tables.
+TEST_F(CatalogueOffer, InCrmModeTheOfferIsArchivedWithItsRows)
+{
+    InstallImpressionsOutput(rotary::print::RotaryOfferDriver, rotary::print::RotaryOfferCsv);
+    crmtest::MakeCrmDatabase(File("crm.sqlite"));
+    crmtest::MakeMisDatabase(File("mis.sqlite"));
+    const QString archive = File("archive");
+    QDir().mkpath(archive);
+    platform::SettingsStore user = ProgramTree::User();
+    user.WriteString(settingkeys::kCrm, "SqlDriver", "QSQLITE");
+    user.WriteString(settingkeys::kCrm, "DatabaseCRM", File("crm.sqlite"));
+    user.WriteString(settingkeys::kCrm, "DatabaseMIS", File("mis.sqlite"));
+    user.WriteString(settingkeys::kCrm, "DossierPdfPath", archive);
+    user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 1);
+
+    catalogue::CatalogueState state(*tree.dm);
+    state.modelCode = "OVWT08";
+    state.supplyFlow = 1000;
+    state.extractFlow = 1000;
+    rotary::TFrm_Main window(*tree.dm, state);
+    const orvexwtcata::OfferConnection connection(window, state);
+    const QDateTime clock(QDate(2025, 2, 3), QTime(9, 8, 7));
+    QString gross;
+    controls::ScopedModalHandler handler([&](controls::Form& f) {
+        if (auto* dlg = qobject_cast<TFrm_VMGsql*>(&f)) {
+            EXPECT_TRUE(dlg->ComboBox1->isVisible());
+            dlg->Clock = [&clock] { return clock; };
+            dlg->Edit3->setText("School");
+            dlg->Edit6->setText("10");
+            dlg->Edit8->setText("2");
+            gross = dlg->Edit5->text();
+            dlg->BitBtn2Click();
+        }
+        return f.ModalResult();
+    });
+    window.show();
+    window.BitBtnWithColor1->click();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
+
+    const QString name = "20250203090807" + crm::NomUtilisateur() + ".pdf";
+    EXPECT_TRUE(Read(archive + "/" + name).startsWith("%PDF"));
+    EXPECT_EQ(QDir(archive).entryList(QDir::Files), QStringList{name});  // no CSV pair, no data sheet
+    crm::Connection c;
+    for (const QString table : {"TeFile01", "HsVMGSoftSelection01"}) {
+        SCOPED_TRACE(table.toStdString());
+        QSqlQuery q(c.Crm());
+        ASSERT_TRUE(q.exec("SELECT DocumentType, Modele, GrossPrice, Qty, Discount, TotalNetCost, Concern "
+                           "FROM " + table + " WHERE eFileName = '" + name + "'"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "Offre de prix");
+        EXPECT_EQ(q.value(1).toString(), window.Model().unitGrid.Row(0).value(1));
+        EXPECT_EQ(q.value(2).toString(), gross);
+        EXPECT_EQ(q.value(3).toString(), "2");
+        EXPECT_EQ(q.value(4).toString(), "10");
+        EXPECT_DOUBLE_EQ(q.value(5).toDouble(), std::round(num::StrToFloat(gross) * 2 * 0.9 * 100) / 100);
+        EXPECT_EQ(q.value(6).toString(), "School");
+        EXPECT_FALSE(q.next());
+    }
 }
