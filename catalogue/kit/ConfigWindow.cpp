@@ -108,7 +108,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     // The climate takes the rotor's place where a program has no rotor; the
     // fire by-pass stands under the servo-motors.
     wwRadioGroupClimate = Group(p, "wwRadioGroupClimate", QRect(262, 536, 240, 66), 1, 2);
-    PanelFireBP = controls::Make<QWidget>(p, "PanelFireBP", QRect(10, 640, 240, 24));
+    PanelFireBP = controls::Make<QWidget>(p, "PanelFireBP", QRect(10, 664, 240, 24));
     wwCheckBoxFireBP = controls::Make<controls::CheckBox>(PanelFireBP, "wwCheckBoxFireBP", QRect(6, 0, 230, 22));
     wwRadioGroupROTOR->setVisible(features_.rotor);
     wwRadioGroupClimate->setVisible(features_.climate);
@@ -549,7 +549,7 @@ void TFrm_Main::Langue()
     const Txt txt = Translator();
     const QString none = txt("txt0519");
     const QString caption = txt(dm_.Profile().captionKey) + " " + RowSuffix(state_.modelCode);
-    setWindowTitle(txt("txt0716") + " Catalog");
+    setWindowTitle(txt(dm_.Profile().captionKey) + " Catalog");
     LabelModel->setText(caption);
     const char* menuKeys[6] = {"txt0468", "txt0006", "txt0004", "txt0005", "txt0719", "txt0789"};
     for (int i = 0; i < 6; ++i)

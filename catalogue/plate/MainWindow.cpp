@@ -172,6 +172,12 @@ void PlateRules::Activate(catalogue::RememberedChoices& memory, bool remembered,
     restore.fanZA = ctx.fanZA;
     restore.fanOther = ctx.fanOther;
     m.choices = RestoreChoices(memory, m.choices, restore);
+    // A port whose remembered item the size group does not offer takes the
+    // group's fallback, as the items stand after their relabelling.
+    const bool small = plate::SmallGroup(ctx.model);
+    for (int o = 0; o < 4; ++o)
+        if (!rotary::OpeningItemEnabledBySize(static_cast<Opening>(o), m.choices.openings[o], small, m.choices))
+            m.choices.openings[o] = small ? 4 : 0;
     // The restored choices set the items of the groups they act on.
     PostHeatingAfterAntifreeze(ctx.model, dusano, m.choices, a);
     a.fanControl = {true, m.choices.climate != 1};

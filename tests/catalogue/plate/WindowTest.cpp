@@ -182,6 +182,9 @@ TEST_F(PlateWindow, FansBeyondTheInletFlowAreNotOffered)
 {
     state.supplyFlow = 100000;
     Open("OVQV05", [&](TFrm_Main& w) {
+        // The small group offers no port item 0: the first opening takes "ER".
+        for (auto* g : w.OpeningGroups)
+            EXPECT_EQ(g->ItemIndex(), 4);
         EXPECT_FALSE(w.wwRadioGroupFAN->ItemEnabled(0));
         EXPECT_FALSE(w.wwRadioGroupFAN->ItemEnabled(1));
         EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), 1);
