@@ -170,8 +170,8 @@ public:
     virtual void Activate(RememberedChoices& memory, bool remembered, ConfigModel& m,
                           const ActivationContext& ctx) const = 0;
     virtual void StoreChoices(RememberedChoices& memory, const Choices& c) const = 0;
-    // The machine switches of the window's creation (kit panel, duct items,
-    // climate and fire by-pass panels), read into `m` and `shown`.
+    // The machine switches of the window's creation: the panels shown (the
+    // result) and the choices and items they withdraw (into `m`).
     struct Creation {
         bool mountingKit = true, climate = true, fireBypass = true;
     };

@@ -14,6 +14,7 @@
 #include "tests/support/ProgramTree.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -240,5 +241,20 @@ TEST_F(PlateWindowDamagedSwitches, ADamagedMachineValueKeepsItsDefault)
         EXPECT_FALSE(w.wwRadioGroupDUCT->ItemEnabled(1));
         EXPECT_TRUE(w.wwRadioGroupDUCT->ItemEnabled(2));
         EXPECT_FALSE(w.PanelFireBP->isVisibleTo(&w));
+    });
+}
+
+TEST_F(PlateWindow, HoveringTheUnitFindsTheZoneOfTheModelAndItsHint)
+{
+    Open("OVQV18", [&](TFrm_Main& w) {
+        w.Image3MouseMove(90, 110);  // the pre-heater's zone counts only with one
+        EXPECT_EQ(state.hoverZones[2], 0);
+        w.wwRadioGroup1->SetItemIndex(1);
+        w.Image3MouseMove(90, 110);
+        EXPECT_EQ(state.hoverZones[2], 8);
+        EXPECT_EQ(w.EditZoneImages[2]->text(), "8");
+        EXPECT_EQ(w.Images[2]->toolTip(), tree.dm->Txt("txt0334") + "\r+\r" + tree.dm->Txt("txt0537"));
+        w.Panel1MouseMove();
+        EXPECT_EQ(state.hoverZones[2], 0);
     });
 }
