@@ -9,6 +9,7 @@
 #include "catalogue/plate/config/PlateTexts.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/StringGrid.h"
+#include "framework/dialogs/OptionPicker.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexQVNcata/Profile.h"
 #include "tests/support/ProgramTree.h"
@@ -257,4 +258,13 @@ TEST_F(PlateWindow, HoveringTheUnitFindsTheZoneOfTheModelAndItsHint)
         w.Panel1MouseMove();
         EXPECT_EQ(state.hoverZones[2], 0);
     });
+}
+
+TEST_F(PlateWindow, TheOptionCatalogueOffersTheSeriesControlsOnce)
+{
+    QStringList ids;
+    for (const OptionCatalogueRow& row : OptionCatalogue(*tree.dm, plate::OptionListSize("OVQV04")))
+        ids << row.id;
+    EXPECT_EQ(ids.count("372194"), 1);  // the room control the picker puts into the base unit
+    EXPECT_EQ(ids.count("370005"), 1);  // commissioning
 }
