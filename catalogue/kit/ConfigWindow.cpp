@@ -815,7 +815,12 @@ void TFrm_Main::wwRadioGroupROTORClick(QObject* sender)
     wwRadioGroupROTOR->SetItemEnabled(1, false);
 }
 
-void TFrm_Main::wwRadioGroupFANChange() { CheckRECdispo(); }
+void TFrm_Main::wwRadioGroupFANChange()
+{
+    // Which rotor the fan allows; a unit without rotor has nothing to check.
+    if (features_.rotor)
+        CheckRECdispo();
+}
 
 void TFrm_Main::wwRadioGroupFANClick(QObject* sender)
 {

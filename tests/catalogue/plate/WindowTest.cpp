@@ -98,6 +98,15 @@ TEST_F(PlateWindow, EveryChoiceRecomputesTheDrawingThePricesAndTheCode)
         // accessory and air.
         w.OpeningGroups[plate::AAF]->SetItemIndex(1);
         const QStringList labels = Column(grid, 1);
+        // The other fan make (VMG below size 18) is taken without a word.
+        {
+            controls::MessageRecorder messages;
+            w.wwRadioGroupFAN->SetItemIndex(1);
+            EXPECT_EQ(state.fanCode, "VMG");
+            EXPECT_EQ(state.unitDrawing, 4017);
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+            w.wwRadioGroupFAN->SetItemIndex(0);
+        }
         EXPECT_TRUE(labels.contains("IBA " + tree.dm->Txt("txt0619"))) << labels.join('|').toStdString();
         const QString air = " (" + tree.dm->Txt(plate::PortCaptionKey(plate::AAF, 1)) + ")";
         EXPECT_TRUE(labels.contains("Flexible connection MS (AAF) " + tree.dm->Txt("txt0650") + air))
