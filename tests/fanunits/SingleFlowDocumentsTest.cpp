@@ -7,7 +7,10 @@
 #include "singleflow/SelectionState.h"
 #include "singleflow/SelectionWindows.h"
 #include "singleflow/print/FanOffer.h"
+#include "singleflow/DetailChart.h"
+#include "singleflow/print/CanvasSurface.h"
 #include "singleflow/print/FanPages.h"
+#include "tests/fanunits/FanFixture.h"
 #include "tests/support/ProgramTree.h"
 
 #include "framework/DM1.h"
@@ -105,6 +108,99 @@ TEST(SingleFlowPages, CsvFileByteForByte)
     // Before the ordering system's change of codes the code is prefixed.
     EXPECT_EQ(FanCsvLines(doc, QDateTime(QDate(2023, 5, 24), QTime(12, 0))),
               QStringList{"C_HA2002;1;DD 9/9, 4P;0"});
+}
+
+namespace {
+
+// The AC graph of `fan` on a recording canvas, in the data sheet's box.
+std::unique_ptr<printing::RecordingCanvas> PaperChart(const VAZ_fans& fan, bool noDutyPoint)
+{
+    auto rec = std::make_unique<printing::RecordingCanvas>();
+    rec->SetOrientation(printing::Orientation::Landscape);
+    rec->BeginDoc();
+    const printing::PageGrid grid = FanPageGrid(rec->PageWidth(), rec->PageHeight());
+    const printing::DeviceRect box = grid.Rect(154, 32, 294, 192);
+    CanvasSurface surface(*rec, box.TopLeft());
+    DetailChartOptions o;
+    o.noDutyPoint = noDutyPoint;
+    o.flowUnit = "m3/h";
+    DrawAcChart(surface, fan, QSize(box.Width(), box.Height()), o, ChartLook::Paper(grid.EchelleX, "Title"));
+    return rec;
+}
+
+}  // namespace
+
+TEST(SingleFlowPages, PaperGraphIsTheWindowsChartOnThePage)
+{
+    VAZ_fans fan;
+    fan.test = "T1";
+    fan.nom = "DP 2x180";
+    fan.sect_h = "200";
+    fan.sect_l = "250";
+    fan.splineM3HPA.out = fanfixture::FallingLine(1000, 500);
+    fan.splineM3HA.out = fanfixture::FallingLine(1000, 3);
+    fan.splineM3HW.out = fanfixture::FallingLine(1000, 300);
+    fan.splineM3HRPM.out = fanfixture::FallingLine(1000, 1400);
+    fan.courbesyst.out = fanfixture::FallingLine(1000, 0);
+    fan.m3h_A = "400";
+    fan.pa_A = "250";
+    fan.m3h_C = "500";
+    fan.pa_C = "250";
+    fan.padispo = "0";
+    fan.amp_C = "1,5";
+    fan.watt_C = "150";
+    fan.rpmC = "700";
+    fan.pamin = "0";
+    fan.pamax = "400";
+
+    const printing::PageGrid grid = FanPageGrid(2970, 2100);
+    const printing::DeviceRect box = grid.Rect(154, 32, 294, 192);
+    const DetailScale s = DetailScaleOf(fan.splineM3HPA.out, QSize(box.Width(), box.Height()), 1,
+                                        ChartLook::Paper(grid.EchelleX, "").margin, 150);
+    EXPECT_EQ(s.M, 148);  // 15 grid units of 9.9
+    EXPECT_EQ(s.d, box.Width() / 150);
+
+    const auto red = [](const printing::RecordingCanvas& r) {
+        int n = 0;
+        for (const CanvasCall* c : r.Calls(Kind::Line))
+            n += c->pen.color == QColor(Qt::red);
+        return n;
+    };
+    const auto green = [](const printing::RecordingCanvas& r) {
+        int n = 0;
+        for (const CanvasCall* c : r.Calls(Kind::Line))
+            n += c->pen.color == QColor(0, 128, 0);
+        return n;
+    };
+    // Without duty point: frames, limits P1 and P2, the band markers; no
+    // system curve, no duty lines, no point labels.
+    const auto free = PaperChart(fan, true);
+    EXPECT_TRUE(free->FindText("P1") && free->FindText("P2"));
+    EXPECT_TRUE(free->FindText("Title"));
+    EXPECT_TRUE(free->FindText("T1"));
+    EXPECT_EQ(green(*free), 0);
+    EXPECT_EQ(red(*free), 3 * 3 + 1);  // three band markers with arrows, the dynamic-pressure mark
+    EXPECT_FALSE(free->FindText("(A=C)"));
+    // With it: the system curve, the duty lines and the points.
+    const auto rated = PaperChart(fan, false);
+    EXPECT_GT(green(*rated), 0);
+    EXPECT_EQ(red(*rated), 3 * 3 + 1 + 4);
+    EXPECT_TRUE(rated->FindText("(A=C)"));
+    EXPECT_EQ(rated->Calls(Kind::Ellipse).size(), 2u + 3u + 2u);  // P1, P2, band markers, A and C
+
+    // The dynamic-pressure scale doubles the outlet of a "DP" fan, as the
+    // window's does: its first tick stands where that scale puts it.
+    const DynamicScale dyn = DynamicScaleOf(OutletArea(fan.nom, fan.sect_h, fan.sect_l), s);
+    const CanvasCall* tick = rated->FindText(num::Fixed(dyn.step, 5, 0));
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->rect.x1, box.x1 + s.X(dyn.tickFlows[0]));
+    EXPECT_EQ(tick->h, printing::HAlign::Center);
+
+    // A duty point the fan does not reach: nothing at all, not even a frame.
+    fan.m3h_A = "0";
+    fan.pa_A = "0";
+    const auto none = PaperChart(fan, false);
+    EXPECT_EQ(none->Calls().size(), 1u);  // the page
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "singleflow/print/CanvasSurface.h"
 #include "singleflow/print/FanPages.h"
+#include "singleflow/print/PageDrawing.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
@@ -15,28 +16,10 @@ using printing::PrintCanvas;
 
 namespace {
 
-void ArialFont(PrintCanvas& c, double size, bool bold = false)
-{
-    c.Font = printing::CanvasFont();
-    c.Font.size = size;
-    c.Font.bold = bold;
-}
-
-// A box's title: the upper-cased text of `key` in Arial 10 bold.
+// A box's title from the text of `key`.
 void Title(PrintCanvas& c, TDM1& dm, double x, double y, const QString& key)
 {
-    ArialFont(c, 10, true);
-    c.TextOut(x, y, dm.Txt(key).toUpper());
-    ArialFont(c, 8);
-}
-
-// A box: its frame (pen 2, white), then pen 1 for its inner lines.
-void Frame(PrintCanvas& c, double x1, double y1, double x2, double y2)
-{
-    c.Pen = {Qt::black, 2, printing::PenStyle::Solid};
-    c.Brush = printing::CanvasBrush();
-    c.Rectangle(x1, y1, x2, y2);
-    c.Pen.width = 1;
+    singleflow::Title(c, dm.Txt(key), x, y);
 }
 
 // One row of a two-column box: the label at x 8, the value at x 64 (the
@@ -52,7 +35,7 @@ struct Row {
 void Rows(PrintCanvas& c, const std::vector<Row>& rows)
 {
     for (const Row& r : rows) {
-        c.TextOut(8, r.y, r.label);
+        TextInCell(c, 8, r.y, 61, r.label);
         if (r.big)
             ArialFont(c, 14, true);
         c.TextOut(64, r.y, r.value);
@@ -60,6 +43,15 @@ void Rows(PrintCanvas& c, const std::vector<Row>& rows)
         if (r.lineUnder > 0)
             c.Line(6, r.lineUnder, 146, r.lineUnder);
     }
+}
+
+// The motor box from (6, 32) to (146, bottom) under its title.
+void MotorBox(PrintCanvas& c, TDM1& dm, double bottom, const std::vector<Row>& rows)
+{
+    Title(c, dm, 6, 27, "txt0434");
+    Frame(c, 6, 32, 146, bottom);
+    c.Line(62, 32, 62, bottom);
+    Rows(c, rows);
 }
 
 // A row of a working-point box: label at x 8, point label at x 64, the
@@ -72,8 +64,8 @@ void PointRows(PrintCanvas& c, double top, const std::vector<PointRow>& rows)
 {
     double y = top;
     for (const PointRow& r : rows) {
-        c.TextOut(8, y, r.label);
-        c.TextOut(64, y, r.point);
+        TextInCell(c, 8, y, 61, r.label);
+        TextInCell(c, 64, y, 88, r.point);
         c.DrawText(89, y, 129, y + 1, printing::HAlign::Right, printing::VAlign::Top, r.value);
         c.TextOut(133, y, r.unit);
         y += 6;
@@ -97,8 +89,7 @@ void Cells(PrintCanvas& c, const std::vector<double>& rowTops, const std::vector
     for (std::size_t col = 0; col < columns.size(); ++col) {
         const double x1 = 6 + 28.0 * static_cast<double>(col);
         for (std::size_t row = 0; row < rowTops.size() && row < static_cast<std::size_t>(columns[col].size()); ++row)
-            c.DrawText(x1, rowTops[row], x1 + 28, rowTops[row] + 1, printing::HAlign::Center, printing::VAlign::Top,
-                       columns[col][static_cast<qsizetype>(row)]);
+            CentredInCell(c, x1, x1 + 28, rowTops[row], columns[col][static_cast<qsizetype>(row)]);
     }
 }
 
@@ -157,12 +148,9 @@ void PrintFicheACPDF(PrintCanvas& c, const printing::OfferContext& offer, const 
     SetFanPageGrid(c);
     PrintEnteteFichePDF(c, offer, notes);
 
-    // Motor.
-    Title(c, dm, 6, 27, "txt0434");
-    Frame(c, 6, 32, 146, 92);
-    c.Line(62, 32, 62, 92);
     const QString supply = (f.tri ? "3 x " : "") + f.tension + " V - " + f.frequence + " Hz";
-    Rows(c, {{33, "CODEID", f.id, 38},
+    MotorBox(c, dm, 92,
+             {{33, "CODEID", f.id, 38},
              {39, Label(dm, "txt0401"), f.nom, 50, true},
              {51, Label(dm, "txt0331"), supply, 56},
              {57, Label(dm, "txt0424"), f.motor, 62},
@@ -215,12 +203,9 @@ void PrintFicheECMPDF(PrintCanvas& c, const printing::OfferContext& offer, const
     SetFanPageGrid(c);
     PrintEnteteFichePDF(c, offer, notes);
 
-    // Motor.
-    Title(c, dm, 6, 27, "txt0434");
-    Frame(c, 6, 32, 146, 82);
-    c.Line(62, 32, 62, 82);
     const QString range = PrintedFlow(f.plagemin, doc.ls) + " - " + PrintedFlow(f.plagemax, doc.ls) + " " + unit;
-    Rows(c, {{33, "CODEID", f.id, 38},
+    MotorBox(c, dm, 82,
+             {{33, "CODEID", f.id, 38},
              {39, Label(dm, "txt0401"), f.nom, 46, true},
              {47, Label(dm, "txt0331"), f.tension + " V - " + f.frequence + " Hz", 52},
              {53, Label(dm, "txt0424"), f.motor, 58},

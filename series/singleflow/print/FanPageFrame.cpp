@@ -1,5 +1,6 @@
 #include "singleflow/print/CanvasSurface.h"
 #include "singleflow/print/FanPages.h"
+#include "singleflow/print/PageDrawing.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
@@ -7,6 +8,9 @@
 #include "framework/platform/SettingsKeys.h"
 #include "printing/PrintCanvas.h"
 #include "printing/blocks/OfferBlocks.h"
+
+#include <QFontMetricsF>
+#include <QImage>
 
 namespace singleflow {
 
@@ -110,17 +114,65 @@ QString ContactLine(bool crm, const QString& firstName, const QString& form, con
     return (firstName.isEmpty() ? form : firstName) + " " + lastName;
 }
 
-namespace {
+// ---- Shared drawing steps -------------------------------------------------------------------
 
-void SetFont(PrintCanvas& c, double size, bool bold = false)
+void ArialFont(PrintCanvas& c, double size, bool bold)
 {
     c.Font = CanvasFont();
-    c.Font.name = "Arial";
     c.Font.size = size;
     c.Font.bold = bold;
 }
 
-}  // namespace
+void Frame(PrintCanvas& c, double x1, double y1, double x2, double y2, int width)
+{
+    c.Pen = {Qt::black, width, printing::PenStyle::Solid};
+    c.Brush = printing::CanvasBrush();
+    c.Rectangle(x1, y1, x2, y2);
+    c.Pen.width = 1;
+}
+
+void Title(PrintCanvas& c, const QString& text, double x, double y)
+{
+    ArialFont(c, 10, true);
+    c.TextOut(x, y, text.toUpper());
+    ArialFont(c, 8);
+}
+
+double FittingSize(const QString& text, double size, bool bold, int width)
+{
+    // Measured at the canvas' resolution: a device unit is a tenth of a
+    // millimetre, 254 dots per inch.
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(10000);
+        image.setDotsPerMeterY(10000);
+        return image;
+    }();
+    for (; size > 5; size -= 0.5) {
+        QFont font("Arial");
+        font.setPointSizeF(size);
+        font.setBold(bold);
+        if (QFontMetricsF(font, &device).horizontalAdvance(text) <= width)
+            break;
+    }
+    return std::max(size, 5.0);
+}
+
+void TextInCell(PrintCanvas& c, double x, double y, double right, const QString& text)
+{
+    const CanvasFont font = c.Font;
+    c.Font.size = FittingSize(text, font.size, font.bold, c.Grid().X(right) - c.Grid().X(x));
+    c.TextOut(x, y, text);
+    c.Font = font;
+}
+
+void CentredInCell(PrintCanvas& c, double x1, double x2, double y, const QString& text)
+{
+    const CanvasFont font = c.Font;
+    c.Font.size = FittingSize(text, font.size, font.bold, c.Grid().X(x2) - c.Grid().X(x1));
+    c.DrawText(x1, y, x2, y + 1, printing::HAlign::Center, printing::VAlign::Top, text);
+    c.Font = font;
+}
 
 void PrintEnteteFichePDF(PrintCanvas& c, const printing::OfferContext& offer, PageNotes& notes)
 {
@@ -129,28 +181,26 @@ void PrintEnteteFichePDF(PrintCanvas& c, const printing::OfferContext& offer, Pa
     const auto last = [&store](const char* name) { return store.ReadString(settingkeys::kLastOffre, name, QString()); };
     const auto user = [&store](const char* name) { return store.ReadString(settingkeys::kUser, name, QString()); };
 
-    c.Pen = {Qt::black, 2, printing::PenStyle::Solid};
-    c.Brush = printing::CanvasBrush();
-    c.Rectangle(6, 6, 294, 24);
-    SetFont(c, 8);
-    c.Pen.width = 1;
+    Frame(c, 6, 6, 294, 24);
+    ArialFont(c, 8);
     c.Line(62, 12, 294, 12);
     c.Line(62, 18, 294, 18);
     for (const double x : {62, 96, 178, 210})
         c.Line(x, 6, x, 24);
 
-    c.TextOut(64, 7, dm.Txt("txt0067").toUpper());
-    c.TextOut(64, 13, dm.Txt("txt0068").toUpper());
-    c.TextOut(64, 19, dm.Txt("txt0081").toUpper());
+    // Each text stays in its column of the band.
+    TextInCell(c, 64, 7, 95, dm.Txt("txt0067").toUpper());
+    TextInCell(c, 64, 13, 95, dm.Txt("txt0068").toUpper());
+    TextInCell(c, 64, 19, 95, dm.Txt("txt0081").toUpper());
     const bool crm = store.ReadInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0) != 0;
-    c.TextOut(98, 7, last("societe"));
-    c.TextOut(98, 13, ContactLine(crm, last("PrenomContact"), last("Sexecontact"), last("NomContact")));
-    c.TextOut(98, 19, user("username"));
-    c.TextOut(180, 7, dm.Txt("txt0069").toUpper());
-    c.TextOut(180, 13, dm.Txt("txt0070").toUpper());
-    c.TextOut(180, 19, dm.Txt("txt0080").toUpper());
-    c.TextOut(212, 7, last("concerne"));
-    c.TextOut(212, 13, last("references"));
+    TextInCell(c, 98, 7, 177, last("societe"));
+    TextInCell(c, 98, 13, 177, ContactLine(crm, last("PrenomContact"), last("Sexecontact"), last("NomContact")));
+    TextInCell(c, 98, 19, 177, user("username"));
+    TextInCell(c, 180, 7, 209, dm.Txt("txt0069").toUpper());
+    TextInCell(c, 180, 13, 209, dm.Txt("txt0070").toUpper());
+    TextInCell(c, 180, 19, 209, dm.Txt("txt0080").toUpper());
+    TextInCell(c, 212, 7, 293, last("concerne"));
+    TextInCell(c, 212, 13, 293, last("references"));
     c.TextOut(212, 19, printing::DocumentDate(dm, offer.now.date()));
 
     // A logo that cannot be read is left out: the page goes on without it.
@@ -160,7 +210,7 @@ void PrintEnteteFichePDF(PrintCanvas& c, const printing::OfferContext& offer, Pa
     else
         notes.Add(dm.Txt("txt1725").arg(logo.file));
 
-    SetFont(c, 7);
+    ArialFont(c, 7);
     c.TextOut(7, 16.15, user("Adresse2"));
     c.TextOut(7, 18.65, user("Adresse3"));
     c.TextOut(7, 21.15, user("Adresse4"));
@@ -168,7 +218,7 @@ void PrintEnteteFichePDF(PrintCanvas& c, const printing::OfferContext& offer, Pa
 
 void PrintPiedFichePDF(PrintCanvas& c, TDM1& dm)
 {
-    SetFont(c, 6);
+    ArialFont(c, 6);
     c.TextOut(6, 192, dm.Txt("txt0437") + " " + dm.Txt("txt0438"));
     c.TextOut(6, 194, dm.Txt("txt0439") + " " + dm.Txt("txt0440"));
 }

@@ -1,5 +1,6 @@
 #include "singleflow/print/CanvasSurface.h"
 #include "singleflow/print/FanPages.h"
+#include "singleflow/print/PageDrawing.h"
 
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
@@ -21,29 +22,31 @@ namespace {
 
 const QStringList kBandLabels = {"63", "125", "250", "500", "1000", "2000", "4000", "8000", "Hz"};
 
-void ArialFont(PrintCanvas& c, double size, bool bold = false)
-{
-    c.Font = printing::CanvasFont();
-    c.Font.size = size;
-    c.Font.bold = bold;
-}
-
-void Title(PrintCanvas& c, const QString& text, double x, double y)
-{
-    ArialFont(c, 10, true);
-    c.TextOut(x, y, text.toUpper());
-    ArialFont(c, 8);
-}
-
-void Frame(PrintCanvas& c, double x1, double y1, double x2, double y2, int width = 2)
-{
-    c.Pen = {Qt::black, width, printing::PenStyle::Solid};
-    c.Brush = printing::CanvasBrush();
-    c.Rectangle(x1, y1, x2, y2);
-    c.Pen.width = 1;
-}
-
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
+
+// The top of the noise-rating chart, dB.
+constexpr double kNrTop = 110;
+
+// The part of a segment between 0 and the chart's top, none when it lies
+// wholly above or below.
+std::optional<std::pair<PlotPoint, PlotPoint>> OnChart(PlotPoint a, PlotPoint b)
+{
+    const auto cut = [](PlotPoint& p, const PlotPoint& q, double level) {
+        p.x += (q.x - p.x) * (level - p.y) / (q.y - p.y);
+        p.y = level;
+    };
+    for (const double level : {kNrTop, 0.0}) {
+        const bool aOut = level > 0 ? a.y > level : a.y < level;
+        const bool bOut = level > 0 ? b.y > level : b.y < level;
+        if (aOut && bOut)
+            return std::nullopt;
+        if (aOut)
+            cut(a, b, level);
+        else if (bOut)
+            cut(b, a, level);
+    }
+    return std::make_pair(a, b);
+}
 int Rnd(double v) { return static_cast<int>(num::Round(v)); }
 
 // The room of the test-room settings as the page shows it: its picture's
@@ -225,20 +228,25 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
     g.Text(QPoint(M - d, M), "dBL", Qt::AlignRight | Qt::AlignVCenter);
     g.Text(QPoint(d, d), dm.Txt("txt0413") + " ISO 2204 - AMCA 300 - AMCA 303-79");
 
-    // The NR curves, each a spline through its eight bands.
+    // The NR curves, each a spline through its eight bands. The loudest
+    // curves of the table pass the chart's 110 dB: only what lies on the
+    // chart is drawn, and a name only where its curve's end is on it.
     for (const NrCurve& curve : LoadNrCurves(dm.SharedDb())) {
         std::array<PlotPoint, kNrBands> points;
         for (int k = 0; k < kNrBands; ++k)
             points[static_cast<std::size_t>(k)] = {double(k + 1), curve.levels[static_cast<std::size_t>(k)]};
         std::array<PlotPoint, 50> fitted;
         SplineCurve(points, kNrBands, fitted, 50);
-        QPolygon line;
-        for (const PlotPoint& p : fitted)
-            line << QPoint(X(p.x), Y(p.y));
         g.Pen(Qt::black, 2);
-        g.Polyline(line);
-        g.Text(QPoint(line.front().x() - d, line.front().y()), "NR " + curve.nr, Qt::AlignRight | Qt::AlignVCenter);
-        g.Text(QPoint(line.back().x() + d, line.back().y()), "NR " + curve.nr, Qt::AlignLeft | Qt::AlignVCenter);
+        for (std::size_t i = 1; i < fitted.size(); ++i) {
+            if (const auto part = OnChart(fitted[i - 1], fitted[i]))
+                g.Line(QPoint(X(part->first.x), Y(part->first.y)), QPoint(X(part->second.x), Y(part->second.y)));
+        }
+        const PlotPoint first = fitted.front(), last = fitted.back();
+        if (first.y >= 0 && first.y <= kNrTop)
+            g.Text(QPoint(X(first.x) - d, Y(first.y)), "NR " + curve.nr, Qt::AlignRight | Qt::AlignVCenter);
+        if (last.y >= 0 && last.y <= kNrTop)
+            g.Text(QPoint(X(last.x) + d, Y(last.y)), "NR " + curve.nr, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     // The fan's spectrum from 125 to 8000 Hz; none when a band is no number.
