@@ -567,6 +567,11 @@ bool OfferDialogBase::TakeOverHeader()
         store.WriteInteger(kLastOffre, "paiement", *id);
     if (const std::optional<int> id = num::TryStrToInt(wwDBLookupCombo2->KeyValue()))
         store.WriteInteger(kLastOffre, "delai", *id);
+    if (!fanItemKeys_.isEmpty()) {
+        // A fan's pages print no terms: they are stored empty.
+        store.WriteString(kLastOffre, "paiement", QString());
+        store.WriteString(kLastOffre, "delai", QString());
+    }
     store.WriteString(kLastOffre, "commentaire1", Edit9->text());
     store.WriteString(kLastOffre, "commentaire2", Edit10->text());
     store.WriteString(kLastOffre, "validite", Edit7->text());

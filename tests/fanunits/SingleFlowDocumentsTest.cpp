@@ -378,6 +378,18 @@ TEST_F(HamoraDocuments, HeaderContactLineAndAMissingLogoOrDrawing)
     EXPECT_TRUE(form->Recording()->Texts(3).isEmpty());
     EXPECT_TRUE(form->Recording()->Calls(Kind::Picture, 3).empty());
 
+    // A room picture that cannot be read: the sound page goes on without it.
+    user.WriteString("Hamora Serie\\SoundTestRoom", "LAST", "1");
+    user.WriteString("Commun\\Path", "logopathPrint", "");
+    ASSERT_TRUE(QFile::remove(tree.programFolder + "Drawings/FreeFieldQ1.svg"));
+    notes = {};
+    const auto sound = Print(doc, FanDocumentKind::Sound, notes);
+    EXPECT_EQ(sound->Recording()->Calls(Kind::Picture, 1).size(), 1u);  // the logo alone
+    EXPECT_TRUE(Has(*sound, "AB=100 m", 1));
+    EXPECT_TRUE(Has(*sound, doc.sound.totals[3].toUpper() + " dBA", 1));
+    ASSERT_EQ(notes.warnings.size(), 1);
+    EXPECT_TRUE(notes.warnings[0].contains("FreeFieldQ1"));
+
     // Without the customer database the last name alone.
     user.WriteString("CrmSQL", "LinkedWithCRMVMG", "0");
     EXPECT_TRUE(Has(*Print(doc, FanDocumentKind::DataSheet, notes), "Peeters", 1));
@@ -461,6 +473,8 @@ TEST_F(HamoraDocuments, OfferDialogWritesAllAsPdfWithTheCsvAndRefusesAFileInUse)
     EXPECT_EQ(items, 4);
     EXPECT_TRUE(soundEnabled);
     EXPECT_EQ(ProgramTree::User().ReadString("Commun\\LastOffre", "societe", ""), "Fan Buyers Ltd");
+    for (const char* empty : {"remise", "quantite", "paiement", "delai", "commentaire1", "validite", "PrenomContact"})
+        EXPECT_EQ(ProgramTree::User().ReadString("Commun\\LastOffre", empty, "?"), "") << empty;
 
     ASSERT_TRUE(QFile::exists(pdf));
     QProcess info;
