@@ -698,8 +698,9 @@ void TFrm_Offert_a::CompactLayout()
 {
     BitBtn2->setGeometry(380, 160, 75, 30);
     BitBtn1->setGeometry(465, 160, 75, 30);
-    wwCheckBoxCSV->setGeometry(kLabelX, 166, 350, 18);
-    setFixedSize(559, 204);
+    // Its own line: the caption is long in every language.
+    wwCheckBoxCSV->setGeometry(kLabelX, 200, 527, 18);
+    setFixedSize(559, 228);
 }
 
 void TFrm_Offert_a::FormActivate()
