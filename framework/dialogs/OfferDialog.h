@@ -121,6 +121,13 @@ public:
     // only the ecodesign box (without its chart choice), shown when
     // `ecodesign`, else hidden and unticked.
     void SetDataSheetChoices(const QString& offerKey, bool ecodesign);
+    // The documents of one fan's pages, without prices: the choice becomes
+    // the texts of `itemKeys` (hot-key marks removed) in one row, item
+    // `disabled` greyed (-1: none), the first one chosen at every
+    // activation. Only the header fields, the buttons and the CSV box stay;
+    // the amounts, terms, comments and print options are hidden and stored
+    // empty.
+    void SetFanDocumentChoices(const QStringList& itemKeys, int disabled);
 
     // The documentation-language list of the catalogue programs, hidden
     // until a program binds it to its documentation language (1 to 9; 0
@@ -196,6 +203,9 @@ protected:
     // the LOT6 box and its chart choice at `lot6X`, and the sound-pressure
     // box `soundWidth` wide. Returns the line below them.
     int PlacePrintOptions(int y, int buttonsX, int lot6X, int soundWidth);
+    // The layout of a dialog reduced to the header fields
+    // (SetFanDocumentChoices): its own fields, the buttons and its size.
+    virtual void CompactLayout() {}
 
 private:
     void ApplyDocumentChoices();
@@ -207,6 +217,9 @@ private:
     int* documentationLanguage_ = nullptr;
     bool hideEcodesign_ = false, hideSound_ = false;
     void ApplyHiddenOptions();
+    QStringList fanItemKeys_;
+    int fanDisabledItem_ = -1;
+    void ApplyFanDocumentChoices();
     // The terms of `page` in the translation editor; the combos then offer
     // the terms as they are now.
     void EditTerms(int page);
@@ -234,4 +247,5 @@ protected:
     void FormActivate() override;
     void StoreParty(platform::SettingsStore& store) override;
     void FillParty(MyConditions& conditions) override;
+    void CompactLayout() override;
 };
