@@ -144,11 +144,12 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     const double sx = 150.0 / (nX * stepX);
     const double sy = 200.0 / (nY * stepY);
     const double k = 0.5 * std::sqrt(range.ymax / pTot);
+    PlotArray50 in{};
     int count = 0;
     for (int m = 4; m <= 200 && count < kCurvePoints; m += 4) {
         const double q = qA / 100.0 * m * k;
         const double p = pTot * (q / qA) * (q / qA);
-        sys.in[count++] = {q, p};
+        in[count++] = {q, p};
         // The plot frame's tests, 225 - round(p·sy) <= 25 and
         // round(q·sx) + 25 >= 169 with halves rounded to even, hold
         // exactly from p·sy = 199,5 and q·sx = 143,5 on (both round up).
@@ -157,6 +158,7 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
         if (leaves)
             break;
     }
+    sys.in = in;
     return FitRawPoints(sys, count);
 }
 
@@ -172,14 +174,16 @@ struct Points {
 template <class Record>
 bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const RatingRules& rules)
 {
-    const ChartRange range = RangeOf(r.splineM3HPA.out);
+    // Read through get(): the fan's shared points, never a copy of them.
+    const PlotArray50& fan = r.splineM3HPA.out.get();
+    const ChartRange range = RangeOf(fan);
     if (pt.qA > range.xmax || pt.pTot > range.ymax)
         return false;
-    if (lowerBound && !(pt.qA > r.splineM3HPA.out[0].x))
+    if (lowerBound && !(pt.qA > fan[0].x))
         return false;
     if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop))
         return false;
-    const std::optional<float> x = FindCrossing(r.courbesyst.out, r.splineM3HPA.out);
+    const std::optional<float> x = FindCrossing(r.courbesyst.out.get(), fan);
     if (!x)
         return false;
     pt.qC = Put(r.m3h_C, *x, 4, 0);
@@ -256,7 +260,7 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
 
 // A curve value at a flow, written with its conversion; "0" and the fan
 // invalid when the fan is already invalid or the flow is 0.
-double PutAt(QString& field, PlotArray50& curve, double flow, int precision, int decimals, bool& valid)
+double PutAt(QString& field, CurvePoints& curve, double flow, int precision, int decimals, bool& valid)
 {
     if (valid && flow != 0)
         return Put(field, Interp(curve, flow), precision, decimals);
@@ -280,9 +284,9 @@ double PutOutletPressure(QString& field, double flow, const QString& sectH, cons
     return Put(field, *dyn, 5, 0);
 }
 
-// The motor curve of a fan, as a working copy of this candidate (reading
-// it may move a point by 0.001); nothing without a row for the motor.
-std::optional<PlotArray50> MotorCurve(const FanData& data, const QString& key)
+// The motor curve of a fan for this candidate (reading it may move a point
+// by 0.001, in the candidate's own copy); nothing without a row for the motor.
+std::optional<CurvePoints> MotorCurve(const FanData& data, const QString& key)
 {
     const auto m = data.motorCurves.find(key);
     if (m == data.motorCurves.end())
@@ -658,7 +662,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // Motor efficiency against speed, and the power at A by the fan laws
         // corrected by the motor efficiency at both speeds.
-        std::optional<PlotArray50> motor = valid ? MotorCurve(data, r.moteur) : std::nullopt;
+        std::optional<CurvePoints> motor = valid ? MotorCurve(data, r.moteur) : std::nullopt;
         valid = valid && motor;
         double etaC = 0, wattA = 0, etaStoredA = 0, etaStoredB = 0;
         if (valid && n.c != 0) {
@@ -807,7 +811,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
             PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid);
             const double padynC = PutOutletPressure(r.padynC, pt.qC, r.sect_h, r.sect_l, r.nom, rules, valid);
-            std::optional<PlotArray50> motor = valid ? MotorCurve(data, r.motorid + r.speed) : std::nullopt;
+            std::optional<CurvePoints> motor = valid ? MotorCurve(data, r.motorid + r.speed) : std::nullopt;
             valid = valid && motor;
             const double etaC = valid && n.c != 0 ? Put(r.NstatMot_C, Interp(*motor, n.c), 6, 1) : 0;
             if (!valid || n.c == 0) {
@@ -844,8 +848,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         if (rules.fanDetails) {
             // The flows at the pressure limits, for every fan; "0" where the
             // curve never falls to the limit.
-            const std::optional<double> atMin = FlowAtPressure(r.splineM3HPA.out, Num(r.pamin));
-            const std::optional<double> atMax = FlowAtPressure(r.splineM3HPA.out, Num(r.pamax));
+            const std::optional<double> atMin = FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamin));
+            const std::optional<double> atMax = FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamax));
             r.m3hTmin = atMin ? Fx(*atMin, 8, 0) : kZero;
             r.m3hTmax = atMax ? Fx(*atMax, 8, 0) : kZero;
         }

@@ -369,7 +369,7 @@ DetailChart DrawAcDetailChart(const fanunits::VAZ_fans& fan, QSize size, const D
 
     const std::array<BandPlace, 3> places = BandPlaces(s);
     const struct {
-        const PlotArray50* curve;
+        const fanunits::CurvePoints* curve;
         const QString* atC;
         const char* unit;
         BandIndex band;
