@@ -52,29 +52,33 @@ struct FanTexts {
 class CurvePoints {
 public:
     CurvePoints() = default;
-    CurvePoints(const PlotArray50& points) : points_(std::make_shared<PlotArray50>(points)) {}
+    CurvePoints(const PlotArray50& points) : shared_(Make(points)) {}
     CurvePoints& operator=(const PlotArray50& points)
     {
-        points_ = std::make_shared<PlotArray50>(points);
+        shared_ = Make(points);
         return *this;
     }
 
-    const PlotArray50& get() const { return points_ ? *points_ : Zero(); }
+    const PlotArray50& get() const { return shared_ ? shared_->points : Zero(); }
     operator const PlotArray50&() const { return get(); }
     const PlotPoint& operator[](std::size_t i) const { return get()[i]; }
     const PlotPoint* begin() const { return get().data(); }
     const PlotPoint* end() const { return get().data() + kSize; }
     const PlotPoint* data() const { return get().data(); }
     static constexpr std::size_t size() { return kSize; }
+    // True when the flows are known never to fall along the curve: they
+    // were checked when the points were given and not written since.
+    bool KnownRising() const { return !shared_ || shared_->rising; }
 
     // The points for writing: this holder's own from now on.
     PlotArray50& edit()
     {
-        if (!points_)
-            points_ = std::make_shared<PlotArray50>();
-        else if (points_.use_count() > 1)
-            points_ = std::make_shared<PlotArray50>(*points_);
-        return *points_;
+        if (!shared_)
+            shared_ = std::make_shared<Shared>();
+        else if (shared_.use_count() > 1)
+            shared_ = std::make_shared<Shared>(*shared_);
+        shared_->rising = false;
+        return shared_->points;
     }
     operator PlotArray50&() { return edit(); }
     PlotPoint& operator[](std::size_t i) { return edit()[i]; }
@@ -84,17 +88,28 @@ public:
     void fill(const PlotPoint& p)
     {
         if (p == PlotPoint{})
-            points_.reset();
+            shared_.reset();
         else
             *this = FilledWith(p);
     }
 
     // True when both hold the very same points (not merely equal ones).
-    bool SharesWith(const CurvePoints& other) const { return points_ && points_ == other.points_; }
+    bool SharesWith(const CurvePoints& other) const { return shared_ && shared_ == other.shared_; }
     bool operator==(const CurvePoints& other) const { return get() == other.get(); }
 
 private:
     static constexpr std::size_t kSize = std::tuple_size_v<PlotArray50>;
+    struct Shared {
+        PlotArray50 points{};
+        bool rising = false;
+    };
+    static std::shared_ptr<Shared> Make(const PlotArray50& points)
+    {
+        auto shared = std::make_shared<Shared>(Shared{points, true});
+        for (std::size_t k = 0; k + 1 < kSize; ++k)
+            shared->rising = shared->rising && points[k].x <= points[k + 1].x;
+        return shared;
+    }
     static const PlotArray50& Zero()
     {
         static const PlotArray50 zero{};
@@ -106,7 +121,7 @@ private:
         a.fill(p);
         return a;
     }
-    std::shared_ptr<PlotArray50> points_;
+    std::shared_ptr<Shared> shared_;
 };
 
 // Raw points of a curve (the first `count` rows) and the curve resampled to

@@ -35,10 +35,11 @@ bool Rising(std::span<const PlotPoint> curve)
 // A moved start lies beyond v, so its segment never holds v while v + 0,001
 // is more than v: on a rising curve only the segment whose start lies
 // below v and whose end does not can hold it, and bisection finds it.
-double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves)
+namespace {
+double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool rising)
 {
     const std::size_t n = curve.size();
-    if (n >= 2 && v + 0.001 > v && Rising(curve)) {
+    if (n >= 2 && v + 0.001 > v && rising) {
         const auto first = std::partition_point(curve.begin(), curve.end(),
                                                 [v](const PlotPoint& p) { return p.x < v; });
         const std::size_t k = static_cast<std::size_t>(first - curve.begin());  // first x at or beyond v
@@ -63,6 +64,12 @@ double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves)
         *moves = moved;
     return result;
 }
+}  // namespace
+
+double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves)
+{
+    return InterpValue(curve, v, moves, Rising(curve));
+}
 
 namespace {
 void MovePointsAt(std::span<PlotPoint> curve, double v)
@@ -85,7 +92,7 @@ double Interp(std::span<PlotPoint> curve, double v)
 double Interp(CurvePoints& curve, double v)
 {
     bool moves = false;
-    const double result = InterpValue(std::as_const(curve).get(), v, &moves);
+    const double result = InterpValue(std::as_const(curve).get(), v, &moves, curve.KnownRising());
     if (moves)
         MovePointsAt(curve.edit(), v);
     return result;

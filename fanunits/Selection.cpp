@@ -3,10 +3,18 @@
 #include "fanunits/Curves.h"
 #include "framework/numbers/Numbers.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
 namespace fanunits {
+
+// The hash of the fans and the table it was made from.
+struct FanData::FanIndex {
+    const std::map<QString, FanRow>* table = nullptr;
+    QHash<QString, const FanRow*> byCode;
+};
 
 namespace {
 
@@ -269,13 +277,31 @@ double PutAt(QString& field, CurvePoints& curve, double flow, int precision, int
     return 0;
 }
 
+// The outlet dynamic pressure at a flow from the outlet section (mm): twin
+// fans blow through two outlets and so on by the name's prefix.
+std::optional<double> OutletPressure(double flow, std::optional<double> h, std::optional<double> l,
+                                     const QString& fanName, const RatingRules& rules)
+{
+    if (!h || !l)
+        return std::nullopt;
+    double area = *h / 1000.0 * *l / 1000.0;
+    for (const auto& [prefix, factor] : rules.outletFactors)
+        if (QStringView(fanName).left(2) == prefix) {
+            area *= factor;
+            break;
+        }
+    if (!(area > 0))
+        return std::nullopt;
+    const double v = flow / (3600.0 * area);
+    return (v / 4.04) * (v / 4.04) * 9.81;
+}
+
 // The outlet dynamic pressure at a flow into `field`; "0" and the fan
 // invalid without a valid fan or an outlet section.
-double PutOutletPressure(QString& field, double flow, const QString& sectH, const QString& sectL,
-                         const QString& fanName, const RatingRules& rules, bool& valid)
+double PutOutletPressure(QString& field, double flow, const FanRow* fan, const RatingRules& rules, bool& valid)
 {
     const std::optional<double> dyn =
-        valid ? OutletDynamicPressure(flow, sectH, sectL, fanName, rules) : std::nullopt;
+        valid && fan ? OutletPressure(flow, fan->fitted.sectH, fan->fitted.sectL, fan->libelle, rules) : std::nullopt;
     valid = valid && dyn;
     if (!dyn) {
         field = kZero;
@@ -341,11 +367,13 @@ bool HiddenClass(const QString& kmq, const QString& acces)
     return acces == b && kmq == c;
 }
 
-bool OutsideFlowRange(const TECM_fans& r)
+bool OutsideFlowRange(const TECM_fans& r, const FanRow* fan)
 {
+    if (!fan)
+        return false;  // no range without a fan
     const double q = Num(r.m3h_A);
-    const auto lo = num::TryStrToFloat(r.plagemin);
-    const auto hi = num::TryStrToFloat(r.plagemax);
+    const std::optional<double>& lo = fan->fitted.plageMin;
+    const std::optional<double>& hi = fan->fitted.plageMax;
     return (lo && *lo > q) || (hi && *hi < q);
 }
 
@@ -389,6 +417,16 @@ void RankStable(std::vector<Record>& list, Key key)
     RankStable(list, keys);
 }
 
+// The fan of a code, or nullptr.
+const FanRow* FindFan(const FanData& data, const QString& code)
+{
+    const FanData::FanIndex* index = data.fanLookup.index.get();
+    if (index && index->table == &data.fans && static_cast<std::size_t>(index->byCode.size()) == data.fans.size())
+        return index->byCode.value(code, nullptr);
+    const auto it = data.fans.find(code);
+    return it == data.fans.end() ? nullptr : &it->second;
+}
+
 template <class Record>
 std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& data, const QString& type,
                                      Casing casing, const Duty& duty, const RatingRules& rules)
@@ -398,8 +436,7 @@ std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& d
     for (const SeriesRow& s : data.series) {
         if (s.type != type)
             continue;
-        const auto it = data.fans.find(s.ventilo);
-        const FanRow* fan = it == data.fans.end() ? nullptr : &it->second;
+        const FanRow* fan = FindFan(data, s.ventilo);
         Record& r = list.emplace_back();
         FillUnit(r, s, fan, rules);
         r.pdc_int = duty.given ? CasingDrop(s, casing, duty.q) : kZero;
@@ -461,20 +498,7 @@ QString SizeCode(const QString& unitName, const RatingRules& rules)
 std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, const QString& sectL,
                                             const QString& fanName, const RatingRules& rules)
 {
-    const auto h = num::TryStrToFloat(sectH);
-    const auto l = num::TryStrToFloat(sectL);
-    if (!h || !l)
-        return std::nullopt;
-    double area = *h / 1000.0 * *l / 1000.0;
-    for (const auto& [prefix, factor] : rules.outletFactors)
-        if (fanName.left(2) == prefix) {
-            area *= factor;
-            break;
-        }
-    if (!(area > 0))
-        return std::nullopt;
-    const double v = flow / (3600.0 * area);
-    return (v / 4.04) * (v / 4.04) * 9.81;
+    return OutletPressure(flow, num::TryStrToFloat(sectH), num::TryStrToFloat(sectL), fanName, rules);
 }
 
 double SupplyCurrent(double watt, double cosphiPercent, const QString& supply)
@@ -547,8 +571,16 @@ double CosPhiAt(std::span<PlotPoint> points, double watt)
 
 void PrepareFanData(FanData& data)
 {
+    auto index = std::make_shared<FanData::FanIndex>();
+    index->table = &data.fans;
+    index->byCode.reserve(static_cast<qsizetype>(data.fans.size()));
     for (auto& [code, fan] : data.fans) {
+        index->byCode.insert(code, &fan);
         FanRow::Fitted& f = fan.fitted;
+        f.sectH = num::TryStrToFloat(fan.sect_h);
+        f.sectL = num::TryStrToFloat(fan.sect_l);
+        f.plageMin = num::TryStrToFloat(fan.plagemin);
+        f.plageMax = num::TryStrToFloat(fan.plagemax);
         f.paOk = FitFanCurve(fan.donnees, kPressureRow, f.pa);
         f.rpmOk = FitFanCurve(fan.donnees, kSpeedRow, f.rpm);
         f.wOk = FitFanCurve(fan.donnees, kPowerRow, f.w);
@@ -563,6 +595,7 @@ void PrepareFanData(FanData& data)
     }
     data.cosphiPoints.fill(PlotPoint{});
     data.cosphiCount = data.cosphi ? TablePoints(data.cosphi->wabs, data.cosphi->cosphi, data.cosphiPoints) : 0;
+    data.fanLookup.index = std::move(index);
     data.prepared = true;
 }
 
@@ -642,7 +675,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // The outlet dynamic pressure at the duty flow, for every record.
         bool outlet = fan != nullptr;
-        const double padyn = PutOutletPressure(r.padyn, pt.qA, r.sect_h, r.sect_l, r.nom, rules, outlet);
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, outlet);
         valid = valid && outlet;
 
         if (fan) {
@@ -740,7 +773,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
     if (rules.filtersInRating) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             TECM_fans& r = list[i];
-            if (HiddenClass(r.KMQ, request.accesKMQ) || OutsideFlowRange(r)) {
+            if (HiddenClass(r.KMQ, request.accesKMQ) || OutsideFlowRange(r, run.fans[i])) {
                 ClearEc(r);
                 rank[i] = 0;
             }
@@ -795,7 +828,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         valid = valid && RateToCrossing(r, pt, false, rules);
 
         RateB(r, pt, valid);
-        const double padyn = PutOutletPressure(r.padyn, pt.qA, r.sect_h, r.sect_l, r.nom, rules, valid);
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
 
         if (valid && pt.qA != 0) {
@@ -810,7 +843,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             // motor's row is keyed by the motor and its speed variant.
             const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
             PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid);
-            const double padynC = PutOutletPressure(r.padynC, pt.qC, r.sect_h, r.sect_l, r.nom, rules, valid);
+            const double padynC = PutOutletPressure(r.padynC, pt.qC, fan, rules, valid);
             std::optional<CurvePoints> motor = valid ? MotorCurve(data, r.motorid + r.speed) : std::nullopt;
             valid = valid && motor;
             const double etaC = valid && n.c != 0 ? Put(r.NstatMot_C, Interp(*motor, n.c), 6, 1) : 0;
