@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace fanunits;
@@ -165,6 +166,18 @@ std::optional<float> ForwardScan(const PlotArray50& sys, const PlotArray50& fan)
     }
     return found;
 }
+
+// Checks the search against the definition; 1 when the curves cross.
+int CrossesAsDefined(const PlotArray50& sys, const PlotArray50& fan, const std::string& what)
+{
+    const std::optional<float> fast = FindCrossing(sys, fan);
+    const std::optional<float> plain = ForwardScan(sys, fan);
+    EXPECT_EQ(fast.has_value(), plain.has_value()) << what;
+    if (!fast || !plain)
+        return 0;
+    EXPECT_EQ(*fast, *plain) << what;
+    return 1;
+}
 }  // namespace
 
 TEST(FanCurves, CrossingSearchMatchesTheSegmentBySegmentDefinition)
@@ -181,13 +194,7 @@ TEST(FanCurves, CrossingSearchMatchesTheSegmentBySegmentDefinition)
                 const double qs = (steep % 4 == 0 ? 10.0 : 35.0) * k;
                 sys[k] = {qs, steep * 0.00008 * qs * qs};
             }
-            const std::optional<float> fast = FindCrossing(sys, fan);
-            const std::optional<float> plain = ForwardScan(sys, fan);
-            ASSERT_EQ(fast.has_value(), plain.has_value()) << wave << " " << steep;
-            if (fast) {
-                EXPECT_EQ(*fast, *plain) << wave << " " << steep;
-                ++crossings;
-            }
+            crossings += CrossesAsDefined(sys, fan, std::to_string(wave) + " " + std::to_string(steep));
         }
     }
     EXPECT_GT(crossings, 20);
@@ -207,13 +214,7 @@ TEST(FanCurves, CrossingSearchOnAFanCurveWhoseFlowsFoldBack)
                 const double qs = 35.0 * k;
                 sys[k] = {qs, steep * 0.0001 * qs * qs};
             }
-            const std::optional<float> fast = FindCrossing(sys, fan);
-            const std::optional<float> plain = ForwardScan(sys, fan);
-            ASSERT_EQ(fast.has_value(), plain.has_value()) << fold << " " << steep;
-            if (fast) {
-                EXPECT_EQ(*fast, *plain) << fold << " " << steep;
-                ++crossings;
-            }
+            crossings += CrossesAsDefined(sys, fan, std::to_string(fold) + " " + std::to_string(steep));
         }
     }
     EXPECT_GT(crossings, 5);
