@@ -593,6 +593,11 @@ void PrepareFanData(FanData& data)
         if (FitRawPoints(curve, TablePoints(row.rpm, row.n, curve.in)))
             data.motorCurves.emplace(motor, curve);
     }
+    for (auto& [code, fan] : data.fans) {
+        fan.fitted.voltage = fan.tension.left(3);
+        fan.fitted.motorCurve = MotorCurve(data, fan.moteur);
+        fan.fitted.motorCurveBySpeed = MotorCurve(data, fan.motorid + fan.speed);
+    }
     data.cosphiPoints.fill(PlotPoint{});
     data.cosphiCount = data.cosphi ? TablePoints(data.cosphi->wabs, data.cosphi->cosphi, data.cosphiPoints) : 0;
     data.fanLookup.index = std::move(index);
@@ -664,7 +669,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             r.calib_prot = fan->calib_prot;
             r.TensionAlim = fan->tension;
             if (rules.fanDetails) {
-                r.tension = fan->tension.left(3);
+                r.tension = fan->fitted.voltage;
                 r.frequence = fan->frequence;
                 r.tmoy = fan->tmoy;
                 r.amoy = fan->amoy;
@@ -695,7 +700,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // Motor efficiency against speed, and the power at A by the fan laws
         // corrected by the motor efficiency at both speeds.
-        std::optional<CurvePoints> motor = valid ? MotorCurve(data, r.moteur) : std::nullopt;
+        std::optional<CurvePoints> motor = valid ? fan->fitted.motorCurve : std::nullopt;
         valid = valid && motor;
         double etaC = 0, wattA = 0, etaStoredA = 0, etaStoredB = 0;
         if (valid && n.c != 0) {
@@ -803,7 +808,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         if (fan) {
             r.poles = fan->poles;
             r.tri = fan->tri;
-            r.tension = fan->tension.left(3);
+            r.tension = fan->fitted.voltage;
             r.frequence = fan->frequence;
             r.speed = fan->speed;
             r.capa = fan->condens;
@@ -844,7 +849,9 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
             PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid);
             const double padynC = PutOutletPressure(r.padynC, pt.qC, fan, rules, valid);
-            std::optional<CurvePoints> motor = valid ? MotorCurve(data, r.motorid + r.speed) : std::nullopt;
+            std::optional<CurvePoints> motor;
+            if (valid)
+                motor = rules.fanDetails ? fan->fitted.motorCurveBySpeed : MotorCurve(data, r.motorid + r.speed);
             valid = valid && motor;
             const double etaC = valid && n.c != 0 ? Put(r.NstatMot_C, Interp(*motor, n.c), 6, 1) : 0;
             if (!valid || n.c == 0) {

@@ -62,6 +62,11 @@ struct FanRow {
         // The outlet section (mm) and the operating range (m³/h) as
         // numbers; nothing where the text is not a number.
         std::optional<double> sectH, sectL, plageMin, plageMax;
+        // The first three characters of the supply text, and the motor's
+        // efficiency curves: by `moteur` (EC) and by `motorid` + `speed`
+        // (AC); nothing where the motor has no curve.
+        QString voltage;
+        std::optional<CurvePoints> motorCurve, motorCurveBySpeed;
     } fitted;
 };
 

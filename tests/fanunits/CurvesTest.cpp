@@ -219,3 +219,32 @@ TEST(FanCurves, CrossingSearchOnAFanCurveWhoseFlowsFoldBack)
     }
     EXPECT_GT(crossings, 5);
 }
+
+TEST(FanCurves, ACandidatesCurveReadsLikeItsPoints)
+{
+    // What the windows and documents do with a candidate's curves: copy
+    // them, view them, walk and index them, pass them as arrays.
+    TECM_fans r;
+    PlotArray50 points{};
+    for (int k = 0; k < kCurvePoints; ++k)
+        points[k] = {10.0 * k, 500.0 - k};
+    r.splineM3HPA.out = points;
+    const TECM_fans& shown = r;
+
+    const PlotArray50 copy = shown.splineM3HPA.out;
+    const std::span<const PlotPoint> view = shown.splineM3HPA.out;
+    const PlotArray50& ref = shown.splineM3HPA.out;
+    double sum = 0;
+    for (const PlotPoint& p : shown.splineM3HPA.out)
+        sum += p.y;
+    EXPECT_EQ(copy, points);
+    EXPECT_EQ(view.size(), static_cast<std::size_t>(kCurvePoints));
+    EXPECT_EQ(view[3], points[3]);
+    EXPECT_EQ(&ref[0], shown.splineM3HPA.out.data()) << "a reference, not a copy";
+    EXPECT_DOUBLE_EQ(sum, 50 * 500.0 - 49 * 50 / 2.0);
+    EXPECT_EQ(shown.splineM3HPA.out[49].x, 490);
+    EXPECT_EQ(shown.courbesyst.out.get(), PlotArray50{}) << "a curve never given reads zeros";
+
+    TECM_fans other = r;
+    EXPECT_TRUE(other.splineM3HPA.out.SharesWith(r.splineM3HPA.out)) << "copying a record shares its curves";
+}
