@@ -488,11 +488,11 @@ Casing CasingFromText(const QString& config)
 
 QString SizeCode(const QString& unitName, const RatingRules& rules)
 {
-    QString size;
-    for (const auto& [word, code] : rules.sizeWords)
-        if (unitName.contains(word))
-            size = code;
-    return size;
+    // The last word that matches wins: look from the end.
+    for (auto it = rules.sizeWords.rbegin(); it != rules.sizeWords.rend(); ++it)
+        if (unitName.contains(it->first))
+            return it->second;
+    return {};
 }
 
 std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, const QString& sectL,

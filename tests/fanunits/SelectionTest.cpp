@@ -260,6 +260,13 @@ TEST(EcSelection, SizeCodesOfBothPrograms)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SizeCode(c.name, c.rules), c.size) << c.name;
+
+    // Of several matching words the last one listed gives the size.
+    RatingRules overlapping;
+    overlapping.sizeWords = {{"Kvadra 10", "10"}, {"Kvadra 1", "1"}, {"Kvadra 9", "9"}};
+    EXPECT_EQ(SizeCode("Kvadra 10", overlapping), "1");
+    std::swap(overlapping.sizeWords[0], overlapping.sizeWords[1]);
+    EXPECT_EQ(SizeCode("Kvadra 10", overlapping), "10");
 }
 
 TEST(AcSelection, RatedAtTheCrossingAndRankedByDeviation)
