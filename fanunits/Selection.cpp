@@ -10,9 +10,10 @@
 
 namespace fanunits {
 
-// The hash of the fans and the table it was made from.
+// The hash of the fans, and the first fan of the table it was made from:
+// a table whose first fan is another object is not the one hashed.
 struct FanData::FanIndex {
-    const std::map<QString, FanRow>* table = nullptr;
+    const FanRow* first = nullptr;
     QHash<QString, const FanRow*> byCode;
 };
 
@@ -421,7 +422,8 @@ void RankStable(std::vector<Record>& list, Key key)
 const FanRow* FindFan(const FanData& data, const QString& code)
 {
     const FanData::FanIndex* index = data.fanLookup.index.get();
-    if (index && index->table == &data.fans && static_cast<std::size_t>(index->byCode.size()) == data.fans.size())
+    if (index && !data.fans.empty() && index->first == &data.fans.begin()->second &&
+        static_cast<std::size_t>(index->byCode.size()) == data.fans.size())
         return index->byCode.value(code, nullptr);
     const auto it = data.fans.find(code);
     return it == data.fans.end() ? nullptr : &it->second;
@@ -572,7 +574,7 @@ double CosPhiAt(std::span<PlotPoint> points, double watt)
 void PrepareFanData(FanData& data)
 {
     auto index = std::make_shared<FanData::FanIndex>();
-    index->table = &data.fans;
+    index->first = data.fans.empty() ? nullptr : &data.fans.begin()->second;
     index->byCode.reserve(static_cast<qsizetype>(data.fans.size()));
     for (auto& [code, fan] : data.fans) {
         index->byCode.insert(code, &fan);

@@ -147,19 +147,22 @@ struct FanData {
     // raw power-factor points.
     bool prepared = false;
     std::map<QString, CurvePair> motorCurves;
-    // The fans by code in a hash, for the ratings' look-ups. A copy of the
-    // data has none (its fans are other objects), and the ratings leave it
-    // aside when `fans` has since gained or lost fans; a change of `fans`
-    // after preparing wants PrepareFanData again, for the curves as well.
+    // The fans by code in a hash, for the ratings' look-ups. It moves with
+    // the data (the fans stay where they are) but a copy has none (its fans
+    // are other objects), and the ratings leave it aside when `fans` has
+    // since gained or lost fans; a change of `fans` after preparing wants
+    // PrepareFanData again, for the curves as well.
     struct FanIndex;
     struct FanLookup {
         FanLookup() = default;
         FanLookup(const FanLookup&) {}
+        FanLookup(FanLookup&&) noexcept = default;
         FanLookup& operator=(const FanLookup&)
         {
             index.reset();
             return *this;
         }
+        FanLookup& operator=(FanLookup&&) noexcept = default;
         std::shared_ptr<const FanIndex> index;
     } fanLookup;
     PlotArray50 cosphiPoints{};
