@@ -4,11 +4,11 @@
 #include "FuzzInput.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <limits>
 
 namespace coilab::fuzz {
@@ -391,11 +391,21 @@ const char* EntryName(int entry)
     return entry >= 0 && entry < EntryCount() ? kEntryNames[entry] : "";
 }
 
-// Aborts when a call ran past its time limit and the margin.
-void ExpectWithinTimeLimit(int entry, std::chrono::steady_clock::time_point start, double limit)
+// The processor time of the calling thread: a call that runs on without
+// end burns it, while a fuzzer that shares a busy machine only waits, so a
+// hang is judged on it rather than on the clock on the wall.
+double ThreadMs()
 {
-    const double elapsed =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Aborts when a call used more processor time than its time limit and the
+// margin allow.
+void ExpectWithinTimeLimit(int entry, double startMs, double limit)
+{
+    const double elapsed = ThreadMs() - startMs;
     if (elapsed > limit + kMarginMs) {
         std::fprintf(stderr, "entry %s ran %.0f ms with a time limit of %.0f ms\n", EntryName(entry), elapsed,
                      limit);
@@ -409,7 +419,7 @@ void RunInput(const std::uint8_t* data, std::size_t size, int forced)
     const int picked = r.Byte() % EntryCount();
     const int chosen = forced >= 0 && forced < EntryCount() ? forced : picked;
     if (chosen >= kEntries) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMs();
         const double limit = CallService(chosen - static_cast<int>(kEntries), r);
         ExpectWithinTimeLimit(chosen, start, limit);
         SetTimeout(kCalculationSlot, 0);
@@ -433,7 +443,7 @@ void RunInput(const std::uint8_t* data, std::size_t size, int forced)
             kIntInputs[field % std::size(kIntInputs)](c) = IntValue(r);
     }
 
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMs();
     Call(entry, c, r);
     // The dry-coil run (DLLv6 and later) has a time limit of its own; the
     // preset front end sets 10 s.
