@@ -70,10 +70,9 @@ void TechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& c
     f.PrintAddressLine(f.LigneBloc);
 }
 
-// The price section: production block, bar code, price detail, base
-// articles, price block, options, IRS detail, address line and the notes
-// at the foot of its last page.
-void PriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix)
+}  // namespace
+
+void PrintPriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix)
 {
     TDM1& dm = o.dm;
     if (nochoix != OrderForm)
@@ -110,11 +109,19 @@ void PriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix
     PrintClosingNotes(f, dm);
 }
 
-}  // namespace
-
 void PrintOffreHRplPDF(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix, bool PEB,
                        bool NS, bool LOT6, bool GRAPHLOT6)
 {
+    OfferSections sections;
+    sections.technical = TechnicalSection;
+    sections.coilPages = PrintCoilModulePages;
+    PrintOfferDocument(f, o, choix, nochoix, {PEB, NS, LOT6, GRAPHLOT6}, sections);
+}
+
+void PrintOfferDocument(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix,
+                        const ExtraPages& extra, const OfferSections& sections)
+{
+    const auto [PEB, NS, LOT6, GRAPHLOT6] = extra;
     TDM1& dm = o.dm;
     dm.RereadLanguage();
     f.Properties.title = choix;
@@ -130,13 +137,13 @@ void PrintOffreHRplPDF(TFrm_Impressions& f, const PlafoOffer& o, const QString& 
         if (unitDocument)
             c.BeginDoc();
         if (nochoix == Offer || nochoix == TechnicalSheet)
-            TechnicalSection(f, o, choix, nochoix);
+            sections.technical(f, o, choix, nochoix);
         if (unitDocument)
-            PriceSection(f, o, choix, nochoix);
+            PrintPriceSection(f, o, choix, nochoix);
         if (nochoix == Offer || nochoix == TechnicalSheet)
             PrintDrawingPage(f, o);
         if (!dm.Batterie.NVapplication.isEmpty())
-            PrintCoilModulePages(f, o, choix, nochoix);
+            sections.coilPages(f, o, choix, nochoix);
         if (PEB)
             PrintCertificatPEBPage(f, o);
         if (LOT6)

@@ -1,0 +1,35 @@
+#include "programs/OrvexZHYK/Wiring.h"
+
+#include "framework/controls/CheckBox.h"
+#include "framework/dialogs/CrmOfferDialog.h"
+#include "printing/output/ImpressionsOutput.h"
+#include "zh_tovira/MainWindow.h"
+#include "zh_tovira/StartWindow.h"
+#include "zh_tovira/print/OrvexOffer.h"
+
+#include <QScopeGuard>
+
+namespace zh {
+
+void ConnectWindows(plafo::TFrm_Menu& menu)
+{
+    menu.OpenConfiguration = OpenConfigurationWindow;
+    InstallProgramWindows(menu);
+    SetOfferDialog([](QWidget* window, const ConfigModel& model) {
+        // The offer dialogs print the configuration of the window that opened them.
+        const print::ConfigurationSource previous =
+            print::SetConfigurationSource([&model]() -> const ConfigModel* { return &model; });
+        const auto restore = qScopeGuard([&previous] { print::SetConfigurationSource(previous); });
+        QVector<QStringList> detail;
+        for (int r = 0; r < model.unitGrid.RowCount(); ++r)
+            detail.push_back(model.unitGrid.Row(r));
+        RunOfferDialog(window, model.offerTotalText, detail, [](OfferDialogBase& dialog) {
+            // The program prints no sound-pressure detail page.
+            dialog.wwCheckBoxNS->SetChecked(false);
+            dialog.wwCheckBoxNS->hide();
+        });
+    });
+    InstallImpressionsOutput(print::OrvexOfferDriver, print::OrvexOfferCsv);
+}
+
+}  // namespace zh
