@@ -6,6 +6,7 @@
 #include "zh_tovira/MainWindow.h"
 #include "zh_tovira/StartWindow.h"
 #include "zh_tovira/print/OrvexOffer.h"
+#include "zh_tovira/print/ToviraOffer.h"
 
 #include <QScopeGuard>
 
@@ -15,7 +16,12 @@ void ConnectWindows(plafo::TFrm_Menu& menu)
 {
     menu.OpenConfiguration = OpenConfigurationWindow;
     InstallProgramWindows(menu);
-    SetOfferDialog([](QWidget* window, const ConfigModel& model) {
+    ConnectOffer();
+}
+
+void ConnectOffer(bool tovira)
+{
+    SetOfferDialog([tovira](QWidget* window, const ConfigModel& model) {
         // The offer dialogs print the configuration of the window that opened them.
         const print::ConfigurationSource previous =
             print::SetConfigurationSource([&model]() -> const ConfigModel* { return &model; });
@@ -23,13 +29,20 @@ void ConnectWindows(plafo::TFrm_Menu& menu)
         QVector<QStringList> detail;
         for (int r = 0; r < model.unitGrid.RowCount(); ++r)
             detail.push_back(model.unitGrid.Row(r));
-        RunOfferDialog(window, model.offerTotalText, detail, [](OfferDialogBase& dialog) {
-            // The program prints no sound-pressure detail page.
+        RunOfferDialog(window, model.offerTotalText, detail, [tovira](OfferDialogBase& dialog) {
+            // Neither program prints the sound-pressure detail page.
             dialog.wwCheckBoxNS->SetChecked(false);
             dialog.wwCheckBoxNS->hide();
+            if (auto* crm = dynamic_cast<TFrm_VMGsql*>(&dialog); crm && tovira) {
+                crm->wwCheckBox1->SetChecked(true);
+                crm->wwCheckBox1->hide();
+            }
         });
     });
-    InstallImpressionsOutput(print::OrvexOfferDriver, print::OrvexOfferCsv);
+    if (tovira)
+        InstallImpressionsOutput(print::ToviraOfferDriver, print::ToviraOfferCsv);
+    else
+        InstallImpressionsOutput(print::OrvexOfferDriver, print::OrvexOfferCsv);
 }
 
 }  // namespace zh

@@ -72,7 +72,8 @@ void TechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& c
 
 }  // namespace
 
-void PrintPriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix)
+void PrintPriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix,
+                       const OfferBlock& production)
 {
     TDM1& dm = o.dm;
     if (nochoix != OrderForm)
@@ -80,7 +81,10 @@ void PrintPriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& 
     ++f.NoPage;
     f.LigneSuivante = layout::FirstLine;
     PrintEntetePDF(f, o, choix, layout::FirstLine);
-    PrintProductionPDF(f, o, f.LigneSuivante);
+    if (production)
+        production(f, o, f.LigneSuivante);
+    else
+        PrintProductionPDF(f, o, f.LigneSuivante);
     if (!o.config.codeQC.isEmpty())
         PrintBarCodeQCPDF(f, o, f.LigneSuivante);
 
@@ -139,7 +143,7 @@ void PrintOfferDocument(TFrm_Impressions& f, const PlafoOffer& o, const QString&
         if (nochoix == Offer || nochoix == TechnicalSheet)
             sections.technical(f, o, choix, nochoix);
         if (unitDocument)
-            PrintPriceSection(f, o, choix, nochoix);
+            PrintPriceSection(f, o, choix, nochoix, sections.production);
         if (nochoix == Offer || nochoix == TechnicalSheet)
             PrintDrawingPage(f, o);
         if (!dm.Batterie.NVapplication.isEmpty())

@@ -110,14 +110,17 @@ struct ExtraPages {
 };
 using OfferSection = std::function<void(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix,
                                         int nochoix)>;
+using OfferBlock = std::function<void(TFrm_Impressions& form, const PlafoOffer& offer, int start)>;
 struct OfferSections {
     OfferSection technical;  // from the first page's header to its address line
     OfferSection coilPages;  // when the coil box's coil was rated
+    OfferBlock production;   // the price section's production block; empty: the Plafo one
 };
 void PrintOfferDocument(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int nochoix,
                         const ExtraPages& extra, const OfferSections& sections);
 // The price section on a page of its own (an order form's first page).
-void PrintPriceSection(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int nochoix);
+void PrintPriceSection(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int nochoix,
+                       const OfferBlock& production = {});
 
 // The CSV pair of the offer beside its PDF: FileNamePath + "_IdBase.csv"
 // and, when options are chosen, FileNamePath + "_IdOption.csv" (OfferCsv.h).

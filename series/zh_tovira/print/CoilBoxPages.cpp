@@ -50,7 +50,7 @@ std::pair<QString, QString> CoilBoxSize(const QString& modele)
     return {"400", "900"};
 }
 
-plafo::print::BoxAnnotation AnnotationOf(const OrvexOffer& offer)
+plafo::print::BoxAnnotation AnnotationOf(const SeriesOffer& offer)
 {
     const CoilBoxChoices& box = offer.zh.choices.box;
     const auto [height, width] = CoilBoxSize(offer.zh.modele);
@@ -66,19 +66,19 @@ plafo::print::BoxAnnotation AnnotationOf(const OrvexOffer& offer)
 
 }  // namespace
 
-void PrintHRsBASchemaPDF(TFrm_Impressions& form, const OrvexOffer& offer, int start)
+void PrintHRsBASchemaPDF(TFrm_Impressions& form, const SeriesOffer& offer, int start)
 {
     const plafo::print::BoxAnnotation a = AnnotationOf(offer);
     plafo::print::PrintBoxSchemaPDF(form, offer.offer, plafo::print::BoxPictureOf(offer.offer, a.coil),
                                     QSize(kBoxDrawingWidth, CoilBoxDrawingHeight(offer.zh.modele)), a, start);
 }
 
-void PrintHRsBACotesPoidsPDF(TFrm_Impressions& form, const OrvexOffer& offer, int start)
+void PrintHRsBACotesPoidsPDF(TFrm_Impressions& form, const SeriesOffer& offer, int start)
 {
     plafo::print::PrintBoxCotesPoidsPDF(form, offer.offer, AnnotationOf(offer), start);
 }
 
-void PrintHRsBAERSRHRsPDF(TFrm_Impressions& form, const OrvexOffer& offer, int start)
+void PrintHRsBAERSRHRsPDF(TFrm_Impressions& form, const SeriesOffer& offer, int start)
 {
     PrintCanvas& c = form.Canvas();
     form.LigneBloc = start;
@@ -100,7 +100,7 @@ void PrintPompeCondensatPDF(TFrm_Impressions& form, int start)
     form.PrintFramedText(start, "PompeCondensat", form.DM().Txt("txt0874"));
 }
 
-void PrintCoilBoxPages(TFrm_Impressions& form, const OrvexOffer& offer, const QString& choix, int nochoix)
+void PrintCoilBoxPages(TFrm_Impressions& form, const SeriesOffer& offer, const QString& choix, int nochoix)
 {
     namespace pp = plafo::print;
     const pp::PlafoOffer& o = offer.offer;

@@ -44,10 +44,10 @@ plafo::config::ConfigModel PlafoConfigOf(const zh::ConfigModel& model)
     return c;
 }
 
-OrvexOffer::OrvexOffer(TDM1& dm, const zh::ConfigModel& model, QDateTime now)
+SeriesOffer::SeriesOffer(TDM1& dm, const zh::ConfigModel& model, const plafo::ComponentLayout& layout, QDateTime now)
     : zh(model), config(PlafoConfigOf(model)), offer(dm, config, std::move(now))
 {
-    offer.layout = &ComponentLayout();
+    offer.layout = &layout;
 }
 
 QString ControlBoxKey(const QString& modele)
@@ -82,36 +82,38 @@ enum Document { Offer = 0, TechnicalSheet = 1, OrderForm = 2 };
 // unit's sound block follows).
 const plafo::print::FanBlockStyle kFanBlock{94, 20, 44, 60, false};
 
-// The technical section, from the first page's header to the address line
-// under its last block.
-void TechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix)
+}  // namespace
+
+void PrintTechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix,
+                           const TechnicalSection& t)
 {
     TDM1& dm = o.dm;
     f.NoPage = 1;
     f.LigneSuivante = layout::FirstLine;
     plafo::print::PrintEntetePDF(f, o, choix, layout::FirstLine);
-    f.PrintFramedText(f.LigneSuivante, "HRSavro", std::nullopt);
+    f.PrintFramedText(f.LigneSuivante, t.description, std::nullopt);
     f.SetBlockFont();
-    f.TestPage(40, choix, nochoix);
-    plafo::print::PrintAlimentationPDF(f, o, f.LigneSuivante);
+    f.TestPage(t.supplyReserve, choix, nochoix);
+    t.supply(f, o, f.LigneSuivante);
     if (f.HasDescription("ZOV")) {
         f.TestPage("ZOV", 110, choix, nochoix);
-        plafo::print::PrintVentiloPDF(f, o, f.LigneSuivante, kFanBlock);
+        plafo::print::PrintVentiloPDF(f, o, f.LigneSuivante, t.fan);
     }
-    // The sound block keeps to its page too: it is 104 units high.
-    f.TestPage(104, choix, nochoix);
-    PrintSoundLevelPDF(f, dm, UnitSoundLevels(), f.LigneSuivante);
-    const QString controlBox = ControlBoxKey(o.Modele());
-    f.TestPage(controlBox, 16, choix, nochoix);
-    f.PrintFramedText(f.LigneSuivante, controlBox, dm.Txt("txt0666"));
+    t.sound(f, o, choix, nochoix);
+    f.TestPage(t.controlBox, 16, choix, nochoix);
+    f.PrintFramedText(f.LigneSuivante, t.controlBox, dm.Txt("txt0666"));
     if (o.PreHeater().PDC > 0) {
         f.TestPage("KWin", 38, choix, nochoix);
         PrintKWPDF(f, o, o.PreHeater(), f.LigneSuivante);
     }
-    f.TestPage("HR", 90, choix, nochoix);
+    f.TestPage("HR", t.exchangerReserve, choix, nochoix);
     plafo::print::PrintHRPDF(f, o, f.LigneSuivante);
-    f.TestPage("HRs_GF", 86, choix, nochoix);
-    plafo::print::PrintfiltreHRplPDF(f, o, f.LigneSuivante, "HRs_GF");
+    if (t.postHeater && o.PostHeater().PDC > 0) {
+        f.TestPage("KWout", 38, choix, nochoix);
+        PrintKWPDF(f, o, o.PostHeater(), f.LigneSuivante);
+    }
+    f.TestPage(t.filter, 86, choix, nochoix);
+    plafo::print::PrintfiltreHRplPDF(f, o, f.LigneSuivante, t.filter);
     f.TestPage(12, choix, nochoix);
     plafo::print::PrintERSRHRplPDF(f, o, f.LigneSuivante);
     f.TestPage(12, choix, nochoix);
@@ -119,13 +121,38 @@ void TechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& c
     f.PrintAddressLine(f.LigneBloc);
 }
 
+namespace {
+
+// The Orvex ZH technical section: its description keys, the Plafo supply
+// block and the unit's sound block after the fan block.
+void OrvexTechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix)
+{
+    TechnicalSection t;
+    t.description = "HRSavro";
+    t.supplyReserve = 40;
+    t.supply = [](TFrm_Impressions& form, const PlafoOffer& offer, int start) {
+        plafo::print::PrintAlimentationPDF(form, offer, start);
+    };
+    t.fan = kFanBlock;
+    // The sound block keeps to its page too: it is 104 units high.
+    t.sound = [](TFrm_Impressions& form, const PlafoOffer& offer, const QString& c, int n) {
+        form.TestPage(104, c, n);
+        PrintSoundLevelPDF(form, offer.dm, UnitSoundLevels(), form.LigneSuivante);
+    };
+    t.controlBox = ControlBoxKey(o.Modele());
+    t.exchangerReserve = 90;
+    t.postHeater = false;
+    t.filter = "HRs_GF";
+    PrintTechnicalSection(f, o, choix, nochoix, t);
+}
+
 }  // namespace
 
-void PrintOffreHRsPDF(TFrm_Impressions& form, const OrvexOffer& offer, const QString& choix, int nochoix, bool PEB,
+void PrintOffreHRsPDF(TFrm_Impressions& form, const SeriesOffer& offer, const QString& choix, int nochoix, bool PEB,
                       bool LOT6, bool GRAPHLOT6)
 {
     plafo::print::OfferSections sections;
-    sections.technical = TechnicalSection;
+    sections.technical = OrvexTechnicalSection;
     sections.coilPages = [&offer](TFrm_Impressions& f, const PlafoOffer&, const QString& c, int n) {
         PrintCoilBoxPages(f, offer, c, n);
     };
@@ -133,7 +160,7 @@ void PrintOffreHRsPDF(TFrm_Impressions& form, const OrvexOffer& offer, const QSt
     plafo::print::PrintOfferDocument(form, offer.offer, choix, nochoix, {PEB, false, LOT6, GRAPHLOT6}, sections);
 }
 
-void ExportOffreCSV(const OrvexOffer& offer, const QString& FileNamePath)
+void ExportOffreCSV(const SeriesOffer& offer, const QString& FileNamePath)
 {
     const TDM1& dm = offer.offer.dm;
     const QDateTime& now = offer.offer.now;
@@ -153,6 +180,8 @@ ConfigurationSource& configurationSource()
     return source;
 }
 
+}  // namespace
+
 const zh::ConfigModel& OpenConfiguration(TFrm_Impressions& form)
 {
     const zh::ConfigModel* model = configurationSource() ? configurationSource()() : nullptr;
@@ -165,8 +194,6 @@ const zh::ConfigModel& OpenConfiguration(TFrm_Impressions& form)
     return *model;
 }
 
-}  // namespace
-
 ConfigurationSource SetConfigurationSource(ConfigurationSource source)
 {
     return std::exchange(configurationSource(), std::move(source));
@@ -175,14 +202,14 @@ ConfigurationSource SetConfigurationSource(ConfigurationSource source)
 void OrvexOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/, bool LOT6,
                       bool GRAPHLOT6)
 {
-    OrvexOffer offer(form.DM(), OpenConfiguration(form));
+    SeriesOffer offer(form.DM(), OpenConfiguration(form), ComponentLayout());
     offer.offer.ComputeComponents();
     PrintOffreHRsPDF(form, offer, choix, nochoix, PEB, LOT6, GRAPHLOT6);
 }
 
 void OrvexOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    const OrvexOffer offer(form.DM(), OpenConfiguration(form));
+    const SeriesOffer offer(form.DM(), OpenConfiguration(form), ComponentLayout());
     ExportOffreCSV(offer, FileNamePath);
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "plafo/print/PlafoOffer.h"
+#include "plafo/print/UnitPages.h"
 #include "printing/blocks/SoundLevelBlock.h"
 #include "zh_tovira/config/ConfigModel.h"
 
@@ -21,13 +22,15 @@
 
 namespace zh::print {
 
-// The Orvex ZH configuration as the Plafo printers read it, beside the
-// configuration itself (the coil box's choices and grid).
-class OrvexOffer {
+// An Orvex ZH or Tovira configuration as the Plafo printers read it, with
+// the program's component layout, beside the configuration itself (the
+// coil box's choices and grid, the Tovira version).
+class SeriesOffer {
 public:
-    OrvexOffer(TDM1& dm, const zh::ConfigModel& model, QDateTime now = QDateTime::currentDateTime());
-    OrvexOffer(const OrvexOffer&) = delete;
-    OrvexOffer& operator=(const OrvexOffer&) = delete;
+    SeriesOffer(TDM1& dm, const zh::ConfigModel& model, const plafo::ComponentLayout& layout,
+                QDateTime now = QDateTime::currentDateTime());
+    SeriesOffer(const SeriesOffer&) = delete;
+    SeriesOffer& operator=(const SeriesOffer&) = delete;
 
     const zh::ConfigModel& zh;
     const plafo::config::ConfigModel config;
@@ -55,39 +58,66 @@ bool CoilBoxHasConnections(const QString& modele);
 printing::SoundLevels UnitSoundLevels();
 // The coil box's drawing in a frame 110 units high with the weights and
 // lengths of its parts and its height and width. Next line `start` + 114.
-void PrintHRsBASchemaPDF(TFrm_Impressions& form, const OrvexOffer& offer, int start);
+void PrintHRsBASchemaPDF(TFrm_Impressions& form, const SeriesOffer& offer, int start);
 // The weights and lengths over the coil box's drawing and its "H x B"; the
 // lines do not change.
-void PrintHRsBACotesPoidsPDF(TFrm_Impressions& form, const OrvexOffer& offer, int start);
+void PrintHRsBACotesPoidsPDF(TFrm_Impressions& form, const SeriesOffer& offer, int start);
 // The coil box's round connection, the same text at x 35 and 215
 // ("txt0347", with " - ER Ø 250 mm" for the 450, 600 and 1000 sizes).
 // Next line `start` + 18.
-void PrintHRsBAERSRHRsPDF(TFrm_Impressions& form, const OrvexOffer& offer, int start);
+void PrintHRsBAERSRHRsPDF(TFrm_Impressions& form, const SeriesOffer& offer, int start);
 // The condensate pump's description under the title "txt0874". Next line
 // `start` + 8 × lines + 20.
 void PrintPompeCondensatPDF(TFrm_Impressions& form, int start);
 // The coil box's pages: header, drawing, production, description, coil,
 // pump, connections, mounting, prices (no price block on a technical data
 // sheet), address line.
-void PrintCoilBoxPages(TFrm_Impressions& form, const OrvexOffer& offer, const QString& choix, int nochoix);
+void PrintCoilBoxPages(TFrm_Impressions& form, const SeriesOffer& offer, const QString& choix, int nochoix);
+
+// ---- The technical section ------------------------------------------------------------------------
+// What the Orvex ZH and Tovira technical sections print differently: the
+// unit's description key, the supply block and its page reserve, the fan
+// block's arrangement, the sound block (with its own page test), the
+// control box's key, the exchanger block's reserve, whether a fitted
+// post-heater gets its block, and the filter block's key.
+struct TechnicalSection {
+    QString description;
+    int supplyReserve = 40;
+    plafo::print::OfferBlock supply;
+    plafo::print::FanBlockStyle fan;
+    plafo::print::OfferSection sound;
+    QString controlBox;
+    int exchangerReserve = 90;
+    bool postHeater = false;
+    QString filter;
+};
+// From the first page's header to the address line under its last block:
+// description, supply, fans, sound, control box, pre-heater, exchanger,
+// post-heater, filters, connections, outdoor parts; each block after its
+// page test.
+void PrintTechnicalSection(TFrm_Impressions& form, const plafo::print::PlafoOffer& offer, const QString& choix,
+                           int nochoix, const TechnicalSection& section);
 
 // ---- The driver ----------------------------------------------------------------------------------------
 // One complete document: `nochoix` 0 offer, 1 technical data sheet, 2 order
 // form, titled `choix`; with the energy-performance page (PEB), the
 // ecodesign page and, for a non-residential unit, the ecodesign sheet at the
 // operating point (LOT6, with its chart: GRAPHLOT6).
-void PrintOffreHRsPDF(TFrm_Impressions& form, const OrvexOffer& offer, const QString& choix, int nochoix, bool PEB,
+void PrintOffreHRsPDF(TFrm_Impressions& form, const SeriesOffer& offer, const QString& choix, int nochoix, bool PEB,
                       bool LOT6, bool GRAPHLOT6);
 // The CSV pair beside the PDF: the unit's articles, the base accessories
 // and, with the coil box, the coil box's articles in FileNamePath +
 // "_IdBase.csv"; the options in FileNamePath + "_IdOption.csv".
-void ExportOffreCSV(const OrvexOffer& offer, const QString& FileNamePath);
+void ExportOffreCSV(const SeriesOffer& offer, const QString& FileNamePath);
 
 // ---- What the program installs -----------------------------------------------------------------------
 // The configuration the offer dialogs print: the program hands in the
 // configuration window's model while its offer dialog is open.
 using ConfigurationSource = std::function<const zh::ConfigModel*()>;
 ConfigurationSource SetConfigurationSource(ConfigurationSource source);
+// That configuration; PrintError when none is open or when one of its prices
+// is unknown.
+const zh::ConfigModel& OpenConfiguration(TFrm_Impressions& form);
 // The driver and the CSV export on that configuration, in the shape
 // InstallImpressionsOutput takes them; PrintError when none is open.
 void OrvexOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,

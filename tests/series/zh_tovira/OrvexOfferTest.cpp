@@ -4,8 +4,11 @@
 // them (page totals against the pages, the CSV pair).
 #include "zh_tovira/print/OrvexOffer.h"
 
+#include "tests/framework/crm/CrmDatabase.h"
+#include "tests/framework/offer/OfferFakes.h"
 #include "tests/printing/BlockPage.h"
 #include "tests/printing/PrintingFixture.h"
+#include "tests/series/zh_tovira/OfferPages.h"
 #include "tests/support/ProgramTree.h"
 
 #include "plafo/MainState.h"
@@ -13,18 +16,27 @@
 #include "plafo/print/UnitPages.h"
 #include "printing/output/ImpressionsOutput.h"
 #include "programs/OrvexZHYK/Profile.h"
+#include "programs/OrvexZHYK/Wiring.h"
 #include "zh_tovira/MainWindow.h"
+#include "zh_tovira/calc/Layout.h"
 #include "zh_tovira/StartWindow.h"
 
 #include "framework/DM1.h"
+#include "framework/crm/CrmArchive.h"
+#include "framework/crm/CrmConnection.h"
+#include "framework/dialogs/CrmOfferDialog.h"
 #include "framework/controls/CheckBox.h"
+#include "framework/controls/LookupCombo.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/exchanger/Exchanger.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -35,22 +47,6 @@ namespace {
 using Kind = CanvasCall::Kind;
 using a4::At;
 using a4::Box;
-
-MyFan Fan(const QString& flow, const QString& pint, const QString& pext, const QString& pdispo, const QString& watt)
-{
-    MyFan f;
-    f.modelefan = "K3G250";
-    f.nbrefan = "1";
-    f.debitfan = flow;
-    f.PstatIntFan = pint;
-    f.PstatExtFan = pext;
-    f.PstatDispoFan = pdispo;
-    f.RPMFan = "2100";
-    f.VoltFan = "230";
-    f.AMPFan = "1,2";
-    f.KWFan = watt;
-    return f;
-}
 
 class OrvexOffer : public ::testing::Test {
 protected:
@@ -108,31 +104,9 @@ protected:
     TFrm_Impressions form{*DM1};
 };
 
-QString Text(const QString& pdf)
-{
-    return QString::fromUtf8(RunTool("pdftotext", {"-layout", pdf, "-"}).value_or(""));
-}
-
-int Pages(const QString& pdf)
-{
-    const QString info = QString::fromUtf8(RunTool("pdfinfo", {pdf}).value_or(""));
-    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// The page totals the page headers show ("Page : k/n").
-QSet<int> PageTotals(const QString& text)
-{
-    QSet<int> totals;
-    static const QRegularExpression header("Page :\\s+\\d+\\s*/\\s*(\\d+)");
-    for (QRegularExpressionMatchIterator it = header.globalMatch(text); it.hasNext();)
-        totals.insert(it.next().captured(1).toInt());
-    return totals;
-}
-
 TEST_F(OrvexOffer, TheFanBlockPlacesModelCountAndSpecificFanPowerBesideTheTable)
 {
-    const zh::print::OrvexOffer offer(*DM1, window->Model());
+    const zh::print::SeriesOffer offer(*DM1, window->Model(), zh::ComponentLayout());
     const plafo::print::FanBlockStyle style{94, 20, 44, 60, false};
     const RecordingCanvas& block =
         DrawOnFirstPage(form, [&] { plafo::print::PrintVentiloPDF(form, offer.offer, 100, style); });
@@ -157,7 +131,7 @@ TEST_F(OrvexOffer, APressureShareWithoutAvailablePressureIsWholeAndFlowsFollowTh
 {
     DM1->FanPulsion = Fan("800", "120", "150", "0", "180");
     form.FacteurDebit = 3.6f;
-    const zh::print::OrvexOffer offer(*DM1, window->Model());
+    const zh::print::SeriesOffer offer(*DM1, window->Model(), zh::ComponentLayout());
     const RecordingCanvas& block = DrawOnFirstPage(
         form, [&] { plafo::print::PrintVentiloPDF(form, offer.offer, 100, {94, 20, 44, 60, false}); });
     EXPECT_NE(block.FindText("100,0"), nullptr);
@@ -176,7 +150,7 @@ TEST_F(OrvexOffer, TheCoilBoxBlocksFollowTheModel)
         SCOPED_TRACE(c.key);
         EXPECT_EQ(zh::print::CoilBoxHasConnections(c.key), !c.connection.isEmpty());
         window = Open(c.key);
-        const zh::print::OrvexOffer offer(*DM1, window->Model());
+        const zh::print::SeriesOffer offer(*DM1, window->Model(), zh::ComponentLayout());
         if (!c.connection.isEmpty()) {
             const RecordingCanvas& block =
                 DrawOnFirstPage(form, [&] { zh::print::PrintHRsBAERSRHRsPDF(form, offer, 100); });
@@ -209,7 +183,7 @@ TEST_F(OrvexOffer, AnSfpIntThatCannotBeComputedPrintsADashAndNoVerdict)
     // 0 that passes for compliant).
     DM1->FanPulsion = Fan("", "120", "150", "30", "180");
     DM1->FanExtraction = Fan("", "110", "150", "40", "170");
-    const zh::print::OrvexOffer offer(*DM1, window->Model());
+    const zh::print::SeriesOffer offer(*DM1, window->Model(), zh::ComponentLayout());
     const RecordingCanvas& sheet = DrawOnFirstPage(
         form, [&] { plafo::print::PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(form, offer.offer, 10, false); }, 10);
     const CanvasCall* label = sheet.FindText(Txt("txt0783") + QString::fromUtf8(" (W/(m³/s))"));
@@ -250,6 +224,25 @@ TEST_F(OrvexOffer, EveryDocumentCountsThePagesItPrints)
     EXPECT_TRUE(QFile::exists(tree.root.path() + "/doc01_IdBase.csv"));
 }
 
+TEST_F(OrvexOffer, ANonResidentialUnitGetsTheSheetAtTheOperatingPointWithItsChart)
+{
+    if (!HasTools({"pdfinfo", "pdftotext"}))
+        GTEST_SKIP() << "poppler tools missing";
+    // The residential 1000 has the ecodesign page alone; the 1300 also the
+    // sheet computed at the operating point, with its working area.
+    const int residential = Pages(Print(0, true, "residential"));
+    window = Open("1300 YK R");
+    DM1->FanPulsion = Fan("1000", "150", "150", "60", "260");
+    DM1->FanExtraction = Fan("1000", "140", "150", "70", "250");
+    const QString pdf = Print(0, true, "nonresidential");
+    const int pages = Pages(pdf);
+    EXPECT_EQ(pages, residential + 1);
+    const QString text = Text(pdf);
+    EXPECT_EQ(PageTotals(text), QSet<int>{pages});
+    EXPECT_TRUE(text.contains(Txt("txt0778")));
+    EXPECT_TRUE(text.contains(Txt("txt0786")));  // the working area's title
+}
+
 TEST_F(OrvexOffer, TheCoilBoxAddsItsPageAndItsArticlesToTheCsvPair)
 {
     if (!HasTools({"pdfinfo", "pdftotext"}))
@@ -267,6 +260,55 @@ TEST_F(OrvexOffer, TheCoilBoxAddsItsPageAndItsArticlesToTheCsvPair)
     ASSERT_FALSE(boxArticle.isEmpty());
     EXPECT_TRUE(lines.contains(boxArticle));
     DM1->Batterie = Mybatterie{};
+}
+
+TEST_F(OrvexOffer, TheOfferButtonsCrmDialogArchivesTheOrvexDocumentWithItsRows)
+{
+    UseTestCrm(tree.root.path(), tree.root.file("archive"));
+    OfferFakes fakes;
+    zh::ConnectWindows(*menu);
+    // The real Orvex ZH document, in place of the fakes' recording form.
+    InstallImpressionsOutput(zh::print::OrvexOfferDriver, zh::print::OrvexOfferCsv);
+    plafo::Main().FanPulsionChoisi = plafo::Main().FanExtractionChoisi = true;
+    DM1->OptionsChosen = true;
+    const QDateTime clock(QDate(2024, 3, 5), QTime(14, 7, 9));
+    bool noiseOffered = true;
+    controls::ScopedModalHandler handler([&](controls::Form& f) -> int {
+        auto* dlg = dynamic_cast<TFrm_VMGsql*>(&f);
+        if (!dlg)
+            return controls::mrCancel;
+        dlg->Clock = [clock] { return clock; };
+        noiseOffered = dlg->wwCheckBoxNS->isVisible();
+        dlg->JvDBLookupCombo1->SetKeyValue("2");
+        dlg->Edit5->setText("1000");
+        dlg->Edit8->setText("2");
+        dlg->Edit6->setText("10");
+        dlg->BitBtn2Click();
+        return dlg->ModalResult();
+    });
+    window->BitBtnWithColor1Click();
+
+    EXPECT_FALSE(noiseOffered);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
+    const QString pdf = tree.root.file("archive/20240305140709" + crm::NomUtilisateur() + ".pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    if (HasTools({"pdfinfo"}))
+        EXPECT_GT(Pages(pdf), 2);
+    crm::Connection c;
+    for (const char* table : {"TeFile01", "HsVMGSoftSelection01"}) {
+        QSqlQuery q(c.Crm());
+        ASSERT_TRUE(q.exec(QString("SELECT Modele, DocumentType, CustNo, TotalNetCost, eFileName FROM %1 "
+                                   "WHERE eFileName IS NOT NULL")
+                               .arg(table)));
+        ASSERT_TRUE(q.next()) << table;
+        EXPECT_EQ(q.value(0).toString(), "Orvex ZH 1000 YK R");
+        EXPECT_EQ(q.value(1).toString(), "Offre de prix");
+        EXPECT_EQ(q.value(2).toInt(), 2);
+        EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 1800.0);  // 1000 × 2 × 90 %
+        EXPECT_EQ(q.value(4).toString(), QFileInfo(pdf).fileName());
+        EXPECT_FALSE(q.next());
+    }
+    zh::SetOfferDialog({});
 }
 
 }  // namespace
