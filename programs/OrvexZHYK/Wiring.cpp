@@ -29,6 +29,11 @@ void ConnectOffer(bool tovira)
         QVector<QStringList> detail;
         for (int r = 0; r < model.unitGrid.RowCount(); ++r)
             detail.push_back(model.unitGrid.Row(r));
+        // The archive names the unit by the series and the model code
+        // ("Orvex ZH 1000 YK R", "Tovira QV UMA 1000 VDI"), whatever the
+        // colour or options of its first article.
+        if (!detail.isEmpty() && detail[0].size() > 1)
+            detail[0][1] = (tovira ? QStringLiteral("Tovira QV ") : QStringLiteral("Orvex ZH ")) + model.modele;
         RunOfferDialog(window, model.offerTotalText, detail, [tovira](OfferDialogBase& dialog) {
             // Neither program prints the sound-pressure detail page.
             dialog.wwCheckBoxNS->SetChecked(false);

@@ -20,6 +20,7 @@
 #include "framework/DM1.h"
 #include "framework/controls/CheckBox.h"
 #include "framework/controls/LookupCombo.h"
+#include "framework/controls/RadioGroup.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/crm/CrmArchive.h"
 #include "framework/crm/CrmConnection.h"
@@ -93,6 +94,8 @@ TEST_F(ToviraOffer, TheOfferPrintsTheToviraBlocksAndCountsItsPages)
 
 TEST_F(ToviraOffer, TheCrmDialogArchivesEveryDocumentWithTheVersionsName)
 {
+    window->wwRadioGroupUMA->SetItemIndex(3);
+    ASSERT_EQ(window->Model().modele, "UMA 1000 VDI");
     UseTestCrm(tree.root.path(), tree.root.file("archive"));
     OfferFakes fakes;
     zh::ConnectOffer(true);  // the real printing, in place of the fakes' recording form
@@ -121,7 +124,7 @@ TEST_F(ToviraOffer, TheCrmDialogArchivesEveryDocumentWithTheVersionsName)
     QSqlQuery q(c.Crm());
     ASSERT_TRUE(q.exec("SELECT Modele FROM TeFile01 WHERE eFileName IS NOT NULL"));
     ASSERT_TRUE(q.next());
-    EXPECT_TRUE(q.value(0).toString().startsWith("Tovira QV")) << q.value(0).toString().toStdString();
+    EXPECT_EQ(q.value(0).toString(), "Tovira QV " + window->Model().modele);
 }
 
 }  // namespace
