@@ -15,6 +15,7 @@
 
 #include "plafo/calc/Components.h"
 #include "zh_tovira/config/Choices.h"
+#include "zh_tovira/config/ConfigModel.h"
 #include "zh_tovira/config/Models.h"
 
 #include "framework/unitwindows/ConfigParts.h"
@@ -46,19 +47,6 @@ class TFrm_Menu;
 }
 
 namespace zh {
-
-// The configuration as the window keeps it and the offer reads it.
-struct ConfigModel {
-    QString modele;          // ModelCode, also the data module's ModeleCourant
-    Choices choices;
-    int zone = 0;            // ZoneImage0: the zone under the pointer
-    PriceGrid unitGrid;      // StringGridDetail
-    QString weight;          // UnitWeight, kg, one decimal
-    QString codeQC;          // QCCode
-    PriceGrid boxGrid;       // StringGridBA
-    double offerTotal = 0;   // OfferTotal
-    QString offerTotalText;  // as the offer dialog receives it
-};
 
 // The offer dialog the offer button ends with (none: the offer road stops
 // after the option picker).

@@ -92,6 +92,11 @@ ModuleDrawing ModuleDrawingOf(const PlafoOffer& offer)
     return d;
 }
 
+QString BoxPictureOf(const PlafoOffer& offer, int nodessin)
+{
+    return DessinOf(offer, nodessin).file;
+}
+
 int GridUnitsOfPixels(int pixels)
 {
     return static_cast<int>(num::Trunc(pixels / kPixelsPerGridUnit));
@@ -163,28 +168,51 @@ void PrintHRplBAEntetePDF(TFrm_Impressions& form, const PlafoOffer& offer, const
 
 void PrintHRplBASchemaPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
 {
-    PrintCanvas& c = form.Canvas();
-    form.LigneBloc = s;
-    form.SetBlockFont();
-    c.Rectangle(30, s, 450, s + 110);
     const ModuleDrawing drawing = ModuleDrawingOf(offer);
-    if (!drawing.coilPicture.isEmpty())
-        c.StretchDraw(150, s + 25, 150 + GridUnitsOfPixels(drawing.coil.width()),
-                      s + 25 + GridUnitsOfPixels(drawing.coil.height()), CanvasPicture::FromFile(drawing.coilPicture));
-    PrintHRplBACotesPoidsPDF(form, offer, s);
-    form.LigneSuivante = form.LigneBloc = s + 114;
+    PrintBoxSchemaPDF(form, offer, drawing.coilPicture, drawing.coil, ModuleAnnotationOf(offer, drawing), s);
 }
 
 void PrintHRplBACotesPoidsPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
 {
+    PrintBoxCotesPoidsPDF(form, offer, ModuleAnnotationOf(offer, ModuleDrawingOf(offer)), s);
+}
+
+BoxAnnotation ModuleAnnotationOf(const PlafoOffer& offer, const ModuleDrawing& drawing)
+{
     namespace cfg = plafo::config;
-    PrintCanvas& c = form.Canvas();
     const cfg::Choices& choices = offer.config.choices;
-    const ModuleDrawing drawing = ModuleDrawingOf(offer);
-    const int wC = GridUnitsOfPixels(drawing.coil.width());
-    const int hL = GridUnitsOfPixels(drawing.leftWidth) / 2;
+    const plafo::coil::ModuleSize size = plafo::coil::ModuleHB(offer.Modele());
+    return {cfg::ConnectionDrawingNumber(choices.leftConnection),
+            cfg::ApplicationDrawingNumber(choices.application),
+            cfg::ConnectionDrawingNumber(choices.rightConnection),
+            drawing.leftWidth,
+            drawing.coil.width(),
+            drawing.rightWidth,
+            size.height,
+            size.width};
+}
+
+void PrintBoxSchemaPDF(TFrm_Impressions& form, const PlafoOffer& offer, const QString& picture, QSize pixels,
+                       const BoxAnnotation& annotation, int s)
+{
+    PrintCanvas& c = form.Canvas();
+    form.LigneBloc = s;
+    form.SetBlockFont();
+    c.Rectangle(30, s, 450, s + 110);
+    if (!picture.isEmpty())
+        c.StretchDraw(150, s + 25, 150 + GridUnitsOfPixels(pixels.width()), s + 25 + GridUnitsOfPixels(pixels.height()),
+                      CanvasPicture::FromFile(picture));
+    PrintBoxCotesPoidsPDF(form, offer, annotation, s);
+    form.LigneSuivante = form.LigneBloc = s + 114;
+}
+
+void PrintBoxCotesPoidsPDF(TFrm_Impressions& form, const PlafoOffer& offer, const BoxAnnotation& a, int s)
+{
+    PrintCanvas& c = form.Canvas();
+    const int wC = GridUnitsOfPixels(a.coilWidth);
+    const int hL = GridUnitsOfPixels(a.leftWidth) / 2;
     const int hC = wC / 2;
-    const int hR = GridUnitsOfPixels(drawing.rightWidth) / 2;
+    const int hR = GridUnitsOfPixels(a.rightWidth) / 2;
 
     c.Font = CanvasFont();
     c.Font.size = 7;
@@ -196,15 +224,14 @@ void PrintHRplBACotesPoidsPDF(TFrm_Impressions& form, const PlafoOffer& offer, i
         if (always || length != 0)
             Centred(c, x, s + 102, Millimetres(length));
     };
-    part(cfg::ConnectionDrawingNumber(choices.leftConnection), 130 - hL, false);
-    part(cfg::ApplicationDrawingNumber(choices.application), 130 + hC, true);
-    part(cfg::ConnectionDrawingNumber(choices.rightConnection), 130 + wC + hR, false);
+    part(a.left, 130 - hL, false);
+    part(a.coil, 130 + hC, true);
+    part(a.right, 130 + wC + hR, false);
 
-    const plafo::coil::ModuleSize size = plafo::coil::ModuleHB(offer.Modele());
     const int x = 180 + wC + hR;
-    Centred(c, x, s + 44, size.height + " mm (H)");
+    Centred(c, x, s + 44, a.height + " mm (H)");
     Centred(c, x, s + 52, " x ");
-    Centred(c, x, s + 60, size.width + " mm (B)");
+    Centred(c, x, s + 60, a.width + " mm (B)");
     form.SetBlockFont();
 }
 

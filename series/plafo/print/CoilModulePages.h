@@ -27,6 +27,9 @@ struct ModuleDrawing {
     int rightWidth = 0;
 };
 ModuleDrawing ModuleDrawingOf(const PlafoOffer& offer);
+// The picture file of drawing number `nodessin` of the offer's model (zone 0
+// of table dessins); empty when there is none.
+QString BoxPictureOf(const PlafoOffer& offer, int nodessin);
 // Pixels of the configuration window to grid units, truncated.
 int GridUnitsOfPixels(int pixels);
 
@@ -42,6 +45,26 @@ void PrintHRplBASchemaPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s
 // The lengths and weights of the left part, the coil box and the right part
 // over the drawing, and the module's "H x B"; the lines do not change.
 void PrintHRplBACotesPoidsPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
+
+// What the annotation of a box drawing prints: the drawing numbers of its
+// left part, its coil box and its right part (their weights and lengths
+// from the price table; a side part's only when not 0), their widths in
+// pixels of the window, and the box's height and width texts (mm).
+struct BoxAnnotation {
+    int left = 0, coil = 0, right = 0;
+    int leftWidth = 0, coilWidth = 0, rightWidth = 0;
+    QString height, width;
+};
+BoxAnnotation ModuleAnnotationOf(const PlafoOffer& offer, const ModuleDrawing& drawing);
+// A box drawing in a frame 110 units high: `picture` (none: the frame and
+// the annotation alone) `pixels` large from (150, start + 25), and the
+// annotation. Next line `start` + 114.
+void PrintBoxSchemaPDF(TFrm_Impressions& form, const PlafoOffer& offer, const QString& picture, QSize pixels,
+                       const BoxAnnotation& annotation, int start);
+// The weights and lengths over a box drawing and its "H x B"; the lines do
+// not change.
+void PrintBoxCotesPoidsPDF(TFrm_Impressions& form, const PlafoOffer& offer, const BoxAnnotation& annotation,
+                           int start);
 // Every article code of the module's price grid in three columns under
 // the title "txt0354". Next line `start` + 8 × lines + 18.
 void PrintHRplBAProductionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);

@@ -6,6 +6,7 @@
 #include "plafo/print/UnitPages.h"
 
 #include "framework/DM1.h"
+#include "plafo/calc/Components.h"
 #include "plafo/calc/Slots.h"
 #include "printing/DescriptionMemo.h"
 #include "framework/numbers/Numbers.h"
@@ -109,11 +110,11 @@ bool Outdoor(const PlafoOffer& offer)
 
 }  // namespace
 
-void PrintfiltreHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
+void PrintfiltreHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start, const QString& key)
 {
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
-    const QStringList lines = form.DescriptionLines("HRpl_GF");
+    const QStringList lines = form.DescriptionLines(key);
     const int s = start;
     const int n = static_cast<int>(lines.size());
     const int cl = s + layout::LinePitch * n + 16;
@@ -127,8 +128,8 @@ void PrintfiltreHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int sta
     RightText(c, 380, cl + 2, dm.Txt("txt0358"));
     RightText(c, 420, cl + 2, dm.Txt("txt0359"));
     c.Font.underline = false;
-    FilterRows(c, dm, Sing(offer.Components(), Slot::SupplyFilter), cl + 12, 380);
-    FilterRows(c, dm, Sing(offer.Components(), Slot::ExhaustFilter), cl + 44, 420);
+    FilterRows(c, dm, offer.Record("FILTREpul", AirNeuf), cl + 12, 380);
+    FilterRows(c, dm, offer.Record("FILTREext", AirVicie), cl + 44, 420);
     Finish(form, cl + 74);
 }
 

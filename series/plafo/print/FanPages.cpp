@@ -114,6 +114,11 @@ float RoomSoundPressure(const std::array<float, 8>& supply, const std::array<flo
 
 void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
 {
+    PrintVentiloPDF(form, offer, start, FanBlockStyle{});
+}
+
+void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start, const FanBlockStyle& style)
+{
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
     const MyFan* fans[2] = {&dm.FanPulsion, &dm.FanExtraction};
@@ -125,16 +130,18 @@ void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
     form.LigneBloc = s;
 
     form.SetBlockFont();
-    c.Rectangle(30, s, 450, cl + 102);
+    c.Rectangle(30, s, 450, cl + style.frameBelow);
     BlockHead(form, s, dm.Txt("txt0480"), lines);
 
-    // One model and one count for both sides, those of the supply fan.
+    // One model for both sides, the supply fan's, and the count of each side.
     const MyFan& supply = dm.FanPulsion;
-    c.TextOut(250, cl + 10, LabelOf(dm, "txt0279"));
-    c.TextOut(340, cl + 10, supply.modelefan);
-    c.TextOut(250, cl + 18, LabelOf(dm, "txt0280"));
+    const MyFan& exhaust = dm.FanExtraction;
+    c.TextOut(250, cl + style.modelLine, LabelOf(dm, "txt0279"));
+    c.TextOut(340, cl + style.modelLine, supply.modelefan);
+    c.TextOut(250, cl + style.modelLine + 8, LabelOf(dm, "txt0280"));
     if (!supply.nbrefan.isEmpty())
-        c.TextOut(340, cl + 18, supply.nbrefan + " + " + supply.nbrefan);
+        c.TextOut(340, cl + style.modelLine + 8,
+                  supply.nbrefan + " + " + (exhaust.nbrefan.isEmpty() ? supply.nbrefan : exhaust.nbrefan));
 
     // Working points, supply values ending at x 165, exhaust at x 205.
     c.Font.underline = true;
@@ -161,15 +168,24 @@ void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
         const std::optional<double> share = FanLoadShare(f);
         return share ? num::Fixed(*share, 4, 1) : QString();
     });
-    c.TextOut(35, cl + 92, LabelOf(dm, "txt0847"));
+    // The unit's specific fan power: the table's tenth row, or beside the
+    // table under the fan model.
+    const int sfpX = style.sfpBesideLine ? 250 : 35;
+    const int sfpY = cl + style.sfpBesideLine.value_or(92);
+    const int sfpRight = style.sfpBesideLine ? 400 : 185;
+    c.TextOut(sfpX, sfpY, LabelOf(dm, "txt0847"));
     if (figures[0] && figures[1])
-        RightText(c, 185, cl + 92, num::Fixed(SpecificFanPower(*figures[0], *figures[1]), 4, 2));
-    c.TextOut(190, cl + 92, QString::fromUtf8("kW/(m³/s)"));
+        RightText(c, sfpRight, sfpY, num::Fixed(SpecificFanPower(*figures[0], *figures[1]), 4, 2));
+    c.TextOut(sfpRight + 5, sfpY, QString::fromUtf8("kW/(m³/s)"));
 
     if (const std::optional<double> byPass = ByPassFlow(dm, offer.Modele())) {
-        c.TextOut(250, cl + 92, LabelOf(dm, "txt0922"));
-        RightText(c, 400, cl + 92, FlowText(form, *byPass));
-        c.TextOut(405, cl + 92, num::FlowUnit(dm.DebitLS));
+        c.TextOut(250, cl + style.byPassLine, LabelOf(dm, "txt0922"));
+        RightText(c, 400, cl + style.byPassLine, FlowText(form, *byPass));
+        c.TextOut(405, cl + style.byPassLine, num::FlowUnit(dm.DebitLS));
+    }
+    if (!style.soundPanel) {
+        form.LigneSuivante = form.LigneBloc = cl + style.frameBelow + 4;
+        return;
     }
 
     // Sound power per octave band.

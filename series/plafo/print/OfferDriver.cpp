@@ -70,10 +70,10 @@ void TechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& c
     f.PrintAddressLine(f.LigneBloc);
 }
 
-// The price section: production block, bar code, price detail, base
-// articles, price block, options, IRS detail, address line and the notes
-// at the foot of its last page.
-void PriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix)
+}  // namespace
+
+void PrintPriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix,
+                       const OfferBlock& production)
 {
     TDM1& dm = o.dm;
     if (nochoix != OrderForm)
@@ -81,7 +81,10 @@ void PriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix
     ++f.NoPage;
     f.LigneSuivante = layout::FirstLine;
     PrintEntetePDF(f, o, choix, layout::FirstLine);
-    PrintProductionPDF(f, o, f.LigneSuivante);
+    if (production)
+        production(f, o, f.LigneSuivante);
+    else
+        PrintProductionPDF(f, o, f.LigneSuivante);
     if (!o.config.codeQC.isEmpty())
         PrintBarCodeQCPDF(f, o, f.LigneSuivante);
 
@@ -110,11 +113,19 @@ void PriceSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix
     PrintClosingNotes(f, dm);
 }
 
-}  // namespace
-
 void PrintOffreHRplPDF(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix, bool PEB,
                        bool NS, bool LOT6, bool GRAPHLOT6)
 {
+    OfferSections sections;
+    sections.technical = TechnicalSection;
+    sections.coilPages = PrintCoilModulePages;
+    PrintOfferDocument(f, o, choix, nochoix, {PEB, NS, LOT6, GRAPHLOT6}, sections);
+}
+
+void PrintOfferDocument(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix,
+                        const ExtraPages& extra, const OfferSections& sections)
+{
+    const auto [PEB, NS, LOT6, GRAPHLOT6] = extra;
     TDM1& dm = o.dm;
     dm.RereadLanguage();
     f.Properties.title = choix;
@@ -130,13 +141,13 @@ void PrintOffreHRplPDF(TFrm_Impressions& f, const PlafoOffer& o, const QString& 
         if (unitDocument)
             c.BeginDoc();
         if (nochoix == Offer || nochoix == TechnicalSheet)
-            TechnicalSection(f, o, choix, nochoix);
+            sections.technical(f, o, choix, nochoix);
         if (unitDocument)
-            PriceSection(f, o, choix, nochoix);
+            PrintPriceSection(f, o, choix, nochoix, sections.production);
         if (nochoix == Offer || nochoix == TechnicalSheet)
             PrintDrawingPage(f, o);
         if (!dm.Batterie.NVapplication.isEmpty())
-            PrintCoilModulePages(f, o, choix, nochoix);
+            sections.coilPages(f, o, choix, nochoix);
         if (PEB)
             PrintCertificatPEBPage(f, o);
         if (LOT6)

@@ -40,9 +40,11 @@ void PlafoOffer::ComputeComponents()
     auto records = std::make_shared<std::vector<MySING>>(dm.SingTab);
     TJKV_OUTPUT exchanger = dm.JKVOutput;
     TDM1& module = dm;
-    plafo::Components paths(dm.SharedDb(), dm.Profile(), *records, exchanger,
-                            [&](const QString& a, const QString& b, const QString& c, const QString& d,
-                                const QString& e, const QString& f) { exchanger = ExchangerAt(module, a, b, c, d, e, f); });
+    plafo::Components paths(
+        dm.SharedDb(), dm.Profile(), *records, exchanger,
+        [&](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
+            const QString& f) { exchanger = ExchangerAt(module, a, b, c, d, e, f); },
+        Layout());
     paths.modele = config.modele;
     paths.inlet = config.inlet;
     paths.preElectric = config.choices.preHeating == 1;
@@ -50,6 +52,16 @@ void PlafoOffer::ComputeComponents()
     paths.CalculPDCAirNeuf(false);
     paths.CalculPDCAirVicie(false);
     components_ = std::move(records);
+}
+
+const MySING& PlafoOffer::Record(const QString& code, const QString& air) const
+{
+    static const MySING none;
+    const std::optional<int> index = Layout().recordOf ? Layout().recordOf(code, air) : std::nullopt;
+    const std::vector<MySING>& records = Components();
+    if (!index || *index < 0 || static_cast<size_t>(*index) >= records.size())
+        return none;
+    return records[static_cast<size_t>(*index)];
 }
 
 const MySING& PlafoOffer::PreHeater() const

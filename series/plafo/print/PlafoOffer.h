@@ -15,6 +15,7 @@
 #include "printing/Impressions.h"
 #include "printing/blocks/OfferContext.h"
 
+#include "plafo/calc/Slots.h"
 #include "plafo/config/Configuration.h"
 
 #include <QDateTime>
@@ -48,7 +49,16 @@ struct PlafoOffer : printing::OfferContext {
     {
     }
 
+    // The component layout of the unit's records: the Plafo layout unless a
+    // series whose units order their components otherwise prints with these
+    // printers (it must outlive the offer).
+    const ComponentLayout* layout = nullptr;
+    const ComponentLayout& Layout() const { return layout ? *layout : PlafoLayout(); }
+
     const QString& Modele() const { return config.modele; }
+    // The record of component `code` on air side `air` ("Air neuf", "Air
+    // vicie") among Components(); a cleared record when the layout holds none.
+    const MySING& Record(const QString& code, const QString& air) const;
     // The component records of both air paths the technical section prints:
     // those computed for the configuration at print time (ComputeComponents),
     // else the data module's.
@@ -88,6 +98,29 @@ QString ExchangerKey(const QString& modele);
 // of a printer abandon the document (nothing is written) and propagate.
 void PrintOffreHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int nochoix, bool PEB,
                        bool NS, bool LOT6, bool GRAPHLOT6);
+
+// The document frame the Plafo driver and the drivers of the series built
+// on the Plafo printers share: the pages in their order (technical
+// section, price section, drawing page, coil pages, certificate pages) with
+// the series' own technical section and coil pages. The price section
+// (production, bar code, price detail, base articles, price block,
+// options, IRS detail, address line, closing notes) is the same for all.
+struct ExtraPages {
+    bool PEB = false, NS = false, LOT6 = false, GRAPHLOT6 = false;
+};
+using OfferSection = std::function<void(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix,
+                                        int nochoix)>;
+using OfferBlock = std::function<void(TFrm_Impressions& form, const PlafoOffer& offer, int start)>;
+struct OfferSections {
+    OfferSection technical;  // from the first page's header to its address line
+    OfferSection coilPages;  // when the coil box's coil was rated
+    OfferBlock production;   // the price section's production block; empty: the Plafo one
+};
+void PrintOfferDocument(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int nochoix,
+                        const ExtraPages& extra, const OfferSections& sections);
+// The price section on a page of its own (an order form's first page).
+void PrintPriceSection(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int nochoix,
+                       const OfferBlock& production = {});
 
 // The CSV pair of the offer beside its PDF: FileNamePath + "_IdBase.csv"
 // and, when options are chosen, FileNamePath + "_IdOption.csv" (OfferCsv.h).

@@ -115,15 +115,17 @@ ReferencePoint ComputeReferencePoint(const PlafoOffer& offer)
     // records and of the exchanger result; heaters take no part in it.
     plafo::SingRecords sing = dm.SingTab;
     TJKV_OUTPUT exchanger = ExchangerAt(dm, qS, "20", "30", qE, "20", "30");
-    plafo::Components paths(dm.SharedDb(), dm.Profile(), sing, exchanger,
-                            [&](const QString& a, const QString& b, const QString& c, const QString& d,
-                                const QString& e, const QString& f) { exchanger = ExchangerAt(dm, a, b, c, d, e, f); });
+    plafo::Components paths(
+        dm.SharedDb(), dm.Profile(), sing, exchanger,
+        [&](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
+            const QString& f) { exchanger = ExchangerAt(dm, a, b, c, d, e, f); },
+        offer.Layout());
     paths.modele = offer.Modele();
     paths.inlet = {qS, "20", "30", qE, "20", "30"};
     const plafo::PathResult supplyPath = paths.CalculPDCAirNeuf(true);
     const plafo::PathResult exhaustPath = paths.CalculPDCAirVicie(true);
-    const auto record = [&sing](const char* code, const QString& air) -> const MySING& {
-        return sing[static_cast<size_t>(plafo::Components::RecordIndex(code, air))];
+    const auto record = [&sing, &offer](const char* code, const QString& air) -> const MySING& {
+        return sing[static_cast<size_t>(offer.Layout().recordOf(code, air).value())];
     };
     const MySING& supplyFilter = record("FILTREpul", plafo::AirNeuf);
     const MySING& extractFilter = record("FILTREext", plafo::AirVicie);

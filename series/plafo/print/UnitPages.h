@@ -19,6 +19,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace plafo::print {
 
 // ---- Blocks of the technical section -------------------------------------------------------------
@@ -27,10 +29,26 @@ namespace plafo::print {
 void PrintAlimentationPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
 // Fan block of both fans (description "ZOV", reserve 110).
 void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
+// Where a series' fan block places what the table of both fans leaves
+// room for, in lines below the description (T): the frame's foot, the fan
+// model (its count on the next line), the specific fan power (beside the
+// table at x 250 on that line, else the table's tenth row on T + 92), the
+// largest by-pass flow, and the sound power and room sound pressure panel.
+// The next line is 4 below the frame. The default is the Plafo block.
+struct FanBlockStyle {
+    int frameBelow = 102;
+    int modelLine = 10;
+    std::optional<int> sfpBesideLine;
+    int byPassLine = 92;
+    bool soundPanel = true;
+};
+void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start, const FanBlockStyle& style);
 // Heat-exchanger block (description "HR" or "HR_PPE", reserve 90).
 void PrintHRPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
-// Filter block (description "HRpl_GF", reserve 86).
-void PrintfiltreHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
+// Filter block (description `key`, reserve 86): both filters' records of
+// the offer's layout.
+void PrintfiltreHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start,
+                        const QString& key = QStringLiteral("HRpl_GF"));
 // Circular connections ER and SR (reserve 12).
 void PrintERSRHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
 // Outdoor intake and outlet parts AU and VK, and the outdoor mounting
