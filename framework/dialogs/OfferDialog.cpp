@@ -400,8 +400,47 @@ void OfferDialogBase::SetDataSheetChoices(const QString& offerKey, bool ecodesig
     ApplyDocumentChoices();
 }
 
+void OfferDialogBase::SetFanDocumentChoices(const QStringList& itemKeys, int disabled)
+{
+    fanItemKeys_ = itemKeys;
+    fanDisabledItem_ = disabled;
+    ApplyDocumentChoices();
+}
+
+void OfferDialogBase::ApplyFanDocumentChoices()
+{
+    QStringList captions;
+    for (const QString& key : fanItemKeys_)
+        captions << WithoutHotKey(DM1->Txt(key));
+    if (wwRadioGroup1->ItemCount() != captions.size()) {
+        wwRadioGroup1->SetItems(captions);
+        wwRadioGroup1->SetColumns(static_cast<int>(captions.size()));
+    }
+    SetItemCaptions(wwRadioGroup1, captions);
+    for (int i = 0; i < wwRadioGroup1->ItemCount(); ++i)
+        wwRadioGroup1->SetItemEnabled(i, i != fanDisabledItem_);
+    wwRadioGroup1->SetItemIndex(0);
+    setWindowTitle(DM1->SeriesCaption());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Label5, Edit5, Labeldevise, Label6, Edit6, Labelpourcent, Label11, Edit8, Label12, Label7,
+             wwDBLookupCombo1, SpeedButton1, Label8, wwDBLookupCombo2, SpeedButton2, Label9, Edit9, Edit10, Label10,
+             Edit7, Label13, wwRadioGroup2, wwRadioGroup3, wwCheckBoxPEB, wwCheckBoxLOT6, PanelGraphLOT6, wwCheckBoxNS})
+        w->hide();
+    // What the fan's pages do not print is stored empty.
+    for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
+        e->clear();
+    wwCheckBoxPEB->SetChecked(false);
+    wwCheckBoxLOT6->SetChecked(false);
+    wwCheckBoxNS->SetChecked(false);
+    CompactLayout();
+}
+
 void OfferDialogBase::ApplyDocumentChoices()
 {
+    if (!fanItemKeys_.isEmpty()) {
+        ApplyFanDocumentChoices();
+        return;
+    }
     if (wwRadioGroup1->ItemCount() > 2)
         wwRadioGroup1->SetItemVisible(2, orderForm_);
     if (!offerKey_.isEmpty()) {
@@ -528,6 +567,11 @@ bool OfferDialogBase::TakeOverHeader()
         store.WriteInteger(kLastOffre, "paiement", *id);
     if (const std::optional<int> id = num::TryStrToInt(wwDBLookupCombo2->KeyValue()))
         store.WriteInteger(kLastOffre, "delai", *id);
+    if (!fanItemKeys_.isEmpty()) {
+        // A fan's pages print no terms: they are stored empty.
+        store.WriteString(kLastOffre, "paiement", QString());
+        store.WriteString(kLastOffre, "delai", QString());
+    }
     store.WriteString(kLastOffre, "commentaire1", Edit9->text());
     store.WriteString(kLastOffre, "commentaire2", Edit10->text());
     store.WriteString(kLastOffre, "validite", Edit7->text());
@@ -648,6 +692,15 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
     wwCheckBoxCSV->setObjectName("wwCheckBoxCSV");
     wwCheckBoxCSV->setGeometry(kLabelX, y, 515, 18);
     wwCheckBoxCSV->SetOnClick([this] { wwCheckBoxCSVClick(); });
+}
+
+void TFrm_Offert_a::CompactLayout()
+{
+    BitBtn2->setGeometry(380, 160, 75, 30);
+    BitBtn1->setGeometry(465, 160, 75, 30);
+    // Its own line: the caption is long in every language.
+    wwCheckBoxCSV->setGeometry(kLabelX, 200, 527, 18);
+    setFixedSize(559, 228);
 }
 
 void TFrm_Offert_a::FormActivate()

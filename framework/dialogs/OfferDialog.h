@@ -113,6 +113,13 @@ public:
     // only the ecodesign box (without its chart choice), shown when
     // `ecodesign`, else hidden and unticked.
     void SetDataSheetChoices(const QString& offerKey, bool ecodesign);
+    // The documents of one fan's pages, without prices: the choice becomes
+    // the texts of `itemKeys` (hot-key marks removed) in one row, item
+    // `disabled` greyed (-1: none), the first one chosen at every
+    // activation. Only the header fields, the buttons and the CSV box stay;
+    // the amounts, terms, comments and print options are hidden and stored
+    // empty.
+    void SetFanDocumentChoices(const QStringList& itemKeys, int disabled);
 
 protected:
     explicit OfferDialogBase(QWidget* owner);
@@ -172,6 +179,9 @@ protected:
     // the LOT6 box and its chart choice at `lot6X`, and the sound-pressure
     // box `soundWidth` wide. Returns the line below them.
     int PlacePrintOptions(int y, int buttonsX, int lot6X, int soundWidth);
+    // The layout of a dialog reduced to the header fields
+    // (SetFanDocumentChoices): its own fields, the buttons and its size.
+    virtual void CompactLayout() {}
 
 private:
     void ApplyDocumentChoices();
@@ -180,6 +190,9 @@ private:
     bool extraPages_ = true;
     bool ecodesignOnly_ = false;
     QString offerKey_;
+    QStringList fanItemKeys_;
+    int fanDisabledItem_ = -1;
+    void ApplyFanDocumentChoices();
     // The terms of `page` in the translation editor; the combos then offer
     // the terms as they are now.
     void EditTerms(int page);
@@ -207,4 +220,5 @@ protected:
     void FormActivate() override;
     void StoreParty(platform::SettingsStore& store) override;
     void FillParty(MyConditions& conditions) override;
+    void CompactLayout() override;
 };
