@@ -4,6 +4,7 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/DM1.h"
 #include "programs/Hamora/Profile.h"
+#include "singleflow/FanTableChecks.h"
 #include "singleflow/SelectionWindows.h"
 #include "singleflow/StartWindow.h"
 #include "singleflow/import/FanImport.h"
@@ -321,4 +322,29 @@ TEST_F(FanImportData, MissingLaboratoryIsTold)
     EXPECT_TRUE(messages.Texts()[0].startsWith(DM1->Txt("txt1708").section("%1", 0, 0)));
     w.BitBtn1->click();
     EXPECT_EQ(messages.Texts().value(1), DM1->Txt("txt1709"));
+}
+
+TEST_F(FanImportData, AnEditedFanTellsItsUnknownSoundTypeAndEmptyRequiredFields)
+{
+    controls::MessageRecorder messages;
+    TFrm_UpdateFan_AC w;
+    w.show();
+    w.Activate();
+    w.DBGrid1->selectRow(0);
+    w.BitBtn1Click();
+    const QModelIndex fan = w.DBGrid2->currentIndex();
+    ASSERT_TRUE(fan.isValid());
+    ASSERT_TRUE(messages.Texts().isEmpty());
+    // Completed by hand: an unknown sound type is told at once.
+    ASSERT_TRUE(w.Target->setData(w.Target->index(fan.row(), w.Target->fieldIndex("TYPEAD")), "AD-NONE"));
+    EXPECT_EQ(messages.Texts(), QStringList{MissingAdMessage()});
+    ASSERT_TRUE(w.Target->setData(w.Target->index(fan.row(), w.Target->fieldIndex("BLADES")), "7"));
+    messages.Clear();
+    // Leaving the row: one message per required field still empty.
+    w.DBGrid2->setCurrentIndex(w.Target->index(fan.row() == 0 ? 1 : 0, w.Target->fieldIndex("CODEID")));
+    QStringList expected;
+    for (const char* field : {"SECT_H", "SECT_L", "POLES"})
+        expected << RequiredFieldMessage(field);
+    EXPECT_EQ(messages.Texts(), expected);
+    EXPECT_EQ(Count("Fan_ac", "CODEID = 'LAC201' AND BLADES = '7' AND TYPEAD = 'AD-NONE'"), "1");
 }

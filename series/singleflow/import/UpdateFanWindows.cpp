@@ -4,11 +4,13 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
+#include "singleflow/FanTableChecks.h"
 #include "singleflow/import/FanImport.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlError>
@@ -16,6 +18,8 @@
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
+
+#include <utility>
 
 namespace singleflow {
 
@@ -137,7 +141,35 @@ TFrm_UpdateFan::TFrm_UpdateFan(FanKind kind, QWidget* owner) : Form(owner), kind
         if (logical >= 0)
             header->moveSection(header->visualIndex(logical), i);
     }
+    connect(Target, &QSqlTableModel::dataChanged, this, [this](const QModelIndex& cell) { CellEdited(cell); });
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { CurrentRowChanged(current); });
     ComboBox1Change();
+}
+
+void TFrm_UpdateFan::CellEdited(const QModelIndex& cell)
+{
+    const int row = cell.row();
+    editedRow_ = row;
+    emptyRequired_ = EmptyRequiredFields(kind_, [this, row](const QString& field) {
+        return Target->data(Target->index(row, Target->fieldIndex(field))).toString();
+    });
+    if (cell.column() == Target->fieldIndex("TYPEAD")) {
+        const QString typead = Target->data(cell).toString().trimmed();
+        if (!typead.isEmpty() && !AdExists(DM1->SharedDb(), typead))
+            controls::ShowMessage(this, MissingAdMessage());
+    }
+}
+
+void TFrm_UpdateFan::CurrentRowChanged(const QModelIndex& current)
+{
+    if (editedRow_ < 0 || current.row() == editedRow_)
+        return;
+    // The row is stored all the same: the messages say what is still missing.
+    editedRow_ = -1;
+    const QStringList empty = std::exchange(emptyRequired_, {});
+    for (const QString& field : empty)
+        controls::ShowMessage(this, RequiredFieldMessage(field));
 }
 
 TFrm_UpdateFan::~TFrm_UpdateFan() { Target->submit(); }

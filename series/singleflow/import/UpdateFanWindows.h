@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QSqlTableModel;
 class QStandardItemModel;
@@ -50,9 +51,15 @@ protected:
 private:
     void FillSource();
     void SelectFan(const QString& codeid);
+    // The fan-table checks of an edited row: its sound type when TYPEAD
+    // changes, its empty required fields when the user leaves it.
+    void CellEdited(const QModelIndex& cell);
+    void CurrentRowChanged(const QModelIndex& current);
 
     fanunits::FanKind kind_;
     std::vector<LabTest> tests_;
+    int editedRow_ = -1;
+    QStringList emptyRequired_;  // of the edited row, as last edited
 };
 
 class TFrm_UpdateFan_ECM : public TFrm_UpdateFan {
