@@ -48,7 +48,15 @@ QStringList CsvPieces(const QString& id, const QString& quantity, const QString&
     return lines;
 }
 
-QStringList CsvArticlePieces(const QVector<MyAccessories>& list, const QDateTime& now)
+QStringList CsvGridLines(const offer::PriceGrid& grid, const QDateTime& now)
+{
+    QStringList lines;
+    for (const QStringList& row : ArticleRows(grid))
+        lines << CsvLine(TDM1::IdM3forCSV(row[0], now), row[1], row[5]);
+    return lines;
+}
+
+QStringList CsvAccessoryLines(const QVector<MyAccessories>& list, const QDateTime& now)
 {
     QStringList lines;
     for (const MyAccessories& a : ChosenEntries(list, list.size()))

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "framework/Records.h"
+#include "framework/offer/PriceGrid.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -30,10 +31,13 @@ QString CsvLine(const QString& id, const QString& description, const QString& mo
 // whole number.
 QStringList CsvPieces(const QString& id, const QString& quantity, const QString& description,
                       const QString& mounted);
-// The pieces of the chosen entries of an article list (those with a
-// quantity), each article id as the ordering program knows it on the day
-// `now` (TDM1::IdM3forCSV).
-QStringList CsvArticlePieces(const QVector<MyAccessories>& list, const QDateTime& now);
+// One line per article row of a price grid (rows with an article code):
+// its code as the ordering program reads it at `now`, its label and its
+// mounted flag.
+QStringList CsvGridLines(const offer::PriceGrid& grid, const QDateTime& now);
+// The pieces of the entries of an accessory list that are in use (with a
+// quantity), in list order.
+QStringList CsvAccessoryLines(const QVector<MyAccessories>& list, const QDateTime& now);
 // A file of the pair: the header, then the lines, in the pair's encoding.
 QByteArray CsvFile(const QStringList& lines);
 // Writes the pair, each file through a temporary file renamed over its

@@ -81,8 +81,8 @@ void PrintEcodesignPage(TFrm_Impressions& form, const printing::OfferContext& of
 void ExportOffreCSV(const printing::OfferContext& offer, const DataSheetSnapshot& sheet, const QString& FileNamePath)
 {
     QStringList base{printing::CsvLine(TDM1::IdM3forCSV(sheet.codeid, offer.now), sheet.name, "0")};
-    base += printing::CsvArticlePieces(sheet.base, offer.now);
-    printing::WriteCsvPair(FileNamePath, base, printing::CsvArticlePieces(sheet.options, offer.now));
+    base += printing::CsvAccessoryLines(sheet.base, offer.now);
+    printing::WriteCsvPair(FileNamePath, base, printing::CsvAccessoryLines(sheet.options, offer.now));
 }
 
 }  // namespace fanunits

@@ -11,6 +11,7 @@
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/dialogs/TranslationEditor.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -162,6 +163,11 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
     wwRadioGroup1->SetColumns(3);
     wwRadioGroup1->SetItems({"Offre de prix", "Fiche technique", "Bon de commande"});
     wwRadioGroup1->SetOnClick([this] { wwRadioGroup1Change(); });
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setMaxVisibleItems(9);
+    ComboBox1->setVisible(false);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
 
     Label3 = controls::MakeLabel(this, "Label3", QRect(0, 0, 130, 17), "Concerne");
     Edit3 = MakeEdit("Edit3", 0, 0, 0);
@@ -305,6 +311,67 @@ QLineEdit* OfferDialogBase::MakeEdit(const QString& name, int x, int y, int w)
     return edit;
 }
 
+QStringList DocumentationLanguageItems(const std::function<QString(int)>& langue)
+{
+    QStringList items;
+    for (int id = 1; id <= 7; ++id)
+        items << langue(id);
+    items << langue(9) << langue(2) + " / " + langue(3);
+    return items;
+}
+
+void OfferDialogBase::SetDocumentationLanguage(int& language)
+{
+    documentationLanguage_ = &language;
+    // On the subject line, right of its field and of what stands beside it
+    // (the CRM dialog's pick-list button).
+    const QRect row = Edit3->geometry();
+    int x = row.right() + 8;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != ComboBox1 && !w->isHidden() && w->geometry().intersects(QRect(row.right(), row.y(), width(), row.height())))
+            x = std::max(x, w->geometry().right() + 6);
+    ComboBox1->setGeometry(x, row.y(), std::clamp(width() - x - 8, 60, 130), 21);
+    ComboBox1->setVisible(true);
+}
+
+void OfferDialogBase::HideOptions(bool ecodesign, bool soundPressure)
+{
+    hideEcodesign_ = ecodesign;
+    hideSound_ = soundPressure;
+    ApplyHiddenOptions();
+}
+
+void OfferDialogBase::ApplyHiddenOptions()
+{
+    if (hideEcodesign_) {
+        wwCheckBoxLOT6->setVisible(false);
+        PanelGraphLOT6->setVisible(false);
+    }
+    if (hideSound_)
+        wwCheckBoxNS->setVisible(false);
+}
+
+void OfferDialogBase::UpdateLangueMI()
+{
+    ComboBox1->setToolTip(DM1->Txt("txt1555"));
+    const QSqlDatabase db = DM1->SharedDb();
+    const QStringList items = DocumentationLanguageItems([&db](int id) {
+        QSqlQuery q(db);
+        q.prepare("SELECT LANGUE FROM Traductions WHERE LANGUEID=?");
+        q.addBindValue(id);
+        return q.exec() && q.next() ? q.value(0).toString() : QString();
+    });
+    const QSignalBlocker quiet(ComboBox1);
+    ComboBox1->clear();
+    ComboBox1->addItems(items);
+}
+
+void OfferDialogBase::ComboBox1Change()
+{
+    if (documentationLanguage_)
+        *documentationLanguage_ = ComboBox1->currentIndex() + 1;
+}
+
 void OfferDialogBase::FormCreate()
 {
     // The EPB certificate exists in the languages of the countries that ask
@@ -382,6 +449,13 @@ void OfferDialogBase::ActivateCommon(bool translateOptions)
     SelectTerm(wwDBLookupCombo1, store.ReadInteger(kLastOffre, "paiement", 2));
     PanelGraphLOT6->setVisible(wwCheckBoxLOT6->Checked());
     ApplyDocumentChoices();
+    if (documentationLanguage_) {
+        UpdateLangueMI();
+        const QSignalBlocker quiet(ComboBox1);
+        const int index = *documentationLanguage_ - 1;
+        ComboBox1->setCurrentIndex(index >= 0 && index < ComboBox1->count() ? index : -1);
+    }
+    ApplyHiddenOptions();
 }
 
 void OfferDialogBase::SetDocumentChoices(bool orderForm, bool extraPages)
@@ -485,6 +559,7 @@ void OfferDialogBase::wwRadioGroup3Click()
 void OfferDialogBase::wwCheckBoxLOT6Click()
 {
     PanelGraphLOT6->setVisible(extraPages_ && wwCheckBoxLOT6->Checked());
+    ApplyHiddenOptions();
 }
 
 void OfferDialogBase::Label15Click()
@@ -642,6 +717,8 @@ bool OfferDialogBase::WritePdfChosenByUser(bool csv)
         form->ExportOffreCSV(WithoutExtension(*file));
     form.reset();
     ShowDocument(this, *file);
+    if (AfterPdfWritten)
+        AfterPdfWritten(*file);
     return true;
 }
 
