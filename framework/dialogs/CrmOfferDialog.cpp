@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 using settingkeys::kLastOffre;
@@ -260,6 +262,30 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
 }
 
 TFrm_VMGsql::~TFrm_VMGsql() = default;
+
+void TFrm_VMGsql::SetArchivedDocuments(const QStringList& documentTypes, const QString& modele)
+{
+    archivedTypes_ = documentTypes;
+    archivedModele_ = modele;
+}
+
+void TFrm_VMGsql::CompactLayout()
+{
+    SpeedButton3->hide();
+    LabelDelaiMin->hide();
+    Splitter1->setGeometry(8, 52, 558, 220);
+    int y = 282;
+    for (auto [label, edit, pick] : {std::tuple<QLabel*, QWidget*, QWidget*>{Label3, Edit3, BitBtn3},
+                                     {Label4, Edit4, BitBtn4}, {Label14, Edit1, BitBtn5}}) {
+        PlaceRow(label, edit, y, kEditWidth);
+        pick->move(kEditX + kEditWidth + 4, y - 2);
+        y += kPitch;
+    }
+    wwCheckBox1->move(kLabelX, y + 4);
+    BitBtn2->setGeometry(486, 282, 80, 30);
+    BitBtn1->setGeometry(486, 322, 80, 30);
+    setFixedSize(574, 379);
+}
 
 void TFrm_VMGsql::LoadCustomers()
 {
@@ -595,6 +621,19 @@ void TFrm_VMGsql::ArchiverEnPDF(OfferPrintForm& form, bool fromPdfButton)
     row.eFileName = QFileInfo(path).fileName();
     row.modele = !priceDetail_.isEmpty() && priceDetail_[0].size() > 1 ? priceDetail_[0][1] : QString();
     row.creationDate = now;
+    if (!archivedTypes_.isEmpty()) {
+        // Not an offer: its own document type and model, nothing of prices.
+        row.documentType = archivedTypes_.value(NoChoix());
+        row.modele = archivedModele_;
+        row.grossPrice.clear();
+        row.qty.clear();
+        row.discount.clear();
+        row.totalNetCost = 0;
+        row.paymentTerms.clear();
+        row.deliveryTime.clear();
+        row.comments.clear();
+        row.validity.clear();
+    }
 
     // Who made the document: the display name of the user's logon name, or
     // the logon name itself when the user directory cannot be read.

@@ -82,6 +82,10 @@ public:
     void SetPriceDetail(const QVector<QStringList>& rows) { priceDetail_ = rows; }
     // Text in front of the minimum delivery line (the coil program names its coil there).
     void SetDelaiMinPrefix(const QString& prefix) { delaiMinPrefix_ = prefix; }
+    // Documents that are not offers (one fan's pages): archived under
+    // `documentTypes[chosen item]` with `modele` as the model, and without
+    // amounts, terms, comments or validity.
+    void SetArchivedDocuments(const QStringList& documentTypes, const QString& modele);
     // The time an archived document is named and dated after.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
 
@@ -134,6 +138,9 @@ protected:
     void StoreParty(platform::SettingsStore& store) override;
     void FillParty(MyConditions& conditions) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The dialog reduced to the customer, the contact, subject, reference,
+    // city, the archive box and the buttons.
+    void CompactLayout() override;
 
 private:
     void LoadCustomers();
@@ -148,6 +155,8 @@ private:
     QVector<QSqlRecord> contacts_;
     QVector<QStringList> priceDetail_;
     QString delaiMinPrefix_;
+    QStringList archivedTypes_;
+    QString archivedModele_;
 };
 
 // The end of the offer road: the CRM offer dialog when CrmSQL

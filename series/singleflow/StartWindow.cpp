@@ -15,6 +15,7 @@
 #include "framework/unitwindows/DealerBox.h"
 #include "framework/unitwindows/StartFrame.h"
 #include "singleflow/Maintenance.h"
+#include "singleflow/import/UpdateFanWindows.h"
 #include "singleflow/SelectionState.h"
 #include "singleflow/SelectionWindows.h"
 
@@ -24,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QStandardItemModel>
 
 namespace singleflow {
 
@@ -142,10 +142,6 @@ void TFrm_Menu::Langue()
         wwDBComboBox2->clear();
         for (const char* key : {"txt0387", "txt0392", "txt0394", "txt0420"})
             wwDBComboBox2->addItem(WithoutHotKey(DM1->Txt(key)));
-        // The fan-table import windows are not part of this program yet.
-        auto* items = qobject_cast<QStandardItemModel*>(wwDBComboBox2->model());
-        for (int i : {0, 1})
-            items->item(i)->setEnabled(false);
         wwDBComboBox2->setCurrentIndex(shown);
     }
     MAJMenu();
@@ -213,7 +209,13 @@ void TFrm_Menu::Menu5Click() { MenuDialog<TFrm_Unit>(); }
 
 void TFrm_Menu::wwDBComboBox10Change(int index)
 {
-    if (index == 2) {
+    if (index == 0) {
+        TFrm_UpdateFan_ECM window(this);
+        window.ShowModal();
+    } else if (index == 1) {
+        TFrm_UpdateFan_AC window(this);
+        window.ShowModal();
+    } else if (index == 2) {
         TFrm_UpdateFan_AD window(this);
         window.ShowModal();
     } else if (index == 3) {

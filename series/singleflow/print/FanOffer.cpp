@@ -9,6 +9,7 @@
 #include "printing/output/ImpressionsOutput.h"
 #include "singleflow/DetailWindows.h"
 #include "singleflow/SelectionState.h"
+#include "singleflow/print/FanArchive.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -114,6 +115,7 @@ void OpenFanDocuments(TFrm_Detail& window)
     } reset;
     RunOfferDialog(&window, QString(), {}, [&fan](OfferDialogBase& d) {
         d.SetFanDocumentChoices({"txt0078", "txt0451", "txt0027", "txt0043"}, fan->noDutyPoint ? 1 : -1);
+        PrepareFanArchive(d, fan->sound.designation);
     });
     if (!open.notes.warnings.isEmpty())
         controls::ShowMessage(&window, open.notes.warnings.join("\n"));

@@ -1,0 +1,255 @@
+#include "singleflow/import/UpdateFanWindows.h"
+
+#include "framework/controls/Controls.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/DM1.h"
+#include "framework/platform/Settings.h"
+#include "singleflow/FanTableChecks.h"
+#include "singleflow/import/FanImport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <utility>
+
+namespace singleflow {
+
+namespace {
+
+using fanunits::FanKind;
+
+// Source column and its title in the source grid.
+using Titled = std::pair<QString, QString>;
+
+QStringList PointGroups()
+{
+    QStringList columns;
+    for (const char* group : {"M3H_", "PSTAT_", "RPM_", "WATT_", "AMP_"})
+        for (int n = 1; n <= kLabPoints; ++n)
+            columns << group + QString::number(n).rightJustified(2, '0');
+    return columns;
+}
+
+// The EC window shows every source column under its name; the AC window a
+// chosen order with the fan table's titles.
+std::vector<Titled> SourceColumns(FanKind kind)
+{
+    std::vector<Titled> columns;
+    const auto add = [&columns](const QStringList& names, const QStringList& titles = {}) {
+        for (int i = 0; i < names.size(); ++i)
+            columns.emplace_back(names[i], titles.value(i, names[i]));
+    };
+    if (kind == FanKind::EC) {
+        add(LabColumns());
+        return columns;
+    }
+    add({"tnumb", "name", "codeid", "niveau", "condtext", "tri_phases", "voltage", "freq", "speed"},
+        {"TEST", "LIBELLE", "codeid", "niveau", "CONDENS", "TRI", "TENSION", "FREQUENCE", "SPEED"});
+    add(LabColumns().mid(LabColumns().indexOf("C1_3")));
+    add({"pamin", "pamax", "tmin1", "tmax1", "acces", "motor", "amin", "amax", "wmin", "wmax"},
+        {"Pa min", "Pa max", "T min", "T max", "KMQ", "motor", "amin", "amax", "wmin", "wmax"});
+    return columns;
+}
+
+QStringList TargetColumns(FanKind kind)
+{
+    if (kind == FanKind::EC)
+        return QStringList{"TEST",     "LIBELLE",  "CODEID",   "MOTEUR",   "CALIB_PROT", "TYPEAD", "BLADES", "TENSION",
+                           "FREQUENCE", "SECT_H",  "SECT_L",   "KMQ",      "PLAGEMIN",   "PLAGEMAX", "GRAPHMIN",
+                           "GRAPHMAX"}
+               + PointGroups()
+               + QStringList{"PAMIN", "TMIN",  "PAMAX", "TMAX", "MOTOR", "IPCLASS", "THCLASS", "CONFORMITY",
+                             "AMIN",  "AMAX",  "WMIN",  "WMAX", "AMOY",  "WMOY",    "TMOY"};
+    return QStringList{"TEST",   "LIBELLE", "CODEID", "TYPEAD", "BLADES",  "CONDENS",    "POLES", "SPEED",
+                       "TRI",    "TENSION", "FREQUENCE", "SECT_H", "SECT_L", "KMQ", "PAMIN", "TMIN",
+                       "PAMAX",  "TMAX",    "MOTOR",  "IPCLASS", "THCLASS", "CONFORMITY", "ESB"}
+           + PointGroups() + QStringList{"AMIN", "AMAX", "WMIN", "WMAX"};
+}
+
+QString Shown(const QVariant& value)
+{
+    if (!value.isValid())
+        return {};
+    if (value.typeId() == QMetaType::Double)
+        return LabNumberText(value);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? "True" : "False";
+    return value.toString();
+}
+
+}  // namespace
+
+QString LabFolder()
+{
+    const QString fallback = DM1->Env().programFolder + "Datas/Labo";
+    return platform::SettingsStore::User().ReadString(DM1->Profile().Section("Labo"), "Folder", fallback);
+}
+
+TFrm_UpdateFan::TFrm_UpdateFan(FanKind kind, QWidget* owner) : Form(owner), kind_(kind)
+{
+    const bool ec = kind == FanKind::EC;
+    setObjectName(ec ? "Frm_UpdateFan_ECM" : "Frm_UpdateFan_AC");
+    // The captions are the maintenance staff's, not translated.
+    setWindowTitle(ec ? "Hamora Serie - ZOV" : "Hamora Serie - AC");
+    setFixedSize(1018, 742);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetCentreOnOwner(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    setPalette(back);
+
+    Source = new QStandardItemModel(this);
+    DBGrid1 = controls::Make<QTableView>(this, "DBGrid1", QRect(0, 0, 1018, 330));
+    DBGrid1->setModel(Source);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(18);
+
+    BitBtn1 = controls::Make<QPushButton>(this, "BitBtn1", QRect(8, 336, 260, 27),
+                                          QString::fromUtf8("Ajouter ventilateur sélectionné"));
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    Label1 = controls::MakeLabel(this, "Label1", QRect(820, 341, 30, 16), "TRI");
+    ComboBox1 = controls::Make<QComboBox>(this, "ComboBox1", QRect(856, 338, 150, 22));
+    // A fixed list: only the table's three orders can be chosen.
+    ComboBox1->setEditable(false);
+    ComboBox1->addItems(FanTableOrders());
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+
+    Target = new QSqlTableModel(this, DM1->SharedDb());
+    Target->setTable(FanTable(kind));
+    Target->setEditStrategy(QSqlTableModel::OnRowChange);
+    DBGrid2 = controls::Make<QTableView>(this, "DBGrid2", QRect(0, 369, 1018, 373));
+    DBGrid2->setModel(Target);
+    DBGrid2->verticalHeader()->setDefaultSectionSize(18);
+    DBGrid2->horizontalHeader()->setDefaultSectionSize(70);
+    const QStringList shown = TargetColumns(kind);
+    for (int i = 0; i < Target->columnCount(); ++i)
+        DBGrid2->setColumnHidden(i, !shown.contains(Target->record().fieldName(i), Qt::CaseInsensitive));
+    QHeaderView* header = DBGrid2->horizontalHeader();
+    for (int i = 0; i < shown.size(); ++i) {
+        const int logical = Target->fieldIndex(shown[i]);
+        if (logical >= 0)
+            header->moveSection(header->visualIndex(logical), i);
+    }
+    connect(Target, &QSqlTableModel::dataChanged, this, [this](const QModelIndex& cell) { CellEdited(cell); });
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { CurrentRowChanged(current); });
+    ComboBox1Change();
+}
+
+void TFrm_UpdateFan::CellEdited(const QModelIndex& cell)
+{
+    const int row = cell.row();
+    editedRow_ = row;
+    emptyRequired_ = EmptyRequiredFields(kind_, [this, row](const QString& field) {
+        return Target->data(Target->index(row, Target->fieldIndex(field))).toString();
+    });
+    if (cell.column() == Target->fieldIndex("TYPEAD")) {
+        const QString typead = Target->data(cell).toString().trimmed();
+        if (!typead.isEmpty() && !AdExists(DM1->SharedDb(), typead))
+            controls::ShowMessage(this, MissingAdMessage());
+    }
+}
+
+void TFrm_UpdateFan::CurrentRowChanged(const QModelIndex& current)
+{
+    if (editedRow_ < 0 || current.row() == editedRow_)
+        return;
+    // The row is stored all the same: the messages say what is still missing.
+    editedRow_ = -1;
+    const QStringList empty = std::exchange(emptyRequired_, {});
+    for (const QString& field : empty)
+        controls::ShowMessage(this, RequiredFieldMessage(field));
+}
+
+TFrm_UpdateFan::~TFrm_UpdateFan() { Target->submit(); }
+
+void TFrm_UpdateFan::FormActivate()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const LabRead read = ReadLabTests(LabFolder());
+    QApplication::restoreOverrideCursor();
+    tests_ = read.tests;
+    FillSource();
+    if (!read.error.isEmpty())
+        controls::ShowMessage(this, DM1->Txt("txt1708").arg(read.error));
+}
+
+void TFrm_UpdateFan::FormClose()
+{
+    tests_.clear();
+    Source->clear();
+}
+
+void TFrm_UpdateFan::FillSource()
+{
+    const std::vector<Titled> columns = SourceColumns(kind_);
+    Source->clear();
+    Source->setColumnCount(static_cast<int>(columns.size()));
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+        Source->setHeaderData(c, Qt::Horizontal, columns[static_cast<std::size_t>(c)].second);
+    for (const LabTest& test : tests_) {
+        QList<QStandardItem*> row;
+        for (const auto& [column, title] : columns)
+            row << new QStandardItem(Shown(test.value(column)));
+        Source->appendRow(row);
+    }
+    if (!tests_.empty())
+        DBGrid1->selectRow(0);
+}
+
+void TFrm_UpdateFan::ComboBox1Change()
+{
+    const int column = Target->fieldIndex(ComboBox1->currentText());
+    if (column < 0)
+        return;
+    Target->setSort(column, Qt::AscendingOrder);
+    Target->select();
+}
+
+void TFrm_UpdateFan::SelectFan(const QString& codeid)
+{
+    while (Target->canFetchMore())
+        Target->fetchMore();
+    const int code = Target->fieldIndex("CODEID");
+    for (int row = 0; row < Target->rowCount(); ++row)
+        if (Target->data(Target->index(row, code)).toString() == codeid) {
+            DBGrid2->setCurrentIndex(Target->index(row, Target->fieldIndex("TEST")));
+            DBGrid2->selectRow(row);
+            return;
+        }
+}
+
+void TFrm_UpdateFan::BitBtn1Click()
+{
+    const int row = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : -1;
+    if (row < 0 || row >= static_cast<int>(tests_.size())) {
+        controls::ShowMessage(this, DM1->Txt("txt1709"));
+        return;
+    }
+    // A row being edited is stored first, as moving to another row would.
+    if (!Target->submit() && Target->lastError().isValid()) {
+        controls::ShowMessage(this, DM1->Txt("txt1707").arg(Target->lastError().text()));
+        return;
+    }
+    const LabTest& test = tests_[static_cast<std::size_t>(row)];
+    QString error;
+    if (!AppendLabTest(DM1->SharedDb(), kind_, test, error)) {
+        controls::ShowMessage(this, error);
+        return;
+    }
+    Target->select();
+    SelectFan(test.value("codeid").toString());
+}
+
+}  // namespace singleflow
