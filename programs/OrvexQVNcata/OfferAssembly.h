@@ -16,13 +16,7 @@ inline plate::print::PlateConfiguration ConfigurationOf(const plate::TFrm_Main& 
                                                         const catalogue::CatalogueState& state)
 {
     plate::print::PlateConfiguration config;
-    config.modele = window.ModelCode();
-    config.choices = window.Model().choices;
-    config.unitGrid = window.Model().unitGrid;
-    config.coilBoxGrid = window.Model().coilBoxGrid;
-    config.codeQC = window.GetBarCode();
-    config.supplyFlow = state.supplyFlow;
-    config.extractFlow = state.extractFlow;
+    static_cast<rotary::print::RotaryConfiguration&>(config) = rotary::print::ConfigurationOf(window, state);
     config.fanType = state.fanCode;
     return config;
 }

@@ -4,7 +4,6 @@
 // are the catalogue document's.
 #include "catalogue/plate/print/PlateOffer.h"
 
-#include "catalogue/kit/offer/OfferCsvExport.h"
 #include "catalogue/plate/config/PlateRules.h"
 #include "framework/DM1.h"
 #include "printing/blocks/DocumentBlocks.h"
@@ -147,11 +146,10 @@ ConfigurationSource& Source()
 
 QString Tr(const char* text) { return QCoreApplication::translate("plate::print::OfferDriver", text); }
 
-const PlateConfiguration& OpenConfiguration()
+const PlateConfiguration& Open()
 {
     const PlateConfiguration* config = Source() ? Source()() : nullptr;
-    if (!config)
-        throw PrintError(Tr("No configuration is open: there is nothing to print."));
+    rotary::print::OpenConfiguration(config);
     return *config;
 }
 
@@ -165,9 +163,8 @@ ConfigurationSource SetConfigurationSource(ConfigurationSource source)
 void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
                       bool /*LOT6*/, bool /*GRAPHLOT6*/)
 {
-    const PlateConfiguration& config = OpenConfiguration();
-    if (!config.unitGrid.PricesKnown())
-        throw PrintError(Tr("A price of the unit is unknown: the offer cannot be printed."));
+    const PlateConfiguration& config = Open();
+    rotary::print::CheckPrices(config);
     // A model the series does not know would print another model's
     // dimensions and supply: refuse it.
     if (plate::SizeBase(config.modele) <= 0)
@@ -178,10 +175,7 @@ void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix,
 
 void PlateOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    const PlateConfiguration& config = OpenConfiguration();
-    const OfferContext offer{form.DM()};
-    catalogue::ExportOffreCSV(offer, config.unitGrid, config.choices.coilBox ? &config.coilBoxGrid : nullptr,
-                              FileNamePath);
+    rotary::print::ExportConfigurationCsv(form, Open(), FileNamePath);
 }
 
 }  // namespace plate::print

@@ -216,37 +216,40 @@ ConfigurationSource SetConfigurationSource(ConfigurationSource source)
     return std::exchange(Source(), std::move(source));
 }
 
-namespace {
-
-// The open configuration; throws PrintError when there is none.
-const RotaryConfiguration& OpenConfiguration()
+const RotaryConfiguration& OpenConfiguration(const RotaryConfiguration* config)
 {
-    const RotaryConfiguration* config = Source() ? Source()() : nullptr;
     if (!config)
         throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
                                                      "No configuration is open: there is nothing to print."));
     return *config;
 }
 
-}  // namespace
+void CheckPrices(const RotaryConfiguration& config)
+{
+    if (!config.unitGrid.PricesKnown())
+        throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
+                                                     "A price of the unit is unknown: the offer cannot be printed."));
+}
+
+void ExportConfigurationCsv(TFrm_Impressions& form, const RotaryConfiguration& config, const QString& FileNamePath)
+{
+    const OfferContext offer{form.DM()};
+    catalogue::ExportOffreCSV(offer, config.unitGrid, config.choices.coilBox ? &config.coilBoxGrid : nullptr,
+                              FileNamePath);
+}
 
 void RotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
                        bool /*LOT6*/, bool /*GRAPHLOT6*/)
 {
-    const RotaryConfiguration& config = OpenConfiguration();
-    if (!config.unitGrid.PricesKnown())
-        throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
-                                                     "A price of the unit is unknown: the offer cannot be printed."));
+    const RotaryConfiguration& config = OpenConfiguration(Source() ? Source()() : nullptr);
+    CheckPrices(config);
     RotaryOffer offer(form.DM(), config, form.DM().SingTab);
     PrintOffreOVWTPDF(form, offer, choix, nochoix, PEB);
 }
 
 void RotaryOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    const RotaryConfiguration& config = OpenConfiguration();
-    const OfferContext offer{form.DM()};
-    catalogue::ExportOffreCSV(offer, config.unitGrid, config.choices.coilBox ? &config.coilBoxGrid : nullptr,
-                              FileNamePath);
+    ExportConfigurationCsv(form, OpenConfiguration(Source() ? Source()() : nullptr), FileNamePath);
 }
 
 }  // namespace rotary::print

@@ -59,6 +59,23 @@ struct UnitDrawings {
     double sideViewDivisor = 3.5;
 };
 
+// The configuration an open configuration window shows (its model code,
+// choices, price grids and freshly computed quality-control code) with the
+// start window's flows of the catalogue state.
+template <class Window, class State>
+RotaryConfiguration ConfigurationOf(const Window& window, const State& state)
+{
+    RotaryConfiguration config;
+    config.modele = window.ModelCode();
+    config.choices = window.Model().choices;
+    config.unitGrid = window.Model().unitGrid;
+    config.coilBoxGrid = window.Model().coilBoxGrid;
+    config.codeQC = window.GetBarCode();
+    config.supplyFlow = state.supplyFlow;
+    config.extractFlow = state.extractFlow;
+    return config;
+}
+
 struct RotaryOffer : printing::OfferContext {
     const RotaryConfiguration& config;
     UnitDrawings drawings;
@@ -202,5 +219,13 @@ void RotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix
 // The CSV pair of the open configuration beside FileNamePath (the offer
 // PDF without its extension). Throws PrintError when no configuration is open.
 void RotaryOfferCsv(TFrm_Impressions& form, const QString& FileNamePath);
+
+// What every catalogue program's installed driver checks and writes: the
+// configuration its source gives (PrintError when none is open), a unit
+// whose prices are all known (PrintError otherwise), and the CSV pair of
+// the configuration with its coil box when chosen.
+const RotaryConfiguration& OpenConfiguration(const RotaryConfiguration* config);
+void CheckPrices(const RotaryConfiguration& config);
+void ExportConfigurationCsv(TFrm_Impressions& form, const RotaryConfiguration& config, const QString& FileNamePath);
 
 }  // namespace rotary::print

@@ -49,16 +49,6 @@ protected:
         return *form.Recording();
     }
 
-    static QStringList PageNumbers(const RecordingCanvas& r)
-    {
-        QStringList out;
-        static const QRegularExpression pattern("^\\d+ / \\d+$");
-        for (const QString& t : r.Texts())
-            if (pattern.match(t).hasMatch())
-                out << t;
-        return out;
-    }
-
     static Choices Base()
     {
         Choices c;
@@ -72,8 +62,6 @@ protected:
     TFrm_Impressions form{*tree.dm};
     PlateConfiguration config;
 };
-
-int PageCount(const RecordingCanvas& r) { return static_cast<int>(r.Calls(CanvasCall::Kind::Page).size()); }
 
 }  // namespace
 
@@ -246,13 +234,12 @@ TEST_F(PlateOfferTest, PageTotalIsThePagesPrinted)
         c.climate = k.fireBypass ? 1 : 0;
         Configure(k.model, c, "VMG");
         const RecordingCanvas& r = Print(k.nochoix, k.peb);
-        const int pages = PageCount(r);
-        EXPECT_EQ(pages, k.pages);
-        // The energy sheet, the last page, has no header.
-        QStringList expected;
-        for (int p = 1; p <= pages - (k.peb ? 1 : 0); ++p)
-            expected << QString("%1 / %2").arg(p).arg(pages);
-        EXPECT_EQ(PageNumbers(r), expected);
+        ASSERT_EQ(r.PageCount(), k.pages);
+        // Every page but the energy sheet (last, without header) is numbered.
+        const QStringList numbers = HeaderPageNumbers(r);
+        ASSERT_EQ(numbers.size(), k.pages - (k.peb ? 1 : 0));
+        for (int p = 0; p < numbers.size(); ++p)
+            EXPECT_EQ(numbers[p], QString("%1 / %2").arg(p + 1).arg(k.pages));
     }
 }
 
