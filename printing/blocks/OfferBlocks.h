@@ -91,12 +91,15 @@ struct AlimKWRow {
     QString AlimV2, AlimA2, AlimProt2;
 };
 AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, int heaters);
+// The row for the heaters' count, and their fan type and voltage when given.
+AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, const ElectricHeaters& heaters);
 // The supply block's two headlines (the second one empty when there is
 // one supply, the first one empty for a combination the table does not know).
 struct SupplyHeadlines {
     QString first, second;
 };
 SupplyHeadlines SupplyHeadlinesOf(TDM1& dm, int heaters, int supplies, bool preFitted, bool postFitted);
+SupplyHeadlines SupplyHeadlinesOf(TDM1& dm, const ElectricHeaters& heaters, int supplies);
 // The electric supply block of model `modele` with its heaters: one or two
 // supplies with voltage, current and protection. Next line `start` + 44.
 void PrintAlimentationPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& modele,

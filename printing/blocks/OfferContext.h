@@ -41,6 +41,15 @@ struct ElectricHeaters {
     int count = 0;
     bool preFitted = false;
     bool postFitted = false;
+    // The marks the supply lines give each heater (the partner icons name
+    // them differently).
+    QString preMark = " KWin", postMark = " KWout";
+    // Where the supply table also tells supplies apart by fan type and
+    // heater voltage; empty: not filtered on it.
+    QString fanType, voltage;
 };
+// The marks of the fitted heaters after the heater text: both joined with
+// `joint` (" + " in the supply block, "/" in the production list).
+QString HeaterMarks(const ElectricHeaters& heaters, const QString& joint);
 
 }  // namespace printing

@@ -46,18 +46,9 @@ void PrintProductionPDF(TFrm_Impressions& form, const OfferContext& offer, const
 
     // Supply lines: the unit's own, and the heaters' on the same or a second line.
     const int heaters = electric.count;
-    const AlimKWRow supply = ReadAlimKW(dm, modele, heaters);
-    QString marks;
-    if (heaters == 2)
-        marks = " KWin/KWout";
-    else {
-        if (electric.preFitted)
-            marks += " KWin";
-        if (electric.postFitted)
-            marks += " KWout";
-    }
+    const AlimKWRow supply = ReadAlimKW(dm, modele, electric);
     const QString own = "IG 1 : " + dm.Txt("txt0664");
-    const QString heater = dm.Txt("txt0620") + marks;
+    const QString heater = dm.Txt("txt0620") + HeaterMarks(electric, "/");
     QString line1, line2;
     if (heaters == 0 && supply.NbreAlim == 1) {
         line1 = own;

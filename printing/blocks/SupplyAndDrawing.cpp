@@ -18,12 +18,26 @@ namespace printing {
 
 AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, int heaters)
 {
+    return ReadAlimKW(dm, modele, ElectricHeaters{.count = heaters});
+}
+
+AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, const ElectricHeaters& heaters)
+{
     AlimKWRow row;
     QSqlQuery q(dm.SeriesDb());
-    q.prepare("SELECT NbreAlim, AlimV1, AlimA1, AlimProt1, AlimV2, AlimA2, AlimProt2 FROM AlimKW "
-              "WHERE TYPEHR = ? AND NbreKW = ?");
+    QString sql = "SELECT NbreAlim, AlimV1, AlimA1, AlimProt1, AlimV2, AlimA2, AlimProt2 FROM AlimKW "
+                  "WHERE TYPEHR = ? AND NbreKW = ?";
+    if (!heaters.fanType.isEmpty())
+        sql += " AND FANtype = ?";
+    if (!heaters.voltage.isEmpty())
+        sql += " AND VoltageKW = ?";
+    q.prepare(sql);
     q.addBindValue(modele);
-    q.addBindValue(heaters);
+    q.addBindValue(heaters.count);
+    if (!heaters.fanType.isEmpty())
+        q.addBindValue(heaters.fanType);
+    if (!heaters.voltage.isEmpty())
+        q.addBindValue(heaters.voltage);
     if (q.exec() && q.next()) {
         row.NbreAlim = q.value(0).toInt();
         row.AlimV1 = q.value(1).toString();
@@ -36,20 +50,30 @@ AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, int heaters)
     return row;
 }
 
+QString HeaterMarks(const ElectricHeaters& heaters, const QString& joint)
+{
+    if (heaters.count == 2)
+        return heaters.preMark + joint + heaters.postMark.trimmed();
+    QString marks;
+    if (heaters.preFitted)
+        marks += heaters.preMark;
+    if (heaters.postFitted)
+        marks += heaters.postMark;
+    return marks;
+}
+
 SupplyHeadlines SupplyHeadlinesOf(TDM1& dm, int heaters, int supplies, bool preFitted, bool postFitted)
 {
+    return SupplyHeadlinesOf(dm, ElectricHeaters{.count = heaters, .preFitted = preFitted, .postFitted = postFitted},
+                             supplies);
+}
+
+SupplyHeadlines SupplyHeadlinesOf(TDM1& dm, const ElectricHeaters& electric, int supplies)
+{
+    const int heaters = electric.count;
     const QString p = dm.Txt("txt0331") + " : ";
     const QString unit = p + dm.Txt("txt0664");
-    QString marks;
-    if (heaters == 2) {
-        marks = " KWin + KWout";
-    } else {
-        if (preFitted)
-            marks += " KWin";
-        if (postFitted)
-            marks += " KWout";
-    }
-    const QString heater = dm.Txt("txt0620") + marks;
+    const QString heater = dm.Txt("txt0620") + HeaterMarks(electric, " + ");
     if (heaters == 0 && supplies == 1)
         return {unit, QString()};
     if (heaters > 0 && supplies == 1)
@@ -70,9 +94,8 @@ void PrintAlimentationPDF(TFrm_Impressions& form, const OfferContext& offer, con
     c.Rectangle(30, s, 450, s + 40);
 
     const int heaters = electric.count;
-    const AlimKWRow row = ReadAlimKW(dm, modele, heaters);
-    const SupplyHeadlines headlines =
-        SupplyHeadlinesOf(dm, heaters, row.NbreAlim, electric.preFitted, electric.postFitted);
+    const AlimKWRow row = ReadAlimKW(dm, modele, electric);
+    const SupplyHeadlines headlines = SupplyHeadlinesOf(dm, electric, row.NbreAlim);
 
     const auto column = [&](int x, int valueX, const QString& headline, const QString& volts, const QString& amps,
                             const QString& protection) {

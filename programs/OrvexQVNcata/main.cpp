@@ -2,7 +2,10 @@
 #include "catalogue/kit/StartWindow.h"
 #include "catalogue/plate/MainWindow.h"
 #include "catalogue/plate/StartButtons.h"
+#include "catalogue/plate/print/PlateOffer.h"
 #include "framework/dialogs/Program.h"
+#include "printing/output/ImpressionsOutput.h"
+#include "programs/OrvexQVNcata/OfferAssembly.h"
 #include "programs/OrvexQVNcata/Profile.h"
 
 #include <QLineEdit>
@@ -10,6 +13,8 @@
 int main(int argc, char** argv)
 {
     return RunProgram(argc, argv, profiles::OrvexQVNcata(), []() -> std::unique_ptr<QWidget> {
+        // The offer dialogs print the open configuration and write its CSV pair.
+        InstallImpressionsOutput(plate::print::PlateOfferDriver, plate::print::PlateOfferCsv);
         auto menu = std::make_unique<catalogue::TFrm_Menu>();
         menu->ShowModelButtons(plate::StartButtons());
         menu->OpenConfiguration = [](catalogue::TFrm_Menu& owner) {
@@ -17,6 +22,7 @@ int main(int argc, char** argv)
             owner.State().supplyFlow = owner.Edit1->text().toInt();
             owner.State().extractFlow = owner.Edit4->text().toInt();
             plate::TFrm_Main window(*DM1, owner.State());
+            const auto offer = orvexqvncata::Connect(window, owner.State());
             window.ShowModal();
         };
         return menu;

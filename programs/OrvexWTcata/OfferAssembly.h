@@ -17,15 +17,7 @@ namespace orvexwtcata {
 inline rotary::print::RotaryConfiguration ConfigurationOf(const rotary::TFrm_Main& window,
                                                           const catalogue::CatalogueState& state)
 {
-    rotary::print::RotaryConfiguration config;
-    config.modele = window.ModelCode();
-    config.choices = window.Model().choices;
-    config.unitGrid = window.Model().unitGrid;
-    config.coilBoxGrid = window.Model().coilBoxGrid;
-    config.codeQC = window.GetBarCode();
-    config.supplyFlow = state.supplyFlow;
-    config.extractFlow = state.extractFlow;
-    return config;
+    return rotary::print::ConfigurationOf(window, state);
 }
 
 // While it lives, the offer prints `window`'s configuration and the

@@ -1,6 +1,9 @@
 #include "tests/printing/PrintingFixture.h"
 
+#include "printing/RecordingCanvas.h"
+
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 bool HasTools(const QStringList& programs)
@@ -20,4 +23,14 @@ std::optional<QByteArray> RunTool(const QString& program, const QStringList& arg
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return process.readAllStandardOutput();
+}
+
+QStringList HeaderPageNumbers(const printing::RecordingCanvas& r)
+{
+    QStringList out;
+    static const QRegularExpression pattern("^\\d+ / \\d+$");
+    for (const QString& t : r.Texts())
+        if (pattern.match(t).hasMatch())
+            out << t;
+    return out;
 }

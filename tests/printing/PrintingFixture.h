@@ -29,3 +29,10 @@ inline void PrintTo(const QString& s, std::ostream* os)
 // tool is not installed or fails.
 std::optional<QByteArray> RunTool(const QString& program, const QStringList& arguments);
 bool HasTools(const QStringList& programs);
+
+namespace printing {
+class RecordingCanvas;
+}
+// The page numbers "k / N" that the page headers of a recorded document
+// show, in order.
+QStringList HeaderPageNumbers(const printing::RecordingCanvas& r);

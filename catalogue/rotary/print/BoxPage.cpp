@@ -40,15 +40,15 @@ PlacedPicture BoxPicture(const RotaryOffer& offer, int number, int widthPixels, 
     if (file.isEmpty())
         return {};
     const int width =
-        fromLarg ? catalogue::PictureWidth(row.larg, catalogue::BoxSideScale(SmallSize(offer.Modele()))) : widthPixels;
+        fromLarg ? catalogue::PictureWidth(row.larg, catalogue::BoxSideScale(offer.drawings.smallSize(offer.Modele()))) : widthPixels;
     return {file, Units(width), Units(kBoxHeight)};
 }
 
 BoxDrawing BoxDrawingOf(const RotaryOffer& offer)
 {
     const Choices& c = offer.Choix();
-    const int base = SizeBase(offer.Modele());
-    const int side = catalogue::BoxSidePanelWidth(SmallSize(offer.Modele()));
+    const int base = offer.drawings.sizeBase(offer.Modele());
+    const int side = catalogue::BoxSidePanelWidth(offer.drawings.smallSize(offer.Modele()));
     BoxDrawing d;
     d.centre = BoxPicture(offer, catalogue::CoilBoxCentreDrawing(base, c.coilApplication), kBoxWidth - 2 * side, false);
     d.left = BoxPicture(offer, catalogue::BoxSideDrawing(base, true, c.coilLeft), 0, true);
@@ -64,7 +64,7 @@ BoxValues BoxValuesOf(const RotaryOffer& offer)
 {
     const Choices& c = offer.Choix();
     const QString& m = offer.Modele();
-    const int base = SizeBase(m);
+    const int base = offer.drawings.sizeBase(m);
     const int box = base + 500;
     const int left = box + 50 + c.coilLeft, right = box + 60 + c.coilRight;
     const int centre = box + catalogue::CoilApplicationCode(c.coilApplication);
@@ -130,7 +130,7 @@ void PrintBAextERSRPDF(TFrm_Impressions& form, const RotaryOffer& offer, int sta
 {
     const QString& m = offer.Modele();
     const Choices& c = offer.Choix();
-    if (!SmallSize(m) || (c.coilLeft != ER && c.coilRight != ER)) {
+    if (!offer.drawings.smallSize(m) || (c.coilLeft != ER && c.coilRight != ER)) {
         form.LigneSuivante = form.LigneBloc = start;
         return;
     }
@@ -155,7 +155,7 @@ void PrintBAextMSPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start
     if (file.isEmpty())
         throw PrintError(Tr("The damper drawing \"mswt\" is missing from the folder %1.").arg(dm.DrawingsFolder()));
     const CanvasPicture picture = CanvasPicture::FromFile(file);
-    const int base = SizeBase(offer.Modele());
+    const int base = offer.drawings.sizeBase(offer.Modele());
 
     // The title names the dampers the sides carry.
     const bool ms = c.coilLeft == MS || c.coilRight == MS;

@@ -46,11 +46,11 @@ PlacedPicture Picture(const TDM1& dm, int number, int widthPixels, int heightPix
 PlacedPicture OpeningPicture(const RotaryOffer& offer, Opening opening)
 {
     const QString& m = offer.Modele();
-    const int number = OpeningDrawing(m, opening, offer.Choix());
+    const int number = offer.drawings.opening(m, opening, offer.Choix());
     const catalogue::DrawingRow row = catalogue::LookupDrawing(offer.dm.SeriesDb(), number, 0);
     if (!row.found)
         return {};
-    return Picture(offer.dm, number, catalogue::PictureWidth(row.larg, OpeningScale(m)), kOpeningHeight);
+    return Picture(offer.dm, number, catalogue::PictureWidth(row.larg, offer.drawings.openingScale(m)), kOpeningHeight);
 }
 
 void Draw(PrintCanvas& c, double x1, double y1, double x2, double y2, const PlacedPicture& p)
@@ -72,7 +72,7 @@ void Base(PrintCanvas& c, double x1, double y1, double x2, double y2)
 FrontDrawing FrontDrawingOf(const RotaryOffer& offer)
 {
     FrontDrawing d;
-    d.body = Picture(offer.dm, UnitDrawing(offer.Modele(), offer.Choix()), kBodyWidth, kBodyHeight);
+    d.body = Picture(offer.dm, offer.drawings.unit(offer.Modele(), offer.Choix()), kBodyWidth, kBodyHeight);
     d.pav = OpeningPicture(offer, PAV);
     d.aaf = OpeningPicture(offer, AAF);
     d.paf = OpeningPicture(offer, PAF);
@@ -87,10 +87,11 @@ FrontValues FrontValuesOf(const RotaryOffer& offer)
 {
     const QString& m = offer.Modele();
     const Choices& c = offer.Choix();
-    const int pav = OpeningDrawing(m, PAV, c), aaf = OpeningDrawing(m, AAF, c);
-    const int paf = OpeningDrawing(m, PAF, c), aav = OpeningDrawing(m, AAV, c);
-    const int body = UnitDrawing(m, c);
-    const int roof = c.mounting == 1 ? SizeBase(m) + 999 : -1;
+    const UnitDrawings& u = offer.drawings;
+    const int pav = u.opening(m, PAV, c), aaf = u.opening(m, AAF, c);
+    const int paf = u.opening(m, PAF, c), aav = u.opening(m, AAV, c);
+    const int body = u.unit(m, c);
+    const int roof = c.mounting == 1 ? u.sizeBase(m) + 999 : -1;
     FrontValues v;
     v.leftLength = GetTaille(offer.dm, m, pav, aaf);
     v.leftWeight = GetPoids(offer.dm, m, pav, aaf, -1);
@@ -190,16 +191,19 @@ void PrintCotesPoidsPDF(TFrm_Impressions& form, const RotaryOffer& offer, int st
     if (v.leftLength != 0)
         write(leftMiddle, start + 132, Millimetres(v.leftLength));
     write(bodyMiddle, start + 3, Kilograms(v.bodyWeight));
-    write(bodyMiddle, start + 132, Millimetres(v.bodyLength));
+    const auto bodyLength = offer.drawings.bodyLength;
+    write(bodyMiddle, start + 132,
+          bodyLength ? bodyLength(offer.Modele(), v.bodyLength) : Millimetres(v.bodyLength));
     if (v.rightWeight != 0)
         write(rightMiddle, start + 3, Kilograms(v.rightWeight));
     if (v.rightLength != 0)
         write(rightMiddle, start + 132, Millimetres(v.rightLength));
 }
 
-QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd)
+QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd,
+                     const UnitDrawings& drawings)
 {
-    const std::array<QString, 3> names = SideViewFiles(modele, c, gd);
+    const std::array<QString, 3> names = drawings.sideViewFiles(modele, c, gd);
     const QString frameFile = ResolvePicture(dm.DrawingsFolder(), names[0]);
     const QImage frame = frameFile.isEmpty() ? QImage() : LoadPicture(frameFile);
     if (frame.isNull())
@@ -223,10 +227,11 @@ void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer,
     form.SetBlockFont();
     c.Rectangle(layout::FrameLeft, form.LigneSuivante, layout::FrameRight, start + 185);
     for (const auto& [gd, x0] : {std::pair<QString, int>{"D", 35}, {"G", 235}}) {
-        const QImage view = SideViewImage(offer.dm, offer.Modele(), offer.Choix(), gd);
+        const QImage view = SideViewImage(offer.dm, offer.Modele(), offer.Choix(), gd, offer.drawings);
         if (view.isNull())
             continue;
-        const int w = static_cast<int>(view.width() / 3.5), h = static_cast<int>(view.height() / 3.5);
+        const double reduction = offer.drawings.sideViewDivisor;
+        const int w = static_cast<int>(view.width() / reduction), h = static_cast<int>(view.height() / reduction);
         c.StretchDraw(x0, start + 15, x0 + w, start + 15 + h, CanvasPicture::FromImage(view));
     }
 

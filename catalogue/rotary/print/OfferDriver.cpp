@@ -33,11 +33,6 @@ ElectricHeaters Heaters(const Choices& c)
     return h;
 }
 
-void PrintHeader(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int start)
-{
-    PrintEntetePDF(f, o, choix, start, o.config.unitGrid.Row(0).value(1));
-}
-
 // A description block of the technical part after its fit test.
 void Described(TFrm_Impressions& f, const QString& key, const QString& choix, int nochoix,
                const std::function<void()>& block)
@@ -57,7 +52,7 @@ void TechnicalSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& 
     const Choices& c = o.Choix();
     f.NoPage = 1;
     f.LigneSuivante = layout::FirstLine;
-    PrintHeader(f, o, choix, layout::FirstLine);
+    PrintOfferHeader(f, o, choix, layout::FirstLine);
     PrintDescriptionPDF(f, o, f.LigneSuivante);
     PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
     PrintSchemaLateralOVWTPDF(f, o, f.LigneSuivante);
@@ -115,16 +110,17 @@ void TechnicalSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& 
         PrintClosingNotes(f, dm);
 }
 
-void PriceSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix)
+void PriceSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix,
+                  const ElectricHeaters& heaters)
 {
     TDM1& dm = o.dm;
     const offer::PriceGrid& grid = o.config.unitGrid;
     f.OpenPage(Orientation::Portrait);
     ++f.NoPage;
     f.LigneSuivante = layout::FirstLine;
-    PrintHeader(f, o, choix, layout::FirstLine);
+    PrintOfferHeader(f, o, choix, layout::FirstLine);
     PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
-    PrintProductionPDF(f, o, grid, o.Modele(), Heaters(o.Choix()), f.LigneSuivante);
+    PrintProductionPDF(f, o, grid, o.Modele(), heaters, f.LigneSuivante);
     if (!o.config.codeQC.isEmpty())
         PrintBarCodeQCPDF(f, o.config.codeQC, f.LigneSuivante);
 
@@ -153,12 +149,19 @@ void PriceSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& choi
 
 }  // namespace
 
-void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix, bool PEB)
+void PrintOfferHeader(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int start)
+{
+    PrintEntetePDF(f, o, choix, start, o.config.unitGrid.Row(0).value(1));
+}
+
+void PrintCatalogueDocument(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix, bool PEB,
+                            const DocumentParts& parts)
 {
     TDM1& dm = o.dm;
     dm.RereadLanguage();
     f.Properties.title = choix;
-    const PageHeaderHook header(f, [&f, &o](const QString& title, int start) { PrintHeader(f, o, title, start); });
+    const PageHeaderHook header(f,
+                                [&f, &o](const QString& title, int start) { PrintOfferHeader(f, o, title, start); });
     const bool unitDocument = nochoix == Offer || nochoix == TechnicalSheet || nochoix == OrderForm;
 
     // PrintDocument lays the document out before drawing it, so that the
@@ -171,18 +174,16 @@ void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString&
         f.NoPage = 0;
         if (nochoix == Offer || nochoix == TechnicalSheet) {
             c.BeginDoc();
-            TechnicalSection(f, o, choix, nochoix);
+            parts.technical();
         }
         if (unitDocument)
-            PriceSection(f, o, choix, nochoix);
+            PriceSection(f, o, choix, nochoix, parts.heaters);
         if (o.Choix().coilBox)
             PrintCoilBoxPage(f, o, choix, nochoix);
         if (PEB) {
             f.OpenPage(Orientation::Portrait);
             f.LigneSuivante = layout::FirstLine;
-            // The languages without the energy-performance sheet get the
-            // building-product sheet in its place.
-            if (catalogue::EnergySheetLanguage(dm.LangueId))
+            if (!parts.buildingProductSheet || catalogue::EnergySheetLanguage(dm.LangueId))
                 PrintCertificatPEBPDF(f, o, o.config.unitGrid, layout::FirstLine);
             else
                 catalogue::PrintCertificatFeldmoPDF(f, o, layout::FirstLine);
@@ -190,6 +191,12 @@ void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString&
         if (!c.Printing())
             c.BeginDoc();
     });
+}
+
+void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix, bool PEB)
+{
+    PrintCatalogueDocument(f, o, choix, nochoix, PEB,
+                           {[&] { TechnicalSection(f, o, choix, nochoix); }, Heaters(o.Choix())});
 }
 
 // ---- What the program installs ------------------------------------------------------------------
@@ -209,37 +216,40 @@ ConfigurationSource SetConfigurationSource(ConfigurationSource source)
     return std::exchange(Source(), std::move(source));
 }
 
-namespace {
-
-// The open configuration; throws PrintError when there is none.
-const RotaryConfiguration& OpenConfiguration()
+const RotaryConfiguration& OpenConfiguration(const RotaryConfiguration* config)
 {
-    const RotaryConfiguration* config = Source() ? Source()() : nullptr;
     if (!config)
         throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
                                                      "No configuration is open: there is nothing to print."));
     return *config;
 }
 
-}  // namespace
+void CheckPrices(const RotaryConfiguration& config)
+{
+    if (!config.unitGrid.PricesKnown())
+        throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
+                                                     "A price of the unit is unknown: the offer cannot be printed."));
+}
+
+void ExportConfigurationCsv(TFrm_Impressions& form, const RotaryConfiguration& config, const QString& FileNamePath)
+{
+    const OfferContext offer{form.DM()};
+    catalogue::ExportOffreCSV(offer, config.unitGrid, config.choices.coilBox ? &config.coilBoxGrid : nullptr,
+                              FileNamePath);
+}
 
 void RotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
                        bool /*LOT6*/, bool /*GRAPHLOT6*/)
 {
-    const RotaryConfiguration& config = OpenConfiguration();
-    if (!config.unitGrid.PricesKnown())
-        throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
-                                                     "A price of the unit is unknown: the offer cannot be printed."));
+    const RotaryConfiguration& config = OpenConfiguration(Source() ? Source()() : nullptr);
+    CheckPrices(config);
     RotaryOffer offer(form.DM(), config, form.DM().SingTab);
     PrintOffreOVWTPDF(form, offer, choix, nochoix, PEB);
 }
 
 void RotaryOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    const RotaryConfiguration& config = OpenConfiguration();
-    const OfferContext offer{form.DM()};
-    catalogue::ExportOffreCSV(offer, config.unitGrid, config.choices.coilBox ? &config.coilBoxGrid : nullptr,
-                              FileNamePath);
+    ExportConfigurationCsv(form, OpenConfiguration(Source() ? Source()() : nullptr), FileNamePath);
 }
 
 }  // namespace rotary::print

@@ -15,6 +15,7 @@
 
 #include "catalogue/kit/CatalogueData.h"
 #include "catalogue/rotary/config/Configuration.h"
+#include "catalogue/rotary/config/Relabel.h"
 #include "framework/offer/PriceGrid.h"
 #include "printing/Impressions.h"
 #include "printing/blocks/OfferContext.h"
@@ -40,8 +41,44 @@ struct RotaryConfiguration {
     int supplyFlow = 0, extractFlow = 0;  // m³/h, the start window's
 };
 
+// What the drawings and weights of a catalogue unit take from its series'
+// rules: the size base and group, the drawing numbers of the body and the
+// openings, the openings' picture scale, the side views' layer files, the
+// body's length label and the side views' reduction. The rotary unit's by
+// default; the plate unit's printing gives its own.
+struct UnitDrawings {
+    int (*sizeBase)(const QString& model) = SizeBase;
+    bool (*smallSize)(const QString& model) = SmallSize;
+    int (*unit)(const QString& model, const Choices& c) = UnitDrawing;
+    int (*opening)(const QString& model, Opening opening, const Choices& c) = OpeningDrawing;
+    double (*openingScale)(const QString& model) = OpeningScale;
+    std::array<QString, 3> (*sideViewFiles)(const QString& model, const Choices& c, const QString& gd) = SideViewFiles;
+    // The body's length under the front drawing; none: the plain length.
+    QString (*bodyLength)(const QString& model, float length) = nullptr;
+    // Screen pixels of a side view per grid unit.
+    double sideViewDivisor = 3.5;
+};
+
+// The configuration an open configuration window shows (its model code,
+// choices, price grids and freshly computed quality-control code) with the
+// start window's flows of the catalogue state.
+template <class Window, class State>
+RotaryConfiguration ConfigurationOf(const Window& window, const State& state)
+{
+    RotaryConfiguration config;
+    config.modele = window.ModelCode();
+    config.choices = window.Model().choices;
+    config.unitGrid = window.Model().unitGrid;
+    config.coilBoxGrid = window.Model().coilBoxGrid;
+    config.codeQC = window.GetBarCode();
+    config.supplyFlow = state.supplyFlow;
+    config.extractFlow = state.extractFlow;
+    return config;
+}
+
 struct RotaryOffer : printing::OfferContext {
     const RotaryConfiguration& config;
+    UnitDrawings drawings;
     // The component records of both paths (22 positions, filled by the
     // pressure-drop calculation); fewer records read as absent components.
     const std::vector<MySING>& sing;
@@ -70,6 +107,27 @@ enum Document { Offer = 0, TechnicalSheet = 1, OrderForm = 2 };
 // has (it is laid out once before it is drawn). Errors abandon the
 // document and propagate.
 void PrintOffreOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, const QString& choix, int nochoix, bool PEB);
+
+// What a catalogue unit's document puts around the pages every catalogue
+// offer shares (the commercial part, the coil box page and the
+// energy-performance page).
+struct DocumentParts {
+    // The technical part with the pages after it (offer and technical data
+    // sheet only); it begins the document.
+    std::function<void()> technical;
+    // The electric heaters the supply lines of the production block count.
+    printing::ElectricHeaters heaters;
+    // The languages without the energy-performance sheet get the
+    // building-product sheet in its place; otherwise the sheet is printed
+    // in every language.
+    bool buildingProductSheet = true;
+};
+// The document of a catalogue unit: lays it out once so that the page total
+// of every header counts the pages drawn, then draws it.
+void PrintCatalogueDocument(TFrm_Impressions& form, const RotaryOffer& offer, const QString& choix, int nochoix,
+                            bool PEB, const DocumentParts& parts);
+// The page header of a catalogue document, titled with the unit's label.
+void PrintOfferHeader(TFrm_Impressions& form, const RotaryOffer& offer, const QString& choix, int start);
 
 // ---- Unit blocks (UnitBlocks.cpp) -------------------------------------------------------------------
 // Description keys of the fan and rotor blocks.
@@ -128,7 +186,8 @@ void PrintCotesPoidsPDF(TFrm_Impressions& form, const RotaryOffer& offer, int st
 // The "D" (left pair) or "G" (right pair) side view composed from its
 // three layer files (casing, upper and lower opening) on the casing's
 // size; a missing layer is left out, a missing casing gives a null image.
-QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd);
+QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd,
+                     const UnitDrawings& drawings = {});
 // Side views block (190 lines) with the dimensions A to L of table HR.
 void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start);
 
@@ -160,5 +219,13 @@ void RotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix
 // The CSV pair of the open configuration beside FileNamePath (the offer
 // PDF without its extension). Throws PrintError when no configuration is open.
 void RotaryOfferCsv(TFrm_Impressions& form, const QString& FileNamePath);
+
+// What every catalogue program's installed driver checks and writes: the
+// configuration its source gives (PrintError when none is open), a unit
+// whose prices are all known (PrintError otherwise), and the CSV pair of
+// the configuration with its coil box when chosen.
+const RotaryConfiguration& OpenConfiguration(const RotaryConfiguration* config);
+void CheckPrices(const RotaryConfiguration& config);
+void ExportConfigurationCsv(TFrm_Impressions& form, const RotaryConfiguration& config, const QString& FileNamePath);
 
 }  // namespace rotary::print

@@ -160,7 +160,7 @@ TEST_F(CatalogueOffer, DocumentationQueryOrderOfPreference)
         {"OrvexWT", "OVWT08", 7, "WT08_all.pdf"},                // the model's row beats the language's
         {"OrvexWT", "OVWT08", 3, "OrvexWT08_Datasheet_NL.pdf"},
         {"OrvexWT", "OV'WT", 1, "OrvexWT_Datasheet.pdf"},  // a quote is a value, not SQL
-        {"OrvexQVN", "OVQV04", 1, ""},
+        {"Kelto", "OVQV04", 1, ""},  // a program without documentation rows
         {"Elsewhere", "X", 1, ""},
     };
     for (const auto& k : cases) {

@@ -66,17 +66,6 @@ protected:
         return *form.Recording();
     }
 
-    // The page numbers "k / N" of the headers, in order.
-    static QStringList PageNumbers(const RecordingCanvas& r)
-    {
-        QStringList out;
-        static const QRegularExpression pattern("^\\d+ / \\d+$");
-        for (const QString& t : r.Texts())
-            if (pattern.match(t).hasMatch())
-                out << t;
-        return out;
-    }
-
     static Choices Base()
     {
         Choices c;
@@ -130,7 +119,7 @@ TEST_F(RotaryOfferTest, PageTotalIsThePagesPrinted)
         QStringList expected;
         for (int p = 1; p <= pages; ++p)
             expected << QString("%1 / %2").arg(p).arg(pages);
-        EXPECT_EQ(PageNumbers(r), expected);
+        EXPECT_EQ(HeaderPageNumbers(r), expected);
     }
 }
 

@@ -1,0 +1,181 @@
+// The offer driver of the plate unit: the blocks of its technical part in
+// their order with the page test before each, and the fire by-pass page;
+// the commercial part, the coil box page and the energy-performance page
+// are the catalogue document's.
+#include "catalogue/plate/print/PlateOffer.h"
+
+#include "catalogue/plate/config/PlateRules.h"
+#include "framework/DM1.h"
+#include "printing/blocks/DocumentBlocks.h"
+#include "printing/blocks/OfferBlocks.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace plate::print {
+
+using namespace printing;
+using rotary::print::TechnicalSheet;
+
+namespace {
+
+// The fixed-height notes: 12 lines with their frame.
+constexpr int kNoteHeight = 12;
+
+class TechnicalPart {
+public:
+    TechnicalPart(TFrm_Impressions& f, const PlateOffer& o, const QString& choix, int nochoix)
+        : f_(f), o_(o), choix_(choix), nochoix_(nochoix)
+    {
+    }
+
+    void Print()
+    {
+        TDM1& dm = o_.dm;
+        const Choices& c = o_.Choix();
+        f_.NoPage = 1;
+        f_.LigneSuivante = layout::FirstLine;
+        rotary::print::PrintOfferHeader(f_, o_, choix_, layout::FirstLine);
+        f_.PrintFramedText(f_.LigneSuivante, "OrvexQVN", std::nullopt);
+        rotary::print::PrintSchemaOVWTPDF(f_, o_, f_.LigneSuivante);
+        rotary::print::PrintSchemaLateralOVWTPDF(f_, o_, f_.LigneSuivante);
+        f_.NouvellePagePDF(choix_, nochoix_);
+        f_.SetBlockFont();
+
+        PrintAlimentationPDF(f_, o_, f_.LigneSuivante);
+        // The fan and control-box blocks are only tested when their text exists.
+        const QString fan = rotary::print::FanKey(c);
+        Framed(fan, dm.Txt("txt0480"), f_.HasDescription(fan));
+        Framed("CBHRoECO", dm.Txt("txt0666"), f_.HasDescription("CBHRoECO"));
+        if (c.antifreeze == 1 || c.antifreeze == 2)
+            Framed("KWin", dm.Txt("txt0620") + (c.antifreeze == 1 ? " - KWin400" : " - KWin230"));
+        Framed("HR", dm.Txt("txt0502"));
+        if (c.antifreeze >= 1 && c.antifreeze <= 4) {
+            f_.TestPage(AntifreezeKey(c.antifreeze), c.antifreeze == 4 ? 40 : 24, choix_, nochoix_);
+            PrintNewAntigelPDF(f_, o_, f_.LigneSuivante, c.antifreeze);
+        }
+        if (c.antifreeze == 0)
+            Framed(AntifreezeKey(0), dm.Txt("txt0794"));
+        if (c.climate == 1)
+            Framed("COLDCLIMATE", dm.Txt("txt0764"));
+        if (c.postHeating == 2 || c.postHeating == 3)
+            Framed("KWout", dm.Txt("txt0620") + (c.postHeating == 2 ? " - KWout400" : " - KWout230"));
+        if (c.postHeating == 1)
+            Tested("HR_NVr", [&] { rotary::print::PrintBatteriePDF(f_, o_, f_.LigneSuivante); });
+        if (c.prefilter)
+            Tested("Orvex_preGF", [&] { rotary::print::PrintPrefiltreOVWTPDF(f_, o_, f_.LigneSuivante); });
+        Framed("OrvexQV_GF", dm.Txt("txt0484"));
+        if (AnyDamper(c))
+            Tested("CTm", [&] { PrintClapetHRbPDF(f_, o_, f_.LigneSuivante); });
+        if (plate::SmallGroup(o_.Modele()))
+            Note([&] { PrintERSRHRbPDF(f_, o_, f_.LigneSuivante); });
+        if (c.duct == 1 && std::ranges::any_of(c.openings, [](int item) { return item < 4; }))
+            Note([&] { OneLineBlock(f_, f_.LigneSuivante, {dm.Txt("txt0791") + " - SC20"}, {35}); });
+        Note([&] { PrintMSHRbPDF(f_, o_, f_.LigneSuivante); });
+        if (c.mountingKit)
+            Framed("KitAssembly", dm.Txt("txt0788"));
+        if (c.insulation == 1)
+            Tested("T2_TB2", [&] { rotary::print::PrintT2TB2PDF(f_, o_, f_.LigneSuivante); });
+        PrintVEXBAHRbPDF(f_, o_, f_.LigneSuivante);
+        f_.PrintAddressLine(f_.LigneBloc);
+        if (nochoix_ == TechnicalSheet)
+            PrintClosingNotes(f_, dm);
+
+        if (c.fireBypass)
+            FireBypassPage();
+    }
+
+private:
+    // A description block after its fit test (8 units a line + 24).
+    void Tested(const QString& key, const std::function<void()>& block, bool test = true)
+    {
+        if (test)
+            f_.TestPage(key, 24, choix_, nochoix_);
+        block();
+    }
+    void Framed(const QString& key, const QString& title, bool test = true)
+    {
+        Tested(key, [&] { f_.PrintFramedText(f_.LigneSuivante, key, title); }, test);
+    }
+    void Note(const std::function<void()>& block)
+    {
+        f_.TestPage(kNoteHeight, choix_, nochoix_);
+        block();
+    }
+
+    void FireBypassPage()
+    {
+        f_.OpenPage(Orientation::Portrait);
+        ++f_.NoPage;
+        f_.LigneSuivante = layout::FirstLine;
+        rotary::print::PrintOfferHeader(f_, o_, choix_, layout::FirstLine);
+        PrintFireBypassDetailPDF(f_, o_, f_.LigneSuivante);
+        PrintSchemaFireBypassPDF(f_, o_, f_.LigneSuivante);
+        f_.PrintAddressLine(f_.LigneBloc);
+    }
+
+    TFrm_Impressions& f_;
+    const PlateOffer& o_;
+    const QString& choix_;
+    const int nochoix_;
+};
+
+bool Dusano(const TDM1& dm) { return dm.IconName.toUpper() == "DUSANO.ICO"; }
+
+}  // namespace
+
+void PrintOffreOVQVPDF(TFrm_Impressions& f, const PlateOffer& o, const QString& choix, int nochoix, bool PEB)
+{
+    rotary::print::DocumentParts parts;
+    parts.technical = [&] { TechnicalPart(f, o, choix, nochoix).Print(); };
+    parts.heaters = Heaters(o.Choix(), o.FanType(), Dusano(o.dm));
+    parts.buildingProductSheet = false;
+    rotary::print::PrintCatalogueDocument(f, o, choix, nochoix, PEB, parts);
+}
+
+// ---- What the program installs ------------------------------------------------------------------
+
+namespace {
+
+ConfigurationSource& Source()
+{
+    static ConfigurationSource source;
+    return source;
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate("plate::print::OfferDriver", text); }
+
+const PlateConfiguration& Open()
+{
+    const PlateConfiguration* config = Source() ? Source()() : nullptr;
+    rotary::print::OpenConfiguration(config);
+    return *config;
+}
+
+}  // namespace
+
+ConfigurationSource SetConfigurationSource(ConfigurationSource source)
+{
+    return std::exchange(Source(), std::move(source));
+}
+
+void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
+                      bool /*LOT6*/, bool /*GRAPHLOT6*/)
+{
+    const PlateConfiguration& config = Open();
+    rotary::print::CheckPrices(config);
+    // A model the series does not know would print another model's
+    // dimensions and supply: refuse it.
+    if (plate::SizeBase(config.modele) <= 0)
+        throw PrintError(Tr("The model \"%1\" is unknown: the offer cannot be printed.").arg(config.modele));
+    const PlateOffer offer(form.DM(), config);
+    PrintOffreOVQVPDF(form, offer, choix, nochoix, PEB);
+}
+
+void PlateOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
+{
+    rotary::print::ExportConfigurationCsv(form, Open(), FileNamePath);
+}
+
+}  // namespace plate::print

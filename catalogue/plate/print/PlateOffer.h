@@ -1,0 +1,84 @@
+// The offer of a plate unit: the driver that writes the offer, the
+// technical data sheet or the order form, and the plate unit's own blocks
+// (power supply with its heaters, damper, round connections, MS and
+// outdoor notes, antifreeze block, fire by-pass page). The drawings, the
+// commercial part and the coil box page are the catalogue offer's, drawn
+// with the plate unit's drawing numbers and side views.
+#pragma once
+
+#include "catalogue/rotary/print/RotaryOffer.h"
+
+#include <QString>
+
+namespace plate::print {
+
+using catalogue::Choices;
+
+// The configuration being printed: the catalogue configuration and the fan
+// type the start window chose ("ZA", "VMG" or "EBM").
+struct PlateConfiguration : rotary::print::RotaryConfiguration {
+    QString fanType = "ZA";
+};
+
+struct PlateOffer : rotary::print::RotaryOffer {
+    const PlateConfiguration& plate;
+    PlateOffer(TDM1& dm, const PlateConfiguration& config);
+    const QString& FanType() const { return plate.fanType; }
+};
+
+// The plate unit's drawing rules for the shared drawing blocks.
+rotary::print::UnitDrawings PlateDrawings();
+
+// ---- Supply (PlateBlocks.cpp) ----------------------------------------------------------------------
+// The electric heaters of the configuration: one for an electric
+// pre-heater (antifreeze 1, 2), one for an electric post-heater (post-heating
+// 2, 3); 230 V when either is the 230 V one, else 400 V; marks " KWin" and
+// " KWout" under the partner icon DUSANO.ICO, " EV" and " EN" otherwise.
+printing::ElectricHeaters Heaters(const Choices& c, const QString& fanType, bool dusano);
+void PrintAlimentationPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
+
+// ---- Accessory blocks (PlateBlocks.cpp) ------------------------------------------------------------
+// A port carries a damper (items 2, 3, 6), an MS (items 1, 3).
+bool AnyDamper(const Choices& c);
+bool AnyMS(const Choices& c);
+// Damper description block "CTm"; nothing without a damper.
+void PrintClapetHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
+// The round connection diameter of the model ("NA" when unknown).
+QString RoundConnectionDiameter(const TDM1& dm, const QString& model);
+// Round connection block; small size group only.
+void PrintERSRHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
+// MS note when a port carries MS; outdoor note for outdoor mounting.
+void PrintMSHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
+void PrintVEXBAHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
+
+// ---- Antifreeze and fire by-pass (FireBypass.cpp) --------------------------------------------------
+// Description key of an antifreeze strategy (1..4; 0: the disclaimer).
+QString AntifreezeKey(int antifreeze);
+// The antifreeze block of strategy `MethodeAntigel` (1..4).
+void PrintNewAntigelPDF(TFrm_Impressions& form, const PlateOffer& offer, int start, int MethodeAntigel);
+// The fire by-pass row of the model and fan type; found false without one.
+struct FireBypassRow {
+    bool found = false;
+    int nominal = 0, maximum = 0;  // m³/h
+    QString a, b, c, d;            // mm
+};
+FireBypassRow ReadFireBypass(const TDM1& dm, const QString& model, const QString& fanType);
+void PrintFireBypassDetailPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
+void PrintSchemaFireBypassPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
+
+// ---- The driver (OfferDriver.cpp) --------------------------------------------------------------------
+// One document, `nochoix` 0 offer, 1 technical data sheet, 2 order form,
+// titled `choix`; the energy-performance page when `PEB` is set. The page
+// total in the headers is the pages drawn.
+void PrintOffreOVQVPDF(TFrm_Impressions& form, const PlateOffer& offer, const QString& choix, int nochoix, bool PEB);
+
+// ---- What the program installs -------------------------------------------------------------------
+using ConfigurationSource = std::function<const PlateConfiguration*()>;
+ConfigurationSource SetConfigurationSource(ConfigurationSource source);
+// The driver and the CSV pair on the open configuration, in the shape the
+// offer dialogs' bridge takes them. Throw PrintError without one.
+void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,
+                      bool GRAPHLOT6);
+void PlateOfferCsv(TFrm_Impressions& form, const QString& FileNamePath);
+
+}  // namespace plate::print

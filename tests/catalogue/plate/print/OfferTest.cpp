@@ -1,0 +1,281 @@
+// The plate unit's offer on the built data set: the configuration is priced
+// and coded with the rules the configuration window uses.
+#include "catalogue/kit/offer/OfferRoad.h"
+#include "catalogue/plate/MainWindow.h"
+#include "catalogue/plate/print/PlateOffer.h"
+#include "framework/Money.h"
+#include "printing/RecordingCanvas.h"
+#include "printing/blocks/OfferBlocks.h"
+#include "programs/OrvexQVNcata/Profile.h"
+#include "tests/printing/PrintingFixture.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace plate::print;
+using catalogue::Choices;
+using printing::CanvasCall;
+using printing::RecordingCanvas;
+using rotary::print::Offer;
+using rotary::print::OrderForm;
+using rotary::print::TechnicalSheet;
+
+namespace {
+
+class PlateOfferTest : public ::testing::Test {
+protected:
+    PlateOfferTest() { form.SetRecordingChannel(); }
+
+    void Configure(const QString& model, const Choices& c, const QString& fanType = "ZA")
+    {
+        TDM1& dm = *tree.dm;
+        const plate::PlateRules rules(dm);
+        const catalogue::Txt txt = [&dm](const QString& key) { return dm.Txt(key); };
+        const QVector<offer::PriceRow> rows = offer::LoadPriceRows(dm.SeriesDb(), model);
+        config.modele = model;
+        config.choices = c;
+        config.fanType = fanType;
+        config.unitGrid = rules.Prix(rows, model, c, UserPrices::Of(dm), txt);
+        config.coilBoxGrid = rules.PrixBA(rows, model, c, UserPrices::Of(dm), txt);
+        config.codeQC = plate::GetBarCode(c, {true, config.unitGrid.FirstCode(), 1, false});
+    }
+
+    const RecordingCanvas& Print(int nochoix, bool PEB = false)
+    {
+        const PlateOffer offer(*tree.dm, config);
+        PrintOffreOVQVPDF(form, offer, "Offer", nochoix, PEB);
+        return *form.Recording();
+    }
+
+    static Choices Base()
+    {
+        Choices c;
+        c.openings = {0, 0, 0, 0};
+        c.antifreeze = 0;
+        c.duct = 0;
+        return c;
+    }
+
+    ProgramTree tree{profiles::OrvexQVNcata(), true};
+    TFrm_Impressions form{*tree.dm};
+    PlateConfiguration config;
+};
+
+}  // namespace
+
+// Heater count, voltage and marks from the antifreeze and post-heating
+// items; the supply headlines of each count with one and two supplies.
+TEST_F(PlateOfferTest, SupplyByHeaterCountAndVoltage)
+{
+    TDM1& dm = *tree.dm;
+    const QString head = dm.Txt("txt0331") + " : ";
+    const QString unit = head + dm.Txt("txt0664");
+    const QString heater = dm.Txt("txt0620");
+    const struct {
+        int antifreeze, postHeating;
+        bool dusano;
+        int count;
+        const char* voltage;
+        QString oneSupply, secondOfTwo;
+    } cases[] = {
+        {0, 0, false, 0, "400", unit, QString()},
+        {3, 1, false, 0, "400", unit, QString()},
+        {1, 0, false, 1, "400", unit + " + " + heater + " EV", head + " " + heater + " EV"},
+        {2, 1, false, 1, "230", unit + " + " + heater + " EV", head + " " + heater + " EV"},
+        {0, 3, false, 1, "230", unit + " + " + heater + " EN", head + " " + heater + " EN"},
+        {1, 2, false, 2, "400", unit + " + " + heater + " EV + EN", head + " " + heater + " EV + EN"},
+        {1, 3, true, 2, "230", unit + " + " + heater + " KWin + KWout", head + " " + heater + " KWin + KWout"},
+        {2, 0, true, 1, "230", unit + " + " + heater + " KWin", head + " " + heater + " KWin"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.antifreeze << "/" << k.postHeating << (k.dusano ? " dusano" : ""));
+        Choices c = Base();
+        c.antifreeze = k.antifreeze;
+        c.postHeating = k.postHeating;
+        const printing::ElectricHeaters h = Heaters(c, "VMG", k.dusano);
+        EXPECT_EQ(h.count, k.count);
+        EXPECT_EQ(h.voltage, k.voltage);
+        EXPECT_EQ(printing::SupplyHeadlinesOf(dm, h, 1).first, k.oneSupply);
+        const printing::SupplyHeadlines two = printing::SupplyHeadlinesOf(dm, h, 2);
+        if (k.count > 0) {
+            EXPECT_EQ(two.first, unit);
+            EXPECT_EQ(two.second, k.secondOfTwo);
+        }
+    }
+    // The production list joins both marks with a slash.
+    Choices both = Base();
+    both.antifreeze = 2;
+    both.postHeating = 3;
+    EXPECT_EQ(printing::HeaterMarks(Heaters(both, "ZA", false), "/"), " EV/EN");
+}
+
+// The supply row is the one of the model, heater count, fan type and
+// voltage; a combination without a row gives no supply.
+TEST_F(PlateOfferTest, SupplyRowFollowsFanTypeAndVoltage)
+{
+    TDM1& dm = *tree.dm;
+    Choices c = Base();
+    c.antifreeze = 1;
+    const printing::AlimKWRow za400 = printing::ReadAlimKW(dm, "OVQV04", Heaters(c, "ZA", false));
+    EXPECT_EQ(za400.NbreAlim, 2);
+    EXPECT_EQ(za400.AlimV2, "400 V - 3~ + N - 50 Hz");
+    EXPECT_EQ(printing::ReadAlimKW(dm, "OVQV99", Heaters(c, "ZA", false)).NbreAlim, 0);
+    EXPECT_EQ(printing::ReadAlimKW(dm, "OVQV04", Heaters(c, "XX", false)).NbreAlim, 0);
+}
+
+// The fire by-pass flows in l/s and m³/h; the ZA fans print no flow
+// table; a model without a row prints no flows.
+TEST_F(PlateOfferTest, FireBypassFlows)
+{
+    const FireBypassRow row = ReadFireBypass(*tree.dm, "OVQV04", "VMG");
+    ASSERT_TRUE(row.found);
+    EXPECT_EQ(row.nominal, 450);
+    EXPECT_FALSE(ReadFireBypass(*tree.dm, "OVQV99", "VMG").found);
+
+    Configure("OVQV04", Base(), "VMG");
+    const auto detail = [this](float factor) {
+        const PlateOffer offer(*tree.dm, config);
+        form.PrintDocument([&] {
+            form.Canvas().BeginDoc();
+            form.FacteurDebit = factor;
+            PrintFireBypassDetailPDF(form, offer, 100);
+        });
+        return form.Recording()->Texts();
+    };
+    const QStringList ls = detail(3.6f);
+    EXPECT_TRUE(ls.contains("125"));  // 450 m³/h
+    EXPECT_TRUE(ls.contains("200"));  // 720 m³/h
+    EXPECT_TRUE(ls.contains("l/s"));
+    const QStringList m3h = detail(1);
+    EXPECT_TRUE(m3h.contains("450"));
+    EXPECT_TRUE(m3h.contains(QString::fromUtf8("m³/h")));
+
+    config.fanType = "ZA";
+    const int lines = form.DescriptionLineCount("FIREBYPASS1");
+    const QStringList za = detail(3.6f);
+    EXPECT_FALSE(za.contains("125"));
+    EXPECT_EQ(form.LigneSuivante, 100 + (lines + 2) * 8 + 4);
+}
+
+// The antifreeze block through the by-pass is 8 units taller and ends with
+// its note.
+TEST_F(PlateOfferTest, AntifreezeBlockHeights)
+{
+    for (const int item : {1, 3, 4}) {
+        SCOPED_TRACE(item);
+        Choices c = Base();
+        c.antifreeze = item;
+        Configure("OVQV08", c);
+        const PlateOffer offer(*tree.dm, config);
+        form.PrintDocument([&] {
+            form.Canvas().BeginDoc();
+            PrintNewAntigelPDF(form, offer, 100, item);
+        });
+        const int i = form.DescriptionLineCount(AntifreezeKey(item));
+        EXPECT_EQ(form.LigneSuivante, 100 + i * 8 + (item == 4 ? 28 : 20));
+        EXPECT_EQ(form.Recording()->Texts().contains(tree.dm->Txt("txt0901")), item == 4);
+    }
+}
+
+// The datasheet copied beside the PDF: the model's row before the generic
+// one, the language's before language 0.
+TEST_F(PlateOfferTest, DocumentationPrecedence)
+{
+    const TDM1& dm = *tree.dm;
+    EXPECT_EQ(catalogue::DocumentationFile(dm, "OrvexQVN", "OVQV08", 2), "OrvexQVN08_Datasheet_FR.pdf");
+    EXPECT_EQ(catalogue::DocumentationFile(dm, "OrvexQVN", "OVQV08", 3), "OrvexQVN_Datasheet.pdf");
+    EXPECT_EQ(catalogue::DocumentationFile(dm, "OrvexQVN", "OVQV12", 1), "OrvexQVN_Datasheet.pdf");
+}
+
+// The side views and drawings take the plate unit's rules.
+TEST_F(PlateOfferTest, PlateDrawingRules)
+{
+    const rotary::print::UnitDrawings d = PlateDrawings();
+    Choices c = Base();
+    c.orientation = 1;
+    c.openings[0] = 2;
+    EXPECT_EQ(d.sideViewFiles("OVQV12", c, "D"), plate::SideViewFiles("OVQV12", c, "D"));
+    EXPECT_EQ(d.sizeBase("OVQV06"), 12000);
+    EXPECT_EQ(d.bodyLength("OVQV24", 3780), "2100 + 1680 mm");
+}
+
+// Every header counts the pages the document has, over option
+// combinations (fire by-pass page, coil box page, energy sheet).
+TEST_F(PlateOfferTest, PageTotalIsThePagesPrinted)
+{
+    const struct {
+        const char* what;
+        QString model;
+        int nochoix;
+        bool fireBypass, coilBox, peb;
+        int antifreeze, postHeating, port;
+        int pages;
+    } cases[] = {
+        {"offer, plain", "OVQV08", Offer, false, false, false, 0, 0, 0, 3},
+        {"offer, fire by-pass", "OVQV08", Offer, true, false, false, 4, 0, 2, 4},
+        {"technical sheet, everything", "OVQV16", TechnicalSheet, true, true, true, 1, 2, 3, 6},
+        {"order form", "OVQV08", OrderForm, true, false, false, 0, 1, 0, 1},
+        {"order form with box and sheet", "OVQV20", OrderForm, false, true, true, 3, 0, 1, 3},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Choices c = Base();
+        c.fireBypass = k.fireBypass;
+        c.coilBox = k.coilBox;
+        c.antifreeze = k.antifreeze;
+        c.postHeating = k.postHeating;
+        c.openings = {k.port, k.port, 0, 0};
+        c.mountingKit = k.fireBypass;
+        c.insulation = k.fireBypass ? 1 : 0;
+        c.mounting = k.fireBypass ? 1 : 0;
+        c.prefilter = k.fireBypass;
+        c.climate = k.fireBypass ? 1 : 0;
+        Configure(k.model, c, "VMG");
+        const RecordingCanvas& r = Print(k.nochoix, k.peb);
+        ASSERT_EQ(r.PageCount(), k.pages);
+        // Every page but the energy sheet (last, without header) is numbered.
+        const QStringList numbers = HeaderPageNumbers(r);
+        ASSERT_EQ(numbers.size(), k.pages - (k.peb ? 1 : 0));
+        for (int p = 0; p < numbers.size(); ++p)
+            EXPECT_EQ(numbers[p], QString("%1 / %2").arg(p + 1).arg(k.pages));
+    }
+}
+
+// A model the series does not know is refused instead of printing another
+// model's data.
+TEST_F(PlateOfferTest, UnknownModelIsRefused)
+{
+    Configure("OVQV08", Base());
+    config.modele = "OVQV99";
+    const auto previous = SetConfigurationSource([this] { return &config; });
+    EXPECT_THROW(PlateOfferDriver(form, "Offer", Offer, false, false, false, false), printing::PrintError);
+    SetConfigurationSource(previous);
+    EXPECT_THROW(PlateOfferDriver(form, "Offer", Offer, false, false, false, false), printing::PrintError);
+}
+
+// The offer as PDF: the pages pdfinfo counts are the header total, and the
+// bar code reads back as the quality-control code.
+TEST_F(PlateOfferTest, PdfPagesAndBarCode)
+{
+    if (!HasTools({"pdftoppm", "zbarimg", "pdfinfo"}))
+        GTEST_SKIP() << "poppler-utils and zbar-tools are not installed";
+    Choices c = Base();
+    c.fireBypass = true;
+    c.coilBox = true;
+    Configure("OVQV08", c, "VMG");
+    ASSERT_EQ(config.codeQC.size(), 23);
+    const QString pdf = tree.root.path() + "/offer.pdf";
+    form.SetPdfChannel(pdf);
+    const PlateOffer offer(*tree.dm, config);
+    PrintOffreOVQVPDF(form, offer, "Offer", Offer, true);
+    const QString info = QString::fromUtf8(RunTool("pdfinfo", {pdf}).value_or(""));
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+6\\b"))) << info.toStdString();
+    const QString text = QString::fromUtf8(RunTool("pdftotext", {pdf, "-"}).value_or(""));
+    EXPECT_TRUE(text.contains(QRegularExpression("5\\s*/\\s*6"))) << text.toStdString();
+    const QString prefix = tree.root.path() + "/page";
+    ASSERT_TRUE(RunTool("pdftoppm", {"-r", "300", "-f", "4", "-l", "4", "-singlefile", "-png", pdf, prefix}));
+    const QString read = QString::fromUtf8(RunTool("zbarimg", {"--raw", "-q", prefix + ".png"}).value_or("")).trimmed();
+    EXPECT_EQ(read, config.codeQC);
+}
