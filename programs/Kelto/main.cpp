@@ -3,6 +3,7 @@
 #include "programs/Kelto/Profile.h"
 #include "series/modular/FilterWindow.h"
 #include "series/modular/StartWindow.h"
+#include "series/modular/print/OfferWiring.h"
 
 #include "plafo/FanWindow.h"
 
@@ -13,5 +14,9 @@ int main(int argc, char** argv)
     fanDialogs.help = [](QWidget* fanWindow) { modular::ShowHelpUnit(fanWindow); };
     plafo::SetFanWindowDialogs(std::move(fanDialogs));
     return RunProgram(argc, argv, profiles::Kelto(),
-                      []() -> std::unique_ptr<QWidget> { return std::make_unique<modular::TFrm_Menu>(); });
+                      []() -> std::unique_ptr<QWidget> {
+                          auto menu = std::make_unique<modular::TFrm_Menu>();
+                          modular::InstallModularOffer(*menu);
+                          return menu;
+                      });
 }
