@@ -28,6 +28,8 @@ namespace printing {
 // A value that ends at grid x `right`: right-aligned, top-aligned in a box
 // 40 units wide and one line high.
 void RightText(PrintCanvas& c, double right, double y, const QString& text);
+// The width of `text` in `font`, device units (CertificateCommon.cpp).
+double TextWidth(const CanvasFont& font, const QString& text);
 // A text centred in the column from x1 to x2, top-aligned at y.
 void CenteredText(PrintCanvas& c, double x1, double x2, double y, const QString& text);
 // The head of a framed block under its frame: the title in bold at

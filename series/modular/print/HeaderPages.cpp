@@ -109,6 +109,27 @@ void DrawSchematic(TFrm_Impressions& form, const ModularOffer& offer, const Sche
     form.SetBlockFont();
 }
 
+// The unit's title line in bold from x, in the block font made smaller
+// (down to 5 points) where the line would run past `right`; a line still
+// too long gives up the end of its details, never the flow.
+void TitleText(TFrm_Impressions& form, const ModularOffer& offer, double x, double y, double right)
+{
+    PrintCanvas& c = form.Canvas();
+    const QString flow = TitleFlow(offer);
+    QString title = TitleLine(offer);
+    form.SetBlockFont(true);
+    const double room = (right - x) * static_cast<double>(c.Grid().EchelleX);
+    while (c.Font.size > 5 && TextWidth(c.Font, title) > room)
+        c.Font.size -= 0.5;
+    QString head = title.chopped(flow.size());
+    while (!head.isEmpty() && TextWidth(c.Font, title) > room) {
+        head.chop(1);
+        title = head + QString::fromUtf8("…") + flow;
+    }
+    c.TextOut(x, y, title);
+    form.SetBlockFont();
+}
+
 // The service-side arrow, when a side is chosen.
 void DrawSideArrow(const ModularOffer& offer, PrintCanvas& c, double x1, double y1, double x2, double y2)
 {
@@ -186,15 +207,20 @@ QString ModularOffer::ModelName() const
     return name.replace("Kelto", dm.Txt("txt0925"), Qt::CaseInsensitive);
 }
 
+QString TitleFlow(const ModularOffer& offer)
+{
+    if (offer.dm.DebitLS)
+        return " - (" + offer.unit.flowLS + " l/s)";
+    return " - (" + offer.unit.flowM3h + QString::fromUtf8(" m³/h)");
+}
+
 QString TitleLine(const ModularOffer& offer)
 {
     const Assembly& a = offer.A();
     QString line = offer.ModelName();
     for (int p = 1; p <= std::min(a.NbPrix, kMaxPositions); ++p)
         line += a.TabPrix[p].detail;
-    if (offer.dm.DebitLS)
-        return line + " - (" + offer.unit.flowLS + " l/s)";
-    return line + " - (" + offer.unit.flowM3h + QString::fromUtf8(" m³/h)");
+    return line + TitleFlow(offer);
 }
 
 void PrintEntetePDF(TFrm_Impressions& form, const ModularOffer& offer, const QString& choix, int start,
@@ -211,9 +237,7 @@ void PrintEntetePDF(TFrm_Impressions& form, const ModularOffer& offer, const QSt
     form.SetBlockFont();
     c.Rectangle(30, y, 450, y + 12);
     c.TextOut(35, y + 3, LabelOf(dm, "txt0018"));
-    form.SetBlockFont(true);
-    c.TextOut(70, y + 3, TitleLine(offer));
-    form.SetBlockFont();
+    TitleText(form, offer, 70, y + 3, 428);
     DrawSideArrow(offer, c, 430, y + 2, 445, y + 10);
     y += 14;
     form.LigneSuivante = form.LigneBloc = y;
@@ -306,9 +330,7 @@ void PrintPlanPDF(TFrm_Impressions& form, const ModularOffer& offer)
     y += 40;
     thick([&] { c.Line(20, y + 16, 660, y + 16); });
     c.TextOut(25, y + 3, LabelOf(dm, "txt0018"));
-    form.SetBlockFont(true);
-    c.TextOut(60, y + 3, TitleLine(offer));
-    form.SetBlockFont();
+    TitleText(form, offer, 60, y + 3, 628);
     DrawSideArrow(offer, c, 630, y + 2, 645, y + 10);
 
     SchemaStyle style;

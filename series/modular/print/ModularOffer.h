@@ -71,6 +71,13 @@ struct Sheet {
     int fanSlot = 0;   // fans: 0 the first fan record, 1 the second
     QString side;      // fans: " ", or the side of the MK3 box in brackets
     int count = 0;     // MS: the number of "MS" lines
+    static Sheet Of(Kind kind, int index = 0)
+    {
+        Sheet s;
+        s.kind = kind;
+        s.index = index;
+        return s;
+    }
     bool operator==(const Sheet&) const = default;
 };
 // The sheets of the technical part, grouped by kind and within a kind in
@@ -104,8 +111,10 @@ std::vector<int> CsvOrder(const QStringList& mountedFlags);
 // and, for the first page of each part, the schematic of the unit.
 void PrintEntetePDF(TFrm_Impressions& form, const ModularOffer& offer, const QString& choix, int start,
                     bool schematic);
-// The unit's title line: the model name, the price lines' details and the flow.
+// The unit's title line: the model name, the price lines' details and the
+// flow, " - (3600 m³/h)" or " - (1000 l/s)" (TitleFlow).
 QString TitleLine(const ModularOffer& offer);
+QString TitleFlow(const ModularOffer& offer);
 // The landscape plan page and its MS drawings.
 void PrintPlanPDF(TFrm_Impressions& form, const ModularOffer& offer);
 void PrintMSsurPlanPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, int count);

@@ -39,7 +39,7 @@ std::vector<Sheet> TechnicalSheets(const Assembly& a, const QString& before, con
     const auto perLine = [&](Sheet::Kind kind, const std::function<bool(const QString&)>& matches) {
         for (int p = 1; p <= n; ++p)
             if (matches(code(p)))
-                sheets.push_back(Sheet{kind, p});
+                sheets.push_back(Sheet::Of(kind, p));
     };
     const auto anyLine = [&](const std::function<bool(int)>& test) {
         for (int p = 1; p <= n; ++p)
@@ -57,7 +57,7 @@ std::vector<Sheet> TechnicalSheets(const Assembly& a, const QString& before, con
     for (int p = 1; p <= n; ++p) {
         if (code(p) != "ZOV")
             continue;
-        Sheet s{Sheet::Fan, p};
+        Sheet s = Sheet::Of(Sheet::Fan, p);
         if (mk3 == 0) {
             s.side = " ";
         } else {
@@ -69,14 +69,14 @@ std::vector<Sheet> TechnicalSheets(const Assembly& a, const QString& before, con
     perLine(Sheet::Heater, [](const QString& c) { return c.startsWith("KW"); });
     for (int p = 1; p <= n; ++p)
         if (label(p).contains("RKW"))
-            sheets.push_back(Sheet{Sheet::Rkw, p});
+            sheets.push_back(Sheet::Of(Sheet::Rkw, p));
     perLine(Sheet::Coil, [](const QString& c) { return c.startsWith("JYV") || c.startsWith("WQZ") || c.startsWith("KYR"); });
     for (int p = 1; p <= n; ++p) {
         const QString& c = code(p);
         if (c.contains("FCA"))
-            sheets.push_back(Sheet{Sheet::CarbonFilter, p});
+            sheets.push_back(Sheet::Of(Sheet::CarbonFilter, p));
         else if (c.contains("G4") || c.contains("F7"))
-            sheets.push_back(Sheet{Sheet::Filter, p});
+            sheets.push_back(Sheet::Of(Sheet::Filter, p));
     }
     perLine(Sheet::Silencer, [](const QString& c) { return c.contains("GD"); });
     perLine(Sheet::Damper, [](const QString& c) { return c.contains("CT"); });
@@ -87,18 +87,18 @@ std::vector<Sheet> TechnicalSheets(const Assembly& a, const QString& before, con
     for (int k = 1; k <= a.NbDessin && k <= kMaxModules; ++k)
         advice = advice || a.TabDessin[k].conseil.contains("ER") || a.TabDessin[k].conseil.contains("SR");
     if (advice)
-        sheets.push_back(Sheet{Sheet::ErSr});
+        sheets.push_back(Sheet::Of(Sheet::ErSr));
     if (anyLine([&](int p) { return label(p).contains("GA") || label(p).contains("GR"); }))
-        sheets.push_back(Sheet{Sheet::GaGr});
+        sheets.push_back(Sheet::Of(Sheet::GaGr));
     if (anyLine([&](int p) { return label(p).contains("AU") || label(p).contains("VK"); }))
-        sheets.push_back(Sheet{Sheet::AuVk});
+        sheets.push_back(Sheet::Of(Sheet::AuVk));
     if (a.Toiture || a.Socle)
-        sheets.push_back(Sheet{Sheet::RoofBase});
+        sheets.push_back(Sheet::Of(Sheet::RoofBase));
     int ms = 0;
     for (int p = 1; p <= n; ++p)
         ms += code(p) == "MS" ? 1 : 0;
     if (ms > 0) {
-        Sheet s{Sheet::Ms};
+        Sheet s = Sheet::Of(Sheet::Ms);
         s.count = ms;
         sheets.push_back(s);
     }

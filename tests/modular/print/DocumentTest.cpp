@@ -47,9 +47,11 @@ TEST(ModularDocument, ALongTechnicalPartRunsOnToNewPagesAndThePageTotalCountsThe
         expected << QString("%1 / %2").arg(k).arg(pages);
     EXPECT_EQ(PageMarks(rec), expected);
     // Nothing is drawn below the foot of a page.
-    for (const CanvasCall& c : rec.Calls())
-        if (c.kind != CanvasCall::Kind::Page)
+    for (const CanvasCall& c : rec.Calls()) {
+        if (c.kind != CanvasCall::Kind::Page) {
             EXPECT_LE(c.rect.y2, printing::A4Height) << c.text.toStdString();
+        }
+    }
     // Every damper has its sheet.
     EXPECT_EQ(rec.Texts().filter(f.dm().Txt("txt0298")).size(), 16);
 }

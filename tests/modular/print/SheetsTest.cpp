@@ -3,6 +3,8 @@
 // and strips, the MS drawings, the production list and the plan page.
 #include "tests/modular/print/ModularPrintFixture.h"
 
+#include "printing/blocks/OfferBlocks.h"
+
 #include <QFileInfo>
 
 using namespace modular;
@@ -41,6 +43,31 @@ TEST(ModularHeader, TheSchematicIsScaledAndCentredUnderTheTitleLine)
     EXPECT_TRUE(rec.FindText(f.dm().Txt("txt0925") + QString::fromUtf8(" U3 - (3600 m³/h)")));
 }
 
+TEST(ModularHeader, ALongTitleLineIsSetSmallerOrShortenedToEndBeforeTheArrow)
+{
+    const struct {
+        QString detail;
+        bool whole;  // the line fits whole once smaller
+    } cases[] = {{" + CT", true}, {" + CT shut-off damper 800 x 800 with servo motor", false}};
+    for (const auto& c : cases) {
+        ModularPrint f;
+        for (int p = 1; p <= 20; ++p) {
+            f.Line(p, "CT", QString::number(410100 + p));
+            f.a().TabPrix[static_cast<size_t>(p)].detail = c.detail;
+        }
+        const printing::RecordingCanvas& rec =
+            f.Draw([&](const ModularOffer& o) { PrintEntetePDF(f.form, o, "Offer", 10, false); });
+        const printing::CanvasCall* line = nullptr;
+        for (const CanvasCall* t : rec.Calls(CanvasCall::Kind::Text))
+            if (t->text.endsWith(TitleFlow(f.Offer())))
+                line = t;
+        ASSERT_TRUE(line);
+        EXPECT_LT(line->font.size, 8);
+        EXPECT_EQ(line->text == TitleLine(f.Offer()), c.whole) << line->text.toStdString();
+        EXPECT_LE(line->rect.x1 + printing::TextWidth(line->font, line->text), ModularPrint::Portrait().X(430));
+    }
+}
+
 TEST(ModularHeader, WithoutLabelsOrWithThePlanFlagOffAnEmptyFrameStands)
 {
     for (const bool planFlag : {true, false}) {
@@ -70,8 +97,9 @@ TEST(ModularHeader, TheSideArrowFollowsTheServiceSide)
         const printing::RecordingCanvas& rec =
             f.Draw([&](const ModularOffer& o) { PrintEntetePDF(f.form, o, "Offer", 10, false); });
         EXPECT_EQ(Pictures(rec, "flechegauche").size() + Pictures(rec, "flechedroite").size(), c.arrow ? 1u : 0u);
-        if (c.arrow)
+        if (c.arrow) {
             EXPECT_EQ(Pictures(rec, c.arrow).size(), 1u);
+        }
     }
 }
 
@@ -133,8 +161,8 @@ TEST(ModuleSheets, CarbonFilterFiguresAndTheFilterGuard)
     eu.qteEU = "10";
     eu.PDCEU = "80";
     const printing::RecordingCanvas& rec = f.Draw([&](const ModularOffer& o) {
-        PrintModuleSheet(f.form, o, Sheet{Sheet::CarbonFilter, 1}, 100);
-        PrintModuleSheet(f.form, o, Sheet{Sheet::Filter, 2}, f.form.LigneSuivante);
+        PrintModuleSheet(f.form, o, Sheet::Of(Sheet::CarbonFilter, 1), 100);
+        PrintModuleSheet(f.form, o, Sheet::Of(Sheet::Filter, 2), f.form.LigneSuivante);
     });
     EXPECT_TRUE(rec.FindText(QString::fromUtf8("10 (21,0 kg - 0,044 m³)")));
     EXPECT_TRUE(rec.FindText("0,044"));
@@ -150,7 +178,7 @@ TEST(ModuleSheets, StripEntriesStayInsideTheFrame)
     f.Line(1, "GA", "410700", "/GA GR");
     f.Line(2, "GR", "410701", "/GR GA");
     const printing::RecordingCanvas& rec =
-        f.Draw([&](const ModularOffer& o) { PrintModuleSheet(f.form, o, Sheet{Sheet::GaGr}, 100); });
+        f.Draw([&](const ModularOffer& o) { PrintModuleSheet(f.form, o, Sheet::Of(Sheet::GaGr), 100); });
     const printing::PageGrid g = ModularPrint::Portrait();
     int entries = 0;
     for (const CanvasCall* t : rec.Calls(CanvasCall::Kind::Text)) {
