@@ -80,7 +80,10 @@ TEST(ModularDocument, OrderFormIsTheCommercialPageAloneAndLot6AddsItsPage)
 
     ModularPrint withLot6;
     withLot6.Line(1, "ZOV", "410001");
-    EXPECT_EQ(PageMarks(withLot6.Print(OrderForm, true)), QStringList{"1 / 2"});
+    const printing::RecordingCanvas& lot6 = withLot6.Print(OrderForm, true);
+    EXPECT_EQ(PageMarks(lot6), QStringList{"1 / 2"});
+    // The fan section's ecodesign row: a unidirectional non-residential unit.
+    EXPECT_TRUE(lot6.FindText(withLot6.dm().Txt("txt0746"), 2));
 
     // No fan section: no ecodesign page.
     ModularPrint noFan;
