@@ -2,6 +2,9 @@
 
 #include "printing/AnsiText.h"
 #include "printing/PrintCanvas.h"
+#include "printing/blocks/OfferContext.h"
+
+#include "framework/DM1.h"
 
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/System.h"
@@ -42,6 +45,22 @@ QStringList CsvPieces(const QString& id, const QString& quantity, const QString&
     QStringList lines;
     for (int i = 0; i < *count; ++i)
         lines << CsvLine(id, description, mounted);
+    return lines;
+}
+
+QStringList CsvGridLines(const offer::PriceGrid& grid, const QDateTime& now)
+{
+    QStringList lines;
+    for (const QStringList& row : ArticleRows(grid))
+        lines << CsvLine(TDM1::IdM3forCSV(row[0], now), row[1], row[5]);
+    return lines;
+}
+
+QStringList CsvAccessoryLines(const QVector<MyAccessories>& list, const QDateTime& now)
+{
+    QStringList lines;
+    for (const MyAccessories& a : ChosenEntries(list, list.size()))
+        lines << CsvPieces(TDM1::IdM3forCSV(a.id, now), a.quantite, a.libelle, a.monte);
     return lines;
 }
 

@@ -11,9 +11,14 @@
 // record, and a line break would end it: both are written as "," and " ".
 #pragma once
 
+#include "framework/Records.h"
+#include "framework/offer/PriceGrid.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace printing {
 
@@ -26,6 +31,13 @@ QString CsvLine(const QString& id, const QString& description, const QString& mo
 // whole number.
 QStringList CsvPieces(const QString& id, const QString& quantity, const QString& description,
                       const QString& mounted);
+// One line per article row of a price grid (rows with an article code):
+// its code as the ordering program reads it at `now`, its label and its
+// mounted flag.
+QStringList CsvGridLines(const offer::PriceGrid& grid, const QDateTime& now);
+// The pieces of the entries of an accessory list that are in use (with a
+// quantity), in list order.
+QStringList CsvAccessoryLines(const QVector<MyAccessories>& list, const QDateTime& now);
 // A file of the pair: the header, then the lines, in the pair's encoding.
 QByteArray CsvFile(const QStringList& lines);
 // Writes the pair, each file through a temporary file renamed over its

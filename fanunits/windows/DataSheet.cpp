@@ -1,5 +1,7 @@
 #include "fanunits/windows/DataSheet.h"
 
+#include "fanunits/windows/DataSheetPages.h"
+
 #include "framework/DM1.h"
 #include "framework/Spline.h"
 #include "framework/dialogs/NRCurves.h"
@@ -561,11 +563,22 @@ void PrintDataSheetPage(TFrm_Impressions& form, const printing::OfferContext& of
 
 void SetDataSheetSource(DataSheetSource s) { source() = std::move(s); }
 
-void DataSheetDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool, bool, bool, bool)
+namespace {
+
+// The unit of the offer road; none is a fault of the caller, reported.
+DataSheetSnapshot CurrentSheet(TFrm_Impressions& form)
 {
     const std::optional<DataSheetSnapshot> sheet = source() ? source()() : std::nullopt;
     if (!sheet)
         throw printing::PrintError(form.DM().Txt("txt1790"));
+    return *sheet;
+}
+
+}  // namespace
+
+void DataSheetDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool, bool, bool LOT6, bool)
+{
+    const DataSheetSnapshot sheet = CurrentSheet(form);
     TDM1& dm = form.DM();
     dm.RereadLanguage();
     const printing::OfferContext offer{dm};
@@ -575,9 +588,23 @@ void DataSheetDriver(TFrm_Impressions& form, const QString& choix, int nochoix, 
         c.SetOrientation(printing::Orientation::Portrait);
         form.ReadPdfSettings();
         c.BeginDoc();
-        PrintDataSheetPage(form, offer, *sheet, nochoix);
+        PrintDataSheetPage(form, offer, sheet, nochoix);
+        // A drawing that is missing or cannot be drawn costs the document
+        // its drawing page, never the rest.
+        try {
+            PrintPlanPDF(form, offer, sheet);
+        } catch (const std::exception& e) {
+            qWarning("The drawing page of %s stops: %s", qPrintable(sheet.codeid), e.what());
+        }
+        if (LOT6 && sheet.ec)
+            PrintEcodesignPage(form, offer, sheet);
         c.EndDoc();
     });
+}
+
+void DataSheetCsv(TFrm_Impressions& form, const QString& FileNamePath)
+{
+    ExportOffreCSV(printing::OfferContext{form.DM()}, CurrentSheet(form), FileNamePath);
 }
 
 }  // namespace fanunits

@@ -44,6 +44,9 @@ struct DataSheetSnapshot {
     QString config;      // casing configuration (MONO, DUO, QUATTRO; empty in Femo)
     QString heading;     // the caption above the unit name
     QString name, cid;   // unit name, "(CID : …)"
+    // The unit's article code, size code, weight (kg), shortest delivery
+    // time (weeks) and, in Femo, the code of its fan's drawing.
+    QString codeid, taille, poids, delaimin, JXFid;
     std::array<SheetRow, 11> rows;  // flow (in the user's unit) to total efficiency
     QString calibProt;   // EC: protection calibre
     // The candidate's working point and curves.
@@ -118,8 +121,12 @@ using DataSheetSource = std::function<std::optional<DataSheetSnapshot>()>;
 void SetDataSheetSource(DataSheetSource source);
 
 // The entry point the offer dialogs call (printing/output): the whole data
-// sheet of kind `nochoix` on the form's channel.
+// sheet of kind `nochoix` on the form's channel: page 1, the drawing pages
+// (a drawing page that fails is left as far as it got, and the document
+// goes on) and, for an EC unit with `LOT6`, the ecodesign sheet.
 void DataSheetDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,
                      bool GRAPHLOT6);
+// The CSV pair of the unit the offer road shows (DataSheetPages.h).
+void DataSheetCsv(TFrm_Impressions& form, const QString& FileNamePath);
 
 }  // namespace fanunits

@@ -408,6 +408,11 @@ DataSheetSnapshot TFrm_Detail::SheetSnapshot()
         d.tmin = r.tmin;
         d.fan = r.splineM3HPA.out;
         d.system = r.courbesyst.out;
+        d.codeid = r.codeid;
+        d.taille = r.taille;
+        d.poids = r.poids;
+        d.delaimin = r.delaimin;
+        d.JXFid = r.JXFid;
     };
     if (ac_) {
         curves(*Ac());

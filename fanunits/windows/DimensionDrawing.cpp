@@ -111,11 +111,9 @@ const std::vector<DimensionItem>& MonoDimensionItems()
     return items;
 }
 
-void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page)
+void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page, const DrawingPageLayout& layout)
 {
     using printing::DeviceRect;
-    c.SetOrientation(printing::Orientation::Landscape);
-    c.BeginDoc();
     const int w = c.PageWidth();
     const int h = c.PageHeight();
     const ReferenceFrame ref(w, h);
@@ -143,16 +141,29 @@ void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& p
         }
     }
     c.Font.color = Qt::black;
-    c.Font.size = 16;
-    c.TextOut(ref.At(970, 745), page.unitName);
-    c.TextOut(ref.At(970, 780), page.configCaisson);
-    c.Font.size = 28;
-    c.TextOut(ref.At(1160, 850), page.codeId);
+    if (layout.unitTexts) {
+        c.Font.size = 16;
+        c.TextOut(ref.At(970, 745), page.unitName);
+        c.TextOut(ref.At(970, 780), page.configCaisson);
+        c.Font.size = 28;
+        c.TextOut(ref.At(1160, layout.codeIdY), page.codeId);
+        c.Font.size = 8;
+        c.TextOut(ref.At(800, layout.dateY), page.date);
+    }
     c.Font.size = 8;
-    c.TextOut(ref.At(800, 845), page.date);
-    c.TextOut(QPoint(80, 60), page.footer);
-    c.Font.size = 10;
-    c.TextOut(QPoint(80, ref.At(0, 875).y()), page.weightCaption + " : " + value("POIDS") + " kg");
+    c.TextOut(layout.footerAt, page.footer);
+    if (layout.weight) {
+        c.Font.size = 10;
+        c.TextOut(QPoint(layout.weightX, ref.At(0, layout.weightY).y()),
+                  page.weightCaption + " : " + value("POIDS") + " kg");
+    }
+}
+
+void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page)
+{
+    c.SetOrientation(printing::Orientation::Landscape);
+    c.BeginDoc();
+    DrawKvadraDrawingPage(c, page, DrawingPageLayout::Window());
     c.EndDoc();
 }
 
@@ -242,18 +253,26 @@ void TFrm_Plan_Kvadra::Showwmf()
     Image1->show();
 }
 
-KvadraDrawingPage TFrm_Plan_Kvadra::Page() const
+KvadraDrawingPage KvadraPage(const QString& configCaisson, const QString& codeId, const QString& unitName)
 {
     KvadraDrawingPage p;
-    p.drawingFile = drawingFile_;
+    p.drawingFile = ResolvePicture(DM1->DrawingsFolder(), KvadraDrawingName(configCaisson));
     p.blankFile = ResolvePicture(DM1->DrawingsFolder(), "Blank.wmf");
-    p.configCaisson = menu_.ConfigCaisson;
-    p.dimensions = LoadDimensions(DM1->SeriesDb(), menu_.CurrentCodeId);
-    p.unitName = Label6->text();
-    p.codeId = menu_.CurrentCodeId;
+    p.configCaisson = configCaisson;
+    p.dimensions = LoadDimensions(DM1->SeriesDb(), codeId);
+    p.unitName = unitName;
+    p.codeId = codeId;
     p.date = Today();
     p.footer = ProgramDrawingFooter();
     p.weightCaption = DM1->Txt("txt0023");
+    return p;
+}
+
+KvadraDrawingPage TFrm_Plan_Kvadra::Page() const
+{
+    KvadraDrawingPage p = KvadraPage(menu_.ConfigCaisson, menu_.CurrentCodeId, Label6->text());
+    // The drawing the window showed when it came to the front.
+    p.drawingFile = drawingFile_;
     return p;
 }
 

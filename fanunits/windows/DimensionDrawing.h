@@ -76,10 +76,38 @@ struct KvadraDrawingPage {
     QString drawingFile;  // resolved
     QString blankFile;    // the white cover of the boxed items
     QString configCaisson;
-    Dimensions dimensions;
+    Dimensions dimensions;  // POIDS: the weight of the weight line
     QString unitName, codeId, date, footer, weightCaption;
 };
-// Draws the page on a canvas whose document is not begun yet.
+// The page of a Kvadra unit: the drawing of its casing configuration (empty
+// when the Drawings folder has none), its dimensions and weight from the
+// series table, the program's footer and today's date.
+KvadraDrawingPage KvadraPage(const QString& configCaisson, const QString& codeId, const QString& unitName);
+
+// Where a drawing page puts its texts: the drawing window's own document
+// and the drawing pages of the data sheet differ in a few places. Points
+// given as "reference" are in the page's reference frame, the others in
+// device units.
+struct DrawingPageLayout {
+    bool unitTexts = true;     // unit name, configuration, code id and date
+    double codeIdY = 850;      // reference
+    double dateY = 845;        // reference
+    QPoint footerAt{80, 60};   // device
+    bool weight = true;        // the weight line
+    int weightX = 80;          // device
+    double weightY = 875;      // reference
+
+    // The window's document, and the Kvadra and Femo pages of the data sheet.
+    static DrawingPageLayout Window() { return {}; }
+    static DrawingPageLayout KvadraSheet() { return {true, 855, 850, {80, 80}, true, 80, 875}; }
+    static DrawingPageLayout FemoSheet(bool weight) { return {false, 0, 0, {95, 95}, weight, 95, 865}; }
+};
+// Draws the page on the canvas's current page: the drawing within 70 device
+// units of the page's edges, the dimension items of a MONO casing, the
+// texts of `layout`.
+void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page, const DrawingPageLayout& layout);
+// The window's document: one landscape page, on a canvas whose document is
+// not begun yet.
 void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page);
 
 // ---- The windows ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "fanunits/windows/DataSheet.h"
 #include "fanunits/windows/Detail.h"
+#include "fanunits/windows/FanProgram.h"
 #include "framework/DM1.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/Money.h"
@@ -35,7 +36,16 @@ void OpenFanOffer(TFrm_Detail& detail)
     struct Reset {
         ~Reset() { SetDataSheetSource({}); }
     } reset;
-    RunOfferDialog(&detail, gross, {}, [&sheet](OfferDialogBase& d) { d.SetDataSheetChoices("txt0077", sheet.ec); });
+    // The CRM archive records the unit (with its casing configuration) and
+    // the dialog shows its shortest delivery time.
+    const QString modele =
+        FanProgram::For(sheet.program).configurations ? sheet.name + " / " + sheet.config : sheet.name;
+    const QVector<QStringList> priceDetail{{sheet.codeid, modele, QString(), QString(), sheet.delaimin}};
+    RunOfferDialog(&detail, gross, priceDetail, [&sheet](OfferDialogBase& d) {
+        d.SetDataSheetChoices("txt0077", sheet.ec);
+        if (auto* crm = dynamic_cast<TFrm_VMGsql*>(&d))
+            crm->SetDelaiMinPrefix(sheet.name + " :");
+    });
 }
 
 }  // namespace fanunits

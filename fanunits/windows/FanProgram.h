@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace fanunits {
 
 struct FanProgram {
@@ -19,6 +22,11 @@ struct FanProgram {
     bool ecTypeChoice = false;          // the EC window lets the user change the casing type
     bool selectionCaptionFromKey = false;  // the selection windows translate their caption
     bool flowAxisInThousands = false;   // the AC mini chart labels the flow axis in thousands
+    // The ecodesign sheet's key (CertifLOT6 TYPEHR) of each unit size code.
+    std::vector<std::pair<QString, QString>> ecodesignKeys;
+
+    // The key of size `taille`; empty for a size without a sheet.
+    QString EcodesignKey(const QString& taille) const;
 
     static const FanProgram& Kvadra();
     static const FanProgram& Femo();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QVariant>
 
 #include <arpa/inet.h>
@@ -144,6 +145,24 @@ void AppendHistory(const QSqlDatabase& crm, const DocumentRow& row, int eFileNo,
         QString("INSERT INTO HsVMGSoftSelection01 (%1, eFileNo, ProgramUser, ProgramPath, ProgramFile) VALUES (%2)")
             .arg(kSharedColumns, Placeholders(values.size())),
         values);
+}
+
+int AppendArchiveRows(const QSqlDatabase& crm, const DocumentRow& row, const QString& programUser,
+                      const QString& programPath, const QString& programFile)
+{
+    QSqlDatabase db = crm;
+    if (!db.transaction())
+        throw CrmError(db.lastError().text());
+    try {
+        const int eFileNo = AppendDocument(db, row);
+        AppendHistory(db, row, eFileNo, programUser, programPath, programFile);
+        if (!db.commit())
+            throw CrmError(db.lastError().text());
+        return eFileNo;
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
 }
 
 // ---- User and computer -----------------------------------------------------------

@@ -70,6 +70,13 @@ int AppendDocument(const QSqlDatabase& crm, const DocumentRow& row);
 void AppendHistory(const QSqlDatabase& crm, const DocumentRow& row, int eFileNo, const QString& programUser,
                    const QString& programPath, const QString& programFile);
 
+// Archives a document: its row in TeFile01 and its history row in one
+// transaction, so that both are written or neither. Returns the document's
+// eFileNo. Throws CrmError, everything rolled back, when a row cannot be
+// written.
+int AppendArchiveRows(const QSqlDatabase& crm, const DocumentRow& row, const QString& programUser,
+                      const QString& programPath, const QString& programFile);
+
 // ---- User and computer -------------------------------------------------------
 
 // The logon name of the current user.

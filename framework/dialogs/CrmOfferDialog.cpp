@@ -234,8 +234,14 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     controls::Connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
     y += 3 * kPitch;
     PlaceTerms(y);
-    LabelDelaiMin = controls::MakeLabel(this, "LabelDelaiMin", QRect(kEditX + kEditWidth + 30, y + kPitch, 130, 17), QString());
+    // Beside the two terms, down to the comments: room for three lines of a
+    // long unit or coil name before the weeks.
+    LabelDelaiMin = controls::MakeLabel(this, "LabelDelaiMin",
+                                        QRect(kEditX + kEditWidth + 30, y - 2, 594 - kEditX - kEditWidth - 36, 2 * kPitch),
+                                        QString());
     LabelDelaiMin->setStyleSheet("color: red");
+    LabelDelaiMin->setWordWrap(true);
+    LabelDelaiMin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     y += 2 * kPitch;
     PlaceRow(Label9, Edit9, y, 380);
     Edit9->setMaxLength(125);
@@ -249,6 +255,8 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     wwCheckBox1->setObjectName("wwCheckBox1");
     wwCheckBox1->setGeometry(kLabelX, y, 250, 18);
     wwCheckBox1->SetChecked(true);
+    // The dialog ends below its last box, the archive box.
+    setFixedSize(width(), y + 18 + 10);
 }
 
 TFrm_VMGsql::~TFrm_VMGsql() = default;
@@ -588,24 +596,22 @@ void TFrm_VMGsql::ArchiverEnPDF(OfferPrintForm& form, bool fromPdfButton)
     row.modele = !priceDetail_.isEmpty() && priceDetail_[0].size() > 1 ? priceDetail_[0][1] : QString();
     row.creationDate = now;
 
-    int eFileNo = 0;
+    // Who made the document: the display name of the user's logon name, or
+    // the logon name itself when the user directory cannot be read.
+    QString display = user;
     try {
-        eFileNo = crm::AppendDocument(connection_->Crm(), row);
+        display = crm::getUserDisplayName(connection_->Mis(), user);
     } catch (const crm::CrmError& e) {
-        // The PDF is written and stays; the user learns that its row is missing.
-        controls::ShowMessage(this, MessageText("txt1064") + " " + row.eFileName +
-                                        "\n" + e.message());
-        return;
+        qWarning("The user directory cannot be read: %s", qPrintable(e.message()));
     }
-    // The history row is a record of who made what: its failure does not
-    // undo the document.
     try {
-        const QString display = crm::getUserDisplayName(connection_->Mis(), user);
-        crm::AppendHistory(connection_->Crm(), row, eFileNo, crm::getUserAndIP(display, crm::getPCIP()),
-                           platform::ProgramFolder(),
-                           QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        crm::AppendArchiveRows(connection_->Crm(), row, crm::getUserAndIP(display, crm::getPCIP()),
+                               platform::ProgramFolder(),
+                               QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     } catch (const crm::CrmError& e) {
-        qWarning("The history row of %s was not written: %s", qPrintable(row.eFileName), qPrintable(e.message()));
+        // The PDF is written and stays; the user learns that its rows are missing.
+        controls::ShowMessage(this, MessageText("txt1064") + " " + row.eFileName + "\n" + e.message());
+        return;
     }
     if (fromPdfButton)
         ShowDocument(this, path);

@@ -48,6 +48,10 @@ class CertificateRow {
 public:
     // The row of `table` ("CertifLOT6", "CertifPEB") whose CODEID is `code`.
     static CertificateRow Select(const TDM1& dm, const QString& table, const QString& code);
+    // The first row of `table` whose column `keyColumn` ("CODEID" or
+    // "TYPEHR") is `key`.
+    static CertificateRow SelectBy(const TDM1& dm, const QString& table, const QString& keyColumn,
+                                   const QString& key);
     bool Found() const { return found_; }
     QString Text(const QString& column) const;
     // A Boolean column: none when the row or the value is missing.
@@ -76,14 +80,16 @@ QString BoolToCourant(bool Val, int IdLangue);
 void PrintCertificateHeader(TFrm_Impressions& form, const OfferContext& offer, int L);
 // The title box of a certificate page: a white cell 50..430 × L..L+20 and
 // `title` in Arial 18 bold, centred both ways in it.
-void PrintCertificateTitle(TFrm_Impressions& form, int L, const QString& title);
+void PrintCertificateTitle(TFrm_Impressions& form, int L, const QString& title, bool gridInset = false);
 // The top of an ecodesign sheet from line L: the certificate header, the
 // title "txt0724" at L + 60 and, at L + 90, the unit's label `unitLabel`
 // and `subtitle` in Arial 14 bold. Returns L + 90.
 int PrintEcodesignSheetTop(TFrm_Impressions& form, const OfferContext& offer, int L, const QString& unitLabel,
-                           const QString& subtitle);
-// A cell of the box x1..x2 × y1..y2 filled with `colour`.
-void PrintCell(TFrm_Impressions& form, double x1, double y1, double x2, double y2, const QColor& colour);
+                           const QString& subtitle, bool gridInset = false);
+// A cell of the box x1..x2 × y1..y2 filled with `colour`, inset by 3 device
+// units on every side, or with `gridInset` by 3 grid units.
+void PrintCell(TFrm_Impressions& form, double x1, double y1, double x2, double y2, const QColor& colour,
+               bool gridInset = false);
 // Text in the box x1..x2 × y1..y2, left- and top-aligned, broken at blanks
 // into the lines that fit the box's width in the current font; lines follow
 // each other at the font's line height (they may run below the box).
@@ -112,6 +118,28 @@ void PrintCertificatLOT6PDF(TFrm_Impressions& form, const OfferContext& offer, c
 // One layout of the ecodesign table of `row` from line start + 30.
 void PrintCertificatLOT6Table(TFrm_Impressions& form, const OfferContext& offer, const CertificateRow& row,
                               Lot6Layout layout, int start);
+
+// What a program's ecodesign sheet takes besides the offer's: which row of
+// CertifLOT6 it prints (by article code, or by model or size key), the
+// article code and label it names the unit by, and the look of programs
+// other than the offer's: the footer in Arial 9 from x 55, cells inset by
+// 3 grid units.
+struct EcodesignSheet {
+    QString keyColumn = QStringLiteral("CODEID");  // or "TYPEHR"
+    QString key;
+    QString articleCode;  // the value of the article-code row
+    QString unitLabel;    // the subtitle, before "txt0857"
+    bool smallFooter = false;
+    bool gridInsets = false;
+};
+// The whole ecodesign page from line `start` for `sheet`: as above, the
+// row being the first whose key column holds the sheet's key (none for an
+// empty key: header and footer only).
+void PrintCertificatLOT6PDF(TFrm_Impressions& form, const OfferContext& offer, const EcodesignSheet& sheet, int start);
+// One layout of the ecodesign table of `row` from line start + 30, the unit
+// named by the sheet's article code.
+void PrintCertificatLOT6Table(TFrm_Impressions& form, const OfferContext& offer, const CertificateRow& row,
+                              Lot6Layout layout, int start, const EcodesignSheet& sheet);
 
 // ---- The energy-performance sheet (EnergyPerformanceSheet.cpp) ----------------------------------
 

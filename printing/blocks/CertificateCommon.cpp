@@ -93,14 +93,22 @@ QString UnitLabel(const offer::PriceGrid& unitGrid)
 
 CertificateRow CertificateRow::Select(const TDM1& dm, const QString& table, const QString& code)
 {
+    return SelectBy(dm, table, "CODEID", code);
+}
+
+CertificateRow CertificateRow::SelectBy(const TDM1& dm, const QString& table, const QString& keyColumn,
+                                        const QString& key)
+{
     CertificateRow row;
+    // Table and column are named in the statement: only known names.
     static const QStringList tables = {"CertifLOT6", "CertifPEB"};
-    if (!tables.contains(table))
+    static const QStringList keys = {"CODEID", "TYPEHR"};
+    if (!tables.contains(table) || !keys.contains(keyColumn))
         return row;
     QSqlQuery q(dm.SeriesDb());
     q.setForwardOnly(true);
-    q.prepare("SELECT * FROM " + table + " WHERE CODEID = ?");
-    q.addBindValue(code);
+    q.prepare("SELECT * FROM " + table + " WHERE " + keyColumn + " = ? ORDER BY rowid");
+    q.addBindValue(key);
     if (!q.exec() || !q.next())
         return row;
     const QSqlRecord record = q.record();
@@ -164,22 +172,22 @@ void PrintCertificateHeader(TFrm_Impressions& form, const OfferContext& offer, i
     }
 }
 
-void PrintCertificateTitle(TFrm_Impressions& form, int L, const QString& title)
+void PrintCertificateTitle(TFrm_Impressions& form, int L, const QString& title, bool gridInset)
 {
     PrintCanvas& c = form.Canvas();
-    PrintCell(form, 50, L, 430, L + 20, Qt::white);
+    PrintCell(form, 50, L, 430, L + 20, Qt::white, gridInset);
     c.Font.size = 18;
     c.Font.bold = true;
     c.DrawText(50, L, 430, L + 20, HAlign::Center, VAlign::Center, title);
 }
 
 int PrintEcodesignSheetTop(TFrm_Impressions& form, const OfferContext& offer, int L, const QString& unitLabel,
-                           const QString& subtitle)
+                           const QString& subtitle, bool gridInset)
 {
     PrintCanvas& c = form.Canvas();
     PrintCertificateHeader(form, offer, L);
     L += 60;
-    PrintCertificateTitle(form, L, offer.dm.Txt("txt0724"));
+    PrintCertificateTitle(form, L, offer.dm.Txt("txt0724"), gridInset);
     L += 30;
     c.Font.size = 14;
     c.Font.bold = true;
@@ -187,12 +195,16 @@ int PrintEcodesignSheetTop(TFrm_Impressions& form, const OfferContext& offer, in
     return L;
 }
 
-void PrintCell(TFrm_Impressions& form, double x1, double y1, double x2, double y2, const QColor& colour)
+void PrintCell(TFrm_Impressions& form, double x1, double y1, double x2, double y2, const QColor& colour,
+               bool gridInset)
 {
     PrintCanvas& c = form.Canvas();
     c.Brush.color = colour;
     c.Brush.style = BrushStyle::Solid;
-    c.Rectangle(c.Grid().Rect(x1, y1, x2, y2).Inset(3));
+    if (gridInset)
+        c.Rectangle(c.Grid().Rect(x1 + 3, y1 + 3, x2 - 3, y2 - 3));
+    else
+        c.Rectangle(c.Grid().Rect(x1, y1, x2, y2).Inset(3));
 }
 
 void PrintWrappedText(TFrm_Impressions& form, double x1, double y1, double x2, double y2, const QString& text)

@@ -24,7 +24,7 @@ struct Lot6Line {
     bool ThreeCells() const { return !qualifiers.isEmpty(); }
 };
 
-QVector<Lot6Line> LinesOf(TDM1& dm, const CertificateRow& row, Lot6Layout layout)
+QVector<Lot6Line> LinesOf(TDM1& dm, const CertificateRow& row, Lot6Layout layout, const QString& articleCode)
 {
     const auto text = [&dm](const char* key) { return dm.Txt(key); };
     const auto value = [&row](const char* column) { return row.Text(column); };
@@ -37,7 +37,7 @@ QVector<Lot6Line> LinesOf(TDM1& dm, const CertificateRow& row, Lot6Layout layout
     if (layout == Lot6Layout::Residential) {
         return {
             {text("txt0754"), true, {}, {value("FOURNISSEUR")}},
-            {text("txt0727"), false, {}, {value("CODEID")}},
+            {text("txt0727"), false, {}, {articleCode}},
             {text("txt0728"), false, {}, {translated("TYPOLOGIE")}},
             {text("txt0729"), false, {}, {translated("MOTORISATION")}},
             {text("txt0730"), false, {}, {translated("TYPESRC")}},
@@ -60,7 +60,7 @@ QVector<Lot6Line> LinesOf(TDM1& dm, const CertificateRow& row, Lot6Layout layout
     }
     QVector<Lot6Line> lines = {
         {text("txt0726"), true, {}, {value("FABRICANT")}},
-        {text("txt0727"), false, {}, {value("CODEID")}},
+        {text("txt0727"), false, {}, {articleCode}},
         {text("txt0728"), false, {}, {translated("TYPOLOGIE")}},
         {text("txt0729"), false, {}, {translated("MOTORISATION")}},
         {text("txt0730"), false, {}, {translated("TYPESRC")}},
@@ -97,8 +97,17 @@ std::optional<Lot6Layout> LayoutOfTypology(const QString& typologie)
 void PrintCertificatLOT6Table(TFrm_Impressions& form, const OfferContext& offer, const CertificateRow& row,
                               Lot6Layout layout, int start)
 {
+    EcodesignSheet sheet;
+    sheet.articleCode = row.Text("CODEID");
+    PrintCertificatLOT6Table(form, offer, row, layout, start, sheet);
+}
+
+void PrintCertificatLOT6Table(TFrm_Impressions& form, const OfferContext& offer, const CertificateRow& row,
+                              Lot6Layout layout, int start, const EcodesignSheet& sheet)
+{
     PrintCanvas& c = form.Canvas();
-    const QVector<Lot6Line> lines = LinesOf(offer.dm, row, layout);
+    const QVector<Lot6Line> lines = LinesOf(offer.dm, row, layout, sheet.articleCode);
+    const bool inset = sheet.gridInsets;
     const int L = start + 30;
     form.LigneSuivante = L;
 
@@ -111,14 +120,14 @@ void PrintCertificatLOT6Table(TFrm_Impressions& form, const OfferContext& offer,
         const int top = L + 20 * r;
         const int rows = static_cast<int>(line.values.size());
         if (line.Spanning())
-            PrintCell(form, 50, top, 250, top + 20 * rows, colour);
+            PrintCell(form, 50, top, 250, top + 20 * rows, colour, inset);
         for (int i = 0; i < rows; ++i) {
             const int y = top + 20 * i;
             if (!line.Spanning())
-                PrintCell(form, 50, y, line.ThreeCells() ? 250 : 320, y + 20, colour);
+                PrintCell(form, 50, y, line.ThreeCells() ? 250 : 320, y + 20, colour, inset);
             if (line.ThreeCells())
-                PrintCell(form, 250, y, 320, y + 20, colour);
-            PrintCell(form, 320, y, 430, y + 20, colour);
+                PrintCell(form, 250, y, 320, y + 20, colour, inset);
+            PrintCell(form, 320, y, 430, y + 20, colour, inset);
         }
         r += rows;
     }
@@ -148,18 +157,29 @@ void PrintCertificatLOT6Table(TFrm_Impressions& form, const OfferContext& offer,
 void PrintCertificatLOT6PDF(TFrm_Impressions& form, const OfferContext& offer, const offer::PriceGrid& unitGrid,
                             int start)
 {
+    EcodesignSheet sheet;
+    sheet.key = UnitArticle(unitGrid);
+    sheet.articleCode = sheet.key;
+    sheet.unitLabel = UnitLabel(unitGrid);
+    PrintCertificatLOT6PDF(form, offer, sheet, start);
+}
+
+void PrintCertificatLOT6PDF(TFrm_Impressions& form, const OfferContext& offer, const EcodesignSheet& sheet, int start)
+{
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
-    const CertificateRow row = CertificateRow::Select(dm, "CertifLOT6", UnitArticle(unitGrid));
-    int L = PrintEcodesignSheetTop(form, offer, start, UnitLabel(unitGrid), dm.Txt("txt0857"));
+    // An empty key names no unit: the sheet keeps its header and footer.
+    const CertificateRow row =
+        sheet.key.isEmpty() ? CertificateRow() : CertificateRow::SelectBy(dm, "CertifLOT6", sheet.keyColumn, sheet.key);
+    int L = PrintEcodesignSheetTop(form, offer, start, sheet.unitLabel, dm.Txt("txt0857"), sheet.gridInsets);
     form.LigneSuivante = L;
     if (const std::optional<Lot6Layout> layout = LayoutOfTypology(row.Text("TYPOLOGIE")))
-        PrintCertificatLOT6Table(form, offer, row, *layout, L);
+        PrintCertificatLOT6Table(form, offer, row, *layout, L, sheet);
     L = form.LigneSuivante;
 
     c.Font = CanvasFont();
-    c.Font.size = 11;
-    c.DrawText(50, L + 446, 425, L + 456, HAlign::Left, VAlign::Top, dm.Txt("txt0753"));
+    c.Font.size = sheet.smallFooter ? 9 : 11;
+    c.DrawText(sheet.smallFooter ? 55 : 50, L + 446, 425, L + 456, HAlign::Left, VAlign::Top, dm.Txt("txt0753"));
     form.LigneBloc = L;
 }
 

@@ -115,8 +115,10 @@ void PrintAlimentationPDF(TFrm_Impressions& form, const OfferContext& offer, con
 int ArticleCodeLines(int rows);
 // The title "txt0354" in bold at (35, start + 3) and the article codes of
 // `rows` (cells 0) in three columns at x 35, 175 and 310, down the first
-// column first, one line of 8 from line start + 12.
-void PrintArticleCodes(TFrm_Impressions& form, const QVector<QStringList>& rows, int start);
+// column first, one line of 8 from line start + 12. With `skipUnlabelled`
+// a row whose label (cell 1) is empty keeps its place but prints nothing.
+void PrintArticleCodes(TFrm_Impressions& form, const QVector<QStringList>& rows, int start,
+                       bool skipUnlabelled = false);
 // The production block: title "txt0354", the article codes of `grid` in
 // three columns (x 35, 175, 310), the electric supply lines of table AlimKW
 // for the model and its number of electric heaters, and a red warning when

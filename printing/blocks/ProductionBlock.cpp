@@ -12,7 +12,7 @@ int ArticleCodeLines(int rows)
     return rows / 3 + (rows % 3 != 0 ? 1 : 0);
 }
 
-void PrintArticleCodes(TFrm_Impressions& form, const QVector<QStringList>& rows, int start)
+void PrintArticleCodes(TFrm_Impressions& form, const QVector<QStringList>& rows, int start, bool skipUnlabelled)
 {
     PrintCanvas& c = form.Canvas();
     form.SetBlockFont(true);
@@ -25,7 +25,7 @@ void PrintArticleCodes(TFrm_Impressions& form, const QVector<QStringList>& rows,
     for (int k = 0; k < perColumn; ++k)
         for (int column = 0; column < 3; ++column) {
             const int r = k + column * perColumn;
-            if (r < n)
+            if (r < n && !(skipUnlabelled && rows[r].value(1).isEmpty()))
                 c.TextOut(columnX[column], start + 4 + layout::LinePitch * (k + 1), rows[r][0]);
         }
 }

@@ -1,6 +1,7 @@
 // Kelto Serie: the calculating modular program.
 #include "framework/dialogs/Program.h"
 #include "programs/Kelto/Profile.h"
+#include "series/modular/FanWindow.h"
 #include "series/modular/FilterWindow.h"
 #include "series/modular/StartWindow.h"
 #include "series/modular/print/OfferWiring.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     plafo::FanWindowDialogs fanDialogs;
     fanDialogs.help = [](QWidget* fanWindow) { modular::ShowHelpUnit(fanWindow); };
     plafo::SetFanWindowDialogs(std::move(fanDialogs));
+    modular::InstallFanDrawingViewer();
     return RunProgram(argc, argv, profiles::Kelto(),
                       []() -> std::unique_ptr<QWidget> {
                           auto menu = std::make_unique<modular::TFrm_Menu>();

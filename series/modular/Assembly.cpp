@@ -264,7 +264,7 @@ void Assembly::ClearPositions()
         TabMK2[p] = MyCT{};
     }
     // The fan sections are rated again for the new flow.
-    fanSlots.fill(plafo::TZOV_fans{});
+    fanSlots.fill(FanSectionRecord{});
 }
 
 void Assembly::NouveauGroupe()
@@ -296,7 +296,7 @@ void Assembly::Remplirprix(const ModuleData& data, const QString& model)
     NbPrix = 0;
     // Every rebuild asks for the fans again: their ratings no longer hold.
     fanRated.fill(false);
-    fanSlots.fill(plafo::TZOV_fans{});
+    fanSlots.fill(FanSectionRecord{});
     const auto next = [this]() -> MyPrix* {
         if (NbPrix >= kMaxPositions)
             return nullptr;

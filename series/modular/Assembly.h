@@ -14,7 +14,7 @@
 
 #include "framework/Records.h"
 
-#include "plafo/calc/FanRecords.h"
+#include "series/modular/FanSectionRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -165,8 +165,9 @@ public:
     std::array<bool, kMaxPositions + 1> fanRated{};
     // The rated fans: the first fan section (before an MK3 box, or every
     // fan section without one) and the second (after the MK3 box). An
-    // empty record is a fan section not rated.
-    std::array<plafo::TZOV_fans, 2> fanSlots{};
+    // empty record is a fan section not rated. Each holds the fan's
+    // working points and its sound (FanSectionRecord.h).
+    std::array<FanSectionRecord, 2> fanSlots{};
 
     // ---- Counting --------------------------------------------------------------
     int FanLines() const;

@@ -36,6 +36,14 @@ std::optional<double> PathPressureDrop(const Assembly& a, const FanPath& path)
     return sum;
 }
 
+QString FanSectionDrawing(const Assembly& a, int tag)
+{
+    if (tag < 1 || tag > std::min(a.NbPrix, kMaxPositions))
+        return {};
+    const int module = num::TryStrToInt(a.TabPrix[tag].dessinref).value_or(0);
+    return module >= 1 && module <= std::min(a.NbDessin, kMaxModules) ? a.TabDessin[module].plan : QString();
+}
+
 int FanCount(const QString& model)
 {
     const UnitSize* size = SizeOfModel(model);
@@ -80,8 +88,7 @@ FanSectionResult RateFanSource(const plafo::FanSource& source, Assembly& a, int 
             r.rating.shown.nom = "2 x " + r.fan.nom;
     }
 
-    plafo::TZOV_fans& slot = a.fanSlots[r.path.second ? 1 : 0];
-    slot = r.rating.rated ? r.fan : plafo::TZOV_fans{};
+    a.fanSlots[r.path.second ? 1 : 0] = r.rating.rated ? FanSectionRecord(r.fan) : FanSectionRecord{};
     return r;
 }
 
@@ -114,12 +121,26 @@ FanSectionResult RateFanSection(QSqlDatabase series, QSqlDatabase shared, Assemb
         r.path = PathOf(a, tag);
         plafo::InvalidateRating(r.fan);
         r.rating.issues = issues;
-        a.fanSlots[r.path.second ? 1 : 0] = plafo::TZOV_fans{};
+        a.fanSlots[r.path.second ? 1 : 0] = FanSectionRecord{};
         return r;
     }
     FanSectionResult r = RateFanSource(source, a, tag, duty);
     r.rating.issues = issues + r.rating.issues;
+    if (r.rating.rated) {
+        MyFan unused;  // the Plafo program's record; this program keeps the sound in the slot
+        r.sound = plafo::ZovFanSound(shared).CalculSonVentilo(r.fan, unused, duty.roomZ);
+        r.rating.issues += r.sound.issues;
+        StoreSound(a.fanSlots[r.path.second ? 1 : 0], r.sound);
+    }
     return r;
+}
+
+void StoreSound(FanSectionRecord& record, const plafo::FanSound& sound)
+{
+    const std::array<QString*, 8> bands = record.dbL();
+    for (size_t j = 0; j < bands.size(); ++j)
+        *bands[j] = sound.computed ? sound.Lw[j] : QString();
+    record.dbATot = sound.computed ? sound.totalLpA : QString();
 }
 
 }  // namespace modular

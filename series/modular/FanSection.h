@@ -9,6 +9,7 @@
 #include "series/modular/Assembly.h"
 
 #include "plafo/calc/FanRating.h"
+#include "plafo/calc/FanSound.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -32,6 +33,11 @@ FanPath PathOf(const Assembly& a, int tag);
 // nothing; a text that is not a number is a data error (none).
 std::optional<double> PathPressureDrop(const Assembly& a, const FanPath& path);
 
+// The drawing of the fan section at position `tag`: the key of the module
+// drawing its price line belongs to (the fans are named by their table
+// code, which is no drawing number). Empty when the line has no module.
+QString FanSectionDrawing(const Assembly& a, int tag);
+
 // Two fans in parallel for the sizes M6 and M8, one otherwise.
 int FanCount(const QString& model);
 
@@ -41,25 +47,37 @@ struct FanSectionDuty {
     QString supplyText;    // the start window's flow text (m³/h)
     int exhaustFlow = 0;   // the exhaust flow (m³/h), for a second fan section
     QString pdcExt;        // the external pressure typed (empty reads "0")
+    // The sound test room's attenuation for the fan's sound (RoomAttenuation;
+    // the window reads it from the settings, 20,40 when none is set).
+    float roomZ = 20.4f;
 };
 
 struct FanSectionResult {
     plafo::RatingResult rating;  // rated, issues and the texts of the labels
     FanPath path;
     plafo::TZOV_fans fan;        // the working record (curves for the chart)
+    plafo::FanSound sound;       // the sound panel's texts (RateFanSection only)
 };
 
 // Rates the fan section at position `tag`. The fan is the one of the size's
 // row of orvexkelto (`series`), looked up in Fan_ecm (`shared`); a size
 // without a row, or a fan without its curves or motor, is not rated and says
-// so: the rating never falls back on another fan. The assembly's slot of the
-// section gets the record when rated and is emptied otherwise, so a failed
-// rating never reaches the offer.
+// so: the rating never falls back on another fan. The sound of a rated fan
+// is computed at its shown point from its acoustic row (AD) and the room
+// attenuation `duty.roomZ`. The assembly's slot of the section gets the
+// record with its sound when rated (a fan whose sound cannot be computed
+// keeps empty sound texts and says why in the issues) and is emptied
+// otherwise, so a failed rating never reaches the offer.
 FanSectionResult RateFanSection(QSqlDatabase series, QSqlDatabase shared, Assembly& a, int tag,
                                 const FanSectionDuty& duty);
 
 // The rating on a loaded source (no database): what RateFanSection does
-// after its look-ups. Tests rate synthetic fans through it.
+// after its look-ups, without the sound. Tests rate synthetic fans through it.
 FanSectionResult RateFanSource(const plafo::FanSource& source, Assembly& a, int tag, const FanSectionDuty& duty);
+
+// Puts the sound's texts into the record: the sound power per band and the
+// A-weighted sound pressure in the test room; empty texts when the sound was
+// not computed.
+void StoreSound(FanSectionRecord& record, const plafo::FanSound& sound);
 
 }  // namespace modular

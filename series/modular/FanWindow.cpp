@@ -3,6 +3,8 @@
 #include "plafo/calc/FanSound.h"
 
 #include "framework/DM1.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/dialogs/DrawingViewer.h"
 #include "framework/numbers/Numbers.h"
 
 #include <QLabel>
@@ -35,18 +37,14 @@ plafo::FanRun TFrm_Detail_ZOV::Rate(const QString& maPdcExt)
     FanSectionDuty duty = duty_;
     duty.pdcExt = maPdcExt.isEmpty() ? QStringLiteral("0") : maPdcExt;
     run.pdcExt = duty.pdcExt;
+    plafo::CalcIssues issues;
+    duty.roomZ = plafo::FanRoomAttenuation(dm_, issues);
     FanSectionResult r = RateFanSection(dm_.SeriesDb(), dm_.SharedDb(), assembly_, tag_, duty);
     run.fan = std::move(r.fan);
     run.rating = std::move(r.rating);
-    run.issues = run.rating.issues;
+    run.sound = std::move(r.sound);
+    run.issues = issues + run.rating.issues;
     run.valid = run.rating.rated;
-    if (run.valid) {
-        plafo::CalcIssues issues;
-        const float z = plafo::FanRoomAttenuation(dm_, issues);
-        if (const std::optional<plafo::AdRow> ad = plafo::LoadAdRow(dm_.SharedDb(), run.fan.ad, issues))
-            run.sound = plafo::SoundOfFan(run.fan, *ad, z);
-        run.issues += issues + run.sound.issues;
-    }
     return run;
 }
 
@@ -60,8 +58,24 @@ float TFrm_Detail_ZOV::Available()
     return r.rating.rated ? static_cast<float>(num::StrToFloatDef(r.fan.padispo, 0)) : 0.0f;
 }
 
+std::optional<int> TFrm_Detail_ZOV::FanDrawing()
+{
+    const std::optional<int> drawing = num::TryStrToInt(FanSectionDrawing(assembly_, tag_));
+    if (!drawing)
+        controls::ShowMessage(this, dm_.Txt("txt1950"));
+    return drawing;
+}
+
 void TFrm_Detail_ZOV::TestRoomClosed()
 {
+    // Another room changes the sound pressure of every fan: the other fan
+    // section must be rated again before the offer prints its sound (this
+    // one is rated again as the room closes).
+    const int own = PathOf(assembly_, tag_).second ? 1 : 0;
+    assembly_.fanSlots[1 - own] = FanSectionRecord{};
+    for (int p = 1; p <= std::min(assembly_.NbPrix, kMaxPositions); ++p)
+        if (p != tag_ && assembly_.TabPrix[p].sing == "ZOV")
+            assembly_.fanRated[p] = false;
     if (OnTestRoomClosed)
         OnTestRoomClosed();
 }
@@ -75,7 +89,18 @@ void TFrm_Detail_ZOV::FormClose()
     // slot holds nothing otherwise.
     rated_ = Run().valid && Run().pdcExt == typed;
     if (!rated_)
-        assembly_.fanSlots[PathOf(assembly_, tag_).second ? 1 : 0] = plafo::TZOV_fans{};
+        assembly_.fanSlots[PathOf(assembly_, tag_).second ? 1 : 0] = FanSectionRecord{};
+}
+
+void InstallFanDrawingViewer()
+{
+    plafo::FanWindowDialogs dialogs = plafo::SetFanWindowDialogs({});
+    dialogs.drawingViewer = [](QWidget* fanWindow, int drawing) {
+        TFrm_Plan viewer(fanWindow);
+        viewer.SetTag(drawing);
+        viewer.ShowModal();
+    };
+    plafo::SetFanWindowDialogs(std::move(dialogs));
 }
 
 }  // namespace modular

@@ -2,7 +2,10 @@
 // program's fan window (chart, values, sound, the external pressure rated a
 // quarter of a second after the last keystroke) rating the size's fan at
 // the duty point of the section's air path. The section's marker turns
-// green when the window closes on a valid rating.
+// green when the window closes on a valid rating; the section's slot holds
+// the fan with its sound. Its drawing button shows the drawing of the
+// section's module. Closing the sound test room asks for the other fan
+// section again, whose sound was for the old room.
 #pragma once
 
 #include "series/modular/FanSection.h"
@@ -27,6 +30,9 @@ public:
 
 protected:
     plafo::FanRun Rate(const QString& maPdcExt) override;
+    // The drawing of the section's module; the window stays in view.
+    std::optional<int> FanDrawing() override;
+    bool HidesForDrawing() const override { return false; }
     float Available() override;
     void FormClose() override;
     void TestRoomClosed() override;
@@ -37,5 +43,9 @@ private:
     FanSectionDuty duty_;
     bool rated_ = false;
 };
+
+// Gives the fan windows' drawing button the framework's drawing viewer
+// (TFrm_Plan); the other fan window dialogs stay as installed.
+void InstallFanDrawingViewer();
 
 }  // namespace modular

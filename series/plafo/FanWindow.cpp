@@ -710,25 +710,34 @@ void FanWindowBase::FormClose()
     }
 }
 
+std::optional<int> FanWindowBase::FanDrawing()
+{
+    // The drawing number is the fan name.
+    const std::optional<int> drawing = num::TryStrToInt(run_.fan.idventilo);
+    if (!drawing)
+        controls::ShowMessage(this, IssueMessage({{CalcIssue::Kind::BadNumber, run_.fan.idventilo}},
+                                                 [this](const QString& key) { return dm_.Txt(key); }));
+    return drawing;
+}
+
 void FanWindowBase::BitBtnWithColor1Click()
 {
     if (!dialogs().drawingViewer)
         return;
-    // The drawing number is the fan name; a name that is no whole number, or
-    // a drawing that is not installed, opens no viewer.
-    const std::optional<int> drawing = num::TryStrToInt(run_.fan.idventilo);
-    if (!drawing) {
-        controls::ShowMessage(this, IssueMessage({{CalcIssue::Kind::BadNumber, run_.fan.idventilo}},
-                                                 [this](const QString& key) { return dm_.Txt(key); }));
-        return;
-    }
-    if (!DrawingInstalled(dm_, this, *drawing))
+    // No drawing, or a drawing that is not installed, opens no viewer.
+    const std::optional<int> drawing = FanDrawing();
+    if (!drawing || !DrawingInstalled(dm_, this, *drawing))
         return;
     struct ShowAgain {
         QWidget* window;
-        ~ShowAgain() { window->show(); }
-    } showAgain{this};
-    hide();
+        ~ShowAgain()
+        {
+            if (window)
+                window->show();
+        }
+    } showAgain{HidesForDrawing() ? this : nullptr};
+    if (showAgain.window)
+        hide();
     dialogs().drawingViewer(this, *drawing);
 }
 

@@ -146,6 +146,12 @@ protected:
     void FormClose() override;
     // After every rating has been shown: a program's own sound panel.
     virtual void RatingShown() {}
+    // The drawing the drawing button shows: the fan name read as a whole
+    // number. A program whose fans are named otherwise replaces it. None
+    // when there is no drawing to show; the user has then been told why.
+    virtual std::optional<int> FanDrawing();
+    // Whether the window steps aside while the drawing viewer is open.
+    virtual bool HidesForDrawing() const { return true; }
     // Puts `panel` in place of the sound grids, the sound test room and NR
     // buttons and the sound help button, which stay hidden.
     void ReplaceSoundPanel(QWidget* panel);

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -89,7 +90,17 @@ TFrm_Menu::TFrm_Menu(QWidget* owner, const StartModels& models) : StartWindowBas
         SpeedButtons.push_back(b);
     }
 
+    if (models_.pictureButton) {
+        Image1->setMouseTracking(true);
+        Image1->installEventFilter(this);
+        ShowGoodImage();  // the picture is the only thing to point at
+    }
     FormCreate();
+}
+
+QPushButton* TFrm_Menu::PictureButton() const
+{
+    return models_.pictureButton ? findChild<QPushButton*>(models_.pictureButton) : nullptr;
 }
 
 void TFrm_Menu::FormCreate()
@@ -100,6 +111,8 @@ void TFrm_Menu::FormCreate()
         if (m.optional)
             SpeedButtons[i]->setVisible(DM1->CustomizeSwitch(QString(m.name) + ".Visible").value_or(false));
         if (m.hiddenForIcon && icon == QLatin1String(m.hiddenForIcon))
+            SpeedButtons[i]->hide();
+        if (SpeedButtons[i] == PictureButton())
             SpeedButtons[i]->hide();
     }
     LayOutModelButtons();
@@ -217,6 +230,13 @@ void TFrm_Menu::SpeedButton450Click(QAbstractButton* button)
 
 bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
 {
+    if (QPushButton* button = PictureButton(); button && watched == Image1) {
+        if (event->type() == QEvent::MouseMove)
+            Guard([this, button] { SpeedButton450MouseMove(button); });
+        else if (event->type() == QEvent::MouseButtonRelease &&
+                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            Guard([this, button] { SpeedButton450Click(button); });
+    }
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         if (auto* b = qobject_cast<QPushButton*>(watched); b && b->property("modelKey").isValid())
             Guard([this, b] { SpeedButton450MouseMove(b); });
@@ -226,8 +246,11 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
 
 void TFrm_Menu::TranslateModels()
 {
-    for (size_t i = 0; i < SpeedButtons.size(); ++i)
-        SpeedButtons[i]->setText(DM1->Txt(models_.buttons[i].captionKey) + "\n" + models_.buttons[i].line2);
+    for (size_t i = 0; i < SpeedButtons.size(); ++i) {
+        // A button without a second line carries the bare caption.
+        const QString line2 = models_.buttons[i].line2;
+        SpeedButtons[i]->setText(DM1->Txt(models_.buttons[i].captionKey) + (line2.isEmpty() ? "" : "\n" + line2));
+    }
 }
 
 void TFrm_Menu::RunTranslationEditor()

@@ -50,6 +50,10 @@ struct StartModels {
     std::vector<int> lefts;  // one per button that is not optional
     std::function<QString(const QString& modelKey)> picture;
     QString fallbackPicture;  // shown when a key's picture is missing
+    // The button (object name) whose part the picture takes: the button is
+    // hidden, and a pointer move over the picture or a click on it acts for
+    // it (a series of one size). Null: the picture only shows.
+    const char* pictureButton = nullptr;
 };
 // The Plafo series' model area.
 const StartModels& PlafoStartModels();
@@ -85,6 +89,8 @@ public:
 
     // The model button of a model key (nullptr when none sets it).
     QPushButton* ModelButtonFor(const QString& modelKey) const;
+    // The button the picture acts for (StartModels::pictureButton), or null.
+    QPushButton* PictureButton() const;
     // The picture file shown in Image1 (empty when none).
     const QString& ShownPicture() const { return shownPicture_; }
 

@@ -67,9 +67,14 @@ void OpenConfigurationWindow(plafo::TFrm_Menu& menu)
 }
 
 TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner)
+    : TFrm_Main(dm, menu, owner, ComponentLayout())
+{
+}
+
+TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner, const plafo::ComponentLayout& layout)
     : ConfigWindowBase(dm, QSize(kWidth, kHeight), owner),
       menu_(menu),
-      comp_(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput, plafo::ExchangerOf(dm), ComponentLayout())
+      comp_(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput, plafo::ExchangerOf(dm), layout)
 {
     model_.modele = dm.ModeleCourant;
     BuildCoilBox();
@@ -462,7 +467,7 @@ QString TFrm_Main::DrawingFile(int number, int zone) const
 void TFrm_Main::EditZoneImage0Change()
 {
     // Without its file the current picture stays.
-    const QString file = DrawingFile(DrawingNumber(model_.modele), model_.zone);
+    const QString file = DrawingFile(PictureNumber(), model_.zone);
     if (file.isEmpty() || file == shownPicture_)
         return;
     const QPixmap picture = pictures_.Get(file, Image0->size());
@@ -475,7 +480,7 @@ void TFrm_Main::EditZoneImage0Change()
 void TFrm_Main::Image0MouseMove(int X, int Y)
 {
     TimerHint->stop();
-    model_.zone = ZoneAt(model_.modele, 1.0f, X, Y);
+    model_.zone = ZoneAtPoint(X, Y);
     Label1->setText(QString("Zone=%1 - X=%2 - Y=%3").arg(model_.zone).arg(X).arg(Y));
     EditZoneImage0->setText(num::IntToStr(model_.zone));
     const ZoneTexts texts{dm_.SingTab.at(record::SupplyFilter).txt2, dm_.SingTab.at(record::ExtractFilter).txt2};
@@ -488,6 +493,14 @@ void TFrm_Main::Panel1MouseMove()
     model_.zone = 0;
     EditZoneImage0->setText("0");
 }
+
+int TFrm_Main::ZoneAtPoint(int X, int Y) const { return ZoneAt(model_.modele, 1.0f, X, Y); }
+
+int TFrm_Main::PictureNumber() const { return DrawingNumber(model_.modele); }
+
+void TFrm_Main::PanelMouseMove(int, int) { Panel1MouseMove(); }
+
+QString TFrm_Main::OptionSizeCode() const { return SizeCode(model_.modele); }
 
 void TFrm_Main::Image0Click()
 {
@@ -551,8 +564,10 @@ bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
             ImageBAC->rect().contains(mouse()->position().toPoint()))
             Guard([this] { ImageBACClick(); });
     } else if (watched == Panel1) {
-        if (event->type() == QEvent::MouseMove && !Panel1->childAt(mouse()->position().toPoint()))
-            Guard([this] { Panel1MouseMove(); });
+        if (event->type() == QEvent::MouseMove && !Panel1->childAt(mouse()->position().toPoint())) {
+            const QPoint p = mouse()->position().toPoint();
+            Guard([this, p] { PanelMouseMove(p.x(), p.y()); });
+        }
     }
     return Form::eventFilter(watched, event);
 }
@@ -585,7 +600,7 @@ void TFrm_Main::RunOptionPicker()
         const OptionPreselection proposed =
             PreselectedOptions(SeriesProgram::OrvexZH, dm_.IconName, {&dm_.Batterie});
         OptionPickerSetup setup;
-        setup.sizeCode = SizeCode(model_.modele);
+        setup.sizeCode = OptionSizeCode();
         setup.preselected = proposed.preselected;
         setup.preselectedInBase = proposed.inBase;
         TFrm_Options picker(dm_, setup, this);
@@ -653,13 +668,17 @@ void TFrm_Main::BitBtnWithColor1Click()
 void TFrm_Main::Prix()
 {
     QVector<offer::PriceDataError> errors;
-    const UnitPrice price = zh::Prix(offer::LoadPriceRows(dm_.SeriesDb(), model_.modele, &errors), model_.modele,
-                                     model_.choices.preHeating == 1, UserPrices::Of(dm_));
+    const UnitPrice price = UnitPriceOf(offer::LoadPriceRows(dm_.SeriesDb(), model_.modele, &errors));
     model_.unitGrid = price.grid;
     model_.weight = price.weight;
     unitwindows::ShowPriceGrid(StringGridDetail, model_.unitGrid);
     model_.codeQC = dm_.CodeQC = GetBarCode();
     unitwindows::ReportPriceErrors(dm_, this, errors, reportedPriceErrors_);
+}
+
+UnitPrice TFrm_Main::UnitPriceOf(const QVector<PriceRow>& rows) const
+{
+    return zh::Prix(rows, model_.modele, model_.choices.preHeating == 1, UserPrices::Of(dm_));
 }
 
 void TFrm_Main::PrixBA()
@@ -694,7 +713,7 @@ void TFrm_Main::PrepareComponents()
     comp_.inlet = {menu_.Edit1->text(), menu_.Edit2->text(), menu_.Edit3->text(),
                    menu_.Edit4->text(), menu_.Edit5->text(), menu_.Edit6->text()};
     comp_.preElectric = model_.choices.preHeating == 1;
-    comp_.postElectric = false;
+    comp_.postElectric = model_.choices.postHeating == 1;
 }
 
 double TFrm_Main::CalculPDCAirNeuf(bool PourLOT6)

@@ -74,10 +74,12 @@ class TFrm_Main : public unitwindows::ConfigWindowBase {
 
 public:
     TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner = nullptr);
+    // A window of another program of the series: its component layout.
+    TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner, const plafo::ComponentLayout& layout);
 
     const ConfigModel& Model() const { return model_; }
 
-    void Langue();
+    virtual void Langue();
     void MAJMenu();
     // Drawing.
     void Image0MouseMove(int X, int Y);
@@ -109,7 +111,7 @@ public:
     // Prices, code and pressure drops.
     void Prix();
     void PrixBA();
-    QString GetBarCode();
+    virtual QString GetBarCode();
     double CalculPDCAirNeuf(bool PourLOT6);
     double CalculPDCAirVicie(bool PourLOT6);
 
@@ -142,7 +144,17 @@ protected:
     void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+    // What a program of the series draws differently: the zone under a
+    // point of the unit's picture, the drawing number of its pictures, a
+    // pointer move over the main panel outside the picture (panel
+    // coordinates) and the size code of its option list.
+    virtual int ZoneAtPoint(int X, int Y) const;
+    virtual int PictureNumber() const;
+    virtual void PanelMouseMove(int X, int Y);
+    virtual QString OptionSizeCode() const;
+    // The unit's price grid and weight from the rows of the model's prices.
+    virtual UnitPrice UnitPriceOf(const QVector<PriceRow>& rows) const;
+
     void BuildConfigurationView();
     void BuildCoilBox();
     void FormCreate();

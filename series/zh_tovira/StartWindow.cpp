@@ -2,7 +2,12 @@
 
 #include "zh_tovira/config/Models.h"
 
+#include "zh_tovira/FanWindow.h"
+
+#include "plafo/FanWindow.h"
+
 #include "framework/DM1.h"
+#include "framework/dialogs/TranslationEditor.h"
 
 namespace zh {
 
@@ -38,6 +43,16 @@ std::unique_ptr<plafo::TFrm_Menu> MakeStartWindow()
     // told beside the buttons.
     menu->ExplainNoResult = nullptr;
     return menu;
+}
+
+void InstallProgramWindows(plafo::TFrm_Menu& menu)
+{
+    menu.OpenTranslationEditor = [](plafo::TFrm_Menu& owner) {
+        TFrm_language editor(&owner);
+        editor.ShowModal();
+    };
+    plafo::InstallFanWindows();
+    InstallZhFanWindow();
 }
 
 }  // namespace zh

@@ -18,4 +18,8 @@ const plafo::StartModels& StartModels();
 // earlier run forgotten.
 std::unique_ptr<plafo::TFrm_Menu> MakeStartWindow();
 
+// What the series' programs open from their start window besides the
+// configuration window: the translation editor and the fan windows.
+void InstallProgramWindows(plafo::TFrm_Menu& menu);
+
 }  // namespace zh

@@ -5,7 +5,8 @@
 // the formulas, and the power at A from the fan laws. Around it: the air
 // path of each fan section with an MK3 box, the total-pressure floor, the
 // two fans of the largest sizes, failed ratings that leave nothing behind,
-// and a size the database does not know, which rates no other fan.
+// a size the database does not know, which rates no other fan, and the
+// sound that goes with the rated fan into its slot.
 #include "series/modular/FanSection.h"
 
 #include "framework/numbers/Numbers.h"
@@ -300,4 +301,73 @@ TEST(FanSection, LooksTheSizesFanUpAndNeverAnother)
         EXPECT_TRUE(r.fan.idmapping.isEmpty()) << model.toStdString();
         EXPECT_TRUE(a.fanSlots[0].m3h_A.isEmpty()) << model.toStdString();
     }
+}
+
+TEST(FanSection, SlotKeepsTheSoundOfTheRatedFan)
+{
+    Databases db;
+    // The fan's acoustic type and blades, and its efficiency curve at 3000 1/min.
+    QSqlQuery(db.shared).exec("ALTER TABLE Fan_ecm ADD COLUMN TYPEAD TEXT");
+    QSqlQuery(db.shared).exec("ALTER TABLE Fan_ecm ADD COLUMN BLADES TEXT");
+    QSqlQuery(db.shared).exec("UPDATE Fan_ecm SET TYPEAD = 'AD-SYN', BLADES = '7'");
+    QStringList columns{"TYPEAD TEXT", "RPM REAL"}, values{"'AD-SYN'", "3000"};
+    for (int k = 1; k <= 5; ++k) {
+        columns << QString("M3_%1 REAL").arg(k) << QString("NSTAT%1 REAL").arg(k);
+        values << QString::number(1000 * k) << QString::number(k == 3 ? 60 : 40 + 5 * k);
+    }
+    ASSERT_TRUE(QSqlQuery(db.shared).exec("CREATE TABLE AD (" + columns.join(", ") + ")"));
+    ASSERT_TRUE(QSqlQuery(db.shared).exec("INSERT INTO AD VALUES (" + values.join(", ") + ")"));
+
+    Assembly a = Unit({{"ZOV", "50", ""}});
+    FanSectionDuty duty = Duty("3000", "100");
+    const FanSectionResult r = RateFanSection(db.series, db.shared, a, 1, duty);
+    ASSERT_TRUE(r.rating.rated);
+    ASSERT_TRUE(r.sound.computed);
+    // The slot holds what the window's sound panel shows: the sound power per
+    // band and the A-weighted pressure in the test room.
+    const FanSectionRecord slot = a.fanSlots[0];
+    EXPECT_TRUE(slot.HasSound());
+    for (size_t j = 0; j < 8; ++j)
+        EXPECT_EQ(*slot.dbL()[j], r.sound.Lw[j]) << j;
+    EXPECT_EQ(slot.dbATot, r.sound.totalLpA);
+    EXPECT_EQ(slot.m3h_A, "3000");
+
+    // A room that damps more lowers the pressure, not the fan's sound power.
+    duty.roomZ = 30.0f;
+    RateFanSection(db.series, db.shared, a, 1, duty);
+    EXPECT_EQ(a.fanSlots[0].dbL63, slot.dbL63);
+    EXPECT_LT(Num(a.fanSlots[0].dbATot), Num(r.sound.totalLpA));
+
+    // A failed rating takes the sound of the earlier one away with it.
+    RateFanSection(db.series, db.shared, a, 1, Duty("9000", "100"));
+    EXPECT_FALSE(a.fanSlots[0].HasSound());
+    EXPECT_TRUE(a.fanSlots[0].dbL1000.isEmpty());
+
+    // A fan without its acoustic row is rated and kept without a sound, and
+    // the rating says which row is missing.
+    QSqlQuery(db.shared).exec("DELETE FROM AD");
+    const FanSectionResult silent = RateFanSection(db.series, db.shared, a, 1, Duty("3000", "100"));
+    EXPECT_TRUE(silent.rating.rated);
+    EXPECT_TRUE(HasIssue(silent.rating.issues, plafo::CalcIssue::Kind::MissingRow));
+    EXPECT_EQ(a.fanSlots[0].m3h_A, "3000");
+    EXPECT_FALSE(a.fanSlots[0].HasSound());
+}
+
+TEST(FanSection, DrawingIsTheOneOfTheSectionsModule)
+{
+    // Module 1 (a fan section with its coil) takes lines 1 and 2, module 2
+    // line 3; line 4 belongs to no module any more.
+    Assembly a = Unit({{"ZOV", "", ""}, {"KYR", "", ""}, {"G4", "", ""}, {"ZOV", "", ""}});
+    a.NbDessin = 2;
+    a.TabDessin[1].plan = "450101";
+    a.TabDessin[2].plan = "450601";
+    const char* refs[] = {"1", "1", "2", "3"};
+    for (int p = 1; p <= 4; ++p)
+        a.TabPrix[p].dessinref = refs[p - 1];
+    const struct {
+        int tag;
+        QString drawing;
+    } cases[] = {{1, "450101"}, {2, "450101"}, {3, "450601"}, {4, ""}, {0, ""}, {5, ""}, {-1, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FanSectionDrawing(a, c.tag), c.drawing) << c.tag;
 }

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -256,6 +257,7 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
         ASSERT_GT(fan, 0);
         bool valid = false;
         int rooms = 0;
+        QString soundShown;
         module = [&](controls::Form& f) {
             if (!dynamic_cast<TFrm_Detail_ZOV*>(&f)) {
                 ++rooms;  // the sound test room
@@ -264,6 +266,7 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
             auto& z = dynamic_cast<TFrm_Detail_ZOV&>(f);
             const plafo::FanRun& run = z.Run();
             valid = run.valid;
+            EXPECT_TRUE(run.sound.computed);
             EXPECT_EQ(run.fan.m3h_A, "3000");
             EXPECT_NE(run.fan.m3h_C, "0");
             EXPECT_NE(run.fan.pa_B, "0");
@@ -273,7 +276,10 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
             EXPECT_EQ(z.findChild<QLabel*>("Label15")->text(), run.fan.amp);
             EXPECT_TRUE(z.findChild<QLabel*>("Label6")->text().endsWith(" (A)"));
             EXPECT_TRUE(z.findChild<QLabel*>("Label12c")->isHidden());
-            // Another test room: the fan is rated again and the assembly told.
+            // Another test room: the fan is rated again and the assembly told;
+            // the sound of the other air path's fan was for the old room.
+            m.A().fanSlots[1].m3h_A = "1500";
+            m.A().fanSlots[1].dbATot = "41,0";
             bool told = false;
             const auto recolour = z.OnTestRoomClosed;
             z.OnTestRoomClosed = [&] { told = true; recolour(); };
@@ -281,6 +287,10 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
             EXPECT_EQ(rooms, 1);
             EXPECT_TRUE(told);
             EXPECT_TRUE(z.Run().valid);
+            EXPECT_TRUE(m.A().fanSlots[1].m3h_A.isEmpty());
+            EXPECT_TRUE(m.A().fanSlots[1].dbATot.isEmpty());
+            EXPECT_EQ(m.A().fanSlots[0].dbATot, z.Run().sound.totalLpA);
+            soundShown = z.Run().sound.totalLpA;
         };
         // The fans are rated once the coils are computed.
         m.A().TabPrix[Position(m, IsCoil)].pdc = "0";
@@ -290,6 +300,9 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
         EXPECT_EQ(m.PanelS[static_cast<size_t>(fan - 1)]->styleSheet(), kGreen);
         EXPECT_EQ(m.A().fanSlots[0].m3h_A, "3000");
         EXPECT_EQ(m.A().fanSlots[0].idmapping, "KEL-DD10-10");
+        // The slot keeps the sound the window showed last, for the offer.
+        EXPECT_TRUE(m.A().fanSlots[0].HasSound());
+        EXPECT_EQ(m.A().fanSlots[0].dbATot, soundShown);
 
         // A rating that fails (the path's pressure beyond the fan) is told,
         // and the section is no longer rated.
@@ -312,6 +325,60 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
         m.BitBtn1Click();
         EXPECT_EQ(m.PanelS[static_cast<size_t>(fan - 1)]->styleSheet(), kRed);
         EXPECT_TRUE(m.A().fanSlots[0].m3h_A.isEmpty());
+    });
+}
+
+// The fans of this program are named by their table code, so a fan
+// section's drawing button shows the drawing of its module, over the fan
+// window that stays in view. A drawing that is not installed, or a section
+// without a module drawing, is told and opens no viewer.
+TEST_F(ModuleWindows, TheFanWindowShowsTheDrawingOfItsModule)
+{
+    struct Dialogs {
+        plafo::FanWindowDialogs previous;
+        ~Dialogs() { plafo::SetFanWindowDialogs(previous); }
+    } dialogs;
+    std::vector<int> viewed;
+    bool fanInView = false;
+    plafo::FanWindowDialogs installed;
+    installed.drawingViewer = [&](QWidget* fanWindow, int drawing) {
+        viewed.push_back(drawing);
+        fanInView = fanWindow->isVisible();
+    };
+    dialogs.previous = plafo::SetFanWindowDialogs(installed);
+
+    Run("3000", [&](TFrm_Main& m) {
+        m.BitBtn1Click();
+        const int fan = Position(m, [](const QString& s) { return s == "ZOV"; });
+        ASSERT_GT(fan, 0);
+        m.A().TabPrix[Position(m, IsCoil)].pdc = "0";
+        m.MAJPanel();
+        Mydessin& section = m.A().TabDessin[m.A().TabPrix[fan].dessinref.toInt()];
+        const QString plan = section.plan;
+        ASSERT_FALSE(plan.isEmpty());
+        EXPECT_EQ(FanSectionDrawing(m.A(), fan), plan);
+
+        MessageRecorder messages;
+        module = [&](controls::Form& f) {
+            if (auto* z = dynamic_cast<TFrm_Detail_ZOV*>(&f)) {
+                QPushButton* button = z->findChild<QPushButton*>("BitBtnWithColor1");
+                ASSERT_FALSE(button->isHidden());
+                button->click();
+            }
+        };
+        m.panelS1Click(fan);
+        EXPECT_EQ(viewed, std::vector<int>{plan.toInt()});
+        EXPECT_TRUE(fanInView);
+        EXPECT_TRUE(messages.Texts().isEmpty());
+
+        ASSERT_TRUE(QFile::remove(tree.dm->DrawingsFolder() + plan + ".svg"));
+        m.panelS1Click(fan);
+        section.plan.clear();
+        m.panelS1Click(fan);
+        EXPECT_EQ(viewed.size(), 1u);
+        ASSERT_EQ(messages.Texts().size(), 2);
+        EXPECT_EQ(messages.Texts()[0], tree.dm->Txt("txt1350") + " " + plan);
+        EXPECT_EQ(messages.Texts()[1], tree.dm->Txt("txt1950"));
     });
 }
 

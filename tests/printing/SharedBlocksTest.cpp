@@ -4,6 +4,7 @@
 #include "printing/RecordingCanvas.h"
 #include "printing/blocks/OfferBlocks.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/printing/BlockPage.h"
 #include "tests/printing/PrintingFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ using namespace printing;
 namespace {
 
 using Kind = CanvasCall::Kind;
+using a4::At;
+using a4::Box;
 
 struct BlocksFixture {
     ProgramTree tree;
@@ -21,28 +24,8 @@ struct BlocksFixture {
 
     BlocksFixture() { form.SetRecordingChannel(); }
 
-    const RecordingCanvas& Draw(const std::function<void()>& draw)
-    {
-        form.PrintDocument([&] {
-            form.Canvas().BeginDoc();
-            form.SetEchelles();
-            form.NoPage = 1;
-            form.LigneSuivante = form.LigneBloc = 100;
-            draw();
-        });
-        return *form.Recording();
-    }
+    const RecordingCanvas& Draw(const std::function<void()>& draw) { return DrawOnFirstPage(form, draw); }
 };
-
-QPoint At(double gx, double gy)
-{
-    return PageGrid::ForPage(A4Width, A4Height).Pt(gx, gy);
-}
-
-DeviceRect Box(double gx1, double gy1, double gx2, double gy2)
-{
-    return PageGrid::ForPage(A4Width, A4Height).Rect(gx1, gy1, gx2, gy2);
-}
 
 offer::PriceGrid Grid(const QStringList& codes, const QStringList& prices)
 {

@@ -14,18 +14,9 @@ using namespace printing;
 void ExportOffreCSV(const PlafoOffer& offer, const QString& FileNamePath)
 {
     const TDM1& dm = offer.dm;
-    const auto id = [&offer](const QString& code) { return TDM1::IdM3forCSV(code, offer.now); };
-    const auto gridLines = [&id](const offer::PriceGrid& grid) {
-        QStringList lines;
-        for (const QStringList& row : ArticleRows(grid))
-            lines << CsvLine(id(row[0]), row[1], row[5]);
-        return lines;
-    };
-    const auto accessoryLines = [&](const QVector<MyAccessories>& list) {
-        QStringList lines;
-        for (const MyAccessories& a : ChosenEntries(list, list.size()))
-            lines << CsvPieces(id(a.id), a.quantite, a.libelle, a.monte);
-        return lines;
+    const auto gridLines = [&offer](const offer::PriceGrid& grid) { return CsvGridLines(grid, offer.now); };
+    const auto accessoryLines = [&offer](const QVector<MyAccessories>& list) {
+        return CsvAccessoryLines(list, offer.now);
     };
 
     QStringList base = gridLines(offer.config.unitGrid) + accessoryLines(dm.Accessoires4);

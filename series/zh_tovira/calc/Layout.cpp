@@ -49,4 +49,24 @@ const plafo::ComponentLayout& ComponentLayout()
     return layout;
 }
 
+const plafo::ComponentLayout& ToviraLayout()
+{
+    static const plafo::ComponentLayout layout = [] {
+        plafo::ComponentLayout l = ComponentLayout();
+        l.freshRecords.push_back(kPostHeaterRecord);
+        l.freshCodes = [](const QString&, bool preElectric, bool postElectric) {
+            QStringList codes = {"INTERNE"};
+            if (preElectric)
+                codes << "KWin";
+            if (postElectric)
+                codes << "KWout";
+            codes << "ER" << "FILTREpul";
+            return codes;
+        };
+        l.exhaustCodes = [](const QString&) { return QStringList{"INTERNE", "FILTREext", "SR"}; };
+        return l;
+    }();
+    return layout;
+}
+
 }  // namespace zh

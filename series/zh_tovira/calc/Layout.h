@@ -28,4 +28,11 @@ inline constexpr int InterneExtract = 18;
 
 const plafo::ComponentLayout& ComponentLayout();
 
+inline constexpr int kPostHeaterRecord = 8;
+// The Tovira units' layout: the same records, with the electric post-heater
+// (KWout) on the supply path. The supply path rates INTERNE, KWin and KWout
+// when fitted, ER and FILTREpul, and sums records 0 to 8, 15 and 17; the
+// extract path rates INTERNE, FILTREext and SR.
+const plafo::ComponentLayout& ToviraLayout();
+
 }  // namespace zh

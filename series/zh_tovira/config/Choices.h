@@ -17,6 +17,11 @@ struct Choices {
     int preHeating = 0;      // wwRadioGroup1: 0 none, 1 electric
     bool coilBox = false;    // wwCheckBox1: external coil box
     CoilBoxChoices box;      // the coil box's groups and its pump
+    int postHeating = 0;     // wwRadioGroup8: 0 none, 1 electric
+    // The Tovira program's groups instead of the orientation.
+    int version = 0;         // wwRadioGroupUMA
+    int fanControl = 0;      // wwRadioGroupKitCO2: 0 constant flow, 1 CO2
+    int colour = 0;          // wwRadioGroupColor: 0 RAL 9002, 1 RAL 7016
 
     bool operator==(const Choices&) const = default;
 };

@@ -18,6 +18,7 @@
 #include "printing/Impressions.h"
 #include "printing/RecordingCanvas.h"
 #include "programs/Kvadra/Profile.h"
+#include "tests/fanunits/windows/SheetFixture.h"
 #include "tests/support/ProgramTree.h"
 
 #include <QFile>
@@ -127,38 +128,11 @@ namespace {
 
 // A Kvadra EC unit of the built data set in its detail window, the offer
 // header stored as the offer dialog stores it.
-struct KvadraSheet : ::testing::Test {
-    KvadraSheet() : tree(profiles::Kvadra()), menu(std::make_unique<TFrm_Menu>(FanProgram::Kvadra())) {}
+struct KvadraSheet : SheetFixture {
+    KvadraSheet() : SheetFixture(profiles::Kvadra(), FanProgram::Kvadra()) {}
 
-    DataSheetSnapshot Snapshot()
-    {
-        QStringList problems;
-        const FanData data =
-            LoadFanData(DM1->SharedDb(), DM1->SeriesDb(), SeriesLayout::Kvadra(), FanKind::EC, problems);
-        menu->TypeVentilo = "ZOV3";
-        menu->ConfigCaisson = "MONO";
-        EcRequest request;
-        request.duty = {"1800", "250"};
-        request.typeVentilo = "ZOV3";
-        menu->ECMFans = SelectEC(data, request, RatingRules::Kvadra());
-        EXPECT_FALSE(menu->ECMFans.empty());
-        TFrm_Detail_ECM w(*menu, FanProgram::Kvadra());
-        w.codeid = menu->ECMFans[0].id;
-        w.Tnumb = menu->ECMFans[0].test;
-        w.show();
-        return w.SheetSnapshot();
-    }
+    DataSheetSnapshot Snapshot() { return SheetFixture::Snapshot("ZOV3"); }
 
-    // Page 1 on the recording canvas.
-    const printing::RecordingCanvas& Print(const DataSheetSnapshot& sheet, int tag)
-    {
-        form = std::make_unique<TFrm_Impressions>(*DM1);
-        form->SetRecordingChannel();
-        SetDataSheetSource([sheet] { return std::optional<DataSheetSnapshot>(sheet); });
-        DataSheetDriver(*form, "Offer", tag, false, false, false, false);
-        SetDataSheetSource({});
-        return *form->Recording();
-    }
     QPoint At(double x, double y) const
     {
         const SheetGrid g = SheetGrid::ForPage(printing::A4Width, printing::A4Height);
@@ -174,10 +148,6 @@ struct KvadraSheet : ::testing::Test {
         DM1->Conditions.PB = "1000";
         DM1->Conditions.quantite = "3";
     }
-
-    ProgramTree tree;
-    std::unique_ptr<TFrm_Menu> menu;
-    std::unique_ptr<TFrm_Impressions> form;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the server: the connection settings, the password file, the CRM offer
 // dialog's customer and contact, its archive files and rows, and what it
 // hands to the shell.
+#include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
 #include "tests/support/ProgramTree.h"
 
@@ -28,80 +29,6 @@ namespace {
 using settingkeys::kCrm;
 using settingkeys::kLastOffre;
 
-void Exec(QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(sql)) << qPrintable(sql) << ": " << qPrintable(q.lastError().text());
-}
-
-// The tables of the two databases, as the server defines them.
-void MakeCrmDatabase(const QString& file)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "make-crm");
-        db.setDatabaseName(file);
-        ASSERT_TRUE(db.open());
-        Exec(db, "CREATE TABLE TCrm01 (CustNo INTEGER PRIMARY KEY AUTOINCREMENT, CustName VARCHAR(50), "
-                 "CustLegalForm VARCHAR(20), Street VARCHAR(50), StreetNo VARCHAR(10), Zip VARCHAR(20), "
-                 "City VARCHAR(40), Country VARCHAR(25), CustTel VARCHAR(25), CustFax VARCHAR(25), "
-                 "CustType VARCHAR(30), Payment VARCHAR(40), Info VARCHAR(1000), Web VARCHAR(100), "
-                 "CustEmail VARCHAR(100), VATNo VARCHAR(20), DiscountTable VARCHAR(50), OEMFan BIT, OEMUnit BIT, "
-                 "DravikNo VARCHAR(10), oldCustNo INTEGER, FollowedBy VARCHAR(10))");
-        Exec(db, "CREATE TABLE TCrm02 (CustNo INTEGER, ContactNo INTEGER PRIMARY KEY AUTOINCREMENT, "
-                 "ContactLastName VARCHAR(40), ContactFirstName VARCHAR(40), Gender VARCHAR(15), "
-                 "Position VARCHAR(50), ContactInfo VARCHAR(1000), Language VARCHAR(10), ContactTel VARCHAR(25), "
-                 "ContactFax VARCHAR(25), ContactGSM VARCHAR(25), ContactEmail VARCHAR(150), Newsletter BIT, "
-                 "oldCustNo INTEGER, oldContactNo INTEGER)");
-        const QString shared =
-            "CustNo INTEGER, ContactNo INTEGER, eFileName VARCHAR(80), Modele VARCHAR(100), "
-            "DocumentType VARCHAR(20), Concern VARCHAR(50), Reference VARCHAR(50), City VARCHAR(50), "
-            "GrossPrice VARCHAR(10), Qty VARCHAR(10), Discount VARCHAR(10), PaymentTerms VARCHAR(50), "
-            "DeliveryTime VARCHAR(50), Comments VARCHAR(255), Validity VARCHAR(20), CreationDate DATETIME, "
-            "TotalNetCost FLOAT";
-        Exec(db, "CREATE TABLE TeFile01 (eFileNo INTEGER PRIMARY KEY AUTOINCREMENT, " + shared + ")");
-        Exec(db, "CREATE TABLE HsVMGSoftSelection01 (HistoryNo INTEGER PRIMARY KEY AUTOINCREMENT, " + shared +
-                     ", eFileNo INTEGER, ProgramUser VARCHAR(100), ProgramPath VARCHAR(255), ProgramFile VARCHAR(100))");
-        Exec(db, "INSERT INTO TCrm01 (CustNo, CustName, CustLegalForm, Street, StreetNo, Zip, City, Country, CustTel, "
-                 "CustFax, CustType, Payment, Web, CustEmail, DiscountTable) VALUES "
-                 "(1, 'Airco Partners', 'NV', 'Kaai', '12', '2000', 'Antwerpen', 'Belgium', '03 123', '03 124', "
-                 "'Installer', '30 days', 'www.airco.example', 'info@airco.example', 'airco.xlsx'), "
-                 "(2, 'O''Brien & Sons', 'Ltd', 'Quay Street', '7', 'D02', 'Dublin', 'Ireland', '01 555', '01 556', "
-                 "'Dealer', '60 days', 'https://obrien.example', 'sales@obrien.example', '../../etc/passwd')");
-        Exec(db, "INSERT INTO TCrm02 (CustNo, ContactNo, ContactLastName, ContactFirstName, Gender, Position, "
-                 "Language, ContactTel, ContactFax, ContactGSM, ContactEmail) VALUES "
-                 "(2, 10, 'Murphy', 'Aoife', 'Ms', 'Buyer', 'EN', '01 557', '01 558', '087 1', 'aoife@obrien.example'), "
-                 "(2, 11, 'O''Hara', 'Sean', 'Mr', 'Engineer', 'EN', '01 559', '', '087 2', 'sean@obrien.example'), "
-                 "(1, 12, 'Peeters', 'Jan', 'Mr', 'Owner', 'NL', '03 125', '', '', 'jan@airco.example')");
-        for (int i = 1; i <= 13; ++i)
-            Exec(db, QString("INSERT INTO TeFile01 (Concern, Reference, City) VALUES ('Subject %1', 'R%2', '%3')")
-                         .arg(i, 2, 10, QChar('0'))
-                         .arg(i % 5)
-                         .arg(i % 2 ? "Gent" : ""));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("make-crm");
-}
-
-void MakeMisDatabase(const QString& file)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "make-mis");
-        db.setDatabaseName(file);
-        ASSERT_TRUE(db.open());
-        Exec(db, "CREATE TABLE TUser01 (ShortName VARCHAR(50), DisplayName VARCHAR(100))");
-        QSqlQuery q(db);
-        q.prepare("INSERT INTO TUser01 VALUES (?, ?)");
-        for (const auto& [shortName, display] :
-             {std::pair<QString, QString>{platform::UserName(), "Test User"}, {"o'neil", "Siobhan O'Neil"}}) {
-            q.addBindValue(shortName);
-            q.addBindValue(display);
-            ASSERT_TRUE(q.exec());
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("make-mis");
-}
-
 class Crm : public ::testing::Test {
 protected:
     ProgramTree tree;
@@ -109,18 +36,7 @@ protected:
     MessageRecorder messages;
     const QDateTime clock{QDate(2024, 3, 5), QTime(14, 7, 9)};
 
-    void SetUp() override
-    {
-        QDir().mkpath(Archive());
-        MakeCrmDatabase(tree.root.file("dbCRM.sqlite"));
-        MakeMisDatabase(tree.root.file("dbMIS.sqlite"));
-        platform::SettingsStore user = ProgramTree::User();
-        user.WriteString(kCrm, "SqlDriver", "QSQLITE");
-        user.WriteString(kCrm, "DatabaseCRM", tree.root.file("dbCRM.sqlite"));
-        user.WriteString(kCrm, "DatabaseMIS", tree.root.file("dbMIS.sqlite"));
-        user.WriteString(kCrm, "DossierPdfPath", Archive());
-        user.WriteInteger(kCrm, settingkeys::kLinkedWithCrm, 1);
-    }
+    void SetUp() override { UseTestCrm(tree.root.path(), Archive()); }
 
     QString Archive() const { return tree.root.file("archive"); }
 
@@ -332,6 +248,20 @@ TEST_F(Crm, AnUnknownCustomerShowsNoneAndChangingTheCustomerClearsTheContact)
     EXPECT_TRUE(dlg->LabelURL2->text().isEmpty());
     EXPECT_EQ(dlg->JvDBLookupCombo2->RowCount(), 2);  // "< Aucun >" and the one contact of customer 1
     EXPECT_TRUE(dlg->Memo1->toPlainText().startsWith("Airco Partners NV"));
+}
+
+TEST_F(Crm, TheArchiveBoxAndAUnitsShortestDeliveryAreInsideTheDialog)
+{
+    auto dlg = std::make_unique<TFrm_VMGsql>();
+    dlg->SetPriceDetail({{"840901", "Kvadra 9 ZOV3 / MONO", "", "", "4"}});
+    dlg->SetDelaiMinPrefix("Kvadra 9 ZOV3 :");
+    dlg->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{dlg->wwCheckBox1, dlg->wwCheckBoxLOT6, dlg->LabelDelaiMin})
+        EXPECT_TRUE(dlg->rect().contains(w->geometry())) << w->objectName().toStdString();
+    // The whole text of the delivery line has room, the weeks included.
+    QLabel* l = dlg->LabelDelaiMin;
+    EXPECT_TRUE(l->text().endsWith(" : 4"));
+    EXPECT_LE(l->heightForWidth(l->width()), l->height());
 }
 
 TEST_F(Crm, AddressesGoToTheShellAsWebOrMailAddressesOnly)
@@ -608,6 +538,29 @@ TEST_F(Crm, AFailedArchiveDocumentLeavesNoFileAndNoRow)
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_TRUE(QDir(Archive()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(Rows("TeFile01").empty());
+}
+
+TEST_F(Crm, AFailedHistoryRowTakesTheDocumentRowBackAndIsReported)
+{
+    {
+        crm::Connection c;
+        QSqlDatabase db = c.Crm();
+        Exec(db, "CREATE TRIGGER refuse BEFORE INSERT ON HsVMGSoftSelection01 "
+                 "BEGIN SELECT RAISE(ABORT, 'history refused'); END");
+    }
+    auto dlg = Dialog();
+    FillOffer(*dlg);
+    dlg->BitBtn2Click();
+    const QString name = "20240305140709" + crm::NomUtilisateur() + ".pdf";
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains(name));
+    EXPECT_TRUE(messages.Texts()[0].contains("history refused"));
+    // Both rows or neither: no document row without its history.
+    EXPECT_TRUE(Rows("TeFile01").empty());
+    EXPECT_TRUE(Rows("HsVMGSoftSelection01").empty());
+    // The PDF named in the message stays in the archive, not shown.
+    EXPECT_TRUE(QFileInfo(Archive() + "/" + name).size() > 0);
+    EXPECT_TRUE(fakes.shell.isEmpty());
 }
 
 TEST_F(Crm, TheDisplayNameIsFoundForALogonNameWithAnApostrophe)

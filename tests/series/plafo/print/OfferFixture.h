@@ -4,6 +4,7 @@
 // recording canvas.
 #pragma once
 
+#include "tests/printing/BlockPage.h"
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"
 
@@ -59,14 +60,7 @@ struct OfferFixture {
     // set, the running line at `line`, then `draw`.
     const printing::RecordingCanvas& Draw(const std::function<void()>& draw, int line = 100)
     {
-        form.PrintDocument([&] {
-            form.Canvas().BeginDoc();
-            form.SetEchelles();
-            form.NoPage = 1;
-            form.LigneSuivante = form.LigneBloc = line;
-            draw();
-        });
-        return *form.Recording();
+        return printing::DrawOnFirstPage(form, draw, line);
     }
 
     // The whole document of the driver on the recording canvas.
@@ -100,14 +94,8 @@ struct OfferFixture {
 };
 
 // Device position of a grid position on portrait A4.
-inline QPoint At(double gx, double gy)
-{
-    return printing::PageGrid::ForPage(printing::A4Width, printing::A4Height).Pt(gx, gy);
-}
-inline printing::DeviceRect Box(double gx1, double gy1, double gx2, double gy2)
-{
-    return printing::PageGrid::ForPage(printing::A4Width, printing::A4Height).Rect(gx1, gy1, gx2, gy2);
-}
+using printing::a4::At;
+using printing::a4::Box;
 
 // The rectangles drawn on one page (0: on every page), in drawing order.
 inline std::vector<printing::DeviceRect> Rects(const printing::RecordingCanvas& rec, int page = 0)

@@ -1,0 +1,15 @@
+// The Tovira QV series program.
+#include "framework/dialogs/Program.h"
+#include "plafo/StartWindow.h"
+#include "programs/ToviraQV/Profile.h"
+#include "zh_tovira/StartWindow.h"
+#include "zh_tovira/ToviraWindow.h"
+
+int main(int argc, char** argv)
+{
+    return RunProgram(argc, argv, profiles::ToviraQV(), []() -> std::unique_ptr<QWidget> {
+        std::unique_ptr<plafo::TFrm_Menu> menu = zh::tovira::MakeStartWindow();
+        zh::InstallProgramWindows(*menu);
+        return menu;
+    });
+}
