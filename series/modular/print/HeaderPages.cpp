@@ -24,11 +24,8 @@ namespace {
 // and how far the roof reaches beyond the end modules.
 struct SchemaStyle {
     Orientation orientation = Orientation::Portrait;
-    int band = 420;
     double fontSize = 7;
-    int weightGap = 10;
-    int lengthGap = 8;
-    int roofMargin = 5;
+    int band = 420, weightGap = 10, lengthGap = 8, roofMargin = 5;
 };
 
 struct ModuleBox {
@@ -333,13 +330,7 @@ void PrintPlanPDF(TFrm_Impressions& form, const ModularOffer& offer)
     TitleText(form, offer, 60, y + 3, 628);
     DrawSideArrow(offer, c, 630, y + 2, 645, y + 10);
 
-    SchemaStyle style;
-    style.orientation = Orientation::Landscape;
-    style.band = 620;
-    style.fontSize = 8;
-    style.weightGap = 12;
-    style.lengthGap = 10;
-    style.roofMargin = 10;
+    const SchemaStyle style{Orientation::Landscape, 8, 620, 12, 10, 10};
     const std::vector<ModuleBox> boxes = Boxes(offer.A(), style);
     if (!SchematicWanted(offer.A()) || boxes.empty())
         return;

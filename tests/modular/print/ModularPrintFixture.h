@@ -12,6 +12,7 @@
 #include <QDateTime>
 
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,10 @@ struct ModularPrint {
     {
         modular::Mydessin& m = a().TabDessin[static_cast<size_t>(k)];
         m.dessin = dm().DrawingsFolder() + "450101.wmf";
-        m.imagewidth = width;
-        m.imageheight = height;
-        m.Bawidth = baseWidth;
-        m.poids = "120";
-        m.Dim_Long = "900";
-        m.Dim_haut = "1000";
-        m.Dim_Larg = "1200";
+        std::tie(m.imagewidth, m.imageheight, m.Bawidth) = std::tuple{width, height, baseWidth};
+        // 120 kg, 900 mm long, 1000 mm high and 1200 mm wide.
+        std::tie(m.poids, m.Dim_Long, m.Dim_haut, m.Dim_Larg) =
+            std::tuple<QString, QString, QString, QString>{"120", "900", "1000", "1200"};
         a().NbDessin = std::max(a().NbDessin, k);
     }
 

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <tuple>
+
 using namespace modular;
 using namespace modular::print;
 using printing::CanvasCall;
@@ -135,11 +137,8 @@ TEST(FanSheet, DutyModelAndTwinFansOfTheLargestSizes)
         ModularPrint f;
         f.unit.model = model;
         plafo::TZOV_fans fan;
-        fan.nom = "DS 10-4";
-        fan.idmapping = "F100";
-        fan.m3h_A = "3600";
-        fan.padispo = "-20";
-        fan.calib_prot = "6";
+        std::tie(fan.nom, fan.idmapping, fan.m3h_A, fan.padispo, fan.calib_prot) =
+            std::tuple<QString, QString, QString, QString, QString>{"DS 10-4", "F100", "3600", "-20", "6"};
         const printing::RecordingCanvas& rec =
             f.Draw([&](const ModularOffer& o) { PrintZOVPDF(f.form, o, 100, fan, "(" + f.dm().Txt("txt0358") + ")"); });
         const bool twin = model.endsWith("M6");
