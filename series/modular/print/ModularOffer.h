@@ -120,7 +120,10 @@ void PrintPlanPDF(TFrm_Impressions& form, const ModularOffer& offer);
 void PrintMSsurPlanPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, int count);
 
 // Fan section and coil sheets (SectionSheets.cpp).
-void PrintZOVPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, const plafo::TZOV_fans& fan,
+// The fan section's sheet: its duty, electrical data, fan and motor
+// protection, and the sound the rating kept (a band without a level prints
+// empty).
+void PrintZOVPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, const FanSectionRecord& fan,
                  const QString& side);
 void PrintBatteriePDF(TFrm_Impressions& form, const ModularOffer& offer, int start, int index);
 

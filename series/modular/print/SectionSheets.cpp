@@ -29,20 +29,9 @@ QString PrintedFlow(const TFrm_Impressions& form, const QString& m3h)
     return q ? FlowText(form, *q) : m3h;
 }
 
-// The sound of a rated fan section as its record holds it: the octave
-// bands from 63 to 8000 Hz and the A-weighted total.
-struct FanSound {
-    std::array<QString, 8> bands;
-    QString total;
-};
-FanSound SoundOf(const plafo::TZOV_fans& /*fan*/)
-{
-    return {};
-}
-
 }  // namespace
 
-void PrintZOVPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, const plafo::TZOV_fans& fan,
+void PrintZOVPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, const FanSectionRecord& fan,
                  const QString& side)
 {
     TDM1& dm = offer.dm;
@@ -70,15 +59,15 @@ void PrintZOVPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, c
     static const char* const bands[] = {"63", "125", "250", "500", "1000", "2000", "4000", "8000"};
     static const int headRight[] = {229, 258, 283, 308, 335, 360, 385, 410};
     static const int valueRight[] = {233, 260, 285, 309, 335, 360, 385, 410};
-    const FanSound sound = SoundOf(fan);
+    const std::array<const QString*, 8> levels = fan.dbL();
     for (int i = 0; i < 8; ++i) {
         cells.push_back({Cell::Right, static_cast<double>(headRight[i]), 38, bands[i]});
-        const std::optional<double> level = num::TryStrToFloat(sound.bands[static_cast<size_t>(i)]);
+        const std::optional<double> level = num::TryStrToFloat(*levels[static_cast<size_t>(i)]);
         // A band without a level prints empty rather than ending the document.
         cells.push_back({Cell::Right, static_cast<double>(valueRight[i]), 48,
                          level ? num::FloatToStrF(*level, num::FloatFormat::Fixed, 3, 1) : QString()});
     }
-    cells.push_back({Cell::Right, 425, 68, sound.total});
+    cells.push_back({Cell::Right, 425, 68, fan.dbATot});
     DrawSheet(form, start, 76, 78, title, cells);
 
     // Band table.

@@ -136,9 +136,14 @@ TEST(FanSheet, DutyModelAndTwinFansOfTheLargestSizes)
     for (const QString& model : {QString("Kelto U3"), QString("Kelto M6")}) {
         ModularPrint f;
         f.unit.model = model;
-        plafo::TZOV_fans fan;
+        FanSectionRecord fan;
         std::tie(fan.nom, fan.idmapping, fan.m3h_A, fan.padispo, fan.calib_prot) =
             std::tuple<QString, QString, QString, QString, QString>{"DS 10-4", "F100", "3600", "-20", "6"};
+        // The sound the rating kept; a band without a level prints empty.
+        const QStringList levels{"78,44", "80", "", "75,1", "73,0", "70,2", "66,9", "60,5"};
+        for (int i = 0; i < 8; ++i)
+            *fan.dbL()[static_cast<size_t>(i)] = levels[i];
+        fan.dbATot = "56";
         const printing::RecordingCanvas& rec =
             f.Draw([&](const ModularOffer& o) { PrintZOVPDF(f.form, o, 100, fan, "(" + f.dm().Txt("txt0358") + ")"); });
         const bool twin = model.endsWith("M6");
@@ -147,6 +152,13 @@ TEST(FanSheet, DutyModelAndTwinFansOfTheLargestSizes)
         EXPECT_TRUE(rec.FindText("230"));
         EXPECT_TRUE(rec.FindText("-20"));  // a negative available pressure is shown as it is
         EXPECT_TRUE(rec.FindText(f.dm().Txt("txt0378") + " (" + f.dm().Txt("txt0358") + ")"));
+        // Bands with one decimal, right-aligned in their boxes; the total as stored.
+        const printing::PageGrid g = ModularPrint::Portrait();
+        const printing::CanvasCall* band63 = rec.FindText("78,4");
+        ASSERT_TRUE(band63);
+        EXPECT_EQ(band63->rect, g.Rect(193, 148, 233, 156));
+        EXPECT_TRUE(rec.FindText("80,0"));
+        EXPECT_TRUE(rec.FindText("56"));
         EXPECT_EQ(f.form.LigneSuivante, 178);
     }
 }
