@@ -146,6 +146,12 @@ void PrintCanvas::Rectangle(const DeviceRect& rect)
     DoRectangle(rect, Pen, Brush);
 }
 
+void PrintCanvas::Ellipse(const DeviceRect& rect)
+{
+    requireOpen("Ellipse");
+    DoEllipse(rect, Pen, Brush);
+}
+
 void PrintCanvas::StretchDraw(const DeviceRect& rect, const CanvasPicture& picture)
 {
     requireOpen("StretchDraw");

@@ -143,6 +143,8 @@ public:
     void Line(QPoint from, QPoint to);
     // Outlined with the pen, filled with the brush.
     void Rectangle(const DeviceRect& rect);
+    // The ellipse inscribed in the rectangle, outlined and filled alike.
+    void Ellipse(const DeviceRect& rect);
     // Throws PrintError when the picture cannot be read.
     void StretchDraw(const DeviceRect& rect, const CanvasPicture& picture);
     // A Code 39 bar code of `value` (plain Code 39, no check digit, no
@@ -173,6 +175,7 @@ protected:
     virtual void DoText(const DeviceRect& box, HAlign h, VAlign v, const QString& text, const CanvasFont& font) = 0;
     virtual void DoLine(QPoint from, QPoint to, const CanvasPen& pen) = 0;
     virtual void DoRectangle(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) = 0;
+    virtual void DoEllipse(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) = 0;
     virtual void DoPicture(const DeviceRect& rect, const CanvasPicture& picture) = 0;
     // Bars as fractions of the rectangle (0..1 across and down).
     virtual void DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString& value) = 0;

@@ -136,6 +136,13 @@ void PainterCanvas::DoRectangle(const DeviceRect& rect, const CanvasPen& pen, co
     painter_.drawRect(qtRect(rect));
 }
 
+void PainterCanvas::DoEllipse(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush)
+{
+    painter_.setPen(qtPen(pen));
+    painter_.setBrush(qtBrush(brush));
+    painter_.drawEllipse(qtRect(rect));
+}
+
 void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& picture)
 {
     const QRectF target = qtRect(rect);

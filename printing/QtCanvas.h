@@ -37,6 +37,7 @@ protected:
     void DoText(const DeviceRect& box, HAlign h, VAlign v, const QString& text, const CanvasFont& font) override;
     void DoLine(QPoint from, QPoint to, const CanvasPen& pen) override;
     void DoRectangle(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) override;
+    void DoEllipse(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) override;
     void DoPicture(const DeviceRect& rect, const CanvasPicture& picture) override;
     void DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString& value) override;
 

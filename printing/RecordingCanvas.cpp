@@ -73,6 +73,13 @@ void RecordingCanvas::DoRectangle(const DeviceRect& rect, const CanvasPen& pen, 
     c.brush = brush;
 }
 
+void RecordingCanvas::DoEllipse(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush)
+{
+    CanvasCall& c = add(CanvasCall::Kind::Ellipse, rect);
+    c.pen = pen;
+    c.brush = brush;
+}
+
 void RecordingCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& picture)
 {
     CanvasCall& c = add(CanvasCall::Kind::Picture, rect);

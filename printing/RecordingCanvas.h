@@ -14,7 +14,7 @@
 namespace printing {
 
 struct CanvasCall {
-    enum class Kind { Page, Text, Line, Rectangle, Picture, Barcode };
+    enum class Kind { Page, Text, Line, Rectangle, Picture, Barcode, Ellipse };
     Kind kind = Kind::Text;
     int page = 0;  // 1 for the first page
     // Text: its box (TextOut: the point, x1 == x2, y1 == y2); line: from
@@ -60,6 +60,7 @@ protected:
     void DoText(const DeviceRect& box, HAlign h, VAlign v, const QString& text, const CanvasFont& font) override;
     void DoLine(QPoint from, QPoint to, const CanvasPen& pen) override;
     void DoRectangle(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) override;
+    void DoEllipse(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) override;
     void DoPicture(const DeviceRect& rect, const CanvasPicture& picture) override;
     void DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString& value) override;
 

@@ -1,5 +1,6 @@
 #include "catalogue/kit/Lot6Compliance.h"
 
+#include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 
 namespace catalogue {
@@ -37,6 +38,45 @@ int SfpIntLimit(const Lot6Inputs& in)
 bool CheckLOT6Compliance(const Lot6Inputs& in)
 {
     return in.sfpInt <= SfpIntLimit(in) && in.efficiency >= 73;
+}
+
+namespace {
+
+QString FilterClass(const TDM1& dm, const QString& code)
+{
+    for (const MySING& record : dm.SingTab)
+        if (record.sing == code)
+            return record.txt3.trimmed();
+    return {};
+}
+
+}  // namespace
+
+Lot6Inputs Lot6InputsOf(const TDM1& dm, double efficiency, double sfpInt)
+{
+    Lot6Inputs in;
+    in.efficiency = efficiency;
+    in.sfpInt = sfpInt;
+    in.supplyFlow = num::StrToFloatDef(dm.FanPulsion.debitfan, 0);
+    in.supplyFilter = FilterClass(dm, "FILTREpul");
+    in.extractFilter = FilterClass(dm, "FILTREext");
+    return in;
+}
+
+std::optional<bool> CheckLOT6Compliance(const TDM1& dm, std::optional<double> efficiency,
+                                        std::optional<double> sfpInt)
+{
+    if (!efficiency || !sfpInt)
+        return std::nullopt;
+    return CheckLOT6Compliance(Lot6InputsOf(dm, *efficiency, *sfpInt));
+}
+
+QString CalculLOT6Compliance(TDM1& dm, std::optional<double> efficiency, std::optional<double> sfpInt)
+{
+    const std::optional<bool> complies = CheckLOT6Compliance(dm, efficiency, sfpInt);
+    if (!complies)
+        return QStringLiteral("-");
+    return dm.Txt(*complies ? "txt0086" : "txt0087");
 }
 
 }  // namespace catalogue

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <optional>
+
+class TDM1;
+
 namespace catalogue {
 
 struct Lot6Inputs {
@@ -24,5 +28,19 @@ int FilterCorrection(const QString& supplyFilter, const QString& extractFilter);
 int SfpIntLimit(const Lot6Inputs& in);
 // True when SFPint is within the limit and the efficiency is at least 73 %.
 bool CheckLOT6Compliance(const Lot6Inputs& in);
+
+// The unit's inputs as the data module holds them: the supply fan's flow
+// and the classes (third text) of the supply and extract filter records
+// "FILTREpul" and "FILTREext", with the efficiency and SFPint at the
+// operating point that the caller rated.
+Lot6Inputs Lot6InputsOf(const TDM1& dm, double efficiency, double sfpInt);
+// The check of the data module's unit at the operating point; none when the
+// efficiency or SFPint there is not known (a catalogue program rates
+// neither), since no verdict can be drawn without them.
+std::optional<bool> CheckLOT6Compliance(const TDM1& dm, std::optional<double> efficiency,
+                                        std::optional<double> sfpInt);
+// The answer in words for the start window: the translated yes or no, "-"
+// when there is none.
+QString CalculLOT6Compliance(TDM1& dm, std::optional<double> efficiency, std::optional<double> sfpInt);
 
 }  // namespace catalogue

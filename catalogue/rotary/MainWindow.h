@@ -1,220 +1,120 @@
-// The configuration window of the rotary catalogue program for the model
-// chosen on the start window: the choices of one unit (the window's model,
-// which the controls show), the drawing of the unit body and of its four
-// openings with their pointer zones, the texts and hints of every choice,
-// the availability of the fan and rotor choices against the start window's
-// flows, the remembered choices, the option picker and the back button.
+// The configuration window of the rotary catalogue program: the catalogue
+// kit's window with the rotary unit's rules (rotor, drawing and article
+// numbers, zones, prices, the pressure drops of the two air paths).
 #pragma once
 
-#include <QAbstractButton>  // Form.h keeps QPointers to buttons
-
-#include "catalogue/kit/CatalogueState.h"
+#include "catalogue/kit/ConfigWindow.h"
+#include "catalogue/kit/SideView.h"
 #include "catalogue/rotary/config/Components.h"
 #include "catalogue/rotary/config/Prices.h"
 #include "catalogue/rotary/config/Relabel.h"
-#include "framework/controls/Form.h"
-#include "framework/unitwindows/PriceGrids.h"
 
-#include <QSet>
-
-#include <array>
 #include <memory>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-
-namespace controls {
-class CheckBox;
-class LookupCombo;
-class RadioGroup;
-class StringGrid;
-}  // namespace controls
 
 namespace rotary {
 
-// The window's model: the choices and which fan and rotor items the flows
-// allow.
-struct ConfigModel {
-    Choices choices;
-    bool fanZA = true, fanOther = true, rotorPremium = true;
-    // Post-heating items 1 to 3 are withdrawn while the coil box's
-    // application leaves no heating after it.
-    bool postHeatingOffered = true;
-    offer::PriceGrid unitGrid, coilBoxGrid, filterBoxGrid;
-};
+using catalogue::BoxPage;
+using catalogue::ConfigModel;
+using catalogue::TFrm_detail_Lateral;
 
-// The controls of one external box page (coil box or filter box): the
-// drawing with its roof strip, the connection panels and pictures, the
-// centre picture and the price grid.
-struct BoxPage {
-    QWidget* page = nullptr;
-    QWidget* drawing = nullptr;
-    QWidget *leftPanel = nullptr, *rightPanel = nullptr;
-    QLabel *left = nullptr, *centre = nullptr, *right = nullptr, *roof = nullptr;
-    controls::StringGrid* grid = nullptr;
-    bool coil = true;  // the coil box (else the filter box)
-};
-
-class TFrm_Main : public controls::Form {
-    Q_OBJECT
-
+// The rotary unit's answers to the shared configuration window.
+class RotaryRules : public catalogue::ConfigRules {
 public:
-    TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner = nullptr);
+    RotaryRules(TDM1& dm, catalogue::CatalogueState& state) : dm_(dm), state_(state) {}
 
-    const ConfigModel& Model() const { return model_; }
-    const QString& ModelCode() const { return state_.modelCode; }
+    catalogue::WindowFeatures Features() const override { return {.rotor = true, .climate = false}; }
+    int SizeBase(const QString& model) const override { return rotary::SizeBase(model); }
+    bool SmallGroup(const QString& model) const override { return SmallSize(model); }
+    double OpeningScale(const QString& model) const override { return rotary::OpeningScale(model); }
+    QString FanCode(const QString& model, int fanItem) const override { return rotary::FanCode(model, fanItem); }
+    int UnitDrawing(const QString& model, const Choices& c) const override { return rotary::UnitDrawing(model, c); }
+    int OpeningDrawing(const QString& model, Opening opening, const Choices& c) const override
+    {
+        return rotary::OpeningDrawing(model, opening, c);
+    }
+    GroupItems OpeningItems(Opening opening, const QString& model, const Choices& c, const Txt& txt) const override
+    {
+        return rotary::OpeningItems(opening, model, c, txt);
+    }
+    catalogue::BoxSideGroupItems BoxSideItems(bool leftSide, const QString& model, const Choices& c,
+                                              const Txt& txt) const override
+    {
+        return rotary::BoxSideItems(leftSide, model, c, txt);
+    }
+    void ApplyOpeningRules(Choices& c) const override { rotary::ApplyOpeningRules(c); }
+    QString OpeningCaptionKey(Opening group, int orientation) const override
+    {
+        return rotary::OpeningCaptionKey(group, orientation);
+    }
+    QString OpeningHint(Opening opening, int item, const Choices& c, const Txt& txt) const override
+    {
+        return rotary::OpeningHint(opening, item, c, txt);
+    }
+    QString BoxSideHint(int item, const Choices& c, const Txt& txt) const override
+    {
+        return rotary::BoxSideHint(item, c, txt);
+    }
+    QString FilterBoxClass() const override;
+    std::array<bool, 4> PostHeatingItems(const QString& model, const ConfigModel& m) const override;
+    void CoilBoxOff(const QString& model, ConfigModel& m) const override;
+    bool LeaveCoilBox(const QString& model, ConfigModel& m) const override;
+    int BodyZone(const QString& model, const Choices& c, int x, int y) const override
+    {
+        return rotary::BodyZone(model, c, x, y);
+    }
+    QString BodyHint(int zone, const Choices& c, const Txt& txt, catalogue::ComponentIssues& issues) override;
+    catalogue::ComponentIssues CalculPaths(const Choices& c) override;
+    void FilterBoxOff() override;
+    offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
+                          const offer::PriceSettings& settings, const Txt& txt) const override
+    {
+        return rotary::Prix(rows, model, c, settings, txt);
+    }
+    offer::PriceGrid PrixBA(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
+                            const offer::PriceSettings& settings, const Txt& txt) const override
+    {
+        return rotary::PrixBA(rows, model, c, settings, txt);
+    }
+    offer::PriceGrid PrixGF(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
+                            const offer::PriceSettings& settings, const Txt& txt) const override
+    {
+        return rotary::PrixGF(rows, model, c, settings, txt);
+    }
+    QString GetBarCode(const Choices& c, const catalogue::BarCodeInput& in) const override;
+    void Activate(catalogue::RememberedChoices& memory, bool remembered, ConfigModel& m,
+                  const catalogue::ActivationContext& ctx) const override;
+    void StoreChoices(catalogue::RememberedChoices& memory, const Choices& c) const override
+    {
+        rotary::StoreChoices(memory, c);
+    }
+    std::array<QString, 3> SideViewFiles(const QString& model, const Choices& c, const QString& gd) const override
+    {
+        return rotary::SideViewFiles(model, c, gd);
+    }
+    std::array<QString, 2> SideViewNameKeys(const Choices& c, const QString& gd) const override
+    {
+        return rotary::SideViewNameKeys(c, gd);
+    }
 
-    // ---- Texts and items ----
-    void Langue();
-    void AfficherCacherSingularites(QObject* sender);
-    void ShowHintSurRadioGroup();
-    void ShowGroupDimensionOnScreen();
-
-    // ---- The hub and the choice handlers ----
-    void wwRadioGroupCombiClick(QObject* sender);
-    void wwRadioGroupRLClick();
-    void wwRadioGroupROTORChange();
-    void wwRadioGroupROTORClick(QObject* sender);
-    void wwRadioGroupFANChange();
-    void wwRadioGroupFANClick(QObject* sender);
-    void wwRadioGroupVEXClick(QObject* sender);
-    void wwRadioGroupDUCTChange();
-    void OpeningClick(Opening opening, QObject* sender);
-    void wwRadioGroup3Click(QObject* sender) { OpeningClick(PAV, sender); }
-    void wwRadioGroup4Click(QObject* sender) { OpeningClick(AAF, sender); }
-    void wwRadioGroup5Click(QObject* sender) { OpeningClick(PAF, sender); }
-    void wwRadioGroup6Click(QObject* sender) { OpeningClick(AAV, sender); }
-    void BitBtnBAClick();
-    void BitBtnGFClick();
-
-    // ---- Prices, accessories and the quality-control code ----
-    void Prix(QObject* sender);
-    void PrixBA(QObject* sender);
-    void PrixGF(QObject* sender);
-    void CalculAccessoires();
-    QString GetBarCode() const;
-
-    // ---- External coil box and filter box ----
-    void wwRadioGroupBACChange();
-    void wwRadioGroupBACClick(QObject* sender);
-    void wwRadioGroupBALClick(QObject* sender);
-    void wwRadioGroupBARClick(QObject* sender);
-    void wwRadioGroupBAV3VClick();
-    void wwRadioGroupBAVEXClick(QObject* sender);
-    void wwRadioGroupGFCClick(QObject* sender);
-    void wwRadioGroupGFLClick(QObject* sender);
-    void wwRadioGroupGFRClick(QObject* sender);
-    void wwRadioGroupGFVEXClick(QObject* sender);
-    // The right mouse button on the box check boxes: reopens the page of a
-    // checked box, closes the pages of an unchecked one.
-    void wwCheckBox1MouseDown();
-    void wwCheckBoxGFextClick();
-    void wwCheckBoxGFextMouseDown();
-
-    // ---- Pressure drops of the two air paths ----
-    PathResult CalculPDCAirNeuf(bool PourLOT6);
-    PathResult CalculPDCAirVicie(bool PourLOT6);
-
-    // ---- Availability against the start window's flows ----
-    void CheckRECFANdispo();
-    void CheckRECdispo();
-    void CheckFANdispo();
-
-    // ---- Zones ----
-    // Sets the five hover zones (index 0 = zone of Image1 ... 4 = Image5);
-    // only the pictures whose zone changes are redrawn.
-    void SetHoverZones(const std::array<int, 5>& zones);
-    void ImageOpeningMouseMove(Opening opening);
-    void Image3MouseMove(int x, int y);
-    void Image6MouseMove();
-    void Panel1MouseMove();
-    // Opens the side view of the left ("D") or right ("G") pair of openings.
-    void ImageOpeningClick(Opening opening);
-
-    // ---- Buttons ----
-    void BitBtnWithColor2Click();
-    void BitBtnWithColor3Click();
-    void Menu1Click();
-    void Menu7Click() {}
-    // Leaves the unit picture's zone: no zone of the body is highlighted.
-    void PanelDessinHRExit();
-
-    QLabel* LabelModel;
-    controls::RadioGroup *wwRadioGroupVEX, *wwRadioGroupRL, *wwRadioGroup1, *wwRadioGroupROTOR, *wwRadioGroupFAN,
-        *wwRadioGroup8, *wwRadioGroupDUCT, *wwRadioGroupSMO, *wwRadioGroupT2TB2, *wwRadioGroupKitCA;
-    std::array<controls::RadioGroup*, 4> OpeningGroups;  // wwRadioGroup3, 4, 5, 6
-    controls::CheckBox *wwCheckBoxPrefiltre, *wwCheckBoxKitMontage, *wwCheckBox1, *wwCheckBoxGFext;
-    QWidget *PanelKitMontage, *Panel1, *PanelHRbBA, *PanelWTGF, *PanelDessin;
-    controls::RadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V,
-        *wwRadioGroupBAVEX, *wwRadioGroupGFC, *wwRadioGroupGFL, *wwRadioGroupGFR;
-    controls::RadioGroup* wwRadioGroupGFVEX;
-    QPushButton *BitBtnBA, *BitBtnGF;
-    controls::StringGrid *StringGridDetail, *StringGridBA, *StringGridGF;
-    QLabel* Label3;  // the quality-control code
-    BoxPage CoilBoxPage, FilterBoxPage;
-    QLabel *ImageBAL, *ImageBAC, *ImageBAR, *ImageDessinBAVEX;
-    QLabel *ImageGFL, *ImageGFC, *ImageGFR, *ImageDessinGFVEX;
-    QPushButton* Menu7;
-    // Image1 (PAV), Image2 (AAF), Image3 (unit), Image4 (PAF), Image5 (AAV).
-    std::array<QLabel*, 5> Images;
-    // PanelOptionLeftTop (PAV), PanelOptionLeftBottom (AAF),
-    // PanelOptionRightBottom (PAF), PanelOptionRightTop (AAV).
-    std::array<QWidget*, 4> OptionPanels;
-    QLabel *Image6, *Image7, *Image8;
-    std::array<QLineEdit*, 5> EditZoneImages;
-    QLabel *LabelGroupW, *LabelGroupH, *LabelOptionsH, *Label1, *Label2;
-    QTimer* TimerHint;
-    std::array<QPushButton*, 6> Menus;
-    controls::LookupCombo* wwDBLookupCombo1;
-    QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3;
-
-protected:
-    void FormActivate() override;
-    void FormClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The pressure drops of the two air paths over the data module's records.
+    PathResult CalculPDCAirNeuf(const Choices& c, bool PourLOT6);
+    PathResult CalculPDCAirVicie(const Choices& c, bool PourLOT6);
 
 private:
-    void FormCreate();
-    void ConnectHandlers();
-    // Shows the model in the controls without running their handlers.
-    void ShowChoices();
-    // The picture of drawing `number`, zone `zone` into `image`; false (the
-    // picture unchanged) when there is no row or no file.
-    bool LoadDrawing(QLabel* image, int number, int zone, int* larg = nullptr);
-    void DrawRoof();
-    // The box pages and their handlers.
-    BoxPage MakeBoxPage(QWidget* page, bool coil, const QString& suffix);
-    void ShowPage(QWidget* page);
-    void BoxCentreClick(BoxPage& box);
-    void BoxSideClick(BoxPage& box, bool left);
-    void BoxRoofClick(BoxPage& box);
-    // Left, centre and right of a box redrawn.
-    void BoxRedraw(BoxPage& box, QObject* sender);
-    void BoxMouseDown(BoxPage& box);
-    void BoxHint(BoxPage& box, QLabel* picture);
-    void CoilApplicationRule();
-    void ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);
-    // The data errors met, each told to the user once per window.
-    void Tell(const catalogue::ComponentIssues& issues);
-    void TellPriceErrors(const QVector<offer::PriceDataError>& errors);
-    QVector<offer::PriceRow> PriceRows();
     RotaryComponents& Components();
-    void InitAll();
-    void ClearCoils();
-    int DesignFlow() const;
-    QString Customize(const QString& name) const;
-    Txt Translator();
-    int OpeningZoneIndex(Opening opening) const;
 
     TDM1& dm_;
     catalogue::CatalogueState& state_;
-    ConfigModel model_;
-    bool quiet_ = false;  // the controls are being set from the model
     std::unique_ptr<RotaryComponents> components_;
-    QSet<QString> told_;  // data errors already told
-    unitwindows::CellHints hints_;
+};
+
+// The shared configuration window with the rotary rules.
+class TFrm_Main : public catalogue::TFrm_Main {
+public:
+    TFrm_Main(TDM1& dm, catalogue::CatalogueState& state, QWidget* owner = nullptr)
+        : catalogue::TFrm_Main(dm, state, std::make_unique<RotaryRules>(dm, state), owner)
+    {
+    }
 };
 
 }  // namespace rotary

@@ -61,7 +61,8 @@ CREATE TABLE listeoptions00 (
   Kvadra TEXT,
   Femo TEXT,
   Kelto TEXT,
-  OrvexZHYK TEXT
+  OrvexZHYK TEXT,
+  OrvexQVN TEXT
 );
 CREATE INDEX listeoptions00_CODE ON listeoptions00 (CODE);
 CREATE TABLE listeoptions01 (NUM INTEGER NOT NULL PRIMARY KEY, LANGUE TEXT, URL TEXT);

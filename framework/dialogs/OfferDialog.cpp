@@ -11,6 +11,7 @@
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/dialogs/TranslationEditor.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -162,6 +163,11 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
     wwRadioGroup1->SetColumns(3);
     wwRadioGroup1->SetItems({"Offre de prix", "Fiche technique", "Bon de commande"});
     wwRadioGroup1->SetOnClick([this] { wwRadioGroup1Change(); });
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setMaxVisibleItems(9);
+    ComboBox1->setVisible(false);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
 
     Label3 = controls::MakeLabel(this, "Label3", QRect(0, 0, 130, 17), "Concerne");
     Edit3 = MakeEdit("Edit3", 0, 0, 0);
@@ -305,6 +311,67 @@ QLineEdit* OfferDialogBase::MakeEdit(const QString& name, int x, int y, int w)
     return edit;
 }
 
+QStringList DocumentationLanguageItems(const std::function<QString(int)>& langue)
+{
+    QStringList items;
+    for (int id = 1; id <= 7; ++id)
+        items << langue(id);
+    items << langue(9) << langue(2) + " / " + langue(3);
+    return items;
+}
+
+void OfferDialogBase::SetDocumentationLanguage(int& language)
+{
+    documentationLanguage_ = &language;
+    // On the subject line, right of its field and of what stands beside it
+    // (the CRM dialog's pick-list button).
+    const QRect row = Edit3->geometry();
+    int x = row.right() + 8;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != ComboBox1 && !w->isHidden() && w->geometry().intersects(QRect(row.right(), row.y(), width(), row.height())))
+            x = std::max(x, w->geometry().right() + 6);
+    ComboBox1->setGeometry(x, row.y(), std::clamp(width() - x - 8, 60, 130), 21);
+    ComboBox1->setVisible(true);
+}
+
+void OfferDialogBase::HideOptions(bool ecodesign, bool soundPressure)
+{
+    hideEcodesign_ = ecodesign;
+    hideSound_ = soundPressure;
+    ApplyHiddenOptions();
+}
+
+void OfferDialogBase::ApplyHiddenOptions()
+{
+    if (hideEcodesign_) {
+        wwCheckBoxLOT6->setVisible(false);
+        PanelGraphLOT6->setVisible(false);
+    }
+    if (hideSound_)
+        wwCheckBoxNS->setVisible(false);
+}
+
+void OfferDialogBase::UpdateLangueMI()
+{
+    ComboBox1->setToolTip(DM1->Txt("txt1555"));
+    const QSqlDatabase db = DM1->SharedDb();
+    const QStringList items = DocumentationLanguageItems([&db](int id) {
+        QSqlQuery q(db);
+        q.prepare("SELECT LANGUE FROM Traductions WHERE LANGUEID=?");
+        q.addBindValue(id);
+        return q.exec() && q.next() ? q.value(0).toString() : QString();
+    });
+    const QSignalBlocker quiet(ComboBox1);
+    ComboBox1->clear();
+    ComboBox1->addItems(items);
+}
+
+void OfferDialogBase::ComboBox1Change()
+{
+    if (documentationLanguage_)
+        *documentationLanguage_ = ComboBox1->currentIndex() + 1;
+}
+
 void OfferDialogBase::FormCreate()
 {
     // The EPB certificate exists in the languages of the countries that ask
@@ -382,6 +449,13 @@ void OfferDialogBase::ActivateCommon(bool translateOptions)
     SelectTerm(wwDBLookupCombo1, store.ReadInteger(kLastOffre, "paiement", 2));
     PanelGraphLOT6->setVisible(wwCheckBoxLOT6->Checked());
     ApplyDocumentChoices();
+    if (documentationLanguage_) {
+        UpdateLangueMI();
+        const QSignalBlocker quiet(ComboBox1);
+        const int index = *documentationLanguage_ - 1;
+        ComboBox1->setCurrentIndex(index >= 0 && index < ComboBox1->count() ? index : -1);
+    }
+    ApplyHiddenOptions();
 }
 
 void OfferDialogBase::SetDocumentChoices(bool orderForm, bool extraPages)
@@ -400,8 +474,47 @@ void OfferDialogBase::SetDataSheetChoices(const QString& offerKey, bool ecodesig
     ApplyDocumentChoices();
 }
 
+void OfferDialogBase::SetFanDocumentChoices(const QStringList& itemKeys, int disabled)
+{
+    fanItemKeys_ = itemKeys;
+    fanDisabledItem_ = disabled;
+    ApplyDocumentChoices();
+}
+
+void OfferDialogBase::ApplyFanDocumentChoices()
+{
+    QStringList captions;
+    for (const QString& key : fanItemKeys_)
+        captions << WithoutHotKey(DM1->Txt(key));
+    if (wwRadioGroup1->ItemCount() != captions.size()) {
+        wwRadioGroup1->SetItems(captions);
+        wwRadioGroup1->SetColumns(static_cast<int>(captions.size()));
+    }
+    SetItemCaptions(wwRadioGroup1, captions);
+    for (int i = 0; i < wwRadioGroup1->ItemCount(); ++i)
+        wwRadioGroup1->SetItemEnabled(i, i != fanDisabledItem_);
+    wwRadioGroup1->SetItemIndex(0);
+    setWindowTitle(DM1->SeriesCaption());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Label5, Edit5, Labeldevise, Label6, Edit6, Labelpourcent, Label11, Edit8, Label12, Label7,
+             wwDBLookupCombo1, SpeedButton1, Label8, wwDBLookupCombo2, SpeedButton2, Label9, Edit9, Edit10, Label10,
+             Edit7, Label13, wwRadioGroup2, wwRadioGroup3, wwCheckBoxPEB, wwCheckBoxLOT6, PanelGraphLOT6, wwCheckBoxNS})
+        w->hide();
+    // What the fan's pages do not print is stored empty.
+    for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
+        e->clear();
+    wwCheckBoxPEB->SetChecked(false);
+    wwCheckBoxLOT6->SetChecked(false);
+    wwCheckBoxNS->SetChecked(false);
+    CompactLayout();
+}
+
 void OfferDialogBase::ApplyDocumentChoices()
 {
+    if (!fanItemKeys_.isEmpty()) {
+        ApplyFanDocumentChoices();
+        return;
+    }
     if (wwRadioGroup1->ItemCount() > 2)
         wwRadioGroup1->SetItemVisible(2, orderForm_);
     if (!offerKey_.isEmpty()) {
@@ -446,6 +559,7 @@ void OfferDialogBase::wwRadioGroup3Click()
 void OfferDialogBase::wwCheckBoxLOT6Click()
 {
     PanelGraphLOT6->setVisible(extraPages_ && wwCheckBoxLOT6->Checked());
+    ApplyHiddenOptions();
 }
 
 void OfferDialogBase::Label15Click()
@@ -528,6 +642,11 @@ bool OfferDialogBase::TakeOverHeader()
         store.WriteInteger(kLastOffre, "paiement", *id);
     if (const std::optional<int> id = num::TryStrToInt(wwDBLookupCombo2->KeyValue()))
         store.WriteInteger(kLastOffre, "delai", *id);
+    if (!fanItemKeys_.isEmpty()) {
+        // A fan's pages print no terms: they are stored empty.
+        store.WriteString(kLastOffre, "paiement", QString());
+        store.WriteString(kLastOffre, "delai", QString());
+    }
     store.WriteString(kLastOffre, "commentaire1", Edit9->text());
     store.WriteString(kLastOffre, "commentaire2", Edit10->text());
     store.WriteString(kLastOffre, "validite", Edit7->text());
@@ -598,6 +717,8 @@ bool OfferDialogBase::WritePdfChosenByUser(bool csv)
         form->ExportOffreCSV(WithoutExtension(*file));
     form.reset();
     ShowDocument(this, *file);
+    if (AfterPdfWritten)
+        AfterPdfWritten(*file);
     return true;
 }
 
@@ -648,6 +769,15 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
     wwCheckBoxCSV->setObjectName("wwCheckBoxCSV");
     wwCheckBoxCSV->setGeometry(kLabelX, y, 515, 18);
     wwCheckBoxCSV->SetOnClick([this] { wwCheckBoxCSVClick(); });
+}
+
+void TFrm_Offert_a::CompactLayout()
+{
+    BitBtn2->setGeometry(380, 160, 75, 30);
+    BitBtn1->setGeometry(465, 160, 75, 30);
+    // Its own line: the caption is long in every language.
+    wwCheckBoxCSV->setGeometry(kLabelX, 200, 527, 18);
+    setFixedSize(559, 228);
 }
 
 void TFrm_Offert_a::FormActivate()

@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,6 +56,13 @@ double OffreFacteurNet(bool prixBrut, const QString& remise);
 // number from 1 to 99999). The first field at fault, or none.
 enum class OfferAmount { None, GrossPrice, Discount, Quantity };
 OfferAmount InvalidOfferAmount(const QString& grossPrice, const QString& discount, const QString& quantity);
+
+// The items of the documentation-language list, item i standing for
+// documentation language i + 1: the names of languages 1 to 7, then the
+// name of language 9 (for documentation language 8), then the names of
+// languages 2 and 3 joined by " / " (the bilingual documentation).
+// `langue` gives a language's name, empty when it has none.
+QStringList DocumentationLanguageItems(const std::function<QString(int langueId)>& langue);
 
 // ---- The shared dialog ------------------------------------------------------------
 
@@ -113,6 +121,29 @@ public:
     // only the ecodesign box (without its chart choice), shown when
     // `ecodesign`, else hidden and unticked.
     void SetDataSheetChoices(const QString& offerKey, bool ecodesign);
+    // The documents of one fan's pages, without prices: the choice becomes
+    // the texts of `itemKeys` (hot-key marks removed) in one row, item
+    // `disabled` greyed (-1: none), the first one chosen at every
+    // activation. Only the header fields, the buttons and the CSV box stay;
+    // the amounts, terms, comments and print options are hidden and stored
+    // empty.
+    void SetFanDocumentChoices(const QStringList& itemKeys, int disabled);
+
+    // The documentation-language list of the catalogue programs, hidden
+    // until a program binds it to its documentation language (1 to 9; 0
+    // while never chosen, then nothing is selected). Activation fills the
+    // list and selects the bound language; a choice sets it.
+    QComboBox* ComboBox1;
+    void SetDocumentationLanguage(int& language);
+    void UpdateLangueMI();
+    void ComboBox1Change();
+    // Hides the print options a program's documents do not have: the
+    // ecodesign box with its chart choice, the sound-pressure box. Their
+    // values stay as the presets set them.
+    void HideOptions(bool ecodesign, bool soundPressure);
+    // Run once the plain dialog has written the PDF chosen by the user (and
+    // its CSV pair), with the PDF's path: a program's further files.
+    std::function<void(const QString& pdfFile)> AfterPdfWritten;
 
 protected:
     explicit OfferDialogBase(QWidget* owner);
@@ -172,6 +203,9 @@ protected:
     // the LOT6 box and its chart choice at `lot6X`, and the sound-pressure
     // box `soundWidth` wide. Returns the line below them.
     int PlacePrintOptions(int y, int buttonsX, int lot6X, int soundWidth);
+    // The layout of a dialog reduced to the header fields
+    // (SetFanDocumentChoices): its own fields, the buttons and its size.
+    virtual void CompactLayout() {}
 
 private:
     void ApplyDocumentChoices();
@@ -180,6 +214,12 @@ private:
     bool extraPages_ = true;
     bool ecodesignOnly_ = false;
     QString offerKey_;
+    int* documentationLanguage_ = nullptr;
+    bool hideEcodesign_ = false, hideSound_ = false;
+    void ApplyHiddenOptions();
+    QStringList fanItemKeys_;
+    int fanDisabledItem_ = -1;
+    void ApplyFanDocumentChoices();
     // The terms of `page` in the translation editor; the combos then offer
     // the terms as they are now.
     void EditTerms(int page);
@@ -207,4 +247,5 @@ protected:
     void FormActivate() override;
     void StoreParty(platform::SettingsStore& store) override;
     void FillParty(MyConditions& conditions) override;
+    void CompactLayout() override;
 };

@@ -3,7 +3,9 @@
 
 #include "programs/Hamora/Profile.h"
 #include "singleflow/SelectionState.h"
+#include "singleflow/DetailWindows.h"
 #include "singleflow/StartWindow.h"
+#include "singleflow/print/FanOffer.h"
 #include "singleflow/TranslationLook.h"
 
 int main(int argc, char** argv)
@@ -11,6 +13,9 @@ int main(int argc, char** argv)
     return RunProgram(argc, argv, profiles::Hamora(), []() -> std::unique_ptr<QWidget> {
         singleflow::State().AccesKMQ = singleflow::ReadAccesKMQ();
         SetTargetCellLook(singleflow::HamoraTargetCellLook);
+        // The detail windows' offer button prints the fan's documents.
+        singleflow::InstallFanDocumentOutput();
+        singleflow::SetDetailOffer(singleflow::OpenFanDocuments);
         return std::make_unique<singleflow::TFrm_Menu>();
     });
 }

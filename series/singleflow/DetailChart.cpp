@@ -32,161 +32,194 @@ int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 int Rnd(double v) { return static_cast<int>(num::Round(v)); }
 double Num(const QString& text) { return num::StrToFloatDef(text, 0); }
 
-void Circle(QPainter& g, QPoint c, int r) { g.drawEllipse(c, r, r); }
+// The look's pieces: the colour of lines and texts, the fonts, and a pen
+// width (paper takes the heavier one).
+QColor Ink(const ChartLook& l) { return l.paper ? QColor(Qt::black) : kDark; }
+QString TextFont(const ChartLook& l) { return l.paper ? "Arial" : "Tahoma"; }
+QString SmallFont(const ChartLook& l) { return l.paper ? "Arial" : "Small Fonts"; }
+int Width(const ChartLook& l, int screen, int paper) { return l.paper ? paper : screen; }
+// Screen circles are outlines over what lies below; paper keeps the white
+// brush of its frames.
+void EndFill(ChartSurface& g, const ChartLook& l)
+{
+    if (!l.paper)
+        g.Brush(std::nullopt);
+}
 
 // An arrowhead at (x, y): two lines back along the axis, pointing left
 // (towards the pressure axis, dir 1) or right (towards the band labels, -1).
-void Arrowhead(QPainter& g, int x, int y, int d, int dir)
+void Arrowhead(ChartSurface& g, int x, int y, int d, int dir)
 {
-    g.drawLine(x, y, x + dir * 3 * d, y - d);
-    g.drawLine(x, y, x + dir * 3 * d, y + d);
+    g.Line(QPoint(x, y), QPoint(x + dir * 3 * d, y - d));
+    g.Line(QPoint(x, y), QPoint(x + dir * 3 * d, y + d));
 }
 
-void Polyline(QPainter& g, const DetailScale& s, const PlotArray50& curve)
+void Polyline(ChartSurface& g, const DetailScale& s, const PlotArray50& curve)
 {
     QPolygon line;
     for (const PlotPoint& p : curve)
         line << QPoint(s.X(p.x), s.Y(p.y));
-    g.drawPolyline(line);
+    g.Polyline(line);
 }
 
-// Background, plot area, axis units, grid with its labels, test label and
-// the fan curve: what both charts begin with.
-void DrawBase(QPainter& g, const DetailScale& s, const DetailChartOptions& o, const QString& test,
-              const QString& id, const PlotArray50& curve)
+// Frames, axis units, grid with its labels, test label and the fan curve:
+// what both charts begin with.
+void DrawBase(ChartSurface& g, const DetailScale& s, const DetailChartOptions& o, const ChartLook& look,
+              const QString& test, const QString& id, const PlotArray50& curve)
 {
-    g.fillRect(0, 0, s.W, s.H, kBackground);
-    ChartPen(g, kDark, 2);
-    g.setBrush(Qt::white);
-    g.drawRect(s.M, s.M, s.W - 2 * s.M, s.H - 2 * s.M);
-    g.setBrush(Qt::NoBrush);
-    g.setFont(ChartFont("Tahoma", 8));
-    const QFontMetrics m(g.font());
-    ChartPen(g, kDark, 1);
-    ChartText(g, QPoint(s.M - m.horizontalAdvance("Pa "), s.M - 10), "Pa");
-    ChartText(g, QPoint(s.W - s.M, s.H - s.M + s.d), o.flowUnit);
+    g.Pen(Ink(look), 2);
+    g.Brush(QColor(Qt::white));
+    if (look.paper)
+        g.Rect(0, 0, s.W, s.H);
+    g.Rect(s.M, s.M, s.W - s.M, s.H - s.M);
+    EndFill(g, look);
+    g.Font(TextFont(look), 8);
+    g.Pen(Ink(look), 1);
+    g.Text(QPoint(s.M, s.M - 10), "Pa ", Qt::AlignRight | Qt::AlignTop);
+    g.Text(QPoint(s.W - s.M, s.H - s.M + s.d), o.flowUnit);
     for (int i = 1; i < s.NX; ++i) {
-        ChartPen(g, kGrid, 1, Qt::DotLine);
-        g.drawLine(s.GridX(i), s.M, s.GridX(i), s.H - s.M);
-        const QString label = num::Fixed(i * s.Xmax / s.NX, 5, 0);
-        ChartPen(g, kDark, 1);
-        ChartText(g, QPoint(Rnd(i * s.plotW / double(s.NX) + s.M - m.horizontalAdvance(label) / 2.0), s.H - s.M + s.d),
-                  label);
+        g.Pen(kGrid, 1, Qt::DotLine);
+        g.Line(QPoint(s.GridX(i), s.M), QPoint(s.GridX(i), s.H - s.M));
+        g.Pen(Ink(look), 1);
+        g.Text(QPoint(Rnd(i * s.plotW / double(s.NX) + s.M), s.H - s.M + s.d), num::Fixed(i * s.Xmax / s.NX, 5, 0),
+               Qt::AlignHCenter | Qt::AlignTop);
     }
     for (int i = 1; i < s.NY; ++i) {
-        ChartPen(g, kGrid, 1, Qt::DotLine);
-        g.drawLine(s.M, s.GridY(i), s.W - s.M, s.GridY(i));
-        const QString label = num::Fixed((s.NY - i) * s.Ymax / s.NY, 4, 0);
-        ChartPen(g, kDark, 1);
-        ChartText(g, QPoint(s.M - m.horizontalAdvance(label + " "), s.GridY(i) - m.height() / 2), label);
+        g.Pen(kGrid, 1, Qt::DotLine);
+        g.Line(QPoint(s.M, s.GridY(i)), QPoint(s.W - s.M, s.GridY(i)));
+        g.Pen(Ink(look), 1);
+        g.Text(QPoint(s.M, s.GridY(i)), num::Fixed((s.NY - i) * s.Ymax / s.NY, 4, 0) + " ",
+               Qt::AlignRight | Qt::AlignVCenter);
     }
-    ChartPen(g, kRed, 1);
-    if (o.accessC)
-        ChartText(g, QPoint(s.W - s.M - 2 * s.d, s.M + s.d), test + "/" + id, Qt::AlignRight);
-    else
-        ChartText(g, QPoint(s.W - s.M - s.d, s.M + s.d), test, Qt::AlignRight);
-    ChartPen(g, kDark, 2);
+    if (look.paper) {
+        g.Text(QPoint(s.W - s.d, s.d), test, Qt::AlignRight | Qt::AlignTop);
+        g.Text(QPoint(s.d, s.d), look.title);
+    } else {
+        g.Pen(kRed, 1);
+        if (o.accessC)
+            g.Text(QPoint(s.W - s.M - 2 * s.d, s.M + s.d), test + "/" + id, Qt::AlignRight | Qt::AlignTop);
+        else
+            g.Text(QPoint(s.W - s.M - s.d, s.M + s.d), test, Qt::AlignRight | Qt::AlignTop);
+    }
+    g.Pen(Ink(look), Width(look, 2, 6));
     Polyline(g, s, curve);
 }
 
 // Red guide lines through a point and an arrowhead at the pressure axis.
-void DrawGuides(QPainter& g, const DetailScale& s, double flow, double pressure)
+void DrawGuides(ChartSurface& g, const DetailScale& s, const ChartLook& look, double flow, double pressure)
 {
-    ChartPen(g, kRed, 1);
+    g.Pen(kRed, Width(look, 1, 2));
     const int x = s.X(flow), y = s.Y(pressure);
-    g.drawLine(x, s.M, x, s.H - s.M);
-    g.drawLine(s.M, y, x, y);
-    Arrowhead(g, s.M + s.d, y, s.d, 1);
+    g.Line(QPoint(x, s.M), QPoint(x, s.H - s.M));
+    g.Line(QPoint(s.M, y), QPoint(x, y));
+    Arrowhead(g, look.paper ? s.M : s.M + s.d, y, s.d, 1);
 }
 
-void DrawDynamicScale(QPainter& g, const DetailScale& s, double area, std::optional<double> mark,
-                      const QString& tickFont)
+void DrawSystemCurve(ChartSurface& g, const DetailScale& s, const ChartLook& look, const PlotArray50& curve)
+{
+    g.Pen(kSystem, Width(look, 1, 2));
+    Polyline(g, s, curve);
+}
+
+// The outlet's dynamic-pressure scale below the plot, and the red mark of
+// the working flow on it when there is one.
+void DrawDynamicScale(ChartSurface& g, const DetailScale& s, const ChartLook& look, double area,
+                      std::optional<double> mark, const QString& tickFont)
 {
     const DynamicScale dyn = DynamicScaleOf(area, s);
     const int y = s.H - s.M / 2;
-    ChartPen(g, kScale, 1);
-    g.drawLine(s.M, y, s.W - s.M, y);
-    g.setFont(ChartFont(tickFont, 8));
+    g.Pen(kScale, Width(look, 1, 2));
+    g.Line(QPoint(s.M, y), QPoint(s.W - s.M, y));
+    g.Font(look.paper ? TextFont(look) : tickFont, 8);
     for (std::size_t i = 0; i < dyn.tickFlows.size(); ++i) {
         const int x = s.X(dyn.tickFlows[i]);
-        g.drawLine(x, y, x, y + 2 * s.d);
-        ChartText(g, QPoint(x, y + 2 * s.d), num::Fixed((i + 1) * dyn.step, 5, 0), Qt::AlignHCenter);
+        g.Line(QPoint(x, y), QPoint(x, y + 2 * s.d));
+        g.Text(QPoint(x, y + 2 * s.d), num::Fixed((i + 1) * dyn.step, 5, 0), Qt::AlignHCenter | Qt::AlignTop);
     }
-    g.setFont(ChartFont("Tahoma", 8));
-    ChartText(g, QPoint(s.M, y + s.d), " Pa dyn", Qt::AlignRight);
-    if (mark && *mark > 0) {
-        ChartPen(g, kRed, 1);
-        g.drawLine(s.X(*mark), y - s.d, s.X(*mark), y);
+    g.Font(TextFont(look), 8);
+    g.Text(QPoint(s.M, y + s.d), " Pa dyn", Qt::AlignRight | Qt::AlignTop);
+    if (mark) {
+        g.Pen(kRed, Width(look, 1, 2));
+        g.Line(QPoint(s.X(*mark), y - s.d), QPoint(s.X(*mark), y));
     }
 }
 
-void DrawMarkers(QPainter& g, const DetailScale& s, QPoint a, QPoint other, double padispo, const QString& second)
+void DrawMarkers(ChartSurface& g, const DetailScale& s, const ChartLook& look, QPoint a, QPoint other,
+                 double padispo, const QString& second)
 {
-    ChartPen(g, kDark, 1);
-    g.setBrush(Qt::white);
-    Circle(g, a, s.d);
-    Circle(g, other, s.d);
-    g.setBrush(Qt::NoBrush);
-    g.setFont(ChartFont("Small Fonts", 6));
+    g.Pen(Ink(look), 1);
+    g.Brush(QColor(Qt::white));
+    g.Circle(a, s.d);
+    g.Circle(other, s.d);
+    EndFill(g, look);
+    g.Font(SmallFont(look), 6);
     for (const PointLabel& l : PointLabels(a, other, s.d, padispo, second))
-        ChartText(g, l.at, l.text, l.alignRight ? Qt::AlignRight : Qt::AlignLeft, true);
+        g.Text(l.at, l.text, (l.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, !look.paper);
 }
 
-// One band of the AC chart with its labels, curve and, with a duty point,
-// the marker of the value at C.
-void DrawBand(QPainter& g, const DetailScale& s, const BandPlace& place, const PlotArray50& curve,
-              const QString& unit, std::optional<double> atC, double m3hC)
+// One band of the AC chart with its labels, its curve and, when given, the
+// marker of the value at C.
+void DrawBand(ChartSurface& g, const DetailScale& s, const ChartLook& look, const BandPlace& place,
+              const PlotArray50& curve, const QString& unit, std::optional<double> atC, double m3hC)
 {
     const BandScale scale = BandScaleOf(curve, place.divisions);
-    g.setFont(ChartFont("Tahoma", 8));
-    const QFontMetrics m(g.font());
-    ChartPen(g, kNavy, 1);
-    ChartText(g, QPoint(s.W - s.M, Trunc(place.labelTop) - m.height() / 2), " " + unit);
-    ChartPen(g, kDark, 1);
+    g.Font(TextFont(look), 8);
+    g.Pen(kNavy, 1);
+    g.Text(QPoint(s.W - s.M, Trunc(place.labelTop)), " " + unit, Qt::AlignLeft | Qt::AlignVCenter);
+    g.Pen(look.paper ? kScale : kDark, 1);
     for (int v = 1; v < place.divisions; ++v) {
         const double value = scale.min + (place.divisions - v) * scale.step;
-        ChartText(g, QPoint(s.W - s.M, Rnd(place.labelTop + v * place.height / place.divisions - m.height() / 2)),
-                  " " + num::Fixed(value, 6, scale.decimals));
+        g.Text(QPoint(s.W - s.M, Rnd(place.labelTop + v * place.height / place.divisions)),
+               " " + num::Fixed(value, 6, scale.decimals), Qt::AlignLeft | Qt::AlignVCenter);
     }
-    ChartPen(g, kNavy, 2);
+    g.Pen(kNavy, Width(look, 2, 6));
     QPolygon line;
     for (const PlotPoint& p : curve)
         line << QPoint(s.X(p.x), BandY(place, scale, p.y));
-    g.drawPolyline(line);
+    g.Polyline(line);
     if (!atC)
         return;
     const QPoint c(s.X(m3hC), BandY(place, scale, *atC));
-    ChartPen(g, kRed, 1);
-    g.drawLine(c, QPoint(s.W - s.M, c.y()));
-    Arrowhead(g, s.W - s.M - s.d, c.y(), s.d, -1);
-    ChartPen(g, Qt::black, 1);
-    g.setBrush(Qt::white);
-    Circle(g, c, s.d);
-    g.setBrush(Qt::NoBrush);
+    g.Pen(kRed, Width(look, 1, 2));
+    g.Line(c, QPoint(s.W - s.M, c.y()));
+    Arrowhead(g, look.paper ? s.W - s.M : s.W - s.M - s.d, c.y(), s.d, -1);
+    g.Pen(Qt::black, 1);
+    g.Brush(QColor(Qt::white));
+    g.Circle(c, s.d);
+    EndFill(g, look);
 }
 
 // A motor-temperature limit: its system parabola from the origin and the
-// point; the place of its "Tm=" label, none when it is not drawn.
-std::optional<QPoint> DrawLimit(QPainter& g, const DetailScale& s, double pressure, std::optional<double> flow,
-                                bool upper)
+// point; the place of its label, none when it is not drawn.
+std::optional<QPoint> DrawLimit(ChartSurface& g, const DetailScale& s, const ChartLook& look, double pressure,
+                                std::optional<double> flow, bool upper)
 {
     if (!flow || Trunc(pressure) < 0)
         return std::nullopt;
-    ChartPen(g, kDark, 1);
+    g.Pen(Ink(look), Width(look, 1, 2));
     QPolygon line;
     line << QPoint(s.M, s.H - s.M);
     for (int i = 1; i <= 100 && *flow > 0; ++i) {
         const double q = *flow * i / 100;
         line << QPoint(s.X(q), s.Y(pressure * (q / *flow) * (q / *flow)));
     }
-    g.drawPolyline(line);
+    g.Polyline(line);
     const QPoint p(s.X(*flow), s.Y(pressure));
-    g.setBrush(Qt::white);
-    Circle(g, p, s.d);
-    g.setBrush(Qt::NoBrush);
+    g.Brush(QColor(Qt::white));
+    g.Circle(p, s.d);
+    EndFill(g, look);
     if (upper)
         return QPoint(p.x() + Rnd(1.5 * s.d), p.y() - Rnd(2.5 * s.d));
     return QPoint(p.x() - Rnd(1.5 * s.d), p.y() - Rnd(pressure > 0 ? 1.5 * s.d : 3.5 * s.d));
+}
+
+// A vertical line from the flow axis up to the curve at a flow: the EC
+// ranges. On paper a flow off the curve draws to the axis' height 0.
+void RangeLine(ChartSurface& g, const DetailScale& s, const ChartLook& look, const PlotArray50& curve, double q)
+{
+    const std::optional<double> p = CurvePressureAt(curve, q);
+    if (p || look.paper)
+        g.Line(QPoint(s.X(q), s.H - s.M), QPoint(s.X(q), s.Y(p.value_or(0))));
 }
 
 QImage Cleared(QSize size)
@@ -196,19 +229,64 @@ QImage Cleared(QSize size)
     return image;
 }
 
+bool NothingToDraw(const QString& m3hA, const QString& paA, const DetailChartOptions& o)
+{
+    return !o.noDutyPoint && m3hA == "0" && paA == "0";
+}
+
 }  // namespace
+
+// ---- Surfaces -------------------------------------------------------------------------
+
+void PainterSurface::Pen(const QColor& colour, int width, Qt::PenStyle style) { ChartPen(g_, colour, width, style); }
+void PainterSurface::Brush(std::optional<QColor> colour)
+{
+    g_.setBrush(colour ? QBrush(*colour) : QBrush(Qt::NoBrush));
+}
+void PainterSurface::Font(const QString& family, int points, bool bold) { g_.setFont(ChartFont(family, points, bold)); }
+void PainterSurface::Line(QPoint from, QPoint to) { g_.drawLine(from, to); }
+void PainterSurface::Polyline(const QPolygon& points) { g_.drawPolyline(points); }
+void PainterSurface::Rect(int x1, int y1, int x2, int y2) { g_.drawRect(QRect(x1, y1, x2 - x1, y2 - y1)); }
+void PainterSurface::Circle(QPoint centre, int radius) { g_.drawEllipse(centre, radius, radius); }
+void PainterSurface::FillPolygon(const QPolygon& points, const QColor& colour)
+{
+    const QPen pen = g_.pen();
+    const QBrush brush = g_.brush();
+    g_.setPen(Qt::NoPen);
+    g_.setBrush(colour);
+    g_.drawPolygon(points);
+    g_.setPen(pen);
+    g_.setBrush(brush);
+}
+void PainterSurface::Text(QPoint at, const QString& text, Qt::Alignment align, bool opaque)
+{
+    if (align & Qt::AlignVCenter)
+        at.ry() -= QFontMetrics(g_.font()).height() / 2;
+    ChartText(g_, at, text, align & Qt::AlignHorizontal_Mask, opaque);
+}
+
+ChartLook ChartLook::Paper(float gridUnit, const QString& title)
+{
+    ChartLook l;
+    l.paper = true;
+    l.margin = Trunc(15 * gridUnit);
+    l.dDivisor = 150;
+    l.title = title;
+    return l;
+}
 
 int DetailScale::X(double q) const { return Trunc(q * plotW / (Xmax * f) + M); }
 int DetailScale::Y(double p) const { return Trunc((H - M) - p * plotH / Ymax); }
 int DetailScale::GridX(int i) const { return Rnd(i * plotW / double(NX)) + M; }
 int DetailScale::GridY(int i) const { return Rnd(i * plotH / double(NY)) + M; }
 
-DetailScale DetailScaleOf(const PlotArray50& curve, QSize size, float f)
+DetailScale DetailScaleOf(const PlotArray50& curve, QSize size, float f, int margin, int dDivisor)
 {
     DetailScale s;
     s.W = size.width();
     s.H = size.height();
-    s.d = s.W / 110;
+    s.M = margin;
+    s.d = s.W / dDivisor;
     s.plotW = s.W - 2 * s.M;
     s.plotH = s.H - 2 * s.M;
     s.f = f;
@@ -336,36 +414,33 @@ std::vector<PointLabel> PointLabels(QPoint a, QPoint other, int d, double padisp
     return {{"(A=" + second + ")", a + QPoint(2 * d, -2 * d), false}};
 }
 
-DetailChart DrawAcDetailChart(const fanunits::VAZ_fans& fan, QSize size, const DetailChartOptions& o)
+bool DrawAcChart(ChartSurface& g, const fanunits::VAZ_fans& fan, QSize size, const DetailChartOptions& o,
+                 const ChartLook& look)
 {
-    DetailChart chart;
     // A fan without working point at the duty point: nothing to draw.
-    if (!o.noDutyPoint && fan.m3h_A == "0" && fan.pa_A == "0") {
-        chart.image = Cleared(size);
-        return chart;
-    }
+    if (NothingToDraw(fan.m3h_A, fan.pa_A, o))
+        return false;
     const PlotArray50& curve = fan.splineM3HPA.out;
-    const DetailScale s = DetailScaleOf(curve, size, o.f);
-    chart.image = QImage(size, QImage::Format_ARGB32);
-    QPainter g(&chart.image);
-    g.setRenderHint(QPainter::Antialiasing, false);
-    DrawBase(g, s, o, fan.test, fan.id, curve);
+    const DetailScale s = DetailScaleOf(curve, size, o.f, look.margin, look.dDivisor);
+    DrawBase(g, s, o, look, fan.test, fan.id, curve);
 
     // The motor-temperature limits: P1 at the lower pressure, P2 at the
     // higher one; an empty limit is not drawn.
     const std::optional<double> q1 = fan.pamin.isEmpty() ? std::nullopt : LimitFlow(curve, Num(fan.pamin));
     const std::optional<double> q2 = fan.pamax.isEmpty() ? std::nullopt : LimitFlow(curve, Num(fan.pamax));
-    const std::optional<QPoint> label1 = DrawLimit(g, s, Num(fan.pamin), q1, false);
-    const std::optional<QPoint> label2 = DrawLimit(g, s, Num(fan.pamax), q2, true);
+    const std::optional<QPoint> label1 = DrawLimit(g, s, look, Num(fan.pamin), q1, false);
+    const std::optional<QPoint> label2 = DrawLimit(g, s, look, Num(fan.pamax), q2, true);
 
     const double m3hC = Num(fan.m3h_C);
     if (!o.noDutyPoint) {
-        DrawGuides(g, s, m3hC, Num(fan.pa_C));
-        ChartPen(g, kSystem, 1);
-        Polyline(g, s, fan.courbesyst.out);
+        DrawGuides(g, s, look, m3hC, Num(fan.pa_C));
+        DrawSystemCurve(g, s, look, fan.courbesyst.out);
     }
-    DrawDynamicScale(g, s, OutletArea(fan.nom, fan.sect_h, fan.sect_l),
-                     o.noDutyPoint ? std::nullopt : std::optional<double>(m3hC), "Tahoma");
+    // Paper marks the working values whether or not the rating had a duty
+    // point; the screen only with one.
+    const bool marked = look.paper || !o.noDutyPoint;
+    DrawDynamicScale(g, s, look, OutletArea(fan.nom, fan.sect_h, fan.sect_l),
+                     marked && m3hC > 0 ? std::optional<double>(m3hC) : std::nullopt, "Tahoma");
 
     const std::array<BandPlace, 3> places = BandPlaces(s);
     const struct {
@@ -377,85 +452,112 @@ DetailChart DrawAcDetailChart(const fanunits::VAZ_fans& fan, QSize size, const D
                  {&fan.splineM3HW.out, &fan.watt_C, "W", kPowerBand},
                  {&fan.splineM3HRPM.out, &fan.rpmC, "Rpm", kSpeedBand}};
     for (const auto& b : bands)
-        DrawBand(g, s, places[b.band], *b.curve, b.unit,
-                 o.noDutyPoint ? std::nullopt : std::optional<double>(Num(*b.atC)), m3hC);
+        DrawBand(g, s, look, places[b.band], *b.curve, b.unit,
+                 marked ? std::optional<double>(Num(*b.atC)) : std::nullopt, m3hC);
 
-    if (!o.noDutyPoint && !fan.pamin.isEmpty() && !fan.pamax.isEmpty() && OutsideTemperatureLimits(m3hC, q1, q2)) {
-        g.setFont(ChartFont("Tahoma", 12, true));
-        ChartPen(g, kRed, 1);
-        ChartText(g, QPoint(s.W / 2, s.M / 3), o.warning, Qt::AlignHCenter);
+    if (!look.paper && !o.noDutyPoint && !fan.pamin.isEmpty() && !fan.pamax.isEmpty() &&
+        OutsideTemperatureLimits(m3hC, q1, q2)) {
+        g.Font("Tahoma", 12, true);
+        g.Pen(kRed, 1);
+        g.Text(QPoint(s.W / 2, s.M / 3), o.warning, Qt::AlignHCenter | Qt::AlignTop);
     }
 
-    g.setFont(ChartFont("Small Fonts", 6));
-    ChartPen(g, kDark, 1);
+    // The limits' labels: the motor temperature on screen, P1 and P2 on paper.
+    g.Font(SmallFont(look), 6);
+    g.Pen(look.paper ? QColor(Qt::black) : kDark, 1);
+    const QString text1 = look.paper ? "P1" : "Tm=" + fan.tmin + QString::fromUtf8("°C");
+    const QString text2 = look.paper ? "P2" : "Tm=" + fan.tmax + QString::fromUtf8("°C");
+    bool labelled = false;
     if (label1 && label1->x() >= 0) {
-        ChartText(g, *label1, "Tm=" + fan.tmin + QString::fromUtf8("°C"), Qt::AlignRight, true);
-        chart.temperatureLabels = true;
+        g.Text(*label1, text1, Qt::AlignRight | Qt::AlignTop, !look.paper);
+        labelled = true;
     }
     if (label2 && label2->x() >= 0) {
-        ChartText(g, *label2, "Tm=" + fan.tmax + QString::fromUtf8("°C"), Qt::AlignLeft, true);
-        chart.temperatureLabels = true;
+        g.Text(*label2, text2, Qt::AlignLeft | Qt::AlignTop, !look.paper);
+        labelled = true;
     }
     if (!o.noDutyPoint)
-        DrawMarkers(g, s, QPoint(s.X(Num(fan.m3h_A)), s.Y(Num(fan.pa_A))), QPoint(s.X(m3hC), s.Y(Num(fan.pa_C))),
+        DrawMarkers(g, s, look, QPoint(s.X(Num(fan.m3h_A)), s.Y(Num(fan.pa_A))), QPoint(s.X(m3hC), s.Y(Num(fan.pa_C))),
                     Num(fan.padispo), "C");
-    return chart;
+    return labelled && !look.paper;
 }
 
-DetailChart DrawEcDetailChart(const fanunits::TECM_fans& fan, QSize size, const DetailChartOptions& o)
+void DrawEcChart(ChartSurface& g, const fanunits::TECM_fans& fan, QSize size, const DetailChartOptions& o,
+                 const ChartLook& look)
 {
-    DetailChart chart;
-    if (!o.noDutyPoint && fan.m3h_A == "0" && fan.pa_A == "0") {
-        chart.image = Cleared(size);
-        return chart;
-    }
+    if (NothingToDraw(fan.m3h_A, fan.pa_A, o))
+        return;
     const PlotArray50& curve = fan.splineM3HPA.out;
-    const DetailScale s = DetailScaleOf(curve, size, o.f);
-    chart.image = QImage(size, QImage::Format_ARGB32);
-    QPainter g(&chart.image);
-    DrawBase(g, s, o, fan.test, fan.id, curve);
+    const DetailScale s = DetailScaleOf(curve, size, o.f, look.margin, look.dDivisor);
+    DrawBase(g, s, o, look, fan.test, fan.id, curve);
 
-    // The recommended range, shaded under the curve between its flows.
+    // The recommended range: shaded under the curve between its flows on
+    // screen, two thin lines on paper.
     if (!fan.graphmin.isEmpty() && !fan.graphmax.isEmpty()) {
         const double q1 = Num(fan.graphmin), q2 = Num(fan.graphmax);
         const std::optional<double> p1 = CurvePressureAt(curve, q1), p2 = CurvePressureAt(curve, q2);
-        if (p1 && p2) {
+        if (!look.paper && p1 && p2) {
             QPolygon area;
             area << QPoint(s.X(q1), s.H - s.M) << QPoint(s.X(q1), s.Y(*p1));
             for (const PlotPoint& p : curve)
                 if (p.x > q1 && p.x < q2)
                     area << QPoint(s.X(p.x), s.Y(p.y));
             area << QPoint(s.X(q2), s.Y(*p2)) << QPoint(s.X(q2), s.H - s.M);
-            g.setPen(Qt::NoPen);
-            g.setBrush(kYellow);
-            g.drawPolygon(area);
-            g.setBrush(Qt::NoBrush);
-            ChartPen(g, kDark, 1);
-            g.drawLine(s.X(q1), s.H - s.M, s.X(q1), s.Y(*p1));
-            g.drawLine(s.X(q2), s.H - s.M, s.X(q2), s.Y(*p2));
-            ChartPen(g, kDark, 2);
+            g.FillPolygon(area, kYellow);
+            g.Pen(kDark, 1);
+            RangeLine(g, s, look, curve, q1);
+            RangeLine(g, s, look, curve, q2);
+            g.Pen(kDark, 2);
             Polyline(g, s, curve);
+        } else if (look.paper) {
+            g.Pen(Qt::black, 1);
+            RangeLine(g, s, look, curve, q1);
+            RangeLine(g, s, look, curve, q2);
         }
     }
-    // The operating range, dotted.
+    // The operating range: dotted on screen, heavy on paper.
     if (!fan.plagemin.isEmpty() && !fan.plagemax.isEmpty()) {
-        ChartPen(g, kDark, 1, Qt::DotLine);
+        if (look.paper)
+            g.Pen(Qt::black, 6);
+        else
+            g.Pen(kDark, 1, Qt::DotLine);
         for (const QString& bound : {fan.plagemin, fan.plagemax})
-            if (const std::optional<double> p = CurvePressureAt(curve, Num(bound)))
-                g.drawLine(s.X(Num(bound)), s.H - s.M, s.X(Num(bound)), s.Y(*p));
+            RangeLine(g, s, look, curve, Num(bound));
     }
     const double padispo = Num(fan.padispo);
     const double m3hA = Num(fan.m3h_A);
     if (!o.noDutyPoint) {
-        DrawGuides(g, s, m3hA, Num(padispo >= 0 ? fan.pa_A : fan.pa_B));
-        ChartPen(g, kSystem, 1);
-        Polyline(g, s, fan.courbesyst.out);
+        DrawGuides(g, s, look, m3hA, Num(padispo >= 0 ? fan.pa_A : fan.pa_B));
+        DrawSystemCurve(g, s, look, fan.courbesyst.out);
     }
-    DrawDynamicScale(g, s, OutletArea(fan.nom, fan.sect_h, fan.sect_l),
-                     o.noDutyPoint ? std::nullopt : std::optional<double>(m3hA), "MS Sans Serif");
+    // The working flow's mark: at A, on paper whenever the record has a
+    // working point at C.
+    const bool marked = look.paper ? Num(fan.m3h_C) > 0 : !o.noDutyPoint && m3hA > 0;
+    DrawDynamicScale(g, s, look, OutletArea(fan.nom, fan.sect_h, fan.sect_l),
+                     marked ? std::optional<double>(m3hA) : std::nullopt, "MS Sans Serif");
     if (!o.noDutyPoint)
-        DrawMarkers(g, s, QPoint(s.X(m3hA), s.Y(Num(fan.pa_A))), QPoint(s.X(Num(fan.m3h_B)), s.Y(Num(fan.pa_B))),
+        DrawMarkers(g, s, look, QPoint(s.X(m3hA), s.Y(Num(fan.pa_A))), QPoint(s.X(Num(fan.m3h_B)), s.Y(Num(fan.pa_B))),
                     padispo, "B");
+}
+
+DetailChart DrawAcDetailChart(const fanunits::VAZ_fans& fan, QSize size, const DetailChartOptions& o)
+{
+    DetailChart chart;
+    chart.image = Cleared(size);
+    QPainter painter(&chart.image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    PainterSurface g(painter);
+    chart.temperatureLabels = DrawAcChart(g, fan, size, o, ChartLook::Screen());
+    return chart;
+}
+
+DetailChart DrawEcDetailChart(const fanunits::TECM_fans& fan, QSize size, const DetailChartOptions& o)
+{
+    DetailChart chart;
+    chart.image = Cleared(size);
+    QPainter painter(&chart.image);
+    PainterSurface g(painter);
+    DrawEcChart(g, fan, size, o, ChartLook::Screen());
     return chart;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "fanunits/Candidates.h"
+#include "singleflow/ChartSurface.h"
 
 #include <QImage>
 #include <QPoint>
@@ -21,9 +22,10 @@
 
 namespace singleflow {
 
-// The chart's scale: margin M 40, marker unit d = W / 110, at most 8 flow
-// and 15 pressure divisions (fewer when fewer steps cover the range); the
-// flow axis in display units (m³/h, or l/s with f = 3.6).
+// The chart's scale: margin M (40 on screen), marker unit d = W / 110 on
+// screen (W / 150 on paper), at most 8 flow and 15 pressure divisions
+// (fewer when fewer steps cover the range); the flow axis in display units
+// (m³/h, or l/s with f = 3.6).
 struct DetailScale {
     int W = 0, H = 0;
     int M = 40;
@@ -42,7 +44,7 @@ struct DetailScale {
 // From the resampled fan curve: every point with a positive flow or
 // pressure raises a limit to 1.1 times itself when it exceeds the limit
 // already raised.
-DetailScale DetailScaleOf(const PlotArray50& curve, QSize size, float f);
+DetailScale DetailScaleOf(const PlotArray50& curve, QSize size, float f, int margin = 40, int dDivisor = 110);
 
 // The three bands of the AC chart, bottom up: current (the remaining
 // divisions), power and speed (NY div 3 each).
@@ -98,6 +100,22 @@ struct PointLabel {
 };
 std::vector<PointLabel> PointLabels(QPoint a, QPoint other, int d, double padispo, const QString& second);
 
+// How the chart looks where it is drawn: on screen in the window's dark
+// grey on a grey background with thin lines, Tahoma and "Tm=" labels at the
+// temperature limits; on paper (`paper`) black on white with the heavier
+// pens of print, Arial, a frame, the standard's title, "P1"/"P2" at the
+// limits, the EC ranges as plain lines and the band markers also without a
+// duty point.
+struct ChartLook {
+    bool paper = false;
+    int margin = 40;
+    int dDivisor = 110;
+    QString title;  // paper: the line in the top-left corner
+    static ChartLook Screen() { return {}; }
+    // `gridUnit`: the page's horizontal grid unit (the margin is 15 of them).
+    static ChartLook Paper(float gridUnit, const QString& title);
+};
+
 struct DetailChartOptions {
     bool noDutyPoint = true;
     bool accessC = false;  // test number and code id in the corner
@@ -109,6 +127,13 @@ struct DetailChart {
     QImage image;
     bool temperatureLabels = false;  // a "Tm=" label is shown: the help button too
 };
+// Draws the chart of a candidate on `g` in a box of `size`; true when a
+// "Tm=" label was drawn. A fan that has a duty point but no working point
+// there gets nothing.
+bool DrawAcChart(ChartSurface& g, const fanunits::VAZ_fans& fan, QSize size, const DetailChartOptions& o,
+                 const ChartLook& look);
+void DrawEcChart(ChartSurface& g, const fanunits::TECM_fans& fan, QSize size, const DetailChartOptions& o,
+                 const ChartLook& look);
 DetailChart DrawAcDetailChart(const fanunits::VAZ_fans& fan, QSize size, const DetailChartOptions& o);
 DetailChart DrawEcDetailChart(const fanunits::TECM_fans& fan, QSize size, const DetailChartOptions& o);
 

@@ -467,6 +467,18 @@ QString TFrm_Plan::DrawingName() const
     return detail_.codeid + ".wmf";
 }
 
+namespace {
+
+std::function<void(TFrm_Detail&)>& DetailOffer()
+{
+    static std::function<void(TFrm_Detail&)> open;
+    return open;
+}
+
+}  // namespace
+
+void SetDetailOffer(std::function<void(TFrm_Detail&)> open) { DetailOffer() = std::move(open); }
+
 void ShowDetailWindow(QWidget* owner, bool ac, const QString& codeid, const QString& Tnumb)
 {
     SelectionState& s = State();
@@ -481,6 +493,7 @@ void ShowDetailWindow(QWidget* owner, bool ac, const QString& codeid, const QStr
         w = std::make_unique<TFrm_Detail_ECM>(owner);
     w->codeid = codeid;
     w->Tnumb = Tnumb;
+    w->OpenOffer = DetailOffer();
     w->ShowModal();
 }
 

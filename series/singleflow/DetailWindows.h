@@ -139,6 +139,10 @@ private:
     const TFrm_Detail& detail_;
 };
 
+// What the offer button of the detail windows opens; the program sets it
+// once at start (none: the button is disabled).
+void SetDetailOffer(std::function<void(TFrm_Detail&)> open);
+
 // Opens the detail window of a listed candidate of the current fan kind,
 // modally over `owner`; nothing for a candidate that is not listed.
 void ShowDetailWindow(QWidget* owner, bool ac, const QString& codeid, const QString& Tnumb);

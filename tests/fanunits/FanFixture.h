@@ -11,6 +11,16 @@
 
 namespace fanfixture {
 
+// A falling straight curve of 50 points from (0, p0) to (q1, 0).
+inline PlotArray50 FallingLine(double q1, double p0)
+{
+    PlotArray50 c{};
+    for (int i = 0; i < fanunits::kCurvePoints; ++i)
+        c[static_cast<std::size_t>(i)] = {q1 * i / (fanunits::kCurvePoints - 1),
+                                          p0 * (fanunits::kCurvePoints - 1 - i) / (fanunits::kCurvePoints - 1)};
+    return c;
+}
+
 struct Shape {
     double p0 = 600;      // Pa at zero flow
     double qmax = 1500;   // m³/h where the pressure reaches 0

@@ -8,6 +8,7 @@
 #include "singleflow/DetailWindows.h"
 #include "singleflow/SelectionState.h"
 #include "singleflow/SelectionWindows.h"
+#include "tests/fanunits/FanFixture.h"
 #include "tests/support/ProgramTree.h"
 
 #include "framework/controls/StringGrid.h"
@@ -30,13 +31,7 @@ using namespace singleflow;
 namespace {
 
 // A falling fan curve: 50 points from (0, p0) to (q1, 0).
-PlotArray50 Line(double q1, double p0)
-{
-    PlotArray50 c{};
-    for (int i = 0; i < kCurvePoints; ++i)
-        c[static_cast<std::size_t>(i)] = {q1 * i / (kCurvePoints - 1), p0 * (kCurvePoints - 1 - i) / (kCurvePoints - 1)};
-    return c;
-}
+PlotArray50 Line(double q1, double p0) { return fanfixture::FallingLine(q1, p0); }
 
 const TextOf kKeys = [](const QString& key) { return key; };
 

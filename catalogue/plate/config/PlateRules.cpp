@@ -161,11 +161,15 @@ QVector<catalogue::BoxArticle> CoilBoxArticles(const QString& model, const Choic
 }
 
 offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
-                      const offer::PriceSettings& settings)
+                      const offer::PriceSettings& settings, const Describe& describe,
+                      const QVector<catalogue::LabelMarker>& markers)
 {
     offer::PriceGrid grid;
     for (const ArticleCall& call : UnitArticles(model, c))
-        catalogue::DetailPrix(rows, call.number, settings, grid.lines, {}, {}, 0);
+        catalogue::DetailPrix(rows, call.number, settings, grid.lines,
+                              describe ? describe(call) : catalogue::Descriptions{},
+                              call.part == Part::PostHeating ? markers : QVector<catalogue::LabelMarker>{},
+                              describe ? 5 : 0);
     offer::CloseGrid(grid, settings);
     return grid;
 }

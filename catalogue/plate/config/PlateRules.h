@@ -8,6 +8,7 @@
 
 #include "catalogue/kit/CatalogueChoices.h"
 #include "catalogue/kit/CataloguePrices.h"
+#include "catalogue/kit/ConfigRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -86,9 +87,13 @@ QVector<ArticleCall> UnitArticles(const QString& model, const Choices& c);
 QVector<catalogue::BoxArticle> CoilBoxArticles(const QString& model, const Choices& c);
 
 // The price grid of the unit: rows of table `prix` (model and "ALL") for the
-// eleven lines, with the total in single precision.
+// eleven lines, with the total in single precision. `describe` gives the
+// descriptions of a line's choice and `markers` the heater forms of the
+// body's labels.
+using Describe = std::function<catalogue::Descriptions(const ArticleCall&)>;
 offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
-                      const offer::PriceSettings& settings);
+                      const offer::PriceSettings& settings, const Describe& describe = {},
+                      const QVector<catalogue::LabelMarker>& markers = {});
 
 // ---- Quality-control code -------------------------------------------------------
 
@@ -108,12 +113,7 @@ QString GetBarCode(const Choices& c, const BarCodeInput& in);
 // ---- Climate, fan control, post-heating ------------------------------------------
 
 // Which items of the groups that act on each other are enabled.
-struct Availability {
-    std::array<bool, 2> climate{true, true};
-    std::array<bool, 2> fanControl{true, true};
-    std::array<bool, 4> postHeating{true, true, true, true};
-    std::array<bool, 5> antifreeze{true, true, true, true, true};
-};
+using catalogue::Availability;
 // The 230 V post-heater is offered only without the partner icon DUSANO.ICO
 // and below size 18.
 bool PostHeating230Offered(const QString& model, bool dusano);
@@ -130,7 +130,7 @@ void PostHeatingAfterAntifreeze(const QString& model, bool dusano, Choices& c, A
 void PostHeatingAfterCoilBox(const QString& model, bool dusano, Choices& c, Availability& a);
 // The hub's substitute for the antifreeze group when by-pass modulation
 // (item 4) is chosen.
-enum class HubSender { Antifreeze, PostHeating, CoilBox, Other };
+using catalogue::HubSender;
 HubSender HubSenderFor(HubSender sender, const Choices& c);
 // OVQV18 takes no pre-filter with an electric pre-heater.
 bool PrefilterOffered(const QString& model, int antifreeze);

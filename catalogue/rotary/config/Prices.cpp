@@ -56,32 +56,6 @@ QVector<ArticleCall> UnitArticles(const QString& model, const Choices& c)
     return calls;
 }
 
-QString PostHeatingCaption(int item, const Txt& txt)
-{
-    switch (item) {
-    case 1:
-        return txt("txt0619");
-    case 2:
-        return txt("txt0620") + " - 3x400V";
-    case 3:
-        return txt("txt0620") + " - 3x230V";
-    }
-    return txt("txt0519");
-}
-
-QString CoilApplicationCaption(int item, const Txt& txt)
-{
-    static const char* kKeys[] = {"txt0149", "txt0149", "txt0150", "txt0151", "txt0152", "txt0881", "txt0882"};
-    if (item < 0 || item > 6)
-        return {};
-    QString caption = txt(kKeys[item]);
-    if (item == 0)
-        caption += " (2r)";
-    else if (item == 1)
-        caption += " (4r)";
-    return caption;
-}
-
 catalogue::Descriptions GetDescription(Part part, int idx, const Choices& c, const Txt& txt)
 {
     catalogue::Descriptions d;

@@ -35,9 +35,9 @@ using ArticleCall = catalogue::ArticleCallOf<Part>;
 // (999 + size base).
 QVector<ArticleCall> UnitArticles(const QString& model, const Choices& c);
 
-// Captions the descriptions and labels read.
-QString PostHeatingCaption(int item, const Txt& txt);
-QString CoilApplicationCaption(int item, const Txt& txt);
+// Captions the descriptions and labels read are the catalogue kit's.
+using catalogue::CoilApplicationCaption;
+using catalogue::PostHeatingCaption;
 
 // The description texts of a choice for its lines (only the first two can
 // hold text): an opening's accessory with the opening's name in brackets, a

@@ -18,9 +18,14 @@ bool OpeningLocked(Opening opening, const Choices& c) { return catalogue::Openin
 
 bool OpeningItemEnabled(Opening opening, int item, const QString& model, const Choices& c)
 {
+    return OpeningItemEnabledBySize(opening, item, SmallSize(model), c);
+}
+
+bool OpeningItemEnabledBySize(Opening opening, int item, bool small, const Choices& c)
+{
     if (OpeningLocked(opening, c))
         return item == 7;
-    const bool large = !SmallSize(model);
+    const bool large = !small;
     switch (item) {
     case 0:
     case 1:
@@ -97,11 +102,16 @@ QString OpeningHint(Opening opening, int item, const Choices& c, const Txt& txt)
 
 GroupItems OpeningItems(Opening opening, const QString& model, const Choices& c, const Txt& txt)
 {
+    return OpeningItemsBySize(opening, SmallSize(model), c, txt);
+}
+
+GroupItems OpeningItemsBySize(Opening opening, bool small, const Choices& c, const Txt& txt)
+{
     GroupItems items;
     for (int i = 0; i < 8; ++i) {
         ItemState& s = items[i];
         s.caption = OpeningCaption(i, c.duct, txt);
-        s.enabled = OpeningItemEnabled(opening, i, model, c);
+        s.enabled = OpeningItemEnabledBySize(opening, i, small, c);
         s.visible = i != 7 || OpeningItem7Visible(opening, c);
         s.hint = OpeningHint(opening, i, c, txt);
     }
@@ -112,7 +122,11 @@ GroupItems OpeningItems(Opening opening, const QString& model, const Choices& c,
 
 bool BoxSideItemEnabled(bool leftSide, int item, const QString& model, const Choices& c)
 {
-    const bool small = SmallSize(model);
+    return BoxSideItemEnabledBySize(leftSide, item, SmallSize(model), c);
+}
+
+bool BoxSideItemEnabledBySize(bool leftSide, int item, bool small, const Choices& c)
+{
     switch (item) {
     case 0:
         return true;
@@ -149,11 +163,16 @@ QString BoxSideHint(int item, const Choices& c, const Txt& txt)
 
 std::array<ItemState, 6> BoxSideItems(bool leftSide, const QString& model, const Choices& c, const Txt& txt)
 {
+    return BoxSideItemsBySize(leftSide, SmallSize(model), c, txt);
+}
+
+std::array<ItemState, 6> BoxSideItemsBySize(bool leftSide, bool small, const Choices& c, const Txt& txt)
+{
     static const char* kCaptions[] = {nullptr, "MS", "MS30", "SC", "ER", "ECAc"};
     std::array<ItemState, 6> items;
     for (int i = 0; i < 6; ++i) {
         items[i].caption = kCaptions[i] ? QString(kCaptions[i]) : txt("txt0519");
-        items[i].enabled = BoxSideItemEnabled(leftSide, i, model, c);
+        items[i].enabled = BoxSideItemEnabledBySize(leftSide, i, small, c);
         items[i].hint = BoxSideHint(i, c, txt);
     }
     return items;

@@ -5,6 +5,7 @@
 // zones of the unit picture and the file names of the side view.
 #pragma once
 
+#include "catalogue/kit/ConfigRules.h"
 #include "catalogue/rotary/config/Configuration.h"
 
 #include <QString>
@@ -14,23 +15,18 @@
 
 namespace rotary {
 
-// Looks a translation key up ("txt0519" -> its text in the current language).
-using Txt = std::function<QString(const QString& key)>;
-
-struct ItemState {
-    QString caption;
-    bool enabled = true;
-    bool visible = true;
-    QString hint;
-    bool operator==(const ItemState&) const = default;
-};
-using GroupItems = std::array<ItemState, 8>;
+// The translation look-up and the item states are the catalogue kit's.
+using catalogue::GroupItems;
+using catalogue::ItemState;
+using catalogue::Txt;
 
 // Whether item `item` of an opening's group is enabled before any lock:
 // 0 to 3 and 7 on the large models, 4 ("ER") on the small ones, 5 and 6
 // ("AU", "AU/CT") on the outdoor-air side only (PAV, AAF with Right; PAF,
 // AAV with Left); a locked group enables item 7 only.
 bool OpeningItemEnabled(Opening opening, int item, const QString& model, const Choices& c);
+// The same by size group, for every catalogue series.
+bool OpeningItemEnabledBySize(Opening opening, int item, bool small, const Choices& c);
 // Whether item 7 of an opening's group is shown.
 bool OpeningItem7Visible(Opening opening, const Choices& c);
 // Whether the group is locked on "ECAc" (item 7): PAF with Right and a left
@@ -47,12 +43,15 @@ QString OpeningAccessoryText(int item, const Choices& c, const Txt& txt, bool hi
 QString OpeningHint(Opening opening, int item, const Choices& c, const Txt& txt);
 // The items of an opening's group: captions, enabling, visibility, hints.
 GroupItems OpeningItems(Opening opening, const QString& model, const Choices& c, const Txt& txt);
+GroupItems OpeningItemsBySize(Opening opening, bool small, const Choices& c, const Txt& txt);
 
 // The box side groups (coil box BAL/BAR, filter box GFL/GFR): "None", "MS",
 // "MS30", "SC", "ER", "ECAc".
 bool BoxSideItemEnabled(bool leftSide, int item, const QString& model, const Choices& c);
+bool BoxSideItemEnabledBySize(bool leftSide, int item, bool small, const Choices& c);
 QString BoxSideHint(int item, const Choices& c, const Txt& txt);
 std::array<ItemState, 6> BoxSideItems(bool leftSide, const QString& model, const Choices& c, const Txt& txt);
+std::array<ItemState, 6> BoxSideItemsBySize(bool leftSide, bool small, const Choices& c, const Txt& txt);
 
 // Applies the choices the relabelling forces: an opening on its hidden item
 // 7 goes to item 0; a locked opening goes to item 7.

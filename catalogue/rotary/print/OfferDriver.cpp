@@ -3,6 +3,8 @@
 // each and the page breaks before blocks.
 #include "catalogue/rotary/print/RotaryOffer.h"
 
+#include "catalogue/kit/offer/OfferCsvExport.h"
+#include "catalogue/kit/offer/ProductSheet.h"
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
@@ -178,7 +180,12 @@ void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString&
         if (PEB) {
             f.OpenPage(Orientation::Portrait);
             f.LigneSuivante = layout::FirstLine;
-            PrintCertificatPEBPDF(f, o, o.config.unitGrid, layout::FirstLine);
+            // The languages without the energy-performance sheet get the
+            // building-product sheet in its place.
+            if (catalogue::EnergySheetLanguage(dm.LangueId))
+                PrintCertificatPEBPDF(f, o, o.config.unitGrid, layout::FirstLine);
+            else
+                catalogue::PrintCertificatFeldmoPDF(f, o, layout::FirstLine);
         }
         if (!c.Printing())
             c.BeginDoc();
@@ -202,18 +209,37 @@ ConfigurationSource SetConfigurationSource(ConfigurationSource source)
     return std::exchange(Source(), std::move(source));
 }
 
-void RotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
-                       bool /*LOT6*/, bool /*GRAPHLOT6*/)
+namespace {
+
+// The open configuration; throws PrintError when there is none.
+const RotaryConfiguration& OpenConfiguration()
 {
     const RotaryConfiguration* config = Source() ? Source()() : nullptr;
     if (!config)
         throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
                                                      "No configuration is open: there is nothing to print."));
-    if (!config->unitGrid.PricesKnown())
+    return *config;
+}
+
+}  // namespace
+
+void RotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
+                       bool /*LOT6*/, bool /*GRAPHLOT6*/)
+{
+    const RotaryConfiguration& config = OpenConfiguration();
+    if (!config.unitGrid.PricesKnown())
         throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
                                                      "A price of the unit is unknown: the offer cannot be printed."));
-    RotaryOffer offer(form.DM(), *config, form.DM().SingTab);
+    RotaryOffer offer(form.DM(), config, form.DM().SingTab);
     PrintOffreOVWTPDF(form, offer, choix, nochoix, PEB);
+}
+
+void RotaryOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
+{
+    const RotaryConfiguration& config = OpenConfiguration();
+    const OfferContext offer{form.DM()};
+    catalogue::ExportOffreCSV(offer, config.unitGrid, config.choices.coilBox ? &config.coilBoxGrid : nullptr,
+                              FileNamePath);
 }
 
 }  // namespace rotary::print

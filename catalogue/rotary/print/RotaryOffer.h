@@ -65,7 +65,8 @@ enum Document { Offer = 0, TechnicalSheet = 1, OrderForm = 2 };
 // One document on the form's channel: `nochoix` 0 the offer, 1 the
 // technical data sheet, 2 the order form, titled `choix`; the external
 // coil box page when the box is chosen; the energy-performance page when
-// `PEB` is set. The page total of the headers is the pages the document
+// `PEB` is set (in the languages without it the building-product sheet
+// instead). The page total of the headers is the pages the document
 // has (it is laid out once before it is drawn). Errors abandon the
 // document and propagate.
 void PrintOffreOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, const QString& choix, int nochoix, bool PEB);
@@ -156,5 +157,8 @@ ConfigurationSource SetConfigurationSource(ConfigurationSource source);
 // bridge takes it. Throws PrintError when no configuration is open.
 void RotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,
                        bool GRAPHLOT6);
+// The CSV pair of the open configuration beside FileNamePath (the offer
+// PDF without its extension). Throws PrintError when no configuration is open.
+void RotaryOfferCsv(TFrm_Impressions& form, const QString& FileNamePath);
 
 }  // namespace rotary::print

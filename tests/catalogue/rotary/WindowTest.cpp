@@ -5,7 +5,7 @@
 // code changes, the "ECAc" lock, the dimensions and the side view.
 #include "catalogue/kit/StartWindow.h"
 #include "catalogue/rotary/MainWindow.h"
-#include "catalogue/rotary/SideView.h"
+#include "catalogue/kit/SideView.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/StringGrid.h"
 #include "framework/numbers/Numbers.h"

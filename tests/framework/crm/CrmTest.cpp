@@ -570,3 +570,4 @@ TEST_F(Crm, TheDisplayNameIsFoundForALogonNameWithAnApostrophe)
     EXPECT_EQ(crm::getUserDisplayName(c.Mis(), "x' OR '1'='1"), "x' OR '1'='1");
     EXPECT_EQ(crm::getUserAndIP("A B", "10.0.0.1"), "A B (10.0.0.1)");
 }
+

@@ -1,5 +1,7 @@
 // The ecodesign check of the catalogue programs at its boundaries.
 #include "catalogue/kit/Lot6Compliance.h"
+#include "programs/OrvexWTcata/Profile.h"
+#include "tests/support/ProgramTree.h"
 
 #include <gtest/gtest.h>
 
@@ -31,5 +33,39 @@ TEST(Lot6Compliance, LimitsAndBoundaries)
         const Lot6Inputs in{k.efficiency, k.sfp, k.flow, k.supply, k.extract};
         EXPECT_EQ(catalogue::SfpIntLimit(in), k.limit);
         EXPECT_EQ(catalogue::CheckLOT6Compliance(in), k.complies);
+    }
+}
+
+// The check of the data module's unit takes the supply fan's flow and both
+// filter records' classes; without the efficiency or SFPint at the operating
+// point, which a catalogue program does not rate, there is no verdict.
+TEST(Lot6Compliance, TheDataModulesUnit)
+{
+    const ProgramTree tree(profiles::OrvexWTcata(), true);
+    TDM1& dm = *tree.dm;
+    dm.FanPulsion.debitfan = "3600";
+    dm.SingTab.assign(4, MySING{});
+    dm.SingTab[1].sing = "FILTREpul";
+    dm.SingTab[1].txt3 = "F7";
+    dm.SingTab[3].sing = "FILTREext";
+    dm.SingTab[3].txt3 = " G4 ";
+    const Lot6Inputs in = catalogue::Lot6InputsOf(dm, 80, 1010);
+    EXPECT_EQ(in.supplyFlow, 3600);
+    EXPECT_EQ(in.supplyFilter, "F7");
+    EXPECT_EQ(in.extractFilter, "G4");
+
+    const struct {
+        std::optional<double> efficiency, sfp;
+        std::optional<bool> verdict;
+        QString text;
+    } cases[] = {
+        {80, 1010, true, "Yes"},  // limit 1160 − 150 for F7 with G4
+        {80, 1011, false, "No"},
+        {std::nullopt, 0, std::nullopt, "-"},
+        {80, std::nullopt, std::nullopt, "-"},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(catalogue::CheckLOT6Compliance(dm, k.efficiency, k.sfp), k.verdict);
+        EXPECT_EQ(catalogue::CalculLOT6Compliance(dm, k.efficiency, k.sfp), k.text);
     }
 }

@@ -1,10 +1,13 @@
 // The rotary unit's offer on the built data set: the configuration is
 // made from choices with the rules the configuration window uses.
+#include "catalogue/kit/offer/ProductSheet.h"
 #include "catalogue/rotary/config/Components.h"
 #include "catalogue/rotary/config/Prices.h"
 #include "catalogue/rotary/print/RotaryOffer.h"
 #include "framework/Money.h"
 #include "framework/offer/Accessories.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/OfferBlocks.h"
@@ -13,6 +16,7 @@
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"
 
+#include <QImage>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -20,6 +24,7 @@
 using namespace rotary;
 using namespace rotary::print;
 using printing::CanvasCall;
+using printing::DeviceRect;
 using printing::RecordingCanvas;
 
 namespace {
@@ -365,4 +370,75 @@ TEST_F(RotaryOfferTest, SoundLevelBlock)
     EXPECT_TRUE(texts.contains("60,0"));
     EXPECT_TRUE(texts.contains("31,5"));
     EXPECT_TRUE(texts.contains("63Hz") && texts.contains("Tot"));
+}
+
+// The building-product sheet: its logo, its boxes and its fixed codes, and
+// the languages for which a document ends with it instead of the
+// energy-performance sheet.
+TEST_F(RotaryOfferTest, ProductSheetLayoutAndLogo)
+{
+    // The sixth and seventh rows of the product table start at these lines.
+    DeviceRect rows67;
+    const auto sheet = [&] {
+        const printing::OfferContext offer{*tree.dm};
+        form.PrintDocument([&] {
+            form.Canvas().BeginDoc();
+            catalogue::PrintCertificatFeldmoPDF(form, offer, 10);
+            rows67 = form.Canvas().Grid().Rect(0, 10 + 260, 0, 10 + 280);
+        });
+        return form.Recording();
+    };
+    const RecordingCanvas* r = sheet();
+    const auto logos = r->Calls(CanvasCall::Kind::Picture);
+    ASSERT_EQ(logos.size(), 1u);
+    EXPECT_TRUE(logos[0]->text.endsWith("Drawings/logoFeldmo.png")) << logos[0]->text.toStdString();
+    EXPECT_TRUE(logos[0]->whiteTransparent);
+
+    const CanvasCall* cls = r->FindText("A");
+    ASSERT_NE(cls, nullptr);
+    EXPECT_EQ(cls->font.size, 48);
+    EXPECT_TRUE(cls->font.bold);
+    EXPECT_EQ(cls->h, printing::HAlign::Right);
+    // Labels bold in the left column, values regular in the right one, each
+    // row 20 grid units below the one before.
+    const CanvasCall* bsab = r->FindText("BSAB-Kod");
+    const CanvasCall* qab = r->FindText("QAB - Air handling unit with rotary heat exchanger");
+    const CanvasCall* bk04 = r->FindText("BK04");
+    ASSERT_TRUE(bsab && qab && bk04);
+    EXPECT_TRUE(bsab->font.bold);
+    EXPECT_FALSE(qab->font.bold);
+    EXPECT_EQ(bsab->rect.y1, qab->rect.y1);
+    EXPECT_LT(bsab->rect.x1, qab->rect.x1);
+    EXPECT_EQ(bsab->rect.y1, rows67.y1);
+    EXPECT_EQ(bk04->rect.y1, rows67.y2);
+    EXPECT_NE(r->FindText("24101 - Air handling units"), nullptr);
+    EXPECT_NE(r->FindText("Velmora AB"), nullptr);
+    EXPECT_NE(r->FindText("Orvex WT Air handling unit with rotary heat exchanger"), nullptr);
+    // Title frame, the maker's two rows and the product's seven.
+    EXPECT_EQ(r->Calls(CanvasCall::Kind::Rectangle).size(), 1u + 2u + 7u);
+    EXPECT_EQ(form.LigneSuivante, 10 + 60 + 50 + 50 + 7 * 20);
+
+    const QString own = tree.root.path() + "/ourLogo.png";
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(own));
+    ProgramTree::User().WriteString(settingkeys::kPath, "logopathPrint", own);
+    EXPECT_EQ(sheet()->Calls(CanvasCall::Kind::Picture).at(0)->text, own);
+}
+
+TEST_F(RotaryOfferTest, LastPageIsTheEnergySheetOrTheProductSheetByLanguage)
+{
+    Configure("OVWT08", Base());
+    const struct {
+        int langue;
+        bool productSheet;
+    } cases[] = {{1, false}, {2, false}, {4, false}, {5, true}, {9, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.langue);
+        ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", k.langue);
+        const RecordingCanvas& r = Print(Offer, true);
+        const int last = PageCount(r);
+        EXPECT_EQ(r.FindText("BSAB-Kod", last) != nullptr, k.productSheet);
+        EXPECT_EQ(r.FindText("BSAB-Kod") != nullptr, k.productSheet);  // nowhere else
+    }
 }

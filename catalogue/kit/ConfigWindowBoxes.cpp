@@ -1,11 +1,12 @@
 // The configuration window's prices, the external coil box and filter box
-// pages and the pressure drops of the two air paths.
-#include "catalogue/rotary/MainWindow.h"
+// pages.
+#include "catalogue/kit/ConfigWindow.h"
 
 #include "catalogue/kit/CatalogueOptions.h"
 #include "framework/Pictures.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/StringGrid.h"
+#include "framework/units/Clearing.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 
@@ -15,7 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace rotary {
+namespace catalogue {
 
 namespace {
 
@@ -40,7 +41,7 @@ void TFrm_Main::ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& pri
 
 void TFrm_Main::Prix(QObject*)
 {
-    model_.unitGrid = rotary::Prix(PriceRows(), state_.modelCode, model_.choices, UserPrices::Of(dm_), Translator());
+    model_.unitGrid = rules_->Prix(PriceRows(), state_.modelCode, model_.choices, UserPrices::Of(dm_), Translator());
     ShowGrid(StringGridDetail, model_.unitGrid);
     state_.qcCode = dm_.CodeQC = GetBarCode();
     Label3->setText(state_.qcCode);
@@ -48,14 +49,15 @@ void TFrm_Main::Prix(QObject*)
 
 void TFrm_Main::PrixBA(QObject*)
 {
-    model_.coilBoxGrid = rotary::PrixBA(PriceRows(), state_.modelCode, model_.choices, UserPrices::Of(dm_), Translator());
+    model_.coilBoxGrid =
+        rules_->PrixBA(PriceRows(), state_.modelCode, model_.choices, UserPrices::Of(dm_), Translator());
     ShowGrid(StringGridBA, model_.coilBoxGrid);
 }
 
 void TFrm_Main::PrixGF(QObject*)
 {
     model_.filterBoxGrid =
-        rotary::PrixGF(PriceRows(), state_.modelCode, model_.choices, UserPrices::Of(dm_), Translator());
+        rules_->PrixGF(PriceRows(), state_.modelCode, model_.choices, UserPrices::Of(dm_), Translator());
     ShowGrid(StringGridGF, model_.filterBoxGrid);
 }
 
@@ -67,23 +69,23 @@ QString TFrm_Main::GetBarCode() const
     in.firstArticle = model_.unitGrid.FirstCode();
     in.documentationLanguage = state_.documentationLanguage;
     in.flowLs = dm_.DebitLS;
-    return rotary::GetBarCode(model_.choices, in);
+    return rules_->GetBarCode(model_.choices, in);
 }
 
-void TFrm_Main::CalculAccessoires() { catalogue::CalculAccessoires(dm_, catalogue::SizeText(state_.modelCode)); }
+void TFrm_Main::CalculAccessoires() { catalogue::CalculAccessoires(dm_, rules_->OptionListSize(state_.modelCode)); }
 
 // ---- Data errors ------------------------------------------------------------------------
 
-void TFrm_Main::Tell(const catalogue::ComponentIssues& issues)
+void TFrm_Main::Tell(const ComponentIssues& issues)
 {
-    catalogue::ComponentIssues fresh;
-    for (const catalogue::ComponentIssue& i : issues)
+    ComponentIssues fresh;
+    for (const ComponentIssue& i : issues)
         if (!told_.contains(i.subject + i.detail)) {
             told_.insert(i.subject + i.detail);
             fresh << i;
         }
     if (!fresh.isEmpty())
-        controls::ShowMessage(this, catalogue::ComponentIssueMessage(dm_.Txt("txt1500"), fresh));
+        controls::ShowMessage(this, ComponentIssueMessage(dm_.Txt("txt1500"), fresh));
 }
 
 void TFrm_Main::TellPriceErrors(const QVector<offer::PriceDataError>& errors)
@@ -98,28 +100,6 @@ void TFrm_Main::TellPriceErrors(const QVector<offer::PriceDataError>& errors)
     }
     if (!lines.isEmpty())
         controls::ShowMessage(this, dm_.Txt("txt1501") + "\n" + lines.join('\n'));
-}
-
-// ---- Pressure drops -----------------------------------------------------------------------
-
-RotaryComponents& TFrm_Main::Components()
-{
-    if (!components_)
-        components_ = std::make_unique<RotaryComponents>(dm_.SharedDb(), dm_.SingTab, state_.rotor.output);
-    RotaryComponents& c = *components_;
-    c.program = dm_.Profile().programColumn;
-    c.model = state_.modelCode;
-    c.supplyFlow = static_cast<float>(state_.supplyFlow);
-    c.exhaustFlow = static_cast<float>(state_.extractFlow);
-    c.coilAirPressureDrop = state_.coils[0].NVPDCAir;
-    return c;
-}
-
-PathResult TFrm_Main::CalculPDCAirNeuf(bool PourLOT6) { return Components().CalculPDCAirNeuf(model_.choices, PourLOT6); }
-
-PathResult TFrm_Main::CalculPDCAirVicie(bool PourLOT6)
-{
-    return Components().CalculPDCAirVicie(model_.choices, PourLOT6);
 }
 
 void TFrm_Main::PanelDessinHRExit() { EditZoneImages[2]->setText("0"); }
@@ -158,17 +138,17 @@ BoxPage TFrm_Main::MakeBoxPage(QWidget* page, bool coil, const QString& suffix)
 void TFrm_Main::BoxCentreClick(BoxPage& box)
 {
     const Choices& c = model_.choices;
-    const int base = SizeBase(state_.modelCode);
-    const bool small = SmallSize(state_.modelCode);
+    const int base = rules_->SizeBase(state_.modelCode);
+    const bool small = rules_->SmallGroup(state_.modelCode);
     // The layout: connection panels by size class, the centre between them.
-    const int side = catalogue::BoxSidePanelWidth(small);
+    const int side = BoxSidePanelWidth(small);
     box.drawing->setGeometry(209, 250, 600, 262);
     box.leftPanel->setGeometry(0, 12, side, 250);
     box.rightPanel->setGeometry(600 - side, 12, side, 250);
     box.centre->setGeometry(side, 12, 600 - 2 * side, 250);
-    const int number = box.coil ? catalogue::CoilBoxCentreDrawing(base, c.coilApplication)
-                                : catalogue::FilterBoxCentreDrawing(base, c.filterKind);
-    const catalogue::DrawingRow row = catalogue::LookupDrawing(dm_.SeriesDb(), number, 0);
+    const int number = box.coil ? CoilBoxCentreDrawing(base, c.coilApplication)
+                                : FilterBoxCentreDrawing(base, c.filterKind);
+    const DrawingRow row = LookupDrawing(dm_.SeriesDb(), number, 0);
     box.coil ? PrixBA(box.page) : PrixGF(box.page);
     if (row.found) {
         // The filter box of a Left unit is drawn mirrored.
@@ -179,7 +159,7 @@ void TFrm_Main::BoxCentreClick(BoxPage& box)
             box.centre->setPixmap(QPixmap::fromImage(picture));
     }
     if (box.coil) {
-        const catalogue::ValveKitRule kit = catalogue::ValveKitFor(c.coilApplication);
+        const ValveKitRule kit = ValveKitFor(c.coilApplication);
         model_.choices.valveKit = kit.item;
         ShowChoices();
     }
@@ -190,13 +170,13 @@ void TFrm_Main::BoxSideClick(BoxPage& box, bool left)
 {
     const Choices& c = model_.choices;
     const int item = box.coil ? (left ? c.coilLeft : c.coilRight) : (left ? c.filterLeft : c.filterRight);
-    const int number = catalogue::BoxSideDrawing(SizeBase(state_.modelCode), left, item);
+    const int number = BoxSideDrawing(rules_->SizeBase(state_.modelCode), left, item);
     box.coil ? PrixBA(box.page) : PrixGF(box.page);
     QLabel* picture = left ? box.left : box.right;
     QWidget* panel = left ? box.leftPanel : box.rightPanel;
     int larg = 0;
     if (LoadDrawing(picture, number, 0, &larg)) {
-        const int width = catalogue::PictureWidth(larg, catalogue::BoxSideScale(SmallSize(state_.modelCode)));
+        const int width = PictureWidth(larg, BoxSideScale(rules_->SmallGroup(state_.modelCode)));
         // The left picture stands against the box's centre, the right one too.
         picture->setGeometry(left ? panel->width() - width : 0, 0, width, panel->height());
     }
@@ -233,7 +213,7 @@ void TFrm_Main::BoxHint(BoxPage& box, QLabel* picture)
     else {
         const bool left = picture == box.left;
         const int item = box.coil ? (left ? c.coilLeft : c.coilRight) : (left ? c.filterLeft : c.filterRight);
-        hint = BoxSideHint(item, c, txt);
+        hint = rules_->BoxSideHint(item, c, txt);
     }
     picture->setToolTip(hint);
     TimerHint->start();
@@ -294,17 +274,17 @@ void TFrm_Main::wwCheckBoxGFextClick()
 {
     Choices& c = model_.choices;
     if (!c.filterBox) {
-        units::InitSingul(dm_.SingTab[SingPosition("extFILTREpul")]);
+        rules_->FilterBoxOff();
         c.filterLeft = c.filterRight = 0;
         ShowChoices();
         AfficherCacherSingularites(wwCheckBoxGFext);
         return;
     }
-    c.filterLeft = c.filterRight = catalogue::BoxSideDefault(SmallSize(state_.modelCode), c.duct);
+    c.filterLeft = c.filterRight = BoxSideDefault(rules_->SmallGroup(state_.modelCode), c.duct);
     ShowChoices();
     ShowPage(PanelWTGF);
     AfficherCacherSingularites(wwCheckBoxGFext);
     BoxRedraw(FilterBoxPage, wwCheckBoxGFext);
 }
 
-}  // namespace rotary
+}  // namespace catalogue

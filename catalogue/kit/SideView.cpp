@@ -1,6 +1,6 @@
-#include "catalogue/rotary/SideView.h"
+#include "catalogue/kit/SideView.h"
 
-#include "catalogue/rotary/config/Relabel.h"
+#include "catalogue/kit/ConfigRules.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "framework/controls/Controls.h"
@@ -11,10 +11,11 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
-namespace rotary {
+namespace catalogue {
 
-TFrm_detail_Lateral::TFrm_detail_Lateral(TDM1& dm, const QString& model, const Choices& choices, QWidget* owner)
-    : Form(owner), dm_(dm), model_(model), choices_(choices)
+TFrm_detail_Lateral::TFrm_detail_Lateral(TDM1& dm, const QString& model, const Choices& choices,
+                                         const ConfigRules& rules, QWidget* owner)
+    : Form(owner), dm_(dm), model_(model), choices_(choices), rules_(rules)
 {
     setObjectName("Frm_detail_Lateral");
     setWindowTitle(QString::fromUtf8("Détail singularité"));
@@ -109,11 +110,11 @@ void TFrm_detail_Lateral::FormActivate()
         for (int i = 0; i < 12; ++i)
             Dimensions[i]->setText(hr.value(i).toString());
 
-    const auto keys = SideViewNameKeys(choices_, GD);
+    const auto keys = rules_.SideViewNameKeys(choices_, GD);
     LabelT->setText(dm_.Txt(keys[0]));
     LabelB->setText(dm_.Txt(keys[1]));
 
-    const auto files = SideViewFiles(model_, choices_, GD);
+    const auto files = rules_.SideViewFiles(model_, choices_, GD);
     for (int i = 0; i < 3; ++i) {
         LayerNames[i]->setText(files[i]);
         const QString file = ResolvePicture(dm_.DrawingsFolder(), files[i]);
@@ -126,4 +127,4 @@ void TFrm_detail_Lateral::FormActivate()
     RefreshUniteDebit();
 }
 
-}  // namespace rotary
+}  // namespace catalogue

@@ -1,4 +1,4 @@
-// The side view of one side of the rotary unit: the casing of that side with
+// The side view of one side of a catalogue unit: the casing of that side with
 // the accessories of its upper and lower opening drawn over it in three
 // layers, the names of the two openings and the model's dimensions A to L.
 // It only shows; it changes nothing in the configuration.
@@ -6,7 +6,7 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "catalogue/rotary/config/Configuration.h"
+#include "catalogue/kit/CatalogueChoices.h"
 #include "framework/controls/Form.h"
 
 #include <array>
@@ -15,13 +15,17 @@ class QLabel;
 class QPushButton;
 class TDM1;
 
-namespace rotary {
+namespace catalogue {
+
+class ConfigRules;
 
 class TFrm_detail_Lateral : public controls::Form {
     Q_OBJECT
 
 public:
-    TFrm_detail_Lateral(TDM1& dm, const QString& model, const Choices& choices, QWidget* owner = nullptr);
+    // The program's rules name the layers and the openings of a side.
+    TFrm_detail_Lateral(TDM1& dm, const QString& model, const Choices& choices, const ConfigRules& rules,
+                        QWidget* owner = nullptr);
 
     // "D" the left pair of openings (PAV above, AAF below), "G" the right
     // pair (AAV above, PAF below); set before the window is shown.
@@ -53,6 +57,7 @@ private:
     TDM1& dm_;
     QString model_;
     Choices choices_;
+    const ConfigRules& rules_;
 };
 
-}  // namespace rotary
+}  // namespace catalogue

@@ -1,0 +1,67 @@
+#include "catalogue/kit/ConfigRules.h"
+
+#include "catalogue/kit/CatalogueOptions.h"
+#include "framework/numbers/Numbers.h"
+
+#include <algorithm>
+
+namespace catalogue {
+
+QString PostHeatingCaption(int item, const Txt& txt)
+{
+    switch (item) {
+    case 1:
+        return txt("txt0619");
+    case 2:
+        return txt("txt0620") + " - 3x400V";
+    case 3:
+        return txt("txt0620") + " - 3x230V";
+    }
+    return txt("txt0519");
+}
+
+QString CoilApplicationCaption(int item, const Txt& txt)
+{
+    static const char* kKeys[] = {"txt0149", "txt0149", "txt0150", "txt0151", "txt0152", "txt0881", "txt0882"};
+    if (item < 0 || item > 6)
+        return {};
+    QString caption = txt(kKeys[item]);
+    if (item == 0)
+        caption += " (2r)";
+    else if (item == 1)
+        caption += " (4r)";
+    return caption;
+}
+
+QString ConfigRules::OptionListSize(const QString& model) const { return SizeText(model); }
+
+namespace {
+
+QString Millimetres(float v) { return num::FloatToStrF(v, num::FloatFormat::Fixed, 6, 0); }
+
+}  // namespace
+
+QString ConfigRules::WidthLabel(const QString&, float length) const { return Millimetres(length) + " mm"; }
+
+QString ConfigRules::PortsHeightLabel(const QString& model, const std::array<float, 4>& h) const
+{
+    if (SmallGroup(model))
+        return "70 mm";
+    const float left = std::max(h[PAV], h[AAF]), right = std::max(h[PAF], h[AAV]);
+    if (left == 0 && right == 0)
+        return {};
+    return Millimetres(left) + " / " + Millimetres(right) + " mm";
+}
+
+ConfigRules::Creation ConfigRules::Create(const TDM1& dm, ConfigModel& m) const
+{
+    Creation shown;
+    // The mounting kit is offered unless the machine says otherwise.
+    shown.mountingKit = dm.CustomizeSwitch("PanelKitMontage.Visible").value_or(true);
+    shown.climate = shown.fireBypass = false;
+    if (!shown.mountingKit)
+        m.choices.mountingKit = false;
+    return shown;
+}
+
+}  // namespace catalogue

@@ -1,0 +1,185 @@
+// What a catalogue program gives the shared configuration window: its
+// models' sizes, drawing and article numbers, the captions, enabling and
+// hints of the opening and box-side items, the zones of the unit picture,
+// the price grids and quality-control code, the remembered choices and the
+// side view's layers. The window holds the controls and the order of the
+// handlers; a program's rules answer what differs from one series to the
+// next.
+#pragma once
+
+#include "catalogue/kit/CatalogueChoices.h"
+#include "catalogue/kit/CatalogueComponents.h"
+#include "catalogue/kit/CataloguePrices.h"
+#include "framework/DM1.h"
+#include "framework/offer/PriceGrid.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <functional>
+
+namespace catalogue {
+
+// Looks a translation key up ("txt0519" -> its text in the current language).
+using Txt = std::function<QString(const QString& key)>;
+
+// The caption, enabling, visibility and hint of one item of a group.
+struct ItemState {
+    QString caption;
+    bool enabled = true;
+    bool visible = true;
+    QString hint;
+    bool operator==(const ItemState&) const = default;
+};
+using GroupItems = std::array<ItemState, 8>;
+using BoxSideGroupItems = std::array<ItemState, 6>;
+
+// Which items of the groups that act on each other are enabled.
+struct Availability {
+    std::array<bool, 2> climate{true, true};
+    std::array<bool, 2> fanControl{true, true};
+    std::array<bool, 4> postHeating{true, true, true, true};
+    std::array<bool, 5> antifreeze{true, true, true, true, true};
+    std::array<bool, 3> duct{true, true, true};
+    bool prefilter = true;
+};
+
+// The window's model: the choices, which items the rules and flows allow
+// and the price grids last computed.
+struct ConfigModel {
+    Choices choices;
+    bool fanZA = true, fanOther = true, rotorPremium = true;
+    Availability available;
+    offer::PriceGrid unitGrid, coilBoxGrid, filterBoxGrid;
+};
+
+// The controls of the hub that decide its follow-up steps.
+enum class HubSender { Antifreeze, PostHeating, CoilBox, Other };
+
+// The pieces of the quality-control code that do not come from the choices.
+struct BarCodeInput {
+    bool enabled = true;            // Commun\User BarCodeQC is 1
+    QString firstArticle;           // column 0 of the grid's first line
+    int documentationLanguage = 0;  // INSTALLMANUALID; 0 until chosen
+    bool flowLs = false;            // DebitL/S
+};
+
+// What an activation knows besides the memory.
+struct ActivationContext {
+    QString model;
+    // A machine-wide value of the series' "Customize" key (empty when absent).
+    std::function<QString(const QString& name)> customize;
+    bool fanZA = true, fanOther = true, rotorPremium = true;
+    bool mountingKitOffered = true;
+};
+
+// The optional groups a program shows on the window.
+struct WindowFeatures {
+    bool rotor = false;      // the rotor group and its availability
+    bool climate = false;    // the climate group and the fire by-pass
+};
+
+// The post-heating and coil application captions of the catalogue windows.
+QString PostHeatingCaption(int item, const Txt& txt);
+QString CoilApplicationCaption(int item, const Txt& txt);
+
+class ConfigRules {
+public:
+    virtual ~ConfigRules() = default;
+
+    virtual WindowFeatures Features() const { return {}; }
+
+    // ---- Models ----
+    virtual int SizeBase(const QString& model) const = 0;
+    virtual bool SmallGroup(const QString& model) const = 0;
+    // Drawing units per pixel of an opening picture.
+    virtual double OpeningScale(const QString& model) const = 0;
+    virtual QString FanCode(const QString& model, int fanItem) const = 0;
+    // The option list of the model (column `Taille` of the option catalogue).
+    virtual QString OptionListSize(const QString& model) const;
+    // A partner installation may withdraw the other fan make.
+    virtual bool OtherFanMakeAllowed() const { return true; }
+
+    // The antifreeze group's items and their captions.
+    virtual int AntifreezeItems() const { return 2; }
+    virtual QStringList AntifreezeCaptions(const Txt& txt) const { return {txt("txt0810"), txt("txt0793")}; }
+
+    // ---- Drawing numbers ----
+    virtual int UnitDrawing(const QString& model, const Choices& c) const = 0;
+    virtual int OpeningDrawing(const QString& model, Opening opening, const Choices& c) const = 0;
+
+    // ---- Items, captions and hints ----
+    virtual GroupItems OpeningItems(Opening opening, const QString& model, const Choices& c, const Txt& txt) const = 0;
+    virtual BoxSideGroupItems BoxSideItems(bool leftSide, const QString& model, const Choices& c,
+                                           const Txt& txt) const = 0;
+    // The choices the relabelling forces ("ECAc" locks, hidden items).
+    virtual void ApplyOpeningRules(Choices& c) const = 0;
+    virtual QString OpeningCaptionKey(Opening group, int orientation) const = 0;
+    virtual QString OpeningHint(Opening opening, int item, const Choices& c, const Txt& txt) const = 0;
+    virtual QString BoxSideHint(int item, const Choices& c, const Txt& txt) const = 0;
+    // The filter class named by the filter box's application.
+    virtual QString FilterBoxClass() const { return {}; }
+
+    // ---- Post-heating and the groups that act on it ----
+    // Item availability after the controls are set: post-heating items by
+    // model and the rules' state.
+    virtual std::array<bool, 4> PostHeatingItems(const QString& model, const ConfigModel& m) const = 0;
+    // The hub's substitute for its sender.
+    virtual HubSender HubSenderFor(HubSender sender, const Choices&) const { return sender; }
+    // The post-heating items after the antifreeze group was chosen.
+    virtual void AfterAntifreeze(const QString&, ConfigModel&) const {}
+    // The external coil box switched off, and its page left.
+    virtual void CoilBoxOff(const QString& model, ConfigModel& m) const = 0;
+    // True when the post-heating was withdrawn.
+    virtual bool LeaveCoilBox(const QString& model, ConfigModel& m) const = 0;
+    virtual bool PrefilterOffered(const QString&, int /*antifreeze*/) const { return true; }
+    virtual void ClimateClick(ConfigModel&) const {}
+    virtual void FanControlClick(ConfigModel&) const {}
+
+    // ---- Dimensions ----
+    virtual QString WidthLabel(const QString& model, float length) const;
+    // The height of the opening accessories: upper left, lower left, lower
+    // right, upper right.
+    virtual QString PortsHeightLabel(const QString& model, const std::array<float, 4>& heights) const;
+
+    // ---- Zones ----
+    virtual int BodyZone(const QString& model, const Choices& c, int x, int y) const = 0;
+    // The hint of a body zone; `issues` collects what the components the
+    // hint names could not give.
+    virtual QString BodyHint(int zone, const Choices& c, const Txt& txt, ComponentIssues& issues) = 0;
+    // The components of both air paths before the side view opens.
+    virtual ComponentIssues CalculPaths(const Choices&) { return {}; }
+    // The external filter box switched off.
+    virtual void FilterBoxOff() {}
+
+    // ---- Prices and code ----
+    virtual offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
+                                  const offer::PriceSettings& settings, const Txt& txt) const = 0;
+    virtual offer::PriceGrid PrixBA(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
+                                    const offer::PriceSettings& settings, const Txt& txt) const = 0;
+    virtual offer::PriceGrid PrixGF(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
+                                    const offer::PriceSettings& settings, const Txt& txt) const = 0;
+    virtual QString GetBarCode(const Choices& c, const BarCodeInput& in) const = 0;
+
+    // ---- Remembered choices ----
+    // The choices an activation starts from: a fresh memory (`remembered`
+    // false) is preset first, then every slot is restored onto the model's
+    // choices; the rules may set the items offered as well.
+    virtual void Activate(RememberedChoices& memory, bool remembered, ConfigModel& m,
+                          const ActivationContext& ctx) const = 0;
+    virtual void StoreChoices(RememberedChoices& memory, const Choices& c) const = 0;
+    // The machine switches of the window's creation: the panels shown (the
+    // result) and the choices and items they withdraw (into `m`).
+    struct Creation {
+        bool mountingKit = true, climate = true, fireBypass = true;
+    };
+    virtual Creation Create(const TDM1& dm, ConfigModel& m) const;
+
+    // ---- Side view ----
+    virtual std::array<QString, 3> SideViewFiles(const QString& model, const Choices& c, const QString& gd) const = 0;
+    virtual std::array<QString, 2> SideViewNameKeys(const Choices& c, const QString& gd) const = 0;
+};
+
+}  // namespace catalogue

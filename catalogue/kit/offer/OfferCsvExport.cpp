@@ -1,0 +1,49 @@
+#include "catalogue/kit/offer/OfferCsvExport.h"
+
+#include "framework/DM1.h"
+#include "printing/OfferCsv.h"
+
+namespace catalogue {
+
+using printing::OfferContext;
+
+namespace {
+
+QStringList GridLines(const OfferContext& offer, const offer::PriceGrid& grid)
+{
+    QStringList lines;
+    for (const QStringList& row : printing::ArticleRows(grid))
+        lines << printing::CsvLine(TDM1::IdM3forCSV(row[0], offer.now), row[1], row[5]);
+    return lines;
+}
+
+// The pieces of the list's picked accessories; the lists are as long as
+// the model's option list (list 1).
+QStringList AccessoryLines(const OfferContext& offer, const QVector<MyAccessories>& list)
+{
+    QStringList lines;
+    for (const MyAccessories& a : printing::ChosenEntries(list, offer.dm.Accessoires1.size()))
+        lines << printing::CsvPieces(TDM1::IdM3forCSV(a.id, offer.now), a.quantite, a.libelle, a.monte);
+    return lines;
+}
+
+}  // namespace
+
+QStringList CsvBaseLines(const OfferContext& offer, const offer::PriceGrid& unitGrid,
+                         const offer::PriceGrid* coilBoxGrid)
+{
+    QStringList lines = GridLines(offer, unitGrid) + AccessoryLines(offer, offer.dm.Accessoires4);
+    if (coilBoxGrid)
+        lines += GridLines(offer, *coilBoxGrid);
+    return lines;
+}
+
+QStringList CsvOptionLines(const OfferContext& offer) { return AccessoryLines(offer, offer.dm.Accessoires3); }
+
+void ExportOffreCSV(const OfferContext& offer, const offer::PriceGrid& unitGrid, const offer::PriceGrid* coilBoxGrid,
+                    const QString& FileNamePath)
+{
+    printing::WriteCsvPair(FileNamePath, CsvBaseLines(offer, unitGrid, coilBoxGrid), CsvOptionLines(offer));
+}
+
+}  // namespace catalogue

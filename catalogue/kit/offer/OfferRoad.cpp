@@ -1,0 +1,121 @@
+#include "catalogue/kit/offer/OfferRoad.h"
+
+#include "framework/DM1.h"
+#include "framework/MessageTexts.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/dialogs/CrmOfferDialog.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace catalogue {
+
+QString DocumentationFolder(const TDM1& dm) { return dm.Env().programFolder + "Cata/"; }
+
+QString DocumentationFile(const TDM1& dm, const QString& pgm, const QString& model, int langueId)
+{
+    QSqlQuery q(dm.SharedDb());
+    q.setForwardOnly(true);
+    q.prepare("SELECT FICHIERPDF FROM Documentation "
+              "WHERE (PGM = ?) AND ((MODELE IS NULL) OR (MODELE = '') OR (MODELE = ?)) "
+              "AND ((LANGUEID = 0) OR (LANGUEID = ?)) "
+              "ORDER BY COALESCE(MODELE, '') DESC, LANGUEID DESC");
+    q.addBindValue(pgm);
+    q.addBindValue(model);
+    q.addBindValue(langueId);
+    if (!q.exec() || !q.next())
+        return {};
+    // The name comes from the data set: it must stay a file of the folder.
+    const QString name = q.value(0).toString().trimmed();
+    if (name.contains('/') || name.contains('\\') || name == "." || name == "..")
+        return {};
+    return name;
+}
+
+std::optional<QString> CopyDocumentation(const QString& SourceFile, const QString& DestFile, const QDateTime& now)
+{
+    // A copy beside the target, renamed over it, so that a failed copy
+    // leaves an earlier data sheet as it was.
+    const QString partial = DestFile + ".part";
+    QFile::remove(partial);
+    if (!QFile::copy(SourceFile, partial))
+        return MessageText("txt1552");
+    if (QFile::exists(DestFile) && !QFile::remove(DestFile)) {
+        QFile::remove(partial);
+        return MessageText("txt1552");
+    }
+    if (!QFile::rename(partial, DestFile)) {
+        QFile::remove(partial);
+        return MessageText("txt1552");
+    }
+    // The copy carries the time it was made, not the source's.
+    QFile copy(DestFile);
+    if (!copy.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return MessageText("txt1553");
+    if (!copy.setFileTime(now, QFileDevice::FileModificationTime))
+        return MessageText("txt1554");
+    return std::nullopt;
+}
+
+bool CopyAndOpenPDF(QWidget* owner, const QString& SourceFile, const QString& DestFile)
+{
+    if (const auto failure = CopyDocumentation(SourceFile, DestFile, QDateTime::currentDateTime())) {
+        controls::ShowMessage(owner, MessageText("txt1551") + " " + *failure + "\n" + DestFile);
+        return false;
+    }
+    ShowDocument(owner, DestFile);
+    return true;
+}
+
+double OfferGrossTotal(const TDM1& dm, const offer::PriceGrid& unitGrid)
+{
+    float total = num::AsSingle(num::StrToFloatDef(unitGrid.total, 0));
+    for (const MyAccessories& a : dm.Accessoires4)
+        total += num::AsSingle(num::StrToFloatDef(a.total, 0));
+    return total;
+}
+
+void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, const QString& pgm,
+                        const QString& model)
+{
+    dialog.SetDocumentationLanguage(documentationLanguage);
+    // The catalogue offers have no ecodesign or sound-pressure pages.
+    dialog.HideOptions(true, true);
+    if (!qobject_cast<TFrm_Offert_a*>(&dialog))
+        return;
+    // Beside the offer PDF, the model's documentation in the user's language.
+    QWidget* owner = &dialog;
+    dialog.AfterPdfWritten = [owner, pgm, model](const QString& pdfFile) {
+        const QString name = DocumentationFile(*DM1, pgm, model, DM1->LangueId);
+        if (name.isEmpty())
+            return;
+        const QString source = DocumentationFolder(*DM1) + name;
+        if (!QFileInfo::exists(source))
+            return;
+        const QFileInfo pdf(pdfFile);
+        CopyAndOpenPDF(owner, source, pdf.path() + "/" + pdf.completeBaseName() + "_Datasheet.pdf");
+    };
+}
+
+void OpenOfferDialog(const OfferRoadSource& source, CatalogueState& state, const QString& pgm)
+{
+    const offer::PriceGrid& grid = *source.unitGrid;
+    state.offerGrossTotal = OfferGrossTotal(*DM1, grid);
+    const int decimals = num::StrToIntDef(
+        platform::SettingsStore::User().ReadString(settingkeys::kUser, "decimales", "2"), 2);
+    QVector<QStringList> detail;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        detail.push_back(grid.Row(r));
+    const QString model = state.modelCode;
+    RunOfferDialog(source.owner, num::Fixed(state.offerGrossTotal, 8, decimals), detail,
+                   [&state, &pgm, &model](OfferDialogBase& dialog) {
+                       PrepareOfferDialog(dialog, state.documentationLanguage, pgm, model);
+                   });
+}
+
+}  // namespace catalogue

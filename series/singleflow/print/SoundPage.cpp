@@ -1,0 +1,269 @@
+#include "singleflow/print/CanvasSurface.h"
+#include "singleflow/print/FanPages.h"
+#include "singleflow/print/PageDrawing.h"
+
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
+#include "framework/Spline.h"
+#include "framework/dialogs/NRCurves.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
+#include "printing/PrintCanvas.h"
+
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace singleflow {
+
+using printing::PrintCanvas;
+
+namespace {
+
+const QStringList kBandLabels = {"63", "125", "250", "500", "1000", "2000", "4000", "8000", "Hz"};
+
+int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
+
+// The top of the noise-rating chart, dB.
+constexpr double kNrTop = 110;
+
+// The part of a segment between 0 and the chart's top, none when it lies
+// wholly above or below.
+std::optional<std::pair<PlotPoint, PlotPoint>> OnChart(PlotPoint a, PlotPoint b)
+{
+    const auto cut = [](PlotPoint& p, const PlotPoint& q, double level) {
+        p.x += (q.x - p.x) * (level - p.y) / (q.y - p.y);
+        p.y = level;
+    };
+    for (const double level : {kNrTop, 0.0}) {
+        const bool aOut = level > 0 ? a.y > level : a.y < level;
+        const bool bOut = level > 0 ? b.y > level : b.y < level;
+        if (aOut && bOut)
+            return std::nullopt;
+        if (aOut)
+            cut(a, b, level);
+        else if (bOut)
+            cut(b, a, level);
+    }
+    return std::make_pair(a, b);
+}
+int Rnd(double v) { return static_cast<int>(num::Round(v)); }
+
+// The room of the test-room settings as the page shows it: its picture's
+// row of RoomConfig, the four dimension lines and the material of each of
+// the six surfaces.
+struct RoomBlock {
+    QString picture;  // ROOM of the row; empty: none
+    QStringList dimensions;
+    QStringList materials;  // keys, ABCD .. AEHD
+};
+
+RoomBlock RoomOf(TDM1& dm, const platform::SettingsStore& store, const QString& section)
+{
+    const auto value = [&](const char* name) { return store.ReadString(section, name, QString()); };
+    const QString last = value("LAST");
+    RoomBlock room;
+    QString where;
+    if (last == "1") {
+        where = "NUM='0'";
+        room.dimensions = {"AB=100 m", "AE=100 m", "AD=100 m", "L=" + value("L") + " m"};
+        room.materials = QStringList(6, "12");
+    } else if (last == "2") {
+        where = "NUM='4'";
+        room.dimensions = {"AB=3,9 m", "AE=2,3 m", "AD=4,4 m", "L=3 m"};
+        room.materials = {"8", "11", "11", "11", "11", "11"};
+    } else if (last == "3") {
+        where = "NUM<>'0'";
+        room.dimensions = {"AB=" + value("AB") + " m", "AE=" + value("AE") + " m", "AD=" + value("AD") + " m",
+                           "L=" + value("L") + " m"};
+        for (const char* s : {"ABCD", "EFGH", "DCGH", "CBFG", "BFEA", "AEHD"})
+            room.materials << value(s);
+    }
+    // The filter is one of the page's own conditions; the stored
+    // configuration is a bound value.
+    QSqlQuery q(dm.SharedDb());
+    q.prepare("SELECT ROOM, DIRECT FROM RoomConfig" + (where.isEmpty() ? QString() : " WHERE " + where) +
+              " ORDER BY DIRECT");
+    if (q.exec()) {
+        const QString wanted = value("Q");
+        bool first = true;
+        while (q.next()) {
+            if (first || (last == "3" && q.value(1).toString() == wanted))
+                room.picture = q.value(0).toString();
+            first = false;
+            if (last == "3" && q.value(1).toString() == wanted)
+                break;
+        }
+    }
+    return room;
+}
+
+}  // namespace
+
+void PrintNiveauSonorePDF(PrintCanvas& c, const printing::OfferContext& offer, const SoundSheet& sound, bool ls,
+                          PageNotes& notes)
+{
+    TDM1& dm = offer.dm;
+    SetFanPageGrid(c);
+    PrintEnteteFichePDF(c, offer, notes);
+
+    // The fan and the point of the sound.
+    Title(c, dm.Txt("txt0450"), 6, 27);
+    Frame(c, 6, 32, 146, 58);
+    c.Line(62, 32, 62, 58);
+    c.TextOut(8, 33, "CODEID");
+    c.TextOut(64, 33, sound.code);
+    c.Line(6, 38, 146, 38);
+    c.TextOut(8, 39, dm.Txt("txt0401").toUpper());
+    ArialFont(c, 14, true);
+    c.TextOut(64, 39, sound.designation);
+    ArialFont(c, 8);
+    c.Line(6, 46, 146, 46);
+    c.TextOut(8, 47, dm.Txt("txt0110").toUpper());
+    c.DrawText(29, 47, 129, 48, printing::HAlign::Right, printing::VAlign::Top, sound.flow);
+    c.TextOut(133, 47, num::FlowUnit(ls));
+    c.Line(6, 52, 146, 52);
+    c.TextOut(8, 53, dm.Txt("txt0211").toUpper());
+    c.DrawText(29, 53, 129, 54, printing::HAlign::Right, printing::VAlign::Top, sound.pressure);
+    c.TextOut(133, 53, "Pa");
+
+    // The test room.
+    Title(c, dm.Txt("txt0051"), 6, 61);
+    Frame(c, 6, 66, 146, 104);
+    c.Line(62, 66, 62, 104);
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    const QString section = dm.Profile().Section("SoundTestRoom");
+    const RoomBlock room = RoomOf(dm, store, section);
+    if (!room.picture.isEmpty()) {
+        // A room picture that cannot be read is left out; the page goes on.
+        const QString file = ResolvePicture(dm.DrawingsFolder(), room.picture + ".wmf");
+        const printing::CanvasPicture picture = printing::CanvasPicture::FromFile(file);
+        if (!file.isEmpty() && picture.IsReadable())
+            c.StretchDraw(12, 68, 12 + 40.86, 68 + 34.74, picture);
+        else
+            notes.Add(dm.Txt("txt1725").arg(room.picture));
+    }
+    ArialFont(c, 8);
+    for (qsizetype i = 0; i < room.dimensions.size(); ++i)
+        c.TextOut(128, 69 + 6 * static_cast<double>(i), room.dimensions[i]);
+    const QStringList surfaces = {"ABCD", "EFGH", "DCGH", "CBFG", "BFEA", "AEHD"};
+    for (qsizetype i = 0; i < surfaces.size(); ++i) {
+        const double y = 69 + 6 * static_cast<double>(i);
+        c.TextOut(64, y, surfaces[i] + " =>");
+        if (i < room.materials.size() && !room.materials[i].isEmpty())
+            c.TextOut(77, y, dm.Text(TextFamily::Absorption, room.materials[i]));
+    }
+
+    // The spectra.
+    Title(c, dm.Txt("txt0448"), 6, 107);
+    Frame(c, 6, 112, 146, 192);
+    Frame(c, 8.5, 114, 143.5, 120, 1);
+    ArialFont(c, 8, true);
+    for (int i = 0; i < 9; ++i) {
+        const double x = 8.5 + 15 * i;
+        c.Line(x, 114, x, 120);
+        c.DrawText(x, 115, x + 15, 116, printing::HAlign::Center, printing::VAlign::Top, kBandLabels[i]);
+    }
+    ArialFont(c, 8);
+    const QString power = QString::fromUtf8("  (dB re.10E-12 W/m²)");
+    const QString pressure = QString::fromUtf8("  (dB re.20 µPa)");
+    const struct {
+        double y;
+        QString reference, unit;
+    } rows[] = {{122, power, " dBL"}, {140, power, " dBA"}, {158, pressure, " dBL"}, {176, pressure, " dBA"}};
+    for (std::size_t r = 0; r < 4; ++r) {
+        const double y = rows[r].y;
+        c.TextOut(8.5, y, sound.titles[r].toUpper() + rows[r].reference);
+        Frame(c, 8.5, y + 4, 143.5, y + 10, 1);
+        const QStringList& cells = sound.grids[r];
+        for (int i = 0; i < 9; ++i) {
+            const double x = 8.5 + 15 * i;
+            c.Line(x, y + 4, x, y + 10);
+            if (i < cells.size())
+                c.DrawText(x, y + 5, x + 15, y + 6, printing::HAlign::Center, printing::VAlign::Top, cells[i]);
+        }
+        c.AlignedText(143.5, y + 11, printing::HAlign::Right, sound.totals[r].toUpper() + rows[r].unit);
+    }
+
+    // The noise-rating chart.
+    Title(c, dm.Txt("txt0449"), 154, 27);
+    PrintCourbeNRPDF(c, dm, c.Grid().Rect(154, 32, 294, 192), sound.grids[2]);
+    PrintPiedFichePDF(c, dm);
+}
+
+void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box, const QStringList& pressure)
+{
+    const int W = box.Width(), H = box.Height();
+    const int M = Trunc(10 * static_cast<double>(c.Grid().EchelleX));
+    const int d = W / 150;
+    const double PW = W - 2 * M, PH = H - 2 * M;
+    const auto X = [&](double x) { return Trunc(PW * x / 9 + M); };
+    const auto Y = [&](double y) { return Trunc((H - M) - PH * y / 110); };
+    const double u = c.Grid().EchelleX;
+
+    CanvasSurface surface(c, box.TopLeft());
+    ChartSurface& g = surface;
+    g.Pen(Qt::black, 2);
+    g.Brush(QColor(Qt::white));
+    g.Rect(0, 0, W, H);
+    g.Rect(M, M, W - M, H - M);
+    g.Font("Arial", 8);
+    for (int i = 1; i <= 9; ++i) {
+        const int x = M + Rnd(i * PW / 9);
+        if (i < 9) {
+            g.Pen(QColor(192, 192, 192), 1, Qt::DotLine);
+            g.Line(QPoint(x, M), QPoint(x, H - M));
+        }
+        g.Pen(Qt::black, 1);
+        const int x1 = Rnd(i * PW / 9 + M - 5 * u), x2 = Rnd(i * PW / 9 + M + 5 * u);
+        g.Text(QPoint((x1 + x2) / 2, H - M + d), kBandLabels[i - 1], Qt::AlignHCenter | Qt::AlignTop);
+    }
+    for (int j = 1; j <= 10; ++j) {
+        const int y = M + Rnd(j * PH / 11);
+        g.Pen(QColor(192, 192, 192), 1, Qt::DotLine);
+        g.Line(QPoint(M, y), QPoint(W - M, y));
+        g.Pen(Qt::black, 1);
+        g.Text(QPoint(M - d, y), num::Fixed((11 - j) * 10, 4, 0), Qt::AlignRight | Qt::AlignVCenter);
+    }
+    g.Text(QPoint(M - d, M), "dBL", Qt::AlignRight | Qt::AlignVCenter);
+    g.Text(QPoint(d, d), dm.Txt("txt0413") + " ISO 2204 - AMCA 300 - AMCA 303-79");
+
+    // The NR curves, each a spline through its eight bands. The loudest
+    // curves of the table pass the chart's 110 dB: only what lies on the
+    // chart is drawn, and a name only where its curve's end is on it.
+    for (const NrCurve& curve : LoadNrCurves(dm.SharedDb())) {
+        std::array<PlotPoint, kNrBands> points;
+        for (int k = 0; k < kNrBands; ++k)
+            points[static_cast<std::size_t>(k)] = {double(k + 1), curve.levels[static_cast<std::size_t>(k)]};
+        std::array<PlotPoint, 50> fitted;
+        SplineCurve(points, kNrBands, fitted, 50);
+        g.Pen(Qt::black, 2);
+        for (std::size_t i = 1; i < fitted.size(); ++i) {
+            if (const auto part = OnChart(fitted[i - 1], fitted[i]))
+                g.Line(QPoint(X(part->first.x), Y(part->first.y)), QPoint(X(part->second.x), Y(part->second.y)));
+        }
+        const PlotPoint first = fitted.front(), last = fitted.back();
+        if (first.y >= 0 && first.y <= kNrTop)
+            g.Text(QPoint(X(first.x) - d, Y(first.y)), "NR " + curve.nr, Qt::AlignRight | Qt::AlignVCenter);
+        if (last.y >= 0 && last.y <= kNrTop)
+            g.Text(QPoint(X(last.x) + d, Y(last.y)), "NR " + curve.nr, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    // The fan's spectrum from 125 to 8000 Hz; none when a band is no number.
+    if (const auto spectrum = NrSpectrum(pressure.mid(0, kNrBands))) {
+        g.Pen(Qt::red, 10);
+        for (int k = 2; k <= 7; ++k)
+            g.Line(QPoint(Trunc(k * PW / 9 + M), Y((*spectrum)[static_cast<std::size_t>(k - 1)])),
+                   QPoint(Trunc((k + 1) * PW / 9 + M), Y((*spectrum)[static_cast<std::size_t>(k)])));
+    }
+
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    const QString section = dm.Profile().Section("SoundTestRoom");
+    const auto value = [&](const char* name) { return store.ReadString(section, name, QString()); };
+    g.Pen(Qt::black, 1);
+    g.Text(QPoint(W - M - d, M + d),
+           "RF=" + value("R") + "  /  DF=" + value("Config") + "  /  d=" + value("d") + "  /  ZF=" + value("Z"),
+           Qt::AlignRight | Qt::AlignTop);
+}
+
+}  // namespace singleflow

@@ -1,0 +1,374 @@
+// The catalogue offer road on the built data set of the rotary program: the
+// CSV pair byte for byte, the documentation query's order of preference,
+// the documentation copy, the documentation-language list of the offer
+// dialogs, and the offer button of the configuration window through the
+// option picker and the plain dialog to the PDF, the CSV pair and the data
+// sheet copy, or through the CRM dialog to the archive and its rows.
+#include "tests/framework/offer/OfferFakes.h"
+#include "tests/support/ProgramTree.h"
+#include "tests/framework/crm/CrmDatabase.h"
+
+#include "catalogue/kit/offer/OfferCsvExport.h"
+#include "catalogue/kit/offer/OfferRoad.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/crm/CrmArchive.h"
+#include "framework/crm/CrmConnection.h"
+#include "framework/dialogs/CrmOfferDialog.h"
+#include "framework/dialogs/OfferDialog.h"
+#include "framework/dialogs/OptionPicker.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/SettingsKeys.h"
+#include "printing/output/ImpressionsOutput.h"
+#include "programs/OrvexWTcata/OfferAssembly.h"
+#include "programs/OrvexWTcata/Profile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using controls::MessageRecorder;
+
+namespace {
+
+class CatalogueOffer : public ::testing::Test {
+protected:
+    ProgramTree tree{profiles::OrvexWTcata(), true};
+    OfferFakes fakes;
+    MessageRecorder messages;
+
+    QString File(const QString& name) const { return tree.root.file(name); }
+    static QByteArray Read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void Write(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // A documentation file of the program's folder Cata.
+    QString Documentation(const QString& name, const QByteArray& bytes = "%PDF documentation")
+    {
+        const QString path = catalogue::DocumentationFolder(*tree.dm) + name;
+        Write(path, bytes);
+        return path;
+    }
+};
+
+MyAccessories Picked(const QString& id, const QString& quantite, const QString& libelle, const QString& monte)
+{
+    return MyAccessories{.id = id, .quantite = quantite, .libelle = libelle, .monte = monte};
+}
+
+offer::PriceGrid Grid(const QVector<offer::PriceLine>& lines)
+{
+    offer::PriceGrid grid;
+    grid.lines = lines;
+    grid.total = "1000";
+    return grid;
+}
+
+}  // namespace
+
+// The pair as the ordering system imports it: Windows-1252, CR LF after
+// every line, one line per piece, the coil box's articles only with the
+// box, ids by the date of the offer, and fields that would break a record
+// mended.
+TEST_F(CatalogueOffer, CsvPairByteForByte)
+{
+    TDM1& dm = *tree.dm;
+    dm.Accessoires1 = QVector<MyAccessories>(4);
+    dm.Accessoires4 = {Picked("010002", "3", "SC20 Slip clamps; pair", "1"), Picked("880001", "0", "none", "0"), {}, {}};
+    dm.Accessoires3 = {Picked("880002", "1", QString::fromUtf8("RF Régulateur\nmural"), "0"), {}, {}, {}};
+    const offer::PriceGrid unit = Grid({{"010003", "OVWT08 PREMIUM", "4200", "EUR", "6", "1"},
+                                        {"123456", "SC PAV", "120", "EUR", "2", "0"}});
+    const offer::PriceGrid box = Grid({{"555001", "BA OVWT08", "900", "EUR", "4", "1"}});
+    const QDateTime before(QDate(2023, 5, 24), QTime(23, 59, 59));
+    const QDateTime after(QDate(2023, 5, 25), QTime(0, 0));
+
+    const struct {
+        const char* what;
+        QDateTime now;
+        bool coilBox;
+        QByteArray base, option;
+    } cases[] = {
+        {"after the switch, with the box", after, true,
+         "Codeid; Qty; Description; Mounted\r\n"
+         "G010003;1;OVWT08 PREMIUM;1\r\n"
+         "123456;1;SC PAV;0\r\n"
+         "G010002;1;SC20 Slip clamps, pair;1\r\n"
+         "G010002;1;SC20 Slip clamps, pair;1\r\n"
+         "G010002;1;SC20 Slip clamps, pair;1\r\n"
+         "555001;1;BA OVWT08;1\r\n",
+         "Codeid; Qty; Description; Mounted\r\n"
+         "880002;1;RF R\xe9gulateur mural;0\r\n"},
+        {"before the switch, without the box", before, false,
+         "Codeid; Qty; Description; Mounted\r\n"
+         "C_010003;1;OVWT08 PREMIUM;1\r\n"
+         "C_123456;1;SC PAV;0\r\n"
+         "C_010002;1;SC20 Slip clamps, pair;1\r\n"
+         "C_010002;1;SC20 Slip clamps, pair;1\r\n"
+         "C_010002;1;SC20 Slip clamps, pair;1\r\n",
+         "Codeid; Qty; Description; Mounted\r\n"
+         "C_880002;1;RF R\xe9gulateur mural;0\r\n"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const printing::OfferContext offer{dm, k.now};
+        const QString path = File("out/offer");
+        QDir().mkpath(File("out"));
+        catalogue::ExportOffreCSV(offer, unit, k.coilBox ? &box : nullptr, path);
+        EXPECT_EQ(Read(path + "_IdBase.csv"), k.base);
+        EXPECT_EQ(Read(path + "_IdOption.csv"), k.option);
+    }
+
+    // Without options an option file of an earlier offer does not stay
+    // beside the new base file.
+    dm.Accessoires3 = QVector<MyAccessories>(4);
+    catalogue::ExportOffreCSV(printing::OfferContext{dm, after}, unit, nullptr, File("out/offer"));
+    EXPECT_TRUE(QFileInfo::exists(File("out/offer_IdBase.csv")));
+    EXPECT_FALSE(QFileInfo::exists(File("out/offer_IdOption.csv")));
+}
+
+// A row of the model comes before a row for every model, a row of the
+// language before a row for every language; nothing for another program,
+// and a stored name that leaves the folder is refused.
+TEST_F(CatalogueOffer, DocumentationQueryOrderOfPreference)
+{
+    QSqlQuery q(tree.dm->SharedDb());
+    ASSERT_TRUE(q.exec("INSERT INTO Documentation VALUES ('OrvexWT', 'OVWT08', 0, 'WT08_all.pdf'), "
+                       "('OrvexWT', NULL, 7, 'WT_SV.pdf'), ('Elsewhere', NULL, 0, '../secrets.pdf')"));
+    const struct {
+        QString pgm, model;
+        int langue;
+        QString file;
+    } cases[] = {
+        {"OrvexWT", "OVWT05", 2, "OrvexWT05_Datasheet_FR.pdf"},  // model and language
+        {"OrvexWT", "OVWT05", 6, "OrvexWT_Datasheet.pdf"},       // neither: the general row
+        {"OrvexWT", "OVWT05", 7, "WT_SV.pdf"},                   // the general row of the language
+        {"OrvexWT", "OVWT08", 7, "WT08_all.pdf"},                // the model's row beats the language's
+        {"OrvexWT", "OVWT08", 3, "OrvexWT08_Datasheet_NL.pdf"},
+        {"OrvexWT", "OV'WT", 1, "OrvexWT_Datasheet.pdf"},  // a quote is a value, not SQL
+        {"OrvexQVN", "OVQV04", 1, ""},
+        {"Elsewhere", "X", 1, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(qPrintable(k.pgm + " " + k.model + " " + QString::number(k.langue)));
+        EXPECT_EQ(catalogue::DocumentationFile(*tree.dm, k.pgm, k.model, k.langue), k.file);
+    }
+}
+
+// The copy replaces an earlier one and carries the time it was made; a
+// failure is shown to the user and opens nothing.
+TEST_F(CatalogueOffer, DocumentationCopy)
+{
+    const QString source = Documentation("WT.pdf", "%PDF new");
+    QFile(source).setFileTime(QDateTime(QDate(2020, 1, 1), QTime(8, 0)), QFileDevice::FileModificationTime);
+    const QString dest = File("out/offer_Datasheet.pdf");
+    Write(dest, "%PDF older copy");
+    const QDateTime now = QDateTime::currentDateTime().addSecs(-3600).toTimeSpec(Qt::UTC);
+    EXPECT_EQ(catalogue::CopyDocumentation(source, dest, now), std::nullopt);
+    EXPECT_EQ(Read(dest), "%PDF new");
+    EXPECT_EQ(QFileInfo(dest).lastModified().toSecsSinceEpoch(), now.toSecsSinceEpoch());
+
+    EXPECT_FALSE(catalogue::CopyAndOpenPDF(nullptr, File("Cata/none.pdf"), dest));
+    EXPECT_EQ(Read(dest), "%PDF new");  // the earlier copy stays
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith("An error occurred: The documentation file could not be copied."));
+    EXPECT_TRUE(fakes.shell.isEmpty());
+
+    EXPECT_TRUE(catalogue::CopyAndOpenPDF(nullptr, source, dest));
+    EXPECT_EQ(fakes.shell, QStringList{"start xdg-open | " + dest});
+}
+
+// Item i of the list stands for documentation language i + 1: the eighth
+// shows language 9, the ninth the bilingual French / Dutch documentation.
+TEST_F(CatalogueOffer, DocumentationLanguageList)
+{
+    const QStringList items = DocumentationLanguageItems([](int id) { return QString("L%1").arg(id); });
+    EXPECT_EQ(items, (QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L9", "L2 / L3"}));
+
+    const struct {
+        int language, shown;
+    } cases[] = {{0, -1}, {1, 0}, {9, 8}, {12, -1}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.language);
+        int language = k.language;
+        TFrm_Offert_a dlg;
+        catalogue::PrepareOfferDialog(dlg, language, "OrvexWT", "OVWT08");
+        dlg.show();
+        ASSERT_EQ(dlg.ComboBox1->count(), 9);
+        EXPECT_TRUE(dlg.ComboBox1->isVisible());
+        EXPECT_EQ(dlg.ComboBox1->itemText(0), "English");
+        EXPECT_EQ(dlg.ComboBox1->itemText(8), QString::fromUtf8("Français / Nederlands"));
+        EXPECT_EQ(dlg.ComboBox1->currentIndex(), k.shown);
+        // The catalogue offers print no ecodesign or sound-pressure pages.
+        EXPECT_FALSE(dlg.wwCheckBoxLOT6->isVisible());
+        EXPECT_FALSE(dlg.PanelGraphLOT6->isVisible());
+        EXPECT_FALSE(dlg.wwCheckBoxNS->isVisible());
+        EXPECT_EQ(language, k.language);  // showing changes nothing
+        dlg.ComboBox1->setCurrentIndex(7);
+        EXPECT_EQ(language, 8);
+    }
+    // Programs that do not bind it never show it.
+    TFrm_Offert_a plain;
+    plain.show();
+    EXPECT_FALSE(plain.ComboBox1->isVisible());
+}
+
+// The PDF button of the plain dialog: the offer, its CSV pair and the
+// model's documentation copied beside it and opened; without documentation
+// nothing more happens.
+TEST_F(CatalogueOffer, ThePdfButtonCopiesTheModelsDocumentation)
+{
+    ProgramTree::User().WriteBool(settingkeys::kUser, settingkeys::kAddCsvFile, true);
+    Documentation("OrvexWT08_Datasheet_EN.pdf", "%PDF WT08 EN");
+    for (const QString model : {"OVWT08", "OVWT99"}) {
+        SCOPED_TRACE(model.toStdString());
+        fakes.calls.clear();
+        fakes.shell.clear();
+        const QString pdf = File(model + "/offer.pdf");
+        QDir().mkpath(QFileInfo(pdf).path());
+        fakes.saveAnswer = pdf;
+        int language = 1;
+        TFrm_Offert_a dlg;
+        catalogue::PrepareOfferDialog(dlg, language, "OrvexWT", model);
+        dlg.show();
+        dlg.BitBtn2Click();
+        ASSERT_EQ(fakes.calls.size(), 2u);
+        EXPECT_EQ(fakes.calls[1].csvPath, File(model + "/offer"));
+        const QString copy = File(model + "/offer_Datasheet.pdf");
+        if (model == "OVWT08") {
+            EXPECT_EQ(Read(copy), "%PDF WT08 EN");
+            EXPECT_EQ(fakes.shell, (QStringList{"start xdg-open | " + pdf, "start xdg-open | " + copy}));
+        } else {
+            // The general row names a file the folder does not hold.
+            EXPECT_FALSE(QFileInfo::exists(copy));
+            EXPECT_EQ(fakes.shell, QStringList{"start xdg-open | " + pdf});
+        }
+        EXPECT_TRUE(messages.Texts().isEmpty());
+    }
+}
+
+// The offer button of the rotary configuration window: the option picker
+// the first time only, then the plain dialog with the offer's gross total,
+// whose PDF button writes the offer, the CSV pair and the data sheet copy.
+TEST_F(CatalogueOffer, TheOfferButtonLeadsToTheDocuments)
+{
+    InstallImpressionsOutput(rotary::print::RotaryOfferDriver, rotary::print::RotaryOfferCsv);
+    ProgramTree::User().WriteBool(settingkeys::kUser, settingkeys::kAddCsvFile, true);
+    Documentation("OrvexWT08_Datasheet_EN.pdf");
+    const QString pdf = File("out/OVWT08 offer.pdf");
+    QDir().mkpath(File("out"));
+    fakes.saveAnswer = pdf;
+
+    catalogue::CatalogueState state(*tree.dm);
+    state.modelCode = "OVWT08";
+    state.supplyFlow = 1000;
+    state.extractFlow = 1000;
+    state.documentationLanguage = 2;
+    rotary::TFrm_Main window(*tree.dm, state);
+    const orvexwtcata::OfferConnection connection(window, state);
+
+    QStringList shown;
+    QList<int> selected;  // the documentation language each dialog showed
+    QString grossShown;
+    controls::ScopedModalHandler handler([&](controls::Form& f) {
+        shown << f.metaObject()->className();
+        if (auto* dlg = qobject_cast<TFrm_Offert_a*>(&f)) {
+            grossShown = dlg->Edit5->text();
+            selected << dlg->ComboBox1->currentIndex();
+            dlg->ComboBox1->setCurrentIndex(2);
+            dlg->BitBtn2Click();
+        }
+        return f.ModalResult();
+    });
+    window.show();
+    window.BitBtnWithColor1->click();
+    window.BitBtnWithColor1->click();
+
+    EXPECT_EQ(shown, (QStringList{"TFrm_Options", "TFrm_Offert_a", "TFrm_Offert_a"}));
+    EXPECT_EQ(selected, (QList<int>{1, 2}));
+    EXPECT_EQ(state.documentationLanguage, 3);
+    EXPECT_EQ(state.qcCode, window.GetBarCode());
+    EXPECT_EQ(grossShown, num::Fixed(catalogue::OfferGrossTotal(*tree.dm, window.Model().unitGrid), 8, 2));
+    EXPECT_NE(grossShown, "0,00");
+    EXPECT_TRUE(Read(pdf).startsWith("%PDF"));
+    const QByteArray base = Read(File("out/OVWT08 offer_IdBase.csv"));
+    EXPECT_TRUE(base.startsWith("Codeid; Qty; Description; Mounted\r\n"));
+    EXPECT_TRUE(base.contains(window.Model().unitGrid.FirstCode().toLatin1() + ";1;")) << base.toStdString();
+    EXPECT_EQ(Read(File("out/OVWT08 offer_Datasheet.pdf")), "%PDF documentation");
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
+}
+
+// In CRM mode the offer button leads to the CRM dialog, which archives the
+// offer and records it with the unit's description in both tables.
+TEST_F(CatalogueOffer, InCrmModeTheOfferIsArchivedWithItsRows)
+{
+    InstallImpressionsOutput(rotary::print::RotaryOfferDriver, rotary::print::RotaryOfferCsv);
+    MakeCrmDatabase(File("crm.sqlite"));
+    MakeMisDatabase(File("mis.sqlite"));
+    const QString archive = File("archive");
+    QDir().mkpath(archive);
+    platform::SettingsStore user = ProgramTree::User();
+    user.WriteString(settingkeys::kCrm, "SqlDriver", "QSQLITE");
+    user.WriteString(settingkeys::kCrm, "DatabaseCRM", File("crm.sqlite"));
+    user.WriteString(settingkeys::kCrm, "DatabaseMIS", File("mis.sqlite"));
+    user.WriteString(settingkeys::kCrm, "DossierPdfPath", archive);
+    user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 1);
+
+    catalogue::CatalogueState state(*tree.dm);
+    state.modelCode = "OVWT08";
+    state.supplyFlow = 1000;
+    state.extractFlow = 1000;
+    rotary::TFrm_Main window(*tree.dm, state);
+    const orvexwtcata::OfferConnection connection(window, state);
+    const QDateTime clock(QDate(2025, 2, 3), QTime(9, 8, 7));
+    QString gross;
+    controls::ScopedModalHandler handler([&](controls::Form& f) {
+        if (auto* dlg = qobject_cast<TFrm_VMGsql*>(&f)) {
+            EXPECT_TRUE(dlg->ComboBox1->isVisible());
+            dlg->Clock = [&clock] { return clock; };
+            dlg->Edit3->setText("School");
+            dlg->Edit6->setText("10");
+            dlg->Edit8->setText("2");
+            gross = dlg->Edit5->text();
+            dlg->BitBtn2Click();
+        }
+        return f.ModalResult();
+    });
+    window.show();
+    window.BitBtnWithColor1->click();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
+
+    const QString name = "20250203090807" + crm::NomUtilisateur() + ".pdf";
+    EXPECT_TRUE(Read(archive + "/" + name).startsWith("%PDF"));
+    EXPECT_EQ(QDir(archive).entryList(QDir::Files), QStringList{name});  // no CSV pair, no data sheet
+    crm::Connection c;
+    for (const QString table : {"TeFile01", "HsVMGSoftSelection01"}) {
+        SCOPED_TRACE(table.toStdString());
+        QSqlQuery q(c.Crm());
+        ASSERT_TRUE(q.exec("SELECT DocumentType, Modele, GrossPrice, Qty, Discount, TotalNetCost, Concern "
+                           "FROM " + table + " WHERE eFileName = '" + name + "'"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "Offre de prix");
+        EXPECT_EQ(q.value(1).toString(), window.Model().unitGrid.Row(0).value(1));
+        EXPECT_EQ(q.value(2).toString(), gross);
+        EXPECT_EQ(q.value(3).toString(), "2");
+        EXPECT_EQ(q.value(4).toString(), "10");
+        EXPECT_DOUBLE_EQ(q.value(5).toDouble(), std::round(num::StrToFloat(gross) * 2 * 0.9 * 100) / 100);
+        EXPECT_EQ(q.value(6).toString(), "School");
+        EXPECT_FALSE(q.next());
+    }
+}

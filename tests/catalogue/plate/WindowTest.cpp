@@ -1,0 +1,279 @@
+// The plate catalogue's configuration window on the built data set: the
+// first opening from the machine switches (also when they are missing or
+// damaged), every choice recomputing the drawing, the price grid with the
+// descriptions of its lines and the quality-control code, climate against
+// fan control, the pre-heater against the post-heater, the coil box, the
+// fans the inlet flows allow and the three layers of the side view.
+#include "catalogue/kit/SideView.h"
+#include "catalogue/plate/MainWindow.h"
+#include "catalogue/plate/config/PlateTexts.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/StringGrid.h"
+#include "framework/dialogs/OptionPicker.h"
+#include "framework/numbers/Numbers.h"
+#include "programs/OrvexQVNcata/Profile.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using plate::TFrm_Main;
+
+namespace {
+
+class PlateWindow : public ::testing::Test {
+protected:
+    // `customize` writes the machine values of the series' "Customize" key.
+    explicit PlateWindow(const std::map<QString, QString>& customize = {})
+        : tree(profiles::OrvexQVNcata(), true,
+               [&](ProgramTree& t) {
+                   platform::SettingsStore machine = t.Machine();
+                   for (const auto& [name, value] : customize)
+                       machine.WriteString("Velmora Group\\Orvex QVN Serie\\Customize", name, value);
+               }),
+          state(*tree.dm)
+    {
+        state.supplyFlow = 500;
+        state.extractFlow = 500;
+    }
+
+    void Open(const QString& model, const std::function<void(TFrm_Main&)>& user)
+    {
+        state.modelCode = model;
+        TFrm_Main w(*tree.dm, state);
+        controls::ScopedModalHandler handler([&](controls::Form& f) {
+            auto& main = static_cast<TFrm_Main&>(f);
+            user(main);
+            main.BitBtnWithColor3Click();
+            return main.ModalResult();
+        });
+        w.ShowModal();
+    }
+
+    static QStringList Column(const controls::StringGrid* grid, int column)
+    {
+        QStringList cells;
+        for (int row = 0; row < grid->RowCount() - 1; ++row)
+            if (!grid->Cells(column, row).isEmpty())
+                cells << grid->Cells(column, row);
+        return cells;
+    }
+
+    ProgramTree tree;
+    catalogue::CatalogueState state;
+};
+
+}  // namespace
+
+TEST_F(PlateWindow, EveryChoiceRecomputesTheDrawingThePricesAndTheCode)
+{
+    Open("OVQV12", [&](TFrm_Main& w) {
+        // The first opening: no antifreeze, standard ducts, servo-motor SMO1,
+        // the large group's ports on item 0, make ZA.
+        EXPECT_EQ(w.wwRadioGroup1->ItemIndex(), 0);
+        EXPECT_EQ(w.wwRadioGroupDUCT->ItemIndex(), 0);
+        EXPECT_EQ(w.wwRadioGroupSMO->ItemIndex(), 1);
+        EXPECT_FALSE(w.wwRadioGroupROTOR->isVisibleTo(&w));
+        EXPECT_TRUE(w.wwRadioGroupClimate->isVisibleTo(&w));
+        EXPECT_EQ(state.unitDrawing, 4006);
+        EXPECT_EQ(state.openingDrawings[plate::PAV], 4170);
+        EXPECT_EQ(state.fanCode, "ZA");
+        EXPECT_FALSE(w.Images[2]->pixmap().isNull());
+        const controls::StringGrid* grid = w.StringGridDetail;
+        EXPECT_EQ(grid->Cells(0, 0), "404006");
+        EXPECT_EQ(state.qcCode.size(), 23);
+        EXPECT_TRUE(state.qcCode.startsWith("404006"));
+
+        // Left, pre-filter, hot water: 4000 + 12 + 6 + 5.
+        w.wwRadioGroupRL->SetItemIndex(1);
+        w.wwCheckBoxPrefiltre->SetChecked(true);
+        w.wwRadioGroup8->SetItemIndex(1);
+        EXPECT_EQ(state.unitDrawing, 4023);
+        EXPECT_EQ(grid->Cells(0, 0), "404023");
+        EXPECT_EQ(state.qcCode.mid(6, 2), "42");
+        EXPECT_EQ(state.qcCode.mid(18, 1), "3");
+        // The hot-water coil line names the post-heater; a port line its
+        // accessory and air.
+        w.OpeningGroups[plate::AAF]->SetItemIndex(1);
+        const QStringList labels = Column(grid, 1);
+        // The other fan make (VMG below size 18) is taken without a word.
+        {
+            controls::MessageRecorder messages;
+            w.wwRadioGroupFAN->SetItemIndex(1);
+            EXPECT_EQ(state.fanCode, "VMG");
+            EXPECT_EQ(state.unitDrawing, 4017);
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+            w.wwRadioGroupFAN->SetItemIndex(0);
+        }
+        EXPECT_TRUE(labels.contains("IBA " + tree.dm->Txt("txt0619"))) << labels.join('|').toStdString();
+        const QString air = " (" + tree.dm->Txt(plate::PortCaptionKey(plate::AAF, 1)) + ")";
+        EXPECT_TRUE(labels.contains("Flexible connection MS (AAF) " + tree.dm->Txt("txt0650") + air))
+            << labels.join("|").toStdString();
+        // The total is the sum of the lines.
+        const int total = grid->RowCount() - 1;
+        double sum = 0;
+        for (const QString& price : Column(grid, 2))
+            sum += num::StrToFloat(price);
+        EXPECT_EQ(grid->Cells(1, total), "Total");
+        EXPECT_NEAR(num::StrToFloat(grid->Cells(2, total)), sum, 0.01);
+
+        // The fire by-pass of a left unit and the outdoor roof add their articles.
+        w.wwCheckBoxFireBP->SetChecked(true);
+        EXPECT_TRUE(Column(grid, 0).contains("F04401"));
+        EXPECT_EQ(state.qcCode.mid(16, 1), "2");
+        EXPECT_TRUE(w.LabelGroupW->text().endsWith(" mm"));
+    });
+}
+
+TEST_F(PlateWindow, ColdClimateAndConstantFlowExcludeEachOther)
+{
+    Open("OVQV08", [&](TFrm_Main& w) {
+        w.wwRadioGroupKitCA->SetItemIndex(1);
+        EXPECT_FALSE(w.wwRadioGroupClimate->ItemEnabled(1));
+        w.wwRadioGroupKitCA->SetItemIndex(0);
+        EXPECT_TRUE(w.wwRadioGroupClimate->ItemEnabled(1));
+
+        // The cold climate takes the post-heater and the coil box away and
+        // adds its kit; position 8 of the code reads constant torque, cold,
+        // no post-heater.
+        w.wwRadioGroup8->SetItemIndex(2);
+        w.wwRadioGroupClimate->SetItemIndex(1);
+        EXPECT_EQ(w.wwRadioGroup8->ItemIndex(), 0);
+        EXPECT_FALSE(w.wwCheckBox1->Checked());
+        EXPECT_FALSE(w.wwRadioGroupKitCA->ItemEnabled(1));
+        EXPECT_TRUE(Column(w.StringGridDetail, 0).contains("100005"));
+        EXPECT_EQ(state.qcCode.mid(7, 1), "6");
+    });
+}
+
+TEST_F(PlateWindow, ThePreHeaterDecidesThePostHeaterAndThePreFilterOfTheLargestModels)
+{
+    Open("OVQV08", [&](TFrm_Main& w) {
+        EXPECT_FALSE(w.wwRadioGroup1->ItemEnabled(2));  // the 230 V pre-heater is not offered
+        w.wwRadioGroup8->SetItemIndex(3);
+        w.wwRadioGroup1->SetItemIndex(1);
+        EXPECT_EQ(w.wwRadioGroup8->ItemIndex(), 2);
+        EXPECT_FALSE(w.wwRadioGroup8->ItemEnabled(3));
+        EXPECT_EQ(state.unitDrawing, 2000 + 6 + 102);
+    });
+    Open("OVQV18", [&](TFrm_Main& w) {
+        w.wwRadioGroup1->SetItemIndex(0);
+        w.wwCheckBoxPrefiltre->SetChecked(true);
+        w.wwRadioGroup1->SetItemIndex(1);
+        EXPECT_FALSE(w.wwCheckBoxPrefiltre->Checked());
+        EXPECT_FALSE(w.wwCheckBoxPrefiltre->isEnabled());
+        EXPECT_FALSE(w.wwRadioGroup8->ItemEnabled(3));  // no 230 V post-heater from size 18 on
+    });
+}
+
+TEST_F(PlateWindow, TheCoilBoxPriceAndItsReturnRuleOnThePostHeating)
+{
+    Open("OVQV10", [&](TFrm_Main& w) {
+        w.wwCheckBox1->SetChecked(true);
+        EXPECT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
+        EXPECT_EQ(w.wwRadioGroupBAL->ItemIndex(), 4);  // "ER" on the small group
+        w.wwRadioGroupBAC->SetItemIndex(3);
+        EXPECT_EQ(w.wwRadioGroupBAV3V->ItemIndex(), 2);
+        EXPECT_FALSE(w.wwRadioGroupBAV3V->ItemEnabled(1));
+        const QStringList codes = Column(w.StringGridBA, 0);
+        EXPECT_FALSE(codes.isEmpty());
+        const QStringList labels = Column(w.StringGridBA, 1);
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QString& l) {
+            return l.endsWith(tree.dm->Txt("txt0803"));
+        }));
+        w.BitBtnBAClick();
+        EXPECT_TRUE(w.Panel1->isVisibleTo(&w));
+        EXPECT_FALSE(w.wwRadioGroup8->ItemEnabled(1));
+    });
+}
+
+TEST_F(PlateWindow, FansBeyondTheInletFlowAreNotOffered)
+{
+    state.supplyFlow = 100000;
+    Open("OVQV05", [&](TFrm_Main& w) {
+        // The small group offers no port item 0: the first opening takes "ER".
+        for (auto* g : w.OpeningGroups)
+            EXPECT_EQ(g->ItemIndex(), 4);
+        EXPECT_FALSE(w.wwRadioGroupFAN->ItemEnabled(0));
+        EXPECT_FALSE(w.wwRadioGroupFAN->ItemEnabled(1));
+        EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), 1);
+        EXPECT_EQ(state.fanCode, "VMG");
+    });
+}
+
+TEST_F(PlateWindow, TheSideViewShowsTheThreeLayersOfItsSide)
+{
+    Open("OVQV12", [&](TFrm_Main& w) {
+        w.wwRadioGroupDUCT->SetItemIndex(1);
+        w.OpeningGroups[plate::PAV]->SetItemIndex(3);
+        w.OpeningGroups[plate::AAF]->SetItemIndex(4);
+        controls::MessageRecorder keep(controls::mrCancel);
+        w.wwRadioGroupVEX->SetItemIndex(1);
+        QStringList files;
+        bool drawn = true;
+        QString top, bottom;
+        controls::ScopedModalHandler view([&](controls::Form& f) {
+            auto& side = static_cast<catalogue::TFrm_detail_Lateral&>(f);
+            for (QLabel* l : side.LayerNames)
+                files << l->text();
+            for (QLabel* l : side.Layers)
+                drawn = drawn && !l->pixmap().isNull();
+            top = side.LabelT->text();
+            bottom = side.LabelB->text();
+            return int(controls::mrCancel);
+        });
+        w.ImageOpeningClick(plate::PAV);
+        EXPECT_EQ(files, (QStringList{"D12VEX.wmf", "D12T_CTMSSC.wmf", "D12B_SR.wmf"}));
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(top, tree.dm->Txt("txt0508"));
+        EXPECT_EQ(bottom, tree.dm->Txt("txt0511"));
+    });
+}
+
+class PlateWindowDamagedSwitches : public PlateWindow {
+protected:
+    PlateWindowDamagedSwitches()
+        : PlateWindow({{"PanelKitMontage.Visible", "maybe"},
+                       {"wwRadioGroupDUCT.ItemIndex", "frame"},
+                       {"PanelFireBP.Visible", "0"},
+                       {"wwRadioGroupDUCT.Control[1].Enabled", "0"}})
+    {
+    }
+};
+
+TEST_F(PlateWindowDamagedSwitches, ADamagedMachineValueKeepsItsDefault)
+{
+    Open("OVQV12", [&](TFrm_Main& w) {
+        EXPECT_TRUE(w.PanelKitMontage->isVisibleTo(&w));
+        EXPECT_EQ(w.wwRadioGroupDUCT->ItemIndex(), 0);
+        EXPECT_FALSE(w.wwRadioGroupDUCT->ItemEnabled(1));
+        EXPECT_TRUE(w.wwRadioGroupDUCT->ItemEnabled(2));
+        EXPECT_FALSE(w.PanelFireBP->isVisibleTo(&w));
+    });
+}
+
+TEST_F(PlateWindow, HoveringTheUnitFindsTheZoneOfTheModelAndItsHint)
+{
+    Open("OVQV18", [&](TFrm_Main& w) {
+        w.Image3MouseMove(90, 110);  // the pre-heater's zone counts only with one
+        EXPECT_EQ(state.hoverZones[2], 0);
+        w.wwRadioGroup1->SetItemIndex(1);
+        w.Image3MouseMove(90, 110);
+        EXPECT_EQ(state.hoverZones[2], 8);
+        EXPECT_EQ(w.EditZoneImages[2]->text(), "8");
+        EXPECT_EQ(w.Images[2]->toolTip(), tree.dm->Txt("txt0334") + "\r+\r" + tree.dm->Txt("txt0537"));
+        w.Panel1MouseMove();
+        EXPECT_EQ(state.hoverZones[2], 0);
+    });
+}
+
+TEST_F(PlateWindow, TheOptionCatalogueOffersTheSeriesControlsOnce)
+{
+    QStringList ids;
+    for (const OptionCatalogueRow& row : OptionCatalogue(*tree.dm, plate::OptionListSize("OVQV04")))
+        ids << row.id;
+    EXPECT_EQ(ids.count("372194"), 1);  // the room control the picker puts into the base unit
+    EXPECT_EQ(ids.count("370005"), 1);  // commissioning
+}

@@ -1,0 +1,525 @@
+// The single-flow program's documents: the printed flows, the header's
+// contact line, the drawing area, the CSV file, the pages of each document
+// choice on the recording canvas, and the offer dialog writing the PDF and
+// the CSV file or refusing a file another program holds.
+#include "programs/Hamora/Profile.h"
+#include "singleflow/DetailWindows.h"
+#include "singleflow/SelectionState.h"
+#include "singleflow/SelectionWindows.h"
+#include "singleflow/print/FanOffer.h"
+#include "singleflow/DetailChart.h"
+#include "singleflow/print/CanvasSurface.h"
+#include "singleflow/print/FanPages.h"
+#include "tests/fanunits/FanFixture.h"
+#include "tests/support/ProgramTree.h"
+
+#include "framework/DM1.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/RadioGroup.h"
+#include "framework/dialogs/DocumentOutput.h"
+#include "framework/dialogs/OfferDialog.h"
+#include "framework/numbers/Numbers.h"
+#include "printing/Impressions.h"
+#include "printing/RecordingCanvas.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace fanunits;
+using namespace singleflow;
+using printing::CanvasCall;
+using Kind = printing::CanvasCall::Kind;
+using controls::MessageRecorder;
+
+namespace {
+
+QByteArray ReadAll(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(SingleFlowPages, FlowsInLsContactLinesAndTheDrawingArea)
+{
+    // Flows: l/s through the single-precision 3.6, m³/h as stored.
+    const struct {
+        const char* m3h;
+        bool ls;
+        const char* printed;
+    } flows[] = {{"1000", true, "278"}, {"9", true, "3"},   {"45", true, "13"},        {"27", true, "8"},
+                 {"0", true, "0"},      {"3600", true, "1000"}, {"1234,5", false, "1234,5"}};
+    for (const auto& f : flows)
+        EXPECT_EQ(PrintedFlow(f.m3h, f.ls), f.printed) << f.m3h;
+    EXPECT_THROW(PrintedFlow("", true), num::ConversionError);
+
+    // The contact line: the first name, else the form of address, only
+    // with the customer database.
+    EXPECT_EQ(ContactLine(true, "Anna", "Mrs", "Peeters"), "Anna Peeters");
+    EXPECT_EQ(ContactLine(true, "", "Mrs", "Peeters"), "Mrs Peeters");
+    EXPECT_EQ(ContactLine(false, "Anna", "Mrs", "Peeters"), "Peeters");
+
+    // A4 landscape: the height decides. Letter landscape (narrower than
+    // √2) and a square page: the width decides and the drawing stays on
+    // the page.
+    EXPECT_EQ(DrawingArea(2970, 2100), printing::DeviceRect(70, 70, 2871, 2030));
+    const printing::DeviceRect letter = DrawingArea(2794, 2159);
+    EXPECT_EQ(letter, printing::DeviceRect(70, 70, 2724, 1926));
+    EXPECT_EQ(DrawingArea(2000, 2000), printing::DeviceRect(70, 70, 1930, 1364));
+    for (const QSize page : {QSize(2970, 2100), QSize(2794, 2159), QSize(2100, 2970), QSize(2000, 2000)}) {
+        const printing::DeviceRect r = DrawingArea(page.width(), page.height());
+        EXPECT_LE(r.x2, page.width()) << page.width();
+        EXPECT_LE(r.y2, page.height()) << page.width();
+    }
+}
+
+TEST(SingleFlowPages, CsvFileByteForByte)
+{
+    testenv::TempRoot root;
+    const QString base = root.file("offer");
+    FanDocument doc;
+    doc.ec = TECM_fans{};
+    doc.ec->id = "HA2002";
+    doc.ec->nom = "DD 9/9; 4P";  // a ";" would open a field of its own
+    // An old export of the same name: the base file is replaced, the option
+    // file (this program writes none) removed.
+    QFile old(base + "_IdBase.csv");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old line\r\nold line\r\n");
+    old.close();
+    QFile option(base + "_IdOption.csv");
+    ASSERT_TRUE(option.open(QIODevice::WriteOnly));
+    option.close();
+
+    ExportFanCSV(base, doc, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    EXPECT_EQ(ReadAll(base + "_IdBase.csv"), QByteArray("Codeid; Qty; Description; Mounted\r\nHA2002;1;DD 9/9, 4P;0\r\n"));
+    EXPECT_FALSE(QFile::exists(base + "_IdOption.csv"));
+    // Before the ordering system's change of codes the code is prefixed.
+    EXPECT_EQ(FanCsvLines(doc, QDateTime(QDate(2023, 5, 24), QTime(12, 0))),
+              QStringList{"C_HA2002;1;DD 9/9, 4P;0"});
+}
+
+namespace {
+
+// The AC graph of `fan` on a recording canvas, in the data sheet's box.
+std::unique_ptr<printing::RecordingCanvas> PaperChart(const VAZ_fans& fan, bool noDutyPoint)
+{
+    auto rec = std::make_unique<printing::RecordingCanvas>();
+    rec->SetOrientation(printing::Orientation::Landscape);
+    rec->BeginDoc();
+    const printing::PageGrid grid = FanPageGrid(rec->PageWidth(), rec->PageHeight());
+    const printing::DeviceRect box = grid.Rect(154, 32, 294, 192);
+    CanvasSurface surface(*rec, box.TopLeft());
+    DetailChartOptions o;
+    o.noDutyPoint = noDutyPoint;
+    o.flowUnit = "m3/h";
+    DrawAcChart(surface, fan, QSize(box.Width(), box.Height()), o, ChartLook::Paper(grid.EchelleX, "Title"));
+    return rec;
+}
+
+}  // namespace
+
+TEST(SingleFlowPages, PaperGraphIsTheWindowsChartOnThePage)
+{
+    VAZ_fans fan;
+    fan.test = "T1";
+    fan.nom = "DP 2x180";
+    fan.sect_h = "200";
+    fan.sect_l = "250";
+    fan.splineM3HPA.out = fanfixture::FallingLine(1000, 500);
+    fan.splineM3HA.out = fanfixture::FallingLine(1000, 3);
+    fan.splineM3HW.out = fanfixture::FallingLine(1000, 300);
+    fan.splineM3HRPM.out = fanfixture::FallingLine(1000, 1400);
+    fan.courbesyst.out = fanfixture::FallingLine(1000, 0);
+    fan.m3h_A = "400";
+    fan.pa_A = "250";
+    fan.m3h_C = "500";
+    fan.pa_C = "250";
+    fan.padispo = "0";
+    fan.amp_C = "1,5";
+    fan.watt_C = "150";
+    fan.rpmC = "700";
+    fan.pamin = "0";
+    fan.pamax = "400";
+
+    const printing::PageGrid grid = FanPageGrid(2970, 2100);
+    const printing::DeviceRect box = grid.Rect(154, 32, 294, 192);
+    const DetailScale s = DetailScaleOf(fan.splineM3HPA.out, QSize(box.Width(), box.Height()), 1,
+                                        ChartLook::Paper(grid.EchelleX, "").margin, 150);
+    EXPECT_EQ(s.M, 148);  // 15 grid units of 9.9
+    EXPECT_EQ(s.d, box.Width() / 150);
+
+    const auto red = [](const printing::RecordingCanvas& r) {
+        int n = 0;
+        for (const CanvasCall* c : r.Calls(Kind::Line))
+            n += c->pen.color == QColor(Qt::red);
+        return n;
+    };
+    const auto green = [](const printing::RecordingCanvas& r) {
+        int n = 0;
+        for (const CanvasCall* c : r.Calls(Kind::Line))
+            n += c->pen.color == QColor(0, 128, 0);
+        return n;
+    };
+    // Without duty point: frames, limits P1 and P2, the band markers; no
+    // system curve, no duty lines, no point labels.
+    const auto free = PaperChart(fan, true);
+    EXPECT_TRUE(free->FindText("P1") && free->FindText("P2"));
+    EXPECT_TRUE(free->FindText("Title"));
+    EXPECT_TRUE(free->FindText("T1"));
+    EXPECT_EQ(green(*free), 0);
+    EXPECT_EQ(red(*free), 3 * 3 + 1);  // three band markers with arrows, the dynamic-pressure mark
+    EXPECT_FALSE(free->FindText("(A=C)"));
+    // With it: the system curve, the duty lines and the points.
+    const auto rated = PaperChart(fan, false);
+    EXPECT_GT(green(*rated), 0);
+    EXPECT_EQ(red(*rated), 3 * 3 + 1 + 4);
+    EXPECT_TRUE(rated->FindText("(A=C)"));
+    EXPECT_EQ(rated->Calls(Kind::Ellipse).size(), 2u + 3u + 2u);  // P1, P2, band markers, A and C
+
+    // The dynamic-pressure scale doubles the outlet of a "DP" fan, as the
+    // window's does: its first tick stands where that scale puts it.
+    const DynamicScale dyn = DynamicScaleOf(OutletArea(fan.nom, fan.sect_h, fan.sect_l), s);
+    const CanvasCall* tick = rated->FindText(num::Fixed(dyn.step, 5, 0));
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->rect.x1, box.x1 + s.X(dyn.tickFlows[0]));
+    EXPECT_EQ(tick->h, printing::HAlign::Center);
+
+    // A duty point the fan does not reach: nothing at all, not even a frame.
+    fan.m3h_A = "0";
+    fan.pa_A = "0";
+    const auto none = PaperChart(fan, false);
+    EXPECT_EQ(none->Calls().size(), 1u);  // the page
+}
+
+namespace {
+
+class HamoraDocuments : public ::testing::Test {
+protected:
+    ProgramTree tree{profiles::Hamora()};
+
+    // Rates the AC or EC fans at a duty point (none: without) and takes the
+    // snapshot of the first candidate's detail window.
+    FanDocument Rated(bool ac, const QString& flow, const QString& pressure)
+    {
+        QStringList problems;
+        FanData fans = LoadSingleFlowFanData(tree.dm->SharedDb(), ac ? FanKind::AC : FanKind::EC, problems);
+        std::unique_ptr<TFrm_Detail> w;
+        if (ac) {
+            TFrm_Choix_AC choice(fans);
+            Choose(choice, flow, pressure);
+            w = std::make_unique<TFrm_Detail_AC>();
+            w->codeid = State().AC_fans.at(0).id;
+            w->Tnumb = State().AC_fans.at(0).test;
+        } else {
+            TFrm_Choix_ECM choice(fans);
+            Choose(choice, flow, pressure);
+            w = std::make_unique<TFrm_Detail_ECM>();
+            w->codeid = State().ECM_fans.at(0).id;
+            w->Tnumb = State().ECM_fans.at(0).test;
+        }
+        State().FanKind = ac ? "AC" : "ZOV";
+        w->show();
+        w->Refresh();
+        std::optional<FanDocument> doc = FanDocumentOf(*w);
+        EXPECT_TRUE(doc.has_value());
+        return doc.value_or(FanDocument{});
+    }
+
+    template <class Window>
+    static void Choose(Window& choice, const QString& flow, const QString& pressure)
+    {
+        choice.show();
+        choice.Refresh();
+        choice.Edit1->setText(flow);
+        choice.Edit2->setText(pressure);
+        choice.Timer1Timer();
+    }
+
+    // The document of choice `kind` on the recording canvas.
+    std::unique_ptr<TFrm_Impressions> Print(const FanDocument& doc, FanDocumentKind kind, PageNotes& notes)
+    {
+        auto form = std::make_unique<TFrm_Impressions>(*tree.dm);
+        form->SetRecordingChannel();
+        PrintFanDocuments(*form, doc, static_cast<int>(kind), "Test", notes);
+        return form;
+    }
+
+    static int Pages(const TFrm_Impressions& form) { return form.Recording()->PageCount(); }
+    static bool Has(const TFrm_Impressions& form, const QString& text, int page)
+    {
+        return form.Recording()->FindText(text, page) != nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(HamoraDocuments, AllIsDataSheetSoundAndDrawingEachOnALandscapePage)
+{
+    FanDocument doc = Rated(true, "1200", "150");
+    ASSERT_FALSE(doc.noDutyPoint);
+    doc.ac->id = "HA1001";  // the fan that has a drawing
+    PageNotes notes;
+    const auto form = Print(doc, FanDocumentKind::All, notes);
+    ASSERT_EQ(Pages(*form), 3);
+    const printing::RecordingCanvas& rec = *form->Recording();
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(rec.OrientationOf(page), printing::Orientation::Landscape) << page;
+    EXPECT_TRUE(notes.warnings.isEmpty()) << notes.warnings.join("|").toStdString();
+
+    // Page 1: the data sheet with the record's values and its graph.
+    EXPECT_TRUE(Has(*form, "CODEID", 1));
+    EXPECT_TRUE(Has(*form, "HA1001", 1));
+    EXPECT_TRUE(Has(*form, doc.ac->nom, 1));
+    EXPECT_TRUE(Has(*form, doc.ac->m3h_C, 1));
+    EXPECT_TRUE(Has(*form, doc.ac->pa_C, 1));
+    EXPECT_TRUE(Has(*form, "(C)", 1) || Has(*form, "(A=C)", 1));
+    EXPECT_TRUE(Has(*form, "P1", 1));
+    EXPECT_TRUE(Has(*form, tree.dm->Txt("txt0412") + " AMCA/ASHRAE 210.85 fig.12", 1));
+    EXPECT_FALSE(rec.Calls(Kind::Ellipse, 1).empty());
+    const CanvasCall* value = rec.FindText(doc.ac->watt_C, 1);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->h, printing::HAlign::Right);
+    // The header band: the logo and the footer's two lines.
+    EXPECT_EQ(rec.Calls(Kind::Picture, 1).size(), 1u);
+    EXPECT_TRUE(Has(*form, tree.dm->Txt("txt0437") + " " + tree.dm->Txt("txt0438"), 1));
+
+    // Page 2: the sound page with its spectra and the noise-rating chart.
+    EXPECT_TRUE(Has(*form, doc.sound.titles[0].toUpper() + QString::fromUtf8("  (dB re.10E-12 W/m²)"), 2));
+    EXPECT_TRUE(Has(*form, doc.sound.totals[3].toUpper() + " dBA", 2));
+    EXPECT_TRUE(Has(*form, doc.sound.grids[2][0], 2));
+    EXPECT_TRUE(Has(*form, "NR 30", 2));
+    EXPECT_TRUE(Has(*form, "Hz", 2));
+    const auto thick = [&] {
+        int n = 0;
+        for (const CanvasCall* c : rec.Calls(Kind::Line, 2))
+            n += c->pen.width == 10 && c->pen.color == QColor(Qt::red);
+        return n;
+    };
+    EXPECT_EQ(thick(), 6);  // the spectrum from 125 to 8000 Hz
+
+    // Page 3: the drawing inside the page, and its line.
+    const auto pictures = rec.Calls(Kind::Picture, 3);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->rect, printing::DeviceRect(70, 70, 2871, 2030));
+    EXPECT_TRUE(rec.Texts(3).join("|").contains("Hamora"));
+}
+
+TEST_F(HamoraDocuments, WithoutDutyPointAllHasTwoPagesAndNoSoundPage)
+{
+    FanDocument doc = Rated(true, "", "");
+    ASSERT_TRUE(doc.noDutyPoint);
+    doc.ac->id = "HA1001";
+    PageNotes notes;
+    EXPECT_EQ(Pages(*Print(doc, FanDocumentKind::All, notes)), 2);
+    // The sound page alone gives an empty page rather than made-up levels.
+    const auto sound = Print(doc, FanDocumentKind::Sound, notes);
+    EXPECT_TRUE(sound->Recording()->Texts(1).isEmpty());
+}
+
+TEST_F(HamoraDocuments, FlowsInLsAndThePointOfAnEcFanShortOfTheDutyPressure)
+{
+    tree.dm->DebitLS = true;
+    FanDocument doc = Rated(false, "800", "150");
+    ASSERT_TRUE(doc.ls);
+    doc.ec->padispo = "-20";
+    doc.ec->m3h_B = "1000";
+    doc.ec->plagemin = "500";
+    doc.ec->plagemax = "2000";
+    PageNotes notes;
+    const auto form = Print(doc, FanDocumentKind::DataSheet, notes);
+    ASSERT_EQ(Pages(*form), 1);
+    const QString P = " (B)";
+    EXPECT_TRUE(Has(*form, tree.dm->Txt("txt0110").toUpper() + P, 1));
+    EXPECT_TRUE(Has(*form, tree.dm->Txt("txt0211").toUpper() + P, 1));
+    EXPECT_TRUE(Has(*form, tree.dm->Txt("txt0402").toUpper() + " (B-A)", 1));
+    EXPECT_TRUE(Has(*form, "278", 1));                 // 1000 m³/h
+    EXPECT_TRUE(Has(*form, "139 - 556 l/s", 1));       // the operating range
+    EXPECT_TRUE(Has(*form, "(B)", 1));                 // the graph's point
+    EXPECT_FALSE(Has(*form, tree.dm->Txt("txt0110").toUpper() + " (A)", 1));
+    EXPECT_TRUE(Has(*form, "l/s", 1));
+}
+
+TEST_F(HamoraDocuments, HeaderContactLineAndAMissingLogoOrDrawing)
+{
+    FanDocument doc = Rated(true, "1200", "150");
+    platform::SettingsStore user = ProgramTree::User();
+    user.WriteString("Commun\\LastOffre", "PrenomContact", "Anna");
+    user.WriteString("Commun\\LastOffre", "Sexecontact", "Mrs");
+    user.WriteString("Commun\\LastOffre", "NomContact", "Peeters");
+    user.WriteString("Commun\\User", "Adresse2", "Rue du Parc 4");
+    user.WriteString("CrmSQL", "LinkedWithCRMVMG", "1");
+    user.WriteString("Commun\\Path", "logopathPrint", tree.root.path() + "/no logo.bmp");
+    doc.ac->id = "NOFILE";
+
+    PageNotes notes;
+    const auto form = Print(doc, FanDocumentKind::All, notes);
+    EXPECT_TRUE(Has(*form, "Anna Peeters", 1));
+    // Without the logo the header and the page are drawn all the same, and
+    // the user is told.
+    EXPECT_TRUE(form->Recording()->Calls(Kind::Picture, 1).empty());
+    EXPECT_TRUE(Has(*form, "Rue du Parc 4", 1));
+    EXPECT_TRUE(Has(*form, "CODEID", 1));
+    ASSERT_EQ(notes.warnings.size(), 1);
+    EXPECT_TRUE(notes.warnings[0].contains("no logo.bmp"));
+    // A fan without drawing: its page stays empty.
+    ASSERT_EQ(Pages(*form), 3);
+    EXPECT_TRUE(form->Recording()->Texts(3).isEmpty());
+    EXPECT_TRUE(form->Recording()->Calls(Kind::Picture, 3).empty());
+
+    // A room picture that cannot be read: the sound page goes on without it.
+    user.WriteString("Hamora Serie\\SoundTestRoom", "LAST", "1");
+    user.WriteString("Commun\\Path", "logopathPrint", "");
+    ASSERT_TRUE(QFile::remove(tree.programFolder + "Drawings/FreeFieldQ1.svg"));
+    notes = {};
+    const auto sound = Print(doc, FanDocumentKind::Sound, notes);
+    EXPECT_EQ(sound->Recording()->Calls(Kind::Picture, 1).size(), 1u);  // the logo alone
+    EXPECT_TRUE(Has(*sound, "AB=100 m", 1));
+    EXPECT_TRUE(Has(*sound, doc.sound.totals[3].toUpper() + " dBA", 1));
+    ASSERT_EQ(notes.warnings.size(), 1);
+    EXPECT_TRUE(notes.warnings[0].contains("FreeFieldQ1"));
+
+    // Without the customer database the last name alone.
+    user.WriteString("CrmSQL", "LinkedWithCRMVMG", "0");
+    EXPECT_TRUE(Has(*Print(doc, FanDocumentKind::DataSheet, notes), "Peeters", 1));
+}
+
+namespace {
+
+// Plays the offer dialog: choose `item`, press PDF; `check` looks at the
+// dialog first.
+struct DialogPlay {
+    int item = 3;
+    std::function<void(TFrm_Offert_a&)> check;
+};
+
+}  // namespace
+
+TEST_F(HamoraDocuments, OfferDialogWritesAllAsPdfWithTheCsvAndRefusesAFileInUse)
+{
+    InstallFanDocumentOutput();
+    ProgramTree::User().WriteString("Commun\\User", "Add_CSV_file", "1");
+    Rated(true, "600", "200");
+    TFrm_Detail_AC w;
+    w.codeid = "HA1001";
+    w.Tnumb = State().AC_fans.at(0).test;
+    for (const VAZ_fans& f : State().AC_fans)
+        if (f.id == "HA1001")
+            w.Tnumb = f.test;
+    const VAZ_fans* rated = FindCandidate(State().AC_fans, w.Tnumb, w.codeid);
+    ASSERT_TRUE(rated && rated->Valid()) << "HA1001 is not rated";
+    w.show();
+    w.Refresh();
+
+    const QString pdf = tree.root.path() + "/fan documents.pdf";
+    const SaveFileQuestion save =
+        SetSaveFileQuestion([&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; });
+    const ViewerCheck viewer = SetViewerCheck([](const QString&) { return false; });
+    const auto play = [&](const DialogPlay& p) {
+        const auto previous = controls::Form::SetModalHandler([&p](controls::Form& f) {
+            if (auto* d = qobject_cast<TFrm_Offert_a*>(&f)) {
+                d->Activate();
+                if (p.check)
+                    p.check(*d);
+                d->wwRadioGroup1->SetItemIndex(p.item);
+                d->Edit1->setText("Fan Buyers Ltd");
+                d->BitBtn2Click();
+            }
+            return static_cast<int>(controls::mrOk);
+        });
+        OpenFanDocuments(w);
+        controls::Form::SetModalHandler(previous);
+    };
+
+    // A PDF held by another program: refused with the message, nothing written.
+    MessageRecorder messages;
+    {
+        QFile held(pdf);
+        ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+        held.write("%PDF-1.4 held");
+        held.flush();
+        const int fd = ::open(QFile::encodeName(pdf).constData(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        play({3, {}});
+        ::close(fd);
+    }
+    ASSERT_FALSE(messages.Texts().isEmpty());
+    EXPECT_EQ(messages.Texts().front(), tree.dm->Txt("txt0852"));
+    EXPECT_EQ(ReadAll(pdf), QByteArray("%PDF-1.4 held"));
+    EXPECT_FALSE(QFile::exists(tree.root.path() + "/fan documents_IdBase.csv"));
+    QFile::remove(pdf);
+    messages.Clear();
+
+    bool soundEnabled = false;
+    int items = 0;
+    play({3, [&](TFrm_Offert_a& d) {
+              items = d.wwRadioGroup1->ItemCount();
+              soundEnabled = d.wwRadioGroup1->ItemEnabled(1);
+          }});
+    SetSaveFileQuestion(save);
+    SetViewerCheck(viewer);
+    EXPECT_EQ(items, 4);
+    EXPECT_TRUE(soundEnabled);
+    EXPECT_EQ(ProgramTree::User().ReadString("Commun\\LastOffre", "societe", ""), "Fan Buyers Ltd");
+    for (const char* empty : {"remise", "quantite", "paiement", "delai", "commentaire1", "validite", "PrenomContact"})
+        EXPECT_EQ(ProgramTree::User().ReadString("Commun\\LastOffre", empty, "?"), "") << empty;
+
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(infoText.contains(QRegularExpression("Pages:\\s+3\\n"))) << infoText.toStdString();
+    EXPECT_TRUE(infoText.contains("landscape") || infoText.contains("842 x 595") || infoText.contains("841.89 x 595"))
+        << infoText.toStdString();
+    QProcess text;
+    text.start("pdftotext", {"-f", "1", "-l", "2", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(pages.contains("HA1001"));
+    EXPECT_TRUE(pages.contains("Fan Buyers Ltd"));
+    EXPECT_TRUE(pages.contains("AMCA/ASHRAE 210.85")) << pages.toStdString();
+    EXPECT_TRUE(pages.contains("ISO 2204"));
+    const VAZ_fans& fan = *FindCandidate(State().AC_fans, w.Tnumb, w.codeid);
+    EXPECT_EQ(ReadAll(tree.root.path() + "/fan documents_IdBase.csv"),
+              "Codeid; Qty; Description; Mounted\r\nHA1001;1;" + fan.nom.toLatin1() + ";0\r\n");
+}
+
+TEST_F(HamoraDocuments, WithoutDutyPointTheDialogDisablesTheSoundLevel)
+{
+    InstallFanDocumentOutput();
+    Rated(false, "", "");
+    ASSERT_TRUE(State().NoDutyPoint);
+    TFrm_Detail_ECM w;
+    w.codeid = State().ECM_fans.at(0).id;
+    w.Tnumb = State().ECM_fans.at(0).test;
+    w.show();
+    w.Refresh();
+    bool soundEnabled = true, dataSheetChosen = false, amountsHidden = false;
+    const auto previous = controls::Form::SetModalHandler([&](controls::Form& f) {
+        if (auto* d = qobject_cast<TFrm_Offert_a*>(&f)) {
+            d->Activate();
+            soundEnabled = d->wwRadioGroup1->ItemEnabled(1);
+            dataSheetChosen = d->wwRadioGroup1->ItemIndex() == 0;
+            amountsHidden = d->Edit5->isHidden() && d->wwRadioGroup2->isHidden() && !d->wwCheckBoxCSV->isHidden();
+        }
+        return static_cast<int>(controls::mrCancel);
+    });
+    OpenFanDocuments(w);
+    controls::Form::SetModalHandler(previous);
+    EXPECT_FALSE(soundEnabled);
+    EXPECT_TRUE(dataSheetChosen);
+    EXPECT_TRUE(amountsHidden);
+}
