@@ -70,8 +70,10 @@ void PrintZOVPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, c
     cells.push_back({Cell::Right, 425, 68, fan.dbATot});
     DrawSheet(form, start, 76, 78, title, cells);
 
-    // Band table.
+    // Band table, over the band texts: its frame is not filled.
+    c.Brush.style = BrushStyle::Clear;
     c.Rectangle(215, start + 36, 440, start + 56);
+    c.Brush.style = BrushStyle::Solid;
     c.Line(215, start + 46, 440, start + 46);
     for (int x = 240; x <= 440; x += 25)
         c.Line(x, start + 36, x, start + 56);

@@ -158,6 +158,11 @@ TEST(FanSheet, DutyModelAndTwinFansOfTheLargestSizes)
         ASSERT_TRUE(band63);
         EXPECT_EQ(band63->rect, g.Rect(193, 148, 233, 156));
         EXPECT_TRUE(rec.FindText("80,0"));
+        // The band table is drawn over its texts without hiding them.
+        for (const CanvasCall* r : rec.Calls(CanvasCall::Kind::Rectangle))
+            if (r->rect == g.Rect(215, 136, 440, 156)) {
+                EXPECT_EQ(r->brush.style, printing::BrushStyle::Clear);
+            }
         EXPECT_TRUE(rec.FindText("56"));
         EXPECT_EQ(f.form.LigneSuivante, 178);
     }
