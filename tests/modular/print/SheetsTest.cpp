@@ -86,6 +86,20 @@ TEST(ModularHeader, WithoutLabelsOrWithThePlanFlagOffAnEmptyFrameStands)
     }
 }
 
+TEST(ModularHeader, TheCatalogueEditionAddsItsLogoAndNamesItsSeries)
+{
+    for (const bool catalogue : {false, true}) {
+        ModularPrint f;
+        f.unit.catalogue = catalogue;
+        f.unit.model = catalogue ? "Orvex Kelto U3" : "Kelto U3";
+        const printing::RecordingCanvas& rec =
+            f.Draw([&](const ModularOffer& o) { PrintEntetePDF(f.form, o, "Offer", 10, false); });
+        EXPECT_EQ(Pictures(rec, "logoZOV").size(), catalogue ? 1u : 0u);
+        const QString series = f.dm().Txt(catalogue ? "txt0654" : "txt0925");
+        EXPECT_TRUE(rec.FindText(series + QString::fromUtf8(" U3 - (3600 m³/h)")));
+    }
+}
+
 TEST(ModularHeader, TheSideArrowFollowsTheServiceSide)
 {
     const struct {
