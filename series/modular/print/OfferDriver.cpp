@@ -109,7 +109,14 @@ void DocumentPages(TFrm_Impressions& f, const ModularOffer& o, const QString& ch
     if (LOT6 && HasFanSection(o.A())) {
         f.OpenPage(Orientation::Portrait);
         f.LigneSuivante = f.LigneBloc = layout::FirstLine;
-        PrintCertificatLOT6PDF(f, o, o.UnitGrid(), layout::FirstLine);
+        // The unit's ecodesign row is the one of its size (TYPEHR), the
+        // subtitle the model name.
+        EcodesignSheet sheet;
+        sheet.keyColumn = "TYPEHR";
+        sheet.key = o.unit.model;
+        sheet.articleCode = o.UnitGrid().FirstCode();
+        sheet.unitLabel = o.ModelName();
+        PrintCertificatLOT6PDF(f, o, sheet, layout::FirstLine);
     }
 }
 

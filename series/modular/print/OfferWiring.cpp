@@ -1,5 +1,6 @@
 #include "series/modular/print/OfferWiring.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/controls/CheckBox.h"
 #include "framework/controls/RadioGroup.h"
@@ -32,7 +33,7 @@ print::ModularUnit UnitOf(TFrm_Menu& menu)
 void PrepareDialog(OfferDialogBase& dialog)
 {
     dialog.wwRadioGroup1->SetColumns(4);
-    dialog.wwRadioGroup1->AddItem("Plan");
+    dialog.wwRadioGroup1->AddItem(WithoutHotKey(DM1->Txt("txt0027")));
     for (controls::CheckBox* box : {dialog.wwCheckBoxPEB, dialog.wwCheckBoxNS}) {
         box->SetChecked(false);
         box->setVisible(false);

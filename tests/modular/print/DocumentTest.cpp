@@ -84,6 +84,7 @@ TEST(ModularDocument, OrderFormIsTheCommercialPageAloneAndLot6AddsItsPage)
     EXPECT_EQ(PageMarks(lot6), QStringList{"1 / 2"});
     // The fan section's ecodesign row: a unidirectional non-residential unit.
     EXPECT_TRUE(lot6.FindText(withLot6.dm().Txt("txt0746"), 2));
+    EXPECT_TRUE(lot6.FindText(withLot6.Offer().ModelName() + " " + withLot6.dm().Txt("txt0857"), 2));
 
     // No fan section: no ecodesign page.
     ModularPrint noFan;
