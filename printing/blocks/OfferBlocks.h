@@ -151,9 +151,11 @@ void PrintDetailPrixPDF(TFrm_Impressions& form, const OfferContext& offer, const
 // headings only.
 // What a program's list may print differently: with `zeroAsText`, an
 // article whose total is not above 0 shows "txt0714" in place of its price
-// (a net-priced option "(txt0108) txt0714").
+// (a net-priced option "(txt0108) txt0714"); `list` places the code
+// column's caption, the frame and the next line as an article list may.
 struct OptionsTableStyle {
     bool zeroAsText = false;
+    DetailListStyle list = {};
 };
 void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int start, int nbre,
                      const QString& basestatus, const OptionsTableStyle& style = {});

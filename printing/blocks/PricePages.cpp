@@ -184,7 +184,7 @@ void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int s, i
     const bool base = basestatus == "base";
     const bool option = basestatus == "option";
     form.LigneBloc = s;
-    ListFrame(form, s, nbre, true, prices);
+    ListFrame(form, s, nbre, true, prices, style.list);
 
     if (base || option) {
         Title(form, s, dm.Txt(base ? "txt0104" : "txt0315"));
@@ -218,7 +218,7 @@ void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int s, i
         if (base && prices)
             TotalLine(form, s, nbre, WithCurrency(MoneyText(SumMoney(printed), dm.NbDecimales), dm.Devise));
     }
-    form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * nbre + 34;
+    form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * nbre + style.list.next;
 }
 
 void PrintPrixPDF(TFrm_Impressions& form, const OfferContext& offer, int s)

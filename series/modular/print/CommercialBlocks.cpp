@@ -11,6 +11,11 @@ namespace modular::print {
 
 using namespace printing;
 
+printing::DetailListStyle ArticleList()
+{
+    return {.codeKey = "txt0312", .frameBelow = 28, .next = 30};
+}
+
 offer::PriceGrid ModularOffer::UnitGrid() const
 {
     const Assembly& a = A();
@@ -62,7 +67,7 @@ void PrintproductionPDF(TFrm_Impressions& form, const ModularOffer& offer, int s
 
 void PrintDetailPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, int nbre)
 {
-    PrintDetailPrixPDF(form, offer, offer.UnitGrid(), start, nbre, {.codeKey = "txt0312", .frameBelow = 28, .next = 30});
+    PrintDetailPrixPDF(form, offer, offer.UnitGrid(), start, nbre, ArticleList());
 }
 
 void PrintPrixPDF(TFrm_Impressions& form, const ModularOffer& offer, int start)

@@ -13,6 +13,7 @@
 
 #include "framework/offer/PriceGrid.h"
 #include "printing/Impressions.h"
+#include "printing/blocks/OfferBlocks.h"
 #include "printing/blocks/OfferContext.h"
 #include "series/modular/Assembly.h"
 
@@ -133,7 +134,10 @@ void PrintMSPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, in
 // The height a sheet takes on the page, with its gap below.
 int SheetAdvance(const Sheet& sheet);
 
-// Commercial blocks (CommercialBlocks.cpp).
+// Commercial blocks (CommercialBlocks.cpp). The unit's article lines and
+// the accessory lists share their placing (ArticleList): the caption
+// "txt0312" over the codes, the frame 28 units below the last row's line.
+printing::DetailListStyle ArticleList();
 void PrintproductionPDF(TFrm_Impressions& form, const ModularOffer& offer, int start);
 void PrintDetailPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, int nbre);
 void PrintPrixPDF(TFrm_Impressions& form, const ModularOffer& offer, int start);

@@ -77,7 +77,7 @@ void CommercialPart(TFrm_Impressions& f, const ModularOffer& o, const QString& c
         if (n == 0)
             return;
         f.TestPage(layout::LinePitch * n + 34 + gap, choix, nochoix);
-        PrintOptionsPDF(f, o, f.LigneSuivante + gap, n, status);
+        PrintOptionsPDF(f, o, f.LigneSuivante + gap, n, status, {.list = ArticleList()});
     };
     chosen(dm.Accessoires4, "base", 0);
     f.TestPage(48, choix, nochoix);

@@ -122,6 +122,22 @@ TEST(ModularDocument, DetailPricesWithTheUserFactorsAndPanelCodesBetweenAsterisk
     EXPECT_EQ(rec.Texts().filter(QRegularExpression("^960,00 ")).size(), 2);
 }
 
+TEST(ModularDocument, TheBaseAccessoriesAreListedLikeTheUnitsArticles)
+{
+    ModularPrint f;
+    f.Line(1, "ZOV", "410001");
+    MyAccessories acc;
+    acc.id = "X9";
+    acc.quantite = "2";
+    acc.libelle = "X9 hood";
+    f.dm().Accessoires1 = {acc};
+    f.dm().Accessoires4 = {acc};
+    const printing::RecordingCanvas& rec = f.Print(OrderForm);
+    ASSERT_TRUE(rec.FindText("X9 hood"));
+    // Both lists head their codes with the same caption.
+    EXPECT_EQ(rec.Texts().filter(QRegularExpression("^" + QRegularExpression::escape(f.dm().Txt("txt0312")) + "$")).size(), 2);
+}
+
 class ModularCsv : public ::testing::Test {
 protected:
     ModularPrint f;
