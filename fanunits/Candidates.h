@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace fanunits {
@@ -41,13 +42,96 @@ struct FanTexts {
     }
 };
 
+// Fifty points of a curve, read like a PlotArray50. Copies share the points:
+// every candidate of a fan holds its fan's fitted curves without copying
+// them. Writing through a holder (a non-const element, begin() or data(), a
+// PlotArray50& taken from it, an assignment) first gives that holder a copy
+// of its own, so the fan's curves and the other holders keep theirs. A
+// reference taken for writing is valid until the holder is copied or
+// assigned. A holder that never got points reads 50 zero points.
+class CurvePoints {
+public:
+    CurvePoints() = default;
+    CurvePoints(const PlotArray50& points) : shared_(Make(points)) {}
+    CurvePoints& operator=(const PlotArray50& points)
+    {
+        shared_ = Make(points);
+        return *this;
+    }
+
+    const PlotArray50& get() const { return shared_ ? shared_->points : Zero(); }
+    operator const PlotArray50&() const { return get(); }
+    const PlotPoint& operator[](std::size_t i) const { return get()[i]; }
+    const PlotPoint* begin() const { return get().data(); }
+    const PlotPoint* end() const { return get().data() + kSize; }
+    const PlotPoint* data() const { return get().data(); }
+    static constexpr std::size_t size() { return kSize; }
+    // True when the flows are known never to fall along the curve: they
+    // were checked when the points were given and not written since.
+    bool KnownRising() const { return !shared_ || shared_->rising; }
+
+    // The points for writing: this holder's own from now on.
+    PlotArray50& edit()
+    {
+        if (!shared_)
+            shared_ = std::make_shared<Shared>();
+        else if (shared_.use_count() > 1)
+            shared_ = std::make_shared<Shared>(*shared_);
+        shared_->rising = false;
+        return shared_->points;
+    }
+    operator PlotArray50&() { return edit(); }
+    PlotPoint& operator[](std::size_t i) { return edit()[i]; }
+    PlotPoint* begin() { return edit().data(); }
+    PlotPoint* end() { return edit().data() + kSize; }
+    PlotPoint* data() { return edit().data(); }
+    void fill(const PlotPoint& p)
+    {
+        if (p == PlotPoint{})
+            shared_.reset();
+        else
+            *this = FilledWith(p);
+    }
+
+    // True when both hold the very same points (not merely equal ones).
+    bool SharesWith(const CurvePoints& other) const { return shared_ && shared_ == other.shared_; }
+    bool operator==(const CurvePoints& other) const { return get() == other.get(); }
+
+private:
+    static constexpr std::size_t kSize = std::tuple_size_v<PlotArray50>;
+    struct Shared {
+        PlotArray50 points{};
+        bool rising = false;
+    };
+    static std::shared_ptr<Shared> Make(const PlotArray50& points)
+    {
+        auto shared = std::make_shared<Shared>(Shared{points, true});
+        for (std::size_t k = 0; k + 1 < kSize; ++k)
+            shared->rising = shared->rising && points[k].x <= points[k + 1].x;
+        return shared;
+    }
+    static const PlotArray50& Zero()
+    {
+        static const PlotArray50 zero{};
+        return zero;
+    }
+    static PlotArray50 FilledWith(const PlotPoint& p)
+    {
+        PlotArray50 a;
+        a.fill(p);
+        return a;
+    }
+    std::shared_ptr<Shared> shared_;
+};
+
 // Raw points of a curve (the first `count` rows) and the curve resampled to
 // 50 evenly spaced flows. A curve of fewer than two points is not fitted:
 // its resampled points stay zero and `count` says how many were usable.
+// Copying a pair shares its points (CurvePoints).
 struct CurvePair {
-    PlotArray50 in{};
+    CurvePoints in;
     int count = 0;
-    PlotArray50 out{};
+    CurvePoints out;
 };
 
 // EC candidate. `kvadra` holds the unit's name (the Femo program's `femo`);

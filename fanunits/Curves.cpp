@@ -2,19 +2,99 @@
 
 #include "framework/numbers/Numbers.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace fanunits {
+
+namespace {
+
+// The value between a and b at v, the start's x being `ax`.
+double Between(const PlotPoint& a, double ax, const PlotPoint& b, double v)
+{
+    return a.y + (b.y - a.y) / ((b.x - ax) / (v - ax));
+}
+
+// True when the flows never fall along the curve (NaN counts as falling).
+bool Rising(std::span<const PlotPoint> curve)
+{
+    for (std::size_t k = 0; k + 1 < curve.size(); ++k)
+        if (!(curve[k].x <= curve[k + 1].x))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// A point is moved when its own segment is visited, after it closed the
+// segment before as that segment's end: each segment's start reads as
+// moved and its end as it was. So the value does not depend on the moves,
+// which can follow it.
+//
+// A moved start lies beyond v, so its segment never holds v while v + 0,001
+// is more than v: on a rising curve only the segment whose start lies
+// below v and whose end does not can hold it, and bisection finds it.
+namespace {
+double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool rising)
+{
+    const std::size_t n = curve.size();
+    if (n >= 2 && v + 0.001 > v && rising) {
+        const auto first = std::partition_point(curve.begin(), curve.end(),
+                                                [v](const PlotPoint& p) { return p.x < v; });
+        const std::size_t k = static_cast<std::size_t>(first - curve.begin());  // first x at or beyond v
+        if (moves)
+            *moves = k + 1 < n && curve[k].x == v;
+        if (k == 0 || k == n)
+            return 0;
+        return Between(curve[k - 1], curve[k - 1].x, curve[k], v);
+    }
+    double result = 0;
+    bool moved = false;
+    for (std::size_t s = 0; s + 1 < n; ++s) {
+        double ax = curve[s].x;
+        if (ax == v) {
+            ax += 0.001;
+            moved = true;
+        }
+        if (ax <= v && v <= curve[s + 1].x)
+            result = Between(curve[s], ax, curve[s + 1], v);
+    }
+    if (moves)
+        *moves = moved;
+    return result;
+}
+}  // namespace
+
+double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves)
+{
+    return InterpValue(curve, v, moves, Rising(curve));
+}
+
+namespace {
+void MovePointsAt(std::span<PlotPoint> curve, double v)
+{
+    for (std::size_t s = 0; s + 1 < curve.size(); ++s)
+        if (curve[s].x == v)
+            curve[s].x += 0.001;
+}
+}  // namespace
 
 double Interp(std::span<PlotPoint> curve, double v)
 {
-    double result = 0;
-    for (std::size_t s = 0; s + 1 < curve.size(); ++s) {
-        PlotPoint& a = curve[s];
-        const PlotPoint& b = curve[s + 1];
-        if (a.x == v)
-            a.x += 0.001;
-        if (a.x <= v && v <= b.x)
-            result = a.y + (b.y - a.y) / ((b.x - a.x) / (v - a.x));
-    }
+    bool moves = false;
+    const double result = InterpValue(curve, v, &moves);
+    if (moves)
+        MovePointsAt(curve, v);
+    return result;
+}
+
+double Interp(CurvePoints& curve, double v)
+{
+    bool moves = false;
+    const double result = InterpValue(std::as_const(curve).get(), v, &moves, curve.KnownRising());
+    if (moves)
+        MovePointsAt(curve.edit(), v);
     return result;
 }
 
@@ -52,16 +132,29 @@ float IntersectionDroites(float x1, float y1, float x2, float y2, float x3, floa
 // a crossing inside both and are skipped.
 std::optional<float> FindCrossing(const PlotArray50& sys, const PlotArray50& fan)
 {
+    std::array<float, kCurvePoints> fx, fy;
+    bool rising = true;
+    for (int f = 0; f < kCurvePoints; ++f) {
+        fx[f] = num::AsSingle(fan[f].x);
+        fy[f] = num::AsSingle(fan[f].y);
+        rising = rising && (f == 0 || fx[f - 1] <= fx[f]);
+    }
     for (int o = kCurvePoints - 2; o >= 0; --o) {
         const float s0x = num::AsSingle(sys[o].x), s0y = num::AsSingle(sys[o].y);
         const float s1x = num::AsSingle(sys[o + 1].x), s1y = num::AsSingle(sys[o + 1].y);
-        for (int f = 0; f + 1 < kCurvePoints; ++f) {
-            const float f0x = num::AsSingle(fan[f].x);
-            const float f1x = num::AsSingle(fan[f + 1].x);
+        // On a rising fan curve the segments overlapping this one follow
+        // each other: start at the first whose end lies beyond s0x.
+        int f = 0;
+        if (rising)
+            f = static_cast<int>(std::partition_point(fx.begin() + 1, fx.end(), [s0x](float x) { return x <= s0x; }) -
+                                 fx.begin()) - 1;
+        for (; f + 1 < kCurvePoints; ++f) {
+            const float f0x = fx[f], f1x = fx[f + 1];
+            if (f0x >= s1x && rising)
+                break;
             if (f1x <= s0x || f0x >= s1x)
                 continue;
-            const float x = IntersectionDroites(s0x, s0y, s1x, s1y, f0x, num::AsSingle(fan[f].y), f1x,
-                                                num::AsSingle(fan[f + 1].y));
+            const float x = IntersectionDroites(s0x, s0y, s1x, s1y, f0x, fy[f], f1x, fy[f + 1]);
             if (s0x <= x && x < s1x && f0x <= x && x < f1x)
                 return x;
         }
@@ -75,18 +168,19 @@ bool FitRawPoints(CurvePair& curve, int count)
     curve.out.fill(PlotPoint{});
     if (count < 2)
         return false;
+    PlotArray50 out{};
     try {
-        SplineCurve(curve.in, count, curve.out, kCurvePoints);
+        SplineCurve(curve.in.edit(), count, out, kCurvePoints);
     } catch (const SplineError&) {
-        curve.out.fill(PlotPoint{});
         return false;
     }
+    curve.out = out;
     return true;
 }
 
 bool FitFanCurve(const TFandata& data, FanDataRow row, CurvePair& curve)
 {
-    curve.in.fill(PlotPoint{});
+    PlotArray50 in{};
     int n = 0;
     for (; n < kTablePoints; ++n) {
         const QString& q = data[kFlowRow][n];
@@ -97,8 +191,9 @@ bool FitFanCurve(const TFandata& data, FanDataRow row, CurvePair& curve)
         const auto yv = num::TryStrToFloat(y);
         if (!qv || !yv)
             break;  // a damaged point ends the usable run like an empty one
-        curve.in[n] = {*qv, *yv};
+        in[n] = {*qv, *yv};
     }
+    curve.in = in;
     return FitRawPoints(curve, n);
 }
 

@@ -14,6 +14,12 @@ namespace fanunits {
 // first moved 0.001 further on, in the curve itself: the segment starting
 // there then no longer holds v, and a v at the very first point gives 0.
 double Interp(std::span<PlotPoint> curve, double v);
+// The same on shared points: the holder gets a copy of its own only when a
+// point is really moved.
+double Interp(CurvePoints& curve, double v);
+// What Interp gives, without moving any point; `moves` (when given) tells
+// whether Interp would move one.
+double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves = nullptr);
 
 // The x where the line through (x1, y1), (x2, y2) meets the line through
 // (x3, y3), (x4, y4), in single precision. Parallel lines and a vertical

@@ -3,10 +3,19 @@
 #include "fanunits/Curves.h"
 #include "framework/numbers/Numbers.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
 namespace fanunits {
+
+// The hash of the fans, and the first fan of the table it was made from:
+// a table whose first fan is another object is not the one hashed.
+struct FanData::FanIndex {
+    const FanRow* first = nullptr;
+    QHash<QString, const FanRow*> byCode;
+};
 
 namespace {
 
@@ -144,11 +153,12 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     const double sx = 150.0 / (nX * stepX);
     const double sy = 200.0 / (nY * stepY);
     const double k = 0.5 * std::sqrt(range.ymax / pTot);
+    PlotArray50 in{};
     int count = 0;
     for (int m = 4; m <= 200 && count < kCurvePoints; m += 4) {
         const double q = qA / 100.0 * m * k;
         const double p = pTot * (q / qA) * (q / qA);
-        sys.in[count++] = {q, p};
+        in[count++] = {q, p};
         // The plot frame's tests, 225 - round(p·sy) <= 25 and
         // round(q·sx) + 25 >= 169 with halves rounded to even, hold
         // exactly from p·sy = 199,5 and q·sx = 143,5 on (both round up).
@@ -157,6 +167,7 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
         if (leaves)
             break;
     }
+    sys.in = in;
     return FitRawPoints(sys, count);
 }
 
@@ -172,14 +183,16 @@ struct Points {
 template <class Record>
 bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const RatingRules& rules)
 {
-    const ChartRange range = RangeOf(r.splineM3HPA.out);
+    // Read through get(): the fan's shared points, never a copy of them.
+    const PlotArray50& fan = r.splineM3HPA.out.get();
+    const ChartRange range = RangeOf(fan);
     if (pt.qA > range.xmax || pt.pTot > range.ymax)
         return false;
-    if (lowerBound && !(pt.qA > r.splineM3HPA.out[0].x))
+    if (lowerBound && !(pt.qA > fan[0].x))
         return false;
     if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop))
         return false;
-    const std::optional<float> x = FindCrossing(r.courbesyst.out, r.splineM3HPA.out);
+    const std::optional<float> x = FindCrossing(r.courbesyst.out.get(), fan);
     if (!x)
         return false;
     pt.qC = Put(r.m3h_C, *x, 4, 0);
@@ -256,7 +269,7 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
 
 // A curve value at a flow, written with its conversion; "0" and the fan
 // invalid when the fan is already invalid or the flow is 0.
-double PutAt(QString& field, PlotArray50& curve, double flow, int precision, int decimals, bool& valid)
+double PutAt(QString& field, CurvePoints& curve, double flow, int precision, int decimals, bool& valid)
 {
     if (valid && flow != 0)
         return Put(field, Interp(curve, flow), precision, decimals);
@@ -265,13 +278,31 @@ double PutAt(QString& field, PlotArray50& curve, double flow, int precision, int
     return 0;
 }
 
+// The outlet dynamic pressure at a flow from the outlet section (mm): twin
+// fans blow through two outlets and so on by the name's prefix.
+std::optional<double> OutletPressure(double flow, std::optional<double> h, std::optional<double> l,
+                                     const QString& fanName, const RatingRules& rules)
+{
+    if (!h || !l)
+        return std::nullopt;
+    double area = *h / 1000.0 * *l / 1000.0;
+    for (const auto& [prefix, factor] : rules.outletFactors)
+        if (QStringView(fanName).left(2) == prefix) {
+            area *= factor;
+            break;
+        }
+    if (!(area > 0))
+        return std::nullopt;
+    const double v = flow / (3600.0 * area);
+    return (v / 4.04) * (v / 4.04) * 9.81;
+}
+
 // The outlet dynamic pressure at a flow into `field`; "0" and the fan
 // invalid without a valid fan or an outlet section.
-double PutOutletPressure(QString& field, double flow, const QString& sectH, const QString& sectL,
-                         const QString& fanName, const RatingRules& rules, bool& valid)
+double PutOutletPressure(QString& field, double flow, const FanRow* fan, const RatingRules& rules, bool& valid)
 {
     const std::optional<double> dyn =
-        valid ? OutletDynamicPressure(flow, sectH, sectL, fanName, rules) : std::nullopt;
+        valid && fan ? OutletPressure(flow, fan->fitted.sectH, fan->fitted.sectL, fan->libelle, rules) : std::nullopt;
     valid = valid && dyn;
     if (!dyn) {
         field = kZero;
@@ -280,9 +311,9 @@ double PutOutletPressure(QString& field, double flow, const QString& sectH, cons
     return Put(field, *dyn, 5, 0);
 }
 
-// The motor curve of a fan, as a working copy of this candidate (reading
-// it may move a point by 0.001); nothing without a row for the motor.
-std::optional<PlotArray50> MotorCurve(const FanData& data, const QString& key)
+// The motor curve of a fan for this candidate (reading it may move a point
+// by 0.001, in the candidate's own copy); nothing without a row for the motor.
+std::optional<CurvePoints> MotorCurve(const FanData& data, const QString& key)
 {
     const auto m = data.motorCurves.find(key);
     if (m == data.motorCurves.end())
@@ -337,11 +368,13 @@ bool HiddenClass(const QString& kmq, const QString& acces)
     return acces == b && kmq == c;
 }
 
-bool OutsideFlowRange(const TECM_fans& r)
+bool OutsideFlowRange(const TECM_fans& r, const FanRow* fan)
 {
+    if (!fan)
+        return false;  // no range without a fan
     const double q = Num(r.m3h_A);
-    const auto lo = num::TryStrToFloat(r.plagemin);
-    const auto hi = num::TryStrToFloat(r.plagemax);
+    const std::optional<double>& lo = fan->fitted.plageMin;
+    const std::optional<double>& hi = fan->fitted.plageMax;
     return (lo && *lo > q) || (hi && *hi < q);
 }
 
@@ -385,6 +418,17 @@ void RankStable(std::vector<Record>& list, Key key)
     RankStable(list, keys);
 }
 
+// The fan of a code, or nullptr.
+const FanRow* FindFan(const FanData& data, const QString& code)
+{
+    const FanData::FanIndex* index = data.fanLookup.index.get();
+    if (index && !data.fans.empty() && index->first == &data.fans.begin()->second &&
+        static_cast<std::size_t>(index->byCode.size()) == data.fans.size())
+        return index->byCode.value(code, nullptr);
+    const auto it = data.fans.find(code);
+    return it == data.fans.end() ? nullptr : &it->second;
+}
+
 template <class Record>
 std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& data, const QString& type,
                                      Casing casing, const Duty& duty, const RatingRules& rules)
@@ -394,8 +438,7 @@ std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& d
     for (const SeriesRow& s : data.series) {
         if (s.type != type)
             continue;
-        const auto it = data.fans.find(s.ventilo);
-        const FanRow* fan = it == data.fans.end() ? nullptr : &it->second;
+        const FanRow* fan = FindFan(data, s.ventilo);
         Record& r = list.emplace_back();
         FillUnit(r, s, fan, rules);
         r.pdc_int = duty.given ? CasingDrop(s, casing, duty.q) : kZero;
@@ -447,30 +490,17 @@ Casing CasingFromText(const QString& config)
 
 QString SizeCode(const QString& unitName, const RatingRules& rules)
 {
-    QString size;
-    for (const auto& [word, code] : rules.sizeWords)
-        if (unitName.contains(word))
-            size = code;
-    return size;
+    // The last word that matches wins: look from the end.
+    for (auto it = rules.sizeWords.rbegin(); it != rules.sizeWords.rend(); ++it)
+        if (unitName.contains(it->first))
+            return it->second;
+    return {};
 }
 
 std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, const QString& sectL,
                                             const QString& fanName, const RatingRules& rules)
 {
-    const auto h = num::TryStrToFloat(sectH);
-    const auto l = num::TryStrToFloat(sectL);
-    if (!h || !l)
-        return std::nullopt;
-    double area = *h / 1000.0 * *l / 1000.0;
-    for (const auto& [prefix, factor] : rules.outletFactors)
-        if (fanName.left(2) == prefix) {
-            area *= factor;
-            break;
-        }
-    if (!(area > 0))
-        return std::nullopt;
-    const double v = flow / (3600.0 * area);
-    return (v / 4.04) * (v / 4.04) * 9.81;
+    return OutletPressure(flow, num::TryStrToFloat(sectH), num::TryStrToFloat(sectL), fanName, rules);
 }
 
 double SupplyCurrent(double watt, double cosphiPercent, const QString& supply)
@@ -543,8 +573,16 @@ double CosPhiAt(std::span<PlotPoint> points, double watt)
 
 void PrepareFanData(FanData& data)
 {
+    auto index = std::make_shared<FanData::FanIndex>();
+    index->first = data.fans.empty() ? nullptr : &data.fans.begin()->second;
+    index->byCode.reserve(static_cast<qsizetype>(data.fans.size()));
     for (auto& [code, fan] : data.fans) {
+        index->byCode.insert(code, &fan);
         FanRow::Fitted& f = fan.fitted;
+        f.sectH = num::TryStrToFloat(fan.sect_h);
+        f.sectL = num::TryStrToFloat(fan.sect_l);
+        f.plageMin = num::TryStrToFloat(fan.plagemin);
+        f.plageMax = num::TryStrToFloat(fan.plagemax);
         f.paOk = FitFanCurve(fan.donnees, kPressureRow, f.pa);
         f.rpmOk = FitFanCurve(fan.donnees, kSpeedRow, f.rpm);
         f.wOk = FitFanCurve(fan.donnees, kPowerRow, f.w);
@@ -557,8 +595,14 @@ void PrepareFanData(FanData& data)
         if (FitRawPoints(curve, TablePoints(row.rpm, row.n, curve.in)))
             data.motorCurves.emplace(motor, curve);
     }
+    for (auto& [code, fan] : data.fans) {
+        fan.fitted.voltage = fan.tension.left(3);
+        fan.fitted.motorCurve = MotorCurve(data, fan.moteur);
+        fan.fitted.motorCurveBySpeed = MotorCurve(data, fan.motorid + fan.speed);
+    }
     data.cosphiPoints.fill(PlotPoint{});
     data.cosphiCount = data.cosphi ? TablePoints(data.cosphi->wabs, data.cosphi->cosphi, data.cosphiPoints) : 0;
+    data.fanLookup.index = std::move(index);
     data.prepared = true;
 }
 
@@ -627,7 +671,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             r.calib_prot = fan->calib_prot;
             r.TensionAlim = fan->tension;
             if (rules.fanDetails) {
-                r.tension = fan->tension.left(3);
+                r.tension = fan->fitted.voltage;
                 r.frequence = fan->frequence;
                 r.tmoy = fan->tmoy;
                 r.amoy = fan->amoy;
@@ -638,7 +682,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // The outlet dynamic pressure at the duty flow, for every record.
         bool outlet = fan != nullptr;
-        const double padyn = PutOutletPressure(r.padyn, pt.qA, r.sect_h, r.sect_l, r.nom, rules, outlet);
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, outlet);
         valid = valid && outlet;
 
         if (fan) {
@@ -658,7 +702,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // Motor efficiency against speed, and the power at A by the fan laws
         // corrected by the motor efficiency at both speeds.
-        std::optional<PlotArray50> motor = valid ? MotorCurve(data, r.moteur) : std::nullopt;
+        std::optional<CurvePoints> motor = valid ? fan->fitted.motorCurve : std::nullopt;
         valid = valid && motor;
         double etaC = 0, wattA = 0, etaStoredA = 0, etaStoredB = 0;
         if (valid && n.c != 0) {
@@ -736,7 +780,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
     if (rules.filtersInRating) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             TECM_fans& r = list[i];
-            if (HiddenClass(r.KMQ, request.accesKMQ) || OutsideFlowRange(r)) {
+            if (HiddenClass(r.KMQ, request.accesKMQ) || OutsideFlowRange(r, run.fans[i])) {
                 ClearEc(r);
                 rank[i] = 0;
             }
@@ -766,7 +810,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         if (fan) {
             r.poles = fan->poles;
             r.tri = fan->tri;
-            r.tension = fan->tension.left(3);
+            r.tension = fan->fitted.voltage;
             r.frequence = fan->frequence;
             r.speed = fan->speed;
             r.capa = fan->condens;
@@ -791,7 +835,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         valid = valid && RateToCrossing(r, pt, false, rules);
 
         RateB(r, pt, valid);
-        const double padyn = PutOutletPressure(r.padyn, pt.qA, r.sect_h, r.sect_l, r.nom, rules, valid);
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
 
         if (valid && pt.qA != 0) {
@@ -806,8 +850,10 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             // motor's row is keyed by the motor and its speed variant.
             const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
             PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid);
-            const double padynC = PutOutletPressure(r.padynC, pt.qC, r.sect_h, r.sect_l, r.nom, rules, valid);
-            std::optional<PlotArray50> motor = valid ? MotorCurve(data, r.motorid + r.speed) : std::nullopt;
+            const double padynC = PutOutletPressure(r.padynC, pt.qC, fan, rules, valid);
+            std::optional<CurvePoints> motor;
+            if (valid)
+                motor = rules.fanDetails ? fan->fitted.motorCurveBySpeed : MotorCurve(data, r.motorid + r.speed);
             valid = valid && motor;
             const double etaC = valid && n.c != 0 ? Put(r.NstatMot_C, Interp(*motor, n.c), 6, 1) : 0;
             if (!valid || n.c == 0) {
@@ -844,8 +890,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         if (rules.fanDetails) {
             // The flows at the pressure limits, for every fan; "0" where the
             // curve never falls to the limit.
-            const std::optional<double> atMin = FlowAtPressure(r.splineM3HPA.out, Num(r.pamin));
-            const std::optional<double> atMax = FlowAtPressure(r.splineM3HPA.out, Num(r.pamax));
+            const std::optional<double> atMin = FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamin));
+            const std::optional<double> atMax = FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamax));
             r.m3hTmin = atMin ? Fx(*atMin, 8, 0) : kZero;
             r.m3hTmax = atMax ? Fx(*atMax, 8, 0) : kZero;
         }

@@ -59,6 +59,14 @@ struct FanRow {
         CurvePair pa, rpm, w, a;
         std::shared_ptr<const TFandata> texts;
         bool paOk = false, rpmOk = false, wOk = false, aOk = false;
+        // The outlet section (mm) and the operating range (m³/h) as
+        // numbers; nothing where the text is not a number.
+        std::optional<double> sectH, sectL, plageMin, plageMax;
+        // The first three characters of the supply text, and the motor's
+        // efficiency curves: by `moteur` (EC) and by `motorid` + `speed`
+        // (AC); nothing where the motor has no curve.
+        QString voltage;
+        std::optional<CurvePoints> motorCurve, motorCurveBySpeed;
     } fitted;
 };
 
@@ -139,6 +147,24 @@ struct FanData {
     // raw power-factor points.
     bool prepared = false;
     std::map<QString, CurvePair> motorCurves;
+    // The fans by code in a hash, for the ratings' look-ups. It moves with
+    // the data (the fans stay where they are) but a copy has none (its fans
+    // are other objects), and the ratings leave it aside when `fans` has
+    // since gained or lost fans; a change of `fans` after preparing wants
+    // PrepareFanData again, for the curves as well.
+    struct FanIndex;
+    struct FanLookup {
+        FanLookup() = default;
+        FanLookup(const FanLookup&) {}
+        FanLookup(FanLookup&&) noexcept = default;
+        FanLookup& operator=(const FanLookup&)
+        {
+            index.reset();
+            return *this;
+        }
+        FanLookup& operator=(FanLookup&&) noexcept = default;
+        std::shared_ptr<const FanIndex> index;
+    } fanLookup;
     PlotArray50 cosphiPoints{};
     int cosphiCount = 0;
 };

@@ -444,7 +444,7 @@ bool DrawAcChart(ChartSurface& g, const fanunits::VAZ_fans& fan, QSize size, con
 
     const std::array<BandPlace, 3> places = BandPlaces(s);
     const struct {
-        const PlotArray50* curve;
+        const fanunits::CurvePoints* curve;
         const QString* atC;
         const char* unit;
         BandIndex band;

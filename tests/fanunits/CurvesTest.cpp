@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace fanunits;
 
@@ -29,6 +32,75 @@ TEST(FanCurves, InterpolationAtTheFirstPointAnExactPointAndBetween)
     PlotPoint curve[] = {{100, 10}, {200, 20}, {300, 25}};
     Interp(curve, 100);
     EXPECT_DOUBLE_EQ(curve[0].x, 100.001) << "the move stays in the curve";
+}
+
+namespace {
+// Interpolation as defined, visiting every segment and moving each point
+// that lies at the value as its segment is visited.
+double PlainInterp(std::vector<PlotPoint>& curve, double v)
+{
+    double result = 0;
+    for (std::size_t s = 0; s + 1 < curve.size(); ++s) {
+        PlotPoint& a = curve[s];
+        const PlotPoint& b = curve[s + 1];
+        if (a.x == v)
+            a.x += 0.001;
+        if (a.x <= v && v <= b.x)
+            result = a.y + (b.y - a.y) / ((b.x - a.x) / (v - a.x));
+    }
+    return result;
+}
+}  // namespace
+
+TEST(FanCurves, InterpolationOfAnyCurveReadsAndMovesAsDefined)
+{
+    // Rising curves (with a repeated flow), a falling one, one that folds
+    // back, and flows so large that the move of 0,001 is lost.
+    const std::vector<std::vector<PlotPoint>> curves = {
+        {{100, 10}, {200, 20}, {300, 25}, {400, 21}},
+        {{100, 10}, {200, 20}, {200, 30}, {300, 25}},
+        {{400, 10}, {300, 20}, {200, 30}, {100, 40}},
+        {{100, 10}, {300, 20}, {200, 30}, {400, 40}},
+        {{1e15, 1}, {2e15, 2}, {3e15, 3}},
+    };
+    const double values[] = {50, 100, 150, 200, 250, 300, 350, 400, 450, 1e15, 1.5e15, 2e15, 3e15};
+    for (std::size_t c = 0; c < curves.size(); ++c)
+        for (const double v : values) {
+            std::vector<PlotPoint> plain = curves[c], fast = curves[c];
+            const double expected = PlainInterp(plain, v);
+            bool moves = false;
+            EXPECT_EQ(InterpValue(curves[c], v, &moves), expected) << c << " at " << v;
+            const bool atAStart =
+                std::any_of(curves[c].begin(), curves[c].end() - 1, [v](const PlotPoint& p) { return p.x == v; });
+            EXPECT_EQ(moves, atAStart) << c << " at " << v;
+            EXPECT_EQ(Interp(fast, v), expected) << c << " at " << v;
+            EXPECT_EQ(fast, plain) << c << " at " << v << ": the same points moved";
+        }
+}
+
+TEST(FanCurves, SharedPointsAreCopiedOnlyForTheHolderThatMovesOne)
+{
+    PlotArray50 points{};
+    for (int k = 0; k < kCurvePoints; ++k)
+        points[k] = {100.0 * (k + 1), 1000.0 - 10 * k};
+    const CurvePoints fan(points);
+    CurvePoints first = fan, second = fan;
+
+    EXPECT_DOUBLE_EQ(Interp(first, 150), 995);
+    EXPECT_TRUE(first.SharesWith(fan)) << "a read between points copies nothing";
+
+    EXPECT_DOUBLE_EQ(Interp(first, 300), 980);
+    EXPECT_FALSE(first.SharesWith(fan));
+    EXPECT_DOUBLE_EQ(first.get()[2].x, 300.001) << "the holder keeps its moved point";
+    EXPECT_DOUBLE_EQ(fan.get()[2].x, 300) << "the fan's points stay as fitted";
+    EXPECT_TRUE(second.SharesWith(fan));
+    EXPECT_NEAR(Interp(first, 300.0005), 990 - 10 * 100.0005 / 100.001, 1e-9) << "later reads see the moved point";
+    EXPECT_NEAR(Interp(second, 300.0005), 980 - 10 * 0.0005 / 100, 1e-9) << "the other holder reads its own";
+
+    CurvePoints empty;
+    EXPECT_EQ(empty.get(), PlotArray50{}) << "a holder without points reads zeros";
+    second[0].y = 5;
+    EXPECT_DOUBLE_EQ(fan.get()[0].y, 1000) << "writing an element writes a copy";
 }
 
 TEST(FanCurves, LinesCrossOnlyWhenBothHaveASlopeAndTheSlopesDiffer)
@@ -94,6 +166,18 @@ std::optional<float> ForwardScan(const PlotArray50& sys, const PlotArray50& fan)
     }
     return found;
 }
+
+// Checks the search against the definition; 1 when the curves cross.
+int CrossesAsDefined(const PlotArray50& sys, const PlotArray50& fan, const std::string& what)
+{
+    const std::optional<float> fast = FindCrossing(sys, fan);
+    const std::optional<float> plain = ForwardScan(sys, fan);
+    EXPECT_EQ(fast.has_value(), plain.has_value()) << what;
+    if (!fast || !plain)
+        return 0;
+    EXPECT_EQ(*fast, *plain) << what;
+    return 1;
+}
 }  // namespace
 
 TEST(FanCurves, CrossingSearchMatchesTheSegmentBySegmentDefinition)
@@ -110,14 +194,57 @@ TEST(FanCurves, CrossingSearchMatchesTheSegmentBySegmentDefinition)
                 const double qs = (steep % 4 == 0 ? 10.0 : 35.0) * k;
                 sys[k] = {qs, steep * 0.00008 * qs * qs};
             }
-            const std::optional<float> fast = FindCrossing(sys, fan);
-            const std::optional<float> plain = ForwardScan(sys, fan);
-            ASSERT_EQ(fast.has_value(), plain.has_value()) << wave << " " << steep;
-            if (fast) {
-                EXPECT_EQ(*fast, *plain) << wave << " " << steep;
-                ++crossings;
-            }
+            crossings += CrossesAsDefined(sys, fan, std::to_string(wave) + " " + std::to_string(steep));
         }
     }
     EXPECT_GT(crossings, 20);
+}
+
+TEST(FanCurves, CrossingSearchOnAFanCurveWhoseFlowsFoldBack)
+{
+    // Resampled curves rise in flow; a curve that does not still finds the
+    // crossing the definition gives.
+    int crossings = 0;
+    for (int fold = 5; fold < kCurvePoints; fold += 11) {
+        for (int steep = 1; steep <= 6; ++steep) {
+            PlotArray50 fan{}, sys{};
+            for (int k = 0; k < kCurvePoints; ++k) {
+                const double q = k < fold ? 100 + 30.0 * k : 100 + 30.0 * (2 * fold - k);
+                fan[k] = {q, 700 - 0.0002 * q * q - 3 * k};
+                const double qs = 35.0 * k;
+                sys[k] = {qs, steep * 0.0001 * qs * qs};
+            }
+            crossings += CrossesAsDefined(sys, fan, std::to_string(fold) + " " + std::to_string(steep));
+        }
+    }
+    EXPECT_GT(crossings, 5);
+}
+
+TEST(FanCurves, ACandidatesCurveReadsLikeItsPoints)
+{
+    // What the windows and documents do with a candidate's curves: copy
+    // them, view them, walk and index them, pass them as arrays.
+    TECM_fans r;
+    PlotArray50 points{};
+    for (int k = 0; k < kCurvePoints; ++k)
+        points[k] = {10.0 * k, 500.0 - k};
+    r.splineM3HPA.out = points;
+    const TECM_fans& shown = r;
+
+    const PlotArray50 copy = shown.splineM3HPA.out;
+    const std::span<const PlotPoint> view = shown.splineM3HPA.out;
+    const PlotArray50& ref = shown.splineM3HPA.out;
+    double sum = 0;
+    for (const PlotPoint& p : shown.splineM3HPA.out)
+        sum += p.y;
+    EXPECT_EQ(copy, points);
+    EXPECT_EQ(view.size(), static_cast<std::size_t>(kCurvePoints));
+    EXPECT_EQ(view[3], points[3]);
+    EXPECT_EQ(&ref[0], shown.splineM3HPA.out.data()) << "a reference, not a copy";
+    EXPECT_DOUBLE_EQ(sum, 50 * 500.0 - 49 * 50 / 2.0);
+    EXPECT_EQ(shown.splineM3HPA.out[49].x, 490);
+    EXPECT_EQ(shown.courbesyst.out.get(), PlotArray50{}) << "a curve never given reads zeros";
+
+    TECM_fans other = r;
+    EXPECT_TRUE(other.splineM3HPA.out.SharesWith(r.splineM3HPA.out)) << "copying a record shares its curves";
 }

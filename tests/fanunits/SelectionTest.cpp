@@ -260,6 +260,13 @@ TEST(EcSelection, SizeCodesOfBothPrograms)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SizeCode(c.name, c.rules), c.size) << c.name;
+
+    // Of several matching words the last one listed gives the size.
+    RatingRules overlapping;
+    overlapping.sizeWords = {{"Kvadra 10", "10"}, {"Kvadra 1", "1"}, {"Kvadra 9", "9"}};
+    EXPECT_EQ(SizeCode("Kvadra 10", overlapping), "1");
+    std::swap(overlapping.sizeWords[0], overlapping.sizeWords[1]);
+    EXPECT_EQ(SizeCode("Kvadra 10", overlapping), "10");
 }
 
 TEST(AcSelection, RatedAtTheCrossingAndRankedByDeviation)
@@ -330,4 +337,36 @@ TEST(AcSelection, FiltersAndUnratedUnitsGoLast)
     }
     RankByDeviation(ties);
     EXPECT_EQ(ties[0].codeid + ties[1].codeid + ties[2].codeid + ties[3].codeid, "2130");
+}
+
+TEST(EcSelection, PreparedDataRatesTheSameWhenCopiedMovedOrChanged)
+{
+    FanData prepared = fanfixture::Data({fanfixture::Fan("F1", {600, 2500}), fanfixture::Fan("F2", {500, 2000})});
+    PrepareFanData(prepared);
+    const auto ids = [](const FanData& data) {
+        QStringList rated;
+        for (const TECM_fans& r : SelectEC(data, Ec("800", "200"), kRules))
+            rated << r.id + "=" + r.NTotFan;
+        return rated;
+    };
+    const QStringList expected = ids(prepared);
+    ASSERT_EQ(expected.size(), 2);
+    EXPECT_FALSE(expected[0].endsWith("=0")) << "the first unit is rated";
+
+    std::optional<FanData> source(prepared);
+    const FanData copy = *source;
+    source.reset();
+    EXPECT_EQ(ids(copy), expected) << "a copy rates its own fans after the original is gone";
+
+    FanData moved = std::move(prepared);
+    EXPECT_EQ(ids(moved), expected);
+
+    // A fan added after preparing: its unit is listed with its identity
+    // (its curves were never fitted, so it stays unrated).
+    moved.fans["F3"] = fanfixture::Fan("F3");
+    moved.series.push_back(fanfixture::Unit("U-F3", "F3"));
+    const ECM_fans list = SelectEC(moved, Ec("800", "200"), kRules);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[2].id, "F3");
+    EXPECT_EQ(list[2].NTotFan, "0");
 }
