@@ -69,6 +69,11 @@ QStringList WrappedLines(const QString& text, const FontMeasure& measure, double
 
 }  // namespace
 
+double TextWidth(const CanvasFont& font, const QString& text)
+{
+    return FontMeasure(font).Width(text);
+}
+
 QColor BandColour(int index)
 {
     return index % 2 == 0 ? ButtonFace : Silver;

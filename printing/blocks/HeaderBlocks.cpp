@@ -66,26 +66,35 @@ void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top
     c.TextOut(350, s + 58, QString("%1 / %2").arg(form.NoPage).arg(form.NbrePageTotal));
 }
 
-void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QString& choix, int s,
-                    const QString& model)
+void PrintHeadingTop(TFrm_Impressions& form, const OfferContext& offer, const QString& choix, int s, bool secondLogo)
 {
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
     const PageGrid& grid = c.Grid();
-    form.LigneBloc = s;
-
     c.StretchDraw(30, s + 1, 162, s + 30, CanvasPicture::FromFile(PrintLogo(offer), true));
 
     c.Font = CanvasFont();
     c.Font.size = 6;
     c.TextOut(grid.PtRounded(180, s + 22), VersionLine(dm));
-    c.StretchDraw(grid.RectRounded(390, s + 1, 450, s + 28),
-                  CanvasPicture::FromFile(DocumentPicture(offer, "logoZOV.bmp"), true));
+    if (secondLogo)
+        c.StretchDraw(grid.RectRounded(390, s + 1, 450, s + 28),
+                      CanvasPicture::FromFile(DocumentPicture(offer, "logoZOV.bmp"), true));
 
     c.Font.size = 12;
     c.Font.bold = true;
-    // The title names the program's series (the Plafo program's "txt0544").
-    c.DrawText(85, s + 2, 385, s + 3, HAlign::Right, VAlign::Top, choix + " " + dm.Txt(dm.Profile().captionKey));
+    // The title names the program's series (the Plafo program's "txt0544");
+    // it ends before the second logo when there is one.
+    c.DrawText(85, s + 2, secondLogo ? 385 : 450, s + 3, HAlign::Right, VAlign::Top,
+               choix + " " + dm.Txt(dm.Profile().captionKey));
+}
+
+void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QString& choix, int s,
+                    const QString& model)
+{
+    TDM1& dm = offer.dm;
+    PrintCanvas& c = form.Canvas();
+    form.LigneBloc = s;
+    PrintHeadingTop(form, offer, choix, s, true);
 
     // Customer and offer.
     PrintCustomerBox(form, offer, s + 30, 38, WithoutHotKey(dm.Txt("txt0004")) + " :", LabelOf(dm, "txt0070"));

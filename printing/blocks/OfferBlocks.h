@@ -28,6 +28,8 @@ namespace printing {
 // A value that ends at grid x `right`: right-aligned, top-aligned in a box
 // 40 units wide and one line high.
 void RightText(PrintCanvas& c, double right, double y, const QString& text);
+// The width of `text` in `font`, device units (CertificateCommon.cpp).
+double TextWidth(const CanvasFont& font, const QString& text);
 // A text centred in the column from x1 to x2, top-aligned at y.
 void CenteredText(PrintCanvas& c, double x1, double x2, double y, const QString& text);
 // The head of a framed block under its frame: the title in bold at
@@ -63,6 +65,11 @@ QString DocumentDate(const TDM1& dm, const QDate& date);
 // A logo that cannot be read abandons the document (PrintError).
 void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QString& choix, int start,
                     const QString& model);
+// The top of a page header from line `s`: the print logo, the version
+// line, the second logo (Drawings/logoZOV) when asked, and the title
+// `choix` + the program's series caption in bold, ending at x 385 beside
+// the second logo, else at x 450.
+void PrintHeadingTop(TFrm_Impressions& form, const OfferContext& offer, const QString& choix, int s, bool secondLogo);
 // "Version 1.0 - 03/07/2024" of the page headers: the program's short
 // version and its file's date; a part that cannot be read is left out.
 QString VersionLine(TDM1& dm);
@@ -131,17 +138,27 @@ bool PricesShown(const TDM1& dm);
 // The net total of a price grid as its list prints it: the sum of its
 // article prices times the net factor, each rounded to the user's decimals.
 QString NetTotal(const TDM1& dm, const offer::PriceGrid& grid);
+// What an offer's article list may place differently: the caption of the
+// code column, where the frame ends and the next line begins below the
+// last row.
+struct DetailListStyle {
+    const char* codeKey = "txt0471";
+    int frameBelow = 30;
+    int next = 34;
+};
 // The article lines of a price grid (`nbre` rows with a code).
 void PrintDetailPrixPDF(TFrm_Impressions& form, const OfferContext& offer, const offer::PriceGrid& grid,
-                        int start, int nbre);
+                        int start, int nbre, const DetailListStyle& style = {});
 // The chosen base articles (`basestatus` "base") or options ("option"),
 // `nbre` entries with a quantity; another status prints the frame and the
 // headings only.
 // What a program's list may print differently: with `zeroAsText`, an
 // article whose total is not above 0 shows "txt0714" in place of its price
-// (a net-priced option "(txt0108) txt0714").
+// (a net-priced option "(txt0108) txt0714"); `list` places the code
+// column's caption, the frame and the next line as an article list may.
 struct OptionsTableStyle {
     bool zeroAsText = false;
+    DetailListStyle list = {};
 };
 void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int start, int nbre,
                      const QString& basestatus, const OptionsTableStyle& style = {});

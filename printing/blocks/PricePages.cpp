@@ -39,12 +39,12 @@ QString NetAmount(const TDM1& dm, const QString& price)
 
 // Frame, dotted row separators and underlined column headings of a list
 // block of `n` rows.
-void ListFrame(TFrm_Impressions& form, int s, int n, bool quantityColumn, bool prices)
+void ListFrame(TFrm_Impressions& form, int s, int n, bool quantityColumn, bool prices, const DetailListStyle& style = {})
 {
     TDM1& dm = form.DM();
     PrintCanvas& c = form.Canvas();
     form.SetBlockFont();
-    c.Rectangle(30, s, 450, s + layout::LinePitch * n + 30);
+    c.Rectangle(30, s, 450, s + layout::LinePitch * n + style.frameBelow);
     c.Pen.style = PenStyle::Dot;
     c.Pen.width = 1;
     for (int m = 2; m <= n + 1; ++m)
@@ -52,7 +52,7 @@ void ListFrame(TFrm_Impressions& form, int s, int n, bool quantityColumn, bool p
     c.Pen.style = PenStyle::Solid;
 
     c.Font.underline = true;
-    c.TextOut(35, s + 12, dm.Txt("txt0471"));
+    c.TextOut(35, s + 12, dm.Txt(style.codeKey));
     if (quantityColumn)
         c.TextOut(70, s + 12, dm.Txt("txt0090"));
     c.TextOut(110, s + 12, dm.Txt("txt0313"));
@@ -152,13 +152,13 @@ QString NetTotal(const TDM1& dm, const offer::PriceGrid& grid)
 }
 
 void PrintDetailPrixPDF(TFrm_Impressions& form, const OfferContext& offer, const offer::PriceGrid& grid, int s,
-                        int nbre)
+                        int nbre, const DetailListStyle& style)
 {
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
     const bool prices = PricesShown(dm);
     form.LigneBloc = s;
-    ListFrame(form, s, nbre, false, prices);
+    ListFrame(form, s, nbre, false, prices, style);
     Title(form, s, dm.Txt(prices ? "txt0311" : "txt0771"));
 
     const QVector<QStringList> rows = ArticleRows(grid).mid(0, std::max(nbre, 0));
@@ -172,7 +172,7 @@ void PrintDetailPrixPDF(TFrm_Impressions& form, const OfferContext& offer, const
     }
     if (prices)
         TotalLine(form, s, nbre, WithCurrency(MoneyText(SumMoney(amounts), dm.NbDecimales), grid.devise));
-    form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * nbre + 34;
+    form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * nbre + style.next;
 }
 
 void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int s, int nbre, const QString& basestatus,
@@ -184,7 +184,7 @@ void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int s, i
     const bool base = basestatus == "base";
     const bool option = basestatus == "option";
     form.LigneBloc = s;
-    ListFrame(form, s, nbre, true, prices);
+    ListFrame(form, s, nbre, true, prices, style.list);
 
     if (base || option) {
         Title(form, s, dm.Txt(base ? "txt0104" : "txt0315"));
@@ -218,7 +218,7 @@ void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int s, i
         if (base && prices)
             TotalLine(form, s, nbre, WithCurrency(MoneyText(SumMoney(printed), dm.NbDecimales), dm.Devise));
     }
-    form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * nbre + 34;
+    form.LigneSuivante = form.LigneBloc = s + layout::LinePitch * nbre + style.list.next;
 }
 
 void PrintPrixPDF(TFrm_Impressions& form, const OfferContext& offer, int s)

@@ -4,6 +4,7 @@
 #include "series/modular/FanWindow.h"
 #include "series/modular/FilterWindow.h"
 #include "series/modular/StartWindow.h"
+#include "series/modular/print/OfferWiring.h"
 
 #include "plafo/FanWindow.h"
 
@@ -15,5 +16,9 @@ int main(int argc, char** argv)
     plafo::SetFanWindowDialogs(std::move(fanDialogs));
     modular::InstallFanDrawingViewer();
     return RunProgram(argc, argv, profiles::Kelto(),
-                      []() -> std::unique_ptr<QWidget> { return std::make_unique<modular::TFrm_Menu>(); });
+                      []() -> std::unique_ptr<QWidget> {
+                          auto menu = std::make_unique<modular::TFrm_Menu>();
+                          modular::InstallModularOffer(*menu);
+                          return menu;
+                      });
 }

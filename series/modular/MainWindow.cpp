@@ -303,7 +303,12 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
     BitBtn4 = controls::Make<QPushButton>(this, "BitBtn4", QRect(790, 680, 180, 40));
     // The accessory picker opens from the offer button.
     BitBtn5->setEnabled(false);
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn6Click(); }); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] {
+        controls::Guard(this, [this] {
+            if (BitBtn6Click() && OnPrint)
+                OnPrint(*this);
+        });
+    });
     connect(BitBtn7, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn7Click(); }); });
     connect(BitBtn9, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn9Click(); }); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn4Click(); }); });

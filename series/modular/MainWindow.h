@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -90,6 +91,8 @@ public:
     // "Imprimer": refused (false, "txt0320") while a marker is red; the
     // accessory picker the first time, the accessories and the offer total.
     bool BitBtn6Click();
+    // What "Imprimer" opens once the offer may be printed (the offer dialog).
+    std::function<void(TFrm_Main&)> OnPrint;
     // The option picker with the articles the assembly makes mandatory.
     OptionPickerSetup PickerSetup() const;
     // Whether a visible marker is red (only those of coils: `coilsOnly`).

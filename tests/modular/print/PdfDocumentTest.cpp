@@ -1,0 +1,67 @@
+// The modular documents written as PDF and read back with pdftotext and
+// pdfinfo: the offer on its two pages with its sheets, and the plan on one
+// landscape page with the MS drawings.
+#include "tests/modular/print/ModularPrintFixture.h"
+#include "tests/printing/PrintingFixture.h"
+
+#include <QRegularExpression>
+
+using namespace modular;
+using namespace modular::print;
+
+namespace {
+
+// What the PDF tools read from `pdf`: its text (with the layout kept) and its information.
+struct PdfRead {
+    QString text, info;
+    explicit PdfRead(const QString& pdf)
+        : text(QString::fromUtf8(RunTool("pdftotext", {"-layout", pdf, "-"}).value_or(""))),
+          info(QString::fromUtf8(RunTool("pdfinfo", {pdf}).value_or("")))
+    {
+    }
+    bool Has(const QString& pattern) const { return text.contains(QRegularExpression(pattern)); }
+};
+
+void Unit(ModularPrint& f)
+{
+    f.Module(1, 300, 200, 300);
+    f.Module(2, 200, 200, 200);
+    f.Line(1, "ZOV", "410001", "/ZOV fan section");
+    f.Line(2, "KYR 7-4+", "410002", "/heating coil");
+    f.Line(3, "MS", "MS", "/MS KBS");
+    f.a().TabMS[3] = MyMS{"MS7", "400", "600", ""};
+    f.a().TabBatterie[2].NVapplication = "HEATING";
+    f.a().TabBatterie[2].NVmodele = "KYR 7-4";
+    f.a().Toiture = true;
+    f.a().Socle = true;
+}
+
+TEST(ModularPdf, OfferAndPlanAsTheyAreWritten)
+{
+    if (!HasTools({"pdftotext", "pdfinfo"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    ModularPrint f;
+    Unit(f);
+    const ModularOffer offer = f.Offer();
+    const QString folder = f.tree.root.path();
+
+    f.form.SetPdfChannel(folder + "/offer.pdf");
+    PrintOffrePDF(f.form, offer, "Offer", Offer, false);
+    const PdfRead doc(folder + "/offer.pdf");
+    EXPECT_TRUE(doc.info.contains(QRegularExpression("Pages:\\s+2"))) << doc.info.toStdString();
+    // (pdftotext may close up the blanks of "1 / 2".)
+    EXPECT_TRUE(doc.Has("1 ?/ ?2") && doc.Has("2 ?/ ?2"));
+    for (const QString& expected : {f.dm().Txt("txt0378"), f.dm().Txt("txt0286") + " - NV", f.dm().Txt("txt0300"),
+                                    f.dm().Txt("txt0354"), f.dm().Txt("txt0353") + " - VEX", QString("KYR 7-4")})
+        EXPECT_TRUE(doc.Has(QRegularExpression::escape(expected))) << expected.toStdString();
+
+    f.form.SetPdfChannel(folder + "/plan.pdf");
+    PrintOffrePDF(f.form, offer, "Plan", Plan, true);
+    const PdfRead plan(folder + "/plan.pdf");
+    EXPECT_TRUE(plan.info.contains(QRegularExpression("Pages:\\s+1\\b")));
+    EXPECT_TRUE(plan.info.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595"))) << plan.info.toStdString();
+    EXPECT_TRUE(plan.Has("mm \\(H\\)"));
+    EXPECT_TRUE(plan.Has(QRegularExpression::escape(f.dm().Txt("txt0300"))));
+}
+
+}  // namespace
