@@ -45,6 +45,10 @@ struct CanvasFont {
     bool underline = false;
     QColor color = Qt::black;
     double angle = 0;  // degrees, counter-clockwise, about the text's anchor
+    // A text wider than the width of its box is drawn smaller (down to
+    // 70 %), and what still does not fit ends in "…": a long entry of the
+    // user stays inside its column instead of running into the next one.
+    bool fitWidth = false;
     bool operator==(const CanvasFont&) const = default;
 };
 

@@ -4,11 +4,13 @@
 #include "framework/platform/System.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace printing {
@@ -110,16 +112,26 @@ void PainterCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QStr
     static constexpr int hFlags[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     static constexpr int vFlags[] = {Qt::AlignTop, Qt::AlignBottom, Qt::AlignVCenter};
     painter_.save();
-    painter_.setFont(qtFont(font));
+    QFont f = qtFont(font);
+    painter_.setFont(f);
     painter_.setPen(font.color);
     QRectF r = qtRect(box);
+    QString shown = text;
+    if (font.fitWidth && r.width() > 0) {
+        const double wide = QFontMetricsF(f, painter_.device()).horizontalAdvance(text);
+        if (wide > r.width()) {
+            f.setPointSizeF(f.pointSizeF() * std::max(0.7, r.width() / wide));
+            painter_.setFont(f);
+            shown = QFontMetricsF(f, painter_.device()).elidedText(text, Qt::ElideRight, r.width());
+        }
+    }
     if (font.angle != 0) {
         painter_.translate(r.topLeft());
         painter_.rotate(-font.angle);
         r.moveTopLeft(QPointF(0, 0));
     }
     painter_.drawText(r, hFlags[static_cast<int>(h)] | vFlags[static_cast<int>(v)] | Qt::TextSingleLine | Qt::TextDontClip,
-                      text);
+                      shown);
     painter_.restore();
 }
 

@@ -14,9 +14,9 @@ TFrm_Choix_ECM::TFrm_Choix_ECM(const FanProgram& program, const FanData& data, S
 {
     setObjectName("Frm_Choix_ECM");
     Panel7 = controls::Make<QWidget>(Panel6, "Panel7", QRect(0, 0, 762, 100));
-    RadioButton1 = controls::Make<QRadioButton>(Panel7, "RadioButton1", QRect(10, 7, 235, 17), "ZOV3");
-    RadioButton2 = controls::Make<QRadioButton>(Panel7, "RadioButton2", QRect(10, 31, 235, 17), "ZOV5");
-    RadioButton3 = controls::Make<QRadioButton>(Panel7, "RadioButton3", QRect(10, 55, 235, 17), "wZOV");
+    RadioButton1 = controls::Make<QRadioButton>(Panel7, "RadioButton1", QRect(10, 7, 420, 17), "ZOV3");
+    RadioButton2 = controls::Make<QRadioButton>(Panel7, "RadioButton2", QRect(10, 31, 420, 17), "ZOV5");
+    RadioButton3 = controls::Make<QRadioButton>(Panel7, "RadioButton3", QRect(10, 55, 420, 17), "wZOV");
     // The type shown is the type rated (the start window's).
     RadioButton1->setChecked(true);
     RadioButton2->setChecked(input_.TypeVentilo == "ZOV5");

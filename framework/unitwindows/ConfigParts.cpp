@@ -125,7 +125,8 @@ controls::CheckBox* MakeBoxPanel(QWidget* parent, const char* panelName, const c
     frame->setGeometry(geometry);
     auto* box = new controls::CheckBox(frame);
     box->setObjectName(boxName);
-    box->setGeometry(10, 10, geometry.width() - 20, geometry.height() - 20);
+    // The box takes the frame's width but its border: room for the longer translations.
+    box->setGeometry(2, 10, geometry.width() - 4, geometry.height() - 20);
     *panel = frame;
     return box;
 }

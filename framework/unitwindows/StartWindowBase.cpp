@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 
 #include <limits>
+#include <utility>
 
 namespace unitwindows {
 
@@ -219,6 +220,19 @@ void StartWindowBase::FormActivate()
 QString StartWindowBase::WindowCaption() const { return DM1->SeriesCaption(); }
 
 QList<QWidget*> StartWindowBase::ResultWidgets() const { return {LabelRend1, LabelRend2, GroupBox3, GroupBox4}; }
+
+QLineEdit* StartWindowBase::InletWithoutNumber() const
+{
+    // The exchanger is rated from the m³/h flow edits; the user types in the
+    // edit of the unit shown, so that one gets the cursor.
+    const bool ls = DM1->DebitLS;
+    const std::pair<QLineEdit*, QLineEdit*> inlets[] = {{Edit1, ls ? Edit1LS : Edit1}, {Edit2, Edit2}, {Edit3, Edit3},
+                                                        {Edit4, ls ? Edit4LS : Edit4}, {Edit5, Edit5}, {Edit6, Edit6}};
+    for (const auto& [rated, typed] : inlets)
+        if (!num::TryStrToFloat(rated->text()))
+            return typed;
+    return nullptr;
+}
 
 void StartWindowBase::Langue()
 {

@@ -64,6 +64,10 @@ public:
     void wwDBLookupCombo1Change();
     void wwDBLookupCombo1BeforeDropDown();
 
+    // The first inlet edit (in the flow unit shown) whose text is no number,
+    // or null when the six inlet values can be rated.
+    QLineEdit* InletWithoutNumber() const;
+
     QWidget* Panel1;
     std::array<QPushButton*, 6> Menus;  // Menu1 .. Menu6
     QLabel* Label1;

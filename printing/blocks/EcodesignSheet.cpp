@@ -132,9 +132,10 @@ void PrintCertificatLOT6Table(TFrm_Impressions& form, const OfferContext& offer,
         r += rows;
     }
 
-    // Then the texts.
+    // Then the texts, each kept inside its cell (long translations).
     c.Font = CanvasFont();
     c.Font.size = 11;
+    c.Font.fitWidth = true;
     r = 0;
     for (const Lot6Line& line : lines) {
         const int top = L + 20 * r;
@@ -152,6 +153,7 @@ void PrintCertificatLOT6Table(TFrm_Impressions& form, const OfferContext& offer,
         }
         r += rows;
     }
+    c.Font.fitWidth = false;
 }
 
 void PrintCertificatLOT6PDF(TFrm_Impressions& form, const OfferContext& offer, const offer::PriceGrid& unitGrid,

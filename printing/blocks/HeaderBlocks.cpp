@@ -44,12 +44,19 @@ void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top
         const QString first = lastOffre("PrenomContact");
         contact = (first.isEmpty() ? lastOffre("SexeContact") : first) + " " + contact;
     }
+    // The user's entries end before the next label on their line (the CRM
+    // contact's phone and fax, else the date, author and page column).
+    const auto value = [&c](double gy, const QString& text, double end = 298) {
+        c.Font.fitWidth = true;
+        c.DrawText(100, gy, end, gy, HAlign::Left, VAlign::Top, text);
+        c.Font.fitWidth = false;
+    };
     c.TextOut(35, s + 34, companyLabel);
-    c.TextOut(100, s + 34, lastOffre("societe"));
+    value(s + 34, lastOffre("societe"), crm ? 198 : 298);
     c.TextOut(300, s + 34, LabelOf(dm, "txt0080"));
     c.TextOut(350, s + 34, DocumentDate(dm, offer.now.date()));
     c.TextOut(35, s + 42, LabelOf(dm, "txt0068"));
-    c.TextOut(100, s + 42, contact);
+    value(s + 42, contact, crm ? 198 : 298);
     c.TextOut(300, s + 42, LabelOf(dm, "txt0081"));
     c.TextOut(350, s + 42, store.ReadString(settingkeys::kUser, "username", QString()));
     if (crm) {
@@ -59,9 +66,9 @@ void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top
         c.TextOut(220, s + 42, lastOffre("TelContact"));
     }
     c.TextOut(35, s + 50, LabelOf(dm, "txt0069"));
-    c.TextOut(100, s + 50, lastOffre("concerne"));
+    value(s + 50, lastOffre("concerne"));
     c.TextOut(35, s + 58, referenceLabel);
-    c.TextOut(100, s + 58, lastOffre("references"));
+    value(s + 58, lastOffre("references"));
     c.TextOut(300, s + 58, LabelOf(dm, "txt0187"));
     c.TextOut(350, s + 58, QString("%1 / %2").arg(form.NoPage).arg(form.NbrePageTotal));
 }

@@ -141,12 +141,12 @@ void TFrm_Main::BuildConfigurationView()
     wwRadioGroupRL = MakeGroup(Panel1, "wwRadioGroupRL", {5, 115, 170, 70}, {"Right", "Left"});
     wwRadioGroup1 = MakeGroup(Panel1, "wwRadioGroup1", {5, 190, 170, 70}, {"Aucun", "Electrique"});
     wwRadioGroup8 = MakeGroup(Panel1, "wwRadioGroup8", {5, 265, 170, 70}, {"Aucun", "Electrique"});
-    wwCheckBox1 = MakeBoxPanel(Panel1, "Panel3", "wwCheckBox1", {5, 345, 170, 45}, &Panel3);
+    wwCheckBox1 = MakeBoxPanel(Panel1, "Panel3", "wwCheckBox1", {5, 345, 180, 45}, &Panel3);
     wwCheckBox1->installEventFilter(this);
     wwCheckBoxHabillage =
-        MakeBoxPanel(Panel1, "PanelHabillage", "wwCheckBoxHabillage", {5, 400, 170, 45}, &PanelHabillage);
+        MakeBoxPanel(Panel1, "PanelHabillage", "wwCheckBoxHabillage", {5, 400, 180, 45}, &PanelHabillage);
     wwCheckBoxPassiveHouse =
-        MakeBoxPanel(Panel1, "PanelPassiveHouse", "wwCheckBoxPassiveHouse", {5, 455, 170, 45}, &PanelPassiveHouse);
+        MakeBoxPanel(Panel1, "PanelPassiveHouse", "wwCheckBoxPassiveHouse", {5, 455, 180, 45}, &PanelPassiveHouse);
     // The groups start on item 0, as the start window's key is indoor and
     // right-handed: a restored item that differs runs the group's handler,
     // so the key always agrees with the groups.

@@ -3,6 +3,7 @@
 #include "plafo/MainWindow.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/controls/MessageDlg.h"
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
@@ -205,6 +206,14 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
 void TFrm_Menu::SpeedButton450Click(QAbstractButton* button)
 {
     if (LabelRend1->isHidden()) {
+        // An inlet field left empty (or holding no number) rates nothing:
+        // the user is told and taken to it.
+        if (QLineEdit* edit = InletWithoutNumber()) {
+            controls::ShowMessage(this, DM1->Txt("txt1560"));
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
         // No rating for this model: when its data cannot be read the user
         // is told which table is at fault; flows out of the model's range
         // are already shown beside the buttons.

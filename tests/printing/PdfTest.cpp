@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace printing;
 
 namespace {
@@ -180,6 +182,47 @@ TEST(PrinterDocument, PlacesTextLikeThePdf)
 }
 
 // ---- Failed writes ------------------------------------------------------------------
+
+// A text that fits its column is drawn as it is; one too long for it is drawn
+// smaller and cut with "…" so that it ends inside the column.
+TEST(PdfDocument, FittedTextStaysInsideItsColumn)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    PrintingFixture f;
+    const QString pdf = f.root.file("fitted.pdf");
+    f.form.SetPdfChannel(pdf);
+    const QString longName = QString::fromUtf8(
+        "Bureau d'études Thermique & Fluides Associés SPRL — Département des installations techniques et "
+        "de la maintenance des bâtiments publics");
+    double columnEnd = 0;
+    f.form.PrintDocument([&] {
+        PrintCanvas& c = f.form.Canvas();
+        c.BeginDoc();
+        columnEnd = points(c.Grid().Pt(298, 60).x());
+        c.Font.fitWidth = true;
+        c.DrawText(100, 40, 298, 40, HAlign::Left, VAlign::Top, "Lenoir");
+        c.DrawText(100, 60, 298, 60, HAlign::Left, VAlign::Top, longName);
+        c.Font.fitWidth = false;
+        c.TextOut(100, 80, "Martin");
+        c.EndDoc();
+    });
+    const QByteArray bbox = RunTool("pdftotext", {"-bbox", pdf, "-"}).value_or("");
+    const auto fitting = findWord(bbox, "Lenoir");
+    const auto plain = findWord(bbox, "Martin");
+    const auto first = findWord(bbox, "Bureau");
+    ASSERT_TRUE(fitting && plain && first) << bbox.constData();
+    EXPECT_NEAR(fitting->yMax - fitting->yMin, plain->yMax - plain->yMin, 0.1);
+    EXPECT_LT(first->yMax - first->yMin, plain->yMax - plain->yMin);
+    const QString text = QString::fromUtf8(RunTool("pdftotext", {pdf, "-"}).value_or(""));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("…"))) << qPrintable(text);
+    static const QRegularExpression word(R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="([\d.]+)")re");
+    for (auto it = word.globalMatch(QString::fromUtf8(bbox)); it.hasNext();) {
+        const auto m = it.next();
+        if (std::abs(m.captured(1).toDouble() - first->yMin) < 1)
+            EXPECT_LE(m.captured(2).toDouble(), columnEnd + 0.5);
+    }
+}
 
 TEST(PdfDocument, FolderThatCannotBeWrittenLeavesNoFile)
 {

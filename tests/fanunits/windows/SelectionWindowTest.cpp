@@ -157,6 +157,18 @@ TEST(EcSelection, FemoHasNoTypeChoiceAndTranslatesItsCaption)
     EXPECT_EQ(ShownPanels(w), 4);
 }
 
+// The casing types are named in full in every language of the program.
+TEST(EcSelection, TheCasingTypesFitTheirButtonsInEveryLanguage)
+{
+    ProgramTree tree(profiles::Kvadra());
+    for (int language = 1; language <= 4; ++language) {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        EcOpened s(FanProgram::Kvadra(), Fans(4, 0), kDuty);
+        for (const QRadioButton* b : {s.w.RadioButton1, s.w.RadioButton2, s.w.RadioButton3})
+            EXPECT_LE(b->sizeHint().width(), b->width()) << language << " " << b->text().toStdString();
+    }
+}
+
 TEST(EcSelection, FlowsInLsShowTheUnitAndTheRoundedFlow)
 {
     ProgramTree tree(profiles::Kvadra());

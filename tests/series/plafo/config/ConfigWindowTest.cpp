@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QCheckBox>
+
 #include <gtest/gtest.h>
 
 using plafo::Main;
@@ -612,6 +614,19 @@ TEST_F(ConfigWindow, LanguageAndSettingsChangeTheTextsAndTheCode)
     w->Prix();
     EXPECT_EQ(w->Model().codeQC, "");
     EXPECT_EQ(DM1->CodeQC, "");
+}
+
+// The check boxes of the left column show their whole text in every language.
+TEST_F(ConfigWindow, TheCheckBoxTextsFitInEveryLanguage)
+{
+    auto w = Open("450 YK R");
+    for (const char* language : {"1", "2", "3", "4"}) {
+        w->wwDBLookupCombo1->SetKeyValue(language);
+        w->wwDBLookupCombo1Change();
+        for (const QCheckBox* box : std::initializer_list<const QCheckBox*>{w->wwCheckBox1, w->wwCheckBoxHabillage,
+                                                                          w->wwCheckBoxPassiveHouse})
+            EXPECT_LE(box->sizeHint().width(), box->width()) << language << " " << box->text().toStdString();
+    }
 }
 
 // A series database that cannot give the model's data opens no empty

@@ -435,6 +435,42 @@ TEST_F(StartWindow, AnEditWithoutANumberHidesTheResultsWithoutAMessage)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+// An inlet field left empty or without a number: the hover stays silent, the
+// click says what is missing and puts the cursor in that field (the l/s edit
+// when flows are shown in l/s), and nothing opens.
+TEST_F(StartWindow, TheClickWithAnInletWithoutANumberSaysSoAndGoesToIt)
+{
+    int opened = 0;
+    w->OpenConfiguration = [&opened](TFrm_Menu&) { ++opened; };
+    struct Case {
+        QLineEdit* emptied;
+        QString text;
+        bool ls;
+        QLineEdit* focused;
+    };
+    for (const Case& c : {Case{w->Edit3, "", false, w->Edit3}, Case{w->Edit5, "-", false, w->Edit5},
+                          Case{w->Edit4, "", true, w->Edit4LS}}) {
+        SCOPED_TRACE(c.emptied->objectName().toStdString());
+        DM1->DebitLS = c.ls;
+        w->RefreshUniteDebit();
+        const QString before = c.emptied->text();
+        c.emptied->setText(c.text);
+        MessageRecorder messages;
+        Hover("1000 YK R");
+        EXPECT_TRUE(messages.Texts().isEmpty());
+        w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(messages.Texts(), QStringList{DM1->Txt("txt1560")});
+        EXPECT_EQ(w->focusWidget(), c.focused);
+        c.emptied->setText(before);
+    }
+    DM1->DebitLS = false;
+    w->RefreshUniteDebit();
+    Hover("1000 YK R");
+    w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(StartWindow, TheClickOnAModelWithAResultOpensTheConfiguration)
 {
     QString configured;
