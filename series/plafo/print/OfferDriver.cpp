@@ -12,6 +12,7 @@
 #include "framework/platform/Settings.h"
 #include "plafo/print/UnitBlocks.h"
 #include "plafo/print/UnitPages.h"
+#include "plafo/print/CertificatePages.h"
 #include "plafo/config/ModelKeys.h"
 
 #include <utility>
@@ -151,7 +152,7 @@ void PrintOfferDocument(TFrm_Impressions& f, const PlafoOffer& o, const QString&
         if (PEB)
             PrintCertificatPEBPage(f, o);
         if (LOT6)
-            PrintCertificatLOT6Pages(f, o, GRAPHLOT6);
+            PrintCertificatLOT6Pages(f, o, GRAPHLOT6, sections.ecodesign ? sections.ecodesign(o) : UnitEcodesignSheet(o));
         if (NS)
             PrintDetailNSPage(f, o);
         // A document that asked for no page at all still is a document.
