@@ -151,8 +151,10 @@ void PrintOfferDocument(TFrm_Impressions& f, const PlafoOffer& o, const QString&
             sections.coilPages(f, o, choix, nochoix);
         if (PEB)
             PrintCertificatPEBPage(f, o);
-        if (LOT6)
-            PrintCertificatLOT6Pages(f, o, GRAPHLOT6, sections.ecodesign ? sections.ecodesign(o) : UnitEcodesignSheet(o));
+        if (LOT6) {
+            const EcodesignSheet sheet = sections.ecodesign ? sections.ecodesign(o) : UnitEcodesignSheet(o);
+            PrintCertificatLOT6Pages(f, o, GRAPHLOT6, sheet);
+        }
         if (NS)
             PrintDetailNSPage(f, o);
         // A document that asked for no page at all still is a document.
