@@ -74,7 +74,8 @@ CREATE TABLE BruitMesure (
   dBA_09 TEXT, dBA_10 TEXT, dBA_11 TEXT, dBA_12 TEXT, dBA_13 TEXT, dBA_14 TEXT, dBA_15 TEXT
 );
 
--- Ecodesign information by the unit's article code, printed as stored;
+-- Ecodesign information by the version's type (TYPEHR: "Tovira QV" and the
+-- model code; one row per article code), printed as stored;
 -- TYPOLOGIE, MOTORISATION, TYPESRC and TYPEctrl are translation keys.
 CREATE TABLE CertifLOT6 (
   CODEID TEXT NOT NULL PRIMARY KEY,

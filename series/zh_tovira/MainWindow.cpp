@@ -77,6 +77,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner, const pla
       comp_(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput, plafo::ExchangerOf(dm), layout)
 {
     model_.modele = dm.ModeleCourant;
+    model_.supplyFlow = menu.Edit1->text();
     BuildCoilBox();
     BuildConfigurationView();
     FormCreate();
@@ -332,6 +333,7 @@ void TFrm_Main::SetKey(const QString& key)
 
 void TFrm_Main::RateExchanger(const QString& freshTemperature, const QString& freshHumidity)
 {
+    model_.supplyFlow = menu_.Edit1->text();
     exchanger::CalculJKV(dm_, menu_.Edit1->text(), freshTemperature, freshHumidity, menu_.Edit4->text(),
                          menu_.Edit5->text(), menu_.Edit6->text());
 }

@@ -348,3 +348,41 @@ TEST_F(FanImportData, AnEditedFanTellsItsUnknownSoundTypeAndEmptyRequiredFields)
     EXPECT_EQ(messages.Texts(), expected);
     EXPECT_EQ(Count("Fan_ac", "CODEID = 'LAC201' AND BLADES = '7' AND TYPEAD = 'AD-NONE'"), "1");
 }
+
+// On a 1366 x 768 screen with its task bar both windows show whole, without
+// scrolling, and the tables' logical fields read in the user's language.
+TEST_F(FanImportData, TheWindowsFitALaptopScreenAndShowFlagsInTheUsersLanguage)
+{
+    const controls::Form::AvailableArea previous =
+        controls::Form::SetAvailableArea([](const QWidget&) { return QRect(0, 0, 1366, 728); });
+    for (FanKind kind : {FanKind::AC, FanKind::EC}) {
+        TFrm_UpdateFan w(kind);
+        w.show();
+        w.Activate();
+        EXPECT_FALSE(w.Scrolls());
+        for (QWidget* part : std::initializer_list<QWidget*>{w.DBGrid1, w.BitBtn1, w.Label1, w.ComboBox1, w.DBGrid2})
+            EXPECT_TRUE(w.rect().contains(part->geometry())) << part->objectName().toStdString();
+        EXPECT_FALSE(w.DBGrid1->geometry().intersects(w.DBGrid2->geometry()));
+        if (kind != FanKind::AC)
+            continue;
+        int tri = -1;
+        for (int c = 0; c < w.Source->columnCount(); ++c)
+            if (w.Source->headerData(c, Qt::Horizontal).toString() == "TRI")
+                tri = c;
+        ASSERT_GE(tri, 0);
+        ASSERT_GT(w.Source->rowCount(), 0);
+        for (int row = 0; row < w.Source->rowCount(); ++row) {
+            const QString shown = w.Source->item(row, tri)->text();
+            EXPECT_TRUE(shown == DM1->Txt("txt0086") || shown == DM1->Txt("txt0087")) << shown.toStdString();
+        }
+    }
+    controls::Form::SetAvailableArea(previous);
+}
+
+// The selection filters fans by their access class and the detail windows
+// print their supply frequency: no EC fan of the data set lacks either.
+TEST_F(FanImportData, EveryEcFanHasItsAccessClassAndSupplyFrequency)
+{
+    EXPECT_EQ(Count("Fan_ecm", "KMQ IS NULL OR KMQ NOT IN ('A', 'B', 'C', 'X') OR TRIM(IFNULL(FREQUENCE, '')) = ''"),
+              "0");
+}

@@ -19,6 +19,14 @@ QString UnitLabel(const PlafoOffer& offer)
     return printing::UnitLabel(offer.config.unitGrid);
 }
 
+EcodesignSheet UnitEcodesignSheet(const PlafoOffer& offer)
+{
+    EcodesignSheet sheet;
+    sheet.key = sheet.articleCode = UnitArticle(offer);
+    sheet.unitLabel = UnitLabel(offer);
+    return sheet;
+}
+
 void PrintCertificatLOT6PDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
 {
     printing::PrintCertificatLOT6PDF(form, offer, offer.config.unitGrid, start);
@@ -38,12 +46,21 @@ void PrintCertificatPEBPage(TFrm_Impressions& form, const PlafoOffer& offer)
 
 void PrintCertificatLOT6Pages(TFrm_Impressions& form, const PlafoOffer& offer, bool GRAPHLOT6)
 {
+    PrintCertificatLOT6Pages(form, offer, GRAPHLOT6, UnitEcodesignSheet(offer));
+}
+
+void PrintCertificatLOT6Pages(TFrm_Impressions& form, const PlafoOffer& offer, bool GRAPHLOT6,
+                              const EcodesignSheet& sheet)
+{
     form.OpenPage(Orientation::Portrait);
     form.LigneSuivante = layout::FirstLine;
-    PrintCertificatLOT6PDF(form, offer, layout::FirstLine);
+    printing::PrintCertificatLOT6PDF(form, offer, sheet, layout::FirstLine);
     // The figures computed at the reference point are those of a
     // non-residential bidirectional unit.
-    if (CertificateRow::Select(offer.dm, "CertifLOT6", UnitArticle(offer)).Text("TYPOLOGIE") != "txt0745")
+    const CertificateRow row = sheet.key.isEmpty()
+                                   ? CertificateRow()
+                                   : CertificateRow::SelectBy(offer.dm, "CertifLOT6", sheet.keyColumn, sheet.key);
+    if (row.Text("TYPOLOGIE") != "txt0745")
         return;
     form.OpenPage(Orientation::Portrait);
     form.LigneSuivante = layout::FirstLine;

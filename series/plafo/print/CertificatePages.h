@@ -16,6 +16,9 @@ namespace plafo::print {
 // The unit's article code and label (the first row of its price grid).
 QString UnitArticle(const PlafoOffer& offer);
 QString UnitLabel(const PlafoOffer& offer);
+// The unit's ecodesign sheet: the CertifLOT6 row of its article code, the
+// unit named by its article code and label.
+printing::EcodesignSheet UnitEcodesignSheet(const PlafoOffer& offer);
 // The ecodesign sheet and the energy-performance sheet of the unit
 // (printing/blocks/CertificateBlocks.h).
 void PrintCertificatLOT6PDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);

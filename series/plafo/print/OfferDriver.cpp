@@ -12,6 +12,7 @@
 #include "framework/platform/Settings.h"
 #include "plafo/print/UnitBlocks.h"
 #include "plafo/print/UnitPages.h"
+#include "plafo/print/CertificatePages.h"
 #include "plafo/config/ModelKeys.h"
 
 #include <utility>
@@ -150,8 +151,10 @@ void PrintOfferDocument(TFrm_Impressions& f, const PlafoOffer& o, const QString&
             sections.coilPages(f, o, choix, nochoix);
         if (PEB)
             PrintCertificatPEBPage(f, o);
-        if (LOT6)
-            PrintCertificatLOT6Pages(f, o, GRAPHLOT6);
+        if (LOT6) {
+            const EcodesignSheet sheet = sections.ecodesign ? sections.ecodesign(o) : UnitEcodesignSheet(o);
+            PrintCertificatLOT6Pages(f, o, GRAPHLOT6, sheet);
+        }
         if (NS)
             PrintDetailNSPage(f, o);
         // A document that asked for no page at all still is a document.

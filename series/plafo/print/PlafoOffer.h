@@ -13,6 +13,7 @@
 #pragma once
 
 #include "printing/Impressions.h"
+#include "printing/blocks/CertificateBlocks.h"
 #include "printing/blocks/OfferContext.h"
 
 #include "plafo/calc/Slots.h"
@@ -115,6 +116,9 @@ struct OfferSections {
     OfferSection technical;  // from the first page's header to its address line
     OfferSection coilPages;  // when the coil box's coil was rated
     OfferBlock production;   // the price section's production block; empty: the Plafo one
+    // The ecodesign sheet of the unit (which CertifLOT6 row its pages print);
+    // empty: the row of the unit's article code.
+    std::function<printing::EcodesignSheet(const PlafoOffer& offer)> ecodesign;
 };
 void PrintOfferDocument(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int nochoix,
                         const ExtraPages& extra, const OfferSections& sections);

@@ -77,8 +77,10 @@ void PrintCoilModulePages(TFrm_Impressions& form, const PlafoOffer& offer, const
 void PrintCertificatPEBPage(TFrm_Impressions& form, const PlafoOffer& offer);
 // The ecodesign page, and the page computed at the reference point when
 // the unit's certificate row asks for it (its flag LOT6; GRAPHLOT6: with
-// the chart).
+// the chart), for the row of the unit's article code or for that of `sheet`.
 void PrintCertificatLOT6Pages(TFrm_Impressions& form, const PlafoOffer& offer, bool GRAPHLOT6);
+void PrintCertificatLOT6Pages(TFrm_Impressions& form, const PlafoOffer& offer, bool GRAPHLOT6,
+                              const printing::EcodesignSheet& sheet);
 // The sound-pressure detail page (its flag NS).
 void PrintDetailNSPage(TFrm_Impressions& form, const PlafoOffer& offer);
 

@@ -81,8 +81,9 @@ QString Shown(const QVariant& value)
         return {};
     if (value.typeId() == QMetaType::Double)
         return LabNumberText(value);
+    // The tables' logical fields read as yes or no in the user's language.
     if (value.typeId() == QMetaType::Bool)
-        return value.toBool() ? "True" : "False";
+        return DM1->Txt(value.toBool() ? "txt0086" : "txt0087");
     return value.toString();
 }
 
@@ -100,7 +101,8 @@ TFrm_UpdateFan::TFrm_UpdateFan(FanKind kind, QWidget* owner) : Form(owner), kind
     setObjectName(ec ? "Frm_UpdateFan_ECM" : "Frm_UpdateFan_AC");
     // The captions are the maintenance staff's, not translated.
     setWindowTitle(ec ? "Hamora Serie - ZOV" : "Hamora Serie - AC");
-    setFixedSize(1018, 742);
+    // Both grids scroll: the window fits a 1366 x 768 screen with its task bar.
+    setFixedSize(1018, 660);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     SetCentreOnOwner(true);
     QPalette back = palette();
@@ -108,18 +110,18 @@ TFrm_UpdateFan::TFrm_UpdateFan(FanKind kind, QWidget* owner) : Form(owner), kind
     setPalette(back);
 
     Source = new QStandardItemModel(this);
-    DBGrid1 = controls::Make<QTableView>(this, "DBGrid1", QRect(0, 0, 1018, 330));
+    DBGrid1 = controls::Make<QTableView>(this, "DBGrid1", QRect(0, 0, 1018, 290));
     DBGrid1->setModel(Source);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->setDefaultSectionSize(18);
 
-    BitBtn1 = controls::Make<QPushButton>(this, "BitBtn1", QRect(8, 336, 260, 27),
+    BitBtn1 = controls::Make<QPushButton>(this, "BitBtn1", QRect(8, 296, 260, 27),
                                           QString::fromUtf8("Ajouter ventilateur sélectionné"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    Label1 = controls::MakeLabel(this, "Label1", QRect(820, 341, 30, 16), "TRI");
-    ComboBox1 = controls::Make<QComboBox>(this, "ComboBox1", QRect(856, 338, 150, 22));
+    Label1 = controls::MakeLabel(this, "Label1", QRect(820, 301, 30, 16), "TRI");
+    ComboBox1 = controls::Make<QComboBox>(this, "ComboBox1", QRect(856, 298, 150, 22));
     // A fixed list: only the table's three orders can be chosen.
     ComboBox1->setEditable(false);
     ComboBox1->addItems(FanTableOrders());
@@ -128,7 +130,7 @@ TFrm_UpdateFan::TFrm_UpdateFan(FanKind kind, QWidget* owner) : Form(owner), kind
     Target = new QSqlTableModel(this, DM1->SharedDb());
     Target->setTable(FanTable(kind));
     Target->setEditStrategy(QSqlTableModel::OnRowChange);
-    DBGrid2 = controls::Make<QTableView>(this, "DBGrid2", QRect(0, 369, 1018, 373));
+    DBGrid2 = controls::Make<QTableView>(this, "DBGrid2", QRect(0, 329, 1018, 331));
     DBGrid2->setModel(Target);
     DBGrid2->verticalHeader()->setDefaultSectionSize(18);
     DBGrid2->horizontalHeader()->setDefaultSectionSize(70);

@@ -19,6 +19,7 @@ struct ConfigModel {
     PriceGrid boxGrid;       // StringGridBA
     double offerTotal = 0;   // OfferTotal
     QString offerTotalText;  // as the offer dialog receives it
+    QString supplyFlow;      // the start window's supply flow (m³/h) the window computes with
 };
 
 }  // namespace zh

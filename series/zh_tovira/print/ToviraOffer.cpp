@@ -1,8 +1,10 @@
 #include "zh_tovira/print/ToviraOffer.h"
 
+#include "plafo/print/CertificatePages.h"
 #include "plafo/print/OfferBlocks.h"
 #include "plafo/print/UnitPages.h"
 #include "zh_tovira/calc/Layout.h"
+#include "zh_tovira/config/Tovira.h"
 #include "zh_tovira/print/ToviraBlocks.h"
 
 #include "framework/DM1.h"
@@ -25,7 +27,8 @@ tovira::Supply SupplyOf(const PlafoOffer& o)
     return tovira::SupplyOf(o.PostHeater(), o.dm.SeriesDb(), o.Modele());
 }
 
-void ToviraTechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix)
+void ToviraTechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const zh::ConfigModel& model,
+                            const QString& choix, int nochoix)
 {
     TechnicalSection t;
     t.description = "HRTovira";
@@ -34,14 +37,14 @@ void ToviraTechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QStr
         tovira::PrintAlimentationPDF(form, SupplyOf(offer), start);
     };
     t.fan = kFanBlock;
-    // The level measured on the unit at the supply fan's flow.
-    t.sound = [](TFrm_Impressions& form, const PlafoOffer& offer, const QString& c, int n) {
+    // The level measured on the unit at the project's supply flow, from the
+    // measurements of the series data set.
+    t.sound = [&model](TFrm_Impressions& form, const PlafoOffer& offer, const QString& c, int n) {
         TDM1& dm = offer.dm;
         form.TestPage("BruitHRtv", 70, c, n);
-        const float q = num::AsSingle(num::TryStrToFloat(dm.FanPulsion.debitfan).value_or(0));
         tovira::PrintBruitMesureHRtvPDF(
-            form, tovira::MeasuredNoisePoints(dm.SharedDb(), dm.Profile().program, offer.Modele()), q,
-            form.LigneSuivante);
+            form, tovira::MeasuredNoisePoints(dm.SeriesDb(), dm.Profile().program, offer.Modele()),
+            MeasuredNoiseFlow(model), form.LigneSuivante);
     };
     t.controlBox = "CBHRtvZOV5";
     t.exchangerReserve = 106;
@@ -52,15 +55,35 @@ void ToviraTechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QStr
 
 }  // namespace
 
+QString CertificateType(const QString& modelCode)
+{
+    return tovira::VersionOf(modelCode) ? "Tovira QV " + modelCode : QString();
+}
+
+float MeasuredNoiseFlow(const zh::ConfigModel& model)
+{
+    // A flow that is no number lies outside every measured range.
+    return num::AsSingle(num::TryStrToFloat(model.supplyFlow).value_or(-1));
+}
+
 void PrintOffreHRtvPDF(TFrm_Impressions& form, const SeriesOffer& offer, const QString& choix, int nochoix, bool PEB,
                        bool NS, bool LOT6, bool GRAPHLOT6)
 {
     plafo::print::OfferSections sections;
-    sections.technical = ToviraTechnicalSection;
+    sections.technical = [&offer](TFrm_Impressions& f, const PlafoOffer& o, const QString& choix, int nochoix) {
+        ToviraTechnicalSection(f, o, offer.zh, choix, nochoix);
+    };
     // The program offers no coil box.
     sections.coilPages = [](TFrm_Impressions&, const PlafoOffer&, const QString&, int) {};
     sections.production = [](TFrm_Impressions& f, const PlafoOffer& o, int start) {
         tovira::PrintProductionPDF(f, o.config.unitGrid, SupplyOf(o), start);
+    };
+    // The certificate rows of the series are those of the version's type.
+    sections.ecodesign = [](const PlafoOffer& o) {
+        printing::EcodesignSheet sheet = plafo::print::UnitEcodesignSheet(o);
+        sheet.keyColumn = "TYPEHR";
+        sheet.key = CertificateType(o.Modele());
+        return sheet;
     };
     plafo::print::PrintOfferDocument(form, offer.offer, choix, nochoix, {PEB, NS, LOT6, GRAPHLOT6}, sections);
 }

@@ -8,6 +8,13 @@
 
 namespace zh::print {
 
+// The type by which the certificate tables hold a version's rows (their
+// TYPEHR): "Tovira QV " and the model code; empty for a code of no version.
+QString CertificateType(const QString& modelCode);
+// The flow (m³/h) at which the offer reads the measured sound level: the
+// start window's supply flow; -1 when it is no number.
+float MeasuredNoiseFlow(const zh::ConfigModel& model);
+
 // One complete document: `nochoix` 0 offer, 1 technical data sheet, 2 order
 // form, titled `choix`, with the energy-performance page (PEB), the
 // sound-pressure page (NS) and the ecodesign pages (LOT6, with its chart:

@@ -3,6 +3,7 @@
 // technical and price sections and a page total that counts its pages, and
 // the CRM dialog of the program, which archives every document.
 #include "zh_tovira/print/ToviraOffer.h"
+#include "zh_tovira/print/ToviraBlocks.h"
 
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
@@ -16,6 +17,7 @@
 #include "programs/ToviraQV/Profile.h"
 #include "zh_tovira/StartWindow.h"
 #include "zh_tovira/ToviraWindow.h"
+#include "zh_tovira/config/Tovira.h"
 
 #include "framework/DM1.h"
 #include "framework/controls/CheckBox.h"
@@ -24,6 +26,8 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/crm/CrmArchive.h"
 #include "framework/crm/CrmConnection.h"
+#include "framework/numbers/Numbers.h"
+#include "printing/blocks/CertificateBlocks.h"
 #include "framework/dialogs/CrmOfferDialog.h"
 
 #include <QFile>
@@ -61,6 +65,25 @@ protected:
         plafo::Main() = plafo::MainState{};
     }
 
+    // The offer of the open configuration as the PDF `name`, with or
+    // without the ecodesign pages, and its CSV pair beside `csv` when given.
+    QString PrintOffer(const QString& name, bool LOT6, const QString& csv = {})
+    {
+        const zh::print::ConfigurationSource previous =
+            zh::print::SetConfigurationSource([this] { return &window->Model(); });
+        const QString pdf = tree.root.file(name);
+        {
+            std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
+            form->SetPdfChannel(pdf, false);
+            form->PrintOffreHRplPDF("Offre", 0, false, false, LOT6, false);
+            if (!csv.isEmpty())
+                form->ExportOffreCSV(csv);
+        }
+        zh::print::SetConfigurationSource(previous);
+        return pdf;
+    }
+    QString OfferText(bool LOT6) { return Text(PrintOffer("offer.pdf", LOT6)); }
+
     ProgramTree tree{profiles::ToviraQV()};
     controls::MessageRecorder messages;
     std::unique_ptr<plafo::TFrm_Menu> menu = zh::tovira::MakeStartWindow();
@@ -72,16 +95,7 @@ TEST_F(ToviraOffer, TheOfferPrintsTheToviraBlocksAndCountsItsPages)
 {
     if (!HasTools({"pdfinfo", "pdftotext"}))
         GTEST_SKIP() << "poppler tools missing";
-    const zh::print::ConfigurationSource previous =
-        zh::print::SetConfigurationSource([this] { return &window->Model(); });
-    const QString pdf = tree.root.file("tovira.pdf");
-    {
-        std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
-        form->SetPdfChannel(pdf, false);
-        form->PrintOffreHRplPDF("Offre", 0, false, false, false, false);
-        form->ExportOffreCSV(tree.root.file("tovira"));
-    }
-    zh::print::SetConfigurationSource(previous);
+    const QString pdf = PrintOffer("tovira.pdf", false, tree.root.file("tovira"));
     const int pages = Pages(pdf);
     ASSERT_GT(pages, 2);
     const QString text = Text(pdf);
@@ -90,6 +104,58 @@ TEST_F(ToviraOffer, TheOfferPrintsTheToviraBlocksAndCountsItsPages)
     EXPECT_TRUE(text.contains("IG 1"));               // Tovira production block
     EXPECT_TRUE(text.contains("Printed by"));         // plan page
     EXPECT_TRUE(QFile::exists(tree.root.file("tovira_IdBase.csv")));
+}
+
+// The level is read at the start window's supply flow, whatever flow the
+// supply fan record holds; the data set measures every flow the start
+// window takes.
+TEST_F(ToviraOffer, TheMeasuredLevelIsReadAtTheStartWindowsSupplyFlow)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler tools missing";
+    DM1->FanPulsion = Fan("1250", "140", "150", "20", "160");  // outside the measured range
+    ASSERT_EQ(window->Model().supplyFlow, "800");
+    const QVector<PlotPoint> points =
+        zh::tovira::MeasuredNoisePoints(DM1->SeriesDb(), "ToviraQV", window->Model().modele);
+    const std::optional<float> level = zh::tovira::MeasuredLevel(points, 800);
+    ASSERT_TRUE(level);
+    const QString text = OfferText(false);
+    EXPECT_TRUE(text.contains(num::Fixed(*level, 5, 1))) << text.toStdString();
+
+    zh::ConfigModel model;
+    for (const auto& [flow, expected] : {std::pair{"", -1.0f}, {"abc", -1.0f}, {"1000", 1000.0f}}) {
+        model.supplyFlow = flow;
+        EXPECT_EQ(zh::print::MeasuredNoiseFlow(model), expected) << flow;
+    }
+    for (const zh::tovira::Version& v : zh::tovira::Versions()) {
+        const QVector<PlotPoint> measured = zh::tovira::MeasuredNoisePoints(DM1->SeriesDb(), "ToviraQV", v.modelCode);
+        for (float q : {150.0f, 1000.0f, static_cast<float>(profiles::ToviraQV().flowLimit)})
+            EXPECT_TRUE(zh::tovira::MeasuredLevel(measured, q)) << v.modelCode << q;
+    }
+}
+
+// The ecodesign page prints the row of the version's type, not one of the
+// unit's article code; every version has its row in the data set.
+TEST_F(ToviraOffer, TheEcodesignPageTakesTheRowOfTheVersionsType)
+{
+    for (const zh::tovira::Version& v : zh::tovira::Versions())
+        EXPECT_TRUE(printing::CertificateRow::SelectBy(*DM1, "CertifLOT6", "TYPEHR",
+                                                       zh::print::CertificateType(v.modelCode))
+                        .Found())
+            << v.modelCode;
+    EXPECT_EQ(zh::print::CertificateType("UMA 1000 VDI"), "Tovira QV UMA 1000 VDI");
+    EXPECT_TRUE(zh::print::CertificateType("2000").isEmpty());
+
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler tools missing";
+    window->wwRadioGroupUMA->SetItemIndex(3);
+    QSqlQuery q(DM1->SeriesDb());
+    // Rows no article code finds, one of them marked.
+    ASSERT_TRUE(q.exec("UPDATE CertifLOT6 SET CODEID = 'K' || CODEID"));
+    ASSERT_TRUE(q.exec("UPDATE CertifLOT6 SET RENDTHERM = '77,7' WHERE TYPEHR = 'Tovira QV UMA 1000 VDI'"));
+    const QString text = OfferText(true);
+    EXPECT_TRUE(text.contains(DM1->Txt("txt0724")));
+    EXPECT_TRUE(text.contains("77,7")) << text.toStdString();
 }
 
 TEST_F(ToviraOffer, TheCrmDialogArchivesEveryDocumentWithTheVersionsName)
