@@ -7,6 +7,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -378,6 +379,34 @@ TEST_F(CatalogueDataTest, EveryOptionAndDocumentOfTheProgramIsThere)
                               {kProgram, m.code, language})
                              .empty())
                 << m.code.toStdString() << " " << language;
+    }
+}
+
+// Every data sheet the documentation table names for the two catalogue
+// programs lies in the program's folder Cata as a whole PDF, so that the
+// offer's copy beside its PDF is made for every model and language, and
+// readers find its pages.
+TEST_F(CatalogueDataTest, EveryDocumentationFileIsAPdfOfTheProgramsFolder)
+{
+    const struct {
+        QString pgm, program;
+    } programs[] = {{kProgram, "OrvexWTcata"}, {"OrvexQVN", "OrvexQVNcata"}};
+    for (const auto& p : programs) {
+        const auto files = rows("cshared", "SELECT DISTINCT FICHIERPDF FROM Documentation WHERE PGM = ?", {p.pgm});
+        EXPECT_FALSE(files.empty()) << p.pgm.toStdString();
+        for (const Row& r : files) {
+            const QString path = testenv::BuiltProgramsDir() + "/" + p.program + "/Cata/" + r[0].toString();
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QByteArray pdf = f.readAll();
+            EXPECT_TRUE(pdf.startsWith("%PDF-")) << path.toStdString();
+            EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF")) << path.toStdString();
+            // The cross-reference table lies where the trailer says.
+            const qsizetype at = pdf.lastIndexOf("startxref");
+            ASSERT_GE(at, 0) << path.toStdString();
+            const int xref = pdf.mid(at + 9).trimmed().split('\n').value(0).toInt();
+            EXPECT_TRUE(pdf.mid(xref).startsWith("xref")) << path.toStdString();
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSqlQuery>
 
 namespace catalogue {
@@ -84,8 +85,10 @@ void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, con
                         const QString& model)
 {
     dialog.SetDocumentationLanguage(documentationLanguage);
-    // The catalogue offers have no ecodesign or sound-pressure pages.
+    // The catalogue offers have no ecodesign or sound-pressure pages, and
+    // they are made as PDF files only: the printer button is hidden.
     dialog.HideOptions(true, true);
+    dialog.BitBtn1->setVisible(false);
     if (!qobject_cast<TFrm_Offert_a*>(&dialog))
         return;
     // Beside the offer PDF, the model's documentation in the user's language.

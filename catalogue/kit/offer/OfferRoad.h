@@ -54,7 +54,8 @@ double OfferGrossTotal(const TDM1& dm, const offer::PriceGrid& unitGrid);
 
 // Binds an offer dialog to the catalogue road: the documentation-language
 // list on `documentationLanguage`, no ecodesign or sound-pressure options
-// (the catalogue offers print neither), and, for the plain dialog, the
+// (the catalogue offers print neither), no printer button (they are made as
+// PDF files), and, for the plain dialog, the
 // documentation copy after its PDF for `model` with program key `pgm`.
 void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, const QString& pgm,
                         const QString& model);

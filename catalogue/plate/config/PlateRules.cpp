@@ -106,6 +106,13 @@ int UnitDrawing(const QString& model, const Choices& c)
     return n;
 }
 
+int DimensionUnitDrawing(const QString& model, const Choices& c)
+{
+    Choices body = c;
+    body.antifreeze = 0;
+    return UnitDrawing(model, body);
+}
+
 int OpeningCode(Opening opening, int item, const Choices& c)
 {
     if (item < 0 || item > 7)

@@ -62,6 +62,10 @@ bool Discontinued(const QString& model);
 int UnitStep(int antifreeze, bool prefilter, int postHeating);
 // Size base, 12 for Left, 6 for the fan make ZA, and the unit step.
 int UnitDrawing(const QString& model, const Choices& c);
+// The unit number of the printed dimensions and weights: the unit number
+// without the antifreeze step (the pre-heater is not part of the body's
+// length and weight there).
+int DimensionUnitDrawing(const QString& model, const Choices& c);
 // The "ECAc" condition of the lower openings is the kit's.
 using catalogue::AafJoined;
 using catalogue::PafJoined;

@@ -45,6 +45,7 @@ rotary::print::UnitDrawings PlateDrawings()
     d.sizeBase = plate::SizeBase;
     d.smallSize = plate::SmallGroup;
     d.unit = plate::UnitDrawing;
+    d.dimensionUnit = plate::DimensionUnitDrawing;
     d.opening = plate::OpeningDrawing;
     d.openingScale = plate::PortScale;
     d.sideViewFiles = plate::SideViewFiles;

@@ -90,7 +90,7 @@ FrontValues FrontValuesOf(const RotaryOffer& offer)
     const UnitDrawings& u = offer.drawings;
     const int pav = u.opening(m, PAV, c), aaf = u.opening(m, AAF, c);
     const int paf = u.opening(m, PAF, c), aav = u.opening(m, AAV, c);
-    const int body = u.unit(m, c);
+    const int body = u.dimensionUnit ? u.dimensionUnit(m, c) : u.unit(m, c);
     const int roof = c.mounting == 1 ? u.sizeBase(m) + 999 : -1;
     FrontValues v;
     v.leftLength = GetTaille(offer.dm, m, pav, aaf);

@@ -50,6 +50,9 @@ struct UnitDrawings {
     int (*sizeBase)(const QString& model) = SizeBase;
     bool (*smallSize)(const QString& model) = SmallSize;
     int (*unit)(const QString& model, const Choices& c) = UnitDrawing;
+    // The body's number for its length and weight on the front drawing;
+    // none: the unit number.
+    int (*dimensionUnit)(const QString& model, const Choices& c) = nullptr;
     int (*opening)(const QString& model, Opening opening, const Choices& c) = OpeningDrawing;
     double (*openingScale)(const QString& model) = OpeningScale;
     std::array<QString, 3> (*sideViewFiles)(const QString& model, const Choices& c, const QString& gd) = SideViewFiles;

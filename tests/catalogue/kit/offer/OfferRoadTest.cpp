@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -217,6 +218,9 @@ TEST_F(CatalogueOffer, DocumentationLanguageList)
         EXPECT_FALSE(dlg.wwCheckBoxLOT6->isVisible());
         EXPECT_FALSE(dlg.PanelGraphLOT6->isVisible());
         EXPECT_FALSE(dlg.wwCheckBoxNS->isVisible());
+        // They are made as PDF files only.
+        EXPECT_FALSE(dlg.BitBtn1->isVisible());
+        EXPECT_TRUE(dlg.BitBtn2->isVisible());
         EXPECT_EQ(language, k.language);  // showing changes nothing
         dlg.ComboBox1->setCurrentIndex(7);
         EXPECT_EQ(language, 8);
@@ -339,6 +343,7 @@ TEST_F(CatalogueOffer, InCrmModeTheOfferIsArchivedWithItsRows)
     controls::ScopedModalHandler handler([&](controls::Form& f) {
         if (auto* dlg = qobject_cast<TFrm_VMGsql*>(&f)) {
             EXPECT_TRUE(dlg->ComboBox1->isVisible());
+            EXPECT_FALSE(dlg->BitBtn1->isVisible());
             dlg->Clock = [&clock] { return clock; };
             dlg->Edit3->setText("School");
             dlg->Edit6->setText("10");

@@ -201,6 +201,47 @@ TEST_F(PlateOfferTest, PlateDrawingRules)
     EXPECT_EQ(d.bodyLength("OVQV24", 3780), "2100 + 1680 mm");
 }
 
+// The body's printed length and weight leave the pre-heater out: they are
+// those of the unit without antifreeze whatever the antifreeze item, while
+// the picture stays the window's; the coil box page finds its casing's
+// height and width for every model.
+TEST_F(PlateOfferTest, PrintedDimensionsOfTheBodyAndTheCoilBox)
+{
+    Choices c = Base();
+    c.orientation = 1;
+    c.prefilter = true;
+    c.postHeating = 1;
+    Configure("OVQV12", c);
+    const rotary::print::FrontValues plain = rotary::print::FrontValuesOf(PlateOffer(*tree.dm, config));
+    EXPECT_EQ(plain.bodyLength, 2100);
+    EXPECT_FLOAT_EQ(plain.bodyWeight, 375);  // 4023: the unit and its coil
+    for (int antifreeze : {1, 2, 3, 4}) {
+        SCOPED_TRACE(antifreeze);
+        c.antifreeze = antifreeze;
+        Configure("OVQV12", c);
+        const PlateOffer offer(*tree.dm, config);
+        const rotary::print::FrontValues v = rotary::print::FrontValuesOf(offer);
+        EXPECT_EQ(v.bodyLength, plain.bodyLength);
+        EXPECT_FLOAT_EQ(v.bodyWeight, plain.bodyWeight);
+        EXPECT_EQ(offer.drawings.unit("OVQV12", c), plate::UnitDrawing("OVQV12", c));
+    }
+
+    const struct {
+        const char* model;
+        const char* height;
+        const char* width;
+    } boxes[] = {{"OVQV04", "610", "700"}, {"OVQV08", "760", "900"}, {"OVQV26", "1650", "2100"}};
+    for (const auto& k : boxes) {
+        SCOPED_TRACE(k.model);
+        Choices box = Base();
+        box.coilBox = true;
+        Configure(k.model, box);
+        const rotary::print::BoxValues v = rotary::print::BoxValuesOf(PlateOffer(*tree.dm, config));
+        EXPECT_EQ(v.height, k.height);
+        EXPECT_EQ(v.width, k.width);
+    }
+}
+
 // Every header counts the pages the document has, over option
 // combinations (fire by-pass page, coil box page, energy sheet).
 TEST_F(PlateOfferTest, PageTotalIsThePagesPrinted)
