@@ -86,6 +86,11 @@ void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, con
     dialog.SetDocumentationLanguage(documentationLanguage);
     // The catalogue offers have no ecodesign or sound-pressure pages.
     dialog.HideOptions(true, true);
+    AttachDocumentationCopy(dialog, pgm, model);
+}
+
+void AttachDocumentationCopy(OfferDialogBase& dialog, const QString& pgm, const QString& model)
+{
     if (!qobject_cast<TFrm_Offert_a*>(&dialog))
         return;
     // Beside the offer PDF, the model's documentation in the user's language.

@@ -211,13 +211,25 @@ QString TitleFlow(const ModularOffer& offer)
     return " - (" + offer.unit.flowM3h + QString::fromUtf8(" m³/h)");
 }
 
-QString TitleLine(const ModularOffer& offer)
+namespace {
+
+QString WithDetails(QString line, const Assembly& a)
 {
-    const Assembly& a = offer.A();
-    QString line = offer.ModelName();
     for (int p = 1; p <= std::min(a.NbPrix, kMaxPositions); ++p)
         line += a.TabPrix[p].detail;
-    return line + TitleFlow(offer);
+    return line;
+}
+
+}  // namespace
+
+QString TitleLine(const ModularOffer& offer)
+{
+    return WithDetails(offer.ModelName(), offer.A()) + TitleFlow(offer);
+}
+
+QString ArchiveModele(const ModularUnit& unit)
+{
+    return WithDetails(unit.model, unit.assembly) + " - (" + unit.flowM3h + QString::fromUtf8(" m³/h)");
 }
 
 void PrintEntetePDF(TFrm_Impressions& form, const ModularOffer& offer, const QString& choix, int start,
