@@ -204,14 +204,14 @@ QString ModularOffer::ModelName() const
     return name.replace("Kelto", dm.Txt("txt0925"), Qt::CaseInsensitive);
 }
 
-QString TitleFlow(const ModularOffer& offer)
-{
-    if (offer.dm.DebitLS)
-        return " - (" + offer.unit.flowLS + " l/s)";
-    return " - (" + offer.unit.flowM3h + QString::fromUtf8(" m³/h)");
-}
-
 namespace {
+
+// " - (3600 m³/h)"; nothing without a flow (the catalogue edition takes
+// none), rather than empty brackets.
+QString FlowSuffix(const QString& flow, const QString& unit)
+{
+    return flow.trimmed().isEmpty() ? QString() : " - (" + flow + " " + unit + ")";
+}
 
 QString WithDetails(QString line, const Assembly& a)
 {
@@ -222,6 +222,13 @@ QString WithDetails(QString line, const Assembly& a)
 
 }  // namespace
 
+QString TitleFlow(const ModularOffer& offer)
+{
+    if (offer.dm.DebitLS)
+        return FlowSuffix(offer.unit.flowLS, "l/s");
+    return FlowSuffix(offer.unit.flowM3h, QString::fromUtf8("m³/h"));
+}
+
 QString TitleLine(const ModularOffer& offer)
 {
     return WithDetails(offer.ModelName(), offer.A()) + TitleFlow(offer);
@@ -229,7 +236,7 @@ QString TitleLine(const ModularOffer& offer)
 
 QString ArchiveModele(const ModularUnit& unit)
 {
-    return WithDetails(unit.model, unit.assembly) + " - (" + unit.flowM3h + QString::fromUtf8(" m³/h)");
+    return WithDetails(unit.model, unit.assembly) + FlowSuffix(unit.flowM3h, QString::fromUtf8("m³/h"));
 }
 
 void PrintEntetePDF(TFrm_Impressions& form, const ModularOffer& offer, const QString& choix, int start,

@@ -113,11 +113,12 @@ std::vector<int> CsvOrder(const QStringList& mountedFlags);
 void PrintEntetePDF(TFrm_Impressions& form, const ModularOffer& offer, const QString& choix, int start,
                     bool schematic);
 // The unit's title line: the model name, the price lines' details and the
-// flow, " - (3600 m³/h)" or " - (1000 l/s)" (TitleFlow).
+// flow, " - (3600 m³/h)" or " - (1000 l/s)" (TitleFlow; nothing without a
+// flow, as in the catalogue edition).
 QString TitleLine(const ModularOffer& offer);
 QString TitleFlow(const ModularOffer& offer);
 // The unit as the customer database's archive records it: the model code,
-// the price lines' details and " - (3600 m³/h)".
+// the price lines' details and " - (3600 m³/h)" (without a flow, nothing).
 QString ArchiveModele(const ModularUnit& unit);
 // The landscape plan page and its MS drawings.
 void PrintPlanPDF(TFrm_Impressions& form, const ModularOffer& offer);

@@ -101,6 +101,13 @@ TEST(ModularArchive, TheUnitIsRecordedWithItsModelCodeDetailsAndFlow)
     // The flow in m³/h even when the user reads flows in l/s.
     f.dm().DebitLS = true;
     EXPECT_EQ(ArchiveModele(f.unit), QString::fromUtf8("Kelto U3-ZOV-CT - (3600 m³/h)"));
+    // The catalogue edition takes no flow: no empty brackets, here or on
+    // the documents' title line.
+    CatalogueUnit(f);
+    f.a().TabPrix[1].detail = "-ZOV";
+    f.a().TabPrix[2].detail = "-KYR";
+    EXPECT_EQ(ArchiveModele(f.unit), "Orvex Kelto U3-ZOV-KYR");
+    EXPECT_EQ(TitleLine(f.Offer()), f.Offer().ModelName() + "-ZOV-KYR");
 }
 
 TEST(ModularOfferRoad, APlanWritesNoCsvPairTheOtherKindsDo)

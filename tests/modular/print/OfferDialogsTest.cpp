@@ -208,6 +208,8 @@ TEST_F(ModularOfferDialogs, ThePlainDialogWritesEveryKindAsPdfAndTheCsvPairExcep
         dlg.show();
         // The plan is the fourth choice; the ecodesign box stays hidden.
         ASSERT_EQ(dlg.wwRadioGroup1->ItemCount(), 4);
+        EXPECT_EQ(dlg.wwRadioGroup1->ItemCaption(0), "Offer");
+        EXPECT_EQ(dlg.windowTitle(), DM1->SeriesCaption());
         EXPECT_FALSE(dlg.wwCheckBoxLOT6->isVisible());
         dlg.wwRadioGroup1->SetItemIndex(kind);
         dlg.BitBtn2Click();
