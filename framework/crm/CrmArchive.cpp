@@ -40,6 +40,8 @@ QString DocumentTypeName(int nochoix)
         return "Fiche technique";
     case 2:
         return "Bon de commande";
+    case 3:
+        return "Plan";
     default:
         return {};
     }

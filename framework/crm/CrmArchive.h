@@ -20,7 +20,7 @@
 namespace crm {
 
 // The document kinds as the archive names them, whatever the language:
-// "Offre de prix", "Fiche technique", "Bon de commande" for 0, 1, 2.
+// "Offre de prix", "Fiche technique", "Bon de commande", "Plan" for 0 to 3.
 QString DocumentTypeName(int nochoix);
 
 // Net total of a document: gross × quantity × (100 − discount) × 0,01, in

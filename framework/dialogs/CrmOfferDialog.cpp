@@ -619,7 +619,9 @@ void TFrm_VMGsql::ArchiverEnPDF(OfferPrintForm& form, bool fromPdfButton)
     row.comments = crm::ArchiveComments(Edit9->text(), Edit10->text());
     row.validity = Edit7->text();
     row.eFileName = QFileInfo(path).fileName();
-    row.modele = !priceDetail_.isEmpty() && priceDetail_[0].size() > 1 ? priceDetail_[0][1] : QString();
+    row.modele = !offerModele_.isEmpty()                                  ? offerModele_
+                 : !priceDetail_.isEmpty() && priceDetail_[0].size() > 1 ? priceDetail_[0][1]
+                                                                         : QString();
     row.creationDate = now;
     if (!archivedTypes_.isEmpty()) {
         // Not an offer: its own document type and model, nothing of prices.

@@ -80,6 +80,9 @@ public:
     // shortest delivery time and the unit's description (row 0, column 1)
     // recorded with an archived document. Set before showing the dialog.
     void SetPriceDetail(const QVector<QStringList>& rows) { priceDetail_ = rows; }
+    // The unit's description recorded with an archived offer when the
+    // program names its unit otherwise than the first price-detail row.
+    void SetArchivedModele(const QString& modele) { offerModele_ = modele; }
     // Text in front of the minimum delivery line (the coil program names its coil there).
     void SetDelaiMinPrefix(const QString& prefix) { delaiMinPrefix_ = prefix; }
     // Documents that are not offers (one fan's pages): archived under
@@ -157,6 +160,7 @@ private:
     QString delaiMinPrefix_;
     QStringList archivedTypes_;
     QString archivedModele_;
+    QString offerModele_;
 };
 
 // The end of the offer road: the CRM offer dialog when CrmSQL

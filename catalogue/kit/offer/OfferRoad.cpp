@@ -89,6 +89,11 @@ void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, con
     // they are made as PDF files only: the printer button is hidden.
     dialog.HideOptions(true, true);
     dialog.BitBtn1->setVisible(false);
+    AttachDocumentationCopy(dialog, pgm, model);
+}
+
+void AttachDocumentationCopy(OfferDialogBase& dialog, const QString& pgm, const QString& model)
+{
     if (!qobject_cast<TFrm_Offert_a*>(&dialog))
         return;
     // Beside the offer PDF, the model's documentation in the user's language.

@@ -60,6 +60,11 @@ double OfferGrossTotal(const TDM1& dm, const offer::PriceGrid& unitGrid);
 void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, const QString& pgm,
                         const QString& model);
 
+// After the plain dialog's PDF, the copy of the documentation of `model`
+// (program key `pgm`, the user's language) beside it as "_Datasheet.pdf",
+// opened for the user; nothing when the data set names no existing file.
+void AttachDocumentationCopy(OfferDialogBase& dialog, const QString& pgm, const QString& model);
+
 // Shows the offer dialog for the configuration (the CRM dialog when the
 // user's setting links the program to the customer database) with the gross
 // total in its gross-price field, and writes what the user asks for.

@@ -204,20 +204,39 @@ QString ModularOffer::ModelName() const
     return name.replace("Kelto", dm.Txt("txt0925"), Qt::CaseInsensitive);
 }
 
+namespace {
+
+// " - (3600 m³/h)"; nothing without a flow (the catalogue edition takes
+// none), rather than empty brackets.
+QString FlowSuffix(const QString& flow, const QString& unit)
+{
+    return flow.trimmed().isEmpty() ? QString() : " - (" + flow + " " + unit + ")";
+}
+
+QString WithDetails(QString line, const Assembly& a)
+{
+    for (int p = 1; p <= std::min(a.NbPrix, kMaxPositions); ++p)
+        line += a.TabPrix[p].detail;
+    return line;
+}
+
+}  // namespace
+
 QString TitleFlow(const ModularOffer& offer)
 {
     if (offer.dm.DebitLS)
-        return " - (" + offer.unit.flowLS + " l/s)";
-    return " - (" + offer.unit.flowM3h + QString::fromUtf8(" m³/h)");
+        return FlowSuffix(offer.unit.flowLS, "l/s");
+    return FlowSuffix(offer.unit.flowM3h, QString::fromUtf8("m³/h"));
 }
 
 QString TitleLine(const ModularOffer& offer)
 {
-    const Assembly& a = offer.A();
-    QString line = offer.ModelName();
-    for (int p = 1; p <= std::min(a.NbPrix, kMaxPositions); ++p)
-        line += a.TabPrix[p].detail;
-    return line + TitleFlow(offer);
+    return WithDetails(offer.ModelName(), offer.A()) + TitleFlow(offer);
+}
+
+QString ArchiveModele(const ModularUnit& unit)
+{
+    return WithDetails(unit.model, unit.assembly) + FlowSuffix(unit.flowM3h, QString::fromUtf8("m³/h"));
 }
 
 void PrintEntetePDF(TFrm_Impressions& form, const ModularOffer& offer, const QString& choix, int start,

@@ -113,9 +113,13 @@ std::vector<int> CsvOrder(const QStringList& mountedFlags);
 void PrintEntetePDF(TFrm_Impressions& form, const ModularOffer& offer, const QString& choix, int start,
                     bool schematic);
 // The unit's title line: the model name, the price lines' details and the
-// flow, " - (3600 m³/h)" or " - (1000 l/s)" (TitleFlow).
+// flow, " - (3600 m³/h)" or " - (1000 l/s)" (TitleFlow; nothing without a
+// flow, as in the catalogue edition).
 QString TitleLine(const ModularOffer& offer);
 QString TitleFlow(const ModularOffer& offer);
+// The unit as the customer database's archive records it: the model code,
+// the price lines' details and " - (3600 m³/h)" (without a flow, nothing).
+QString ArchiveModele(const ModularUnit& unit);
 // The landscape plan page and its MS drawings.
 void PrintPlanPDF(TFrm_Impressions& form, const ModularOffer& offer);
 void PrintMSsurPlanPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, int count);
@@ -149,6 +153,10 @@ void PrintPrixPDF(TFrm_Impressions& form, const ModularOffer& offer, int start);
 // ecodesign page when `LOT6` is set and the unit has a fan section (not on
 // the plan). Blocks that would reach the foot of a page go to the next
 // one; the page "k / n" of the headers counts the pages drawn.
+// The catalogue edition (unit.catalogue) prints no module sheets and no
+// ecodesign page: the header, description and price blocks on a first
+// page, the header again with the options and the footer on a second one;
+// any kind but the four gives an empty document.
 void PrintOffrePDF(TFrm_Impressions& form, const ModularOffer& offer, const QString& choix, int nochoix, bool LOT6);
 // The CSV pair of the offer: the unit's lines (mounted lines last, from the
 // first line not mounted), the chosen base articles, and the options file
@@ -160,7 +168,8 @@ void ExportOffreCSV(const ModularOffer& offer, const QString& FileNamePath);
 using UnitSource = std::function<std::optional<ModularUnit>()>;
 UnitSource SetUnitSource(UnitSource source);
 // The driver and the export on the open unit, in the shapes the offer
-// dialogs' bridge takes them. Throw PrintError when no unit is open.
+// dialogs' bridge takes them. Throw PrintError when no unit is open. The
+// export writes nothing after a plan.
 void ModularOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,
                         bool GRAPHLOT6);
 void ModularOfferCsv(TFrm_Impressions& form, const QString& FileNamePath);

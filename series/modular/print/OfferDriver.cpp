@@ -2,7 +2,9 @@
 // unit's schematic, description, the sheets of the fan sections and
 // modules), the commercial part (header, production list, price detail,
 // accessories, price block, options), the ecodesign page, or the plan
-// alone on a landscape page; and the CSV pair of the offer.
+// alone on a landscape page; the catalogue edition's documents, which
+// share those blocks without the module sheets; and the CSV pair of the
+// offer.
 #include "series/modular/print/ModularOffer.h"
 
 #include "framework/DM1.h"
@@ -37,16 +39,22 @@ int Labelled(const Assembly& a)
     return n;
 }
 
+// The unit's description framed at the block cursor.
+void Description(TFrm_Impressions& f, const ModularOffer& o, const QString& choix, int nochoix)
+{
+    const QString description = o.unit.catalogue ? "OrvexKelto" : "Kelto";
+    f.TestPage(layout::LinePitch * f.DescriptionLineCount(description) + 12, choix, nochoix);
+    f.PrintFramedText(f.LigneSuivante, description, std::nullopt);
+    f.SetBlockFont();
+}
+
 // The technical part on the first page and, when its blocks do not fit,
 // on the pages after it.
 void TechnicalPart(TFrm_Impressions& f, const ModularOffer& o, const QString& choix, int nochoix)
 {
     TDM1& dm = o.dm;
     PrintEntetePDF(f, o, choix, layout::FirstLine, true);
-    const QString description = o.unit.catalogue ? "OrvexKelto" : "Kelto";
-    f.TestPage(layout::LinePitch * f.DescriptionLineCount(description) + 12, choix, nochoix);
-    f.PrintFramedText(f.LigneSuivante, description, std::nullopt);
-    f.SetBlockFont();
+    Description(f, o, choix, nochoix);
     for (const Sheet& sheet : TechnicalSheets(o.A(), dm.Txt("txt0358"), dm.Txt("txt0359"))) {
         const int height = sheet.kind == Sheet::Rkw ? layout::LinePitch * f.DescriptionLineCount("RKW") + 12
                                                     : SheetAdvance(sheet);
@@ -56,12 +64,23 @@ void TechnicalPart(TFrm_Impressions& f, const ModularOffer& o, const QString& ch
     f.PrintAddressLine(f.LigneSuivante);
 }
 
-void CommercialPart(TFrm_Impressions& f, const ModularOffer& o, const QString& choix, int nochoix)
+// The chosen accessories of `list` (base articles or options) `gap` units
+// below the block cursor, when there are any.
+void ChosenItems(TFrm_Impressions& f, const ModularOffer& o, const QVector<MyAccessories>& list,
+                 const char* status, int gap, const QString& choix, int nochoix)
 {
-    TDM1& dm = o.dm;
+    const int n = static_cast<int>(ChosenEntries(list, o.dm.Accessoires1.size()).size());
+    if (n == 0)
+        return;
+    f.TestPage(layout::LinePitch * n + 34 + gap, choix, nochoix);
+    PrintOptionsPDF(f, o, f.LigneSuivante + gap, n, status, {.list = ArticleList()});
+}
+
+// The production list, the price detail, the chosen base articles and the
+// price block, from the block cursor.
+void PriceBlocks(TFrm_Impressions& f, const ModularOffer& o, const QString& choix, int nochoix)
+{
     const Assembly& a = o.A();
-    f.LigneSuivante = f.LigneBloc = layout::FirstLine;
-    PrintEntetePDF(f, o, choix, layout::FirstLine, true);
     int codes = 0;
     for (int p = 1; p <= kMaxPositions; ++p)
         codes += a.TabPrix[p].codeid.isEmpty() ? 0 : 1;
@@ -71,20 +90,46 @@ void CommercialPart(TFrm_Impressions& f, const ModularOffer& o, const QString& c
         f.TestPage(layout::LinePitch * n + 30, choix, nochoix);
         PrintDetailPDF(f, o, f.LigneSuivante, n);
     }
-    // The chosen base articles before the price block, the options after it.
-    const auto chosen = [&](const QVector<MyAccessories>& list, const char* status, int gap) {
-        const int n = static_cast<int>(ChosenEntries(list, dm.Accessoires1.size()).size());
-        if (n == 0)
-            return;
-        f.TestPage(layout::LinePitch * n + 34 + gap, choix, nochoix);
-        PrintOptionsPDF(f, o, f.LigneSuivante + gap, n, status, {.list = ArticleList()});
-    };
-    chosen(dm.Accessoires4, "base", 0);
+    ChosenItems(f, o, o.dm.Accessoires4, "base", 0, choix, nochoix);
     f.TestPage(48, choix, nochoix);
     PrintPrixPDF(f, o, f.LigneSuivante);
-    chosen(dm.Accessoires3, "option", 8);
+}
+
+// The options below the block cursor, then the footer: the address line
+// under the last block and the closing notes at the foot of the page.
+void OptionsAndFooter(TFrm_Impressions& f, const ModularOffer& o, const QString& choix, int nochoix)
+{
+    ChosenItems(f, o, o.dm.Accessoires3, "option", 8, choix, nochoix);
     f.PrintAddressLine(f.LigneSuivante);
-    PrintClosingNotes(f, dm);
+    PrintClosingNotes(f, o.dm);
+}
+
+// The header of a part, with the schematic, on top of a new page.
+void PartHeader(TFrm_Impressions& f, const ModularOffer& o, const QString& choix)
+{
+    f.LigneSuivante = f.LigneBloc = layout::FirstLine;
+    PrintEntetePDF(f, o, choix, layout::FirstLine, true);
+}
+
+void CommercialPart(TFrm_Impressions& f, const ModularOffer& o, const QString& choix, int nochoix)
+{
+    PartHeader(f, o, choix);
+    PriceBlocks(f, o, choix, nochoix);
+    OptionsAndFooter(f, o, choix, nochoix);
+}
+
+// The catalogue edition's offer, data sheet and order form: no sheet per
+// module. The first page carries the description and the price blocks,
+// the second the options and the footer.
+void CataloguePages(TFrm_Impressions& f, const ModularOffer& o, const QString& choix, int nochoix)
+{
+    PartHeader(f, o, choix);
+    Description(f, o, choix, nochoix);
+    PriceBlocks(f, o, choix, nochoix);
+    f.OpenPage(Orientation::Portrait);
+    ++f.NoPage;
+    PartHeader(f, o, choix);
+    OptionsAndFooter(f, o, choix, nochoix);
 }
 
 // The pages of one document kind, from the first page on.
@@ -100,6 +145,11 @@ void DocumentPages(TFrm_Impressions& f, const ModularOffer& o, const QString& ch
         return;
     }
     f.SetEchelles();
+    if (o.unit.catalogue) {
+        if (nochoix == Offer || nochoix == TechnicalSheet || nochoix == OrderForm)
+            CataloguePages(f, o, choix, nochoix);
+        return;
+    }
     if (nochoix == Offer || nochoix == TechnicalSheet) {
         TechnicalPart(f, o, choix, nochoix);
         f.OpenPage(Orientation::Portrait);
@@ -185,11 +235,16 @@ void ModularOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoi
 {
     const ModularUnit unit = OpenUnit();
     const ModularOffer offer(form.DM(), unit);
+    // The kind printed last decides whether the CSV pair follows.
+    form.DM().Conditions.offre = nochoix;
     PrintOffrePDF(form, offer, choix, nochoix, LOT6);
 }
 
 void ModularOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
+    // A plan has no articles to export.
+    if (form.DM().Conditions.offre == Plan)
+        return;
     const ModularUnit unit = OpenUnit();
     const ModularOffer offer(form.DM(), unit);
     ExportOffreCSV(offer, FileNamePath);

@@ -1,5 +1,6 @@
 #include "series/modular/print/OfferWiring.h"
 
+#include "catalogue/kit/offer/OfferRoad.h"
 #include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/controls/CheckBox.h"
@@ -17,6 +18,9 @@ namespace modular {
 
 namespace {
 
+// The program key of the catalogue edition's documentation files.
+const QString kDocumentationProgram = "OrvexKelto";
+
 print::ModularUnit UnitOf(TFrm_Menu& menu)
 {
     print::ModularUnit unit;
@@ -28,19 +32,25 @@ print::ModularUnit UnitOf(TFrm_Menu& menu)
     return unit;
 }
 
-// The modular documents: the offer, the technical data sheet, the order
-// form and the plan; of the extra pages only the ecodesign sheet.
-void PrepareDialog(OfferDialogBase& dialog)
+}  // namespace
+
+// The modular documents: the offer (titled "txt0077"), the technical data
+// sheet, the order form and the plan, under the series' caption; none of
+// the extra pages (the ecodesign box stays hidden and unticked). The CRM
+// dialog archives the unit with its details and flow; the catalogue
+// edition's plain dialog copies the model's documentation beside its PDF.
+void PrepareModularOfferDialog(OfferDialogBase& dialog, const print::ModularUnit& unit)
 {
     dialog.wwRadioGroup1->SetColumns(4);
     dialog.wwRadioGroup1->AddItem(WithoutHotKey(DM1->Txt("txt0027")));
-    for (controls::CheckBox* box : {dialog.wwCheckBoxPEB, dialog.wwCheckBoxNS}) {
-        box->SetChecked(false);
-        box->setVisible(false);
-    }
+    dialog.SetDataSheetChoices("txt0077", false);
+    dialog.SetDocumentChoices(true, false);
+    dialog.HideOptions(true, true);
+    if (auto* crm = qobject_cast<TFrm_VMGsql*>(&dialog))
+        crm->SetArchivedModele(print::ArchiveModele(unit));
+    if (unit.catalogue)
+        catalogue::AttachDocumentationCopy(dialog, kDocumentationProgram, unit.model);
 }
-
-}  // namespace
 
 void InstallModularOffer(TFrm_Menu& menu)
 {
@@ -53,7 +63,8 @@ void InstallModularOffer(TFrm_Menu& menu)
         QVector<QStringList> detail;
         for (int r = 0; r < grid.RowCount(); ++r)
             detail.push_back(grid.Row(r));
-        RunOfferDialog(&window, num::Fixed(unit.assembly.TotalOffre, 15, DM1->NbDecimales), detail, PrepareDialog);
+        RunOfferDialog(&window, num::Fixed(unit.assembly.TotalOffre, 15, DM1->NbDecimales), detail,
+                       [&unit](OfferDialogBase& dialog) { PrepareModularOfferDialog(dialog, unit); });
     };
 }
 

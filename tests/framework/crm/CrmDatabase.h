@@ -3,6 +3,7 @@
 // documents and users.
 #pragma once
 
+#include "framework/crm/CrmConnection.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "framework/platform/System.h"
@@ -12,11 +13,13 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 inline void Exec(QSqlDatabase& db, const QString& sql)
 {
@@ -105,4 +108,17 @@ inline void UseTestCrm(const QString& folder, const QString& archive)
     user.WriteString(settingkeys::kCrm, "DatabaseMIS", folder + "/dbMIS.sqlite");
     user.WriteString(settingkeys::kCrm, "DossierPdfPath", archive);
     user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 1);
+}
+
+// The archived rows of `table` (TeFile01 or HsVMGSoftSelection01) in the
+// database of the settings, in the order they were written.
+inline std::vector<QSqlRecord> ArchivedRows(const QString& table)
+{
+    std::vector<QSqlRecord> rows;
+    crm::Connection c;
+    QSqlQuery q(c.Crm());
+    EXPECT_TRUE(q.exec("SELECT * FROM " + table + " WHERE eFileName IS NOT NULL ORDER BY eFileNo"));
+    while (q.next())
+        rows.push_back(q.record());
+    return rows;
 }

@@ -50,16 +50,7 @@ protected:
     }
 
     // Rows of a table as name -> value maps, in key order.
-    std::vector<QSqlRecord> Rows(const QString& table)
-    {
-        std::vector<QSqlRecord> rows;
-        crm::Connection c;
-        QSqlQuery q(c.Crm());
-        EXPECT_TRUE(q.exec("SELECT * FROM " + table + " WHERE eFileName IS NOT NULL ORDER BY eFileNo"));
-        while (q.next())
-            rows.push_back(q.record());
-        return rows;
-    }
+    std::vector<QSqlRecord> Rows(const QString& table) { return ArchivedRows(table); }
 };
 
 // Offer fields with a customer, a contact and prices.
