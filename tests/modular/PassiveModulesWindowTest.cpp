@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +253,33 @@ TEST_F(PassiveModules, TheOfferButtonIsRefusedWhileAMarkerIsRed)
         m.MAJPanel();
         m.FanWindowClosed(Position(m, "ZOV"));
         EXPECT_TRUE(m.BitBtn6Click());
+    });
+}
+
+// The option picker of the offer lists the series' articles under their
+// captions in the user's language.
+TEST_F(PassiveModules, TheOfferPickerListsTheSeriesArticlesWithItsCaptions)
+{
+    MessageRecorder messages;
+    Run("3000", [&](TFrm_Main& m) {
+        AddModule(m, 1, "ZOV");
+        QStringList ids;
+        QStringList captions;
+        dialog = [&](controls::Form& f) {
+            if (auto* picker = dynamic_cast<TFrm_Options*>(&f)) {
+                for (const OptionRow& r : picker->Rows())
+                    ids << r.id;
+                captions << picker->windowTitle() << picker->BitBtnWithColor2->text();
+                for (int c = 0; c < picker->wwDBGrid1->columnCount(); ++c)
+                    captions << picker->wwDBGrid1->horizontalHeaderItem(c)->text();
+            }
+            return int(controls::mrOk);
+        };
+        m.BitBtn6Click();
+        EXPECT_TRUE(ids.contains("370005")) << ids.join(",").toStdString();
+        EXPECT_TRUE(ids.contains("010007")) << ids.join(",").toStdString();
+        ASSERT_FALSE(captions.isEmpty());
+        EXPECT_FALSE(captions.contains(QString())) << captions.join("|").toStdString();
     });
 }
 
