@@ -189,6 +189,20 @@ TEST_F(PlateOfferTest, DocumentationPrecedence)
     EXPECT_EQ(catalogue::DocumentationFile(dm, "OrvexQVN", "OVQV12", 1), "OrvexQVN_Datasheet.pdf");
 }
 
+// The small models print their round connections with a diameter; a model
+// without a row prints "NA" rather than another model's.
+TEST_F(PlateOfferTest, RoundConnectionDiameters)
+{
+    const TDM1& dm = *tree.dm;
+    for (const QString model : {"OVQV04", "OVQV05", "OVQV06", "OVQV08", "OVQV10"}) {
+        ASSERT_TRUE(plate::SmallGroup(model));
+        bool number = false;
+        EXPECT_GT(plate::print::RoundConnectionDiameter(dm, model).toInt(&number), 0) << model.toStdString();
+        EXPECT_TRUE(number) << model.toStdString();
+    }
+    EXPECT_EQ(plate::print::RoundConnectionDiameter(dm, "OVQV99"), "NA");
+}
+
 // The side views and drawings take the plate unit's rules.
 TEST_F(PlateOfferTest, PlateDrawingRules)
 {
