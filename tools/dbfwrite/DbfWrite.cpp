@@ -28,11 +28,11 @@ DBFFieldType ShapeType(FieldType type)
     return FTString;
 }
 
-bool WriteValue(DBFHandle handle, int row, int field, const Field& spec, const QVariant& value)
+bool WriteValue(DBFHandle handle, int row, int field, const Field& column, const QVariant& value)
 {
     if (!value.isValid())
         return DBFWriteNULLAttribute(handle, row, field) != 0;
-    switch (spec.type) {
+    switch (column.type) {
     case FieldType::Number:
         return DBFWriteDoubleAttribute(handle, row, field, value.toDouble()) != 0;
     case FieldType::Logical:
@@ -83,15 +83,15 @@ bool WriteTableFromText(const QString& textPath, const QString& path, QString& e
     }
     QTextStream in(&file);
     std::vector<Field> fields;
-    for (const QString& spec : in.readLine().split('\t')) {
-        const QStringList parts = spec.split(':');
+    for (const QString& heading : in.readLine().split('\t')) {
+        const QStringList parts = heading.split(':');
         Field f{parts.value(0)};
         const QString type = parts.value(1);
         f.type = type == "N" ? FieldType::Number : type == "L" ? FieldType::Logical : FieldType::Text;
         f.width = parts.value(2, "1").toInt();
         f.decimals = parts.value(3, "0").toInt();
         if (f.name.isEmpty() || (type != "C" && type != "N" && type != "L") || f.width <= 0) {
-            error = "bad field specification '" + spec + "'";
+            error = "bad field heading '" + heading + "'";
             return false;
         }
         fields.push_back(f);
