@@ -77,6 +77,20 @@ QString TotalText(float level)
     return num::Fixed(level, 3, 1);
 }
 
+QStringList SpectrumCells(const Bands& levels, int spectrum)
+{
+    QStringList cells;
+    for (float level : levels)
+        cells << BandText(level);
+    cells << kSpectrumUnits[spectrum];
+    return cells;
+}
+
+QString TotalCaption(const QString& caption, float total)
+{
+    return caption.section(" : ", 0, 0) + " : " + TotalText(total);
+}
+
 SoundResult CalculSonVentilo(const SoundInput& input, const AdRow& ad)
 {
     SoundResult result;

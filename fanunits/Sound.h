@@ -8,6 +8,7 @@
 #include "fanunits/Candidates.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -81,5 +82,12 @@ float BandTotal(const Bands& levels);           // 10·log10 Σ 10^(L/10)
 // with one decimal (3 significant digits).
 QString BandText(float level);
 QString TotalText(float level);
+
+// The four spectra of a sound panel (sound power, A-weighted power,
+// pressure, A-weighted pressure) as their grid rows and caption totals show
+// them: eight bands then the unit, and "caption : total".
+inline constexpr const char* kSpectrumUnits[4] = {"dBL", "dBA", "dBL", "dBA"};
+QStringList SpectrumCells(const Bands& levels, int spectrum);
+QString TotalCaption(const QString& caption, float total);
 
 }  // namespace fanunits

@@ -324,13 +324,12 @@ void ClearSpectra(const SoundGrids& grids, const SoundTotals& captions)
 void ShowSpectra(const SoundGrids& grids, const SoundTotals& captions, const std::array<const Bands*, 4>& spectra,
                  const std::array<float, 4>& totals)
 {
-    const char* units[4] = {"dBL", "dBA", "dBL", "dBA"};
     for (std::size_t g = 0; g < 4; ++g) {
-        for (int k = 0; k < kBands; ++k)
-            grids[g + 1]->SetCells(k, 0, BandText((*spectra[g])[static_cast<std::size_t>(k)]));
-        grids[g + 1]->SetCells(8, 0, units[g]);
+        const QStringList cells = SpectrumCells(*spectra[g], static_cast<int>(g));
+        for (int c = 0; c < cells.size(); ++c)
+            grids[g + 1]->SetCells(c, 0, cells[c]);
         QLabel* caption = captions[2 * g + 1];
-        caption->setText(caption->text().section(" : ", 0, 0) + " : " + TotalText(totals[g]));
+        caption->setText(TotalCaption(caption->text(), totals[g]));
     }
 }
 

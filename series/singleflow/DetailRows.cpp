@@ -107,4 +107,13 @@ DetailContent EcDetail(const fanunits::TECM_fans& r, float f, const fanunits::Te
     return c;
 }
 
+QString LabelTextOf(const DetailContent& content, const QString& name)
+{
+    for (const auto* list : {&content.identity, &content.rows, &content.dataSheet})
+        for (const LabelText& l : *list)
+            if (l.name == name)
+                return l.text;
+    return {};
+}
+
 }  // namespace singleflow

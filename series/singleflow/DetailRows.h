@@ -15,6 +15,11 @@
 
 namespace singleflow {
 
+// The captions of the four sound grids: each grid's title, then the caption
+// its total follows.
+inline constexpr const char* kSoundCaptionKeys[8] = {"txt0403", "txt0404", "txt0405", "txt0406",
+                                                     "txt0407", "txt0408", "txt0049", "txt0050"};
+
 struct LabelText {
     QString name, text;
 };
@@ -33,5 +38,8 @@ struct DetailContent {
 
 DetailContent AcDetail(const fanunits::VAZ_fans& r, float flowFactor, const fanunits::TextOf& txt);
 DetailContent EcDetail(const fanunits::TECM_fans& r, float flowFactor, const fanunits::TextOf& txt);
+
+// The text of the label `name` in a content, empty when it has none.
+QString LabelTextOf(const DetailContent& content, const QString& name);
 
 }  // namespace singleflow

@@ -256,9 +256,8 @@ void TFrm_Detail::Translate()
     BitBtn4->setText(Txt("txt0235"));
     PageControl1->setTabText(0, Txt("txt0078"));
     PageControl1->setTabText(1, Txt("txt0417"));
-    const char* keys[8] = {"txt0403", "txt0404", "txt0405", "txt0406", "txt0407", "txt0408", "txt0049", "txt0050"};
     for (std::size_t i = 0; i < 8; ++i)
-        SoundCaptions[i]->setText(Txt(keys[i]));
+        SoundCaptions[i]->setText(Txt(kSoundCaptionKeys[i]));
     if (ac_) {
         RadioButton1->setText(Txt("txt0241") + " (C)");
         RadioButton2->setText(Txt("txt0242") + " (A)");
@@ -312,11 +311,8 @@ void TFrm_Detail::Show(const DetailContent& content)
 
 std::pair<float, float> TFrm_Detail::RoomValues() const
 {
-    const platform::SettingsStore store = platform::SettingsStore::User();
-    const QString section = DM1->Profile().Section("SoundTestRoom");
-    const float R = static_cast<float>(num::StrToFloatDef(store.ReadString(section, "R", "600000000"), 600000000));
-    const float z = static_cast<float>(num::StrToFloatDef(store.ReadString(section, "z", "20,40"), 20.4));
-    return {R, z};
+    const TestRoom room = SoundTestRoom(DM1->Profile().Section("SoundTestRoom"));
+    return {room.R, room.z};
 }
 
 void TFrm_Detail::Courbes()
@@ -355,30 +351,13 @@ void TFrm_Detail::CalculSonVentilo(float /*R: the room constant does not enter t
     for (int k = 0; k < fanunits::kBands; ++k)
         Grids[0]->SetCells(k, 0, QString::number(fanunits::kBandHz[static_cast<std::size_t>(k)]));
     Grids[0]->SetCells(8, 0, "Hz");
-    FanSoundInput input;
-    input.z = z;
-    QString ad, blades;
-    if (const VAZ_fans* r = Ac()) {
-        const bool atA = RadioButton2->isChecked();
-        input.point = AcSoundPoint(*r, atA);
-        input.speedTerm = atA ? SpeedTerm::Synchronous : SpeedTerm::None;
-        input.poles = r->poles;
-        ad = r->ad;
-        blades = r->blades;
-    } else if (const TECM_fans* r = Ec()) {
-        input.point = EcSoundPoint(*r);
-        input.backwardCurved = r->nom.contains("BW");
-        input.speedTerm = input.backwardCurved ? SpeedTerm::BackwardCurved : SpeedTerm::None;
-        ad = r->ad;
-        blades = r->blades;
-    } else {
+    std::optional<FanSound> sound;
+    if (const VAZ_fans* r = Ac())
+        sound = FanSoundOf(*r, RadioButton2->isChecked(), z, DM1->SharedDb());
+    else if (const TECM_fans* r = Ec())
+        sound = FanSoundOf(*r, z, DM1->SharedDb());
+    else
         return;
-    }
-    input.blades = num::TryStrToInt(blades).value_or(0);
-    // A fan without usable efficiency curve gets no estimate: the grids
-    // stay empty rather than showing a made-up level.
-    const std::optional<fanunits::AdRow> row = fanunits::LoadAdRow(DM1->SharedDb(), ad);
-    const std::optional<FanSound> sound = row ? singleflow::CalculSonVentilo(input, *row) : std::nullopt;
     if (!sound) {
         ClearSound();
         return;

@@ -1,6 +1,8 @@
 #include "singleflow/FanSound.h"
 
+#include "fanunits/FanDataLoader.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 
 namespace singleflow {
 
@@ -92,6 +94,51 @@ fanunits::SoundPoint EcSoundPoint(const fanunits::TECM_fans& fan)
     p.pressure = Num(atA ? fan.pa_A : fan.pa_B);
     p.speed = Num(atA ? fan.rpmA : fan.rpmB);
     return p;
+}
+
+namespace {
+
+std::optional<FanSound> SoundWithCurve(const FanSoundInput& input, const QString& ad, const QString& blades,
+                                       const QSqlDatabase& shared)
+{
+    FanSoundInput in = input;
+    in.blades = num::TryStrToInt(blades).value_or(0);
+    // A fan without a usable efficiency curve gets no estimate rather than a
+    // made-up level.
+    const std::optional<fanunits::AdRow> row = fanunits::LoadAdRow(shared, ad);
+    return row ? CalculSonVentilo(in, *row) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FanSound> FanSoundOf(const fanunits::VAZ_fans& fan, bool atDutyPoint, float z,
+                                   const QSqlDatabase& shared)
+{
+    FanSoundInput input;
+    input.z = z;
+    input.point = AcSoundPoint(fan, atDutyPoint);
+    input.speedTerm = atDutyPoint ? SpeedTerm::Synchronous : SpeedTerm::None;
+    input.poles = fan.poles;
+    return SoundWithCurve(input, fan.ad, fan.blades, shared);
+}
+
+std::optional<FanSound> FanSoundOf(const fanunits::TECM_fans& fan, float z, const QSqlDatabase& shared)
+{
+    FanSoundInput input;
+    input.z = z;
+    input.point = EcSoundPoint(fan);
+    input.backwardCurved = fan.nom.contains("BW");
+    input.speedTerm = input.backwardCurved ? SpeedTerm::BackwardCurved : SpeedTerm::None;
+    return SoundWithCurve(input, fan.ad, fan.blades, shared);
+}
+
+TestRoom SoundTestRoom(const QString& section)
+{
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    TestRoom room;
+    room.R = static_cast<float>(num::StrToFloatDef(store.ReadString(section, "R", "600000000"), room.R));
+    room.z = static_cast<float>(num::StrToFloatDef(store.ReadString(section, "z", "20,40"), 20.4));
+    return room;
 }
 
 }  // namespace singleflow

@@ -8,6 +8,11 @@
 
 #include "fanunits/Sound.h"
 
+#include <optional>
+
+class QSqlDatabase;
+class QString;
+
 namespace singleflow {
 
 // Where the speed term comes from.
@@ -45,5 +50,21 @@ std::optional<FanSound> CalculSonVentilo(const FanSoundInput& input, const fanun
 // of the EC one (A, or B when the fan does not reach the duty pressure).
 fanunits::SoundPoint AcSoundPoint(const fanunits::VAZ_fans& fan, bool atDutyPoint);
 fanunits::SoundPoint EcSoundPoint(const fanunits::TECM_fans& fan);
+
+// The sound of a listed fan as its detail window shows it, in a room of
+// term z: an AC fan at its working point C, or at the duty point A when
+// `atDutyPoint`; an EC fan at its point. Its efficiency curve is the AD row
+// of the shared database; nothing without an estimate.
+std::optional<FanSound> FanSoundOf(const fanunits::VAZ_fans& fan, bool atDutyPoint, float z,
+                                   const QSqlDatabase& shared);
+std::optional<FanSound> FanSoundOf(const fanunits::TECM_fans& fan, float z, const QSqlDatabase& shared);
+
+// The sound test room of the user's settings (section `section`): its room
+// constant R and room term z, a damaged value taking its default.
+struct TestRoom {
+    float R = 600000000.0f;
+    float z = 20.4f;
+};
+TestRoom SoundTestRoom(const QString& section);
 
 }  // namespace singleflow

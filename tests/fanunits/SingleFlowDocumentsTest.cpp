@@ -17,6 +17,7 @@
 #include "framework/controls/Controls.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/RadioGroup.h"
+#include "framework/controls/StringGrid.h"
 #include "framework/dialogs/DocumentOutput.h"
 #include "framework/dialogs/OfferDialog.h"
 #include "framework/numbers/Numbers.h"
@@ -24,6 +25,7 @@
 #include "printing/RecordingCanvas.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -209,9 +211,9 @@ class HamoraDocuments : public ::testing::Test {
 protected:
     ProgramTree tree{profiles::Hamora()};
 
-    // Rates the AC or EC fans at a duty point (none: without) and takes the
-    // snapshot of the first candidate's detail window.
-    FanDocument Rated(bool ac, const QString& flow, const QString& pressure)
+    // Rates the AC or EC fans at a duty point (none: without) and opens the
+    // first candidate's detail window.
+    std::unique_ptr<TFrm_Detail> Opened(bool ac, const QString& flow, const QString& pressure)
     {
         QStringList problems;
         FanData fans = LoadSingleFlowFanData(tree.dm->SharedDb(), ac ? FanKind::AC : FanKind::EC, problems);
@@ -232,6 +234,13 @@ protected:
         State().FanKind = ac ? "AC" : "ZOV";
         w->show();
         w->Refresh();
+        return w;
+    }
+
+    // The snapshot of the first candidate's detail window.
+    FanDocument Rated(bool ac, const QString& flow, const QString& pressure)
+    {
+        const std::unique_ptr<TFrm_Detail> w = Opened(ac, flow, pressure);
         std::optional<FanDocument> doc = FanDocumentOf(*w);
         EXPECT_TRUE(doc.has_value());
         return doc.value_or(FanDocument{});
@@ -264,6 +273,42 @@ protected:
 };
 
 }  // namespace
+
+// The sound page prints what the detail window shows: the same spectra,
+// totals and point, worked out without the window's widgets (an AC fan at C
+// and at the duty point A, an EC fan).
+TEST_F(HamoraDocuments, TheSoundSheetIsWhatTheWindowShows)
+{
+    struct Case {
+        bool ac, atA;
+    };
+    for (const Case k : {Case{true, false}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(k.ac ? (k.atA ? "AC at A" : "AC at C") : "EC");
+        const std::unique_ptr<TFrm_Detail> w = Opened(k.ac, "1200", "150");
+        if (k.atA) {
+            ASSERT_TRUE(w->RadioButton2->isEnabled());
+            w->RadioButton2->setChecked(true);
+            w->RadioButton1Click();
+        }
+        const std::optional<FanDocument> doc = FanDocumentOf(*w);
+        ASSERT_TRUE(doc.has_value());
+        const SoundSheet& s = doc->sound;
+        ASSERT_FALSE(s.grids[0].value(0).isEmpty());
+        for (std::size_t g = 0; g < 4; ++g) {
+            QStringList shown;
+            for (int c = 0; c < 9; ++c)
+                shown << w->Grids[g + 1]->Cells(c, 0);
+            EXPECT_EQ(s.grids[g], shown) << g;
+            EXPECT_EQ(s.titles[g], w->SoundCaptions[2 * g]->text()) << g;
+            EXPECT_EQ(s.totals[g], w->SoundCaptions[2 * g + 1]->text()) << g;
+        }
+        const bool atA = k.ac && k.atA;
+        EXPECT_EQ(s.flow, w->Label(atA ? "Label33" : "Label11")->text());
+        EXPECT_EQ(s.pressure, w->Label(atA ? "Label45" : "Label12")->text());
+        EXPECT_EQ(s.designation, w->Label("Label19")->text());
+        EXPECT_EQ(s.code, w->Label(k.ac ? "Label20" : "Label44")->text());
+    }
+}
 
 TEST_F(HamoraDocuments, AllIsDataSheetSoundAndDrawingEachOnALandscapePage)
 {

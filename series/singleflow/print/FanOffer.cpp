@@ -7,11 +7,12 @@
 #include "framework/dialogs/OfferDialog.h"
 #include "printing/Impressions.h"
 #include "printing/output/ImpressionsOutput.h"
+#include "singleflow/DetailRows.h"
 #include "singleflow/DetailWindows.h"
+#include "singleflow/FanSound.h"
 #include "singleflow/SelectionState.h"
 #include "singleflow/print/FanArchive.h"
 
-#include <QLabel>
 #include <QRadioButton>
 
 namespace singleflow {
@@ -29,45 +30,55 @@ OpenDocument& Current()
     return current;
 }
 
-QString LabelText(const TFrm_Detail& w, const QString& name)
-{
-    const QLabel* label = w.Label(name);
-    return label ? label->text() : QString();
-}
-
 }  // namespace
 
 std::optional<FanDocument> FanDocumentOf(const TFrm_Detail& w)
 {
     SelectionState& state = State();
+    const fanunits::TextOf txt = [](const QString& key) { return DM1->Txt(key); };
+    const float z = SoundTestRoom(DM1->Profile().Section("SoundTestRoom")).z;
+    // An AC fan's sound is that of the point its sound panel shows.
+    const bool atA = w.IsAc() && w.RadioButton2 && w.RadioButton2->isChecked();
     FanDocument doc;
+    doc.noDutyPoint = state.NoDutyPoint;
+    doc.ls = DM1->DebitLS;
+    DetailContent content;
+    std::optional<FanSound> sound;
     if (w.IsAc()) {
         const fanunits::VAZ_fans* r = fanunits::FindCandidate(state.AC_fans, w.Tnumb, w.codeid);
         if (!r)
             return std::nullopt;
         doc.ac = *r;
+        content = AcDetail(*r, w.FacteurDebit, txt);
+        if (!doc.noDutyPoint)
+            sound = FanSoundOf(*r, atA, z, DM1->SharedDb());
     } else {
         const fanunits::TECM_fans* r = fanunits::FindCandidate(state.ECM_fans, w.Tnumb, w.codeid);
         if (!r)
             return std::nullopt;
         doc.ec = *r;
+        content = EcDetail(*r, w.FacteurDebit, txt);
+        if (!doc.noDutyPoint)
+            sound = FanSoundOf(*r, z, DM1->SharedDb());
     }
-    doc.noDutyPoint = state.NoDutyPoint;
-    doc.ls = DM1->DebitLS;
     SoundSheet& s = doc.sound;
     for (std::size_t g = 0; g < 4; ++g) {
-        const controls::StringGrid* grid = w.Grids[g + 1];
-        for (int col = 0; col < 9; ++col)
-            s.grids[g] << grid->Cells(col, 0);
-        s.titles[g] = w.SoundCaptions[2 * g]->text();
-        s.totals[g] = w.SoundCaptions[2 * g + 1]->text();
+        s.titles[g] = txt(kSoundCaptionKeys[2 * g]);
+        s.totals[g] = txt(kSoundCaptionKeys[2 * g + 1]);
+        s.grids[g] = QStringList(9, QString());
     }
-    s.designation = LabelText(w, "Label19");
-    s.code = LabelText(w, w.IsAc() ? "Label20" : "Label44");
-    // An AC fan's sound is that of the point its sound panel shows.
-    const bool atC = !w.IsAc() || (w.RadioButton1 && w.RadioButton1->isChecked());
-    s.flow = LabelText(w, atC ? "Label11" : "Label33");
-    s.pressure = LabelText(w, atC ? "Label12" : "Label45");
+    if (sound) {
+        const std::array<const fanunits::Bands*, 4> spectra = {&sound->Lw, &sound->LwA, &sound->Lp, &sound->LpA};
+        const std::array<float, 4> totals = {sound->LwTotal, sound->LwATotal, sound->LpTotal, sound->LpATotal};
+        for (std::size_t g = 0; g < 4; ++g) {
+            s.grids[g] = fanunits::SpectrumCells(*spectra[g], static_cast<int>(g));
+            s.totals[g] = fanunits::TotalCaption(s.totals[g], totals[g]);
+        }
+    }
+    s.designation = LabelTextOf(content, "Label19");
+    s.code = LabelTextOf(content, w.IsAc() ? "Label20" : "Label44");
+    s.flow = LabelTextOf(content, atA ? "Label33" : "Label11");
+    s.pressure = LabelTextOf(content, atA ? "Label45" : "Label12");
     return doc;
 }
 
