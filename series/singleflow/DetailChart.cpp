@@ -5,6 +5,7 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/Spline.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
@@ -27,6 +28,9 @@ const QColor kSystem(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kYellow(0xFF, 0xFF, 0x00);
+// Room the motor-temperature warning leaves on either side of the chart's top
+// edge, where the window puts its "Tm ?" button at the right.
+constexpr int kWarningMargin = 95;
 
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 int Rnd(double v) { return static_cast<int>(num::Round(v)); }
@@ -457,7 +461,14 @@ bool DrawAcChart(ChartSurface& g, const fanunits::VAZ_fans& fan, QSize size, con
 
     if (!look.paper && !o.noDutyPoint && !fan.pamin.isEmpty() && !fan.pamax.isEmpty() &&
         OutsideTemperatureLimits(m3hC, q1, q2)) {
-        g.Font("Tahoma", 12, true);
+        // A long warning (French, Dutch, German) is set smaller rather than
+        // cut at the chart's edges or hidden under the "Tm ?" button, which
+        // takes the top right corner.
+        int points = 12;
+        while (points > 7 &&
+               QFontMetrics(QFont("Tahoma", points, QFont::Bold)).horizontalAdvance(o.warning) > s.W - 2 * kWarningMargin)
+            --points;
+        g.Font("Tahoma", points, true);
         g.Pen(kRed, 1);
         g.Text(QPoint(s.W / 2, s.M / 3), o.warning, Qt::AlignHCenter | Qt::AlignTop);
     }

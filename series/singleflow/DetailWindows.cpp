@@ -174,8 +174,10 @@ void TFrm_Detail::BuildSound()
     Label43 = controls::MakeLabel(Panelson, "Label43", QRect(5, 6, 150, 18));
     Colour(Label43, Qt::red, true);
     if (ac_) {
-        RadioButton1 = controls::Make<QRadioButton>(Panelson, "RadioButton1", QRect(160, 4, 120, 20));
-        RadioButton2 = controls::Make<QRadioButton>(Panelson, "RadioButton2", QRect(280, 4, 100, 20));
+        // The two points share the row under the heading: their captions
+        // ("Point de fonctionnement (C)") need the width.
+        RadioButton1 = controls::Make<QRadioButton>(Panelson, "RadioButton1", QRect(5, 26, 200, 20));
+        RadioButton2 = controls::Make<QRadioButton>(Panelson, "RadioButton2", QRect(205, 26, 160, 20));
         RadioButton1->setChecked(true);
         for (QRadioButton* b : {RadioButton1, RadioButton2})
             controls::Connect(b, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
