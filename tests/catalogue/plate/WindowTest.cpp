@@ -12,6 +12,7 @@
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexQVNcata/Profile.h"
+#include "tests/catalogue/kit/SideViewCapture.h"
 #include "tests/support/ProgramTree.h"
 
 #include <QLabel>
@@ -211,24 +212,11 @@ TEST_F(PlateWindow, TheSideViewShowsTheThreeLayersOfItsSide)
         w.OpeningGroups[plate::AAF]->SetItemIndex(4);
         controls::MessageRecorder keep(controls::mrCancel);
         w.wwRadioGroupVEX->SetItemIndex(1);
-        QStringList files;
-        bool drawn = true;
-        QString top, bottom;
-        controls::ScopedModalHandler view([&](controls::Form& f) {
-            auto& side = static_cast<catalogue::TFrm_detail_Lateral&>(f);
-            for (QLabel* l : side.LayerNames)
-                files << l->text();
-            for (QLabel* l : side.Layers)
-                drawn = drawn && !l->pixmap().isNull();
-            top = side.LabelT->text();
-            bottom = side.LabelB->text();
-            return int(controls::mrCancel);
-        });
-        w.ImageOpeningClick(plate::PAV);
-        EXPECT_EQ(files, (QStringList{"D12VEX.wmf", "D12T_CTMSSC.wmf", "D12B_SR.wmf"}));
-        EXPECT_TRUE(drawn);
-        EXPECT_EQ(top, tree.dm->Txt("txt0508"));
-        EXPECT_EQ(bottom, tree.dm->Txt("txt0511"));
+        const SideViewShown shown = CaptureSideView([&w] { w.ImageOpeningClick(plate::PAV); });
+        EXPECT_EQ(shown.files, (QStringList{"D12VEX.wmf", "D12T_CTMSSC.wmf", "D12B_SR.wmf"}));
+        EXPECT_TRUE(shown.drawn);
+        EXPECT_EQ(shown.top, tree.dm->Txt("txt0508"));
+        EXPECT_EQ(shown.bottom, tree.dm->Txt("txt0511"));
     });
 }
 

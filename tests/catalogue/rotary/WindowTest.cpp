@@ -10,6 +10,7 @@
 #include "framework/controls/StringGrid.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexWTcata/Profile.h"
+#include "tests/catalogue/kit/SideViewCapture.h"
 #include "tests/support/ProgramTree.h"
 
 #include <QLabel>
@@ -210,24 +211,11 @@ TEST_F(RotaryWindow, AClickOnAnOpeningShowsTheThreeLayersOfItsSide)
     Open("OVWT08", [&](TFrm_Main& w) {
         w.wwRadioGroupRL->SetItemIndex(1);
         w.OpeningGroups[rotary::AAV]->SetItemIndex(5);
-        QStringList files;
-        QString top, bottom;
-        bool drawn = true;
-        controls::ScopedModalHandler view([&](controls::Form& f) {
-            auto& side = static_cast<rotary::TFrm_detail_Lateral&>(f);
-            for (QLabel* l : side.LayerNames)
-                files << l->text();
-            for (QLabel* l : side.Layers)
-                drawn = drawn && !l->pixmap().isNull();
-            top = side.LabelT->text();
-            bottom = side.LabelB->text();
-            return int(controls::mrCancel);
-        });
-        w.ImageOpeningClick(rotary::PAF);
-        EXPECT_EQ(files, (QStringList{"Gi05.wmf", "Gi05T_AU.wmf", "Gi05B_ER.wmf"}));
-        EXPECT_TRUE(drawn);
-        EXPECT_EQ(top, tree.dm->Txt("txt0511"));
-        EXPECT_EQ(bottom, tree.dm->Txt("txt0508"));
+        const SideViewShown shown = CaptureSideView([&w] { w.ImageOpeningClick(rotary::PAF); });
+        EXPECT_EQ(shown.files, (QStringList{"Gi05.wmf", "Gi05T_AU.wmf", "Gi05B_ER.wmf"}));
+        EXPECT_TRUE(shown.drawn);
+        EXPECT_EQ(shown.top, tree.dm->Txt("txt0511"));
+        EXPECT_EQ(shown.bottom, tree.dm->Txt("txt0508"));
     });
 }
 
