@@ -168,7 +168,23 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
             break;
     }
     sys.in = in;
-    return FitRawPoints(sys, count);
+    const double first = in[0].x, last = in[count > 0 ? count - 1 : 0].x;
+    if (count < 3 || !(first < last) || !std::isfinite(last) || !std::isfinite(pTot))
+        return FitRawPoints(sys, count);
+    // From three points on, the cubic spline through points of one parabola
+    // is that parabola: its end conditions ask a third derivative of zero,
+    // which the parabola has. So the resampled curve is the parabola itself
+    // at the spline's evenly spaced flows (equal to the fitted one but for
+    // the last bits of rounding), without solving the spline for every unit.
+    sys.count = count;
+    PlotArray50 out{};
+    const double h = (last - first) / (kCurvePoints - 1);
+    for (int i = 0; i < kCurvePoints; ++i) {
+        const double q = first + i * h;
+        out[static_cast<std::size_t>(i)] = {q, pTot * (q / qA) * (q / qA)};
+    }
+    sys.out = out;
+    return true;
 }
 
 // The numbers of the working points, as their texts hold them.

@@ -370,3 +370,34 @@ TEST(EcSelection, PreparedDataRatesTheSameWhenCopiedMovedOrChanged)
     EXPECT_EQ(list[2].id, "F3");
     EXPECT_EQ(list[2].NTotFan, "0");
 }
+
+// The system curve is the parabola through the duty point, resampled as the
+// spline through its raw points would resample it, for both ways a curve
+// stops: at the plot frame and at the chart's range.
+TEST(EcSelection, SystemCurveIsTheSplineThroughItsRawPoints)
+{
+    const struct {
+        const char *flow, *pressure;
+        RatingRules rules;
+    } cases[] = {{"800", "200", kRules},    {"300", "550", kRules},     {"1400", "20", kRules},
+                 {"800", "200", RatingRules::SingleFlow()}, {"1234,5", "77,7", RatingRules::SingleFlow()}};
+    for (const auto& c : cases) {
+        EcRequest request = Ec(c.flow, c.pressure);
+        if (c.rules.systemStop == SystemCurveStop::ChartRange)
+            request.typeVentilo = "";
+        fanunits::FanData data = fanfixture::Data({fanfixture::Fan("F1")});
+        if (request.typeVentilo.isEmpty())
+            fanunits::ListFansAsUnits(data, {"F1"});
+        const ECM_fans list = SelectEC(data, request, c.rules);
+        ASSERT_EQ(list.size(), 1u) << c.flow << " " << c.pressure;
+        const CurvePair& sys = list[0].courbesyst;
+        ASSERT_GE(sys.count, 3) << c.flow << " " << c.pressure;
+        PlotArray50 raw = sys.in.get(), fitted{};
+        SplineCurve(raw, sys.count, fitted, kCurvePoints);
+        for (int i = 0; i < kCurvePoints; ++i) {
+            EXPECT_EQ(sys.out.get()[i].x, fitted[i].x) << c.flow << " " << c.pressure << " point " << i;
+            EXPECT_NEAR(sys.out.get()[i].y, fitted[i].y, 1e-9 * std::max(1.0, fitted[i].y))
+                << c.flow << " " << c.pressure << " point " << i;
+        }
+    }
+}
