@@ -1,6 +1,7 @@
 #include "framework/DM1.h"
 
 #include "framework/Money.h"
+#include "framework/QtTexts.h"
 
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -360,6 +361,8 @@ TDM1::FamilyCache& TDM1::family(TextFamily f)
         return cache;
     cache.entries.clear();
     cache.language = LangueId;
+    // Qt's own dialogs speak the language the program's texts are read in.
+    qttexts::Use(LangueId);
 
     const FamilyDef& def = familyDefs[static_cast<int>(f)];
     const QString prefix = def.prefix;

@@ -2,6 +2,7 @@
 // program's series filter, and keys that are not there.
 #include "tests/framework/core/Fixture.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -105,4 +106,20 @@ TEST(Translation, BaseFlagOfTheOptionScratchList)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TDM1::OptionBaseFlag(c.qty, c.net, c.user), c.base) << c.qty << "/" << c.net;
+}
+
+// Qt's own dialogs (the file dialog here) follow the language the
+// program's texts are read in, and go back to English with them.
+TEST(Translation, QtsOwnDialogsSpeakTheProgramsLanguage)
+{
+    DevTree tree(translationSql());
+    auto dm = tree.Start();
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    const struct { int language; const char* text; } cases[] = {
+        {2, "Voir dans :"}, {1, "Look in:"}, {4, "Suchen in:"}, {3, "Zoeken in:"}, {5, "Look in:"}};
+    for (const auto& c : cases) {
+        dm->LangueId = c.language;
+        dm->Txt("txt0001");
+        EXPECT_EQ(lookIn(), QString::fromUtf8(c.text)) << c.language;
+    }
 }
