@@ -84,6 +84,12 @@ QWidget* Form::Content()
     return scrollArea_ ? scrollArea_->widget() : this;
 }
 
+void Form::ScrollIntoView(QWidget* widget)
+{
+    if (scrollArea_ && widget)
+        scrollArea_->ensureWidgetVisible(widget, 0, 0);
+}
+
 Form::ModalHandler Form::SetModalHandler(ModalHandler handler)
 {
     return std::exchange(modalHandler(), std::move(handler));

@@ -86,6 +86,9 @@ public:
     // Whether the window's content scrolls because it is larger than the
     // screen's available area.
     bool Scrolls() const { return scrollArea_ != nullptr; }
+    // Scrolls the content, when it scrolls, so that `widget` (a control of
+    // this window just shown, such as a message line) can be seen.
+    void ScrollIntoView(QWidget* widget);
 
     // The available area of the screen a window is shown on; tests install a
     // small screen (empty: the real screen). Returns the previous one.

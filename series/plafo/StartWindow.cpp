@@ -196,6 +196,8 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
             }
             Labeldiffdebits->setText(note);
             Labeldiffdebits->show();
+            // On a small screen the message line lies below the visible part.
+            ScrollIntoView(Labeldiffdebits);
         }
         ShowResults(view.results);
     } catch (const std::exception&) {

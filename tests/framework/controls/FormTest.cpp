@@ -300,9 +300,10 @@ TEST(ControlsForm, AWindowLargerThanTheScreenScrollsInsideIt)
     EXPECT_TRUE(hidden->isHidden());
     auto* area = form.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
-    area->ensureWidgetVisible(bottom);
-    const QRect onWindow(bottom->mapTo(&form, QPoint(0, 0)), bottom->size());
-    EXPECT_TRUE(form.rect().contains(onWindow));
+    const auto onWindow = [&] { return QRect(bottom->mapTo(&form, QPoint(0, 0)), bottom->size()); };
+    EXPECT_FALSE(form.rect().contains(onWindow()));
+    form.ScrollIntoView(bottom);
+    EXPECT_TRUE(form.rect().contains(onWindow()));
 
     // A window that fits keeps its design.
     CountingForm small;
