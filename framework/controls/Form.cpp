@@ -184,6 +184,15 @@ void Form::FitIntoScreen()
     const QSize design = scrollArea_ ? scrollArea_->widget()->size() : size();
     if (!scrollArea_ && design.width() <= room.width() && design.height() <= room.height())
         return;
+    // A window laid out by a layout that can give up the difference takes
+    // the room and lets its layout share it out: nothing to scroll.
+    if (QLayout* laidOut = layout(); !scrollArea_ && laidOut) {
+        const QSize least = laidOut->totalMinimumSize();
+        if (least.width() <= room.width() && least.height() <= room.height()) {
+            setFixedSize(design.boundedTo(room));
+            return;
+        }
+    }
     if (!scrollArea_) {
         // The controls move into a content widget of the design size that
         // scrolls inside the window.

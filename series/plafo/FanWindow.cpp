@@ -46,6 +46,8 @@ const QColor kYellow(255, 255, 0);
 
 constexpr int kChartW = 548;
 constexpr int kChartH = 677;
+// The least height the chart gives up to on a small screen.
+constexpr int kChartMinH = 560;
 constexpr int kMarginX = 35;  // chart margins
 constexpr int kMarginY = 25;
 constexpr int kDebounceMs = 250;
@@ -308,8 +310,14 @@ public:
     explicit Chart(FanWindowBase& window) : QWidget(&window), window_(window)
     {
         setObjectName("Image1");
-        setFixedSize(kChartW, kChartH);
+        // Its design height, or less on a screen too small for the window:
+        // the curve is drawn to whatever size the chart has.
+        setFixedWidth(kChartW);
+        setMinimumHeight(kChartMinH);
+        setMaximumHeight(kChartH);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     }
+    QSize sizeHint() const override { return {kChartW, kChartH}; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -376,7 +384,7 @@ void FanWindowBase::build()
     auto* top = new QHBoxLayout;
     main->addLayout(top);
     Image1 = new Chart(*this);
-    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addWidget(Image1);
 
     auto* right = new QVBoxLayout;
     soundColumn_ = right;

@@ -313,9 +313,33 @@ TEST(ControlsForm, AWindowLargerThanTheScreenScrollsInsideIt)
     EXPECT_EQ(small.size(), QSize(640, 480));
 }
 
-// A window laid out by a layout keeps its layout when it scrolls: its
-// controls stand where the layout puts them, not on top of each other.
+// A window laid out by a layout that cannot shrink to the screen keeps its
+// layout when it scrolls: its controls stand where the layout puts them,
+// not on top of each other.
 TEST(ControlsForm, ALaidOutWindowKeepsItsLayoutWhenItScrolls)
+{
+    const ScreenArea screen(QRect(0, 0, 1366, 728));
+    CountingForm form;
+    form.setFixedSize(1018, 742);
+    auto* column = new QVBoxLayout(&form);
+    auto* top = new QLineEdit(&form);
+    auto* tall = new QWidget(&form);
+    tall->setMinimumHeight(660);
+    auto* bottom = new QPushButton("Close", &form);
+    column->addWidget(top);
+    column->addWidget(tall);
+    column->addStretch();
+    column->addWidget(bottom);
+    form.show();
+    ASSERT_TRUE(form.Scrolls());
+    EXPECT_LT(top->geometry().bottom(), 100);
+    EXPECT_GT(bottom->geometry().top(), 742 - 100);  // at the design's bottom
+    EXPECT_FALSE(top->geometry().intersects(bottom->geometry()));
+}
+
+// A laid-out window whose layout can give up the difference fits the screen
+// instead of scrolling: its bottom row stays in sight.
+TEST(ControlsForm, ALaidOutWindowThatCanShrinkFitsTheScreen)
 {
     const ScreenArea screen(QRect(0, 0, 1366, 728));
     CountingForm form;
@@ -327,10 +351,9 @@ TEST(ControlsForm, ALaidOutWindowKeepsItsLayoutWhenItScrolls)
     column->addStretch();
     column->addWidget(bottom);
     form.show();
-    ASSERT_TRUE(form.Scrolls());
-    EXPECT_LT(top->geometry().bottom(), 100);
-    EXPECT_GT(bottom->geometry().top(), 742 - 100);  // at the design's bottom
-    EXPECT_FALSE(top->geometry().intersects(bottom->geometry()));
+    EXPECT_FALSE(form.Scrolls());
+    EXPECT_EQ(form.size(), QSize(1018, 728 - 40));
+    EXPECT_TRUE(form.rect().contains(bottom->geometry()));
 }
 
 TEST(ControlsForm, TabOrderFollowsRowsThenColumns)
