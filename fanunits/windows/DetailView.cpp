@@ -1,5 +1,7 @@
 #include "fanunits/windows/DetailView.h"
 
+#include "fanunits/windows/CandidateView.h"
+
 #include "framework/numbers/Numbers.h"
 
 namespace fanunits {
@@ -44,8 +46,9 @@ DetailView ViewEcDetail(const TECM_fans& r, bool ls, const TextOf& txt)
     v.captions[kDetailCurrent] = txt("txt0048") + s;
     v.captions[kDetailMotorEfficiency] = txt("txt0215") + s;
     v.captions[kDetailTotalEfficiency] = txt("txt0216") + s;
-    // The EC window states the single-phase supply whatever the fan's.
-    v.values[kDetailVoltage] = "230";
+    // The fan's own supply, as the selection window states it and as its
+    // current is computed: "230", or "3 x 400" for a three-phase fan.
+    v.values[kDetailVoltage] = EcSupplyVoltage(r);
     v.values[kDetailPower] = b ? r.watt_B : r.watt_A;
     v.values[kDetailCurrent] = r.amp;
     v.values[kDetailMotorEfficiency] = b ? r.NstatMot_B : r.NstatMot_A;

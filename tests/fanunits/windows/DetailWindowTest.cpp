@@ -72,10 +72,18 @@ TEST_F(KvadraDetail, RowsFollowTheWorkingPointAndThePriceIsStored)
     Select("1800", "250");
     TECM_fans& a = menu->ECMFans[0];
     a.padispo = "0";
+    a.TensionAlim = "230 V";
     auto w = Open(a);
     EXPECT_EQ(w->Captions[kDetailSpeed]->text(), "Speed (A)");
     EXPECT_EQ(w->Values[kDetailSpeed]->text(), a.rpmA);
     EXPECT_EQ(w->Values[kDetailVoltage]->text(), "230");
+    // A three-phase fan is shown with its own supply, as its current is
+    // computed and as the selection window shows it.
+    a.TensionAlim = "400 V";
+    w->Refresh();
+    EXPECT_EQ(w->Values[kDetailVoltage]->text(), "3 x 400");
+    a.TensionAlim = "230 V";
+    w->Refresh();
     EXPECT_EQ(w->Label20->text(), "(CID : " + a.codeid + ")");
     EXPECT_EQ(menu->ChosenIndex, 0);
     EXPECT_EQ(menu->CurrentCodeId, a.codeid);
