@@ -52,9 +52,16 @@ void ListFrame(TFrm_Impressions& form, int s, int n, bool quantityColumn, bool p
     c.Pen.style = PenStyle::Solid;
 
     c.Font.underline = true;
-    c.TextOut(35, s + 12, dm.Txt(style.codeKey));
-    if (quantityColumn)
-        c.TextOut(70, s + 12, dm.Txt("txt0090"));
+    if (quantityColumn) {
+        // Two narrow columns: a long heading ("Artikelnummer") is set
+        // smaller rather than over the quantity's.
+        c.Font.fitWidth = true;
+        c.DrawText(35, s + 12, 68, s + 12, HAlign::Left, VAlign::Top, dm.Txt(style.codeKey));
+        c.DrawText(70, s + 12, 108, s + 12, HAlign::Left, VAlign::Top, dm.Txt("txt0090"));
+        c.Font.fitWidth = false;
+    } else {
+        c.TextOut(35, s + 12, dm.Txt(style.codeKey));
+    }
     c.TextOut(110, s + 12, dm.Txt("txt0313"));
     if (prices)
         c.AlignedText(445, s + 12, HAlign::Right, dm.Txt(dm.OffrePrixBrut ? "txt0775" : "txt0776"));

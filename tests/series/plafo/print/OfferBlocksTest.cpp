@@ -388,6 +388,13 @@ TEST(PriceLists, LayoutOfTheRowsAndSeparators)
     ASSERT_NE(heading, nullptr);
     EXPECT_TRUE(heading->font.underline);
     EXPECT_EQ(heading->Pos(), At(70, 112));
+    // The article-number heading ends before the quantity's and is set
+    // smaller when it is longer.
+    const CanvasCall* code = rec.FindText(f.dm().Txt("txt0471"));
+    ASSERT_NE(code, nullptr);
+    EXPECT_FALSE(code->text.isEmpty());
+    EXPECT_TRUE(code->font.fitWidth);
+    EXPECT_LT(code->rect.x2, heading->rect.x1);
     EXPECT_EQ(rec.PositionOf("370005"), At(35, 120));
     EXPECT_EQ(rec.PositionOf("510042 label"), At(110, 128));
     EXPECT_FALSE(rec.FindText("510042 label")->font.underline);
