@@ -33,8 +33,8 @@ const QString kDegrees = QString::fromUtf8("\u00b0C");
 // Left column: label, field and unit on one row. The labels have room for
 // one long compound word ("Mediumeintrittstemperatur") before they wrap; the
 // picture and the result panels stand right of the column.
-constexpr int kLabelX = 8, kLabelW = 142, kEditX = 152, kEditW = 52, kUnitX = 207;
-constexpr int kColumnW = 236, kPanelW = 592, kPanelH = 497, kPanelY = 62;
+constexpr int kLabelX = 8, kLabelW = 160, kEditX = 170, kEditW = 52, kUnitX = 225;
+constexpr int kColumnW = 254, kPanelW = 592, kPanelH = 497, kPanelY = 62;
 constexpr int kRow = 28;
 
 QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items = {})
