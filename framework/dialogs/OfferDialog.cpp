@@ -761,6 +761,10 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
     PlaceRow(Label9, Edit9, y, 355);
     y += kPitch;
     Edit10->setGeometry(kEditX, y - 2, 355, 21);
+    // The documents print a comment line up to this length: a longer one
+    // would lose its end on paper without the user seeing it.
+    Edit9->setMaxLength(kPrintedCommentLength);
+    Edit10->setMaxLength(kPrintedCommentLength);
     y += kPitch;
     PlaceRow(Label10, Edit7, y, kEditWidth);
     y = PlacePrintOptions(y + 30, 380, 270, 250);

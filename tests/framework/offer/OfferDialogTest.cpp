@@ -471,6 +471,23 @@ TEST_F(OfferDialog, AmountFieldsTakeNumbersAndTheDecimalKey)
     EXPECT_EQ(dlg.Edit8->text(), "3");
 }
 
+// The documents print the first 90 characters of each comment line: the
+// fields take no more, typed or pasted, so nothing typed is missing on paper.
+TEST_F(OfferDialog, CommentLinesTakeWhatTheDocumentsPrint)
+{
+    TFrm_Offert_a dlg;
+    dlg.show();
+    const QString longLine = QString("Lieferung frei Baustelle, Abladen bauseits ").repeated(3);  // 132 characters
+    for (QLineEdit* edit : {dlg.Edit9, dlg.Edit10}) {
+        edit->clear();
+        QTest::keyClicks(edit, longLine);
+        EXPECT_EQ(edit->text(), longLine.left(90));
+        edit->clear();
+        edit->insert(longLine);  // a paste
+        EXPECT_EQ(edit->text(), longLine.left(90));
+    }
+}
+
 // Tab goes down the fields in the order they are shown: from "For the
 // attention of" to the subject, never to the CSV box at the bottom.
 TEST_F(OfferDialog, TabFollowsTheVisualOrder)
