@@ -64,43 +64,50 @@ TEST(ModularPdf, OfferAndPlanAsTheyAreWritten)
     EXPECT_TRUE(plan.Has(QRegularExpression::escape(f.dm().Txt("txt0300"))));
 }
 
-// The validity's caption is as long as "Gültigkeit des Angebots" in German:
-// on the written page it ends before its value in every language.
-TEST(ModularPdf, TheValidityCaptionEndsBeforeItsValue)
+// German captions are long ("Gültigkeit des Angebots", "Medium Eintritt /
+// Austritt"): on the written pages, in every language, whatever stands left
+// of a value on its line ends before the value begins.
+TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
 {
     if (!HasTools({"pdftotext"}))
         GTEST_SKIP() << "poppler-utils is not installed";
     const QRegularExpression word(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>");
+    struct Word {
+        double x1, y, x2;
+        QString text;
+    };
+    // The offer's validity, the coil's medium temperatures and its medium pressure drop.
+    const QStringList values = {"VALID42", "70,0", "18,05"};
     for (const int language : {1, 2, 3, 4}) {
-        SCOPED_TRACE(language);
         ModularPrint f;
         Unit(f);
         ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
         f.dm().RereadLanguage();
         f.dm().Conditions.validite = "VALID42";
+        Mybatterie& coil = f.a().TabBatterie[2];
+        std::tie(coil.NVEauTIn, coil.NVEauTOut, coil.NVPDCEau) = std::tuple{"70,0", "50,0", "18,05"};
         const QString pdf = f.tree.root.path() + "/offer.pdf";
         f.form.SetPdfChannel(pdf);
         PrintOffrePDF(f.form, f.Offer(), "Offer", Offer, false);
         const QString boxes = QString::fromUtf8(RunTool("pdftotext", {"-bbox", pdf, "-"}).value_or(""));
 
-        struct Word {
-            double x1, y, x2;
-            QString text;
-        };
         std::vector<Word> words;
         for (auto it = word.globalMatch(boxes); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
         }
-        const auto value = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "VALID42"; });
-        ASSERT_NE(value, words.end());
-        double captionEnd = 0;
-        for (const Word& w : words)
-            if (std::abs(w.y - value->y) < 1 && w.x1 < value->x1)
-                captionEnd = std::max(captionEnd, w.x2);
-        EXPECT_GT(captionEnd, 0);
-        EXPECT_LT(captionEnd, value->x1);
+        for (const QString& text : values) {
+            SCOPED_TRACE(QString("language %1, %2").arg(language).arg(text).toStdString());
+            const auto value = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == text; });
+            ASSERT_NE(value, words.end());
+            double before = 0;
+            for (const Word& w : words)
+                if (std::abs(w.y - value->y) < 1 && w.x1 < value->x1)
+                    before = std::max(before, w.x2);
+            EXPECT_GT(before, 0);
+            EXPECT_LT(before, value->x1);
+        }
     }
 }
 
