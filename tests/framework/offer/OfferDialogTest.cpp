@@ -431,6 +431,8 @@ TEST_F(OfferDialog, AmountsThatAreNoNumbersAreRefusedWithAMessage)
         {"12345,60", "12,5", "0", "Quantity: please enter a whole number from 1 to 99999."},
         {"12345,60", "12,5", "2,5", "Quantity: please enter a whole number from 1 to 99999."},
         {"12.345,60 EUR", "12,5", "3", "Gross price: please enter a number."},
+        {"999999999999", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000."},
+        {"-5", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000."},
         {"", "", "", ""},  // all three may stay empty
         {"12345,60", "12,5", "3", ""},
     };
