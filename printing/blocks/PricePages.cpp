@@ -121,8 +121,8 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
             c.TextOut(35, s + 12, dm.Txt("txt0072") + " :");
         c.TextOut(250, s + 4, dm.Txt("txt0124") + " :");
         c.TextOut(250, s + 12, dm.Txt("txt0074") + " :");
-        // The validity's caption is long in some languages ("Gültigkeit des
-        // Angebots"): it is set smaller to end before its value.
+        // A long validity caption (a language added by the user) is set
+        // smaller to end before its value.
         const int validityLabel = layout.validityLeft ? 35 : 250;
         const int validityValue = layout.validityLeft ? 110 : 340;
         c.Font.fitWidth = true;

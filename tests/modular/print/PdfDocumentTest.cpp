@@ -64,9 +64,10 @@ TEST(ModularPdf, OfferAndPlanAsTheyAreWritten)
     EXPECT_TRUE(plan.Has(QRegularExpression::escape(f.dm().Txt("txt0300"))));
 }
 
-// German captions are long ("Gültigkeit des Angebots", "Medium Eintritt /
-// Austritt"): on the written pages, in every language, whatever stands left
-// of a value on its line ends before the value begins.
+// Captions are long in German and Dutch ("Wasserseitiger Druckverlust",
+// "Medium Eintritt / Austritt"): on the written pages, in every language,
+// whatever stands left of a value on its line ends before the value begins,
+// and the validity's caption is printed whole.
 TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
 {
     if (!HasTools({"pdftotext"}))
@@ -95,18 +96,26 @@ TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
         std::vector<Word> words;
         for (auto it = word.globalMatch(boxes); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+            QString text = m.captured(4);
+            text.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+            words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), text});
         }
         for (const QString& text : values) {
             SCOPED_TRACE(QString("language %1, %2").arg(language).arg(text).toStdString());
             const auto value = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == text; });
             ASSERT_NE(value, words.end());
             double before = 0;
+            QStringList left;
             for (const Word& w : words)
-                if (std::abs(w.y - value->y) < 1 && w.x1 < value->x1)
+                if (std::abs(w.y - value->y) < 1 && w.x1 < value->x1) {
                     before = std::max(before, w.x2);
+                    left << w.text;
+                }
             EXPECT_GT(before, 0);
             EXPECT_LT(before, value->x1);
+            // The validity's caption is whole, not shortened.
+            if (text == "VALID42")
+                EXPECT_EQ(left.join(' '), f.dm().Txt("txt0076") + " :");
         }
     }
 }
