@@ -215,6 +215,38 @@ TEST_F(KvadraSheet, PriceBlockOfAGrossOfferANetOfferAndATechnicalSheet)
     EXPECT_TRUE(c.FindText(DM1->Txt("txt0078") + " " + DM1->Txt("txt0656")));
 }
 
+// The noise-rating curves run from below the chart (NR 0 at 8000 Hz) to
+// above it (NR 130 at 63 Hz): their lines and names stay inside the chart's
+// frame instead of running over the sound grids above it.
+TEST_F(KvadraSheet, NoiseRatingCurvesAndNamesStayInsideTheirChart)
+{
+    const DataSheetSnapshot sheet = Snapshot();
+    Header(true);
+    const printing::RecordingCanvas& c = Print(sheet, 0);
+    using Kind = printing::CanvasCall::Kind;
+    // The chart's frame: the thick rectangle in the page's right half.
+    const printing::CanvasCall* frame = nullptr;
+    for (const printing::CanvasCall* r : c.Calls(Kind::Rectangle, 1))
+        if (r->pen.width == 5 && r->rect.x1 > printing::A4Width / 2)
+            frame = r;
+    ASSERT_NE(frame, nullptr);
+    const auto within = [&](int y) { return y >= frame->rect.y1 && y <= frame->rect.y2; };
+    int names = 0;
+    for (const printing::CanvasCall* t : c.Calls(Kind::Text, 1))
+        if (t->text.startsWith("NR ")) {
+            ++names;
+            EXPECT_TRUE(within(t->rect.y1) && within(t->rect.y2)) << t->text.toStdString();
+        }
+    EXPECT_GT(names, 10);
+    int lines = 0;
+    for (const printing::CanvasCall* l : c.Calls(Kind::Line, 1))
+        if (l->pen.color == QColor(0, 128, 0) && l->rect.x1 > frame->rect.x1 - 1) {
+            ++lines;
+            EXPECT_TRUE(within(l->rect.y1) && within(l->rect.y2)) << l->rect.y1 << " " << l->rect.y2;
+        }
+    EXPECT_GT(lines, 100);
+}
+
 TEST_F(KvadraSheet, ChartUnitsAndTheRoomSpectrumMustBeNumbers)
 {
     DataSheetSnapshot sheet = Snapshot();
