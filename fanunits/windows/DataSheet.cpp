@@ -90,6 +90,14 @@ private:
     {
         c_.DrawText(g_.Rect(x1, y1, x2, y2), h, VAlign::Top, text);
     }
+    // Text from x that ends before `end`: a longer one is set smaller (and
+    // shortened with "…" past that) instead of running into what follows.
+    void FittedText(double x, double y, double end, const QString& text)
+    {
+        c_.Font.fitWidth = true;
+        Boxed(x, y, end, y, HAlign::Left, text);
+        c_.Font.fitWidth = false;
+    }
     // A frame drawn with lines through its four corners.
     void Frame(double x1, double y1, double x2, double y2)
     {
@@ -428,7 +436,7 @@ private:
         const bool prices = tag_ == 0 && dm_.OffrePrixDetail;
         for (const OptionLine& line : OptionLines(s_.base, s_.options, 90, 1548, prices, dm_.OffreFacteurNet, texts)) {
             Font(8, line.bold);
-            Text(line.x, line.y, line.text);
+            FittedText(line.x, line.y, line.price.isEmpty() ? line.priceRight : line.priceLeft - 5, line.text);
             if (!line.price.isEmpty())
                 Boxed(line.priceLeft, line.y, line.priceRight, line.y + 28, HAlign::Right, line.price);
         }
@@ -470,7 +478,7 @@ private:
             Font(8, true);
             Text(590, 1831, dm_.Txt("txt0124") + " :");
             Text(590, 1868, dm_.Txt("txt0074") + " :");
-            Text(1240, 1831, dm_.Txt("txt0076") + " :");
+            FittedText(1240, 1831, 1385, dm_.Txt("txt0076") + " :");
             Font(8);
             Text(920, 1831, dm_.Conditions.paiement);
             Text(920, 1868, dm_.Conditions.delai);

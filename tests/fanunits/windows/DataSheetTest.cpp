@@ -4,6 +4,7 @@
 // as the fan programs set it up.
 #include "fanunits/FanDataLoader.h"
 #include "fanunits/windows/DataSheet.h"
+#include "tests/printing/PrintingFixture.h"
 #include "fanunits/windows/Detail.h"
 #include "fanunits/windows/FanOffer.h"
 #include "fanunits/windows/StartWindow.h"
@@ -245,6 +246,46 @@ TEST_F(KvadraSheet, NoiseRatingCurvesAndNamesStayInsideTheirChart)
             EXPECT_TRUE(within(l->rect.y1) && within(l->rect.y2)) << l->rect.y1 << " " << l->rect.y2;
         }
     EXPECT_GT(lines, 100);
+}
+
+// Long German article names, a net option's mark and the caption of the
+// validity end before the amounts and the value that follow them on the page.
+TEST_F(KvadraSheet, LongTextsEndBeforeWhatFollowsThemOnThePage)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 4);
+    DM1->RereadLanguage();
+    DataSheetSnapshot sheet = Snapshot();
+    MyAccessories frame, commissioning;
+    std::tie(frame.id, frame.quantite, frame.libelle, frame.total) =
+        std::tuple{"JXF600", "1", "JXF600 Montagerahmen mit elastischem Anschluss, Femo 600", "305"};
+    std::tie(commissioning.id, commissioning.quantite, commissioning.libelle, commissioning.total, commissioning.net) =
+        std::tuple{"370005", "1", "COMMISSIONING Inbetriebnahme vor Ort", "420", "1"};
+    sheet.options = {frame, commissioning};
+    Header(true);
+    ProgramTree::User().WriteString("Commun\\LastOffre", "validite", "VALID42");
+    DM1->OffrePrixDetail = true;
+    const QString pdf = tree.root.file("sheet.pdf");
+    TFrm_Impressions f(*DM1);
+    f.SetPdfChannel(pdf, false);
+    SetDataSheetSource([sheet] { return std::optional<DataSheetSnapshot>(sheet); });
+    DataSheetDriver(f, "Offer", 0, false, false, false, false);
+    SetDataSheetSource({});
+
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    int checked = 0;
+    for (const PdfWord& value : words) {
+        // The amounts of the two options, the net mark, and the validity.
+        if (value.text != "305,00" && value.text != "(Netto)" && value.text != "VALID42")
+            continue;
+        ++checked;
+        const std::vector<PdfWord> left = WordsLeftOf(words, value);
+        ASSERT_FALSE(left.empty()) << value.text.toStdString();
+        for (const PdfWord& w : left)
+            EXPECT_LT(w.x2, value.x1) << w.text.toStdString() << " before " << value.text.toStdString();
+    }
+    EXPECT_EQ(checked, 3);
 }
 
 TEST_F(KvadraSheet, ChartUnitsAndTheRoomSpectrumMustBeNumbers)

@@ -72,12 +72,6 @@ TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
 {
     if (!HasTools({"pdftotext"}))
         GTEST_SKIP() << "poppler-utils is not installed";
-    const QRegularExpression word(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>");
-    struct Word {
-        double x1, y, x2;
-        QString text;
-    };
     // The offer's validity, the coil's medium temperatures and its medium pressure drop.
     const QStringList values = {"VALID42", "70,0", "18,05"};
     for (const int language : {1, 2, 3, 4}) {
@@ -91,31 +85,21 @@ TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
         const QString pdf = f.tree.root.path() + "/offer.pdf";
         f.form.SetPdfChannel(pdf);
         PrintOffrePDF(f.form, f.Offer(), "Offer", Offer, false);
-        const QString boxes = QString::fromUtf8(RunTool("pdftotext", {"-bbox", pdf, "-"}).value_or(""));
-
-        std::vector<Word> words;
-        for (auto it = word.globalMatch(boxes); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            QString text = m.captured(4);
-            text.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
-            words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), text});
-        }
+        const std::vector<PdfWord> words = PdfWords(pdf);
         for (const QString& text : values) {
             SCOPED_TRACE(QString("language %1, %2").arg(language).arg(text).toStdString());
-            const auto value = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == text; });
+            const auto value = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; });
             ASSERT_NE(value, words.end());
-            double before = 0;
-            QStringList left;
-            for (const Word& w : words)
-                if (std::abs(w.y - value->y) < 1 && w.x1 < value->x1) {
-                    before = std::max(before, w.x2);
-                    left << w.text;
-                }
-            EXPECT_GT(before, 0);
-            EXPECT_LT(before, value->x1);
+            const std::vector<PdfWord> left = WordsLeftOf(words, *value);
+            ASSERT_FALSE(left.empty());
+            QStringList caption;
+            for (const PdfWord& w : left) {
+                EXPECT_LT(w.x2, value->x1) << w.text.toStdString();
+                caption << w.text;
+            }
             // The validity's caption is whole, not shortened.
             if (text == "VALID42")
-                EXPECT_EQ(left.join(' '), f.dm().Txt("txt0076") + " :");
+                EXPECT_EQ(caption.join(' '), f.dm().Txt("txt0076") + " :");
         }
     }
 }
