@@ -103,12 +103,12 @@ void PrintBatteriePDF(TFrm_Impressions& form, const ModularOffer& offer, int sta
               : condensing ? dm.Txt("txt0295") + " - NV" : dm.Txt("txt0328") + " - FR";
         const QString degrees = QString::fromUtf8("°C");
         const QString airState = humid ? QString::fromUtf8("°C / %") : degrees;
-        // A caption ends before the room of its value (up to "70,0 / 50,0").
-        constexpr double kValueRoom = 32;
         const auto row = [&cells, &dm](double labelX, double right, double unitX, int dy, const char* key,
                                        const QString& value, const QString& unit) {
+            // The caption ends before its right-aligned value, whose width
+            // is taken as 3 units a character (a digit of Arial 8 is less).
             Cell caption = Caption(dm, key, labelX, dy);
-            caption.end = right - kValueRoom;
+            caption.end = right - 3.0 * static_cast<double>(value.size()) - 3;
             cells.push_back(caption);
             cells.push_back({Cell::Right, right, dy, value});
             if (!unit.isEmpty())

@@ -72,8 +72,9 @@ TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
 {
     if (!HasTools({"pdftotext"}))
         GTEST_SKIP() << "poppler-utils is not installed";
-    // The offer's validity, the coil's medium temperatures and its medium pressure drop.
-    const QStringList values = {"VALID42", "70,0", "18,05"};
+    // The offer's validity, the coil's medium temperatures, its medium
+    // pressure drop and its air inlet temperature.
+    const QStringList values = {"VALID42", "70,0", "18,05", "5,5"};
     for (const int language : {1, 2, 3, 4}) {
         ModularPrint f;
         Unit(f);
@@ -81,7 +82,7 @@ TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
         f.dm().RereadLanguage();
         f.dm().Conditions.validite = "VALID42";
         Mybatterie& coil = f.a().TabBatterie[2];
-        std::tie(coil.NVEauTIn, coil.NVEauTOut, coil.NVPDCEau) = std::tuple{"70,0", "50,0", "18,05"};
+        std::tie(coil.NVEauTIn, coil.NVEauTOut, coil.NVPDCEau, coil.NVTAirIn) = std::tuple{"70,0", "50,0", "18,05", "5,5"};
         const QString pdf = f.tree.root.path() + "/offer.pdf";
         f.form.SetPdfChannel(pdf);
         PrintOffrePDF(f.form, f.Offer(), "Offer", Offer, false);
@@ -95,6 +96,7 @@ TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
             QStringList caption;
             for (const PdfWord& w : left) {
                 EXPECT_LT(w.x2, value->x1) << w.text.toStdString();
+                EXPECT_FALSE(w.text.contains(QChar(0x2026))) << w.text.toStdString();  // set smaller, not shortened
                 caption << w.text;
             }
             // The validity's caption is whole, not shortened.
