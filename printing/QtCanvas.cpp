@@ -120,7 +120,10 @@ void PainterCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QStr
     if (font.fitWidth && r.width() > 0) {
         const double wide = QFontMetricsF(f, painter_.device()).horizontalAdvance(text);
         if (wide > r.width()) {
-            f.setPointSizeF(f.pointSizeF() * std::max(0.7, r.width() / wide));
+            // A little under the exact ratio: text widths do not scale
+            // exactly with the point size, and a text a hair too wide
+            // would lose its end to the "…".
+            f.setPointSizeF(f.pointSizeF() * std::max(0.7, 0.98 * r.width() / wide));
             painter_.setFont(f);
             shown = QFontMetricsF(f, painter_.device()).elidedText(text, Qt::ElideRight, r.width());
         }

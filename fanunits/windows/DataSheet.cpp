@@ -90,6 +90,14 @@ private:
     {
         c_.DrawText(g_.Rect(x1, y1, x2, y2), h, VAlign::Top, text);
     }
+    // Text from x that ends before `end`: a longer one is set smaller (and
+    // shortened with "…" past that) instead of running into what follows.
+    void FittedText(double x, double y, double end, const QString& text)
+    {
+        c_.Font.fitWidth = true;
+        Boxed(x, y, end, y, HAlign::Left, text);
+        c_.Font.fitWidth = false;
+    }
     // A frame drawn with lines through its four corners.
     void Frame(double x1, double y1, double x2, double y2)
     {
@@ -371,16 +379,35 @@ private:
             std::array<PlotPoint, 3> in{{{1, curve.levels[0]}, {5, curve.levels[4]}, {8, curve.levels[7]}}};
             PlotArray50 out{};
             SplineCurve(in, 3, out, 50);
+            // The high and low curves leave the chart: they are drawn up to
+            // its frame, and a name only where its curve is inside it, so
+            // nothing runs over the sound grids above or the captions below.
+            const double top = a.y.n * a.y.step;
+            // A name stands 10 units above its point, within the frame.
+            const auto named = [top, Q](double level) { return level >= 0 && level <= top && level * Q + 10 <= top * Q; };
             Pen(PenStyle::Solid, 2, kGreen);
-            for (size_t k = 1; k < out.size(); ++k)
-                c_.Line(QPoint(R(out[k - 1].x * O + L), R(T + H - out[k - 1].y * Q)),
-                        QPoint(R(out[k].x * O + L), R(T + H - out[k].y * Q)));
+            for (size_t k = 1; k < out.size(); ++k) {
+                PlotPoint p1 = out[k - 1], p2 = out[k];
+                if ((p1.y > top && p2.y > top) || (p1.y < 0 && p2.y < 0))
+                    continue;
+                for (PlotPoint* p : {&p1, &p2}) {
+                    const PlotPoint& other = p == &p1 ? p2 : p1;
+                    const double edge = p->y > top ? top : p->y < 0 ? 0 : p->y;
+                    if (edge != p->y) {
+                        p->x += (other.x - p->x) * (edge - p->y) / (other.y - p->y);
+                        p->y = edge;
+                    }
+                }
+                c_.Line(QPoint(R(p1.x * O + L), R(T + H - p1.y * Q)), QPoint(R(p2.x * O + L), R(T + H - p2.y * Q)));
+            }
             Font(6);
             const QString name = "NR " + curve.nr;
-            c_.DrawText(DeviceRect(R(out[0].x * O - 120 + L), R(H - out[0].y * Q - 10 + T), R(out[0].x * O - 20 + L),
-                                   R(H - out[0].y * Q + T)),
-                        HAlign::Right, VAlign::Top, name);
-            c_.TextOut(QPoint(R(out[49].x * O + L + 20), R(H - out[49].y * Q - 10 + T)), name);
+            if (named(out[0].y))
+                c_.DrawText(DeviceRect(R(out[0].x * O - 120 + L), R(H - out[0].y * Q - 10 + T),
+                                       R(out[0].x * O - 20 + L), R(H - out[0].y * Q + T)),
+                            HAlign::Right, VAlign::Top, name);
+            if (named(out[49].y))
+                c_.TextOut(QPoint(R(out[49].x * O + L + 20), R(H - out[49].y * Q - 10 + T)), name);
         }
 
         std::array<double, 8> s{};
@@ -409,7 +436,7 @@ private:
         const bool prices = tag_ == 0 && dm_.OffrePrixDetail;
         for (const OptionLine& line : OptionLines(s_.base, s_.options, 90, 1548, prices, dm_.OffreFacteurNet, texts)) {
             Font(8, line.bold);
-            Text(line.x, line.y, line.text);
+            FittedText(line.x, line.y, line.price.isEmpty() ? line.priceRight : line.priceLeft - 5, line.text);
             if (!line.price.isEmpty())
                 Boxed(line.priceLeft, line.y, line.priceRight, line.y + 28, HAlign::Right, line.price);
         }
@@ -451,7 +478,7 @@ private:
             Font(8, true);
             Text(590, 1831, dm_.Txt("txt0124") + " :");
             Text(590, 1868, dm_.Txt("txt0074") + " :");
-            Text(1240, 1831, dm_.Txt("txt0076") + " :");
+            FittedText(1240, 1831, 1385, dm_.Txt("txt0076") + " :");
             Font(8);
             Text(920, 1831, dm_.Conditions.paiement);
             Text(920, 1868, dm_.Conditions.delai);

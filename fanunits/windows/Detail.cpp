@@ -171,9 +171,13 @@ void TFrm_Detail::Build()
         const int top = g == 0 ? 28 : 28 + 23 + 6 + (g - 1) * 58 + 18;
         Grids[g] = MakeSoundGrid(Panelson, g + 1, QPoint(5, top), 47);
         if (g > 0) {
-            SoundCaptions[2 * (g - 1)] = controls::MakeLabel(Panelson, captionKeys[g - 1][0], QRect(5, top - 18, 260, 16));
+            // The spectrum's caption and its total share the line above the
+            // grid, the caption from its left end and the total up to its
+            // right end, so that long translations of either have room.
+            SoundCaptions[2 * (g - 1)] = controls::MakeLabel(Panelson, captionKeys[g - 1][0], QRect(5, top - 18, 425, 16));
             SoundCaptions[2 * (g - 1) + 1] =
-                controls::MakeLabel(Panelson, captionKeys[g - 1][1], QRect(270, top - 18, 160, 16));
+                controls::MakeLabel(Panelson, captionKeys[g - 1][1], QRect(5, top - 18, 425, 16));
+            SoundCaptions[2 * (g - 1) + 1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
 

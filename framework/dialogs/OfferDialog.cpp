@@ -618,7 +618,13 @@ bool OfferDialogBase::AmountsValid()
                                                                     : Label11);
     QString message;
     switch (fault) {
-    case OfferAmount::GrossPrice: message = MessageText("txt1303").arg(name); break;
+    case OfferAmount::GrossPrice:
+        // A number out of range is told its range, a text that is no number
+        // only that a number is wanted.
+        message = num::TryStrToFloat(Edit5->text().trimmed())
+            ? MessageText("txt1304").arg(name, "0", num::FloatToStrF(kMaxOfferAmount, num::FloatFormat::Number, 15, 0))
+            : MessageText("txt1303").arg(name);
+        break;
     case OfferAmount::Discount: message = MessageText("txt1304").arg(name, "0", "100"); break;
     default: message = MessageText("txt1305").arg(name, "1", "99999"); break;
     }
@@ -761,6 +767,10 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
     PlaceRow(Label9, Edit9, y, 355);
     y += kPitch;
     Edit10->setGeometry(kEditX, y - 2, 355, 21);
+    // The documents print a comment line up to this length: a longer one
+    // would lose its end on paper without the user seeing it.
+    Edit9->setMaxLength(kPrintedCommentLength);
+    Edit10->setMaxLength(kPrintedCommentLength);
     y += kPitch;
     PlaceRow(Label10, Edit7, y, kEditWidth);
     y = PlacePrintOptions(y + 30, 380, 270, 250);

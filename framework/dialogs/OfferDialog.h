@@ -187,6 +187,8 @@ protected:
     // The column of the captions and of the fields, the usual field width
     // and the distance between two lines of the offer fields.
     static constexpr int kLabelX = 16, kEditX = 190, kEditWidth = 250, kPitch = 24;
+    // The characters of a comment line that the documents print.
+    static constexpr int kPrintedCommentLength = 90;
     // Captions fill the room left of the fields (the longest translated
     // caption, "Conditions de paiement" in bold, needs about 160 pixels).
     static constexpr int kLabelWidth = kEditX - kLabelX - 6;

@@ -128,14 +128,20 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
             c.TextOut(35, s + 12, dm.Txt("txt0072") + " :");
         c.TextOut(250, s + 4, dm.Txt("txt0124") + " :");
         c.TextOut(250, s + 12, dm.Txt("txt0074") + " :");
+        // A long validity caption (a language added by the user) is set
+        // smaller to end before its value.
         const int validityLabel = layout.validityLeft ? 35 : 250;
-        c.TextOut(validityLabel, s + 20, dm.Txt("txt0076") + " :");
+        const int validityValue = layout.validityLeft ? 110 : 340;
+        c.Font.fitWidth = true;
+        c.DrawText(validityLabel, s + 20, validityValue - 3, s + 20, HAlign::Left, VAlign::Top,
+                   dm.Txt("txt0076") + " :");
+        c.Font.fitWidth = false;
         c.TextOut(110, s + 4, WithCurrency(amount, o.devise));
         if (dm.OffrePrixBrut)
             c.TextOut(110, s + 12, o.remise + " % (" + o.quantite + " " + dm.Txt("txt0091") + ")");
         c.TextOut(340, s + 4, o.paiement);
         c.TextOut(340, s + 12, o.delai);
-        c.TextOut(layout.validityLeft ? 110 : 340, s + 20, o.validite);
+        c.TextOut(validityValue, s + 20, o.validite);
     }
     if (first || second) {
         c.TextOut(35, s + k + 4, dm.Txt("txt0075") + " :");

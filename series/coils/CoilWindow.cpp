@@ -45,7 +45,7 @@ TFrm_detail_batteries::TFrm_detail_batteries(TDM1& dm, QWidget* owner)
     // The coil window's controls move down under the program's menu row.
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         w->move(w->x(), w->y() + kMenuRowHeight);
-    setFixedSize(800, 600);
+    setFixedSize(width() + 6, height() + kMenuRowHeight + 15);
     move(0, 0);
 
     Menus = MakeMenuRow(this);

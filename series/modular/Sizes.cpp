@@ -61,7 +61,8 @@ ProgramProfile ModularProfile(bool catalogue)
     p.flowLimit = catalogue ? 0 : kSeriesMaxM3h;
     // The flow lives in the start window for the run only.
     p.hasInitialValues = false;
-    p.hasSoundTestRoom = false;
+    // The fan section's sound is printed for the test room: its defaults
+    // are written at the first start like every other series'.
     if (catalogue)
         p.chartModels = {"Orvex Kelto U2", "Orvex Kelto U3", "Orvex Kelto U4",
                          "Orvex Kelto M4", "Orvex Kelto M8", "Orvex Kelto P2"};

@@ -30,8 +30,11 @@ namespace {
 
 const QString kDegrees = QString::fromUtf8("\u00b0C");
 
-// Left column: label, field and unit on one row.
-constexpr int kLabelX = 8, kLabelW = 106, kEditX = 116, kEditW = 52, kUnitX = 171;
+// Left column: label, field and unit on one row. The labels have room for
+// one long compound word ("Mediumeintrittstemperatur") before they wrap; the
+// picture and the result panels stand right of the column.
+constexpr int kLabelX = 8, kLabelW = 160, kEditX = 170, kEditW = 52, kUnitX = 225;
+constexpr int kColumnW = 254, kPanelW = 592, kPanelH = 497, kPanelY = 62;
 constexpr int kRow = 28;
 
 QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items = {})
@@ -70,13 +73,13 @@ TFrm_HRplBA_batteries::TFrm_HRplBA_batteries(TDM1& dm, CoilModuleContext context
 {
     setObjectName("Frm_HRplBA_batteries");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(794, 559);
+    setFixedSize(kColumnW + kPanelW + 2, kPanelY + kPanelH);
     SetCentreOnOwner(true);
     BuildInputs();
     BuildSpecialCoilPanel();
     PanelResultat = new QWidget(this);
     PanelResultat->setObjectName("PanelResultat");
-    PanelResultat->setGeometry(200, 62, 592, 497);
+    PanelResultat->setGeometry(kColumnW, kPanelY, kPanelW, kPanelH);
     PanelResultat->setAutoFillBackground(true);
     PanelResultat->hide();
     FormCreate();
@@ -110,7 +113,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
 
     BitBtnWithColor1 = new QPushButton(this);
     BitBtnWithColor1->setObjectName("BitBtnWithColor1");
-    BitBtnWithColor1->setGeometry(690, 16, 90, 30);
+    BitBtnWithColor1->setGeometry(width() - 104, 16, 90, 30);
     connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
 
     auto row = [](int i) { return 68 + kRow * i; };
@@ -195,7 +198,7 @@ void TFrm_HRplBA_batteries::BuildInputs()
     BitBtn2->setEnabled(false);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { CalculerBatterie(); });
 
-    Image1 = controls::MakeLabel(this, "Image1", QRect(200, 62, 592, 497));
+    Image1 = controls::MakeLabel(this, "Image1", QRect(kColumnW, kPanelY, kPanelW, kPanelH));
     Image1->setAlignment(Qt::AlignCenter);
 }
 
@@ -203,7 +206,7 @@ void TFrm_HRplBA_batteries::BuildSpecialCoilPanel()
 {
     PanelBA = new QWidget(this);
     PanelBA->setObjectName("PanelBA");
-    PanelBA->setGeometry(200, 62, 592, 497);
+    PanelBA->setGeometry(kColumnW, kPanelY, kPanelW, kPanelH);
     PanelBA->setAutoFillBackground(true);
     PanelBA->hide();
 

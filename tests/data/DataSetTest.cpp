@@ -203,6 +203,34 @@ TEST_F(DataSetTest, EveryKeyAProgramUsesHasATextInTheFourLanguages)
     EXPECT_TRUE(report.isEmpty()) << report.size() << " keys lack texts:\n" << report.join("\n").toStdString();
 }
 
+// A program reads only the keys marked in its column: the menu windows and
+// messages that every selection program shares need their keys marked in
+// every column, or their captions come up empty (or in English). The
+// launcher has none of these windows.
+TEST_F(DataSetTest, TheWindowsEveryProgramSharesHaveTheirTextsInEveryProgram)
+{
+    const std::vector<std::pair<const char*, QStringList>> shared = {
+        {"company", {"txt0030", "txt0031", "txt0992"}},
+        {"currency", {"txt0033", "txt0034", "txt0035", "txt0036", "txt0980", "txt0991"}},
+        {"flow unit and mark-up", {"txt0718", "txt0790", "txt0811"}},
+        {"translation editor", {"txt0633", "txt0635", "txt0636", "txt0637", "txt0641", "txt1058", "txt1065"}},
+        {"refused keys", {"txt1300", "txt1301"}},
+        {"settings notices", {"txt1302", "txt1450", "txt1451", "txt1454", "txt1600", "txt1601"}},
+    };
+    const QSqlRecord keyTable = QSqlDatabase::database("shared").record("languages00");
+    for (int i = 0; i < keyTable.count(); ++i) {
+        const QString program = keyTable.fieldName(i);
+        if (program == "NOTXT" || program == "VelmoraDigitalCatalog")
+            continue;
+        const QStringList marked =
+            column("shared", QString("SELECT NOTXT FROM languages00 WHERE \"%1\" <> ''").arg(program));
+        for (const auto& [window, keys] : shared)
+            for (const QString& key : keys)
+                EXPECT_TRUE(marked.contains(key))
+                    << program.toStdString() << ", " << window << ": " << key.toStdString();
+    }
+}
+
 // A description is printed line by line beside the others of the offer: a
 // translation with fewer or more lines than the English text has lost or
 // split a line.

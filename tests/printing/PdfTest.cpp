@@ -224,6 +224,51 @@ TEST(PdfDocument, FittedTextStaysInsideItsColumn)
     }
 }
 
+// A text a little too long for its column (a German caption before its
+// value) is set smaller and stays whole: only past the smallest size is it
+// shortened with "…".
+TEST(PdfDocument, FittedTextALittleTooLongStaysWhole)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const QString caption = "Wasserseitiger Druckverlust :";
+    // Its width when drawn as it is, in grid units.
+    double natural = 0;
+    {
+        PrintingFixture f;
+        const QString pdf = f.root.file("plain.pdf");
+        f.form.SetPdfChannel(pdf);
+        double pointsPerUnit = 0;
+        f.form.PrintDocument([&] {
+            PrintCanvas& c = f.form.Canvas();
+            c.BeginDoc();
+            pointsPerUnit = (points(c.Grid().Pt(300, 40).x()) - points(c.Grid().Pt(100, 40).x())) / 200;
+            c.TextOut(100, 40, caption);
+            c.EndDoc();
+        });
+        const QByteArray bbox = RunTool("pdftotext", {"-bbox", pdf, "-"}).value_or("");
+        const auto first = findWord(bbox, "Wasserseitiger");
+        const auto last = findWord(bbox, ":");
+        ASSERT_TRUE(first && last) << bbox.constData();
+        natural = (last->xMax - first->xMin) / pointsPerUnit;
+    }
+    for (const double share : {0.99, 0.95, 0.9, 0.8}) {
+        SCOPED_TRACE(share);
+        PrintingFixture f;
+        const QString pdf = f.root.file("fitted.pdf");
+        f.form.SetPdfChannel(pdf);
+        f.form.PrintDocument([&] {
+            PrintCanvas& c = f.form.Canvas();
+            c.BeginDoc();
+            c.Font.fitWidth = true;
+            c.DrawText(100, 40, 100 + natural * share, 40, HAlign::Left, VAlign::Top, caption);
+            c.EndDoc();
+        });
+        const QString text = QString::fromUtf8(RunTool("pdftotext", {pdf, "-"}).value_or("")).trimmed();
+        EXPECT_EQ(text, caption);
+    }
+}
+
 TEST(PdfDocument, FolderThatCannotBeWrittenLeavesNoFile)
 {
     PrintingFixture f;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 struct PrintingFixture {
     testenv::TempRoot root;
@@ -29,6 +30,19 @@ inline void PrintTo(const QString& s, std::ostream* os)
 // tool is not installed or fails.
 std::optional<QByteArray> RunTool(const QString& program, const QStringList& arguments);
 bool HasTools(const QStringList& programs);
+
+// A word of a PDF page as pdftotext -bbox reads it, in points from the
+// page's top-left corner.
+struct PdfWord {
+    int page = 0;  // 1 for the first page
+    double x1 = 0, y1 = 0, x2 = 0;
+    QString text;
+};
+// Every word of `pdf`; none when pdftotext is missing.
+std::vector<PdfWord> PdfWords(const QString& pdf);
+// The words on the line of `value` (same page, same top) that stand left of
+// it, in reading order.
+std::vector<PdfWord> WordsLeftOf(const std::vector<PdfWord>& words, const PdfWord& value);
 
 namespace printing {
 class RecordingCanvas;

@@ -105,7 +105,11 @@ void PrintBatteriePDF(TFrm_Impressions& form, const ModularOffer& offer, int sta
         const QString airState = humid ? QString::fromUtf8("°C / %") : degrees;
         const auto row = [&cells, &dm](double labelX, double right, double unitX, int dy, const char* key,
                                        const QString& value, const QString& unit) {
-            cells.push_back(Caption(dm, key, labelX, dy));
+            // The caption ends before its right-aligned value, whose width
+            // is taken as 3 units a character (a digit of Arial 8 is less).
+            Cell caption = Caption(dm, key, labelX, dy);
+            caption.end = right - 3.0 * static_cast<double>(value.size()) - 3;
+            cells.push_back(caption);
             cells.push_back({Cell::Right, right, dy, value});
             if (!unit.isEmpty())
                 cells.push_back({Cell::Left, unitX, dy, unit});

@@ -20,6 +20,9 @@ struct Cell {
     double x = 0;
     int dy = 0;
     QString text;
+    // A Left text with an end (> x) is set smaller, when it is longer, to
+    // end there: a long caption stays clear of its value.
+    double end = 0;
 };
 using Cells = std::vector<Cell>;
 

@@ -4,6 +4,7 @@
 // as the fan programs set it up.
 #include "fanunits/FanDataLoader.h"
 #include "fanunits/windows/DataSheet.h"
+#include "tests/printing/PrintingFixture.h"
 #include "fanunits/windows/Detail.h"
 #include "fanunits/windows/FanOffer.h"
 #include "fanunits/windows/StartWindow.h"
@@ -213,6 +214,78 @@ TEST_F(KvadraSheet, PriceBlockOfAGrossOfferANetOfferAndATechnicalSheet)
     EXPECT_EQ(c.PositionOf(DM1->Txt("txt0075") + " :"), At(110, 1831));
     EXPECT_EQ(c.PositionOf("First comment"), At(290, 1831));
     EXPECT_TRUE(c.FindText(DM1->Txt("txt0078") + " " + DM1->Txt("txt0656")));
+}
+
+// The noise-rating curves run from below the chart (NR 0 at 8000 Hz) to
+// above it (NR 130 at 63 Hz): their lines and names stay inside the chart's
+// frame instead of running over the sound grids above it.
+TEST_F(KvadraSheet, NoiseRatingCurvesAndNamesStayInsideTheirChart)
+{
+    const DataSheetSnapshot sheet = Snapshot();
+    Header(true);
+    const printing::RecordingCanvas& c = Print(sheet, 0);
+    using Kind = printing::CanvasCall::Kind;
+    // The chart's frame: the thick rectangle in the page's right half.
+    const printing::CanvasCall* frame = nullptr;
+    for (const printing::CanvasCall* r : c.Calls(Kind::Rectangle, 1))
+        if (r->pen.width == 5 && r->rect.x1 > printing::A4Width / 2)
+            frame = r;
+    ASSERT_NE(frame, nullptr);
+    const auto within = [&](int y) { return y >= frame->rect.y1 && y <= frame->rect.y2; };
+    int names = 0;
+    for (const printing::CanvasCall* t : c.Calls(Kind::Text, 1))
+        if (t->text.startsWith("NR ")) {
+            ++names;
+            EXPECT_TRUE(within(t->rect.y1) && within(t->rect.y2)) << t->text.toStdString();
+        }
+    EXPECT_GT(names, 10);
+    int lines = 0;
+    for (const printing::CanvasCall* l : c.Calls(Kind::Line, 1))
+        if (l->pen.color == QColor(0, 128, 0) && l->rect.x1 > frame->rect.x1 - 1) {
+            ++lines;
+            EXPECT_TRUE(within(l->rect.y1) && within(l->rect.y2)) << l->rect.y1 << " " << l->rect.y2;
+        }
+    EXPECT_GT(lines, 100);
+}
+
+// Long German article names, a net option's mark and the caption of the
+// validity end before the amounts and the value that follow them on the page.
+TEST_F(KvadraSheet, LongTextsEndBeforeWhatFollowsThemOnThePage)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 4);
+    DM1->RereadLanguage();
+    DataSheetSnapshot sheet = Snapshot();
+    MyAccessories frame, commissioning;
+    std::tie(frame.id, frame.quantite, frame.libelle, frame.total) =
+        std::tuple{"JXF600", "1", "JXF600 Montagerahmen mit elastischem Anschluss, Femo 600", "305"};
+    std::tie(commissioning.id, commissioning.quantite, commissioning.libelle, commissioning.total, commissioning.net) =
+        std::tuple{"370005", "1", "COMMISSIONING Inbetriebnahme vor Ort", "420", "1"};
+    sheet.options = {frame, commissioning};
+    Header(true);
+    ProgramTree::User().WriteString("Commun\\LastOffre", "validite", "VALID42");
+    DM1->OffrePrixDetail = true;
+    const QString pdf = tree.root.file("sheet.pdf");
+    TFrm_Impressions f(*DM1);
+    f.SetPdfChannel(pdf, false);
+    SetDataSheetSource([sheet] { return std::optional<DataSheetSnapshot>(sheet); });
+    DataSheetDriver(f, "Offer", 0, false, false, false, false);
+    SetDataSheetSource({});
+
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    int checked = 0;
+    for (const PdfWord& value : words) {
+        // The amounts of the two options, the net mark, and the validity.
+        if (value.text != "305,00" && value.text != "(Netto)" && value.text != "VALID42")
+            continue;
+        ++checked;
+        const std::vector<PdfWord> left = WordsLeftOf(words, value);
+        ASSERT_FALSE(left.empty()) << value.text.toStdString();
+        for (const PdfWord& w : left)
+            EXPECT_LT(w.x2, value.x1) << w.text.toStdString() << " before " << value.text.toStdString();
+    }
+    EXPECT_EQ(checked, 3);
 }
 
 TEST_F(KvadraSheet, ChartUnitsAndTheRoomSpectrumMustBeNumbers)

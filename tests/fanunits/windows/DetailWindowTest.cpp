@@ -20,11 +20,13 @@
 #include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
 #include "tests/support/ProgramTree.h"
+#include "framework/Fonts.h"
 
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,33 @@ TEST_F(KvadraDetail, RowsFollowTheWorkingPointAndThePriceIsStored)
     EXPECT_EQ(w->Label11LS->text(), "278");
     EXPECT_EQ(w->Label21->text(), "l/s");
     DM1->DebitLS = false;
+}
+
+// The sound captions and their totals share one line above each grid: in
+// every language both are shown whole in the program's font, side by side.
+TEST_F(KvadraDetail, SoundCaptionsAndTotalsAreShownWholeInEveryLanguage)
+{
+    RegisterProgramFonts();
+    const QFont previous = QApplication::font();
+    QApplication::setFont(QFont("Tahoma", 8));
+    Select("2000", "250");
+    for (const int language : {1, 2, 3, 4}) {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        auto w = Open(menu->ECMFans[0]);
+        for (std::size_t g = 0; g < 4; ++g) {
+            const QLabel* caption = w->SoundCaptions[2 * g];
+            const QLabel* total = w->SoundCaptions[2 * g + 1];
+            SCOPED_TRACE(QString("language %1: %2 | %3").arg(language).arg(caption->text(), total->text()).toStdString());
+            ASSERT_TRUE(total->text().contains(':'));  // the total is shown
+            const int captionWidth = caption->fontMetrics().horizontalAdvance(caption->text());
+            const int totalWidth = total->fontMetrics().horizontalAdvance(total->text());
+            EXPECT_LE(captionWidth, caption->width());
+            EXPECT_LE(totalWidth, total->width());
+            // The total is right-aligned on the line: its text starts after the caption's.
+            EXPECT_LT(caption->x() + captionWidth, total->geometry().right() - totalWidth);
+        }
+    }
+    QApplication::setFont(previous);
 }
 
 TEST_F(KvadraDetail, BadRoomSettingTakesItsDefault)

@@ -431,6 +431,8 @@ TEST_F(OfferDialog, AmountsThatAreNoNumbersAreRefusedWithAMessage)
         {"12345,60", "12,5", "0", "Quantity: please enter a whole number from 1 to 99999."},
         {"12345,60", "12,5", "2,5", "Quantity: please enter a whole number from 1 to 99999."},
         {"12.345,60 EUR", "12,5", "3", "Gross price: please enter a number."},
+        {"999999999999", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000."},
+        {"-5", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000."},
         {"", "", "", ""},  // all three may stay empty
         {"12345,60", "12,5", "3", ""},
     };
@@ -469,6 +471,23 @@ TEST_F(OfferDialog, AmountFieldsTakeNumbersAndTheDecimalKey)
     dlg.Edit8->clear();
     QTest::keyClicks(dlg.Edit8, "x3");
     EXPECT_EQ(dlg.Edit8->text(), "3");
+}
+
+// The documents print the first 90 characters of each comment line: the
+// fields take no more, typed or pasted, so nothing typed is missing on paper.
+TEST_F(OfferDialog, CommentLinesTakeWhatTheDocumentsPrint)
+{
+    TFrm_Offert_a dlg;
+    dlg.show();
+    const QString longLine = QString("Lieferung frei Baustelle, Abladen bauseits ").repeated(3);  // 132 characters
+    for (QLineEdit* edit : {dlg.Edit9, dlg.Edit10}) {
+        edit->clear();
+        QTest::keyClicks(edit, longLine);
+        EXPECT_EQ(edit->text(), longLine.left(90));
+        edit->clear();
+        edit->insert(longLine);  // a paste
+        EXPECT_EQ(edit->text(), longLine.left(90));
+    }
 }
 
 // Tab goes down the fields in the order they are shown: from "For the

@@ -64,4 +64,46 @@ TEST(ModularPdf, OfferAndPlanAsTheyAreWritten)
     EXPECT_TRUE(plan.Has(QRegularExpression::escape(f.dm().Txt("txt0300"))));
 }
 
+// Captions are long in German and Dutch ("Wasserseitiger Druckverlust",
+// "Medium Eintritt / Austritt"): on the written pages, in every language,
+// whatever stands left of a value on its line ends before the value begins,
+// and the validity's caption is printed whole.
+TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    // The offer's validity, the coil's medium temperatures, its medium
+    // pressure drop and its air inlet temperature.
+    const QStringList values = {"VALID42", "70,0", "18,05", "5,5"};
+    for (const int language : {1, 2, 3, 4}) {
+        ModularPrint f;
+        Unit(f);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        f.dm().RereadLanguage();
+        f.dm().Conditions.validite = "VALID42";
+        Mybatterie& coil = f.a().TabBatterie[2];
+        std::tie(coil.NVEauTIn, coil.NVEauTOut, coil.NVPDCEau, coil.NVTAirIn) = std::tuple{"70,0", "50,0", "18,05", "5,5"};
+        const QString pdf = f.tree.root.path() + "/offer.pdf";
+        f.form.SetPdfChannel(pdf);
+        PrintOffrePDF(f.form, f.Offer(), "Offer", Offer, false);
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        for (const QString& text : values) {
+            SCOPED_TRACE(QString("language %1, %2").arg(language).arg(text).toStdString());
+            const auto value = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; });
+            ASSERT_NE(value, words.end());
+            const std::vector<PdfWord> left = WordsLeftOf(words, *value);
+            ASSERT_FALSE(left.empty());
+            QStringList caption;
+            for (const PdfWord& w : left) {
+                EXPECT_LT(w.x2, value->x1) << w.text.toStdString();
+                EXPECT_FALSE(w.text.contains(QChar(0x2026))) << w.text.toStdString();  // set smaller, not shortened
+                caption << w.text;
+            }
+            // The validity's caption is whole, not shortened.
+            if (text == "VALID42")
+                EXPECT_EQ(caption.join(' '), f.dm().Txt("txt0076") + " :");
+        }
+    }
+}
+
 }  // namespace

@@ -182,6 +182,24 @@ TEST(FanSheet, DutyModelAndTwinFansOfTheLargestSizes)
     }
 }
 
+// A fresh program has the test room's defaults: the fan section names the
+// room and its distance, and prints the room's parameters, instead of an
+// empty "(d=m)".
+TEST(FanSheet, AFreshProgramPrintsTheDefaultTestRoom)
+{
+    ModularPrint f;
+    FanSectionRecord fan;
+    std::tie(fan.nom, fan.idmapping, fan.m3h_A, fan.dbATot) =
+        std::tuple<QString, QString, QString, QString>{"DS 10-4", "F100", "3600", "56"};
+    const printing::RecordingCanvas& rec =
+        f.Draw([&](const ModularOffer& o) { PrintZOVPDF(f.form, o, 100, fan, QString()); });
+    const QString room = f.dm().Txt("txt0052");
+    ASSERT_FALSE(room.isEmpty());
+    EXPECT_TRUE(rec.FindText(f.dm().Txt("txt0285") + " " + room.toLower() + " (d=3m)"))
+        << rec.Texts().join("|").toStdString();
+    EXPECT_TRUE(rec.FindText(QString::fromUtf8("(RF=600000000/DF=1/ZF=20,40)-(dB re. 20 µPa)")));
+}
+
 TEST(ModuleSheets, CarbonFilterFiguresAndTheFilterGuard)
 {
     ModularPrint f;

@@ -10,6 +10,7 @@
 #include "coils/VerifWindow.h"
 #include "framework/controls/Controls.h"
 #include "framework/Captions.h"
+#include "framework/Fonts.h"
 #include "framework/dialogs/CrmOfferDialog.h"
 #include "framework/dialogs/DocumentOutput.h"
 #include "framework/dialogs/OfferDialog.h"
@@ -18,6 +19,7 @@
 #include "programs/Ruvo/Profile.h"
 #include "programs/Ruvo/Program.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -312,6 +314,37 @@ TEST_F(CoilWindow, ADocumentThatCannotBeFinishedIsReportedAndLeavesNoFile)
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_TRUE(messages.Texts()[0].contains("no logo.bmp")) << messages.Texts()[0].toStdString();
     EXPECT_TRUE(QDir(tree.root.path()).entryList({"unfinished*"}, QDir::Files).isEmpty());
+}
+
+class InstalledCoilWindow : public CoilWindow {
+protected:
+    InstalledCoilWindow() : CoilWindow({}, false) {}
+};
+
+// Every text of the result panel is shown whole in the program's font, the
+// German and Dutch captions as well as the coil's name and article code.
+TEST_F(InstalledCoilWindow, TheResultPanelShowsEveryTextWhole)
+{
+    RegisterProgramFonts();
+    const QFont previous = QApplication::font();
+    QApplication::setFont(QFont("Tahoma", 8));
+    for (const int language : {1, 3, 4}) {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        DM1->RereadLanguage();
+        w->Langue();
+        w->CalculerBatterie();
+        ASSERT_TRUE(w->ResultShown());
+        QStringList texts;
+        for (const QLabel* l : w->PanelResultat->findChildren<QLabel*>())
+            texts << l->text();
+        EXPECT_TRUE(texts.contains(DM1->Txt(w->ShownResults().front().titleKey)));  // in the user's language
+        for (const QLabel* l : w->PanelResultat->findChildren<QLabel*>()) {
+            SCOPED_TRACE(QString("language %1: %2").arg(language).arg(l->text()).toStdString());
+            if (l->pixmap().isNull())
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());
+        }
+    }
+    QApplication::setFont(previous);
 }
 
 TEST_F(CoilWindow, ADevelopmentRunShowsTheLibrarysCodeWithTheArticleCodeAndType)

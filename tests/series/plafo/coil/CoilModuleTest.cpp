@@ -15,6 +15,10 @@
 #include "framework/controls/Controls.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/Fonts.h"
+
+#include <QApplication>
+#include <QFontMetrics>
 
 #include <QComboBox>
 #include <QLabel>
@@ -487,6 +491,33 @@ TEST_F(CoilModule, ReopeningShowsACondenserInItsOwnApplication)
     EXPECT_EQ(heating->wwRadioGroup1->ItemIndex(), 0);
     EXPECT_EQ(heating->Edit6->text(), "80");
     EXPECT_FALSE(heating->ResultShown());
+}
+
+// The input labels wrap at spaces only: a long compound word of the German
+// or Dutch texts must fit the label's width, and the wrapped lines its
+// height, in the program's font.
+TEST_F(CoilModule, InputLabelsShowTheirWholeTextInGermanAndDutch)
+{
+    RegisterProgramFonts();
+    const QFont previous = QApplication::font();
+    QApplication::setFont(QFont("Tahoma", 8));
+    for (const int language : {3, 4}) {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        for (const int option : {1, 2, 3, 4}) {  // heating, cooling, condensing, evaporating
+            auto w = Open(option);
+            for (QLabel* label : {w->Label4, w->Label5, w->Label6, w->Label7, w->Label32, w->Label33, w->Label95}) {
+                SCOPED_TRACE(
+                    QString("language %1, option %2: %3").arg(language).arg(option).arg(label->text()).toStdString());
+                ASSERT_FALSE(label->text().isEmpty());
+                const QFontMetrics metrics(label->font());
+                for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
+                    EXPECT_LE(metrics.horizontalAdvance(word), label->width());
+                EXPECT_LE(metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text()).height(),
+                          label->height());
+            }
+        }
+    }
+    QApplication::setFont(previous);
 }
 
 class CrmCoilModule : public CoilModule {
