@@ -149,6 +149,17 @@ struct KvadraSheet : SheetFixture {
         DM1->Conditions.PB = "1000";
         DM1->Conditions.quantite = "3";
     }
+    // Prints the sheet's offer as a PDF file and gives its path.
+    QString PrintPdf(const DataSheetSnapshot& sheet)
+    {
+        const QString pdf = tree.root.file("sheet.pdf");
+        TFrm_Impressions f(*DM1);
+        f.SetPdfChannel(pdf, false);
+        SetDataSheetSource([sheet] { return std::optional<DataSheetSnapshot>(sheet); });
+        DataSheetDriver(f, "Offer", 0, false, false, false, false);
+        SetDataSheetSource({});
+        return pdf;
+    }
 };
 
 }  // namespace
@@ -266,12 +277,7 @@ TEST_F(KvadraSheet, LongTextsEndBeforeWhatFollowsThemOnThePage)
     Header(true);
     ProgramTree::User().WriteString("Commun\\LastOffre", "validite", "VALID42");
     DM1->OffrePrixDetail = true;
-    const QString pdf = tree.root.file("sheet.pdf");
-    TFrm_Impressions f(*DM1);
-    f.SetPdfChannel(pdf, false);
-    SetDataSheetSource([sheet] { return std::optional<DataSheetSnapshot>(sheet); });
-    DataSheetDriver(f, "Offer", 0, false, false, false, false);
-    SetDataSheetSource({});
+    const QString pdf = PrintPdf(sheet);
 
     const std::vector<PdfWord> words = PdfWords(pdf);
     int checked = 0;
@@ -365,12 +371,7 @@ TEST_F(KvadraSheet, ThePdfHoldsThePageText)
 {
     const DataSheetSnapshot sheet = Snapshot();
     Header(true);
-    const QString pdf = tree.root.file("sheet.pdf");
-    TFrm_Impressions f(*DM1);
-    f.SetPdfChannel(pdf, false);
-    SetDataSheetSource([sheet] { return std::optional<DataSheetSnapshot>(sheet); });
-    DataSheetDriver(f, "Offer", 0, false, false, false, false);
-    SetDataSheetSource({});
+    const QString pdf = PrintPdf(sheet);
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(20000));

@@ -313,24 +313,39 @@ TEST(ControlsForm, AWindowLargerThanTheScreenScrollsInsideIt)
     EXPECT_EQ(small.size(), QSize(640, 480));
 }
 
+// A 1018 x 742 window laid out in one column: an edit at the top, a block
+// of the given least height, and a button at the bottom; shown on a screen
+// 728 pixels high.
+struct ColumnWindow {
+    explicit ColumnWindow(int blockHeight)
+    {
+        form.setFixedSize(1018, 742);
+        auto* column = new QVBoxLayout(&form);
+        top = new QLineEdit(&form);
+        auto* block = new QWidget(&form);
+        block->setMinimumHeight(blockHeight);
+        bottom = new QPushButton("Close", &form);
+        column->addWidget(top);
+        column->addWidget(block);
+        column->addStretch();
+        column->addWidget(bottom);
+        form.show();
+    }
+    const ScreenArea screen{QRect(0, 0, 1366, 728)};
+    CountingForm form;
+    QLineEdit* top = nullptr;
+    QPushButton* bottom = nullptr;
+};
+
 // A window laid out by a layout that cannot shrink to the screen keeps its
 // layout when it scrolls: its controls stand where the layout puts them,
 // not on top of each other.
 TEST(ControlsForm, ALaidOutWindowKeepsItsLayoutWhenItScrolls)
 {
-    const ScreenArea screen(QRect(0, 0, 1366, 728));
-    CountingForm form;
-    form.setFixedSize(1018, 742);
-    auto* column = new QVBoxLayout(&form);
-    auto* top = new QLineEdit(&form);
-    auto* tall = new QWidget(&form);
-    tall->setMinimumHeight(660);
-    auto* bottom = new QPushButton("Close", &form);
-    column->addWidget(top);
-    column->addWidget(tall);
-    column->addStretch();
-    column->addWidget(bottom);
-    form.show();
+    ColumnWindow w(660);
+    CountingForm& form = w.form;
+    QLineEdit* top = w.top;
+    QPushButton* bottom = w.bottom;
     ASSERT_TRUE(form.Scrolls());
     EXPECT_LT(top->geometry().bottom(), 100);
     EXPECT_GT(bottom->geometry().top(), 742 - 100);  // at the design's bottom
@@ -341,19 +356,10 @@ TEST(ControlsForm, ALaidOutWindowKeepsItsLayoutWhenItScrolls)
 // instead of scrolling: its bottom row stays in sight.
 TEST(ControlsForm, ALaidOutWindowThatCanShrinkFitsTheScreen)
 {
-    const ScreenArea screen(QRect(0, 0, 1366, 728));
-    CountingForm form;
-    form.setFixedSize(1018, 742);
-    auto* column = new QVBoxLayout(&form);
-    auto* top = new QLineEdit(&form);
-    auto* bottom = new QPushButton("Close", &form);
-    column->addWidget(top);
-    column->addStretch();
-    column->addWidget(bottom);
-    form.show();
-    EXPECT_FALSE(form.Scrolls());
-    EXPECT_EQ(form.size(), QSize(1018, 728 - 40));
-    EXPECT_TRUE(form.rect().contains(bottom->geometry()));
+    ColumnWindow w(0);
+    EXPECT_FALSE(w.form.Scrolls());
+    EXPECT_EQ(w.form.size(), QSize(1018, 728 - 40));
+    EXPECT_TRUE(w.form.rect().contains(w.bottom->geometry()));
 }
 
 TEST(ControlsForm, TabOrderFollowsRowsThenColumns)
