@@ -118,12 +118,21 @@ void PainterCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QStr
     QRectF r = qtRect(box);
     QString shown = text;
     if (font.fitWidth && r.width() > 0) {
-        const double wide = QFontMetricsF(f, painter_.device()).horizontalAdvance(text);
+        const QFontMetricsF natural(f, painter_.device());
+        const double wide = natural.horizontalAdvance(text);
         if (wide > r.width()) {
             // A little under the exact ratio: text widths do not scale
-            // exactly with the point size, and a text a hair too wide
-            // would lose its end to the "…".
-            f.setPointSizeF(f.pointSizeF() * std::max(0.7, 0.98 * r.width() / wide));
+            // exactly with the point size. Sizes snap to whole device units,
+            // so a size a few percent smaller may still set the text as wide:
+            // it is stepped down until the text fits or reaches 70 %, and
+            // only past that loses its end to the "…".
+            const double least = 0.7 * f.pointSizeF();
+            double size = f.pointSizeF() * std::max(0.7, 0.98 * r.width() / wide);
+            f.setPointSizeF(size);
+            while (size > least && QFontMetricsF(f, painter_.device()).horizontalAdvance(text) > r.width()) {
+                size = std::max(least, size - 0.02 * f.pointSizeF());
+                f.setPointSizeF(size);
+            }
             painter_.setFont(f);
             shown = QFontMetricsF(f, painter_.device()).elidedText(text, Qt::ElideRight, r.width());
         }
@@ -194,6 +203,11 @@ QImage PainterCanvas::rasterOf(const CanvasPicture& picture, QSize pixels)
     if (it == rasters_.end())
         it = rasters_.insert(key, picture.Raster(pixels));
     return *it;
+}
+
+double PainterCanvas::DoTextWidth(const QString& text, const CanvasFont& font)
+{
+    return QFontMetricsF(qtFont(font), &Device()).horizontalAdvance(text);
 }
 
 void PainterCanvas::DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString&)

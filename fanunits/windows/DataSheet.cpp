@@ -436,7 +436,14 @@ private:
         const bool prices = tag_ == 0 && dm_.OffrePrixDetail;
         for (const OptionLine& line : OptionLines(s_.base, s_.options, 90, 1548, prices, dm_.OffreFacteurNet, texts)) {
             Font(8, line.bold);
-            FittedText(line.x, line.y, line.price.isEmpty() ? line.priceRight : line.priceLeft - 5, line.text);
+            double end = line.priceRight;
+            if (!line.price.isEmpty()) {
+                // The name runs on to where its right-aligned amount really
+                // begins, so a long article name is cut only when it must.
+                const double amount = c_.TextWidth(line.price) / g_.sx;
+                end = std::max(line.priceLeft, line.priceRight - amount) - 5;
+            }
+            FittedText(line.x, line.y, end, line.text);
             if (!line.price.isEmpty())
                 Boxed(line.priceLeft, line.y, line.priceRight, line.y + 28, HAlign::Right, line.price);
         }
@@ -475,14 +482,22 @@ private:
                     Boxed(170, 1868, 370, 1905, HAlign::Right, last("remise"));
                 Text(375, 1868, "% (" + dm_.Conditions.quantite + " " + dm_.Txt("txt0091") + ")");
             }
+            // The validity's caption takes the room its value leaves before
+            // the frame: the value starts at 1390, or after a longer caption.
+            const QString validity = last("validite");
+            Font(8);
+            const double valueWidth = c_.TextWidth(validity) / g_.sx;
             Font(8, true);
+            const QString caption = dm_.Txt("txt0076") + " :";
+            const double captionEnd =
+                std::min(std::max(1385.0, 1240 + c_.TextWidth(caption) / g_.sx), 1580 - valueWidth - 5);
             Text(590, 1831, dm_.Txt("txt0124") + " :");
             Text(590, 1868, dm_.Txt("txt0074") + " :");
-            FittedText(1240, 1831, 1385, dm_.Txt("txt0076") + " :");
+            FittedText(1240, 1831, captionEnd, caption);
             Font(8);
             Text(920, 1831, dm_.Conditions.paiement);
             Text(920, 1868, dm_.Conditions.delai);
-            Text(1390, 1831, last("validite"));
+            Text(std::max(1390.0, captionEnd + 5), 1831, validity);
         }
         Font(8);
         Text(110, comments, dm_.Txt("txt0075") + " :");

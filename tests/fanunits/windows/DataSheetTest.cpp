@@ -292,6 +292,12 @@ TEST_F(KvadraSheet, LongTextsEndBeforeWhatFollowsThemOnThePage)
             EXPECT_LT(w.x2, value.x1) << w.text.toStdString() << " before " << value.text.toStdString();
     }
     EXPECT_EQ(checked, 3);
+    // The room left of a short amount is the name's: the names within the
+    // list's 55 characters are printed whole.
+    for (const char* last : {"Ort", "Ansch"})
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == last; })) << last;
+    for (const PdfWord& w : words)
+        EXPECT_FALSE(w.text.contains(QChar(0x2026))) << w.text.toStdString();
 }
 
 TEST_F(KvadraSheet, ChartUnitsAndTheRoomSpectrumMustBeNumbers)
