@@ -14,6 +14,8 @@
 #include "framework/dialogs/SettingsDialogs.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -927,6 +929,32 @@ void TFrm_HRplBA_batteries::HideResults()
     shown_.clear();
 }
 
+namespace {
+
+// A name or code longer than its box (a development run's coil code) takes
+// the free unit column and the room up to its caption, then a smaller size
+// down to 70 %, then a second line, instead of losing its beginning; its
+// whole text is its tip. Gives the height it adds below its row.
+int FitLongValue(QLabel& value, const QRect& room)
+{
+    if (value.fontMetrics().horizontalAdvance(value.text()) <= value.width())
+        return 0;
+    value.setGeometry(room);
+    value.setToolTip(value.text());
+    QFont f = value.font();
+    const double least = 0.7 * f.pointSizeF();
+    while (QFontMetrics(f).horizontalAdvance(value.text()) > room.width() && f.pointSizeF() > least)
+        f.setPointSizeF(std::max(least, f.pointSizeF() - 0.5));
+    value.setFont(f);
+    if (QFontMetrics(f).horizontalAdvance(value.text()) <= room.width())
+        return 0;
+    value.setWordWrap(true);
+    value.resize(room.width(), 2 * room.height());
+    return room.height();
+}
+
+}  // namespace
+
 void TFrm_HRplBA_batteries::RenderResults()
 {
     for (QWidget* w : PanelResultat->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -950,7 +978,10 @@ void TFrm_HRplBA_batteries::RenderResults()
                 row.unit.isEmpty() ? QRect(x + 50, line, 182, kLine) : QRect(x + 150, line, 82, kLine);
             controls::MakeLabel(PanelResultat, "", QRect(x, line, 150, kLine), Txt(row.labelKey))->lower();
             const QString value = row.valueKey.isEmpty() ? row.value : Txt(row.valueKey);
-            controls::MakeLabel(PanelResultat, "", valueBox, value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            QLabel* shownValue = controls::MakeLabel(PanelResultat, "", valueBox, value);
+            shownValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (row.unit.isEmpty())
+                line += FitLongValue(*shownValue, QRect(x + 40, line, 248, kLine));
             controls::MakeLabel(PanelResultat, "", QRect(x + 236, line, 52, kLine), row.unit);
             line += kLine;
             if (!row.value2.isEmpty()) {

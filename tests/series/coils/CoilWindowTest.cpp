@@ -322,8 +322,9 @@ protected:
 };
 
 // Every text of the result panel is shown whole in the program's font, the
-// German and Dutch captions as well as the coil's name and article code.
-TEST_F(InstalledCoilWindow, TheResultPanelShowsEveryTextWhole)
+// German and Dutch captions as well as the coil's name and article code;
+// in a development run also the library's long code.
+void ExpectEveryResultTextWhole(TFrm_detail_batteries& w)
 {
     RegisterProgramFonts();
     const QFont previous = QApplication::font();
@@ -331,21 +332,29 @@ TEST_F(InstalledCoilWindow, TheResultPanelShowsEveryTextWhole)
     for (const int language : {1, 3, 4}) {
         ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
         DM1->RereadLanguage();
-        w->Langue();
-        w->CalculerBatterie();
-        ASSERT_TRUE(w->ResultShown());
+        w.Langue();
+        w.CalculerBatterie();
+        ASSERT_TRUE(w.ResultShown());
         QStringList texts;
-        for (const QLabel* l : w->PanelResultat->findChildren<QLabel*>())
+        for (const QLabel* l : w.PanelResultat->findChildren<QLabel*>())
             texts << l->text();
-        EXPECT_TRUE(texts.contains(DM1->Txt(w->ShownResults().front().titleKey)));  // in the user's language
-        for (const QLabel* l : w->PanelResultat->findChildren<QLabel*>()) {
+        EXPECT_TRUE(texts.contains(DM1->Txt(w.ShownResults().front().titleKey)));  // in the user's language
+        for (const QLabel* l : w.PanelResultat->findChildren<QLabel*>()) {
             SCOPED_TRACE(QString("language %1: %2").arg(language).arg(l->text()).toStdString());
-            if (l->pixmap().isNull())
+            if (!l->pixmap().isNull())
+                continue;
+            if (l->wordWrap())  // on the lines it has
+                EXPECT_LE(l->heightForWidth(l->width()), l->height());
+            else
                 EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());
         }
     }
     QApplication::setFont(previous);
 }
+
+TEST_F(InstalledCoilWindow, TheResultPanelShowsEveryTextWhole) { ExpectEveryResultTextWhole(*w); }
+
+TEST_F(CoilWindow, TheResultPanelShowsEveryTextWholeWithTheDevelopmentCode) { ExpectEveryResultTextWhole(*w); }
 
 TEST_F(CoilWindow, ADevelopmentRunShowsTheLibrarysCodeWithTheArticleCodeAndType)
 {
