@@ -132,6 +132,10 @@ void TFrm_Menu::BuildDutyPoint()
     Label4 = controls::MakeLabel(GroupBox1, "Label4", QRect(267, 52, 55, 16), "Pa");
     for (QLineEdit* e : {wwEdit1, wwEdit1LS, wwEdit2})
         e->setAlignment(Qt::AlignRight);
+    // The unit's picture is the way on: a new user is told so.
+    LabelHint = controls::MakeLabel(Panel1, "LabelHint", QRect(42, 345, 328, 48));
+    LabelHint->setWordWrap(true);
+    LabelHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     wwEdit1LS->hide();
     OnDutyChange(wwEdit1, &TFrm_Menu::wwEdit1Change);
     OnDutyChange(wwEdit1LS, &TFrm_Menu::wwEdit1LSChange);
@@ -185,6 +189,8 @@ void TFrm_Menu::Langue()
     GroupBox1->setTitle(" " + txt("txt0210") + " ");
     Label0->setText(txt("txt0110"));
     Label3->setText(txt("txt0211"));
+    LabelHint->setText(txt("txt1990"));
+    Image1->setToolTip(txt("txt1990"));
     wwRadioGroup2->SetCaption(txt("txt0010"));
     wwRadioGroup2->SetItemCaption(0, txt("txt0011"));
     wwRadioGroup2->SetItemCaption(1, txt("txt0012"));

@@ -62,6 +62,7 @@ public:
     QLabel* Image4;
     QGroupBox* GroupBox1;
     QLabel *Label0, *Label2, *Label3, *Label4;
+    QLabel* LabelHint;  // how to go on from the duty point
     QLineEdit *wwEdit1, *wwEdit1LS, *wwEdit2;
     QLabel* Image1;
     QLabel *Image6, *Image7, *Image8;  // MONO, DUO, QUATTRO

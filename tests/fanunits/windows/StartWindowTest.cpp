@@ -203,6 +203,22 @@ TEST(FanStart, KvadraCasingConfigurationsChooseTheEcType)
         EXPECT_TRUE(hidden->isHidden());
 }
 
+// The picture that opens the selection is named under the duty point, in
+// the user's language and on the lines the hint has.
+TEST(FanStart, TheHintUnderTheDutyPointSaysHowToGoOn)
+{
+    for (const int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        Start s(profiles::Femo(), FanProgram::Femo());
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        s.w->Langue();
+        EXPECT_EQ(s.w->LabelHint->text(), DM1->Txt("txt1990"));
+        EXPECT_FALSE(s.w->LabelHint->text().isEmpty());
+        EXPECT_EQ(s.w->Image1->toolTip(), s.w->LabelHint->text());
+        EXPECT_LE(s.w->LabelHint->heightForWidth(s.w->LabelHint->width()), s.w->LabelHint->height());
+    }
+}
+
 TEST(MotorTemperatureHelp, ExplainsTheTermsInTheUsersLanguage)
 {
     ProgramTree tree(profiles::Kvadra());
