@@ -6,6 +6,7 @@
 #include "framework/numbers/Numbers.h"
 #include "printing/OfferCsv.h"
 #include "printing/PrintCanvas.h"
+#include "printing/blocks/OfferBlocks.h"
 
 #include <cmath>
 
@@ -48,7 +49,7 @@ void PrintPlanFanPDF(PrintCanvas& c, const printing::OfferContext& offer, const 
     }
     c.Font = printing::CanvasFont();
     c.Font.size = 8;
-    c.TextOut(QPoint(95, 95), DrawingFooter(dm.Txt("txt0655"), version, offer.now.date(), dm.Txt("txt1455")));
+    c.TextOut(QPoint(95, 95), DrawingFooter(dm.Txt("txt0655"), version, printing::DocumentDate(dm, offer.now.date()), dm.Txt("txt1455")));
 }
 
 QStringList FanCsvLines(const FanDocument& fan, const QDateTime& now)
