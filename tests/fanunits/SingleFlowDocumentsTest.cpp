@@ -361,6 +361,37 @@ TEST_F(HamoraDocuments, AllIsDataSheetSoundAndDrawingEachOnALandscapePage)
     EXPECT_TRUE(rec.Texts(3).join("|").contains("Hamora"));
 }
 
+// The test room's values stand on their own line under the noise-rating
+// chart's band labels, not over its curves and their names.
+TEST_F(HamoraDocuments, TheRoomLineStandsUnderTheNoiseRatingChart)
+{
+    const FanDocument doc = Rated(true, "1200", "150");
+    PageNotes notes;
+    const auto form = Print(doc, FanDocumentKind::Sound, notes);
+    const printing::RecordingCanvas& rec = *form->Recording();
+    const CanvasCall* room = nullptr;
+    const CanvasCall* hz = nullptr;
+    int lowestName = 0;
+    for (const CanvasCall* c : rec.Calls(Kind::Text, 1)) {
+        if (c->text.startsWith("RF="))
+            room = c;
+        else if (c->text == "Hz")
+            hz = c;
+        else if (c->text.startsWith("NR "))
+            lowestName = std::max(lowestName, c->rect.y1);
+    }
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(hz, nullptr);
+    EXPECT_GT(room->rect.y1, hz->rect.y1);
+    EXPECT_GT(room->rect.y1, lowestName);
+    // Inside the chart's frame, whose bottom is the sound page's box.
+    int frameBottom = 0;
+    for (const CanvasCall* r : rec.Calls(Kind::Rectangle, 1))
+        if (r->rect.x1 < room->rect.x1 && r->rect.x2 >= room->rect.x2)
+            frameBottom = std::max(frameBottom, r->rect.y2);
+    EXPECT_LT(room->rect.y1, frameBottom);
+}
+
 TEST_F(HamoraDocuments, WithoutDutyPointAllHasTwoPagesAndNoSoundPage)
 {
     FanDocument doc = Rated(true, "", "");

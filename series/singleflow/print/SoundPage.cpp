@@ -260,8 +260,10 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
     const platform::SettingsStore store = platform::SettingsStore::User();
     const QString section = dm.Profile().Section("SoundTestRoom");
     const auto value = [&](const char* name) { return store.ReadString(section, name, QString()); };
+    // The room's values on a line of their own under the bands' labels,
+    // where no curve nor curve name runs.
     g.Pen(Qt::black, 1);
-    g.Text(QPoint(W - M - d, M + d),
+    g.Text(QPoint(W - M, H - M + d + Trunc(4 * u)),
            "RF=" + value("R") + "  /  DF=" + value("Config") + "  /  d=" + value("d") + "  /  ZF=" + value("Z"),
            Qt::AlignRight | Qt::AlignTop);
 }
