@@ -12,6 +12,7 @@
 #include "framework/dialogs/TestRoom.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "framework/platform/System.h"
@@ -329,6 +330,10 @@ void TFrm_Detail::Refresh()
     BitBtn3->setEnabled(!noDuty);
     BitBtn4->setEnabled(!noDuty);
     BitBtn5->setEnabled(static_cast<bool>(OpenOffer));
+    // The drawing button only for a fan that has a drawing: the viewer would
+    // open empty.
+    const QString drawing = FanDrawingName(*this);
+    BitBtn1->setEnabled(!drawing.isEmpty() && !ResolvePicture(DM1->DrawingsFolder(), drawing).isEmpty());
     BitBtn6->setVisible(platform::SettingsStore::User().ReadString(settingkeys::kUser, "UpdateFan", "no") == "YES");
     Translate();
     RefreshUniteDebit();
@@ -480,21 +485,23 @@ void TFrm_Detail::SpeedButton1Click()
 
 // ---- The drawing viewer ---------------------------------------------------------------
 
+QString FanDrawingName(const TFrm_Detail& detail)
+{
+    // The window of the fan kind the start window chose; a code id from the
+    // data never leaves the Drawings folder.
+    const bool kindShown = State().FanKind == (detail.IsAc() ? "AC" : "ZOV");
+    if (!kindShown || detail.codeid.isEmpty() || !platform::IsPlainFileName(detail.codeid))
+        return QString();
+    return detail.codeid + ".wmf";
+}
+
 TFrm_Plan::TFrm_Plan(const TFrm_Detail& detail) : ::TFrm_Plan(const_cast<TFrm_Detail*>(&detail)), detail_(detail)
 {
 }
 
 QString TFrm_Plan::Caption() const { return DM1->Txt("txt0655") + " Serie"; }
 
-QString TFrm_Plan::DrawingName() const
-{
-    // The window of the fan kind the start window chose; a code id from the
-    // data never leaves the Drawings folder.
-    const bool kindShown = State().FanKind == (detail_.IsAc() ? "AC" : "ZOV");
-    if (!kindShown || detail_.codeid.isEmpty() || !platform::IsPlainFileName(detail_.codeid))
-        return QString();
-    return detail_.codeid + ".wmf";
-}
+QString TFrm_Plan::DrawingName() const { return FanDrawingName(detail_); }
 
 namespace {
 

@@ -21,12 +21,14 @@
 #include "framework/dialogs/DocumentOutput.h"
 #include "framework/dialogs/OfferDialog.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
 #include "printing/Impressions.h"
 #include "printing/RecordingCanvas.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -449,10 +451,10 @@ TEST_F(HamoraDocuments, HeaderContactLineAndAMissingLogoOrDrawing)
     EXPECT_TRUE(Has(*form, "CODEID", 1));
     ASSERT_EQ(notes.warnings.size(), 1);
     EXPECT_TRUE(notes.warnings[0].contains("no logo.bmp"));
-    // A fan without drawing: its page stays empty.
-    ASSERT_EQ(Pages(*form), 3);
-    EXPECT_TRUE(form->Recording()->Texts(3).isEmpty());
-    EXPECT_TRUE(form->Recording()->Calls(Kind::Picture, 3).empty());
+    // A fan without drawing: no drawing page, the document ends with the
+    // sound page instead of an empty page.
+    EXPECT_EQ(Pages(*form), 2);
+    EXPECT_TRUE(Has(*form, "NR 30", 2));
 
     // A room picture that cannot be read: the sound page goes on without it.
     user.WriteString("Hamora Serie\\SoundTestRoom", "LAST", "1");
@@ -598,4 +600,43 @@ TEST_F(HamoraDocuments, WithoutDutyPointTheDialogDisablesTheSoundLevel)
     EXPECT_FALSE(soundEnabled);
     EXPECT_TRUE(dataSheetChosen);
     EXPECT_TRUE(amountsHidden);
+}
+
+// A fan without drawing offers none: the detail window's drawing button and
+// the dialog's drawing choice are greyed; a fan with its drawing has both.
+TEST_F(HamoraDocuments, AFanWithoutDrawingOffersNoDrawing)
+{
+    InstallFanDocumentOutput();
+    const std::unique_ptr<TFrm_Detail> ec = Opened(false, "800", "150");
+    ASSERT_TRUE(ResolvePicture(DM1->DrawingsFolder(), ec->codeid + ".wmf").isEmpty()) << "the EC fan has a drawing";
+    Rated(true, "600", "200");
+    TFrm_Detail_AC ac;
+    ac.codeid = "HA1001";
+    for (const VAZ_fans& f : State().AC_fans)
+        if (f.id == "HA1001")
+            ac.Tnumb = f.test;
+    ac.show();
+    ac.Refresh();
+    const struct {
+        TFrm_Detail* window;
+        bool drawing;
+    } cases[] = {{ec.get(), false}, {&ac, true}};
+    for (const auto& c : cases) {
+        State().FanKind = c.window->IsAc() ? "AC" : "ZOV";
+        c.window->Refresh();
+        EXPECT_EQ(c.window->BitBtn1->isEnabled(), c.drawing) << c.window->codeid.toStdString();
+        bool drawingEnabled = !c.drawing, allEnabled = false;
+        const auto previous = controls::Form::SetModalHandler([&](controls::Form& f) {
+            if (auto* d = qobject_cast<TFrm_Offert_a*>(&f)) {
+                d->Activate();
+                drawingEnabled = d->wwRadioGroup1->ItemEnabled(2);
+                allEnabled = d->wwRadioGroup1->ItemEnabled(3);
+            }
+            return static_cast<int>(controls::mrCancel);
+        });
+        OpenFanDocuments(*c.window);
+        controls::Form::SetModalHandler(previous);
+        EXPECT_EQ(drawingEnabled, c.drawing) << c.window->codeid.toStdString();
+        EXPECT_TRUE(allEnabled);
+    }
 }
