@@ -640,3 +640,24 @@ TEST_F(HamoraDocuments, AFanWithoutDrawingOffersNoDrawing)
         EXPECT_TRUE(allEnabled);
     }
 }
+
+// The data sheet's working-point captions keep the size of their row in
+// every language: the German and Dutch duty point ("Auslegungspunkt (A)")
+// has the room up to its value and is not set smaller.
+TEST_F(HamoraDocuments, TheWorkingPointsCaptionsKeepTheirSize)
+{
+    for (const int language : {1, 2, 3, 4}) {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        tree.dm->RereadLanguage();
+        const FanDocument doc = Rated(true, "1200", "150");
+        PageNotes notes;
+        const auto form = Print(doc, FanDocumentKind::DataSheet, notes);
+        const CanvasCall* atC = form->Recording()->FindText(tree.dm->Txt("txt0241") + " (C)", 1);
+        const CanvasCall* atA = form->Recording()->FindText(tree.dm->Txt("txt0242") + " (A)", 1);
+        ASSERT_NE(atC, nullptr) << language;
+        ASSERT_NE(atA, nullptr) << language;
+        EXPECT_EQ(atA->font.size, atC->font.size) << language;
+    }
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
+    tree.dm->RereadLanguage();
+}
