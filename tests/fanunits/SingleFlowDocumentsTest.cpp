@@ -392,6 +392,19 @@ TEST_F(HamoraDocuments, TheRoomLineStandsUnderTheNoiseRatingChart)
         if (r->rect.x1 < room->rect.x1 && r->rect.x2 >= room->rect.x2)
             frameBottom = std::max(frameBottom, r->rect.y2);
     EXPECT_LT(room->rect.y1, frameBottom);
+    // No curve's name stands on the plot's top line: each is centred at
+    // least a half line below it.
+    // The plot is the chart's frame that ends above the bands' labels.
+    const int middle = rec.PageWidth() / 2;
+    int plotTop = -1;
+    for (const CanvasCall* r : rec.Calls(Kind::Rectangle, 1))
+        if (r->rect.x1 > middle && r->rect.y2 < hz->rect.y1)
+            plotTop = std::max(plotTop, r->rect.y1);
+    ASSERT_GE(plotTop, 0);
+    const int halfLine = rec.Grid().Y(1.5) - rec.Grid().Y(0);
+    for (const CanvasCall* c : rec.Calls(Kind::Text, 1))
+        if (c->text.startsWith("NR ") && c->rect.x1 > middle)
+            EXPECT_GE(c->rect.y1 - halfLine, plotTop) << c->text.toStdString();
 }
 
 TEST_F(HamoraDocuments, WithoutDutyPointAllHasTwoPagesAndNoSoundPage)

@@ -242,11 +242,14 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
             if (const auto part = OnChart(fitted[i - 1], fitted[i]))
                 g.Line(QPoint(X(part->first.x), Y(part->first.y)), QPoint(X(part->second.x), Y(part->second.y)));
         }
+        // A name stands a little below a curve that ends at the chart's top,
+        // so that the plot's top line does not strike it through.
         const PlotPoint first = fitted.front(), last = fitted.back();
+        const auto nameY = [&](double level) { return std::max(Y(level), M + Trunc(2 * u)); };
         if (first.y >= 0 && first.y <= kNrTop)
-            g.Text(QPoint(X(first.x) - d, Y(first.y)), "NR " + curve.nr, Qt::AlignRight | Qt::AlignVCenter);
+            g.Text(QPoint(X(first.x) - d, nameY(first.y)), "NR " + curve.nr, Qt::AlignRight | Qt::AlignVCenter);
         if (last.y >= 0 && last.y <= kNrTop)
-            g.Text(QPoint(X(last.x) + d, Y(last.y)), "NR " + curve.nr, Qt::AlignLeft | Qt::AlignVCenter);
+            g.Text(QPoint(X(last.x) + d, nameY(last.y)), "NR " + curve.nr, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     // The fan's spectrum from 125 to 8000 Hz; none when a band is no number.
