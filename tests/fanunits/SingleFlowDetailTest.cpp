@@ -460,22 +460,22 @@ TEST_F(HamoraDetail, EcWindowShowsItsPointAndSound)
 TEST_F(HamoraDetail, NominalGridHeadingsAreShownWholeInEveryLanguage)
 {
     RegisterProgramFonts();
+    // Each window shows the first fan its selection window lists.
+    const auto first = [](auto& choice, const auto& candidates, singleflow::TFrm_Detail& w) {
+        choice.show();
+        choice.Refresh();
+        ASSERT_FALSE(candidates.empty());
+        w.codeid = candidates[0].id;
+        w.Tnumb = candidates[0].test;
+    };
     FanData ac = Load(FanKind::AC);
     TFrm_Choix_AC choice(ac);
-    choice.show();
-    choice.Refresh();
-    ASSERT_FALSE(State().AC_fans.empty());
     singleflow::TFrm_Detail_AC acWindow;
-    acWindow.codeid = State().AC_fans[0].id;
-    acWindow.Tnumb = State().AC_fans[0].test;
+    first(choice, State().AC_fans, acWindow);
     FanData ec = Load(FanKind::EC);
     TFrm_Choix_ECM ecChoice(ec);
-    ecChoice.show();
-    ecChoice.Refresh();
-    ASSERT_FALSE(State().ECM_fans.empty());
     singleflow::TFrm_Detail_ECM ecWindow;
-    ecWindow.codeid = State().ECM_fans[0].id;
-    ecWindow.Tnumb = State().ECM_fans[0].test;
+    first(ecChoice, State().ECM_fans, ecWindow);
     for (const int language : {1, 2, 3, 4}) {
         ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
         DM1->RereadLanguage();
