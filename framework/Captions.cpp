@@ -1,5 +1,7 @@
 #include "framework/Captions.h"
 
+#include <QDate>
+
 QString WithoutHotKey(const QString& caption)
 {
     QString out;
@@ -11,4 +13,13 @@ QString WithoutHotKey(const QString& caption)
         out += caption[i];
     }
     return out;
+}
+
+QString DateInLanguage(int languageId, const QDate& date)
+{
+    switch (languageId) {
+    case 3: return date.toString("dd-MM-yyyy");
+    case 4: return date.toString("dd.MM.yyyy");
+    default: return date.toString("dd/MM/yyyy");
+    }
 }

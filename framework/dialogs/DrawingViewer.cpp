@@ -1,5 +1,6 @@
 #include "framework/dialogs/DrawingViewer.h"
 
+#include "framework/Captions.h"
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
 #include "framework/dialogs/DocumentOutput.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -44,10 +44,10 @@ QSize ZoomedSize(const FittedDrawing& fitted, int percent)
     return QSize(int(num::Round(z * fitted.width * 0.98)), int(num::Round(z * fitted.height * 0.98)));
 }
 
-QString DrawingFooter(const QString& title, const QString& version, const QDate& date, const QString& pattern)
+QString DrawingFooter(const QString& title, const QString& version, const QString& date, const QString& pattern)
 {
     const QString text = pattern.isEmpty() ? QStringLiteral("Printed by %1 selection program (Version %2) - %3") : pattern;
-    return text.arg(title, version, QLocale::system().toString(date, QLocale::ShortFormat));
+    return text.arg(title, version, date);
 }
 
 // ---- The picture ---------------------------------------------------------------------
@@ -250,7 +250,8 @@ QString ProgramDrawingFooter()
     } catch (const DataModuleError&) {
         // A program without version information prints none.
     }
-    return DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, QDate::currentDate(), DM1->Txt("txt1455"));
+    return DrawingFooter(DM1->Txt(DM1->Profile().captionKey), version, DateInLanguage(DM1->LangueId, QDate::currentDate()),
+                         DM1->Txt("txt1455"));
 }
 
 void TFrm_Plan::PrintPage(bool pdf)

@@ -40,8 +40,9 @@ FittedDrawing FitDrawing(QSize box);
 // side rounded to the nearest whole pixel.
 QSize ZoomedSize(const FittedDrawing& fitted, int percent);
 // "Printed by <title> selection program (Version <version>) - <date>", or
-// `pattern` (with %1 title, %2 version, %3 date) in the document's language.
-QString DrawingFooter(const QString& title, const QString& version, const QDate& date,
+// `pattern` (with %1 title, %2 version, %3 date) in the document's language;
+// `date` is the date as that language writes it (DateInLanguage).
+QString DrawingFooter(const QString& title, const QString& version, const QString& date,
                       const QString& pattern = QString());
 
 // Asks where a drawing page goes: a PDF file (not held by another

@@ -474,10 +474,10 @@ void OfferDialogBase::SetDataSheetChoices(const QString& offerKey, bool ecodesig
     ApplyDocumentChoices();
 }
 
-void OfferDialogBase::SetFanDocumentChoices(const QStringList& itemKeys, int disabled)
+void OfferDialogBase::SetFanDocumentChoices(const QStringList& itemKeys, const QList<int>& disabled)
 {
     fanItemKeys_ = itemKeys;
-    fanDisabledItem_ = disabled;
+    fanDisabledItems_ = disabled;
     ApplyDocumentChoices();
 }
 
@@ -492,7 +492,7 @@ void OfferDialogBase::ApplyFanDocumentChoices()
     }
     SetItemCaptions(wwRadioGroup1, captions);
     for (int i = 0; i < wwRadioGroup1->ItemCount(); ++i)
-        wwRadioGroup1->SetItemEnabled(i, i != fanDisabledItem_);
+        wwRadioGroup1->SetItemEnabled(i, !fanDisabledItems_.contains(i));
     wwRadioGroup1->SetItemIndex(0);
     setWindowTitle(DM1->SeriesCaption());
     for (QWidget* w : std::initializer_list<QWidget*>{

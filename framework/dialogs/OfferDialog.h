@@ -122,12 +122,12 @@ public:
     // `ecodesign`, else hidden and unticked.
     void SetDataSheetChoices(const QString& offerKey, bool ecodesign);
     // The documents of one fan's pages, without prices: the choice becomes
-    // the texts of `itemKeys` (hot-key marks removed) in one row, item
-    // `disabled` greyed (-1: none), the first one chosen at every
+    // the texts of `itemKeys` (hot-key marks removed) in one row, the
+    // items `disabled` greyed, the first one chosen at every
     // activation. Only the header fields, the buttons and the CSV box stay;
     // the amounts, terms, comments and print options are hidden and stored
     // empty.
-    void SetFanDocumentChoices(const QStringList& itemKeys, int disabled);
+    void SetFanDocumentChoices(const QStringList& itemKeys, const QList<int>& disabled);
 
     // The documentation-language list of the catalogue programs, hidden
     // until a program binds it to its documentation language (1 to 9; 0
@@ -220,7 +220,7 @@ private:
     bool hideEcodesign_ = false, hideSound_ = false;
     void ApplyHiddenOptions();
     QStringList fanItemKeys_;
-    int fanDisabledItem_ = -1;
+    QList<int> fanDisabledItems_;
     void ApplyFanDocumentChoices();
     // The terms of `page` in the translation editor; the combos then offer
     // the terms as they are now.

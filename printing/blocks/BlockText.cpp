@@ -1,6 +1,7 @@
 // Small drawing helpers the blocks share.
 #include "printing/blocks/OfferBlocks.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "framework/numbers/Numbers.h"
@@ -72,13 +73,6 @@ QString PrintLogo(const OfferContext& offer)
     return *it;
 }
 
-QString DocumentDate(const TDM1& dm, const QDate& date)
-{
-    switch (dm.LangueId) {
-    case 3: return date.toString("dd-MM-yyyy");
-    case 4: return date.toString("dd.MM.yyyy");
-    default: return date.toString("dd/MM/yyyy");
-    }
-}
+QString DocumentDate(const TDM1& dm, const QDate& date) { return DateInLanguage(dm.LangueId, date); }
 
 }  // namespace printing

@@ -138,6 +138,9 @@ bool PricesShown(const TDM1& dm);
 // The net total of a price grid as its list prints it: the sum of its
 // article prices times the net factor, each rounded to the user's decimals.
 QString NetTotal(const TDM1& dm, const offer::PriceGrid& grid);
+// The discount line of the price block: "25 % (2 pieces)", "25 %" without
+// a quantity, nothing without a discount.
+QString DiscountText(const QString& discount, const QString& quantity, const QString& pieces);
 // What an offer's article list may place differently: the caption of the
 // code column, where the frame ends and the next line begins below the
 // last row.

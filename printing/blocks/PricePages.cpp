@@ -93,6 +93,18 @@ void TotalLine(TFrm_Impressions& form, int s, int n, const QString& amount)
     c.AlignedText(445, y, HAlign::Right, amount);
 }
 
+}  // namespace
+
+QString DiscountText(const QString& discount, const QString& quantity, const QString& pieces)
+{
+    if (discount.trimmed().isEmpty())
+        return {};
+    const QString text = discount.trimmed() + " %";
+    return quantity.trimmed().isEmpty() ? text : text + " (" + quantity.trimmed() + " " + pieces + ")";
+}
+
+namespace {
+
 // The price block: `amount` (net, in the user's decimals) with the offer's
 // discount, payment, delivery and validity, then the comments. A technical
 // data sheet (`sheet`) shows only the comments, nothing at all without them.
@@ -122,9 +134,13 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
         c.Rectangle(30, s, 450, bottom);
 
     if (!sheet) {
+        // The discount and the validity are printed only when the offer
+        // dialog gave them: no caption stands beside an empty value.
+        const QString discount = dm.OffrePrixBrut ? DiscountText(o.remise, o.quantite, dm.Txt("txt0091")) : QString();
+        const bool validity = !o.validite.trimmed().isEmpty();
         form.SetBlockFont(true);
         c.TextOut(35, s + 4, dm.Txt(dm.OffrePrixBrut ? "txt0071" : "txt0777") + " :");
-        if (dm.OffrePrixBrut)
+        if (!discount.isEmpty())
             c.TextOut(35, s + 12, dm.Txt("txt0072") + " :");
         c.TextOut(250, s + 4, dm.Txt("txt0124") + " :");
         c.TextOut(250, s + 12, dm.Txt("txt0074") + " :");
@@ -132,16 +148,19 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
         // smaller to end before its value.
         const int validityLabel = layout.validityLeft ? 35 : 250;
         const int validityValue = layout.validityLeft ? 110 : 340;
-        c.Font.fitWidth = true;
-        c.DrawText(validityLabel, s + 20, validityValue - 3, s + 20, HAlign::Left, VAlign::Top,
-                   dm.Txt("txt0076") + " :");
-        c.Font.fitWidth = false;
+        if (validity) {
+            c.Font.fitWidth = true;
+            c.DrawText(validityLabel, s + 20, validityValue - 3, s + 20, HAlign::Left, VAlign::Top,
+                       dm.Txt("txt0076") + " :");
+            c.Font.fitWidth = false;
+        }
         c.TextOut(110, s + 4, WithCurrency(amount, o.devise));
-        if (dm.OffrePrixBrut)
-            c.TextOut(110, s + 12, o.remise + " % (" + o.quantite + " " + dm.Txt("txt0091") + ")");
+        if (!discount.isEmpty())
+            c.TextOut(110, s + 12, discount);
         c.TextOut(340, s + 4, o.paiement);
         c.TextOut(340, s + 12, o.delai);
-        c.TextOut(validityValue, s + 20, o.validite);
+        if (validity)
+            c.TextOut(validityValue, s + 20, o.validite);
     }
     if (first || second) {
         c.TextOut(35, s + k + 4, dm.Txt("txt0075") + " :");

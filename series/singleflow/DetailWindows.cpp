@@ -12,6 +12,7 @@
 #include "framework/dialogs/TestRoom.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "framework/platform/System.h"
@@ -25,6 +26,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace singleflow {
 
@@ -50,17 +54,27 @@ void Colour(QWidget* w, const QColor& colour, bool bold)
 
 QString Txt(const QString& key) { return DM1->Txt(key); }
 
+// The nominal grids' columns: at least this wide, and all of them together
+// no wider than the data sheet tab leaves beside the grid's left margin.
+constexpr int kNominalColumn = 66;
+constexpr int kNominalRoom = 440;
+constexpr int kNominalPadding = 6;
+
 // A cell of the nominal grids: cleared, its text 4 pixels below the top,
-// centred or (EC data caption) 10 pixels from the left edge.
+// centred or (EC data caption) 10 pixels from the left edge. A text still
+// wider than its column once the columns have shared the room out is set
+// smaller rather than cut.
 void PaintNominalCell(QPainter& g, const QRect& rect, const QString& text, const QColor& colour, bool bold,
                       bool left)
 {
     g.fillRect(rect, kBackground);
     QFont f = g.font();
     f.setBold(bold);
+    const QRect box = rect.adjusted(left ? 10 : 0, 4, 0, 0);
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > box.width() - 2)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
     g.setFont(f);
     g.setPen(colour);
-    const QRect box = rect.adjusted(left ? 10 : 0, 4, 0, 0);
     g.drawText(box, (left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop, text);
 }
 
@@ -71,9 +85,42 @@ controls::StringGrid* NominalGrid(QWidget* parent, const QString& name, const QR
     grid->SetFixedRows(0);
     grid->SetColCount(cols);
     grid->SetRowCount(rows);
-    grid->SetDefaultColWidth(66);
+    grid->SetDefaultColWidth(kNominalColumn);
     grid->SetDefaultRowHeight(22);
     return grid;
+}
+
+// Widens each column of the nominal grids (one above the other, sharing
+// their columns) to its widest text in the grids' font (`bold`: the EC
+// grid's), so that the translated headings ("Leistungsaufnahme",
+// "Opgenomen vermogen") show whole; when the columns would pass the room,
+// each gives up its share of the excess.
+void FitNominalColumns(const std::vector<controls::StringGrid*>& grids, bool bold)
+{
+    QFont font = grids.front()->font();
+    font.setBold(bold);
+    const QFontMetrics m(font);
+    std::vector<int> widths(static_cast<std::size_t>(grids.front()->ColCount()), kNominalColumn);
+    for (const controls::StringGrid* grid : grids)
+        for (int c = 0; c < grid->ColCount(); ++c)
+            for (int r = 0; r < grid->RowCount(); ++r)
+                widths[static_cast<std::size_t>(c)] = std::max(
+                    widths[static_cast<std::size_t>(c)], m.horizontalAdvance(grid->Cells(c, r)) + kNominalPadding);
+    int total = 0;
+    for (const int w : widths)
+        total += w;
+    if (total > kNominalRoom) {
+        for (int& w : widths)
+            w = w * kNominalRoom / total;
+        total = 0;
+        for (const int w : widths)
+            total += w;
+    }
+    for (controls::StringGrid* grid : grids) {
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            grid->SetColWidth(static_cast<int>(c), widths[c]);
+        grid->resize(total + 4, grid->height());
+    }
 }
 
 void Fill(controls::StringGrid* grid, const std::vector<std::vector<QString>>& rows)
@@ -283,6 +330,10 @@ void TFrm_Detail::Refresh()
     BitBtn3->setEnabled(!noDuty);
     BitBtn4->setEnabled(!noDuty);
     BitBtn5->setEnabled(static_cast<bool>(OpenOffer));
+    // The drawing button only for a fan that has a drawing: the viewer would
+    // open empty.
+    const QString drawing = FanDrawingName(*this);
+    BitBtn1->setEnabled(!drawing.isEmpty() && !ResolvePicture(DM1->DrawingsFolder(), drawing).isEmpty());
     BitBtn6->setVisible(platform::SettingsStore::User().ReadString(settingkeys::kUser, "UpdateFan", "no") == "YES");
     Translate();
     RefreshUniteDebit();
@@ -306,8 +357,10 @@ void TFrm_Detail::Show(const DetailContent& content)
     if (ac_) {
         Fill(StringGrid6, content.grid6);
         Fill(StringGrid7, content.grid7);
+        FitNominalColumns({StringGrid6, StringGrid7}, false);
     } else {
         Fill(StringGrid6, content.grid6);
+        FitNominalColumns({StringGrid6}, true);
     }
 }
 
@@ -432,21 +485,23 @@ void TFrm_Detail::SpeedButton1Click()
 
 // ---- The drawing viewer ---------------------------------------------------------------
 
+QString FanDrawingName(const TFrm_Detail& detail)
+{
+    // The window of the fan kind the start window chose; a code id from the
+    // data never leaves the Drawings folder.
+    const bool kindShown = State().FanKind == (detail.IsAc() ? "AC" : "ZOV");
+    if (!kindShown || detail.codeid.isEmpty() || !platform::IsPlainFileName(detail.codeid))
+        return QString();
+    return detail.codeid + ".wmf";
+}
+
 TFrm_Plan::TFrm_Plan(const TFrm_Detail& detail) : ::TFrm_Plan(const_cast<TFrm_Detail*>(&detail)), detail_(detail)
 {
 }
 
 QString TFrm_Plan::Caption() const { return DM1->Txt("txt0655") + " Serie"; }
 
-QString TFrm_Plan::DrawingName() const
-{
-    // The window of the fan kind the start window chose; a code id from the
-    // data never leaves the Drawings folder.
-    const bool kindShown = State().FanKind == (detail_.IsAc() ? "AC" : "ZOV");
-    if (!kindShown || detail_.codeid.isEmpty() || !platform::IsPlainFileName(detail_.codeid))
-        return QString();
-    return detail_.codeid + ".wmf";
-}
+QString TFrm_Plan::DrawingName() const { return FanDrawingName(detail_); }
 
 namespace {
 

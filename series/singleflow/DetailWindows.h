@@ -139,6 +139,11 @@ private:
     const TFrm_Detail& detail_;
 };
 
+// The drawing file name of the detail window's fan (<code>.wmf), empty
+// when the window is not of the start window's fan kind or the code is no
+// plain file name.
+QString FanDrawingName(const TFrm_Detail& detail);
+
 // What the offer button of the detail windows opens; the program sets it
 // once at start (none: the button is disabled).
 void SetDetailOffer(std::function<void(TFrm_Detail&)> open);

@@ -47,11 +47,20 @@ DutySelection::DutySelection(SelectionWindow& window, FanData& fans, FanKind kin
     : window_(window), fans_(fans), kind_(kind)
 {
     PanelDuty = Group("PanelDuty", 0, 254);
-    Label121 = controls::MakeLabel(PanelDuty, "Label121", QRect(8, 20, 140, 16));
+    // Each caption has two lines beside its field: a long one ("Externe
+    // statische Pressung") wraps instead of being cut; a short one stands
+    // on the field's middle as before.
+    const auto caption = [this](const QString& name, int fieldTop) {
+        QLabel* label = controls::MakeLabel(PanelDuty, name, QRect(8, fieldTop - 6, 140, 34));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return label;
+    };
+    Label121 = caption("Label121", 18);
     Edit1 = controls::Make<QLineEdit>(PanelDuty, "Edit1", QRect(150, 18, 55, 21));
     Edit1LS = controls::Make<QLineEdit>(PanelDuty, "Edit1LS", QRect(150, 18, 55, 21));
     Label123 = controls::MakeLabel(PanelDuty, "Label123", QRect(210, 20, 40, 16));
-    Label122 = controls::MakeLabel(PanelDuty, "Label122", QRect(8, 55, 140, 16));
+    Label122 = caption("Label122", 53);
     Edit2 = controls::Make<QLineEdit>(PanelDuty, "Edit2", QRect(150, 53, 55, 21));
     Label124 = controls::MakeLabel(PanelDuty, "Label124", QRect(210, 55, 40, 16), "Pa");
     // Five digits of m³/h (flows above 2777 l/s need them); the l/s field is

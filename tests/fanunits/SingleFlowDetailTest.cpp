@@ -13,8 +13,10 @@
 
 #include "framework/controls/StringGrid.h"
 #include "framework/DM1.h"
+#include "framework/Fonts.h"
 #include "framework/numbers/Numbers.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -450,4 +452,50 @@ TEST_F(HamoraDetail, EcWindowShowsItsPointAndSound)
     missing.show();
     missing.Refresh();
     EXPECT_TRUE(missing.Label("Label44")->text().isEmpty());
+}
+
+// The nominal grids of the data sheet tab show each heading whole in its
+// column in every language ("Leistungsaufnahme", "Opgenomen vermogen"), and
+// stay inside the tab.
+TEST_F(HamoraDetail, NominalGridHeadingsAreShownWholeInEveryLanguage)
+{
+    RegisterProgramFonts();
+    // Each window shows the first fan its selection window lists.
+    const auto first = [](auto& choice, const auto& candidates, singleflow::TFrm_Detail& w) {
+        choice.show();
+        choice.Refresh();
+        ASSERT_FALSE(candidates.empty());
+        w.codeid = candidates[0].id;
+        w.Tnumb = candidates[0].test;
+    };
+    FanData ac = Load(FanKind::AC);
+    TFrm_Choix_AC choice(ac);
+    singleflow::TFrm_Detail_AC acWindow;
+    first(choice, State().AC_fans, acWindow);
+    FanData ec = Load(FanKind::EC);
+    TFrm_Choix_ECM ecChoice(ec);
+    singleflow::TFrm_Detail_ECM ecWindow;
+    first(ecChoice, State().ECM_fans, ecWindow);
+    for (const int language : {1, 2, 3, 4}) {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        DM1->RereadLanguage();
+        for (singleflow::TFrm_Detail* w : {static_cast<singleflow::TFrm_Detail*>(&acWindow),
+                                           static_cast<singleflow::TFrm_Detail*>(&ecWindow)}) {
+            w->show();
+            w->Refresh();
+            const controls::StringGrid* grid = w->StringGrid6;
+            QFont font = grid->font();
+            font.setBold(w == &ecWindow);  // the EC grid's headings are bold
+            const QFontMetrics m(font);
+            for (int c = 0; c < grid->ColCount(); ++c)
+                for (int r = 0; r < grid->RowCount(); ++r) {
+                    SCOPED_TRACE(QString("language %1: %2").arg(language).arg(grid->Cells(c, r)).toStdString());
+                    EXPECT_LE(m.horizontalAdvance(grid->Cells(c, r)) + 2, grid->ColWidth(c));
+                }
+            EXPECT_LE(grid->geometry().right(), w->PageControl1->currentWidget()->width())
+                << grid->geometry().right() << " " << w->PageControl1->currentWidget()->width();
+        }
+    }
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
+    DM1->RereadLanguage();
 }

@@ -21,12 +21,14 @@
 #include "framework/dialogs/DocumentOutput.h"
 #include "framework/dialogs/OfferDialog.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
 #include "printing/Impressions.h"
 #include "printing/RecordingCanvas.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -361,6 +363,50 @@ TEST_F(HamoraDocuments, AllIsDataSheetSoundAndDrawingEachOnALandscapePage)
     EXPECT_TRUE(rec.Texts(3).join("|").contains("Hamora"));
 }
 
+// The test room's values stand on their own line under the noise-rating
+// chart's band labels, not over its curves and their names.
+TEST_F(HamoraDocuments, TheRoomLineStandsUnderTheNoiseRatingChart)
+{
+    const FanDocument doc = Rated(true, "1200", "150");
+    PageNotes notes;
+    const auto form = Print(doc, FanDocumentKind::Sound, notes);
+    const printing::RecordingCanvas& rec = *form->Recording();
+    const CanvasCall* room = nullptr;
+    const CanvasCall* hz = nullptr;
+    int lowestName = 0;
+    for (const CanvasCall* c : rec.Calls(Kind::Text, 1)) {
+        if (c->text.startsWith("RF="))
+            room = c;
+        else if (c->text == "Hz")
+            hz = c;
+        else if (c->text.startsWith("NR "))
+            lowestName = std::max(lowestName, c->rect.y1);
+    }
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(hz, nullptr);
+    EXPECT_GT(room->rect.y1, hz->rect.y1);
+    EXPECT_GT(room->rect.y1, lowestName);
+    // Inside the chart's frame, whose bottom is the sound page's box.
+    int frameBottom = 0;
+    for (const CanvasCall* r : rec.Calls(Kind::Rectangle, 1))
+        if (r->rect.x1 < room->rect.x1 && r->rect.x2 >= room->rect.x2)
+            frameBottom = std::max(frameBottom, r->rect.y2);
+    EXPECT_LT(room->rect.y1, frameBottom);
+    // No curve's name stands on the plot's top line: each is centred at
+    // least a half line below it.
+    // The plot is the chart's frame that ends above the bands' labels.
+    const int middle = rec.PageWidth() / 2;
+    int plotTop = -1;
+    for (const CanvasCall* r : rec.Calls(Kind::Rectangle, 1))
+        if (r->rect.x1 > middle && r->rect.y2 < hz->rect.y1)
+            plotTop = std::max(plotTop, r->rect.y1);
+    ASSERT_GE(plotTop, 0);
+    const int halfLine = rec.Grid().Y(1.5) - rec.Grid().Y(0);
+    for (const CanvasCall* c : rec.Calls(Kind::Text, 1))
+        if (c->text.startsWith("NR ") && c->rect.x1 > middle)
+            EXPECT_GE(c->rect.y1 - halfLine, plotTop) << c->text.toStdString();
+}
+
 TEST_F(HamoraDocuments, WithoutDutyPointAllHasTwoPagesAndNoSoundPage)
 {
     FanDocument doc = Rated(true, "", "");
@@ -418,10 +464,10 @@ TEST_F(HamoraDocuments, HeaderContactLineAndAMissingLogoOrDrawing)
     EXPECT_TRUE(Has(*form, "CODEID", 1));
     ASSERT_EQ(notes.warnings.size(), 1);
     EXPECT_TRUE(notes.warnings[0].contains("no logo.bmp"));
-    // A fan without drawing: its page stays empty.
-    ASSERT_EQ(Pages(*form), 3);
-    EXPECT_TRUE(form->Recording()->Texts(3).isEmpty());
-    EXPECT_TRUE(form->Recording()->Calls(Kind::Picture, 3).empty());
+    // A fan without drawing: no drawing page, the document ends with the
+    // sound page instead of an empty page.
+    EXPECT_EQ(Pages(*form), 2);
+    EXPECT_TRUE(Has(*form, "NR 30", 2));
 
     // A room picture that cannot be read: the sound page goes on without it.
     user.WriteString("Hamora Serie\\SoundTestRoom", "LAST", "1");
@@ -567,4 +613,64 @@ TEST_F(HamoraDocuments, WithoutDutyPointTheDialogDisablesTheSoundLevel)
     EXPECT_FALSE(soundEnabled);
     EXPECT_TRUE(dataSheetChosen);
     EXPECT_TRUE(amountsHidden);
+}
+
+// A fan without drawing offers none: the detail window's drawing button and
+// the dialog's drawing choice are greyed; a fan with its drawing has both.
+TEST_F(HamoraDocuments, AFanWithoutDrawingOffersNoDrawing)
+{
+    InstallFanDocumentOutput();
+    const std::unique_ptr<TFrm_Detail> ec = Opened(false, "800", "150");
+    ASSERT_TRUE(ResolvePicture(DM1->DrawingsFolder(), ec->codeid + ".wmf").isEmpty()) << "the EC fan has a drawing";
+    Rated(true, "600", "200");
+    TFrm_Detail_AC ac;
+    ac.codeid = "HA1001";
+    for (const VAZ_fans& f : State().AC_fans)
+        if (f.id == "HA1001")
+            ac.Tnumb = f.test;
+    ac.show();
+    ac.Refresh();
+    const struct {
+        TFrm_Detail* window;
+        bool drawing;
+    } cases[] = {{ec.get(), false}, {&ac, true}};
+    for (const auto& c : cases) {
+        State().FanKind = c.window->IsAc() ? "AC" : "ZOV";
+        c.window->Refresh();
+        EXPECT_EQ(c.window->BitBtn1->isEnabled(), c.drawing) << c.window->codeid.toStdString();
+        bool drawingEnabled = !c.drawing, allEnabled = false;
+        const auto previous = controls::Form::SetModalHandler([&](controls::Form& f) {
+            if (auto* d = qobject_cast<TFrm_Offert_a*>(&f)) {
+                d->Activate();
+                drawingEnabled = d->wwRadioGroup1->ItemEnabled(2);
+                allEnabled = d->wwRadioGroup1->ItemEnabled(3);
+            }
+            return static_cast<int>(controls::mrCancel);
+        });
+        OpenFanDocuments(*c.window);
+        controls::Form::SetModalHandler(previous);
+        EXPECT_EQ(drawingEnabled, c.drawing) << c.window->codeid.toStdString();
+        EXPECT_TRUE(allEnabled);
+    }
+}
+
+// The data sheet's working-point captions keep the size of their row in
+// every language: the German and Dutch duty point ("Auslegungspunkt (A)")
+// has the room up to its value and is not set smaller.
+TEST_F(HamoraDocuments, TheWorkingPointsCaptionsKeepTheirSize)
+{
+    for (const int language : {1, 2, 3, 4}) {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        tree.dm->RereadLanguage();
+        const FanDocument doc = Rated(true, "1200", "150");
+        PageNotes notes;
+        const auto form = Print(doc, FanDocumentKind::DataSheet, notes);
+        const CanvasCall* atC = form->Recording()->FindText(tree.dm->Txt("txt0241") + " (C)", 1);
+        const CanvasCall* atA = form->Recording()->FindText(tree.dm->Txt("txt0242") + " (A)", 1);
+        ASSERT_NE(atC, nullptr) << language;
+        ASSERT_NE(atA, nullptr) << language;
+        EXPECT_EQ(atA->font.size, atC->font.size) << language;
+    }
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
+    tree.dm->RereadLanguage();
 }

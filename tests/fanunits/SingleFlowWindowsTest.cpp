@@ -15,6 +15,10 @@
 
 #include "framework/controls/MessageDlg.h"
 #include "framework/DM1.h"
+#include "framework/Fonts.h"
+
+#include <QApplication>
+#include <QFontMetrics>
 
 #include <QComboBox>
 #include <QLabel>
@@ -403,4 +407,33 @@ TEST(SingleFlowTranslationGrid, CellColours)
         EXPECT_EQ(look.text, c.font) << c.page << " " << c.text;
         EXPECT_EQ(look.bold, c.bold) << c.page << " " << c.text;
     }
+}
+
+// The duty point's captions show whole beside their fields in every
+// language: the German "Externe statische Pressung" wraps on a second line
+// instead of being cut.
+TEST_F(HamoraWindows, DutyCaptionsAreShownWholeInEveryLanguage)
+{
+    RegisterProgramFonts();
+    FanData fans = Load(FanKind::AC);
+    TFrm_Choix_AC w(fans);
+    w.show();
+    for (const int language : {1, 2, 3, 4}) {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        DM1->RereadLanguage();
+        w.Refresh();
+        for (const QLabel* label : {w.Label121, w.Label122}) {
+            SCOPED_TRACE(QString("language %1: %2").arg(language).arg(label->text()).toStdString());
+            ASSERT_FALSE(label->text().isEmpty());
+            const QFontMetrics m(label->font());
+            const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+            const QRect needed = m.boundingRect(QRect(0, 0, label->width(), 1000), flags, label->text());
+            EXPECT_LE(needed.width(), label->width());
+            EXPECT_LE(needed.height(), label->height());
+            // Beside its field, never over it.
+            EXPECT_LE(label->geometry().right(), w.Edit1->geometry().left());
+        }
+    }
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
+    DM1->RereadLanguage();
 }

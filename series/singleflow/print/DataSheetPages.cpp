@@ -65,7 +65,9 @@ void PointRows(PrintCanvas& c, double top, const std::vector<PointRow>& rows)
     double y = top;
     for (const PointRow& r : rows) {
         TextInCell(c, 8, y, 61, r.label);
-        TextInCell(c, 64, y, 88, r.point);
+        // The point's caption may run to the value's room: the values end
+        // at 129 and take a few digits, so "Auslegungspunkt (A)" keeps its size.
+        TextInCell(c, 64, y, 110, r.point);
         c.DrawText(89, y, 129, y + 1, printing::HAlign::Right, printing::VAlign::Top, r.value);
         c.TextOut(133, y, r.unit);
         y += 6;

@@ -4,8 +4,10 @@
 #include "framework/Pictures.h"
 #include "framework/dialogs/DrawingViewer.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/platform/System.h"
 #include "printing/OfferCsv.h"
 #include "printing/PrintCanvas.h"
+#include "printing/blocks/OfferBlocks.h"
 
 #include <cmath>
 
@@ -32,11 +34,19 @@ printing::DeviceRect DrawingArea(int pageWidth, int pageHeight)
     return printing::DeviceRect(70, 70, static_cast<int>(std::trunc(width)), static_cast<int>(std::trunc(height)));
 }
 
+QString FanDrawingFile(const TDM1& dm, const FanDocument& fan)
+{
+    const QString code = fan.Code();
+    if (code.isEmpty() || !platform::IsPlainFileName(code))
+        return QString();
+    return ResolvePicture(dm.DrawingsFolder(), code + ".wmf");
+}
+
 void PrintPlanFanPDF(PrintCanvas& c, const printing::OfferContext& offer, const FanDocument& fan)
 {
     TDM1& dm = offer.dm;
     // A fan without drawing file leaves the page as it is (empty).
-    const QString file = ResolvePicture(dm.DrawingsFolder(), fan.Code() + ".wmf");
+    const QString file = FanDrawingFile(dm, fan);
     if (file.isEmpty())
         return;
     c.StretchDraw(DrawingArea(c.PageWidth(), c.PageHeight()), printing::CanvasPicture::FromFile(file));
@@ -48,7 +58,7 @@ void PrintPlanFanPDF(PrintCanvas& c, const printing::OfferContext& offer, const 
     }
     c.Font = printing::CanvasFont();
     c.Font.size = 8;
-    c.TextOut(QPoint(95, 95), DrawingFooter(dm.Txt("txt0655"), version, offer.now.date(), dm.Txt("txt1455")));
+    c.TextOut(QPoint(95, 95), DrawingFooter(dm.Txt("txt0655"), version, printing::DocumentDate(dm, offer.now.date()), dm.Txt("txt1455")));
 }
 
 QStringList FanCsvLines(const FanDocument& fan, const QDateTime& now)
@@ -86,8 +96,10 @@ void PrintFanDocument(PrintCanvas& c, const printing::OfferContext& offer, const
             c.NewPage();
             sound();
         }
-        c.NewPage();
-        drawing();
+        if (!FanDrawingFile(offer.dm, fan).isEmpty()) {
+            c.NewPage();
+            drawing();
+        }
         break;
     }
 }

@@ -125,7 +125,13 @@ void OpenFanDocuments(TFrm_Detail& window)
         ~Reset() { Current().fan = nullptr; }
     } reset;
     RunOfferDialog(&window, QString(), {}, [&fan](OfferDialogBase& d) {
-        d.SetFanDocumentChoices({"txt0078", "txt0451", "txt0027", "txt0043"}, fan->noDutyPoint ? 1 : -1);
+        // Without duty point no sound page, without drawing no drawing page.
+        QList<int> disabled;
+        if (fan->noDutyPoint)
+            disabled << static_cast<int>(FanDocumentKind::Sound);
+        if (FanDrawingFile(*DM1, *fan).isEmpty())
+            disabled << static_cast<int>(FanDocumentKind::Drawing);
+        d.SetFanDocumentChoices({"txt0078", "txt0451", "txt0027", "txt0043"}, disabled);
         PrepareFanArchive(d, fan->sound.designation);
     });
     if (!open.notes.warnings.isEmpty())

@@ -101,8 +101,11 @@ void PrintCourbeNRPDF(printing::PrintCanvas& c, TDM1& dm, const printing::Device
 // from (70, 70), inside both the page's width and its height less the
 // margins, in the drawing's proportions of 297 × 210.
 printing::DeviceRect DrawingArea(int pageWidth, int pageHeight);
-// The drawing page: the fan's drawing (Drawings/<code>) and the line
-// "Printed by ..." under it; a fan without drawing leaves the page empty.
+// The fan's drawing file (Drawings/<code>.wmf, or the picture found in its
+// place), empty when it has none or its code is no plain file name.
+QString FanDrawingFile(const TDM1& dm, const FanDocument& fan);
+// The drawing page: the fan's drawing and the line "Printed by ..." under
+// it; a fan without drawing leaves the page empty.
 void PrintPlanFanPDF(printing::PrintCanvas& c, const printing::OfferContext& offer, const FanDocument& fan);
 
 // The lines of the fan's "_IdBase.csv": the ordering system's code of the
@@ -116,7 +119,8 @@ void ExportFanCSV(const QString& FileNamePath, const FanDocument& fan, const QDa
 enum class FanDocumentKind { DataSheet = 0, Sound = 1, Drawing = 2, All = 3 };
 // The pages of a choice, each on its own page from the canvas' current one
 // (the document is open): data sheet, sound level page, drawing; "all"
-// without duty point leaves the sound page out.
+// without duty point leaves the sound page out, and for a fan without
+// drawing the drawing page (no empty page ends the document).
 void PrintFanDocument(printing::PrintCanvas& c, const printing::OfferContext& offer, const FanDocument& fan,
                       FanDocumentKind kind, PageNotes& notes);
 

@@ -242,11 +242,14 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
             if (const auto part = OnChart(fitted[i - 1], fitted[i]))
                 g.Line(QPoint(X(part->first.x), Y(part->first.y)), QPoint(X(part->second.x), Y(part->second.y)));
         }
+        // A name stands a little below a curve that ends at the chart's top,
+        // so that the plot's top line does not strike it through.
         const PlotPoint first = fitted.front(), last = fitted.back();
+        const auto nameY = [&](double level) { return std::max(Y(level), M + Trunc(2 * u)); };
         if (first.y >= 0 && first.y <= kNrTop)
-            g.Text(QPoint(X(first.x) - d, Y(first.y)), "NR " + curve.nr, Qt::AlignRight | Qt::AlignVCenter);
+            g.Text(QPoint(X(first.x) - d, nameY(first.y)), "NR " + curve.nr, Qt::AlignRight | Qt::AlignVCenter);
         if (last.y >= 0 && last.y <= kNrTop)
-            g.Text(QPoint(X(last.x) + d, Y(last.y)), "NR " + curve.nr, Qt::AlignLeft | Qt::AlignVCenter);
+            g.Text(QPoint(X(last.x) + d, nameY(last.y)), "NR " + curve.nr, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     // The fan's spectrum from 125 to 8000 Hz; none when a band is no number.
@@ -260,8 +263,10 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
     const platform::SettingsStore store = platform::SettingsStore::User();
     const QString section = dm.Profile().Section("SoundTestRoom");
     const auto value = [&](const char* name) { return store.ReadString(section, name, QString()); };
+    // The room's values on a line of their own under the bands' labels,
+    // where no curve nor curve name runs.
     g.Pen(Qt::black, 1);
-    g.Text(QPoint(W - M - d, M + d),
+    g.Text(QPoint(W - M, H - M + d + Trunc(4 * u)),
            "RF=" + value("R") + "  /  DF=" + value("Config") + "  /  d=" + value("d") + "  /  ZF=" + value("Z"),
            Qt::AlignRight | Qt::AlignTop);
 }

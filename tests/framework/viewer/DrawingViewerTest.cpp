@@ -2,6 +2,7 @@
 // on the print canvas (recorded, and as a real PDF).
 #include "tests/framework/offer/OfferFakes.h"
 #include "tests/support/ProgramTree.h"
+#include "framework/Captions.h"
 
 #include "framework/controls/Controls.h"
 #include "printing/RecordingCanvas.h"
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -66,9 +66,26 @@ TEST(ViewerRules, TheDrawingIsFittedInTheProportionOfALandscapeSheet)
 
 TEST(ViewerRules, TheFooter)
 {
+    EXPECT_EQ(DrawingFooter("Plafo QV", "1.2", "05/03/2024"),
+              "Printed by Plafo QV selection program (Version 1.2) - 05/03/2024");
+}
+
+// The footer's date is written as the user's language writes it, never in
+// the machine's own locale ("18 Dec 2026" on a German page).
+TEST_F(Viewer, TheFootersDateFollowsTheUsersLanguage)
+{
     const QDate d(2024, 3, 5);
-    EXPECT_EQ(DrawingFooter("Plafo QV", "1.2", d),
-              "Printed by Plafo QV selection program (Version 1.2) - " + QLocale::system().toString(d, QLocale::ShortFormat));
+    const struct {
+        int language;
+        const char* date;
+    } cases[] = {{1, "05/03/2024"}, {2, "05/03/2024"}, {3, "05-03-2024"}, {4, "05.03.2024"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DateInLanguage(c.language, d), c.date) << c.language;
+    const int previous = DM1->LangueId;
+    DM1->LangueId = 4;
+    EXPECT_TRUE(ProgramDrawingFooter().endsWith(" - " + DateInLanguage(4, QDate::currentDate())))
+        << ProgramDrawingFooter().toStdString();
+    DM1->LangueId = previous;
 }
 
 TEST_F(Viewer, TheDrawingOfTheTagIsShownFittedAndZoomed)
@@ -165,7 +182,7 @@ TEST_F(Viewer, ThePdfButtonWritesTheLandscapePageWithItsFooterAndShowsIt)
     EXPECT_EQ(pages[0].channel.target, tree.root.file("drawing.pdf"));
     EXPECT_EQ(pages[0].file, DrawingFile());
     EXPECT_EQ(pages[0].title, "Drawing : " + DrawingFile());
-    EXPECT_EQ(pages[0].footer, DrawingFooter("Plafo QV", "1.2", QDate::currentDate()));
+    EXPECT_EQ(pages[0].footer, DrawingFooter("Plafo QV", "1.2", DateInLanguage(DM1->LangueId, QDate::currentDate())));
     EXPECT_EQ(pages[1].channel.kind, DocumentChannel::Kind::Printer);
     EXPECT_EQ(pages[1].channel.target, "Plotter");
     EXPECT_EQ(fakes.shell, QStringList{"start xdg-open | " + tree.root.file("drawing.pdf")});

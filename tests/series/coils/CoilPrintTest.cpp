@@ -96,6 +96,7 @@ protected:
         DM1->Conditions.devise = "EUR";
         DM1->Conditions.remise = "10";
         DM1->Conditions.quantite = "2";
+        DM1->Conditions.validite = "3 months";
         DM1->Conditions.commentaires1 = comment1;
         DM1->Conditions.commentaires2 = comment2;
         DM1->OffreFicheTechnique = nochoix == 1;

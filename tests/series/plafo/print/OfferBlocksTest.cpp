@@ -446,6 +446,33 @@ TEST(PriceBlock, GrossNetAndComments)
     EXPECT_EQ(f.form.LigneSuivante, 152);
 }
 
+// Without a discount the block prints no "Discount : % ( pieces)" line,
+// without a validity no caption beside an empty value.
+TEST(PriceBlock, NoDiscountOrValidityPrintsNoEmptyLine)
+{
+    struct Case {
+        const char *discount, *quantity, *line;
+    } cases[] = {{"25", "2", "25 % (2 pieces)"}, {"25", "", "25 %"}, {"", "2", ""}, {" ", "", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DiscountText(c.discount, c.quantity, "pieces"), c.line) << c.discount << "/" << c.quantity;
+
+    OfferFixture f;
+    PriceFixture(f);
+    TDM1& dm = f.dm();
+    dm.OffrePrixBrut = true;
+    dm.Conditions.remise.clear();
+    dm.Conditions.quantite.clear();
+    dm.Conditions.validite.clear();
+    const RecordingCanvas& block = f.Draw([&] { PrintPrixPDF(f.form, f.offer, 100); });
+    EXPECT_EQ(block.PositionOf("Gross price :"), At(35, 104));
+    EXPECT_FALSE(block.FindText("Discount :"));
+    EXPECT_FALSE(block.FindText(" % ( pieces)"));
+    EXPECT_FALSE(block.FindText("Validity of the offer :"));
+    EXPECT_EQ(block.PositionOf("6 weeks"), At(340, 112));
+    // The frame keeps its height: the terms beside stay where they were.
+    EXPECT_EQ(Rects(block), std::vector<DeviceRect>{Box(30, 100, 450, 130)});
+}
+
 TEST(PriceBlock, TechnicalSheetShowsCommentsOnly)
 {
     OfferFixture f;
