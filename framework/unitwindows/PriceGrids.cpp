@@ -2,7 +2,6 @@
 
 #include "framework/controls/Hints.h"
 #include "framework/controls/StringGrid.h"
-#include "framework/DM1.h"
 #include "framework/offer/PriceGrid.h"
 
 #include <QColor>
@@ -55,13 +54,8 @@ void SetUpPriceGrid(controls::StringGrid* grid, std::function<void(int x, int y)
 void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
 {
     grid->SetRowCount(prices.RowCount());
-    for (int row = 0; row < prices.RowCount(); ++row) {
-        QStringList cells = prices.Row(row);
-        // The total's caption in the user's language, as the offer prints it.
-        if (row == prices.TotalRow() && DM1)
-            cells[1] = DM1->Txt("txt0314");
-        grid->SetRow(row, cells);
-    }
+    for (int row = 0; row < prices.RowCount(); ++row)
+        grid->SetRow(row, prices.Row(row));
     grid->viewport()->update();
 }
 

@@ -128,23 +128,6 @@ TEST_F(PlateWindow, EveryChoiceRecomputesTheDrawingThePricesAndTheCode)
     });
 }
 
-// The price grid's total row is captioned in the user's language, as the
-// offer prints it ("Gesamt", "Totaal"), not in English.
-TEST_F(PlateWindow, TheTotalRowIsCaptionedInTheUsersLanguage)
-{
-    for (const int language : {4, 3}) {
-        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
-        tree.dm->RereadLanguage();
-        Open("OVQV12", [&](TFrm_Main& w) {
-            const controls::StringGrid* grid = w.StringGridDetail;
-            EXPECT_EQ(grid->Cells(1, grid->RowCount() - 1), tree.dm->Txt("txt0314")) << language;
-            EXPECT_NE(tree.dm->Txt("txt0314"), "Total") << language;
-        });
-    }
-    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
-    tree.dm->RereadLanguage();
-}
-
 TEST_F(PlateWindow, ColdClimateAndConstantFlowExcludeEachOther)
 {
     Open("OVQV08", [&](TFrm_Main& w) {
