@@ -463,9 +463,14 @@ private:
         const double comments = offer ? 1907 : 1831;
         if (offer) {
             const bool gross = dm_.OffrePrixBrut;
+            // The discount line only with a discount, its quantity only when
+            // given, as every offer prints it.
+            const QString discount = last(s_.program == "Femo" ? "Remise" : "remise").trimmed();
+            const QString discountLine =
+                gross ? printing::DiscountText(discount, dm_.Conditions.quantite, dm_.Txt("txt0091")) : QString();
             Font(8, true);
             Text(110, 1831, dm_.Txt(gross ? "txt0071" : "txt0777") + " :");
-            if (gross)
+            if (!discountLine.isEmpty())
                 Text(110, 1868, dm_.Txt("txt0072") + " :");
             Font(8);
             // The offer dialog lets the gross price be left empty: the
@@ -475,12 +480,10 @@ private:
                 Boxed(240, 1831, 440, 1868, HAlign::Right, num::Fixed(price, 8, dm_.NbDecimales));
             }
             Text(445, 1831, store.ReadString(settingkeys::kUser, "devise", QString()));
-            if (gross) {
-                if (s_.program == "Femo")
-                    Boxed(270, 1868, 370, 1905, HAlign::Right, last("Remise"));
-                else
-                    Boxed(170, 1868, 370, 1905, HAlign::Right, last("remise"));
-                Text(375, 1868, "% (" + dm_.Conditions.quantite + " " + dm_.Txt("txt0091") + ")");
+            if (!discountLine.isEmpty()) {
+                // The rate right-aligned in its box, the rest of the line after it.
+                Boxed(s_.program == "Femo" ? 270 : 170, 1868, 370, 1905, HAlign::Right, discount);
+                Text(375, 1868, discountLine.mid(discount.size() + 1));
             }
             // The validity's caption takes the room its value leaves before
             // the frame: the value starts at 1390, or after a longer caption.

@@ -213,6 +213,23 @@ TEST_F(KvadraSheet, PriceBlockOfAGrossOfferANetOfferAndATechnicalSheet)
         EXPECT_TRUE(c.FindText("1000,00"));
         EXPECT_EQ(c.PositionOf("% (3 " + DM1->Txt("txt0091") + ")"), At(375, 1868));
     }
+    // No discount: no discount line; no quantity: the rate alone.
+    for (const auto& [remise, quantity, rest] :
+         {std::tuple{"", "3", ""}, {"25", "", "%"}, {"25", "3", "% (3 pieces)"}}) {
+        SCOPED_TRACE(std::string(remise) + "/" + quantity);
+        ProgramTree::User().WriteString("Commun\\LastOffre", "remise", remise);
+        DM1->Conditions.quantite = quantity;
+        const printing::RecordingCanvas& c = Print(sheet, 0);
+        EXPECT_EQ(c.PositionOf(DM1->Txt("txt0072") + " :").has_value(), *remise != 0);
+        QString atRate;  // what follows the rate
+        for (const CanvasCall* t : c.Calls(CanvasCall::Kind::Text, 1)) {
+            EXPECT_FALSE(t->text.contains("( ")) << t->text.toStdString();
+            if (t->rect.TopLeft() == At(375, 1868))
+                atRate = t->text;
+        }
+        EXPECT_EQ(atRate, QString(rest).replace("pieces", DM1->Txt("txt0091")));
+    }
+    Header(true);
     // A gross price left empty in the dialog prints no amount; text that is
     // no number stops the document.
     DM1->Conditions.PB = "";
