@@ -37,6 +37,16 @@ QString LabelOf(TDM1& dm, const QString& key)
     return dm.Txt(key) + " :";
 }
 
+QString DiscountText(TDM1& dm, const QString& remise, const QString& quantite)
+{
+    QStringList parts;
+    if (!remise.trimmed().isEmpty())
+        parts << remise.trimmed() + " %";
+    if (!quantite.trimmed().isEmpty())
+        parts << "(" + quantite.trimmed() + " " + dm.Txt("txt0091") + ")";
+    return parts.join(' ');
+}
+
 QString FlowText(const TFrm_Impressions& form, double m3h)
 {
     return num::IntToStr(num::Round(m3h / static_cast<double>(form.FacteurDebit)));

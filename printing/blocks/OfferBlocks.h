@@ -39,6 +39,10 @@ void CenteredText(PrintCanvas& c, double x1, double x2, double y, const QString&
 void BlockHead(TFrm_Impressions& form, int start, const QString& title, const QStringList& lines);
 // "Label :" of a translation key.
 QString LabelOf(TDM1& dm, const QString& key);
+// The offer's discount as the price block prints it, "10 % (3 pieces)":
+// a part left empty in the offer dialog is left out, and without discount
+// and quantity the text is empty.
+QString DiscountText(TDM1& dm, const QString& remise, const QString& quantite);
 // A flow in m³/h as printed: divided by the form's flow divisor, rounded.
 QString FlowText(const TFrm_Impressions& form, double m3h);
 // A picture of the program's Drawings folder given by its bitmap name; the

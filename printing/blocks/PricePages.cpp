@@ -123,8 +123,11 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
 
     if (!sheet) {
         form.SetBlockFont(true);
+        // Without a discount nor a quantity in the offer dialog the gross
+        // price stands alone: no caption over an empty "% ( pieces)".
+        const QString discount = dm.OffrePrixBrut ? DiscountText(dm, o.remise, o.quantite) : QString();
         c.TextOut(35, s + 4, dm.Txt(dm.OffrePrixBrut ? "txt0071" : "txt0777") + " :");
-        if (dm.OffrePrixBrut)
+        if (!discount.isEmpty())
             c.TextOut(35, s + 12, dm.Txt("txt0072") + " :");
         c.TextOut(250, s + 4, dm.Txt("txt0124") + " :");
         c.TextOut(250, s + 12, dm.Txt("txt0074") + " :");
@@ -137,8 +140,7 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
                    dm.Txt("txt0076") + " :");
         c.Font.fitWidth = false;
         c.TextOut(110, s + 4, WithCurrency(amount, o.devise));
-        if (dm.OffrePrixBrut)
-            c.TextOut(110, s + 12, o.remise + " % (" + o.quantite + " " + dm.Txt("txt0091") + ")");
+        c.TextOut(110, s + 12, discount);
         c.TextOut(340, s + 4, o.paiement);
         c.TextOut(340, s + 12, o.delai);
         c.TextOut(validityValue, s + 20, o.validite);

@@ -21,6 +21,7 @@
 #include "zh_tovira/calc/Layout.h"
 #include "zh_tovira/StartWindow.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/crm/CrmArchive.h"
 #include "framework/crm/CrmConnection.h"
@@ -218,7 +219,7 @@ TEST_F(OrvexOffer, EveryDocumentCountsThePagesItPrints)
         EXPECT_EQ(text.contains("Printed by"), c.plan);
         if (c.kind == 0) {
             EXPECT_TRUE(text.contains(Txt("txt0480")));  // fan block
-            EXPECT_TRUE(text.contains(Txt("txt0833")));  // sound block
+            EXPECT_TRUE(text.contains(WithoutHotKey(Txt("txt0833"))));  // sound block
         }
     }
     EXPECT_TRUE(QFile::exists(tree.root.path() + "/doc01_IdBase.csv"));
