@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,29 @@ TEST_F(ToviraWindows, TheWindowSpeaksTheUsersLanguage)
     EXPECT_EQ(w->wwRadioGroup1->ItemIndex(), 0);
     EXPECT_FALSE(w->wwRadioGroup8->isVisible());
     EXPECT_EQ(w->wwRadioGroup8->ItemIndex(), 1);
+}
+
+// In every language each item of the groups right of the picture shows its
+// whole caption ("Konstanter Volumenstrom (CA-Kit)"), and the groups end at
+// the window's right side as designed.
+TEST_F(ToviraWindows, TheGroupsShowEveryItemWholeInEveryLanguage)
+{
+    for (int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        tree.User().WriteInteger("Commun\\User", "Languageid", language);
+        auto w = Open();
+        QApplication::processEvents();
+        for (controls::RadioGroup* g : {w->wwRadioGroupUMA, w->wwRadioGroupKitCO2, w->wwRadioGroupColor}) {
+            SCOPED_TRACE(g->objectName().toStdString());
+            EXPECT_EQ(g->geometry().right(), 1014);
+            EXPECT_GE(g->geometry().left(), 0);
+            for (int i = 0; i < g->ItemCount(); ++i) {
+                const QRadioButton* b = g->Button(i);
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+                EXPECT_LE(b->geometry().right(), g->contentsRect().right()) << b->text().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(ToviraWindows, TheVersionsOfTheInstallationAreSwitchedOn)
