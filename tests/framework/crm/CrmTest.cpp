@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSqlError>
@@ -312,6 +313,7 @@ TEST_F(Crm, APickListOffersTheEarlierValuesAndOkTakesOne)
     controls::ScopedModalHandler handler([&seen](controls::Form& f) {
         auto& list = static_cast<TFrm_VMGsql_List&>(f);
         seen << f.objectName() + " " + QString::number(list.wwDBLookupCombo1->RowCount());
+        EXPECT_EQ(list.BitBtnWithColor1->text(), DM1->Txt("txt0029"));  // the user's language
         list.wwDBLookupCombo1BeforeDropDown();
         seen << QString::number(list.wwDBLookupCombo1->maxVisibleItems());
         list.wwDBLookupCombo1->setCurrentIndex(list.wwDBLookupCombo1->RowCount() - 1);
