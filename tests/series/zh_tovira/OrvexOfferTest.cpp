@@ -147,6 +147,7 @@ TEST_F(OrvexOffer, TheCoilBoxBlocksFollowTheModel)
         const char* height;
     };
     const QString er = Txt("txt0347") + QString::fromUtf8(" - ER \u00d8 250 mm");
+    const QString sr = Txt("txt0348") + QString::fromUtf8(" - SR \u00d8 250 mm");
     for (const Case& c : {Case{"450 YK R", er, "320"}, Case{"1000 YK L", er, "400"}, Case{"2000 YK R", {}, "400"}}) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(zh::print::CoilBoxHasConnections(c.key), !c.connection.isEmpty());
@@ -155,8 +156,10 @@ TEST_F(OrvexOffer, TheCoilBoxBlocksFollowTheModel)
         if (!c.connection.isEmpty()) {
             const RecordingCanvas& block =
                 DrawOnFirstPage(form, [&] { zh::print::PrintHRsBAERSRHRsPDF(form, offer, 100); });
+            // The box's inlet and outlet, not its inlet twice.
             EXPECT_EQ(block.PositionOf(c.connection), At(35, 104));
-            EXPECT_EQ(block.Texts().count(c.connection), 2);
+            EXPECT_EQ(block.PositionOf(sr), At(215, 104));
+            EXPECT_EQ(block.Texts().count(c.connection), 1);
             EXPECT_EQ(form.LigneSuivante, 118);
         }
         const RecordingCanvas& drawing =
