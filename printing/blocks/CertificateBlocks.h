@@ -97,7 +97,8 @@ void PrintWrappedText(TFrm_Impressions& form, double x1, double y1, double x2, d
 // Text of a table cell x1..x2 × y1..y2, centred in its height: on one line
 // when it fits the width at 90 % of the canvas font's size or more; a longer
 // text (a German or Dutch compound) on two lines broken at a blank, the font
-// made smaller down to 70 % until both lines fit the cell; what fits neither
+// made smaller down to 70 % until both lines fit the cell with some room
+// above and below (or the text fits one line at that size); what fits neither
 // way is drawn on one line in the canvas font (fitWidth sets it smaller).
 void PrintCellText(PrintCanvas& c, double x1, double y1, double x2, double y2, HAlign h, const QString& text);
 

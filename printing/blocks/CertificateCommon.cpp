@@ -218,7 +218,9 @@ void PrintCellText(PrintCanvas& c, double x1, double y1, double x2, double y2, H
             const FontMeasure measure(font);
             const QStringList lines = WrappedLines(text, measure, box.Width());
             const double height = measure.LineHeight() * static_cast<double>(lines.size());
-            if (lines.size() != 2 || height > box.Height())
+            // Some room above and below: the cells are drawn inset in their
+            // box. A size at which the text fits one line again keeps it on one.
+            if (lines.size() > 2 || height > 0.85 * box.Height())
                 continue;
             c.Font.size = s;
             double top = box.y1 + (box.Height() - height) / 2;
