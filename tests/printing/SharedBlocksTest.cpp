@@ -27,6 +27,16 @@ struct BlocksFixture {
     BlocksFixture() { form.SetRecordingChannel(); }
 
     const RecordingCanvas& Draw(const std::function<void()>& draw) { return DrawOnFirstPage(form, draw); }
+
+    // An offer that shows its gross prices in detail, net = gross × `netFactor`.
+    TDM1& GrossPrices(float netFactor)
+    {
+        TDM1& dm = *tree.dm;
+        dm.OffrePrixDetail = true;
+        dm.OffrePrixBrut = true;
+        dm.OffreFacteurNet = netFactor;
+        return dm;
+    }
 };
 
 offer::PriceGrid Grid(const QStringList& codes, const QStringList& prices)
@@ -53,10 +63,7 @@ QStringList Prices(const RecordingCanvas& rec)
 TEST(SharedBlocks, PriceDetailAndPriceBlockOfAnyGrid)
 {
     BlocksFixture f;
-    TDM1& dm = *f.tree.dm;
-    dm.OffrePrixDetail = true;
-    dm.OffrePrixBrut = true;
-    dm.OffreFacteurNet = 0.9f;
+    TDM1& dm = f.GrossPrices(0.9f);
     dm.Conditions.devise = "EUR";
     // A grid as a catalogue program fills it: rows without a code are not articles.
     offer::PriceGrid grid = Grid({"A1", "A2"}, {"100,00", "50,50"});
@@ -118,10 +125,7 @@ TEST(SharedBlocks, BarCodeAndHeaderTakeTheirTextsFromTheCaller)
 TEST(SharedBlocks, TheDiscountLineLeavesOutWhatTheOfferDialogLeftEmpty)
 {
     BlocksFixture f;
-    TDM1& dm = *f.tree.dm;
-    dm.OffrePrixDetail = true;
-    dm.OffrePrixBrut = true;
-    dm.OffreFacteurNet = 1;
+    TDM1& dm = f.GrossPrices(1);
     const QString pieces = dm.Txt("txt0091");
     const QString caption = dm.Txt("txt0072") + " :";
     struct Case {
