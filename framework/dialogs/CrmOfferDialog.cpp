@@ -114,7 +114,7 @@ TFrm_VMGsql_List::TFrm_VMGsql_List(QWidget* owner, const QString& name, const QS
     BitBtnWithColor2->setObjectName("BitBtnWithColor2");
     BitBtnWithColor2->setGeometry(226, 40, 75, 25);
     controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
-    BitBtnWithColor1 = new QPushButton("Close", this);
+    BitBtnWithColor1 = new QPushButton(DM1 ? DM1->Txt("txt0029") : QString("Close"), this);
     BitBtnWithColor1->setObjectName("BitBtnWithColor1");
     BitBtnWithColor1->setGeometry(311, 40, 75, 25);
     controls::Connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });

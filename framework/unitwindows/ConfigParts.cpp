@@ -116,6 +116,13 @@ controls::RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometr
     return g;
 }
 
+void FitGroupLeftwards(controls::RadioGroup* g, QRect designed)
+{
+    const int needed = std::max(g->sizeHint().width(), g->minimumSizeHint().width());
+    const int width = std::max(designed.width(), needed);
+    g->setGeometry(designed.right() + 1 - width, designed.y(), width, designed.height());
+}
+
 controls::CheckBox* MakeBoxPanel(QWidget* parent, const char* panelName, const char* boxName, QRect geometry,
                                  QWidget** panel)
 {

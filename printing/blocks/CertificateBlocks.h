@@ -94,6 +94,13 @@ void PrintCell(TFrm_Impressions& form, double x1, double y1, double x2, double y
 // into the lines that fit the box's width in the current font; lines follow
 // each other at the font's line height (they may run below the box).
 void PrintWrappedText(TFrm_Impressions& form, double x1, double y1, double x2, double y2, const QString& text);
+// Text of a table cell x1..x2 × y1..y2, centred in its height: on one line
+// when it fits the width at 90 % of the canvas font's size or more; a longer
+// text (a German or Dutch compound) on two lines broken at a blank, the font
+// made smaller down to 70 % until both lines fit the cell with some room
+// above and below (or the text fits one line at that size); what fits neither
+// way is drawn on one line in the canvas font (fitWidth sets it smaller).
+void PrintCellText(PrintCanvas& c, double x1, double y1, double x2, double y2, HAlign h, const QString& text);
 
 // ---- The ecodesign information sheet (EcodesignSheet.cpp) -----------------------------------------
 

@@ -207,6 +207,35 @@ void PrintCell(TFrm_Impressions& form, double x1, double y1, double x2, double y
         c.Rectangle(c.Grid().Rect(x1, y1, x2, y2).Inset(3));
 }
 
+void PrintCellText(PrintCanvas& c, double x1, double y1, double x2, double y2, HAlign h, const QString& text)
+{
+    const DeviceRect box = c.Grid().Rect(x1, y1, x2, y2);
+    const double size = c.Font.size;
+    if (text.contains(' ') && FontMeasure(c.Font).Width(text) > 1.11 * box.Width()) {
+        for (double s = size; s >= 0.7 * size; s -= 0.25) {
+            CanvasFont font = c.Font;
+            font.size = s;
+            const FontMeasure measure(font);
+            const QStringList lines = WrappedLines(text, measure, box.Width());
+            const double height = measure.LineHeight() * static_cast<double>(lines.size());
+            // Some room above and below: the cells are drawn inset in their
+            // box. A size at which the text fits one line again keeps it on one.
+            if (lines.size() > 2 || height > 0.85 * box.Height())
+                continue;
+            c.Font.size = s;
+            double top = box.y1 + (box.Height() - height) / 2;
+            for (const QString& line : lines) {
+                const int y = static_cast<int>(top);
+                c.DrawText(DeviceRect(box.x1, y, box.x2, y), h, VAlign::Top, line);
+                top += measure.LineHeight();
+            }
+            c.Font.size = size;
+            return;
+        }
+    }
+    c.DrawText(x1, y1, x2, y2, h, VAlign::Center, text);
+}
+
 void PrintWrappedText(TFrm_Impressions& form, double x1, double y1, double x2, double y2, const QString& text)
 {
     // The box's height does not cut the text: its lines run on below it.

@@ -132,7 +132,8 @@ void PrintCertificatLOT6Table(TFrm_Impressions& form, const OfferContext& offer,
         r += rows;
     }
 
-    // Then the texts, each kept inside its cell (long translations).
+    // Then the texts, each kept inside its cell: a long translation on two
+    // lines, or set smaller.
     c.Font = CanvasFont();
     c.Font.size = 11;
     c.Font.fitWidth = true;
@@ -141,15 +142,15 @@ void PrintCertificatLOT6Table(TFrm_Impressions& form, const OfferContext& offer,
         const int top = L + 20 * r;
         const int rows = static_cast<int>(line.values.size());
         const double labelRight = line.ThreeCells() || line.narrowLabel ? 245 : 315;
-        c.DrawText(55, top, labelRight, top + 20 * rows, HAlign::Left, VAlign::Center, line.label);
+        PrintCellText(c, 55, top, labelRight, top + 20 * rows, HAlign::Left, line.label);
         for (int i = 0; i < rows; ++i) {
             const int y = top + 20 * i;
             if (line.ThreeCells()) {
                 c.Font.size = 8;
-                c.DrawText(255, y, 315, y + 20, HAlign::Center, VAlign::Center, line.qualifiers.value(i));
+                PrintCellText(c, 255, y, 315, y + 20, HAlign::Center, line.qualifiers.value(i));
                 c.Font.size = 11;
             }
-            c.DrawText(325, y, 425, y + 20, HAlign::Center, VAlign::Center, line.values[i]);
+            PrintCellText(c, 325, y, 425, y + 20, HAlign::Center, line.values[i]);
         }
         r += rows;
     }

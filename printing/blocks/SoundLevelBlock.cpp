@@ -1,5 +1,6 @@
 #include "printing/blocks/SoundLevelBlock.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -33,7 +34,7 @@ void PrintSoundLevelPDF(TFrm_Impressions& form, TDM1& dm, const SoundLevels& lev
     form.SetBlockFont();
     c.Rectangle(30, s, 450, s + 100);
     form.SetBlockFont(true);
-    c.TextOut(35, s + 3, dm.Txt("txt0833"));
+    c.TextOut(35, s + 3, WithoutHotKey(dm.Txt("txt0833")));
     form.SetBlockFont();
 
     Band(c, d);
@@ -47,8 +48,12 @@ void PrintSoundLevelPDF(TFrm_Impressions& form, TDM1& dm, const SoundLevels& lev
 
     Band(c, d + 60);
     c.TextOut(40, d + 62, dm.Txt("txt0893") + " Lp");
-    c.DrawText(45, d + 72, 420, d + 73, HAlign::Left, VAlign::Top,
-               (dm.Txt("txt0500") + " " + dm.Txt("txt0285") + " " + dm.TextSoundTestRoom()).toLower());
+    // "Sound pressure in free field (d=3m)": the room as a sentence writes
+    // it, so that German nouns keep their capitals.
+    c.Font.fitWidth = true;
+    c.DrawText(45, d + 72, 390, d + 73, HAlign::Left, VAlign::Top,
+               dm.Txt("txt0285") + " " + dm.TextSoundTestRoom(true));
+    c.Font.fitWidth = false;
     const platform::SettingsStore store = platform::SettingsStore::User();
     const QString section = dm.Profile().Section("SoundTestRoom");
     c.Font.size = 5;

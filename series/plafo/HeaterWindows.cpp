@@ -27,6 +27,8 @@ HeaterWindow::HeaterWindow(TDM1& dm, bool showsPower, QWidget* owner)
     SetCentreOnOwner(true);
     auto* main = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
+    // A long caption ("Uittredetemperatuur") keeps a gap before its value.
+    grid->setHorizontalSpacing(10);
     main->addLayout(grid);
     int row = 0;
     // Power and supply.
@@ -98,6 +100,7 @@ void HeaterWindow::FormActivate()
     Label4->setText(dm_.Txt("txt0176"));
     Label13->setText(dm_.Txt("txt0472"));
     Label15->setText(dm_.Txt("txt0473"));
+    BitBtnWithColor1->setText(dm_.Txt("txt0029"));
     RefreshUniteDebit();
 }
 

@@ -30,6 +30,10 @@ namespace {
 
 constexpr int kPictureWidth = 720;
 constexpr int kPictureHeight = 580;
+// The groups right of the picture, as designed for the shorter captions.
+constexpr QRect kVersionGroup{858, 30, 157, 200};
+constexpr QRect kFanControlGroup{808, 400, 207, 70};
+constexpr QRect kColourGroup{808, 480, 207, 55};
 
 QStringList VersionCaptions()
 {
@@ -78,9 +82,9 @@ TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner) : zh::TFr
 
     // The groups stand right of the picture, the longer captions over its
     // white margin.
-    wwRadioGroupUMA = MakeGroup(Panel1, "wwRadioGroupUMA", {858, 30, 157, 200}, VersionCaptions());
-    wwRadioGroupKitCO2 = MakeGroup(Panel1, "wwRadioGroupKitCO2", {808, 400, 207, 70}, {"Débit constant", "CO2"});
-    wwRadioGroupColor = MakeGroup(Panel1, "wwRadioGroupColor", {808, 480, 207, 55}, {"RAL 9002", "RAL 7016"});
+    wwRadioGroupUMA = MakeGroup(Panel1, "wwRadioGroupUMA", kVersionGroup, VersionCaptions());
+    wwRadioGroupKitCO2 = MakeGroup(Panel1, "wwRadioGroupKitCO2", kFanControlGroup, {"Débit constant", "CO2"});
+    wwRadioGroupColor = MakeGroup(Panel1, "wwRadioGroupColor", kColourGroup, {"RAL 9002", "RAL 7016"});
     wwRadioGroupColor->SetColumns(2);
     for (controls::RadioGroup* g : {wwRadioGroupUMA, wwRadioGroupKitCO2, wwRadioGroupColor})
         g->SetItemIndex(0);
@@ -146,6 +150,10 @@ void TFrm_Main::Langue()
     unitwindows::TranslateGroup(dm_, wwRadioGroupKitCO2, "txt0709", {"txt0711", "txt0871"});
     wwRadioGroupColor->SetCaption(dm_.Txt("txt0923"));
     wwRadioGroupUMA->SetCaption(dm_.Txt("txt0924"));
+    // A long translation widens its group over the picture's white margin.
+    unitwindows::FitGroupLeftwards(wwRadioGroupUMA, kVersionGroup);
+    unitwindows::FitGroupLeftwards(wwRadioGroupKitCO2, kFanControlGroup);
+    unitwindows::FitGroupLeftwards(wwRadioGroupColor, kColourGroup);
     TranslateCoilBox();
 }
 

@@ -3,6 +3,8 @@
 // made by hand, with no series code behind them.
 #include "printing/RecordingCanvas.h"
 #include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SoundLevelBlock.h"
+#include "framework/Captions.h"
 #include "tests/support/ProgramTree.h"
 #include "tests/printing/BlockPage.h"
 #include "tests/printing/PrintingFixture.h"
@@ -25,6 +27,16 @@ struct BlocksFixture {
     BlocksFixture() { form.SetRecordingChannel(); }
 
     const RecordingCanvas& Draw(const std::function<void()>& draw) { return DrawOnFirstPage(form, draw); }
+
+    // An offer that shows its gross prices in detail, net = gross × `netFactor`.
+    TDM1& GrossPrices(float netFactor)
+    {
+        TDM1& dm = *tree.dm;
+        dm.OffrePrixDetail = true;
+        dm.OffrePrixBrut = true;
+        dm.OffreFacteurNet = netFactor;
+        return dm;
+    }
 };
 
 offer::PriceGrid Grid(const QStringList& codes, const QStringList& prices)
@@ -51,10 +63,7 @@ QStringList Prices(const RecordingCanvas& rec)
 TEST(SharedBlocks, PriceDetailAndPriceBlockOfAnyGrid)
 {
     BlocksFixture f;
-    TDM1& dm = *f.tree.dm;
-    dm.OffrePrixDetail = true;
-    dm.OffrePrixBrut = true;
-    dm.OffreFacteurNet = 0.9f;
+    TDM1& dm = f.GrossPrices(0.9f);
     dm.Conditions.devise = "EUR";
     // A grid as a catalogue program fills it: rows without a code are not articles.
     offer::PriceGrid grid = Grid({"A1", "A2"}, {"100,00", "50,50"});
@@ -108,4 +117,66 @@ TEST(SharedBlocks, BarCodeAndHeaderTakeTheirTextsFromTheCaller)
     EXPECT_TRUE(model->font.bold);
     EXPECT_TRUE(header.FindText("1 / 3"));
     EXPECT_EQ(f.form.LigneSuivante, 100);
+}
+
+// The gross price block's discount line: without a discount in the offer
+// dialog neither the line nor its caption, a quantity only when given.
+TEST(SharedBlocks, TheDiscountLineLeavesOutWhatTheOfferDialogLeftEmpty)
+{
+    BlocksFixture f;
+    TDM1& dm = f.GrossPrices(1);
+    const QString pieces = dm.Txt("txt0091");
+    const QString caption = dm.Txt("txt0072") + " :";
+    struct Case {
+        QString remise, quantite, printed;
+    };
+    for (const Case& c : {Case{"10", "3", "10 % (3 " + pieces + ")"}, Case{"10", "", "10 %"},
+                          Case{"", "3", ""}, Case{"", "", ""}, Case{" ", " ", ""}}) {
+        SCOPED_TRACE((c.remise + "|" + c.quantite).toStdString());
+        dm.Conditions.remise = c.remise;
+        dm.Conditions.quantite = c.quantite;
+        const RecordingCanvas& block =
+            f.Draw([&] { PrintPrixPDF(f.form, f.offer, Grid({"A1"}, {"100,00"}), 200); });
+        EXPECT_EQ(block.PositionOf(caption).has_value(), !c.printed.isEmpty());
+        if (!c.printed.isEmpty())
+            EXPECT_EQ(block.PositionOf(c.printed), At(110, 212));
+        for (const CanvasCall* t : block.Calls(Kind::Text))
+            EXPECT_FALSE(t->text.contains("%") && t->text != c.printed) << t->text.toStdString();
+        EXPECT_EQ(f.form.LigneSuivante, 234);
+    }
+    // A net offer has no discount line at all.
+    dm.OffrePrixBrut = false;
+    dm.Conditions.remise = "10";
+    const RecordingCanvas& net = f.Draw([&] { PrintPrixPDF(f.form, f.offer, Grid({"A1"}, {"100,00"}), 200); });
+    EXPECT_FALSE(net.PositionOf(caption));
+    EXPECT_EQ(net.FindText("10 %"), nullptr);
+}
+
+// The sound block's title prints without the menu's hot-key mark, and the
+// sound pressure line names the test room as its language writes it in a
+// sentence, German nouns with their capitals.
+TEST(SharedBlocks, TheSoundBlockTitleAndRoomLineReadAsTheirLanguageWritesThem)
+{
+    BlocksFixture f;
+    TDM1& dm = *f.tree.dm;
+    const QString room = dm.Profile().Section("SoundTestRoom");
+    ProgramTree::User().WriteString(room, "LAST", "1");
+    ProgramTree::User().WriteString(room, "L", "3");
+    for (int language : {1, 3, 4}) {
+        SCOPED_TRACE(language);
+        dm.LangueId = language;
+        const RecordingCanvas& block = f.Draw([&] { PrintSoundLevelPDF(f.form, dm, SoundLevels{}, 100); });
+        EXPECT_EQ(block.PositionOf(WithoutHotKey(dm.Txt("txt0833"))), At(35, 103));
+        const QString line = dm.Txt("txt0285") + " " + dm.Txt("txt1400") + " (d=3m)";
+        const CanvasCall* lp = block.FindText(line);
+        ASSERT_NE(lp, nullptr) << line.toStdString();
+        // It ends before the total's column.
+        EXPECT_LE(lp->rect.x2, At(395, 0).x());
+        for (const CanvasCall* t : block.Calls(Kind::Text))
+            EXPECT_FALSE(t->text.contains('&')) << t->text.toStdString();
+    }
+    dm.LangueId = 4;
+    const RecordingCanvas& german = f.Draw([&] { PrintSoundLevelPDF(f.form, dm, SoundLevels{}, 100); });
+    EXPECT_TRUE(german.FindText(QString::fromUtf8("Schalldruck im Freifeld (d=3m)")));
+    EXPECT_TRUE(german.FindText("Schalldruck-Details"));
 }

@@ -6,6 +6,7 @@
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/coilclient/CoilTables.h"
+#include "printing/blocks/OfferBlocks.h"
 
 #include <QCoreApplication>
 
@@ -74,11 +75,16 @@ void PrintHRplBABatteriePDF(TFrm_Impressions& form, const PlafoOffer& offer, int
         form.SetBlockFont(true);
         c.TextOut(35, s + 3, Title(dm, a));
         form.SetBlockFont();
-        // Label, value right-aligned in its box, unit, on line s + dy.
+        // Label, value right-aligned in its box, unit, on line s + dy. A long
+        // label (Dutch "Intrede / uittrede medium") is set smaller to end
+        // before its value's own width.
         const auto row = [&](const Column& column, int dy, const char* key, const QString& value,
                              const QString& unit = QString(), int valueFrom = 0) {
             const int y = s + dy;
-            c.TextOut(column.label, y, dm.Txt(key) + " :");
+            const double valueLeft = column.valueTo - TextWidth(c.Font, value) / c.Grid().EchelleX;
+            c.Font.fitWidth = true;
+            c.DrawText(column.label, y, valueLeft - 3, y, HAlign::Left, VAlign::Top, dm.Txt(key) + " :");
+            c.Font.fitWidth = false;
             c.DrawText(valueFrom ? valueFrom : column.valueFrom, y, column.valueTo, y + 1, HAlign::Right, VAlign::Top,
                        value);
             if (!unit.isEmpty())

@@ -62,8 +62,9 @@ void PrintHRsBASchemaPDF(TFrm_Impressions& form, const SeriesOffer& offer, int s
 // The weights and lengths over the coil box's drawing and its "H x B"; the
 // lines do not change.
 void PrintHRsBACotesPoidsPDF(TFrm_Impressions& form, const SeriesOffer& offer, int start);
-// The coil box's round connection, the same text at x 35 and 215
-// ("txt0347", with " - ER Ø 250 mm" for the 450, 600 and 1000 sizes).
+// The coil box's round connections: its inlet at x 35 ("txt0347", with
+// " - ER Ø 250 mm" for the 450, 600 and 1000 sizes) and its outlet at
+// x 215 ("txt0348", " - SR Ø 250 mm").
 // Next line `start` + 18.
 void PrintHRsBAERSRHRsPDF(TFrm_Impressions& form, const SeriesOffer& offer, int start);
 // The condensate pump's description under the title "txt0874". Next line

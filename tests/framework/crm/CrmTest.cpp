@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -312,6 +313,7 @@ TEST_F(Crm, APickListOffersTheEarlierValuesAndOkTakesOne)
     controls::ScopedModalHandler handler([&seen](controls::Form& f) {
         auto& list = static_cast<TFrm_VMGsql_List&>(f);
         seen << f.objectName() + " " + QString::number(list.wwDBLookupCombo1->RowCount());
+        EXPECT_EQ(list.BitBtnWithColor1->text(), DM1->Txt("txt0029"));  // the user's language
         list.wwDBLookupCombo1BeforeDropDown();
         seen << QString::number(list.wwDBLookupCombo1->maxVisibleItems());
         list.wwDBLookupCombo1->setCurrentIndex(list.wwDBLookupCombo1->RowCount() - 1);

@@ -21,6 +21,7 @@
 #include "zh_tovira/calc/Layout.h"
 #include "zh_tovira/StartWindow.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/crm/CrmArchive.h"
 #include "framework/crm/CrmConnection.h"
@@ -146,6 +147,7 @@ TEST_F(OrvexOffer, TheCoilBoxBlocksFollowTheModel)
         const char* height;
     };
     const QString er = Txt("txt0347") + QString::fromUtf8(" - ER \u00d8 250 mm");
+    const QString sr = Txt("txt0348") + QString::fromUtf8(" - SR \u00d8 250 mm");
     for (const Case& c : {Case{"450 YK R", er, "320"}, Case{"1000 YK L", er, "400"}, Case{"2000 YK R", {}, "400"}}) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(zh::print::CoilBoxHasConnections(c.key), !c.connection.isEmpty());
@@ -154,8 +156,10 @@ TEST_F(OrvexOffer, TheCoilBoxBlocksFollowTheModel)
         if (!c.connection.isEmpty()) {
             const RecordingCanvas& block =
                 DrawOnFirstPage(form, [&] { zh::print::PrintHRsBAERSRHRsPDF(form, offer, 100); });
+            // The box's inlet and outlet, not its inlet twice.
             EXPECT_EQ(block.PositionOf(c.connection), At(35, 104));
-            EXPECT_EQ(block.Texts().count(c.connection), 2);
+            EXPECT_EQ(block.PositionOf(sr), At(215, 104));
+            EXPECT_EQ(block.Texts().count(c.connection), 1);
             EXPECT_EQ(form.LigneSuivante, 118);
         }
         const RecordingCanvas& drawing =
@@ -218,7 +222,7 @@ TEST_F(OrvexOffer, EveryDocumentCountsThePagesItPrints)
         EXPECT_EQ(text.contains("Printed by"), c.plan);
         if (c.kind == 0) {
             EXPECT_TRUE(text.contains(Txt("txt0480")));  // fan block
-            EXPECT_TRUE(text.contains(Txt("txt0833")));  // sound block
+            EXPECT_TRUE(text.contains(WithoutHotKey(Txt("txt0833"))));  // sound block
         }
     }
     EXPECT_TRUE(QFile::exists(tree.root.path() + "/doc01_IdBase.csv"));

@@ -103,6 +103,9 @@ TEST_F(ToviraOffer, TheOfferPrintsTheToviraBlocksAndCountsItsPages)
     EXPECT_TRUE(text.contains(DM1->Txt("txt0451")));  // measured sound level
     EXPECT_TRUE(text.contains("IG 1"));               // Tovira production block
     EXPECT_TRUE(text.contains("Printed by"));         // plan page
+    // The post-heater block gives the heater's power and its supply.
+    EXPECT_TRUE(text.contains(QRegularExpression(DM1->Txt("txt0536") + " :\\s+1,5 kW"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(DM1->Txt("txt0331") + " :\\s+230 V - 1~ - 50 Hz")));
     EXPECT_TRUE(QFile::exists(tree.root.file("tovira_IdBase.csv")));
 }
 

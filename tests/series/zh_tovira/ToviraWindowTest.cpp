@@ -15,6 +15,7 @@
 
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/RadioGroup.h"
+#include "framework/controls/StringGrid.h"
 #include "framework/exchanger/Exchanger.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,41 @@ TEST_F(ToviraWindows, TheWindowSpeaksTheUsersLanguage)
     EXPECT_EQ(w->wwRadioGroup1->ItemIndex(), 0);
     EXPECT_FALSE(w->wwRadioGroup8->isVisible());
     EXPECT_EQ(w->wwRadioGroup8->ItemIndex(), 1);
+}
+
+// In every language each item of the groups right of the picture shows its
+// whole caption ("Konstanter Volumenstrom (CA-Kit)"), and the groups end at
+// the window's right side as designed.
+TEST_F(ToviraWindows, TheGroupsShowEveryItemWholeInEveryLanguage)
+{
+    for (int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        tree.User().WriteInteger("Commun\\User", "Languageid", language);
+        auto w = Open();
+        QApplication::processEvents();
+        for (controls::RadioGroup* g : {w->wwRadioGroupUMA, w->wwRadioGroupKitCO2, w->wwRadioGroupColor}) {
+            SCOPED_TRACE(g->objectName().toStdString());
+            EXPECT_EQ(g->geometry().right(), 1014);
+            EXPECT_GE(g->geometry().left(), 0);
+            for (int i = 0; i < g->ItemCount(); ++i) {
+                const QRadioButton* b = g->Button(i);
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+                EXPECT_LE(b->geometry().right(), g->contentsRect().right()) << b->text().toStdString();
+            }
+        }
+    }
+}
+
+// The price grid's total row reads in the user's language.
+TEST_F(ToviraWindows, ThePriceGridsTotalSpeaksTheUsersLanguage)
+{
+    for (const auto& [language, total] : {std::pair{1, "Total"}, std::pair{3, "Totaal"}, std::pair{4, "Gesamt"}}) {
+        SCOPED_TRACE(language);
+        tree.User().WriteInteger("Commun\\User", "Languageid", language);
+        auto w = Open();
+        const controls::StringGrid* grid = w->StringGridDetail;
+        EXPECT_EQ(grid->Cells(1, grid->RowCount() - 1), QString::fromUtf8(total));
+    }
 }
 
 TEST_F(ToviraWindows, TheVersionsOfTheInstallationAreSwitchedOn)

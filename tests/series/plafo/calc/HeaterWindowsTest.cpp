@@ -6,6 +6,7 @@
 #include "programs/PlafoQV/Profile.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ TEST_F(HeaterWindowsTest, PreHeaterShowsItsRecord)
     EXPECT_EQ(text(w, "Label8"), "( 0,8 kW )");
     EXPECT_EQ(text(w, "Label6"), dm->Txt("txt0536"));
     EXPECT_EQ(text(w, "Label15"), dm->Txt("txt0473"));
+    EXPECT_EQ(w.findChild<QPushButton*>("BitBtnWithColor1")->text(), dm->Txt("txt0029"));  // not a fixed "Close"
     EXPECT_EQ(text(w, "Label2b"), QString::fromUtf8("m³/h"));
     EXPECT_TRUE(w.findChild<QLabel*>("Label2a")->isVisibleTo(&w));
     EXPECT_FALSE(w.findChild<QLabel*>("Label11")->isVisibleTo(&w));

@@ -108,6 +108,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, Lot6Dispatch,
                                            TypologyCase{"txt0748", "Supplier's name", 21},
                                            TypologyCase{"txt0749", "", 0}, TypologyCase{"", "", 0}));
 
+// In every language each text of the table stands in its cell at 90 % of its
+// font or more: a long value ("Aandrijving met variabele snelheid") goes on
+// two lines instead of being set very small.
+TEST(Lot6Sheet, EveryCellTextIsReadableInEveryLanguage)
+{
+    OfferFixture f;
+    for (int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        f.dm().LangueId = language;
+        const RecordingCanvas& rec = f.Draw([&] { PrintCertificatLOT6PDF(f.form, f.offer, 10); });
+        int twoLines = 0;
+        for (const CanvasCall* t : rec.Calls(Kind::Text)) {
+            if (t->rect.y1 < Box(0, 130, 0, 130).y1 || t->text.isEmpty())
+                continue;  // the header and title above the table
+            if (t->rect.y1 == t->rect.y2)
+                ++twoLines;  // a line of a broken text, top-aligned
+            EXPECT_LE(TextWidth(t->font, t->text), t->rect.Width() / 0.9) << t->text.toStdString();
+            EXPECT_GE(t->font.size, 0.7 * (t->rect.x1 == Box(255, 0, 255, 0).x1 ? 8 : 11)) << t->text.toStdString();
+        }
+        if (language == 3)
+            EXPECT_GT(twoLines, 0);
+    }
+}
+
 TEST(Lot6Sheet, PageOfTheNonResidentialUnit)
 {
     OfferFixture f;

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace printing;
@@ -219,6 +221,38 @@ TEST(CoilDataBlock, ACoolingCoilWith30PercentGlycol)
     EXPECT_TRUE(b.NVfluide.contains("30%")) << b.NVfluide.toStdString();
     EXPECT_EQ(ValueIn(rec, 385, 425, 120), "30");
     EXPECT_EQ(ValueIn(rec, 385, 425, 128), "7,0 / 12,0");
+}
+
+// In every language each caption of the coil block ends before its value:
+// read back from the PDF, the word left of a value is its caption's ":"
+// (a long caption is set smaller, and none runs over "70,0 / 50,0").
+TEST(CoilDataBlock, EveryCaptionEndsBeforeItsValueInEveryLanguage)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    CoilOffer f;
+    f.HeatingWater70To50();
+    for (int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        f.dm().LangueId = language;
+        const QString pdf = f.tree.root.file(QString("coil%1.pdf").arg(language));
+        f.form.SetPdfChannel(pdf);
+        printing::PrintOnFirstPage(f.form, [&] { PrintHRplBABatteriePDF(f.form, f.offer, 100); });
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        ASSERT_FALSE(words.empty());
+        int values = 0;
+        for (const QString value : {"BA450-4", "15,2", "400", "3/4\"", "70,0"}) {
+            const auto it = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == value; });
+            ASSERT_NE(it, words.end()) << value.toStdString();
+            const std::vector<PdfWord> left = WordsLeftOf(words, *it);
+            ASSERT_FALSE(left.empty());
+            EXPECT_EQ(left.back().text, ":") << value.toStdString();
+            EXPECT_LT(left.back().x2, it->x1) << value.toStdString();
+            ++values;
+        }
+        EXPECT_EQ(values, 5);
+    }
+    f.form.SetRecordingChannel();
 }
 
 TEST(CoilDataBlock, TheRowsOfEachApplication)

@@ -447,15 +447,10 @@ TEST(PriceBlock, GrossNetAndComments)
 }
 
 // Without a discount the block prints no "Discount : % ( pieces)" line,
-// without a validity no caption beside an empty value.
+// without a validity no caption beside an empty value (the discount's
+// cases are in the shared blocks' test).
 TEST(PriceBlock, NoDiscountOrValidityPrintsNoEmptyLine)
 {
-    struct Case {
-        const char *discount, *quantity, *line;
-    } cases[] = {{"25", "2", "25 % (2 pieces)"}, {"25", "", "25 %"}, {"", "2", ""}, {" ", "", ""}};
-    for (const Case& c : cases)
-        EXPECT_EQ(DiscountText(c.discount, c.quantity, "pieces"), c.line) << c.discount << "/" << c.quantity;
-
     OfferFixture f;
     PriceFixture(f);
     TDM1& dm = f.dm();
