@@ -36,7 +36,7 @@ QVector<offer::PriceRow> TFrm_Main::PriceRows()
 
 void TFrm_Main::ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
 {
-    unitwindows::ShowPriceGrid(grid, prices, dm_.Txt("txt0314"));
+    unitwindows::ShowPriceGrid(grid, prices);
 }
 
 void TFrm_Main::Prix(QObject*)

@@ -201,7 +201,7 @@ void TFrm_Options::Langue()
     dm_.RereadLanguage();
     setWindowTitle(dm_.Txt("txt0097"));
     const QStringList titles = {dm_.Txt("txt0469"), dm_.Txt("txt0099"), dm_.Txt("txt0026").toUpper(),
-                                dm_.Txt("txt0101"), dm_.Txt("txt0102"), dm_.Txt("txt1960"), "URL"};
+                                dm_.Txt("txt0101"), dm_.Txt("txt0102"), "BASE", "URL"};
     wwDBGrid1->setHorizontalHeaderLabels(titles);
     BitBtnWithColor2->setText(WithoutHotKey(dm_.Txt("txt0103")));
     BitBtnWithColor1->setText(WithoutHotKey(dm_.Txt("txt0029")));

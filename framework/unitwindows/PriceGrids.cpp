@@ -51,12 +51,11 @@ void SetUpPriceGrid(controls::StringGrid* grid, std::function<void(int x, int y)
     grid->SetOnMouseMove(std::move(onMouseMove));
 }
 
-void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices, const QString& totalCaption)
+void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
 {
     grid->SetRowCount(prices.RowCount());
     for (int row = 0; row < prices.RowCount(); ++row)
         grid->SetRow(row, prices.Row(row));
-    grid->SetCells(1, prices.TotalRow(), totalCaption);
     grid->viewport()->update();
 }
 

@@ -33,9 +33,8 @@ void DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QR
 // (the row hints).
 void SetUpPriceGrid(controls::StringGrid* grid, std::function<void(int x, int y)> onMouseMove,
                     const QColor& background = QColor(240, 240, 240));
-// Shows a price grid: as many rows as it has, its total in the last under
-// `totalCaption` (the user's language).
-void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices, const QString& totalCaption);
+// Shows a price grid: as many rows as it has (its total in the last).
+void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);
 
 // The row hints of a window's grids (StringGridShowCellHint): over a cell the
 // grid's hint is the text of column 1 of its row; when the pointer moves to

@@ -177,7 +177,7 @@ void TFrm_Main::Image1Click()
 
 void TFrm_Main::ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
 {
-    unitwindows::ShowPriceGrid(grid, prices, dm_.Txt("txt0314"));
+    unitwindows::ShowPriceGrid(grid, prices);
 }
 
 void TFrm_Main::StringGridShowCellHint(controls::StringGrid* grid, int X, int Y) { hints_.Show(grid, X, Y); }

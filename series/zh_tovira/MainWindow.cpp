@@ -673,7 +673,7 @@ void TFrm_Main::Prix()
     const UnitPrice price = UnitPriceOf(offer::LoadPriceRows(dm_.SeriesDb(), model_.modele, &errors));
     model_.unitGrid = price.grid;
     model_.weight = price.weight;
-    unitwindows::ShowPriceGrid(StringGridDetail, model_.unitGrid, dm_.Txt("txt0314"));
+    unitwindows::ShowPriceGrid(StringGridDetail, model_.unitGrid);
     model_.codeQC = dm_.CodeQC = GetBarCode();
     unitwindows::ReportPriceErrors(dm_, this, errors, reportedPriceErrors_);
 }
@@ -693,7 +693,7 @@ void TFrm_Main::PrixBA()
     QVector<offer::PriceDataError> errors;
     model_.boxGrid = zh::PrixBA(offer::LoadPriceRows(dm_.SeriesDb(), model_.modele, &errors), model_.modele,
                                 model_.choices.box, UserPrices::Of(dm_), texts);
-    unitwindows::ShowPriceGrid(StringGridBA, model_.boxGrid, dm_.Txt("txt0314"));
+    unitwindows::ShowPriceGrid(StringGridBA, model_.boxGrid);
     unitwindows::ReportPriceErrors(dm_, this, errors, reportedPriceErrors_);
 }
 

@@ -68,7 +68,6 @@ TEST(OptionPicker, TheRowsOfTheSizeWithPricesAndThePreselectedArticles)
         EXPECT_LE(p.Rows()[i - 1].code, p.Rows()[i].code);
     EXPECT_EQ(p.wwDBGrid1->rowCount(), p.Rows().size());
     EXPECT_EQ(p.wwDBGrid1->horizontalHeaderItem(2)->text(), "EUR");
-    EXPECT_EQ(p.wwDBGrid1->horizontalHeaderItem(5)->text(), "Incl.");  // delivered with the unit
     EXPECT_EQ(p.windowTitle(), "Accessories / Options");
 
     for (const OptionRow& r : p.Rows()) {

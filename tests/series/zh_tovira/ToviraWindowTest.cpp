@@ -15,7 +15,6 @@
 
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/RadioGroup.h"
-#include "framework/controls/StringGrid.h"
 #include "framework/exchanger/Exchanger.h"
 
 #include <QApplication>
@@ -137,18 +136,6 @@ TEST_F(ToviraWindows, TheGroupsShowEveryItemWholeInEveryLanguage)
                 EXPECT_LE(b->geometry().right(), g->contentsRect().right()) << b->text().toStdString();
             }
         }
-    }
-}
-
-// The price grid's total row reads in the user's language.
-TEST_F(ToviraWindows, ThePriceGridsTotalSpeaksTheUsersLanguage)
-{
-    for (const auto& [language, total] : {std::pair{1, "Total"}, std::pair{3, "Totaal"}, std::pair{4, "Gesamt"}}) {
-        SCOPED_TRACE(language);
-        tree.User().WriteInteger("Commun\\User", "Languageid", language);
-        auto w = Open();
-        const controls::StringGrid* grid = w->StringGridDetail;
-        EXPECT_EQ(grid->Cells(1, grid->RowCount() - 1), QString::fromUtf8(total));
     }
 }
 
