@@ -520,8 +520,19 @@ void TFrm_Test_Room::save()
         store.WriteString(s, kFaceNames[i], faceNum_[i]);
     store.WriteString(s, "L", Edit4->text());
     store.WriteString(s, "Q", DBEdit7->text());
+    // The room used last ("d", "Config", "R", "Z") is what the fan windows
+    // and the offers read: it changes only when the user room is that room,
+    // and only together with its figures, so that a saved distance never
+    // stands beside another room's attenuation.
+    if (store.ReadString(s, "LAST", "2") != "3")
+        return;
+    Calcul();
+    if (!valid_)
+        return;
     store.WriteString(s, "d", Edit4->text());
     store.WriteString(s, "Config", DBEdit7->text());
+    store.WriteString(s, "R", Label27->text());
+    store.WriteString(s, "Z", Label28->text());
 }
 
 void TFrm_Test_Room::BitBtnWithColor1Click() { save(); }

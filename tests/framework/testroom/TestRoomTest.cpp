@@ -192,6 +192,38 @@ TEST_F(TestRoomDialogTest, ClosingInTheReferenceRoomKeepsTheUserRoom)
     EXPECT_EQ(setting("L"), "2,5");
 }
 
+// Saving the user room changes the room used last (what the offers print
+// and the fan windows read) only when the user room is that room, and then
+// with its figures: a dialog closed without its close button never leaves
+// the new distance beside the old attenuation.
+TEST_F(TestRoomDialogTest, SavingTheUserRoomKeepsTheRoomUsedLastWhole)
+{
+    for (const char* last : {"1", "3"}) {
+        SCOPED_TRACE(last);
+        store().WriteString(kSection, "LAST", last);
+        store().WriteString(kSection, "d", "3");
+        store().WriteString(kSection, "Z", "20,40");
+        TFrm_Test_Room dialog(*dm);
+        QString shownZ;
+        controls::ScopedModalHandler handler([&](controls::Form&) {
+            child<QRadioButton>(dialog, "RadioButton3")->click();
+            QLineEdit* l = child<QLineEdit>(dialog, "Edit4");
+            dialog.EditEnter(l);
+            l->setText("2");
+            dialog.Edit4Exit();
+            shownZ = child<QLabel>(dialog, "Label28")->text();
+            dialog.BitBtnWithColor1Click();
+            return controls::mrCancel;  // the close icon
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(setting("L"), "2");  // the user room is saved
+        const bool userRoomUsed = QString(last) == "3";
+        EXPECT_EQ(setting("d"), userRoomUsed ? "2" : "3");
+        EXPECT_EQ(setting("z"), userRoomUsed ? shownZ : "20,40");
+        EXPECT_NE(shownZ, "20,40");
+    }
+}
+
 // A source at Q = 2 in the 3.9 × 2.3 m user room allows 4.07 m.
 TEST_F(TestRoomDialogTest, DistanceBeyondTheRoomIsRefused)
 {
