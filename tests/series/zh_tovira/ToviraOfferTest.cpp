@@ -67,7 +67,7 @@ protected:
 
     // The offer of the open configuration as the PDF `name`, with or
     // without the ecodesign pages, and its CSV pair beside `csv` when given.
-    QString PrintOffer(const QString& name, bool LOT6, const QString& csv = {})
+    QString PrintOffer(const QString& name, bool LOT6, const QString& csv = {}, bool PEB = false)
     {
         const zh::print::ConfigurationSource previous =
             zh::print::SetConfigurationSource([this] { return &window->Model(); });
@@ -75,7 +75,7 @@ protected:
         {
             std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
             form->SetPdfChannel(pdf, false);
-            form->PrintOffreHRplPDF("Offre", 0, false, false, LOT6, false);
+            form->PrintOffreHRplPDF("Offre", 0, PEB, false, LOT6, false);
             if (!csv.isEmpty())
                 form->ExportOffreCSV(csv);
         }
@@ -159,6 +159,27 @@ TEST_F(ToviraOffer, TheEcodesignPageTakesTheRowOfTheVersionsType)
     const QString text = OfferText(true);
     EXPECT_TRUE(text.contains(DM1->Txt("txt0724")));
     EXPECT_TRUE(text.contains("77,7")) << text.toStdString();
+}
+
+// Every unit of the data set has its energy-performance row, so the EPB
+// sheet an offer may add states the unit's figures, not empty cells.
+TEST_F(ToviraOffer, TheEnergyPerformanceSheetHasTheUnitsFigures)
+{
+    QSqlQuery q(DM1->SeriesDb());
+    ASSERT_TRUE(q.exec("SELECT CODEID FROM CertifLOT6"));
+    int units = 0;
+    while (q.next()) {
+        ++units;
+        EXPECT_TRUE(printing::CertificateRow::Select(*DM1, "CertifPEB", q.value(0).toString()).Found())
+            << q.value(0).toString().toStdString();
+    }
+    EXPECT_GT(units, 0);
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler tools missing";
+    const QString text = Text(PrintOffer("peb.pdf", false, {}, true));
+    EXPECT_TRUE(text.contains(DM1->Txt("txt0673"))) << text.toStdString();
+    for (const char* figure : {"2 x 210 W", "88,7", "84,4"})
+        EXPECT_TRUE(text.contains(figure)) << figure;
 }
 
 TEST_F(ToviraOffer, TheCrmDialogArchivesEveryDocumentWithTheVersionsName)
