@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -133,6 +134,10 @@ void OptionScratch::Refresh(const OptionRow& r)
 namespace {
 
 enum Column { ColId, ColLangue, ColPrix, ColNet, ColQty, ColBase, ColUrl, ColumnCount };
+// Designed widths, in characters of the grid's font, of the description and link columns.
+constexpr int kDescriptionChars = 50;
+constexpr int kLinkChars = 21;
+constexpr int kCellPadding = 8;
 
 // Quantities: up to four digits, or nothing (not picked).
 class QuantityDelegate : public QStyledItemDelegate {
@@ -170,9 +175,9 @@ TFrm_Options::TFrm_Options(TDM1& dm, OptionPickerSetup setup, QWidget* owner)
     wwDBGrid1->setItemDelegateForColumn(ColQty, new QuantityDelegate(wwDBGrid1));
     // Widths in characters of the grid's font.
     const int ch = wwDBGrid1->fontMetrics().horizontalAdvance('0');
-    const int widths[ColumnCount] = {5, 50, 7, 8, 8, 4, 21};
+    const int widths[ColumnCount] = {5, kDescriptionChars, 7, 8, 8, 4, kLinkChars};
     for (int c = 0; c < ColumnCount; ++c)
-        wwDBGrid1->setColumnWidth(c, widths[c] * ch + 8);
+        wwDBGrid1->setColumnWidth(c, widths[c] * ch + kCellPadding);
     wwDBGrid1->horizontalHeader()->setStretchLastSection(true);
     controls::Connect(wwDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_)
@@ -318,8 +323,38 @@ void TFrm_Options::FillGrid()
     const int designedWidth = wwDBGrid1->columnWidth(ColId);
     wwDBGrid1->resizeColumnToContents(ColId);
     wwDBGrid1->setColumnWidth(ColId, std::max(designedWidth, wwDBGrid1->columnWidth(ColId)));
+    FitDescriptions();
     if (!rows_.isEmpty())
         wwDBGrid1->setCurrentCell(0, ColQty);
+}
+
+// A description longer than its column (French ones are the longest) takes
+// the room the stretched link column does not need, down to that column's
+// designed width or its widest link; a description that still does not fit
+// goes on as many lines as it needs. Every description is its cell's tip.
+void TFrm_Options::FitDescriptions()
+{
+    const QFontMetrics metrics = wwDBGrid1->fontMetrics();
+    const int designed = kDescriptionChars * metrics.horizontalAdvance('0') + kCellPadding;
+    int wanted = designed;
+    int linkWidth = kLinkChars * metrics.horizontalAdvance('0') + kCellPadding;
+    for (int row = 0; row < wwDBGrid1->rowCount(); ++row) {
+        QTableWidgetItem* item = wwDBGrid1->item(row, ColLangue);
+        item->setToolTip(item->text());
+        wanted = std::max(wanted, metrics.horizontalAdvance(item->text()) + kCellPadding);
+        if (const QWidget* link = wwDBGrid1->cellWidget(row, ColUrl))
+            linkWidth = std::max(linkWidth, link->sizeHint().width() + kCellPadding);
+    }
+    int room = wwDBGrid1->width() - 2 * wwDBGrid1->frameWidth() -
+               wwDBGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, wwDBGrid1) - linkWidth;
+    for (int c = 0; c < ColumnCount; ++c)
+        if (c != ColLangue && c != ColUrl)
+            room -= wwDBGrid1->columnWidth(c);
+    const int width = std::max(designed, std::min(wanted, room));
+    wwDBGrid1->setColumnWidth(ColLangue, width);
+    for (int row = 0; row < wwDBGrid1->rowCount(); ++row)
+        if (metrics.horizontalAdvance(wwDBGrid1->item(row, ColLangue)->text()) + kCellPadding > width)
+            wwDBGrid1->resizeRowToContents(row);
 }
 
 void TFrm_Options::ShowRow(int row)

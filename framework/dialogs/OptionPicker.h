@@ -127,6 +127,7 @@ private:
     void RefreshPrices();
     OptionRow MakeRow(const OptionCatalogueRow& c, const UserPrices& prices) const;
     void FillGrid();
+    void FitDescriptions();
     void ShowRow(int row);
     void Post(int row);
     void CopyToAccessories();

@@ -7,6 +7,7 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/dialogs/OptionPicker.h"
 
+#include <QHeaderView>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -87,6 +88,39 @@ TEST(OptionPicker, TheRowsOfTheSizeWithPricesAndThePreselectedArticles)
     for (int row = 0; row < p.wwDBGrid1->rowCount(); ++row)
         EXPECT_GE(p.wwDBGrid1->columnWidth(0),
                   p.wwDBGrid1->fontMetrics().horizontalAdvance(p.wwDBGrid1->item(row, 0)->text()) + 8);
+}
+
+// French descriptions are the longest: each is read in full, on a wider
+// column or on more lines, and the links beside them stay whole.
+TEST(OptionPicker, FrenchDescriptionsAndLinksAreReadInFull)
+{
+    ProgramTree tree;
+    ProgramTree::User().WriteString("Commun\\User", "Languageid", "2");
+    TFrm_Options p(*DM1, {"4", kPreselected});
+    p.show();
+    p.Activate();
+    const QTableWidget& grid = *p.wwDBGrid1;
+    const QFontMetrics metrics = grid.fontMetrics();
+    const int roof = RowOf(p, "540452");
+    ASSERT_GE(roof, 0);
+    EXPECT_EQ(grid.item(roof, 1)->text(), QString::fromUtf8("IRS-200-1400 Traversée de toiture isolée 2 x ø200, hauteur 1400 mm"));
+    // The fixture has a description wider than the designed column and a link.
+    EXPECT_GT(metrics.horizontalAdvance(grid.item(roof, 1)->text()), 50 * metrics.horizontalAdvance('0'));
+    const int designed = 50 * metrics.horizontalAdvance('0') + 8;
+    const bool widened = grid.columnWidth(1) > designed;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QString text = grid.item(row, 1)->text();
+        SCOPED_TRACE(text.toStdString());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, grid.columnWidth(1) - 8, 1000), Qt::TextWordWrap, text);
+        EXPECT_LE(needed.height(), grid.rowHeight(row));
+        EXPECT_EQ(grid.item(row, 1)->toolTip(), text);
+        // The description takes no room a link needs.
+        if (const QWidget* link = grid.cellWidget(row, 6); link && widened) {
+            EXPECT_GE(grid.columnWidth(6), link->sizeHint().width());
+        }
+    }
+    // The roof duct's description goes on a second line where the links leave no room.
+    EXPECT_GT(grid.rowHeight(roof), grid.verticalHeader()->defaultSectionSize());
 }
 
 TEST(OptionPicker, SelectAllAndTheBaseRule)
