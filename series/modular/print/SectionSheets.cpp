@@ -17,6 +17,10 @@ using namespace printing;
 
 namespace {
 
+// The sheet's frame ends at x 450; the test room's conditions start at 320.
+constexpr double kFrameRight = 450;
+constexpr double kTestRoomLeft = 320;
+
 QString FlowUnit(const TFrm_Impressions& form)
 {
     return form.FacteurDebit != 1 ? QString("l/s") : QString::fromUtf8("m³/h");
@@ -48,12 +52,16 @@ void PrintZOVPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, c
         {Cell::Left, 170, 12, FlowUnit(form)}, {Cell::Left, 170, 20, "Pa"}, {Cell::Left, 170, 28, "Pa"},
         {Cell::Left, 170, 36, "Pa"}, {Cell::Left, 170, 44, "rpm"}, {Cell::Left, 170, 52, "V"},
         {Cell::Left, 170, 60, "A"}, {Cell::Left, 170, 68, "W"},
+        // The fan's line ends inside the frame, and the sound pressure's
+        // caption before the test room's conditions in small type: long
+        // names and French captions are set smaller to end there.
         {Cell::Left, 215, 12,
-         dm.Txt("txt0279") + " :  " + (twin ? "2 x " : "") + fan.nom + " - (Codeid: " + fan.idmapping + ")"},
+         dm.Txt("txt0279") + " :  " + (twin ? "2 x " : "") + fan.nom + " - (Codeid: " + fan.idmapping + ")",
+         kFrameRight - 3},
         {Cell::Left, 215, 20, dm.Txt("txt0106") + "  D" + fan.calib_prot + " / AC3 / 10kA"},
         {Cell::Left, 215, 28, dm.Txt("txt0221") + QString::fromUtf8(" - (dB re.10E-12 W/m²)")},
         {Cell::Left, 215, 60, dm.Txt("txt0284")},
-        {Cell::Left, 215, 68, dm.Txt("txt0285") + " " + dm.TextSoundTestRoom().toLower()},
+        {Cell::Left, 215, 68, dm.Txt("txt0285") + " " + dm.TextSoundTestRoom().toLower(), kTestRoomLeft - 3},
         {Cell::Right, 431, 38, "Hz"}, {Cell::Right, 431, 48, "dBL"}, {Cell::Right, 440, 68, "dBA"}};
     // The octave bands, their heads and values right-aligned in their boxes.
     static const char* const bands[] = {"63", "125", "250", "500", "1000", "2000", "4000", "8000"};
@@ -82,7 +90,7 @@ void PrintZOVPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, c
     const QString section = dm.Profile().Section("SoundTestRoom");
     const auto room = [&](const char* name) { return store.ReadString(section, name, QString()); };
     c.Font.size = 5;
-    c.TextOut(320, start + 70,
+    c.TextOut(kTestRoomLeft, start + 70,
               "(RF=" + room("R") + "/DF=" + room("Config") + "/ZF=" + room("Z") + QString::fromUtf8(")-(dB re. 20 µPa)"));
     c.Font.size = 8;
 }

@@ -200,6 +200,45 @@ TEST(FanSheet, AFreshProgramPrintsTheDefaultTestRoom)
     EXPECT_TRUE(rec.FindText(QString::fromUtf8("(RF=600000000/DF=1/ZF=20,40)-(dB re. 20 µPa)")));
 }
 
+// In French a long fan name and the sound pressure's caption are the
+// longest lines of the fan sheet: the first ends inside the frame, the
+// second before the test room's conditions.
+TEST(FanSheet, FrenchLinesEndBeforeTheFrameAndTheTestRoom)
+{
+    ModularPrint f;
+    f.dm().LangueId = 2;
+    f.dm().InvalidateTexts();
+    FanSectionRecord fan;
+    std::tie(fan.nom, fan.idmapping, fan.m3h_A, fan.dbATot) = std::tuple<QString, QString, QString, QString>{
+        "EC centrifugal fan DD 10-10 for Kelto", "KEL-DD10-10", "3500", "71,0"};
+    const printing::RecordingCanvas& rec =
+        f.Draw([&](const ModularOffer& o) { PrintZOVPDF(f.form, o, 100, fan, QString()); });
+    const printing::PageGrid g = ModularPrint::Portrait();
+    const CanvasCall* model = nullptr;
+    const CanvasCall* caption = nullptr;
+    const CanvasCall* room = nullptr;
+    for (const CanvasCall* t : rec.Calls(CanvasCall::Kind::Text)) {
+        if (t->text.startsWith(f.dm().Txt("txt0279")))
+            model = t;
+        else if (t->text.startsWith(f.dm().Txt("txt0285")))
+            caption = t;
+        else if (t->text.startsWith("(RF="))
+            room = t;
+    }
+    ASSERT_TRUE(model && caption && room) << rec.Texts().join("|").toStdString();
+    EXPECT_TRUE(f.dm().Txt("txt0285").startsWith("Pression acoustique"));
+    // Each is set smaller to end in its box: inside the frame, before the
+    // test room's conditions; at 70 % of its size it would still be whole.
+    for (const CanvasCall* line : {model, caption}) {
+        SCOPED_TRACE(line->text.toStdString());
+        EXPECT_TRUE(line->font.fitWidth);
+        EXPECT_GT(printing::TextWidth(line->font, line->text), line->rect.x2 - line->rect.x1);
+        EXPECT_LE(0.7 * printing::TextWidth(line->font, line->text), line->rect.x2 - line->rect.x1);
+    }
+    EXPECT_LE(model->rect.x2, g.X(450));
+    EXPECT_LT(caption->rect.x2, room->rect.x1);
+}
+
 TEST(ModuleSheets, CarbonFilterFiguresAndTheFilterGuard)
 {
     ModularPrint f;
