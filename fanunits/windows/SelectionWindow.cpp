@@ -164,8 +164,13 @@ void SelectionWindow::Button1Click()
         const int position = FirstIndex + p;
         ShowPanel(p, position < CandidateCount() ? ViewAt(position) : NoCandidate());
     }
-    // Four empty panels would say nothing: the status bar says why.
-    StatusBar1->showMessage(ValidCount() == 0 ? DM1->Txt("txt1781") : QString());
+    // Four empty panels would say nothing: the status bar says why. On a
+    // screen lower than the window the status bar lies below the visible
+    // part: the window scrolls down to it, and back up to the duty point's
+    // fields once there are fans to show.
+    const bool none = ValidCount() == 0;
+    StatusBar1->showMessage(none ? DM1->Txt("txt1781") : QString());
+    ScrollIntoView(none ? static_cast<QWidget*>(StatusBar1) : Panel6);
 }
 
 void SelectionWindow::ShowPanel(int p, const CandidateView& view)

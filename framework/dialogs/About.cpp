@@ -94,7 +94,7 @@ void TFrm_About::FormActivate()
     // A telephone or fax label without its number is left out, as the
     // documents leave it out: the line stays empty.
     const QStringList lines = {QString(), QString(), version, date,
-                               "Selection software of the Velmora Group", QString(),
+                               DM1->Txt("txt1975"), QString(),
                                user("Adresse1"), user("Adresse2"), user("Adresse3"), user("Adresse4"),
                                QString(), Labelled("Tel.", user("Tel")), Labelled("Fax.", user("Fax"))};
     RichEdit1->setPlainText(lines.join('\n'));

@@ -105,6 +105,9 @@ QString DiscountText(const QString& discount, const QString& quantity, const QSt
 
 namespace {
 
+// Where the price block's texts end: inside its frame (30 to 450).
+constexpr int kTermsRight = 447;
+
 // The price block: `amount` (net, in the user's decimals) with the offer's
 // discount, payment, delivery and validity, then the comments. A technical
 // data sheet (`sheet`) shows only the comments, nothing at all without them.
@@ -157,15 +160,21 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
         c.TextOut(110, s + 4, WithCurrency(amount, o.devise));
         if (!discount.isEmpty())
             c.TextOut(110, s + 12, discount);
-        c.TextOut(340, s + 4, o.paiement);
-        c.TextOut(340, s + 12, o.delai);
+        // The terms are the user's words (a French validity easily runs
+        // past the frame): each is set smaller to end inside it.
+        c.Font.fitWidth = true;
+        c.DrawText(340, s + 4, kTermsRight, s + 4, HAlign::Left, VAlign::Top, o.paiement);
+        c.DrawText(340, s + 12, kTermsRight, s + 12, HAlign::Left, VAlign::Top, o.delai);
         if (validity)
-            c.TextOut(validityValue, s + 20, o.validite);
+            c.DrawText(validityValue, s + 20, kTermsRight, s + 20, HAlign::Left, VAlign::Top, o.validite);
+        c.Font.fitWidth = false;
     }
     if (first || second) {
         c.TextOut(35, s + k + 4, dm.Txt("txt0075") + " :");
-        c.TextOut(90, s + k + 4, comment1.left(90));
-        c.TextOut(90, s + k + 12, comment2.left(90));
+        c.Font.fitWidth = true;
+        c.DrawText(90, s + k + 4, kTermsRight, s + k + 4, HAlign::Left, VAlign::Top, comment1.left(90));
+        c.DrawText(90, s + k + 12, kTermsRight, s + k + 12, HAlign::Left, VAlign::Top, comment2.left(90));
+        c.Font.fitWidth = false;
     }
     form.SetBlockFont();
     form.LigneSuivante = form.LigneBloc = next;

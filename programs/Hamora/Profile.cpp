@@ -11,6 +11,9 @@ const ProgramProfile& Hamora()
         // "Hamora Serie\PDF"), without a series database.
         ProgramProfile profile = fanunits::FanUnitProfile("Hamora");
         profile.seriesDatabase.clear();
+        // The series caption of every shared window (about box, offer
+        // dialog, noise-rating chart, test room): "Hamora Serie".
+        profile.captionKey = "txt0655";
         profile.seriesFolder.clear();
         return profile;
     }();

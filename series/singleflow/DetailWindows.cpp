@@ -499,8 +499,6 @@ TFrm_Plan::TFrm_Plan(const TFrm_Detail& detail) : ::TFrm_Plan(const_cast<TFrm_De
 {
 }
 
-QString TFrm_Plan::Caption() const { return DM1->Txt("txt0655") + " Serie"; }
-
 QString TFrm_Plan::DrawingName() const { return FanDrawingName(detail_); }
 
 namespace {

@@ -133,7 +133,6 @@ public:
 
 protected:
     QString DrawingName() const override;
-    QString Caption() const override;
 
 private:
     const TFrm_Detail& detail_;

@@ -52,7 +52,7 @@ TFrm_Liste_Plan::TFrm_Liste_Plan(QWidget* owner) : Form(owner)
 void TFrm_Liste_Plan::FormActivate()
 {
     ListBox1->clear();
-    setWindowTitle(DM1->Txt("txt0655") + " Serie");
+    setWindowTitle(DM1->SeriesCaption());
     const QString folder = DM1->DrawingsFolder();
     QStringList missing = MissingDrawings(folder, FanCodes("FAN_ECM"));
     missing << MissingDrawings(folder, FanCodes("Fan_ac"));

@@ -127,7 +127,7 @@ void TFrm_Menu::FormActivate()
 void TFrm_Menu::Langue()
 {
     DM1->RereadLanguage();
-    const QString title = DM1->Txt("txt0655") + " Serie";
+    const QString title = DM1->SeriesCaption();
     setWindowTitle(title + (DM1->Env().developmentRun ? " (PROGRAMMATION)" : ""));
     LabelTitle->setText(title);
     const int ac = FanCount("Fan_ac");

@@ -63,6 +63,9 @@ TEST_F(HamoraTest, StartWindowShowsTheTitleAndTheFanTables)
     // A development run says so in the caption.
     EXPECT_EQ(menu.windowTitle(), "Hamora Serie (PROGRAMMATION)");
     EXPECT_EQ(menu.LabelTitle->text(), "Hamora Serie");
+    // The shared windows (about box, offer dialog, noise-rating chart,
+    // test room) take their caption from the series caption: the same.
+    EXPECT_EQ(tree.dm->SeriesCaption(), "Hamora Serie");
     QSqlQuery q(tree.dm->SharedDb());
     ASSERT_TRUE(q.exec("SELECT (SELECT COUNT(*) FROM Fan_ac), (SELECT COUNT(*) FROM Fan_ecm)") && q.next());
     EXPECT_EQ(menu.LabelStatus->text(),

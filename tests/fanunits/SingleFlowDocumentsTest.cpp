@@ -312,6 +312,30 @@ TEST_F(HamoraDocuments, TheSoundSheetIsWhatTheWindowShows)
     }
 }
 
+// The AC data sheet's speed regulator row says what the detail window's
+// data sheet tab says: a three-phase fan has none.
+TEST_F(HamoraDocuments, TheMotorRowsOfAThreePhaseFanShowNoSpeedRegulator)
+{
+    FanDocument doc = Rated(true, "1200", "150");
+    ASSERT_TRUE(doc.ac.has_value());
+    doc.ac->esb = "ESB-2";
+    const QString caption = tree.dm->Txt("txt0429").toUpper();
+    for (const bool tri : {true, false}) {
+        SCOPED_TRACE(tri ? "three-phase" : "single-phase");
+        doc.ac->tri = tri;
+        PageNotes notes;
+        const auto form = Print(doc, FanDocumentKind::DataSheet, notes);
+        const printing::RecordingCanvas& rec = *form->Recording();
+        const printing::CanvasCall* row = rec.FindText(caption, 1);
+        ASSERT_NE(row, nullptr);
+        QStringList beside;
+        for (const printing::CanvasCall* call : rec.Calls(printing::CanvasCall::Kind::Text, 1))
+            if (call->rect.y1 == row->rect.y1 && call->rect.x1 > row->rect.x1)
+                beside << call->text;
+        EXPECT_EQ(beside, QStringList{tri ? "-" : "ESB-2"});
+    }
+}
+
 TEST_F(HamoraDocuments, AllIsDataSheetSoundAndDrawingEachOnALandscapePage)
 {
     FanDocument doc = Rated(true, "1200", "150");

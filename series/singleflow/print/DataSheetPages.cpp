@@ -160,7 +160,9 @@ void PrintFicheACPDF(PrintCanvas& c, const printing::OfferContext& offer, const 
              {69, Label(dm, "txt0426"), f.ipclass, 74},
              {75, Label(dm, "txt0427"), f.thclass, 80},
              {81, Label(dm, "txt0428"), f.conformity, 86},
-             {87, Label(dm, "txt0429"), f.esb}});
+             // A speed regulator is offered for single-phase motors only:
+             // a three-phase fan shows "-" here, as in the detail window.
+             {87, Label(dm, "txt0429"), f.tri ? "-" : f.esb}});
 
     // Limits.
     Title(c, dm, 6, 95, "txt0435");

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -211,4 +212,29 @@ TEST(AcSelection, PolesFilterFromTheFirstPositionAndEmptyPagesStayStill)
     for (const char* label : {"Label7", "Label17", "Label28", "Label98", "Label118"})
         EXPECT_TRUE(w.findChild<QLabel*>(label)->isHidden()) << label;
     EXPECT_FALSE(w.findChild<QLabel*>("Label15")->isHidden());
+}
+
+// On a 768-pixel screen the window scrolls: the status bar's "no unit"
+// message lies below the visible part and is scrolled to when the
+// panels empty, the duty point's fields when fans show again.
+TEST(AcSelection, TheNoUnitMessageIsScrolledIntoViewOnALowScreen)
+{
+    ProgramTree tree(profiles::Kvadra());
+    const controls::Form::AvailableArea previous =
+        controls::Form::SetAvailableArea([](const QWidget&) { return QRect(0, 0, 1366, 728); });
+    const auto restore = qScopeGuard([&] { controls::Form::SetAvailableArea(previous); });
+    AcOpened s(FanProgram::Kvadra(), Fans(6, 0, "AC"), {"800", "200", "AC", "MONO"});
+    TFrm_Choix_AC& w = s.w;
+    ASSERT_TRUE(w.Scrolls());
+    const auto onWindow = [&](QWidget* part) {
+        return w.rect().contains(QRect(part->mapTo(&w, QPoint(0, 0)), part->size()));
+    };
+    EXPECT_TRUE(onWindow(w.Panel6));
+    EXPECT_FALSE(onWindow(w.StatusBar1));
+    w.Poles[1]->click();  // the fixture's fans have 4 poles
+    ASSERT_EQ(ShownPanels(w), 0);
+    EXPECT_TRUE(onWindow(w.StatusBar1));
+    w.Poles[2]->click();
+    ASSERT_EQ(ShownPanels(w), 4);
+    EXPECT_TRUE(onWindow(w.Panel6));
 }

@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 using controls::MessageRecorder;
@@ -317,6 +319,22 @@ TEST(AboutWindow, EmptyCompanyDataShowNoPlaceholders)
     EXPECT_FALSE(text.contains("Tel.")) << text.toStdString();
     EXPECT_FALSE(text.contains("Fax.")) << text.toStdString();
     EXPECT_EQ(dlg.Label1->text(), "");
+}
+
+// The line under the date is the program's own text in the user's language.
+TEST(AboutWindow, TheSoftwareLineIsInTheUsersLanguage)
+{
+    ProgramTree tree;
+    platform::SetProgramVersion(platform::VersionInfo{3, 1, 4, 15});
+    const auto restore = qScopeGuard([] { platform::SetProgramVersion(std::nullopt); });
+    for (const auto& [language, line] : {std::pair{1, "Selection software of the Velmora Group"},
+                                         std::pair{2, "Logiciel de sélection de Velmora Group"}}) {
+        ProgramTree::User().WriteInteger(kUser, "Languageid", language);
+        tree.dm->LangueId = language;
+        TFrm_About dlg;
+        dlg.Activate();
+        EXPECT_EQ(dlg.RichEdit1->toPlainText().split('\n').value(4), QString::fromUtf8(line)) << language;
+    }
 }
 
 TEST(AboutWindow, WebAddress)

@@ -468,6 +468,34 @@ TEST(PriceBlock, NoDiscountOrValidityPrintsNoEmptyLine)
     EXPECT_EQ(Rects(block), std::vector<DeviceRect>{Box(30, 100, 450, 130)});
 }
 
+// The terms and comments are the user's words: a long one (French is
+// often the longest) is set smaller to end inside the frame instead of
+// running over its right edge.
+TEST(PriceBlock, LongTermsAndCommentsEndInsideTheFrame)
+{
+    OfferFixture f;
+    PriceFixture(f);
+    TDM1& dm = f.dm();
+    dm.OffrePrixBrut = true;
+    dm.Conditions.paiement = QString::fromUtf8("30 jours fin de mois à compter de la date de facturation");
+    dm.Conditions.delai = QString::fromUtf8("Disponible en stock, livraison sous huit jours ouvrables");
+    dm.Conditions.validite = QString::fromUtf8("30 jours à compter de la date de l'offre");
+    dm.Conditions.commentaires1 = QString(90, QChar('W'));
+    const RecordingCanvas& block = f.Draw([&] { PrintPrixPDF(f.form, f.offer, 100); });
+    const int frameRight = At(450, 0).x();
+    for (const QString& text : {dm.Conditions.paiement, dm.Conditions.delai, dm.Conditions.validite,
+                                dm.Conditions.commentaires1}) {
+        SCOPED_TRACE(text.toStdString());
+        const CanvasCall* call = block.FindText(text);
+        ASSERT_NE(call, nullptr);
+        EXPECT_TRUE(call->font.fitWidth);
+        EXPECT_GT(call->rect.x2, call->rect.x1);
+        EXPECT_LT(call->rect.x2, frameRight);
+    }
+    EXPECT_EQ(block.PositionOf(dm.Conditions.validite), At(340, 120));
+    EXPECT_EQ(block.PositionOf(dm.Conditions.commentaires1), At(90, 130));
+}
+
 TEST(PriceBlock, TechnicalSheetShowsCommentsOnly)
 {
     OfferFixture f;
