@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 
 #include <stdexcept>
+#include <utility>
 
 namespace printing {
 
@@ -179,6 +180,13 @@ void PrintCanvas::TextOut(double gx, double gy, const QString& text)
 void PrintCanvas::DrawText(double gx1, double gy1, double gx2, double gy2, HAlign h, VAlign v, const QString& text)
 {
     DrawText(grid_.Rect(gx1, gy1, gx2, gy2), h, v, text);
+}
+
+void PrintCanvas::FittedText(double gx, double gy, double gxEnd, const QString& text)
+{
+    const bool fitting = std::exchange(Font.fitWidth, true);
+    DrawText(gx, gy, gxEnd, gy, HAlign::Left, VAlign::Top, text);
+    Font.fitWidth = fitting;
 }
 
 void PrintCanvas::AlignedText(double gx, double gy, HAlign h, const QString& text)

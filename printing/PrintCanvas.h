@@ -155,14 +155,13 @@ public:
     // text) filling the rectangle. False, and nothing drawn, when the value
     // cannot be encoded (characters outside Code 39, empty value).
     bool Barcode39(const DeviceRect& rect, const QString& value);
-    // The width in device units that `text` takes in the current font, as
-    // drawn before any fitting: lets a printer end one text where the next
-    // one really begins.
-    double TextWidth(const QString& text) { return DoTextWidth(text, Font); }
 
     // ---- Drawing, grid units (truncated by Grid()) ---------------------------
     void TextOut(double gx, double gy, const QString& text);
     void DrawText(double gx1, double gy1, double gx2, double gy2, HAlign h, VAlign v, const QString& text);
+    // Text from gx, its top at gy, that ends before gxEnd: a longer one is
+    // set smaller (Font.fitWidth) instead of running into what follows.
+    void FittedText(double gx, double gy, double gxEnd, const QString& text);
     // Text aligned at gx (left: starts there, right: ends there, centre:
     // centred on it), its top at gy.
     void AlignedText(double gx, double gy, HAlign h, const QString& text);
@@ -187,7 +186,6 @@ protected:
     virtual void DoPicture(const DeviceRect& rect, const CanvasPicture& picture) = 0;
     // Bars as fractions of the rectangle (0..1 across and down).
     virtual void DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString& value) = 0;
-    virtual double DoTextWidth(const QString& text, const CanvasFont& font) = 0;
 
 private:
     void requireOpen(const char* what) const;

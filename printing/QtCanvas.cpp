@@ -205,11 +205,6 @@ QImage PainterCanvas::rasterOf(const CanvasPicture& picture, QSize pixels)
     return *it;
 }
 
-double PainterCanvas::DoTextWidth(const QString& text, const CanvasFont& font)
-{
-    return QFontMetricsF(qtFont(font), &Device()).horizontalAdvance(text);
-}
-
 void PainterCanvas::DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString&)
 {
     const QRectF r = qtRect(rect);

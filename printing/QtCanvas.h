@@ -40,7 +40,6 @@ protected:
     void DoEllipse(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) override;
     void DoPicture(const DeviceRect& rect, const CanvasPicture& picture) override;
     void DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString& value) override;
-    double DoTextWidth(const QString& text, const CanvasFont& font) override;
 
     // The device drawn on.
     virtual QPagedPaintDevice& Device() = 0;

@@ -87,12 +87,6 @@ void RecordingCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pic
     c.whiteTransparent = picture.whiteTransparent;
 }
 
-double RecordingCanvas::DoTextWidth(const QString& text, const CanvasFont& font)
-{
-    // 0.6 em a character, an em being the point size in tenths of a millimetre.
-    return 0.6 * font.size * 254.0 / 72.0 * static_cast<double>(text.size());
-}
-
 void RecordingCanvas::DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString& value)
 {
     CanvasCall& c = add(CanvasCall::Kind::Barcode, rect);

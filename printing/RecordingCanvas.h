@@ -63,8 +63,6 @@ protected:
     void DoEllipse(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) override;
     void DoPicture(const DeviceRect& rect, const CanvasPicture& picture) override;
     void DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString& value) override;
-    // No fonts here: an estimate a little above Arial's mean width.
-    double DoTextWidth(const QString& text, const CanvasFont& font) override;
 
 private:
     CanvasCall& add(CanvasCall::Kind kind, const DeviceRect& rect);

@@ -440,7 +440,7 @@ private:
             if (!line.price.isEmpty()) {
                 // The name runs on to where its right-aligned amount really
                 // begins, so a long article name is cut only when it must.
-                const double amount = c_.TextWidth(line.price) / g_.sx;
+                const double amount = printing::TextWidth(c_.Font, line.price) / g_.sx;
                 end = std::max(line.priceLeft, line.priceRight - amount) - 5;
             }
             FittedText(line.x, line.y, end, line.text);
@@ -489,11 +489,11 @@ private:
             // the frame: the value starts at 1390, or after a longer caption.
             const QString validity = last("validite");
             Font(8);
-            const double valueWidth = c_.TextWidth(validity) / g_.sx;
+            const double valueWidth = printing::TextWidth(c_.Font, validity) / g_.sx;
             Font(8, true);
             const QString caption = dm_.Txt("txt0076") + " :";
             const double captionEnd =
-                std::min(std::max(1385.0, 1240 + c_.TextWidth(caption) / g_.sx), 1580 - valueWidth - 5);
+                std::min(std::max(1385.0, 1240 + printing::TextWidth(c_.Font, caption) / g_.sx), 1580 - valueWidth - 5);
             Text(590, 1831, dm_.Txt("txt0124") + " :");
             Text(590, 1868, dm_.Txt("txt0074") + " :");
             FittedText(1240, 1831, captionEnd, caption);

@@ -2,11 +2,14 @@
 // find it by) and its place on its parent.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace controls {
@@ -27,6 +30,16 @@ W* Make(QWidget* parent, const QString& name, const QRect& geometry, Args&&... a
 inline QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = QString())
 {
     return Make<QLabel>(parent, name, geometry, text);
+}
+
+// `font` set smaller by half points, down to `least` points, until `text`
+// fits `width` pixels: a caption that does not fit its box is set smaller
+// rather than cut. A text that fits keeps the font as it is.
+inline QFont FontToFit(QFont font, const QString& text, int width, double least)
+{
+    while (font.pointSizeF() > least && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPointSizeF(std::max(least, font.pointSizeF() - 0.5));
+    return font;
 }
 
 }  // namespace controls

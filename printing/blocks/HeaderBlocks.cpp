@@ -46,11 +46,7 @@ void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top
     }
     // The user's entries end before the next label on their line (the CRM
     // contact's phone and fax, else the date, author and page column).
-    const auto value = [&c](double gy, const QString& text, double end = 298) {
-        c.Font.fitWidth = true;
-        c.DrawText(100, gy, end, gy, HAlign::Left, VAlign::Top, text);
-        c.Font.fitWidth = false;
-    };
+    const auto value = [&c](double gy, const QString& text, double end = 298) { c.FittedText(100, gy, end, text); };
     c.TextOut(35, s + 34, companyLabel);
     value(s + 34, lastOffre("societe"), crm ? 198 : 298);
     c.TextOut(300, s + 34, LabelOf(dm, "txt0080"));

@@ -55,10 +55,8 @@ void ListFrame(TFrm_Impressions& form, int s, int n, bool quantityColumn, bool p
     if (quantityColumn) {
         // Two narrow columns: a long heading ("Artikelnummer") is set
         // smaller rather than over the quantity's.
-        c.Font.fitWidth = true;
-        c.DrawText(35, s + 12, 68, s + 12, HAlign::Left, VAlign::Top, dm.Txt(style.codeKey));
-        c.DrawText(70, s + 12, 108, s + 12, HAlign::Left, VAlign::Top, dm.Txt("txt0090"));
-        c.Font.fitWidth = false;
+        c.FittedText(35, s + 12, 68, dm.Txt(style.codeKey));
+        c.FittedText(70, s + 12, 108, dm.Txt("txt0090"));
     } else {
         c.TextOut(35, s + 12, dm.Txt(style.codeKey));
     }
@@ -151,30 +149,22 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
         // smaller to end before its value.
         const int validityLabel = layout.validityLeft ? 35 : 250;
         const int validityValue = layout.validityLeft ? 110 : 340;
-        if (validity) {
-            c.Font.fitWidth = true;
-            c.DrawText(validityLabel, s + 20, validityValue - 3, s + 20, HAlign::Left, VAlign::Top,
-                       dm.Txt("txt0076") + " :");
-            c.Font.fitWidth = false;
-        }
+        if (validity)
+            c.FittedText(validityLabel, s + 20, validityValue - 3, dm.Txt("txt0076") + " :");
         c.TextOut(110, s + 4, WithCurrency(amount, o.devise));
         if (!discount.isEmpty())
             c.TextOut(110, s + 12, discount);
         // The terms are the user's words (a French validity easily runs
         // past the frame): each is set smaller to end inside it.
-        c.Font.fitWidth = true;
-        c.DrawText(340, s + 4, kTermsRight, s + 4, HAlign::Left, VAlign::Top, o.paiement);
-        c.DrawText(340, s + 12, kTermsRight, s + 12, HAlign::Left, VAlign::Top, o.delai);
+        c.FittedText(340, s + 4, kTermsRight, o.paiement);
+        c.FittedText(340, s + 12, kTermsRight, o.delai);
         if (validity)
-            c.DrawText(validityValue, s + 20, kTermsRight, s + 20, HAlign::Left, VAlign::Top, o.validite);
-        c.Font.fitWidth = false;
+            c.FittedText(validityValue, s + 20, kTermsRight, o.validite);
     }
     if (first || second) {
         c.TextOut(35, s + k + 4, dm.Txt("txt0075") + " :");
-        c.Font.fitWidth = true;
-        c.DrawText(90, s + k + 4, kTermsRight, s + k + 4, HAlign::Left, VAlign::Top, comment1.left(90));
-        c.DrawText(90, s + k + 12, kTermsRight, s + k + 12, HAlign::Left, VAlign::Top, comment2.left(90));
-        c.Font.fitWidth = false;
+        c.FittedText(90, s + k + 4, kTermsRight, comment1.left(90));
+        c.FittedText(90, s + k + 12, kTermsRight, comment2.left(90));
     }
     form.SetBlockFont();
     form.LigneSuivante = form.LigneBloc = next;

@@ -941,10 +941,7 @@ int FitLongValue(QLabel& value, const QRect& room)
         return 0;
     value.setGeometry(room);
     value.setToolTip(value.text());
-    QFont f = value.font();
-    const double least = 0.7 * f.pointSizeF();
-    while (QFontMetrics(f).horizontalAdvance(value.text()) > room.width() && f.pointSizeF() > least)
-        f.setPointSizeF(std::max(least, f.pointSizeF() - 0.5));
+    const QFont f = controls::FontToFit(value.font(), value.text(), room.width(), 0.7 * value.font().pointSizeF());
     value.setFont(f);
     if (QFontMetrics(f).horizontalAdvance(value.text()) <= room.width())
         return 0;

@@ -71,9 +71,7 @@ void PaintNominalCell(QPainter& g, const QRect& rect, const QString& text, const
     QFont f = g.font();
     f.setBold(bold);
     const QRect box = rect.adjusted(left ? 10 : 0, 4, 0, 0);
-    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > box.width() - 2)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    g.setFont(f);
+    g.setFont(controls::FontToFit(f, text, box.width() - 2, 6));
     g.setPen(colour);
     g.drawText(box, (left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop, text);
 }

@@ -25,13 +25,10 @@ void DrawSheet(TFrm_Impressions& form, int start, int height, int advance, const
     for (const Cell& cell : cells) {
         switch (cell.kind) {
         case Cell::Left:
-            if (cell.end > cell.x) {
-                c.Font.fitWidth = true;
-                c.DrawText(cell.x, start + cell.dy, cell.end, start + cell.dy, HAlign::Left, VAlign::Top, cell.text);
-                c.Font.fitWidth = false;
-            } else {
+            if (cell.end > cell.x)
+                c.FittedText(cell.x, start + cell.dy, cell.end, cell.text);
+            else
                 c.TextOut(cell.x, start + cell.dy, cell.text);
-            }
             break;
         case Cell::Right:
             RightText(c, cell.x, start + cell.dy, cell.text);

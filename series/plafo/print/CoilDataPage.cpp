@@ -82,9 +82,7 @@ void PrintHRplBABatteriePDF(TFrm_Impressions& form, const PlafoOffer& offer, int
                              const QString& unit = QString(), int valueFrom = 0) {
             const int y = s + dy;
             const double valueLeft = column.valueTo - TextWidth(c.Font, value) / c.Grid().EchelleX;
-            c.Font.fitWidth = true;
-            c.DrawText(column.label, y, valueLeft - 3, y, HAlign::Left, VAlign::Top, dm.Txt(key) + " :");
-            c.Font.fitWidth = false;
+            c.FittedText(column.label, y, valueLeft - 3, dm.Txt(key) + " :");
             c.DrawText(valueFrom ? valueFrom : column.valueFrom, y, column.valueTo, y + 1, HAlign::Right, VAlign::Top,
                        value);
             if (!unit.isEmpty())
