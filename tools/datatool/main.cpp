@@ -2,7 +2,9 @@
 //
 // Builds one SQLite database of the data set from its text sources:
 //   SOURCE_DIR/schema.sql   the tables, as SQLite statements separated by ';'
-//                           at the end of a line ("--" starts a comment line)
+//                           at the end of a line ("--" starts a comment line,
+//                           ".read FILE" runs the statements of FILE, a path
+//                           relative to the file that names it)
 //   SOURCE_DIR/<table>.tsv  the rows of <table>: UTF-8, the first line names
 //                           the columns, fields separated by tabs; "\t", "\n",
 //                           "\r" and "\\" are escapes; an empty field is NULL
@@ -72,6 +74,12 @@ void runSchema(QSqlDatabase& db, const QString& file)
         ++lineNo;
         if (line.trimmed().startsWith("--"))
             continue;
+        // ".read FILE" runs the statements of FILE (relative to this one)
+        // here: a table several databases share is written once.
+        if (line.trimmed().startsWith(".read ")) {
+            runSchema(db, QFileInfo(file).dir().filePath(line.trimmed().mid(6).trimmed()));
+            continue;
+        }
         statement += line + '\n';
         if (line.trimmed().endsWith(';')) {
             exec(db, statement, QString("%1:%2").arg(file).arg(lineNo));

@@ -1,0 +1,23 @@
+-- The energy-performance (EPB) figures of a unit, one row per article code;
+-- the same table in every series database that prints the EPB sheet.
+CREATE TABLE CertifPEB (
+  CODEID TEXT NOT NULL PRIMARY KEY,
+  TYPE_SYST_VENT TEXT,
+  ALIM_MECA INTEGER,
+  EVAC_MECA INTEGER,
+  MES_DEBIT_IN INTEGER,
+  MES_DEBIT_OUT INTEGER,
+  BYPASS INTEGER,
+  BYPASS100 INTEGER,
+  TYPE_COURANT INTEGER,
+  WmaxFANS TEXT,
+  DEBIT1 TEXT,
+  DEBIT2 TEXT,
+  DEBIT3 TEXT,
+  DEBIT4 TEXT,
+  REND1 TEXT,
+  REND2 TEXT,
+  REND3 TEXT,
+  REND4 TEXT,
+  Labo TEXT
+);
