@@ -1,7 +1,7 @@
 // The page printers of the modular offer on the recording canvas: the
 // header's schematic, the fan section and coil sheets, the module sheets
 // and strips, the MS drawings, the production list and the plan page.
-#include "tests/modular/print/ModularPrintFixture.h"
+#include "tests/series/modular/print/ModularPrintFixture.h"
 
 #include "printing/blocks/OfferBlocks.h"
 

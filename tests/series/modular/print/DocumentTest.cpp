@@ -1,7 +1,7 @@
 // Whole modular documents from the driver: the parts and pages of each
 // document kind, page breaks in a long technical part with the page total
 // the pages drawn, and the CSV pair.
-#include "tests/modular/print/ModularPrintFixture.h"
+#include "tests/series/modular/print/ModularPrintFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The modular documents written as PDF and read back with pdftotext and
 // pdfinfo: the offer on its two pages with its sheets, and the plan on one
 // landscape page with the MS drawings.
-#include "tests/modular/print/ModularPrintFixture.h"
+#include "tests/series/modular/print/ModularPrintFixture.h"
 #include "tests/printing/PrintingFixture.h"
 
 #include <QRegularExpression>

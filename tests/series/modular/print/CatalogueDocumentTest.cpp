@@ -2,7 +2,7 @@
 // the first page, the options and the footer on the second one), the unit
 // as the customer database archives it, and the CSV pair left out after a
 // plan.
-#include "tests/modular/print/ModularPrintFixture.h"
+#include "tests/series/modular/print/ModularPrintFixture.h"
 
 #include <QFile>
 
