@@ -5,6 +5,7 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/RadioGroup.h"
 #include "framework/dialogs/DocumentOutput.h"
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
@@ -26,7 +27,7 @@ const QStringList kDimensionColumns = {"A",     "B",      "D1",        "C_MONO",
                                        "D2_MONO", "C_DUO", "D_DUO",     "D2_DUO",    "C_QUATTRO",
                                        "D_QUATTRO", "D2_QUATTRO", "POIDS"};
 
-QString Today() { return QDate::currentDate().toString("dd/MM/yyyy"); }
+QString Today() { return DateInLanguage(DM1->LangueId, QDate::currentDate()); }
 
 }  // namespace
 

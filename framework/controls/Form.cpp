@@ -288,6 +288,11 @@ void Form::keyPressEvent(QKeyEvent* event)
     if (plain && event->key() == Qt::Key_Escape) {
         if (Clickable(cancelButton_))
             cancelButton_->click();
+        else if (loop_ && !cancelButton_)
+            // A modal window without a cancel button closes as its close
+            // icon does, so that small dialogs without buttons (flow unit,
+            // help windows) are not left to the mouse.
+            done(mrCancel);
         return;
     }
     QWidget::keyPressEvent(event);

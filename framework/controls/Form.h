@@ -14,8 +14,10 @@
 //   window. The close icon closes with mrCancel.
 // - Keys: Return clicks the push button that has the focus, else the default
 //   button set with SetDefaultButton; Escape clicks the button set with
-//   SetCancelButton. Without them the keys do nothing (a dialog does not
-//   close on Escape nor press some button on Return).
+//   SetCancelButton. Without a default button Return does nothing (it never
+//   presses some other button); without a cancel button Escape closes a
+//   modal window as its close icon does (FormCloseQuery may refuse) and does
+//   nothing in a window that is not modal.
 //
 // - Every step above runs guarded (controls::Guard): a failure is told to
 //   the user and never crosses Qt's event handling. A failing FormClose

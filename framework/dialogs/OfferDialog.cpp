@@ -313,10 +313,18 @@ QLineEdit* OfferDialogBase::MakeEdit(const QString& name, int x, int y, int w)
 
 QStringList DocumentationLanguageItems(const std::function<QString(int)>& langue)
 {
+    // A documentation language without a row in the language table (the
+    // data set holds the four user languages) shows its short name instead
+    // of an empty line, so that every item still stands for its language.
+    const auto name = [&langue](int id) {
+        static const char* const shortNames[] = {"", "GB", "FR", "NL", "DE", "SV", "DK", "NO", "", "PL"};
+        const QString text = langue(id);
+        return text.isEmpty() ? QString::fromLatin1(shortNames[id]) : text;
+    };
     QStringList items;
     for (int id = 1; id <= 7; ++id)
-        items << langue(id);
-    items << langue(9) << langue(2) + " / " + langue(3);
+        items << name(id);
+    items << name(9) << name(2) + " / " + name(3);
     return items;
 }
 

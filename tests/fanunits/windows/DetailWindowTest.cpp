@@ -8,6 +8,7 @@
 #include "fanunits/windows/Detail.h"
 #include "fanunits/windows/DimensionDrawing.h"
 #include "fanunits/windows/StartWindow.h"
+#include "framework/Captions.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/RadioGroup.h"
 #include "framework/controls/StringGrid.h"
@@ -259,6 +260,18 @@ TEST_F(KvadraDetail, PickerListsTheFilteredArticlesAndASecondShowingKeepsTheQuan
     EXPECT_EQ(round, 2);
     w->close();
     EXPECT_FALSE(DM1->OptionsChosen);
+}
+
+// The drawing page and its window write the date as the user's language
+// does, as the data sheet's first page does.
+TEST_F(KvadraDetail, DrawingDateInTheUsersLanguage)
+{
+    const int language = DM1->LangueId;
+    for (int id : {1, 3, 4}) {
+        DM1->LangueId = id;
+        EXPECT_EQ(KvadraPage("MONO", "840601", "Kvadra 6").date, DateInLanguage(id, QDate::currentDate())) << id;
+    }
+    DM1->LangueId = language;
 }
 
 TEST_F(KvadraDetail, DrawingPdfCarriesTheDimensionsAtTheirPlaces)

@@ -195,6 +195,25 @@ TEST(ControlsForm, ReturnAndEscapeOnlyPressTheButtonsNamedForThem)
     EXPECT_EQ(firstClicks, 1);
 }
 
+// A modal window without a cancel button closes on Escape as its close icon
+// does: asked first, and kept open when it refuses.
+TEST(ControlsForm, EscapeClosesAModalWindowWithoutCancelButton)
+{
+    CountingForm form;
+    auto* edit = new QLineEdit(&form);
+    (new QVBoxLayout(&form))->addWidget(edit);
+    form.refuseClose = true;
+    Later([&] {
+        QTest::keyClick(&form, Qt::Key_Escape);
+        EXPECT_TRUE(form.isVisible());
+        form.refuseClose = false;
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(form.closes, 1);
+    EXPECT_FALSE(form.isVisible());
+}
+
 // A failure in a window's steps or in a control's handler is told to the
 // user and never crosses the event loop; the modal loop ends normally and
 // the window is destroyed without touching a loop that is gone.

@@ -199,6 +199,10 @@ TEST_F(CatalogueOffer, DocumentationLanguageList)
 {
     const QStringList items = DocumentationLanguageItems([](int id) { return QString("L%1").arg(id); });
     EXPECT_EQ(items, (QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L9", "L2 / L3"}));
+    // Languages the table does not name show their short names, never an
+    // empty line.
+    const QStringList fourNamed = DocumentationLanguageItems([](int id) { return id <= 4 ? QString("L%1").arg(id) : QString(); });
+    EXPECT_EQ(fourNamed, (QStringList{"L1", "L2", "L3", "L4", "SV", "DK", "NO", "PL", "L2 / L3"}));
 
     const struct {
         int language, shown;

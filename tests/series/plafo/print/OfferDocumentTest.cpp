@@ -73,7 +73,7 @@ TEST(OfferDocuments, OfferSheetAndOrderFormOfA450YKR)
          {"Offer Plafo QV", "Bureau Lenoir", "School Brugge", "OF-2024-117", "J\\. Martin", "Page :\\s+1 ?/ ?4",
           "Page :\\s+3 ?/ ?4", "Control and regulation", "Production", "Price details", "Net prices",
           "Accessories supplied with the unit", "Optional accessories", "Net price :", "Velmora Group +Rue Haute 5",
-          "IG 1 : Unit - 1,6 A", "Plafo QV 450 YK R \\(Weight:"})
+          "IG 1 : Unit - 1,6 A", "Plafo QV 450 YK R \\(Weight: "})
         EXPECT_TRUE(offerText.contains(QRegularExpression(expected))) << expected;
     EXPECT_EQ(BarCodeOn(offer, 3, folder), code);
 

@@ -111,7 +111,7 @@ TEST(OfferDriver, OfferHasTheTechnicalPageThenThePricePage)
     ASSERT_TRUE(casing && box);
     EXPECT_LT(casing->rect.y1, box->rect.y1);
     // The unit in the header's second box, in bold, with its weight.
-    const CanvasCall* unit = rec.FindText("Plafo QV 300T R (Weight:" + f.config.poids + " kg)", 1);
+    const CanvasCall* unit = rec.FindText("Plafo QV 300T R (Weight: " + f.config.poids + " kg)", 1);
     ASSERT_NE(unit, nullptr);
     EXPECT_TRUE(unit->font.bold);
     EXPECT_EQ(unit->Pos(), At(100, 86));
