@@ -56,6 +56,16 @@ EntryCall GlycolFlowGiven(double flow, int rows = 6)
     return c;
 }
 
+// The glycol coil on a square face of 1000 x 1000 mm, 6 rows, 24 circuits,
+// with 1 l/s given: the slowest flow-given rating (goal: under 1 ms).
+EntryCall SquareGlycolFlowGiven(double flow)
+{
+    EntryCall c = GlycolFlowGiven(flow);
+    c.in.length = 1000;
+    c.in.height = 1000;
+    return c;
+}
+
 // Water heating coil of one row with an absurd flow given: at 1 ml/s the
 // water leaves 0.2 nK above the air inlet temperature, at 100 l/s 0.14 K
 // below its own inlet.
@@ -92,9 +102,20 @@ EntryCall UnreachableTarget()
     return c;
 }
 
-BENCHMARK_CAPTURE(Call, CircuitSearchFlow8Rows, LargeCircuitSearch(3), COILAB_OK)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Call, CircuitSearchOutlet8Rows, LargeCircuitSearch(2), COILAB_OK)->Unit(benchmark::kMillisecond);
+// The circuit searches calculate on helper threads: their CPU column is the
+// processor time of the whole process (goal: under 500 ms), their time the
+// wall time.
+BENCHMARK_CAPTURE(Call, CircuitSearchFlow8Rows, LargeCircuitSearch(3), COILAB_OK)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Call, CircuitSearchOutlet8Rows, LargeCircuitSearch(2), COILAB_OK)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Call, GlycolRating1ls, GlycolFlowGiven(0.001), COILAB_OK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, GlycolRating1ls1000x1000, SquareGlycolFlowGiven(0.001), COILAB_OK)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating100ls, GlycolFlowGiven(0.1), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating1mls, GlycolFlowGiven(1e-6), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating4Rows1mls, GlycolFlowGiven(1e-6, 4), COILAB_NO_SOLUTION)
