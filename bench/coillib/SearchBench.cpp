@@ -6,6 +6,8 @@
 // under 500 ms, and no answer decided by the time limit.
 #include "EntryCalls.h"
 
+#include "core/OrderedScan.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,6 +22,15 @@ void Call(benchmark::State& state, EntryCall call, int expected)
             state.SkipWithError(("unexpected result code " + std::to_string(r.code)).c_str());
         benchmark::DoNotOptimize(r.results.nominalCapacity);
     }
+}
+
+// The same call with the circuit counts calculated on the calling thread
+// alone: the processor time the search needs without calculating ahead.
+void CallOnOneThread(benchmark::State& state, EntryCall call, int expected)
+{
+    coilab::SetScanThreads(1);
+    Call(state, std::move(call), expected);
+    coilab::SetScanThreads(0);
 }
 
 // Water heating coil of 2000 x 2400 mm with 8 rows and 3 m3/s of air at
@@ -110,6 +121,10 @@ BENCHMARK_CAPTURE(Call, CircuitSearchFlow8Rows, LargeCircuitSearch(3), COILAB_OK
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK_CAPTURE(Call, CircuitSearchOutlet8Rows, LargeCircuitSearch(2), COILAB_OK)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(CallOnOneThread, CircuitSearchFlow8RowsOneThread, LargeCircuitSearch(3), COILAB_OK)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
