@@ -6,6 +6,8 @@
 // under 500 ms, and no answer decided by the time limit.
 #include "EntryCalls.h"
 
+#include "core/OrderedScan.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,6 +22,15 @@ void Call(benchmark::State& state, EntryCall call, int expected)
             state.SkipWithError(("unexpected result code " + std::to_string(r.code)).c_str());
         benchmark::DoNotOptimize(r.results.nominalCapacity);
     }
+}
+
+// The same call with the circuit counts calculated on the calling thread
+// alone: the processor time the search needs without calculating ahead.
+void CallOnOneThread(benchmark::State& state, EntryCall call, int expected)
+{
+    coilab::SetScanThreads(1);
+    Call(state, std::move(call), expected);
+    coilab::SetScanThreads(0);
 }
 
 // Water heating coil of 2000 x 2400 mm with 8 rows and 3 m3/s of air at
@@ -53,6 +64,16 @@ EntryCall GlycolFlowGiven(double flow, int rows = 6)
     c.in.nRows = rows;
     c.in.nCircuits = 4 * rows;
     c.in.fluidFlowRate = flow;
+    return c;
+}
+
+// The glycol coil on a square face of 1000 x 1000 mm, 6 rows, 24 circuits,
+// with 1 l/s given: the slowest flow-given rating (goal: under 1 ms).
+EntryCall SquareGlycolFlowGiven(double flow)
+{
+    EntryCall c = GlycolFlowGiven(flow);
+    c.in.length = 1000;
+    c.in.height = 1000;
     return c;
 }
 
@@ -92,9 +113,24 @@ EntryCall UnreachableTarget()
     return c;
 }
 
-BENCHMARK_CAPTURE(Call, CircuitSearchFlow8Rows, LargeCircuitSearch(3), COILAB_OK)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Call, CircuitSearchOutlet8Rows, LargeCircuitSearch(2), COILAB_OK)->Unit(benchmark::kMillisecond);
+// The circuit searches calculate on helper threads: their CPU column is the
+// processor time of the whole process (goal: under 500 ms), their time the
+// wall time.
+BENCHMARK_CAPTURE(Call, CircuitSearchFlow8Rows, LargeCircuitSearch(3), COILAB_OK)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Call, CircuitSearchOutlet8Rows, LargeCircuitSearch(2), COILAB_OK)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(CallOnOneThread, CircuitSearchFlow8RowsOneThread, LargeCircuitSearch(3), COILAB_OK)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Call, GlycolRating1ls, GlycolFlowGiven(0.001), COILAB_OK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, GlycolRating1ls1000x1000, SquareGlycolFlowGiven(0.001), COILAB_OK)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating100ls, GlycolFlowGiven(0.1), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating1mls, GlycolFlowGiven(1e-6), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating4Rows1mls, GlycolFlowGiven(1e-6, 4), COILAB_NO_SOLUTION)

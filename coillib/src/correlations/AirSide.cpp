@@ -1,5 +1,6 @@
 #include "correlations/AirSide.h"
 
+#include "core/RecentValues.h"
 #include "correlations/FluidSide.h"
 #include "correlations/PhysicalConstants.h"
 #include "rating/RatingTables.h"
@@ -64,7 +65,10 @@ double FinnedTubeCoefficient(const FinnedTubeBlock& block, double effectiveRows,
         c = n <= 3 ? 0.2 : 0.22;
     else
         c = n <= 2 ? 0.33 : (n == 3 ? 0.36 : 0.38);
-    const double nu = c * std::pow(re, 0.6) * std::pow(surfaceRatio, -0.15) * std::cbrt(Prandtl(air));
+    // The surface ratio is the coil's: the same over every trial.
+    thread_local RecentValues<double, 1, 1> surfaceTerm;
+    const double surface = surfaceTerm.Get({surfaceRatio}, [&] { return std::pow(surfaceRatio, -0.15); });
+    const double nu = c * std::pow(re, 0.6) * surface * std::cbrt(Prandtl(air));
     return nu * air.conductivity / d;
 }
 

@@ -1,6 +1,7 @@
 #include "correlations/FluidSide.h"
 
 #include "core/Numbers.h"
+#include "core/RecentValues.h"
 #include "correlations/PhysicalConstants.h"
 
 #include <algorithm>
@@ -28,13 +29,20 @@ double TubeSideCoefficient(double viscosity, double specificHeat, double conduct
                            double reynolds, double hydraulicDiameter, double finnedLength)
 {
     const double pr = viscosity * specificHeat / conductivity;
+    // The fluid's properties, and so pr, stay the same over the trials of a
+    // rating (a liquid and a vapour in an evaporator).
+    struct Powers {
+        double twoThirds, third;
+    };
+    thread_local RecentValues<Powers, 1> powersOf;
+    const Powers powers = powersOf.Get({pr}, [&] { return Powers{std::pow(pr, 2.0 / 3.0), std::cbrt(pr)}; });
     const double xiRoot = 1.82 * std::log10(reynolds) - 1.64;
     const double xi8 = 1 / (xiRoot * xiRoot) / 8;
     const double gnielinski = (reynolds - 1000) * xi8 * pr
-                              / (1 + 12.7 * std::sqrt(xi8) * (std::pow(pr, 2.0 / 3.0) - 1));
+                              / (1 + 12.7 * std::sqrt(xi8) * (powers.twoThirds - 1));
     const double graetz = reynolds * pr * hydraulicDiameter / finnedLength;
     const double developing = std::cbrt(3.66 * 3.66 * 3.66 + 1.61 * 1.61 * 1.61 * graetz);
-    const double entry = 0.664 * std::cbrt(pr) * std::sqrt(reynolds * hydraulicDiameter / finnedLength);
+    const double entry = 0.664 * powers.third * std::sqrt(reynolds * hydraulicDiameter / finnedLength);
     return std::max({gnielinski, developing, entry}) * conductivity / hydraulicDiameter;
 }
 

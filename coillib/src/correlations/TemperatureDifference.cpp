@@ -54,8 +54,23 @@ public:
     }
 
     // Index 0 the counterflow value, 1 one cross-flow pass, 2 two passes,
-    // 3..12 that many passes in counter-cross-flow.
+    // 3..12 that many passes in counter-cross-flow. Each variant is computed
+    // once (a rating compares one with the counterflow value, then takes it
+    // or another).
     double Pass(int k) const
+    {
+        if (k < 0 || k > 12)
+            return Compute(k);
+        const auto i = static_cast<std::size_t>(k);
+        if (!known_[i]) {
+            known_[i] = true;
+            values_[i] = Compute(k);
+        }
+        return values_[i];
+    }
+
+private:
+    double Compute(int k) const
     {
         if (k == 0)
             return counterflow_;
@@ -94,8 +109,9 @@ public:
         return sum / k;
     }
 
-private:
     double a_, b_, c_, e_;
+    mutable std::array<bool, 13> known_{};
+    mutable std::array<double, 13> values_{};
     double inletDifference_ = 0;
     double p_ = 0;
     double q_ = 0;

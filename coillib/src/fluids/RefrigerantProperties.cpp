@@ -29,6 +29,48 @@ constexpr double kA6 = 0.01011539, kB6 = 6.923077e-05;
 constexpr double kA7 = 1.935745, kB7 = 0.003294134, kC = -3.999452e-06;
 constexpr double kB8 = -0.0825;
 
+// The latent heat of a blend's set passes through its reference row at
+// 0 °C, and several rows hold a latent heat taken at another state than the
+// one between the saturated liquid and the dew vapour of one pressure: R407C
+// 213.9 kJ/kg against 218.3 in the saturated-property tables (CoolProp 8),
+// R454A 216.3 against 220.0, R404A 168 against 166.5. With the row's value
+// the vapour enthalpy (slot 10 + slot 8) sits up to 4.4 kJ/kg off the
+// liquid enthalpies, and an evaporator's or a condenser's refrigerant flow
+// carried up to 3 % more or less than its capacity. The dew latent heat is
+// slot 8 times c0 + c1 T + c2 T^2 (T the dew temperature, °C): the tables'
+// latent heat over the set's, least squares over -30..60 °C, a constant
+// for every fitted set (the fitting scaled the tables by one factor) and a
+// quadratic for the given set of R455A, whose vapour enthalpy falls away
+// from the tables' as it warms (1.1 % below them at -30 °C, 3.9 % at 60 °C).
+struct DewLatentHeatFactor {
+    int number;
+    double c0, c1, c2;
+};
+
+constexpr std::array<DewLatentHeatFactor, 13> kDewLatentHeatFactors{{
+    {8, 0.991495, 0, 0},
+    {9, 1.02076, 0, 0},
+    {10, 0.992518, 0, 0},
+    {11, 1.00219, 0, 0},
+    {16, 1.00629, 0, 0},
+    {18, 0.999727, 0, 0},
+    {21, 1.01474, 0.000164648, 3.43898e-06},
+    {22, 1.00485, 0, 0},
+    {24, 1.00195, 0, 0},
+    {26, 1.00042, 0, 0},
+    {27, 1.01706, 0, 0},
+    {28, 1.00211, 0, 0},
+    {29, 1.01419, 0, 0},
+}};
+
+double DewLatentHeatFactorAt(int number, double t)
+{
+    if (number == 17)
+        number = 16;
+    const DewLatentHeatFactor* f = FindRow(kDewLatentHeatFactors, &DewLatentHeatFactor::number, number);
+    return f == nullptr ? 1.0 : f->c0 + t * (f->c1 + t * f->c2);
+}
+
 }  // namespace
 
 const RefrigerantSet* FindRefrigerantSet(int number)
@@ -64,6 +106,7 @@ std::optional<RefrigerantProperties> GetRefrigerantProperties(int number, double
     if (set == nullptr)
         return std::nullopt;
     RefrigerantProperties p = EvaluateSet(*set, liquidTemperature, saturationTemperature);
+    p.dewLatentHeat *= DewLatentHeatFactorAt(number, saturationTemperature);
     if (oilFraction == 0)
         return p;
     const auto o = OilProperties(oil, saturationTemperature);

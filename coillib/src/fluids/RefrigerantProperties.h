@@ -31,7 +31,9 @@ std::optional<std::array<double, kRefrigerantSlots>> OilProperties(int oil, doub
 // enthalpies, slope and glide are kept. The Prandtl numbers are always those
 // of the refrigerant without oil. No range check on the temperatures: each
 // fit is evaluated wherever it is asked (RefrigerantSet::fitLow..fitHigh is
-// the range it was made for).
+// the range it was made for). The dew latent heat is slot 8 corrected, for
+// the blends, to the heat between the saturated liquid and the dew vapour
+// of the saturated-property tables (the energy balance of the rating).
 // nullopt for a refrigerant outside 1..29, and for an oil outside 1..4 with
 // a non-zero fraction (there is no oil to mix).
 std::optional<RefrigerantProperties> GetRefrigerantProperties(int number, double liquidTemperature,

@@ -86,6 +86,7 @@ RefrigerantProperties EvaluateSet(const RefrigerantSet& set, double liquidTemper
                              : Evaluate(f[kLatentHeat], t);
     s[kLiquidEnthalpy] = Evaluate(f[kSaturatedLiquidEnthalpy], liquidTemperature);
     s[kGlide] = glide;
+    p.dewLatentHeat = s[kLatentHeat];
 
     p.liquidPrandtl = PrandtlNumber(s[kLiquidSpecificHeat], s[kLiquidViscosity], s[kLiquidConductivity]);
     p.vapourPrandtl = PrandtlNumber(s[kVapourSpecificHeat], s[kVapourViscosity], s[kVapourConductivity]);

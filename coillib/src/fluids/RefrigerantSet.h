@@ -87,6 +87,12 @@ struct RefrigerantProperties {
     std::array<double, kRefrigerantSlots> slot{};
     double liquidPrandtl = 0;
     double vapourPrandtl = 0;
+    // J/kg: from the saturated liquid (slot 10) to the saturated vapour at
+    // the dew temperature of the same pressure, the heat the energy balance
+    // of an evaporator or a condenser carries. Slot 8 unless the set's latent
+    // heat holds a reference value taken at another state (see
+    // GetRefrigerantProperties).
+    double dewLatentHeat = 0;
 };
 
 // specificHeat x viscosity / conductivity (no guard against a conductivity of 0).

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace coilab {
 
@@ -150,6 +152,127 @@ NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double sta
     return search;
 }
 
+
+// The standard air outlet search without capacity bounds and with the air
+// outlet free: the walk of UnknownFlowRating (from `guess` in steps of
+// `step` while the coil can take more duty, back one step and a tenth of
+// it after an overshoot, a smaller step after a refused or undefined
+// trial), with the same trials deciding it. A run of trials at one step
+// that all find the coil able to take more duty ends at the first trial
+// that does not (or meets the tolerance, or is refused): the walk rated
+// every guess of the run up to that one, this search rates a few guesses
+// of it, doubling the distance from the start, then halves the bracket
+// found, and rates the trial that ends the run last, so that the results
+// are those of the walk. The guesses are those of the walk, each one step
+// beyond the one before as the walk adds them up. After an overshoot the
+// walk rates its last guess of more duty again before the next run: that
+// trial is known and is not repeated. Returns whether the search ended as
+// UnknownFlowRating's on a balance it cannot resolve.
+bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess, double step,
+                   AirOutletSearch& search, SimulationValues& values, CoilResults& out)
+{
+    const double d = SearchDirection(in.mode);
+    bool overshot = false;
+    // The last guess of a run that went on, and whether the next run starts
+    // there (its first trial is then known to go on).
+    double lastOn = 0;
+    bool startKnown = false;
+    std::vector<double> guesses;
+    int n = 0;
+    const auto goesOn = [&] { return search.last.accepted && search.last.more && search.difference > kSearchTolerance; };
+    while (n < kMaxSearchSteps && search.difference > kSearchTolerance) {
+        // The guesses of the run: each one step beyond the one before, up
+        // to one the step can no longer move (the walk stops there).
+        guesses.assign(1, guess);
+        enum class End { Open, Stuck, OutOfStep } end = End::Open;
+        const auto guessAt = [&](std::size_t j) {
+            while (guesses.size() <= j && end == End::Open) {
+                const double previous = guesses.back();
+                const double next = previous + d * step;
+                if (next == previous)
+                    end = End::Stuck;
+                else if (OutOfStep(next, step))
+                    end = End::OutOfStep;
+                else if (n + static_cast<int>(guesses.size()) >= kMaxSearchSteps)
+                    end = End::Stuck;
+                else
+                    guesses.push_back(next);
+            }
+            return std::min(j, guesses.size() - 1);
+        };
+        // Rates guess j; false once the time limit has cut the search.
+        std::size_t rated = 0;
+        bool anyRated = false;
+        const auto rate = [&](std::size_t j) {
+            rated = j;
+            anyRated = true;
+            return RateAirOutletTrial(setup, in, false, guesses[j], search, values, out);
+        };
+        // lo: the last guess known to go on; hi: the first known not to.
+        std::size_t lo = 0;
+        std::optional<std::size_t> hi;
+        if (startKnown && guess == lastOn) {
+            lo = 0;
+        } else {
+            if (!rate(0))
+                return false;
+            if (!goesOn())
+                hi = 0;
+        }
+        startKnown = false;
+        for (std::size_t distance = 1; !hi;) {
+            const std::size_t j = guessAt(lo + distance);
+            if (j == lo)
+                break;  // the run ends at lo, stuck or out of step
+            if (!rate(j))
+                return false;
+            if (!goesOn())
+                hi = j;
+            else
+                lo = j;
+            distance *= 2;
+        }
+        if (hi) {
+            while (*hi - lo > 1) {
+                const std::size_t middle = lo + (*hi - lo) / 2;
+                if (!rate(middle))
+                    return false;
+                if (goesOn())
+                    lo = middle;
+                else
+                    hi = middle;
+            }
+        }
+        // The trial that ends the run is the last one rated.
+        const std::size_t last = hi ? *hi : lo;
+        if ((!anyRated || rated != last) && !rate(last))
+            return false;
+        n += static_cast<int>(last) + 1;
+        if (!hi) {
+            // Every trial went on and the next guess is where the walk stops.
+            return end == End::OutOfStep && overshot;
+        }
+        if (!search.last.accepted) {
+            // Refused or undefined: back off and take a slightly smaller step.
+            guess = guesses[last] - d * step;
+            step = step / kPi * 3;
+        } else if (search.last.more) {
+            // The tolerance is met.
+            return false;
+        } else {
+            guess = guesses[last] - d * step;
+            step /= 10;
+            overshot = true;
+            if (last > 0) {
+                lastOn = guesses[last - 1];
+                startKnown = true;
+            }
+        }
+        if (OutOfStep(guess, step))
+            return overshot && search.last.accepted && search.difference > kSearchTolerance && !search.cut;
+    }
+    return false;
+}
 }  // namespace
 
 std::optional<double> FindCorrectionFactor(double tubePitch, double rowPitch, double tubeDiameter,
@@ -220,6 +343,12 @@ int UnknownFlowRating(const CoilInputs& in, const RatingConditions& given, CoilR
             search.difference = near.last.difference;
             search.cut = near.outcome == NearSearch::Outcome::TimeUp;
         }
+    }
+    if (!conditions.fixedAirOutlet && conditions.minCapacity == 0 && conditions.maxCapacity == 0) {
+        const bool unresolved = WalkAirOutlet(setup, in, guess, step, search, values, out);
+        if (unresolvedBalance != nullptr)
+            *unresolvedBalance = unresolved;
+        return FinishAirOutletSearch(setup, in, false, search, values, COILAB_STEP_REFUSED, out);
     }
     for (int n = 0; n < kMaxSearchSteps && search.difference > kSearchTolerance
                     && RateAirOutletTrial(setup, in, conditions.fixedAirOutlet, guess, search, values, out);

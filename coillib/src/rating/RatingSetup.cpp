@@ -48,7 +48,7 @@ int PrepareRefrigerant(const CoilInputs& in, SimulatedFluid& f)
         return COILAB_BAD_FLUID;
     f.liquid = Phase(*p, kLiquidDensity, kLiquidSpecificHeat, kLiquidConductivity, kLiquidViscosity);
     f.vapour = Phase(*p, kVapourDensity, kVapourSpecificHeat, kVapourConductivity, kVapourViscosity);
-    f.latentHeat = p->slot[kLatentHeat];
+    f.latentHeat = p->dewLatentHeat;
     f.surfaceTension = p->slot[kSurfaceTension];
     f.saturatedLiquidEnthalpy = p->slot[kSaturatedLiquidEnthalpy];
     f.liquidEnthalpy = p->slot[kLiquidEnthalpy];

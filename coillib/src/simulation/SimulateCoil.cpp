@@ -1,6 +1,7 @@
 #include "simulation/SimulateCoil.h"
 
 #include "core/Numbers.h"
+#include "core/RecentValues.h"
 #include "correlations/AirSide.h"
 #include "correlations/PhysicalConstants.h"
 #include "correlations/TemperatureDifference.h"
@@ -328,10 +329,13 @@ double SimulateCoil(const SimulationInputs& in, double t2, int pass, double prev
     const FinnedTubeBlock block{D + 2 * coating, c.tubePitch, c.rowPitch, c.finPitch,
                                 c.finThickness + 2 * coating, c.inLine};
     const double coatingConductivity = c.coatingConductivity > 0.01 ? c.coatingConductivity : 0.01;
+    // The fin and coating conductivities are the coil's: the same over every trial.
+    thread_local RecentValues<double, 2, 1> coatingTerm;
+    const double coatingRoot = coatingTerm.Get({c.finConductivity, coatingConductivity}, [&] {
+        return std::cbrt(c.finConductivity * c.finConductivity * coatingConductivity);
+    });
     const double finConductivity =
-        block.finThickness
-        / (c.finThickness / c.finConductivity
-           + 2 * coating / std::cbrt(c.finConductivity * c.finConductivity * coatingConductivity));
+        block.finThickness / (c.finThickness / c.finConductivity + 2 * coating / coatingRoot);
     const double n = c.effectiveRows;
     const double nr = c.nRows;
     double usedRowsFactor = c.modeFactor;

@@ -142,7 +142,7 @@ double FluidHeat(const CoilInputs& in, const CoilResults& r)
         // Vapour cooled to saturation, condensed, liquid subcooled.
         const double ts = in.tEvaporationOrCondensation;
         const RefrigerantProperties p = *GetRefrigerantProperties(in.fluid, ts, ts, 1, 0);
-        const double perKg = (r.fluidSuperheating - ts) * p.slot[kVapourSpecificHeat] + p.slot[kLatentHeat]
+        const double perKg = (r.fluidSuperheating - ts) * p.slot[kVapourSpecificHeat] + p.dewLatentHeat
                              + (ts - p.slot[kGlide] - r.fluidSubcooling) * p.slot[kLiquidSpecificHeat];
         return r.fluidFlowRate * perKg;
     }
@@ -150,7 +150,7 @@ double FluidHeat(const CoilInputs& in, const CoilResults& r)
         // Liquid flashed at the expansion: evaporate the rest, superheat.
         const double ts = in.tEvaporationOrCondensation;
         const RefrigerantProperties p = *GetRefrigerantProperties(in.fluid, r.fluidSubcooling, ts, 1, 0);
-        const double perKg = (1 - r.inletVaporFraction) * p.slot[kLatentHeat]
+        const double perKg = (1 - r.inletVaporFraction) * p.dewLatentHeat
                              + (r.fluidSuperheating - ts) * p.slot[kVapourSpecificHeat];
         return r.fluidFlowRate * perKg;
     }
@@ -267,7 +267,7 @@ TEST(CoilRating, RefrigerantFlowCarriesTheCapacity)
 
             const double ts = in.tEvaporationOrCondensation;
             const RefrigerantProperties p = *GetRefrigerantProperties(refrigerant, ts, ts, 1, 0);
-            const double vapour = LiquidEnthalpy(refrigerant, ts - p.slot[kGlide], ts) + p.slot[kLatentHeat]
+            const double vapour = LiquidEnthalpy(refrigerant, ts - p.slot[kGlide], ts) + p.dewLatentHeat
                                   + (r.fluidSuperheating - ts) * p.slot[kVapourSpecificHeat];
             const double liquid = LiquidEnthalpy(refrigerant, r.fluidSubcooling, ts);
             EXPECT_NEAR(r.fluidFlowRate * (vapour - liquid) / r.nominalCapacity, 1, 0.005);
