@@ -47,19 +47,7 @@ CREATE TABLE prix (
 );
 CREATE INDEX prix_model_drawing ON prix (TYPEHR, NODESSIN);
 
--- The option picker's scratch list.
-CREATE TABLE options (
-  ID TEXT,
-  CODE TEXT,
-  LANGUE TEXT,
-  PRIXDEV TEXT,
-  NET TEXT,
-  QTY INTEGER,
-  BASE INTEGER,
-  URL TEXT,
-  NUM INTEGER,
-  MONTE INTEGER
-);
+.read ../Schema/Options.sql
 
 -- Electric supply per model with (NbreKW 1) or without the pre-heater.
 CREATE TABLE AlimKW (

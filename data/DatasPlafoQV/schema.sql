@@ -47,19 +47,7 @@ CREATE TABLE prix (
 CREATE INDEX prix_NODESSIN ON prix (NODESSIN);
 CREATE INDEX prix_TYPEHR ON prix (TYPEHR);
 
--- Scratch list of the option picker, empty until the picker fills it.
-CREATE TABLE options (
-  ID TEXT,
-  CODE TEXT,
-  LANGUE TEXT,
-  PRIXDEV TEXT,
-  NET TEXT,
-  QTY INTEGER,
-  BASE INTEGER,
-  URL TEXT,
-  NUM INTEGER,
-  MONTE INTEGER
-);
+.read ../Schema/Options.sql
 
 -- Electric supply by model key and number of electric heaters.
 CREATE TABLE AlimKW (

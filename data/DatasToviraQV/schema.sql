@@ -49,19 +49,7 @@ CREATE TABLE prix (
 );
 CREATE INDEX prix_model_drawing ON prix (TYPEHR, NODESSIN);
 
--- The option picker's scratch list.
-CREATE TABLE options (
-  ID TEXT,
-  CODE TEXT,
-  LANGUE TEXT,
-  PRIXDEV TEXT,
-  NET TEXT,
-  QTY INTEGER,
-  BASE INTEGER,
-  URL TEXT,
-  NUM INTEGER,
-  MONTE INTEGER
-);
+.read ../Schema/Options.sql
 
 -- Sound level measured on the unit (dBA) at up to 15 supply flows (m3/h),
 -- by program and model code; texts with a decimal comma, the first empty
