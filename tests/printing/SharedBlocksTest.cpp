@@ -2,7 +2,7 @@
 // them: an offer context on the data set and grids, codes and model lines
 // made by hand, with no series code behind them.
 #include "printing/RecordingCanvas.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 #include "printing/blocks/SoundLevelBlock.h"
 #include "framework/Captions.h"
 #include "tests/support/ProgramTree.h"

@@ -9,7 +9,7 @@
 #include "printing/AnsiText.h"
 #include "printing/OfferCsv.h"
 #include "printing/RecordingCanvas.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 #include "programs/ToviraQV/Profile.h"
 #include "tests/printing/BlockPage.h"
 #include "tests/printing/PrintingFixture.h"
