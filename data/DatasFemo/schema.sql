@@ -18,7 +18,7 @@ CREATE TABLE femo (
 );
 CREATE INDEX femo_TYPE ON femo (TYPE);
 
-.read ../Schema/Options.sql
+.read ../Schema/options.sql
 
 -- Ecodesign (LOT6) information sheet by unit size: one row per size key
 -- (TYPEHR, "Kvadra 4" .. ), printed as stored. TYPOLOGIE, MOTORISATION,

@@ -97,4 +97,4 @@ CREATE TABLE CertifLOT6 (
   CLASSEenergetique TEXT
 );
 
-.read ../Schema/Options.sql
+.read ../Schema/options.sql

@@ -36,7 +36,7 @@ CREATE TABLE kvadra (
 );
 CREATE INDEX kvadra_TYPE ON kvadra (TYPE);
 
-.read ../Schema/Options.sql
+.read ../Schema/options.sql
 
 -- Ecodesign (LOT6) information sheet by unit size: one row per size key
 -- (TYPEHR, "Kvadra 4" .. ), printed as stored. TYPOLOGIE, MOTORISATION,

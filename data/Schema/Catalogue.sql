@@ -9,37 +9,18 @@
 -- the picture at rest, else the highlighted zone). DESSIN names the picture
 -- in Drawings, LARG its width in drawing units. TYPEHR names the model the
 -- number belongs to; the window looks numbers up without it.
-CREATE TABLE dessins (
-  TYPEHR TEXT NOT NULL,
-  NODESSIN INTEGER NOT NULL,
-  ZONE INTEGER NOT NULL,
-  DESSIN TEXT,
-  LARG INTEGER
-);
+.read dessins.sql
 CREATE UNIQUE INDEX dessins_key ON dessins (NODESSIN, ZONE);
 
 -- Articles by model ("ALL" for every model) and article number (the drawing
 -- number of the part; 100000 and 100001 for the kits, so INTEGER); PRIX in
 -- the base currency, dimensions in mm (empty: the line adds no length),
 -- POIDS in kg.
-CREATE TABLE prix (
-  TYPEHR TEXT NOT NULL,
-  NODESSIN INTEGER NOT NULL,
-  CODEID TEXT NOT NULL,
-  LIBELLE TEXT,
-  CONSEIL TEXT,
-  PRIX REAL,
-  LONG INTEGER,
-  LARG INTEGER,
-  HAUT INTEGER,
-  POIDS REAL,
-  DELAImin TEXT,
-  Monte INTEGER
-);
+.read prix.sql
 CREATE INDEX prix_NODESSIN ON prix (NODESSIN);
 CREATE INDEX prix_TYPEHR ON prix (TYPEHR);
 
-.read Options.sql
+.read options.sql
 
 -- Electric supply by model, number of electric post-heaters (0 or 1), fan
 -- make and heater voltage ("400" or "230").
