@@ -9,7 +9,8 @@
 # TARGETS_FILE has one line per target of the build: name, a tab, its direct
 # link libraries (';'-separated), a tab, its sources (';'-separated, absolute
 # or relative to the project root). Every offence is listed (file:line or
-# target); the exit status is 1 when there is one.
+# target); the exit status is 1 when there is one. FLOORS_VERBOSE=1 also
+# names the targets found to be of widget-free sources.
 set -u
 root=$1
 targets_file=$2
@@ -17,10 +18,11 @@ shift 2
 
 # The widget-free folders. Every folder named calc, config, coil or rules
 # anywhere under series/ and catalogue/ is one, so a new one is covered.
+# The framework core is its own files and the folders built into it.
 widget_free() {
   case $1 in
     framework/numbers/* | framework/platform/* | framework/units/* | framework/coilclient/* | \
-    framework/crm/* | framework/offer/* | framework/ecodesign/*) return 0 ;;
+    framework/crm/* | framework/offer/* | framework/ecodesign/* | framework/acoustics/*) return 0 ;;
     framework/*/*) return 1 ;;
     framework/*) return 0 ;;
     printing/output/*) return 1 ;;
@@ -159,6 +161,7 @@ widget_library() {
     *) return 1 ;;
   esac
 }
+targets_checked=0
 if [[ -f $targets_file ]]; then
   while IFS=$'\t' read -r name links sources; do
     [[ -n $sources ]] || continue
@@ -170,6 +173,8 @@ if [[ -f $targets_file ]]; then
       widget_free "$source" || { free=0; break; }
     done
     ((free)) || continue
+    targets_checked=$((targets_checked + 1))
+    [[ -z ${FLOORS_VERBOSE-} ]] || echo "target $name: widget-free sources"
     IFS=';' read -ra list <<< "$links"
     for link in "${list[@]}"; do
       link=${link#\$<LINK_ONLY:}
@@ -185,4 +190,4 @@ if ((offences)); then
   echo "$offences floor offence(s)"
   exit 1
 fi
-echo "floors hold: $checked widget-free files looked at"
+echo "floors hold: $checked widget-free files, $targets_checked targets of widget-free sources"
