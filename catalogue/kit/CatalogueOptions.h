@@ -5,7 +5,7 @@
 // without a list price.
 #pragma once
 
-#include "framework/dialogs/OptionPicker.h"
+#include "framework/offer/OptionTypes.h"
 #include "framework/Records.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "catalogue/kit/CataloguePrices.h"
 
-#include "framework/dialogs/OptionPicker.h"
+#include "framework/offer/OptionTypes.h"
 #include "framework/offer/Accessories.h"
 
 namespace catalogue {

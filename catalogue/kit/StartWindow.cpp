@@ -4,6 +4,7 @@
 #include "framework/DM1.h"
 #include "framework/dialogs/TranslationEditor.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/offer/DocumentationLanguage.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 
@@ -491,11 +492,8 @@ void TFrm_Menu::RunTranslationEditor()
 
 void TFrm_Menu::LanguageChanged(int languageId)
 {
-    QSqlQuery q(DM1->SharedDb());
-    q.prepare("SELECT INSTALLMANUALID FROM Traductions WHERE LANGUEID = ?");
-    q.addBindValue(languageId);
-    if (q.exec() && q.next())
-        state_.documentationLanguage = q.value(0).toInt();
+    if (const std::optional<int> language = offer::DocumentationLanguageOf(DM1->SharedDb(), languageId))
+        state_.documentationLanguage = *language;
 }
 
 // ---- Reading the chart ------------------------------------------------------------------

@@ -18,20 +18,7 @@ CREATE TABLE femo (
 );
 CREATE INDEX femo_TYPE ON femo (TYPE);
 
--- The option picker's scratch list: the articles offered for the unit shown,
--- with the user's quantities and base-unit marks.
-CREATE TABLE options (
-  ID TEXT,
-  CODE TEXT,
-  LANGUE TEXT,
-  PRIXDEV TEXT,
-  NET TEXT,
-  QTY INTEGER,
-  BASE INTEGER,
-  URL TEXT,
-  NUM INTEGER,
-  MONTE INTEGER
-);
+.read ../Schema/options.sql
 
 -- Ecodesign (LOT6) information sheet by unit size: one row per size key
 -- (TYPEHR, "Kvadra 4" .. ), printed as stored. TYPOLOGIE, MOTORISATION,

@@ -97,17 +97,4 @@ CREATE TABLE CertifLOT6 (
   CLASSEenergetique TEXT
 );
 
--- The option picker's working list: the catalogue rows of the model with the
--- quantities and base flags the user chose.
-CREATE TABLE options (
-  ID TEXT,
-  CODE TEXT,
-  LANGUE TEXT,
-  PRIXDEV TEXT,
-  NET TEXT,
-  QTY INTEGER,
-  BASE INTEGER,
-  URL TEXT,
-  NUM INTEGER,
-  MONTE INTEGER
-);
+.read ../Schema/options.sql

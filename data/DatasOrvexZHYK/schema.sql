@@ -18,48 +18,17 @@ CREATE TABLE HR (
 
 -- Picture of each zone (0: none hovered) of a model's drawing; NODESSIN is
 -- 10 for the right-hand and 20 for the left-hand keys.
-CREATE TABLE dessins (
-  TYPEHR TEXT NOT NULL,
-  NODESSIN INTEGER NOT NULL,
-  ZONE INTEGER NOT NULL,
-  DESSIN TEXT,
-  LARG INTEGER
-);
+.read ../Schema/dessins.sql
 CREATE UNIQUE INDEX dessins_key ON dessins (TYPEHR, NODESSIN, ZONE);
 
 -- Articles by model key ("ALL": every model) and drawing number: 10/20 the
 -- unit, 15/25 its electric pre-heater, 50-53/60-63 the coil box by coil
 -- application, 110-254 the valve kits, 100001 the SAT kit, 70 the condensate
 -- pump. PRIX in the base currency, dimensions in mm, POIDS in kg.
-CREATE TABLE prix (
-  TYPEHR TEXT NOT NULL,
-  NODESSIN INTEGER NOT NULL,
-  CODEID TEXT NOT NULL,
-  LIBELLE TEXT,
-  CONSEIL TEXT,
-  PRIX REAL,
-  LONG INTEGER,
-  LARG INTEGER,
-  HAUT INTEGER,
-  POIDS REAL,
-  DELAImin TEXT,
-  Monte INTEGER
-);
+.read ../Schema/prix.sql
 CREATE INDEX prix_model_drawing ON prix (TYPEHR, NODESSIN);
 
--- The option picker's scratch list.
-CREATE TABLE options (
-  ID TEXT,
-  CODE TEXT,
-  LANGUE TEXT,
-  PRIXDEV TEXT,
-  NET TEXT,
-  QTY INTEGER,
-  BASE INTEGER,
-  URL TEXT,
-  NUM INTEGER,
-  MONTE INTEGER
-);
+.read ../Schema/options.sql
 
 -- Electric supply per model with (NbreKW 1) or without the pre-heater.
 CREATE TABLE AlimKW (

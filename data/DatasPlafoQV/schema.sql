@@ -18,48 +18,17 @@ CREATE TABLE HR (
 
 -- Zone pictures of the configuration window by model key, drawing number and
 -- zone; DESSIN names the picture in Drawings.
-CREATE TABLE dessins (
-  TYPEHR TEXT NOT NULL,
-  NODESSIN INTEGER NOT NULL,
-  ZONE INTEGER NOT NULL,
-  DESSIN TEXT,
-  LARG INTEGER
-);
+.read ../Schema/dessins.sql
 CREATE INDEX dessins_NODESSIN ON dessins (NODESSIN);
 CREATE UNIQUE INDEX dessins_key ON dessins (TYPEHR, NODESSIN, ZONE);
 
 -- Articles by model key ("ALL" for every model) and drawing number; PRIX in
 -- the base currency, dimensions in mm, POIDS in kg.
-CREATE TABLE prix (
-  TYPEHR TEXT NOT NULL,
-  NODESSIN INTEGER NOT NULL,
-  CODEID TEXT NOT NULL,
-  LIBELLE TEXT,
-  CONSEIL TEXT,
-  PRIX REAL,
-  LONG INTEGER,
-  LARG INTEGER,
-  HAUT INTEGER,
-  POIDS REAL,
-  DELAImin TEXT,
-  Monte INTEGER
-);
+.read ../Schema/prix.sql
 CREATE INDEX prix_NODESSIN ON prix (NODESSIN);
 CREATE INDEX prix_TYPEHR ON prix (TYPEHR);
 
--- Scratch list of the option picker, empty until the picker fills it.
-CREATE TABLE options (
-  ID TEXT,
-  CODE TEXT,
-  LANGUE TEXT,
-  PRIXDEV TEXT,
-  NET TEXT,
-  QTY INTEGER,
-  BASE INTEGER,
-  URL TEXT,
-  NUM INTEGER,
-  MONTE INTEGER
-);
+.read ../Schema/options.sql
 
 -- Electric supply by model key and number of electric heaters.
 CREATE TABLE AlimKW (

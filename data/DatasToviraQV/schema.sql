@@ -21,47 +21,16 @@ CREATE TABLE HR (
 
 -- Picture of each zone (0: none hovered) by model code and drawing number
 -- (the version's number, + 1 for the colour RAL 7016).
-CREATE TABLE dessins (
-  TYPEHR TEXT NOT NULL,
-  NODESSIN INTEGER NOT NULL,
-  ZONE INTEGER NOT NULL,
-  DESSIN TEXT,
-  LARG INTEGER
-);
+.read ../Schema/dessins.sql
 CREATE UNIQUE INDEX dessins_key ON dessins (TYPEHR, NODESSIN, ZONE);
 
 -- Articles by model code and drawing number: 10-61 the unit by version and
 -- colour, 110-160 the CO2 kit by version. PRIX in the base currency,
 -- dimensions in mm, POIDS in kg.
-CREATE TABLE prix (
-  TYPEHR TEXT NOT NULL,
-  NODESSIN INTEGER NOT NULL,
-  CODEID TEXT NOT NULL,
-  LIBELLE TEXT,
-  CONSEIL TEXT,
-  PRIX REAL,
-  LONG INTEGER,
-  LARG INTEGER,
-  HAUT INTEGER,
-  POIDS REAL,
-  DELAImin TEXT,
-  Monte INTEGER
-);
+.read ../Schema/prix.sql
 CREATE INDEX prix_model_drawing ON prix (TYPEHR, NODESSIN);
 
--- The option picker's scratch list.
-CREATE TABLE options (
-  ID TEXT,
-  CODE TEXT,
-  LANGUE TEXT,
-  PRIXDEV TEXT,
-  NET TEXT,
-  QTY INTEGER,
-  BASE INTEGER,
-  URL TEXT,
-  NUM INTEGER,
-  MONTE INTEGER
-);
+.read ../Schema/options.sql
 
 -- Sound level measured on the unit (dBA) at up to 15 supply flows (m3/h),
 -- by program and model code; texts with a decimal comma, the first empty

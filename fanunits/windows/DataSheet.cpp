@@ -10,7 +10,7 @@
 #include "framework/platform/SettingsKeys.h"
 #include "printing/Impressions.h"
 #include "printing/PrintCanvas.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QDate>
 #include <QImage>

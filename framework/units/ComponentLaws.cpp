@@ -10,6 +10,30 @@ float HeatingRise(float kw, float flow) { return kw * kHeatFactor / (flow * kAir
 
 float PowerForRise(float rise, float flow) { return rise * kAirFactor * flow / kHeatFactor; }
 
+PreHeaterPower OptimiserKWin(float KWmax, float flow, float tOutdoor, float antifreezeLimit,
+                             const PreHeatedExchanger& exchanger)
+{
+    // Step of the search, kW, and the residue of the single-precision steps
+    // below which a candidate power counts as zero.
+    constexpr float kHeaterStep = 0.1f;
+    constexpr float kPowerResidue = 1e-4f;
+    const float tmax = HeatingRise(KWmax, flow) + tOutdoor;
+    const float start =
+        tmax >= kPostHeaterLimit ? PowerForRise(kPostHeaterLimit - tOutdoor, flow) - kHeaterStep : KWmax;
+    // Candidates start, start − 0.1, ... while above zero; each is computed
+    // from the start so that the steps do not gather rounding.
+    for (int k = 0;; ++k) {
+        const float power = start - kHeaterStep * static_cast<float>(k);
+        if (power <= kPowerResidue)
+            return {};
+        const std::optional<float> exhaust = exchanger(num::FloatToStr(HeatingRise(power, flow) + tOutdoor));
+        if (!exhaust)
+            return {0, true};
+        if (*exhaust - 5.0f <= antifreezeLimit)
+            return {power, false};
+    }
+}
+
 float FilterAllowance(float v)
 {
     if (v <= 0.8f)

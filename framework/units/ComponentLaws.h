@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace units {
 
@@ -36,6 +38,25 @@ struct PostHeat {
     float kw, tin, tout;
 };
 PostHeat PostHeater(float ratedKw, float flow, float tin);
+
+// The pre-heater's power search. The caller gives the exchanger of its unit:
+// rated with the outdoor air pre-heated to `freshTemperature` (a text in the
+// number format), it returns its exhaust outlet temperature (°C), or nothing
+// when it gives no result.
+using PreHeatedExchanger = std::function<std::optional<float>(const QString& freshTemperature)>;
+struct PreHeaterPower {
+    float kw = 0;                    // 0: no power found
+    bool noExchangerResult = false;  // the search stopped on an exchanger without result
+};
+// The pre-heater power for the rated power KWmax at `flow` (m³/h, above 0)
+// and outdoor temperature `tOutdoor`: going down from the start power in
+// steps of 0.1 kW, the first power at which the exchanger's exhaust outlet
+// temperature is at most `antifreezeLimit` + 5 K (0 when even the smallest
+// step leaves it warmer). Runs the exchanger once per step, so its last
+// result stays behind. The start power is KWmax, or one step below the power
+// that heats to 50 °C when KWmax would heat beyond it.
+PreHeaterPower OptimiserKWin(float KWmax, float flow, float tOutdoor, float antifreezeLimit,
+                             const PreHeatedExchanger& exchanger);
 
 // The dimensions of a component record as texts: H, L, P, DIA and Qty, and
 // the drawing dimensions CoteA to CoteH.

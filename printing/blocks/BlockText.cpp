@@ -1,5 +1,5 @@
 // Small drawing helpers the blocks share.
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include "framework/Captions.h"
 #include "framework/DM1.h"

@@ -2,7 +2,7 @@
 // translated words, the page header and title, the cells and the wrapped
 // texts.
 #include "printing/blocks/CertificateBlocks.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include "framework/DM1.h"
 #include "framework/platform/SettingsKeys.h"

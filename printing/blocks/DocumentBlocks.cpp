@@ -62,7 +62,7 @@ ArticleSection FirstArticleSection(const TDM1& dm, const QString& modele, int no
 }  // namespace printing
 
 #include "framework/numbers/Numbers.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 namespace printing {
 

@@ -2,7 +2,7 @@
 // with the functions of the unit, its fan power and its heat-recovery
 // efficiency per flow, the laboratory's statement and the date.
 #include "printing/blocks/CertificateBlocks.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

@@ -1,6 +1,6 @@
 // The page header, the metal casing's description block and the electric
 // heater block.
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include "framework/DM1.h"
 #include "framework/platform/SettingsKeys.h"

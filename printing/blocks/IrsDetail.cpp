@@ -1,7 +1,7 @@
 // The IRS detail of the price section: when the chosen base articles or
 // options hold IRS elements of the model, a framed block with the IRS
 // drawing and the dimensions A to D of every chosen element.
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include "framework/DM1.h"
 #include "framework/Pictures.h"

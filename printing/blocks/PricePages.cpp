@@ -4,7 +4,7 @@
 // Money is printed as the rest of the program shows it (MoneyText): every
 // printed price is the value times the offer's net factor, rounded once,
 // and the total under a list is the sum of the prices printed above it.
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include "framework/DM1.h"
 #include "framework/Money.h"

@@ -1,6 +1,6 @@
 // The production block and the quality-control bar code of an offer's
 // price section.
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

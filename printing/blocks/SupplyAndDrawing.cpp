@@ -1,7 +1,7 @@
 // The electric supply block of the technical section (table AlimKW by the
 // number of electric heaters), the drawing of a landscape drawing page,
 // and the lengths and weights of parts of a unit from the price table.
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
@@ -18,7 +18,9 @@ namespace printing {
 
 AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, int heaters)
 {
-    return ReadAlimKW(dm, modele, ElectricHeaters{.count = heaters});
+    ElectricHeaters electric;
+    electric.count = heaters;
+    return ReadAlimKW(dm, modele, electric);
 }
 
 AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, const ElectricHeaters& heaters)
@@ -64,8 +66,11 @@ QString HeaterMarks(const ElectricHeaters& heaters, const QString& joint)
 
 SupplyHeadlines SupplyHeadlinesOf(TDM1& dm, int heaters, int supplies, bool preFitted, bool postFitted)
 {
-    return SupplyHeadlinesOf(dm, ElectricHeaters{.count = heaters, .preFitted = preFitted, .postFitted = postFitted},
-                             supplies);
+    ElectricHeaters electric;
+    electric.count = heaters;
+    electric.preFitted = preFitted;
+    electric.postFitted = postFitted;
+    return SupplyHeadlinesOf(dm, electric, supplies);
 }
 
 SupplyHeadlines SupplyHeadlinesOf(TDM1& dm, const ElectricHeaters& electric, int supplies)
@@ -93,7 +98,6 @@ void PrintAlimentationPDF(TFrm_Impressions& form, const OfferContext& offer, con
     form.SetBlockFont();
     c.Rectangle(30, s, 450, s + 40);
 
-    const int heaters = electric.count;
     const AlimKWRow row = ReadAlimKW(dm, modele, electric);
     const SupplyHeadlines headlines = SupplyHeadlinesOf(dm, electric, row.NbreAlim);
 

@@ -244,9 +244,6 @@ void TFrm_Main::FormCreate()
 void TFrm_Main::ConnectHandlers()
 {
     using Handler = void (TFrm_Main::*)();
-    const auto on = [this](auto* control, Handler handler) {
-        control->SetOnClick([this, handler] { Guard([this, handler] { (this->*handler)(); }); });
-    };
     // Each choice control writes its item into the model before its handler
     // runs, for a user's click and for an item set by code alike; the
     // handlers and everything after them read the model.

@@ -24,7 +24,7 @@ using namespace fanunits;
 
 const FanProgram& HamoraProgram()
 {
-    static const FanProgram program{"Hamora", {}, RatingRules::SingleFlow()};
+    static const FanProgram program{"Hamora", {}, RatingRules::SingleFlow(), {}, false, false, false, false, {}};
     return program;
 }
 

@@ -25,6 +25,7 @@
 #include "framework/dialogs/TestRoom.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/offer/DocumentationLanguage.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "framework/units/Clearing.h"
@@ -317,10 +318,7 @@ void TFrm_Main::wwDBLookupCombo1Change()
 
 int TFrm_Main::DocLanguageId() const
 {
-    QSqlQuery q(dm_.SharedDb());
-    q.prepare("SELECT INSTALLMANUALID FROM Traductions WHERE LANGUEID = ?");
-    q.addBindValue(dm_.LangueId);
-    return q.exec() && q.next() ? q.value(0).toInt() : dm_.LangueId;
+    return offer::DocumentationLanguageOf(dm_.SharedDb(), dm_.LangueId).value_or(dm_.LangueId);
 }
 
 // ---- Orientation, pre-heater, coil box -------------------------------------------------------

@@ -219,8 +219,9 @@ TEST(PdfDocument, FittedTextStaysInsideItsColumn)
     static const QRegularExpression word(R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="([\d.]+)")re");
     for (auto it = word.globalMatch(QString::fromUtf8(bbox)); it.hasNext();) {
         const auto m = it.next();
-        if (std::abs(m.captured(1).toDouble() - first->yMin) < 1)
+        if (std::abs(m.captured(1).toDouble() - first->yMin) < 1) {
             EXPECT_LE(m.captured(2).toDouble(), columnEnd + 0.5);
+        }
     }
 }
 

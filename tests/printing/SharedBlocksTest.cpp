@@ -2,7 +2,7 @@
 // them: an offer context on the data set and grids, codes and model lines
 // made by hand, with no series code behind them.
 #include "printing/RecordingCanvas.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 #include "printing/blocks/SoundLevelBlock.h"
 #include "framework/Captions.h"
 #include "tests/support/ProgramTree.h"
@@ -85,8 +85,11 @@ TEST(SharedBlocks, ProductionListWithTheHeatersTheCallerCounted)
 {
     BlocksFixture f;
     const offer::PriceGrid grid = Grid({"A1", "A2", "A3", "A4"}, {});
+    ElectricHeaters heaters;
+    heaters.count = 1;
+    heaters.preFitted = true;
     const RecordingCanvas& rec =
-        f.Draw([&] { PrintProductionPDF(f.form, f.offer, grid, "450 YK R", ElectricHeaters{1, true, false}, 100); });
+        f.Draw([&] { PrintProductionPDF(f.form, f.offer, grid, "450 YK R", heaters, 100); });
     EXPECT_EQ(rec.Calls(Kind::Rectangle).front()->rect, Box(30, 100, 450, 146));
     EXPECT_EQ(rec.PositionOf("A2"), At(35, 120));
     EXPECT_EQ(rec.PositionOf("A3"), At(175, 112));
@@ -138,8 +141,9 @@ TEST(SharedBlocks, TheDiscountLineLeavesOutWhatTheOfferDialogLeftEmpty)
         const RecordingCanvas& block =
             f.Draw([&] { PrintPrixPDF(f.form, f.offer, Grid({"A1"}, {"100,00"}), 200); });
         EXPECT_EQ(block.PositionOf(caption).has_value(), !c.printed.isEmpty());
-        if (!c.printed.isEmpty())
+        if (!c.printed.isEmpty()) {
             EXPECT_EQ(block.PositionOf(c.printed), At(110, 212));
+        }
         for (const CanvasCall* t : block.Calls(Kind::Text))
             EXPECT_FALSE(t->text.contains("%") && t->text != c.printed) << t->text.toStdString();
         EXPECT_EQ(f.form.LigneSuivante, 234);

@@ -1,5 +1,7 @@
 #include "catalogue/plate/config/PlateRules.h"
 
+#include "framework/offer/DocumentationLanguage.h"
+
 #include <algorithm>
 
 namespace plate {
@@ -211,8 +213,7 @@ QString GetBarCode(const Choices& c, const BarCodeInput& in)
     for (Opening o : order)
         code += OpeningQualityCode(o, c.openings[o], c.servo);
     code += c.fireBypass ? "2" : "0";
-    const int lang = in.documentationLanguage;
-    code += lang >= 2 && lang <= 7 ? QString::number(lang) : lang == 8 ? "9" : lang == 9 ? "E" : "1";
+    code += offer::DocumentationLanguageCode(in.documentationLanguage);
     if (c.orientation == 0 || c.orientation == 1)
         code += QString::number((c.orientation == 1 ? 3 : 1) + (in.flowLs ? 1 : 0));
     if (c.postHeating >= 0 && c.postHeating <= 3)

@@ -7,7 +7,7 @@
 #include "catalogue/plate/config/PlateRules.h"
 #include "framework/DM1.h"
 #include "printing/blocks/DocumentBlocks.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QCoreApplication>
 

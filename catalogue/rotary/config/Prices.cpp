@@ -1,5 +1,7 @@
 #include "catalogue/rotary/config/Prices.h"
 
+#include "framework/offer/DocumentationLanguage.h"
+
 #include <QStringList>
 
 namespace rotary {
@@ -145,8 +147,7 @@ QString GetBarCode(const Choices& c, const BarCodeInput& in)
     for (int position = 0; position < 4; ++position)
         code += OpeningQualityCode(c.openings[order[position]], c.servo, position);
     code += "0";
-    const int lang = in.documentationLanguage;
-    code += lang >= 1 && lang <= 7 ? QString::number(lang) : lang == 8 ? "9" : lang == 9 ? "E" : "1";
+    code += offer::DocumentationLanguageCode(in.documentationLanguage);
     code += QString::number((c.orientation == 1 ? 3 : 1) + (in.flowLs ? 1 : 0));
     code += c.postHeating == 3 ? "1" : "0";
     code += "000";

@@ -8,7 +8,7 @@
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "printing/blocks/DocumentBlocks.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QCoreApplication>
 

@@ -9,7 +9,7 @@
 #include "framework/Pictures.h"
 #include "framework/numbers/Numbers.h"
 #include "printing/blocks/DocumentBlocks.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QPainter>
 #include <QSqlQuery>

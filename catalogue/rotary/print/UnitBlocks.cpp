@@ -6,7 +6,7 @@
 #include "catalogue/rotary/config/Components.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "framework/DM1.h"
 #include "framework/Money.h"
 #include "framework/numbers/Numbers.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 namespace modular::print {
 

@@ -13,7 +13,7 @@
 
 #include "framework/offer/PriceGrid.h"
 #include "printing/Impressions.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 #include "printing/blocks/OfferContext.h"
 #include "series/modular/Assembly.h"
 

@@ -6,7 +6,7 @@
 #include "series/modular/print/SheetCells.h"
 
 #include "framework/DM1.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 namespace modular::print {
 

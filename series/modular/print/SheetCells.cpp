@@ -2,7 +2,7 @@
 
 #include "framework/DM1.h"
 #include "printing/Impressions.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 namespace modular::print {
 

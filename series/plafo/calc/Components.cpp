@@ -19,11 +19,6 @@ constexpr int kSupplyPdc = 22;
 constexpr int kExhaustOutletT = 26;
 constexpr int kExhaustPdc = 35;
 
-// Step of the pre-heater search, kW, and the residue of the single-precision
-// steps below which a candidate power counts as zero.
-constexpr float kHeaterStep = 0.1f;
-constexpr float kPowerResidue = 1e-4f;
-
 // Components whose face velocity and pressure drop are computed; the others
 // carry dimensions and texts only.
 bool bearsPressureDrop(const QString& sing)
@@ -251,22 +246,16 @@ float Components::OptimiserKWin(float KWmax, CalcIssues* issues)
         out << CalcIssue{CalcIssue::Kind::ZeroFlow, "KWin (" + modele + ")"};
         return 0;
     }
-    const float tmax = HeatingRise(KWmax, q) + t0;
-    const float start = tmax >= kPostHeaterLimit ? PowerForRise(kPostHeaterLimit - t0, q) - kHeaterStep : KWmax;
-    // Candidates start, start − 0.1, ... while above zero; each is computed
-    // from the start so that the steps do not gather rounding.
-    for (int k = 0;; ++k) {
-        const float power = start - kHeaterStep * static_cast<float>(k);
-        if (power <= kPowerResidue)
-            return 0;
-        runExchanger(num::FloatToStr(HeatingRise(power, q) + t0));
-        if (!jkv_.HasResult()) {
-            out << CalcIssue{CalcIssue::Kind::NoExchangerResult, QString()};
-            return 0;
-        }
-        if (num::AsSingle(jkv_[kExhaustOutletT]) - 5.0f <= limit)
-            return power;
-    }
+    const units::PreHeaterPower found =
+        units::OptimiserKWin(KWmax, q, t0, limit, [this](const QString& freshTemperature) -> std::optional<float> {
+            runExchanger(freshTemperature);
+            if (!jkv_.HasResult())
+                return std::nullopt;
+            return num::AsSingle(jkv_[kExhaustOutletT]);
+        });
+    if (found.noExchangerResult)
+        out << CalcIssue{CalcIssue::Kind::NoExchangerResult, QString()};
+    return found.kw;
 }
 
 void Components::InitSingAirNeuf() { units::InitSingPath(singTab_, layout_.freshRecords); }

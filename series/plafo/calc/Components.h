@@ -124,13 +124,13 @@ public:
     // fan-chosen flags beside).
     void InitAll(MyFan& fanPulsion, MyFan& fanExtraction);
 
-    // The pre-heater power for the rated power KWmax: going down from the
-    // start power in steps of 0.1 kW, the first power at which the
-    // exchanger's exhaust outlet temperature is at most the antifreeze limit
-    // + 5 K (0 when even the smallest step leaves it warmer). Runs the
-    // exchanger once per step and leaves its last result behind. The start
-    // power is KWmax, or one step below the power that heats to 50 °C when
-    // KWmax would heat beyond it.
+    // The pre-heater power for the rated power KWmax (units::OptimiserKWin on
+    // this unit's exchanger, the inlet's supply flow and temperature and the
+    // antifreeze limit): going down from the start power in steps of 0.1 kW,
+    // the first power at which the exchanger's exhaust outlet temperature is
+    // at most the antifreeze limit + 5 K (0 when even the smallest step
+    // leaves it warmer). Runs the exchanger once per step and leaves its last
+    // result behind.
     float OptimiserKWin(float KWmax, CalcIssues* issues = nullptr);
 
     // The outdoor relative humidity after the pre-heater has heated the

@@ -1,4 +1,4 @@
-// The Plafo offer's forms of the shared blocks (printing/blocks/OfferBlocks.h)
+// The Plafo offer's forms of the shared blocks (printing/blocks/SharedOfferBlocks.h)
 // and the description blocks of its own keys: each passes what the
 // configuration holds (the unit's price grid, label and weight, model key,
 // heaters, quality-control code) to the shared block. Positions are grid
@@ -8,7 +8,7 @@
 #pragma once
 
 #include "plafo/print/PlafoOffer.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QString>
 

@@ -76,7 +76,11 @@ const MySING& PlafoOffer::PostHeater() const
 
 printing::ElectricHeaters PlafoOffer::Heaters() const
 {
-    return {ElectricHeaterCount(config.choices), PreHeater().PDC > 0, PostHeater().PDC > 0};
+    printing::ElectricHeaters heaters;
+    heaters.count = ElectricHeaterCount(config.choices);
+    heaters.preFitted = PreHeater().PDC > 0;
+    heaters.postFitted = PostHeater().PDC > 0;
+    return heaters;
 }
 
 // ---- Model keys ------------------------------------------------------------------------------

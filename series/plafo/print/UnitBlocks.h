@@ -10,7 +10,7 @@
 
 #include "plafo/print/PlafoOffer.h"
 #include "printing/PrintCanvas.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QString>
 #include <QVector>

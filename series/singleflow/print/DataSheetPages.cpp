@@ -5,7 +5,7 @@
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "printing/PrintCanvas.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 #include "singleflow/DetailChart.h"
 
 #include <vector>

@@ -7,7 +7,7 @@
 #include "framework/platform/System.h"
 #include "printing/OfferCsv.h"
 #include "printing/PrintCanvas.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "printing/PrintCanvas.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QFontMetricsF>
 #include <QImage>

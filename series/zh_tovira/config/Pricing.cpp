@@ -3,6 +3,7 @@
 #include "zh_tovira/config/Models.h"
 
 #include "framework/numbers/Numbers.h"
+#include "framework/offer/DocumentationLanguage.h"
 
 #include <algorithm>
 
@@ -88,15 +89,7 @@ QString GetBarCode(const QcInput& in)
     QString code = in.unitArticle;
     code += in.preElectric ? "5" : "4";
     code += "0" "00" "00" "01" "01" "3";
-    static const char languages[] = "1234567";
-    if (in.docLanguage >= 1 && in.docLanguage <= 7)
-        code += QChar(languages[in.docLanguage - 1]);
-    else if (in.docLanguage == 8)
-        code += "9";
-    else if (in.docLanguage == 9)
-        code += "E";
-    else
-        code += "1";
+    code += offer::DocumentationLanguageCode(in.docLanguage);
     // The 450 draws its sides the other way round from the larger sizes.
     const ModelSize* s = SizeOf(in.key);
     const bool right = IsRightHand(in.key);

@@ -5,7 +5,7 @@
 #include "zh_tovira/print/OrvexOffer.h"
 
 #include "plafo/print/CoilModulePages.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 #include "zh_tovira/config/CoilBox.h"
 #include "zh_tovira/config/Models.h"
 #include "zh_tovira/config/Pricing.h"

@@ -4,7 +4,7 @@
 #include "plafo/print/OfferBlocks.h"
 #include "plafo/print/UnitPages.h"
 #include "printing/OfferCsv.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 #include "zh_tovira/calc/Layout.h"
 #include "zh_tovira/calc/SoundStore.h"
 #include "zh_tovira/config/Models.h"

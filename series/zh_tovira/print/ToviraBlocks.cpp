@@ -1,7 +1,7 @@
 #include "zh_tovira/print/ToviraBlocks.h"
 
 #include "printing/OfferCsv.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

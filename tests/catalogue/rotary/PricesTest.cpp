@@ -18,7 +18,7 @@ Choices Right() { return rotarytest::Base(); }
 
 offer::PriceRow Row(int nodessin, const QString& code, const QString& label, double price)
 {
-    return offer::PriceRow{nodessin, code, label, price};
+    return offer::PriceRow{nodessin, code, label, price, true, 0, {}, {}};
 }
 
 offer::PriceSettings Euro(int decimals = 2)

@@ -294,10 +294,16 @@ TEST_F(KvadraPages, TheCsvPairHasOneLineAPieceAndNoStaleOptionFile)
     DataSheetSnapshot sheet;
     sheet.codeid = "840701";
     sheet.name = "Kvadra 7 ZOV3";
-    sheet.base = {{.id = "020055", .quantite = "2", .libelle = "Inlet grid; galvanised", .monte = "1"},
-                  {.id = "020016", .quantite = "0", .libelle = "Damper"},
-                  {}};
-    sheet.options = {{.id = "123456", .quantite = "3", .libelle = "Remote display", .monte = "0"}, {}};
+    const auto line = [](const QString& id, const QString& quantite, const QString& libelle, const QString& monte) {
+        MyAccessories a;
+        a.id = id;
+        a.quantite = quantite;
+        a.libelle = libelle;
+        a.monte = monte;
+        return a;
+    };
+    sheet.base = {line("020055", "2", "Inlet grid; galvanised", "1"), line("020016", "0", "Damper", {}), {}};
+    sheet.options = {line("123456", "3", "Remote display", "0"), {}};
     const QString path = tree.root.file("offer");
     const QByteArray header = "Codeid; Qty; Description; Mounted\r\n";
 

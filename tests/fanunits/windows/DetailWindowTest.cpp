@@ -235,8 +235,9 @@ TEST_F(KvadraDetail, PickerListsTheFilteredArticlesAndASecondShowingKeepsTheQuan
                     }
             } else {
                 for (const OptionRow& r : p->Rows())
-                    if (r.id == picked)
+                    if (r.id == picked) {
                         EXPECT_EQ(r.qty, "2");
+                    }
             }
         }
         return int(controls::mrOk);

@@ -127,8 +127,9 @@ TEST_F(AssemblyTest, FanSectionsAndMk3BoxesFollowTheAssemblyRule)
             ASSERT_EQ(Add(m), EditOutcome::Done) << m.toStdString();
         const QStringList before = Plans();
         EXPECT_EQ(Add(c.added), c.expected) << c.before.join(",").toStdString() << " + " << c.added.toStdString();
-        if (c.expected == EditOutcome::Refused)
+        if (c.expected == EditOutcome::Refused) {
             EXPECT_EQ(Plans(), before);
+        }
     }
     // Inserting follows the same rule and leaves the selected module's results alone.
     a = Assembly{};

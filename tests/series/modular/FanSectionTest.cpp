@@ -218,7 +218,7 @@ TEST(FanSection, FailedRatingLeavesNothingBehind)
 
     // Beyond the fan (flow above its range, at or below its first flow,
     // pressure above its curve): every result "0", the slot emptied.
-    for (const QString& flow : {"9000", "500", "100"}) {
+    for (const QString flow : {"9000", "500", "100"}) {
         const FanSectionResult r = RateFanSource(SyntheticFan(), a, 1, Duty(flow, "100"));
         EXPECT_FALSE(r.rating.rated) << flow.toStdString();
         for (const QString* v : {&r.fan.m3h_C, &r.fan.pa_C, &r.fan.watt_A, &r.fan.rpmA, &r.fan.amp, &r.fan.cosphi})

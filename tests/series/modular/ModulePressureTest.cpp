@@ -33,7 +33,15 @@ struct Fixture {
 
 SingRow Row(double a, double b, double c, int h, int l, int qty = 1, int p = 0)
 {
-    return SingRow{.a = a, .b = b, .c = c, .h = h, .l = l, .p = p, .qty = qty};
+    SingRow row;
+    row.a = a;
+    row.b = b;
+    row.c = c;
+    row.h = h;
+    row.l = l;
+    row.p = p;
+    row.qty = qty;
+    return row;
 }
 
 // An assembly whose lines carry the given module codes, article "A<p>".

@@ -103,8 +103,9 @@ TEST_F(HamoraTest, DataSetFansAreRatedAndRanked)
     int rated = 0;
     for (std::size_t i = 0; i < state.AC_fans.size(); ++i) {
         const VAZ_fans& f = state.AC_fans[i];
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(N(state.AC_fans[i - 1].ecart), N(f.ecart));
+        }
         if (f.id.startsWith("HA") && f.Valid()) {
             ++rated;
             EXPECT_GT(N(f.NstatMot_C), 0) << f.id.toStdString();

@@ -381,8 +381,9 @@ TEST_F(HamoraDetail, AcWindowShowsChartSoundAndDrawing)
     // The viewer shows the fan's drawing when it exists.
     singleflow::TFrm_Plan plan(w);
     plan.LoadDrawing();
-    if (fan.id == "HA1001")
+    if (fan.id == "HA1001") {
         EXPECT_FALSE(plan.DrawingFile().isEmpty());
+    }
     w.codeid = "NOFILE";
     plan.LoadDrawing();
     EXPECT_TRUE(plan.DrawingFile().isEmpty());

@@ -427,8 +427,9 @@ TEST_F(HamoraDocuments, TheRoomLineStandsUnderTheNoiseRatingChart)
     ASSERT_GE(plotTop, 0);
     const int halfLine = rec.Grid().Y(1.5) - rec.Grid().Y(0);
     for (const CanvasCall* c : rec.Calls(Kind::Text, 1))
-        if (c->text.startsWith("NR ") && c->rect.x1 > middle)
+        if (c->text.startsWith("NR ") && c->rect.x1 > middle) {
             EXPECT_GE(c->rect.y1 - halfLine, plotTop) << c->text.toStdString();
+        }
 }
 
 TEST_F(HamoraDocuments, WithoutDutyPointAllHasTwoPagesAndNoSoundPage)

@@ -295,8 +295,9 @@ TEST_F(HamoraWindows, AcWindowRatesTheTypedDutyPointAndPages)
     EXPECT_FALSE(State().NoDutyPoint);
     ASSERT_GE(State().AC_fans.size(), 4u);
     for (int p = 0; p < 4; ++p)
-        if (!w.Panels[p].button->isHidden())
+        if (!w.Panels[p].button->isHidden()) {
             EXPECT_FALSE(w.Panels[p].values->parentWidget()->isHidden());
+        }
     EXPECT_EQ(w.Panels[0].values_[kHidden]->text(), State().AC_fans[0].id);
     EXPECT_TRUE(w.Panels[0].captions[kFlow]->text().endsWith(" (C)"));
 
@@ -362,8 +363,9 @@ TEST_F(HamoraWindows, EcWindowShowsTheBwFamilyAndTheFansVoltage)
     w.Edit1->setText("1500");
     w.Edit2->setText("200");
     w.Timer1Timer();
-    if (!w.Panels[0].button->isHidden())
+    if (!w.Panels[0].button->isHidden()) {
         EXPECT_EQ(w.Panels[0].values_[kVoltage]->text(), "400");
+    }
 }
 
 TEST_F(HamoraWindows, MissingDrawingsAndMaintenanceList)

@@ -296,8 +296,9 @@ TEST_F(OrvexOffer, TheOfferButtonsCrmDialogArchivesTheOrvexDocumentWithItsRows)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
     const QString pdf = tree.root.file("archive/20240305140709" + crm::NomUtilisateur() + ".pdf");
     ASSERT_TRUE(QFile::exists(pdf));
-    if (HasTools({"pdfinfo"}))
+    if (HasTools({"pdfinfo"})) {
         EXPECT_GT(Pages(pdf), 2);
+    }
     crm::Connection c;
     for (const char* table : {"TeFile01", "HsVMGSoftSelection01"}) {
         QSqlQuery q(c.Crm());

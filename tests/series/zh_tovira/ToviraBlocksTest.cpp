@@ -9,7 +9,7 @@
 #include "printing/AnsiText.h"
 #include "printing/OfferCsv.h"
 #include "printing/RecordingCanvas.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 #include "programs/ToviraQV/Profile.h"
 #include "tests/printing/BlockPage.h"
 #include "tests/printing/PrintingFixture.h"
@@ -152,8 +152,9 @@ TEST(ToviraNoise, TheLevelIsInterpolatedInsideAndAtBothEndsOfTheRange)
     for (const Case& c : cases) {
         const std::optional<float> level = MeasuredLevel(kLine, c.q);
         ASSERT_EQ(level.has_value(), c.level.has_value()) << c.q;
-        if (level)
+        if (level) {
             EXPECT_NEAR(*level, *c.level, 0.002) << c.q;
+        }
     }
     // The measured points stay as they were.
     const QVector<PlotPoint> points = kLine;

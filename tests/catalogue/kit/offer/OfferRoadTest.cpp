@@ -69,7 +69,12 @@ protected:
 
 MyAccessories Picked(const QString& id, const QString& quantite, const QString& libelle, const QString& monte)
 {
-    return MyAccessories{.id = id, .quantite = quantite, .libelle = libelle, .monte = monte};
+    MyAccessories picked;
+    picked.id = id;
+    picked.quantite = quantite;
+    picked.libelle = libelle;
+    picked.monte = monte;
+    return picked;
 }
 
 offer::PriceGrid Grid(const QVector<offer::PriceLine>& lines)

@@ -5,7 +5,7 @@
 #include "catalogue/plate/print/PlateOffer.h"
 #include "framework/Money.h"
 #include "printing/RecordingCanvas.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 #include "programs/OrvexQVNcata/Profile.h"
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"

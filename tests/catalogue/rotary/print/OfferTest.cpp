@@ -10,7 +10,7 @@
 #include "framework/platform/SettingsKeys.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/blocks/DocumentBlocks.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 #include "printing/blocks/SoundLevelBlock.h"
 #include "programs/OrvexWTcata/Profile.h"
 #include "tests/printing/PrintingFixture.h"

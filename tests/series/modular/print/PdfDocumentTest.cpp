@@ -100,8 +100,9 @@ TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
                 caption << w.text;
             }
             // The validity's caption is whole, not shortened.
-            if (text == "VALID42")
+            if (text == "VALID42") {
                 EXPECT_EQ(caption.join(' '), f.dm().Txt("txt0076") + " :");
+            }
         }
     }
 }

@@ -3,7 +3,7 @@
 // and strips, the MS drawings, the production list and the plan page.
 #include "tests/series/modular/print/ModularPrintFixture.h"
 
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QFileInfo>
 

@@ -127,8 +127,9 @@ TEST(Lot6Sheet, EveryCellTextIsReadableInEveryLanguage)
             EXPECT_LE(TextWidth(t->font, t->text), t->rect.Width() / 0.9) << t->text.toStdString();
             EXPECT_GE(t->font.size, 0.7 * (t->rect.x1 == Box(255, 0, 255, 0).x1 ? 8 : 11)) << t->text.toStdString();
         }
-        if (language == 3)
+        if (language == 3) {
             EXPECT_GT(twoLines, 0);
+        }
     }
 }
 
