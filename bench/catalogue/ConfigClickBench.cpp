@@ -3,6 +3,7 @@
 // to the window showing the new prices, code and drawing. The click swaps
 // the unit's orientation (right and left in turn), the change that prices
 // the unit and redraws the most.
+#include "bench/support/QtBenchMain.h"
 #include "catalogue/kit/CatalogueState.h"
 #include "catalogue/plate/MainWindow.h"
 #include "catalogue/rotary/MainWindow.h"
@@ -11,11 +12,7 @@
 #include "programs/OrvexWTcata/Profile.h"
 #include "tests/support/ProgramTree.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -45,13 +42,4 @@ BENCHMARK(BM_PlateClick)->Name("OrientationClick/OrvexQVNcata/OVQV08")->Unit(ben
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

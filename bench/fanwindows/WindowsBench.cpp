@@ -7,6 +7,7 @@
 // closed by a modal handler as soon as it is shown. The first opening reads
 // the fan tables; the ones that follow rate on the tables kept with the
 // data module (the benchmark's first iteration includes that read).
+#include "bench/support/QtBenchMain.h"
 #include "fanunits/windows/FanProgram.h"
 #include "fanunits/windows/StartWindow.h"
 #include "framework/controls/Form.h"
@@ -17,12 +18,10 @@
 #include "singleflow/StartWindow.h"
 #include "tests/support/ProgramTree.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -76,13 +75,4 @@ BENCHMARK_CAPTURE(BM_OpenSingleFlowSelection, Hamora/AC, true)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

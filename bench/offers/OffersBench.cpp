@@ -8,6 +8,7 @@
 // - OrvexZHYK: "1000 YK R" with the ecodesign pages (LOT6), likewise;
 // - OrvexQVNcata: "OVQV08" with the fire by-pass and the coil box, and the
 //   energy-performance page.
+#include "bench/support/QtBenchMain.h"
 #include "tests/series/zh_tovira/OfferPages.h"
 
 #include "catalogue/kit/offer/OfferRoad.h"
@@ -21,11 +22,7 @@
 #include "zh_tovira/StartWindow.h"
 #include "zh_tovira/print/OrvexOffer.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -112,13 +109,4 @@ BENCHMARK(BM_OrvexQVNcata)->Name("OfferPdf/OrvexQVNcata")->Unit(benchmark::kMill
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return EXIT_SUCCESS;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }
