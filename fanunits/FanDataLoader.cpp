@@ -1,5 +1,6 @@
 #include "fanunits/FanDataLoader.h"
 
+#include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 
 #include <QSqlError>
@@ -7,15 +8,30 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <array>
+#include <iterator>
+#include <utility>
+
 namespace fanunits {
 
 namespace {
 
+// The columns of a query's result, looked up by name once: the query
+// builds its whole record anew each time it is asked for it. A column the
+// table lacks reads as an empty text.
+class Columns {
+public:
+    explicit Columns(const QSqlQuery& q) : record_(q.record()) {}
+    int operator[](const QString& column) const { return record_.indexOf(column); }
+
+private:
+    QSqlRecord record_;
+};
+
 // A column as the program's number format writes it: texts as stored,
 // real columns through the number format (decimal comma), NULL empty.
-QString Text(const QSqlQuery& q, const QString& column)
+QString Text(const QSqlQuery& q, int i)
 {
-    const int i = q.record().indexOf(column);
     if (i < 0)
         return {};
     const QVariant v = q.value(i);
@@ -47,75 +63,79 @@ void ReadFans(const QSqlDatabase& shared, FanKind kind, const QString& motorTabl
     QSqlQuery f(shared);
     f.setForwardOnly(true);
     if (Run(f, QString("SELECT * FROM %1 ORDER BY CODEID").arg(kind == FanKind::EC ? "Fan_ecm" : "Fan_ac"), problems)) {
+        static const std::pair<const char*, QString FanRow::*> fields[] = {
+            {"CODEID", &FanRow::codeid},         {"LIBELLE", &FanRow::libelle},
+            {"MOTEUR", &FanRow::moteur},         {"TEST", &FanRow::test},
+            {"SECT_H", &FanRow::sect_h},         {"SECT_L", &FanRow::sect_l},
+            {"TYPEAD", &FanRow::typead},         {"BLADES", &FanRow::blades},
+            {"KMQ", &FanRow::kmq},               {"PLAGEMIN", &FanRow::plagemin},
+            {"PLAGEMAX", &FanRow::plagemax},     {"GRAPHMIN", &FanRow::graphmin},
+            {"GRAPHMAX", &FanRow::graphmax},     {"CALIB_PROT", &FanRow::calib_prot},
+            {"TENSION", &FanRow::tension},       {"POLES", &FanRow::poles},
+            {"FREQUENCE", &FanRow::frequence},   {"SPEED", &FanRow::speed},
+            {"CONDENS", &FanRow::condens},       {"PAMIN", &FanRow::pamin},
+            {"PAMAX", &FanRow::pamax},           {"TMIN", &FanRow::tmin},
+            {"TMAX", &FanRow::tmax},             {"MOTORID", &FanRow::motorid},
+            {"TMOY", &FanRow::tmoy},             {"MOTOR", &FanRow::motor},
+            {"IPCLASS", &FanRow::ipclass},       {"THCLASS", &FanRow::thclass},
+            {"CONFORMITY", &FanRow::conformity}, {"ESB", &FanRow::esb},
+            {"AMIN", &FanRow::amin},             {"AMOY", &FanRow::amoy},
+            {"AMAX", &FanRow::amax},             {"WMIN", &FanRow::wmin},
+            {"WMOY", &FanRow::wmoy},             {"WMAX", &FanRow::wmax},
+        };
+        static const char* const rows[] = {"M3H_", "PSTAT_", "RPM_", "WATT_", "AMP_"};
+        const Columns columns(f);
+        std::array<int, std::size(fields)> at;
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            at[i] = columns[fields[i].first];
+        const int tri = columns["TRI"];
+        std::array<std::array<int, kTablePoints>, 5> points;
+        for (int row = 0; row < 5; ++row)
+            for (int k = 0; k < kTablePoints; ++k)
+                points[row][k] = columns[rows[row] + Two(k + 1)];
         while (f.next()) {
             FanRow r;
-            r.codeid = Text(f, "CODEID");
-            r.libelle = Text(f, "LIBELLE");
-            r.moteur = Text(f, "MOTEUR");
-            r.test = Text(f, "TEST");
-            r.sect_h = Text(f, "SECT_H");
-            r.sect_l = Text(f, "SECT_L");
-            r.typead = Text(f, "TYPEAD");
-            r.blades = Text(f, "BLADES");
-            r.kmq = Text(f, "KMQ");
-            r.plagemin = Text(f, "PLAGEMIN");
-            r.plagemax = Text(f, "PLAGEMAX");
-            r.graphmin = Text(f, "GRAPHMIN");
-            r.graphmax = Text(f, "GRAPHMAX");
-            r.calib_prot = Text(f, "CALIB_PROT");
-            r.tension = Text(f, "TENSION");
-            r.poles = Text(f, "POLES");
-            r.frequence = Text(f, "FREQUENCE");
-            r.speed = Text(f, "SPEED");
-            r.condens = Text(f, "CONDENS");
-            r.pamin = Text(f, "PAMIN");
-            r.pamax = Text(f, "PAMAX");
-            r.tmin = Text(f, "TMIN");
-            r.tmax = Text(f, "TMAX");
-            r.tri = Text(f, "TRI") == "1";
-            r.motorid = Text(f, "MOTORID");
-            r.tmoy = Text(f, "TMOY");
-            r.motor = Text(f, "MOTOR");
-            r.ipclass = Text(f, "IPCLASS");
-            r.thclass = Text(f, "THCLASS");
-            r.conformity = Text(f, "CONFORMITY");
-            r.esb = Text(f, "ESB");
-            r.amin = Text(f, "AMIN");
-            r.amoy = Text(f, "AMOY");
-            r.amax = Text(f, "AMAX");
-            r.wmin = Text(f, "WMIN");
-            r.wmoy = Text(f, "WMOY");
-            r.wmax = Text(f, "WMAX");
-            static const char* const rows[] = {"M3H_", "PSTAT_", "RPM_", "WATT_", "AMP_"};
+            for (std::size_t i = 0; i < std::size(fields); ++i)
+                r.*fields[i].second = Text(f, at[i]);
+            r.tri = Text(f, tri) == "1";
             for (int row = 0; row < 5; ++row)
                 for (int k = 0; k < kTablePoints; ++k)
-                    r.donnees[row][k] = Text(f, rows[row] + Two(k + 1));
+                    r.donnees[row][k] = Text(f, points[row][k]);
             if (codes)
                 *codes << r.codeid;
-            data.fans[r.codeid] = r;
+            const QString code = r.codeid;
+            data.fans[code] = std::move(r);
         }
     }
 
     QSqlQuery m(shared);
     m.setForwardOnly(true);
     if (Run(m, "SELECT * FROM " + motorTable, problems)) {
+        const Columns columns(m);
+        std::array<int, 10> rpm, n;
+        for (int k = 0; k < 10; ++k) {
+            rpm[k] = columns["RPM" + QString::number(k + 1)];
+            n[k] = columns["N" + QString::number(k + 1)];
+        }
+        const int key = columns[motorKey];
         while (m.next()) {
             MotorRow r;
             for (int k = 0; k < 10; ++k) {
-                r.rpm[k] = Text(m, "RPM" + QString::number(k + 1));
-                r.n[k] = Text(m, "N" + QString::number(k + 1));
+                r.rpm[k] = Text(m, rpm[k]);
+                r.n[k] = Text(m, n[k]);
             }
-            data.motors[Text(m, motorKey)] = r;
+            data.motors[Text(m, key)] = r;
         }
     }
 
     QSqlQuery c(shared);
     c.setForwardOnly(true);
     if (Run(c, "SELECT * FROM WabsCosPhi LIMIT 1", problems) && c.next()) {
+        const Columns columns(c);
         CosPhiTable t;
         for (int k = 0; k < 10; ++k) {
-            t.wabs[k] = Text(c, "WABS_" + Two(k + 1));
-            t.cosphi[k] = Text(c, "COSPHI_" + Two(k + 1));
+            t.wabs[k] = Text(c, columns["WABS_" + Two(k + 1)]);
+            t.cosphi[k] = Text(c, columns["COSPHI_" + Two(k + 1)]);
         }
         data.cosphi = t;
     }
@@ -140,21 +160,29 @@ FanData LoadFanData(const QSqlDatabase& shared, const QSqlDatabase& series, cons
     QSqlQuery s(series);
     s.setForwardOnly(true);
     if (Run(s, QString("SELECT * FROM %1 ORDER BY CODEID").arg(layout.table), problems)) {
+        const Columns columns(s);
+        const int libelle = columns["LIBELLE"], type = columns["TYPE"], codeid = columns["CODEID"];
+        const int ventilo = columns["VENTILO"], pv = columns[layout.priceColumn], poids = columns["POIDS"];
+        const int delaimin = columns["DELAImin"], jxf = layout.hasJxf ? columns["JXF"] : -1;
+        static const char* const suffix[] = {"_M", "_D", "_Q"};
+        std::array<int, 3> pdcA, pdcB;
+        for (int c = 0; c < 3; ++c) {
+            pdcA[c] = columns["PDC_A" + QString(layout.dropPerCasing ? suffix[c] : "")];
+            pdcB[c] = columns["PDC_B" + QString(layout.dropPerCasing ? suffix[c] : "")];
+        }
         while (s.next()) {
             SeriesRow r;
-            r.libelle = Text(s, "LIBELLE");
-            r.type = Text(s, "TYPE");
-            r.codeid = Text(s, "CODEID");
-            r.ventilo = Text(s, "VENTILO");
-            r.pv = Text(s, layout.priceColumn);
-            r.poids = Text(s, "POIDS");
-            r.delaimin = Text(s, "DELAImin");
-            if (layout.hasJxf)
-                r.jxf = Text(s, "JXF");
-            static const char* const suffix[] = {"_M", "_D", "_Q"};
+            r.libelle = Text(s, libelle);
+            r.type = Text(s, type);
+            r.codeid = Text(s, codeid);
+            r.ventilo = Text(s, ventilo);
+            r.pv = Text(s, pv);
+            r.poids = Text(s, poids);
+            r.delaimin = Text(s, delaimin);
+            r.jxf = Text(s, jxf);
             for (int c = 0; c < 3; ++c) {
-                r.pdcA[c] = Text(s, "PDC_A" + QString(layout.dropPerCasing ? suffix[c] : ""));
-                r.pdcB[c] = Text(s, "PDC_B" + QString(layout.dropPerCasing ? suffix[c] : ""));
+                r.pdcA[c] = Text(s, pdcA[c]);
+                r.pdcB[c] = Text(s, pdcB[c]);
             }
             data.series.push_back(r);
         }
@@ -178,6 +206,38 @@ FanData LoadSingleFlowFanData(const QSqlDatabase& shared, FanKind kind, QStringL
     return data;
 }
 
+namespace {
+
+// The data of a load kept with the data module; nothing is kept when a
+// table could not be read.
+template <class Load>
+std::shared_ptr<const FanData> Keep(const TDM1& dm, const QString& key, QStringList& problems, Load load)
+{
+    return dm.Kept<FanData>(key, [&]() -> std::shared_ptr<const FanData> {
+        const qsizetype before = problems.size();
+        auto data = std::make_shared<const FanData>(load());
+        return problems.size() == before ? data : nullptr;
+    });
+}
+
+QString KindKey(FanKind kind) { return kind == FanKind::EC ? QStringLiteral("EC") : QStringLiteral("AC"); }
+
+}  // namespace
+
+std::shared_ptr<const FanData> KeptFanData(const TDM1& dm, const SeriesLayout& layout, FanKind kind, QStringList& problems)
+{
+    // The layout names the table and its columns: one program, one layout.
+    const QString key = QString("fanunits/FanData/%1/%2/%3").arg(layout.table, layout.priceColumn, KindKey(kind));
+    return Keep(dm, key, problems,
+                [&] { return LoadFanData(dm.SharedDb(), dm.SeriesDb(), layout, kind, problems); });
+}
+
+std::shared_ptr<const FanData> KeptSingleFlowFanData(const TDM1& dm, FanKind kind, QStringList& problems)
+{
+    return Keep(dm, "fanunits/SingleFlowFanData/" + KindKey(kind), problems,
+                [&] { return LoadSingleFlowFanData(dm.SharedDb(), kind, problems); });
+}
+
 std::optional<AdRow> LoadAdRow(const QSqlDatabase& shared, const QString& typead)
 {
     QSqlQuery q(shared);
@@ -185,11 +245,12 @@ std::optional<AdRow> LoadAdRow(const QSqlDatabase& shared, const QString& typead
     q.addBindValue(typead);
     if (!q.exec() || !q.next())
         return std::nullopt;
+    const Columns columns(q);
     AdRow row;
-    row.rpm = Text(q, "RPM");
+    row.rpm = Text(q, columns["RPM"]);
     for (int k = 0; k < kTablePoints; ++k) {
-        row.flow[k] = Text(q, "M3_" + QString::number(k + 1));
-        row.nstat[k] = Text(q, "NSTAT" + QString::number(k + 1));
+        row.flow[k] = Text(q, columns["M3_" + QString::number(k + 1)]);
+        row.nstat[k] = Text(q, columns["NSTAT" + QString::number(k + 1)]);
     }
     return row;
 }

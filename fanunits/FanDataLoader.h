@@ -10,7 +10,10 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class TDM1;
 
 namespace fanunits {
 
@@ -38,6 +41,13 @@ FanData LoadFanData(const QSqlDatabase& shared, const QSqlDatabase& series, cons
 // motor efficiency comes from `NstatRpmAC` (key MOTORID: motor and speed
 // variant), an EC fan's from `NstatRPMZOV`.
 FanData LoadSingleFlowFanData(const QSqlDatabase& shared, FanKind kind, QStringList& problems);
+
+// The same, read once and kept with the data module until its databases
+// change, so that a selection window opened again rates at once. Problems
+// as above; nothing is kept then (a null pointer), and the next call reads
+// again.
+std::shared_ptr<const FanData> KeptFanData(const TDM1& dm, const SeriesLayout& layout, FanKind kind, QStringList& problems);
+std::shared_ptr<const FanData> KeptSingleFlowFanData(const TDM1& dm, FanKind kind, QStringList& problems);
 
 // The fan's row of table AD, or nothing when the table has none.
 std::optional<AdRow> LoadAdRow(const QSqlDatabase& shared, const QString& typead);

@@ -1,6 +1,7 @@
 #include "framework/DM1.h"
 
 #include "framework/Money.h"
+#include "framework/Pictures.h"
 #include "framework/QtTexts.h"
 
 #include "framework/numbers/Numbers.h"
@@ -189,6 +190,43 @@ QStringList TDM1::RegistrationStatements() const
 
 QSqlDatabase TDM1::SharedDb() const { return QSqlDatabase::database(sharedConnection_, false); }
 QSqlDatabase TDM1::SeriesDb() const { return QSqlDatabase::database(seriesConnection_, false); }
+
+namespace {
+
+// What tells whether a database has changed since the stamp was taken: the
+// rows this connection has written, and the version SQLite gives the file,
+// which moves with every commit of another connection.
+void AddStamps(const QSqlDatabase& db, std::vector<qint64>& stamps)
+{
+    if (!db.isOpen())
+        return;
+    QSqlQuery q(db);
+    for (const char* sql : {"SELECT total_changes()", "PRAGMA data_version"})
+        stamps.push_back(q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1);
+}
+
+}  // namespace
+
+void TDM1::forgetKeptIfChanged() const
+{
+    std::vector<qint64> stamps;
+    AddStamps(SharedDb(), stamps);
+    AddStamps(SeriesDb(), stamps);
+    if (stamps != keptStamps_) {
+        kept_.clear();
+        keptStamps_ = std::move(stamps);
+    }
+}
+
+void TDM1::ForgetKept() const { kept_.clear(); }
+
+QString TDM1::DrawingFile(const QString& name) const
+{
+    const QString folder = DrawingsFolder();
+    const std::shared_ptr<const QStringList> entries = Kept<QStringList>(
+        "DrawingsEntries", [&] { return std::make_shared<const QStringList>(PictureEntries(folder)); });
+    return ResolvePicture(folder, name, *entries);
+}
 
 QSqlQuery* TDM1::SeriesStatement(const QString& sql)
 {

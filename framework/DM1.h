@@ -88,6 +88,10 @@ public:
     QString SeriesFolder() const { return seriesFolder_; }
     QString EngineFolder() const;
     QString DrawingsFolder() const { return env_.programFolder + "Drawings/"; }
+    // The file of a picture of the Drawings folder (ResolvePicture); the
+    // folder, which holds hundreds of drawings, is listed once and kept
+    // (Kept) for the names that differ from a file in case only.
+    QString DrawingFile(const QString& name) const;
     // Catalogue statements (CREATE/ALTER DATABASE) executed by this start.
     QStringList RegistrationStatements() const;
     QSqlDatabase SharedDb() const;   // DatasVelmoraGroup
@@ -97,6 +101,27 @@ public:
     // many times (the exchanger rating in the heater searches) binds and
     // runs it without preparing it again. Null when it cannot be prepared.
     QSqlQuery* SeriesStatement(const QString& sql);
+    // Data read from the databases that windows would otherwise read again
+    // at every opening (the fan tables of a selection window): made by
+    // `make` the first time `key` is asked for, and kept until either
+    // database changes (a write through this data module's connections or a
+    // commit of another connection). `make` gives a null pointer when the
+    // data could not be read: nothing is kept then, and the next call tries
+    // again.
+    template <class T, class Make>
+    std::shared_ptr<const T> Kept(const QString& key, Make&& make) const
+    {
+        forgetKeptIfChanged();
+        if (const auto it = kept_.find(key); it != kept_.end())
+            return std::static_pointer_cast<const T>(it->second);
+        std::shared_ptr<const T> made = make();
+        if (made)
+            kept_[key] = made;
+        return made;
+    }
+    // Forgets the kept data (after a change the stamps cannot see, such as
+    // a table created or dropped through this data module's connections).
+    void ForgetKept() const;
 
     // ---- Settings ----------------------------------------------------------
     // Reads the user's currency, rate, coefficients, mark-up, decimals and
@@ -206,6 +231,7 @@ private:
     double BoundFactor(const char* name, const char* what, double value, const FactorRange& range);
     void workOutFolders();
     void registerDatabase(const QString& name, const QString& folder);
+    void forgetKeptIfChanged() const;
     struct FamilyCache;
     FamilyCache& family(TextFamily f);
 
@@ -216,6 +242,8 @@ private:
     QString sharedConnection_, seriesConnection_;
     std::unique_ptr<FamilyCache[]> families_;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
+    mutable std::unordered_map<QString, std::shared_ptr<const void>> kept_;
+    mutable std::vector<qint64> keptStamps_;
     QStringList settingNotices_;
     std::set<QString> toldFactors_;
 };

@@ -8,21 +8,47 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-QString ResolvePicture(const QString& folder, const QString& name)
+namespace {
+
+// The name asked for as the folder holds it (".wmf" and ".emf" are SVG),
+// or nothing for a name that is not a plain file name.
+QString WantedName(const QString& name)
 {
     if (!platform::IsPlainFileName(name))
         return QString();
-    QString wanted = name;
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (suffix == "wmf" || suffix == "emf")
-        wanted = name.left(name.size() - suffix.size()) + "svg";
+        return name.left(name.size() - suffix.size()) + "svg";
+    return name;
+}
+
+template <class Entries>
+QString Resolve(const QString& folder, const QString& name, Entries entries)
+{
+    const QString wanted = WantedName(name);
+    if (wanted.isEmpty())
+        return QString();
     const QDir dir(folder);
     if (dir.exists(wanted))
         return dir.filePath(wanted);
-    for (const QString& entry : dir.entryList(QDir::Files))
+    for (const QString& entry : entries())
         if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
     return QString();
+}
+
+}  // namespace
+
+QStringList PictureEntries(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
+
+QString ResolvePicture(const QString& folder, const QString& name)
+{
+    return Resolve(folder, name, [&] { return PictureEntries(folder); });
+}
+
+QString ResolvePicture(const QString& folder, const QString& name, const QStringList& entries)
+{
+    return Resolve(folder, name, [&]() -> const QStringList& { return entries; });
 }
 
 static bool isSvg(const QString& file)
@@ -39,24 +65,53 @@ QSize PictureSize(const QString& file)
     return QImageReader(file).size();
 }
 
-QImage LoadPicture(const QString& file, QSize size)
+namespace {
+
+QImage Rendered(QSvgRenderer& svg, QSize size)
 {
-    if (file.isEmpty())
-        return QImage();
-    if (!isSvg(file)) {
-        QImage image(file);
-        if (!image.isNull() && size.isValid() && !size.isEmpty())
-            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return image;
-    }
-    QSvgRenderer svg(file);
-    if (!svg.isValid())
-        return QImage();
-    if (!size.isValid() || size.isEmpty())
-        size = svg.defaultSize();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     svg.render(&p);
     return image;
+}
+
+QImage Scaled(QImage image, QSize size)
+{
+    if (!image.isNull() && size.isValid() && !size.isEmpty())
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+}  // namespace
+
+QImage LoadPicture(const QString& file, QSize size)
+{
+    if (file.isEmpty())
+        return QImage();
+    if (!isSvg(file))
+        return Scaled(QImage(file), size);
+    QSvgRenderer svg(file);
+    if (!svg.isValid())
+        return QImage();
+    if (!size.isValid() || size.isEmpty())
+        size = svg.defaultSize();
+    return Rendered(svg, size);
+}
+
+QImage LoadFittedPicture(const QString& file, QSize box)
+{
+    if (!isSvg(file)) {
+        const QSize natural = QImageReader(file).size();
+        return natural.isEmpty() ? QImage() : Scaled(QImage(file), natural.scaled(box, Qt::KeepAspectRatio));
+    }
+    QSvgRenderer svg(file);
+    const QSize natural = svg.isValid() ? svg.defaultSize() : QSize();
+    if (natural.isEmpty())
+        return QImage();
+    // A box of no size renders at the natural size, as LoadPicture does.
+    QSize size = natural.scaled(box, Qt::KeepAspectRatio);
+    if (!size.isValid() || size.isEmpty())
+        size = natural;
+    return Rendered(svg, size);
 }

@@ -7,15 +7,24 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // The file that `name` stands for in `folder`: ".wmf" and ".emf" map to
 // ".svg", and a name that differs from a file only in case finds that file.
 // Empty when there is no such file or the name is not a plain file name.
 QString ResolvePicture(const QString& folder, const QString& name);
+// The same with the folder's file names listed beforehand (a caller that
+// resolves many names in one folder lists it once).
+QString ResolvePicture(const QString& folder, const QString& name, const QStringList& entries);
+// The file names of a folder, as the resolution above compares them.
+QStringList PictureEntries(const QString& folder);
 
 // Renders the picture to an image of `size` (its own size when empty);
 // SVG is drawn on a transparent background, bitmaps keep theirs. A null
 // image when the file cannot be read.
 QImage LoadPicture(const QString& file, QSize size = QSize());
+// The picture at its natural size scaled to fit `box` (aspect kept), the
+// file read once; a null image when it cannot be read or has no size.
+QImage LoadFittedPicture(const QString& file, QSize box);
 // The natural size of a picture file (SVG: its view box), or an empty size.
 QSize PictureSize(const QString& file);

@@ -3,6 +3,9 @@
 #include "printing/Barcode.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -20,15 +23,45 @@ bool CanvasPicture::IsSvg() const
     return !file.isEmpty() && QFileInfo(file).suffix().compare("svg", Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+// Whether a picture file can be read, remembered by its path, size and
+// time of last write: a document draws its logo on every page, and an SVG
+// drawing is only known to be readable once it has been parsed whole.
+bool ReadableFile(const QFileInfo& info, bool svg)
+{
+    struct Seen {
+        qint64 size = -1;
+        QDateTime modified;
+        bool readable = false;
+    };
+    static QMutex mutex;
+    static QHash<QString, Seen> seen;
+    const QString path = info.absoluteFilePath();
+    const qint64 size = info.size();
+    const QDateTime modified = info.lastModified();
+    {
+        const QMutexLocker lock(&mutex);
+        const auto it = seen.constFind(path);
+        if (it != seen.constEnd() && it->size == size && it->modified == modified)
+            return it->readable;
+    }
+    const bool readable = svg ? QSvgRenderer(path).isValid() : QImageReader(path).canRead();
+    const QMutexLocker lock(&mutex);
+    seen.insert(path, {size, modified, readable});
+    return readable;
+}
+
+}  // namespace
+
 bool CanvasPicture::IsReadable() const
 {
     if (file.isEmpty())
         return !image.isNull();
-    if (!QFileInfo(file).isFile())
+    const QFileInfo info(file);
+    if (!info.isFile())
         return false;
-    if (IsSvg())
-        return QSvgRenderer(file).isValid();
-    return QImageReader(file).canRead();
+    return ReadableFile(info, IsSvg());
 }
 
 static QImage withoutWhite(QImage image)

@@ -172,8 +172,10 @@ void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pictu
     const QRectF target = qtRect(rect);
     // A drawing stays a drawing in the document unless its white has to go.
     if (picture.IsSvg() && !picture.whiteTransparent) {
-        QSvgRenderer svg(picture.file);
-        svg.render(&painter_, target);
+        std::shared_ptr<QSvgRenderer>& svg = drawings_[picture.file];
+        if (!svg)
+            svg = std::make_shared<QSvgRenderer>(picture.file);
+        svg->render(&painter_, target);
         return;
     }
     const auto pixels = [this](double units) {

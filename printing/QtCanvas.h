@@ -15,6 +15,7 @@
 #include <memory>
 
 class QPagedPaintDevice;
+class QSvgRenderer;
 class QPdfWriter;
 class QPrinter;
 
@@ -62,6 +63,8 @@ private:
 
     QPainter painter_;
     QHash<QString, QImage> rasters_;
+    // The drawings drawn so far, each parsed once per document.
+    QHash<QString, std::shared_ptr<QSvgRenderer>> drawings_;
 };
 
 // Writes a PDF: version 1.6, Unicode text, fonts embedded, A4. The document

@@ -683,10 +683,16 @@ bool TFrm_Main::LoadDrawing(QLabel* image, int number, int zone, int* larg)
     const QString file = ResolvePicture(dm_.DrawingsFolder(), row.dessin + ".wmf");
     if (file.isEmpty())
         return false;
-    const QImage picture = LoadPicture(file, image->size());
-    if (picture.isNull())
-        return false;
-    image->setPixmap(QPixmap::fromImage(picture));
+    // Most clicks keep a picture as it is: it is drawn again only when its
+    // file or its size changes.
+    const QString shown = QString("%1|%2x%3").arg(file).arg(image->width()).arg(image->height());
+    if (image->property("shownDrawing").toString() != shown || image->pixmap().isNull()) {
+        const QImage picture = LoadPicture(file, image->size());
+        if (picture.isNull())
+            return false;
+        image->setPixmap(QPixmap::fromImage(picture));
+        image->setProperty("shownDrawing", shown);
+    }
     Label2->setText(row.dessin + ".wmf");
     if (larg)
         *larg = row.larg;

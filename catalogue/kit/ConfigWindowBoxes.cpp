@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 namespace catalogue {
 
 namespace {
@@ -28,10 +31,27 @@ const QColor kWindowColour(240, 240, 240);
 
 QVector<offer::PriceRow> TFrm_Main::PriceRows()
 {
-    QVector<offer::PriceDataError> errors;
-    QVector<offer::PriceRow> rows = offer::LoadPriceRows(dm_.SeriesDb(), state_.modelCode, &errors);
-    TellPriceErrors(errors);
-    return rows;
+    // A click prices the unit and its boxes several times over: the model's
+    // rows are read once and kept with the data module until its databases
+    // change, with the faults found in them.
+    struct Read {
+        QVector<offer::PriceRow> rows;
+        QVector<offer::PriceDataError> errors;
+    };
+    // A table that could not be read is not kept: the next pricing reads again.
+    std::shared_ptr<const Read> loaded;
+    std::shared_ptr<const Read> read = dm_.Kept<Read>("offer/PriceRows/" + state_.modelCode, [&] {
+        auto r = std::make_shared<Read>();
+        r->rows = offer::LoadPriceRows(dm_.SeriesDb(), state_.modelCode, &r->errors);
+        loaded = r;
+        const bool unread = std::any_of(r->errors.begin(), r->errors.end(),
+                                        [](const offer::PriceDataError& e) { return e.codeid.isEmpty(); });
+        return unread ? nullptr : loaded;
+    });
+    if (!read)
+        read = loaded;
+    TellPriceErrors(read->errors);
+    return read->rows;
 }
 
 void TFrm_Main::ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)

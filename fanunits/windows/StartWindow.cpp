@@ -273,14 +273,15 @@ void TFrm_Menu::OpenSelection()
 {
     const bool ac = TypeVentilo == "AC";
     QStringList problems;
-    const FanData data =
-        LoadFanData(DM1->SharedDb(), DM1->SeriesDb(), program_.layout, ac ? FanKind::AC : FanKind::EC, problems);
-    if (!problems.isEmpty()) {
+    const std::shared_ptr<const FanData> kept =
+        KeptFanData(*DM1, program_.layout, ac ? FanKind::AC : FanKind::EC, problems);
+    if (!kept) {
         // Without its tables the selection would show an empty list as if no
         // unit fitted the duty point.
         controls::ShowMessage(this, DM1->Txt("txt1780") + "\n" + problems.join('\n'));
         return;
     }
+    const FanData& data = *kept;
     const SelectionInput input{wwEdit1->text(), wwEdit2->text(), TypeVentilo, ConfigCaisson};
     if (ac) {
         TFrm_Choix_AC window(program_, data, input, ACFans);

@@ -21,10 +21,9 @@ QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize 
     }
     if (file.isEmpty()) {
         // The installation's own logo; the drawings come as SVG.
-        const QString folder = DM1->DrawingsFolder();
-        file = ResolvePicture(folder, defaultName);
+        file = DM1->DrawingFile(defaultName);
         if (file.isEmpty())
-            file = ResolvePicture(folder, QFileInfo(defaultName).completeBaseName() + ".svg");
+            file = DM1->DrawingFile(QFileInfo(defaultName).completeBaseName() + ".svg");
     }
     return FittedPicture(file, box);
 }
@@ -45,8 +44,6 @@ void ShowSettingNotices(QWidget* owner)
 
 QPixmap FittedPicture(const QString& file, QSize box)
 {
-    const QSize natural = file.isEmpty() ? QSize() : PictureSize(file);
-    if (natural.isEmpty())
-        return QPixmap();
-    return QPixmap::fromImage(LoadPicture(file, natural.scaled(box, Qt::KeepAspectRatio)));
+    const QImage image = file.isEmpty() ? QImage() : LoadFittedPicture(file, box);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }

@@ -10,9 +10,14 @@
 #include "framework/platform/System.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTimer>
 #include <QDir>
 #include <QFont>
 #include <QMessageBox>
+
+#include <chrono>
+#include <utility>
 
 namespace {
 
@@ -34,6 +39,43 @@ public:
         return handled;
     }
 };
+
+// With VELMORA_IDLE_STAMP naming a file, the program writes into it the
+// time (nanoseconds since the epoch) at which its event loop first falls
+// idle after the main form's first paint, and ends: bench/start-time.sh
+// measures the start of every program with it.
+class FirstIdleStamp : public QObject {
+public:
+    FirstIdleStamp(QWidget& form, QString file) : QObject(&form), file_(std::move(file)) { form.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            // A zero timer runs once every pending event has been handled.
+            QTimer::singleShot(0, this, [this] {
+                const auto now = std::chrono::system_clock::now().time_since_epoch();
+                const qint64 ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+                QFile out(file_);
+                if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    out.write(QByteArray::number(ns));
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString file_;
+    bool painted_ = false;
+};
+
+void StampFirstIdle(QWidget& form)
+{
+    const QString file = qEnvironmentVariable("VELMORA_IDLE_STAMP");
+    if (!file.isEmpty())
+        new FirstIdleStamp(form, file);
+}
 
 }  // namespace
 
@@ -91,6 +133,7 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
     // A price factor stored out of range is told once the main form shows.
     QMetaObject::invokeMethod(mainForm.get(), [form = mainForm.get()] { ShowSettingNotices(form); },
                               Qt::QueuedConnection);
+    StampFirstIdle(*mainForm);
     const int rc = app.exec();
     mainForm.reset();
     DM1 = nullptr;

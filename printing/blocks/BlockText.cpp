@@ -46,9 +46,9 @@ QString FlowText(const TFrm_Impressions& form, double m3h)
 QString ProgramPicture(const TDM1& dm, const QString& bitmapName)
 {
     const QString folder = dm.DrawingsFolder();
-    QString file = ResolvePicture(folder, bitmapName);
+    QString file = dm.DrawingFile(bitmapName);
     if (file.isEmpty())
-        file = ResolvePicture(folder, QFileInfo(bitmapName).completeBaseName() + ".svg");
+        file = dm.DrawingFile(QFileInfo(bitmapName).completeBaseName() + ".svg");
     return file.isEmpty() ? folder + bitmapName : file;
 }
 

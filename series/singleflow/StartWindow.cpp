@@ -153,14 +153,17 @@ void TFrm_Menu::OpenSelection(bool ac)
 {
     State().FanKind = ac ? "AC" : "ZOV";
     QStringList problems;
-    fanunits::FanData fans = fanunits::LoadSingleFlowFanData(
-        DM1->SharedDb(), ac ? fanunits::FanKind::AC : fanunits::FanKind::EC, problems);
-    if (!problems.isEmpty()) {
+    const std::shared_ptr<const fanunits::FanData> kept =
+        fanunits::KeptSingleFlowFanData(*DM1, ac ? fanunits::FanKind::AC : fanunits::FanKind::EC, problems);
+    if (!kept) {
         // Without its tables the window would show an empty range as if no
         // fan fitted.
         controls::ShowMessage(this, DM1->Txt("txt1780") + "\n" + problems.join('\n'));
         return;
     }
+    // The window lists the fans it rates in its own copy (the fans' curves
+    // stay shared with the kept data).
+    fanunits::FanData fans = *kept;
     if (ac) {
         TFrm_Choix_AC window(fans, nullptr);
         window.ShowModal();

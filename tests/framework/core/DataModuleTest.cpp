@@ -9,10 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <memory>
 #include <vector>
 
 using platform::SettingsStore;
@@ -240,4 +242,36 @@ TEST(SettingsDefaults, TextThatIsNotANumberTakesTheDefault)
     EXPECT_EQ(dm->NbDecimales, 2);
     EXPECT_FLOAT_EQ(dm->CoeffPrix, 1.5f);
     EXPECT_EQ(dm->LangueId, 1);
+}
+
+// Data kept with the data module is made once, and made again after a write
+// through either of its connections or a commit of another connection; what
+// could not be made is not kept.
+TEST(DataModule, KeptDataIsMadeAgainOnceEitherDatabaseChanges)
+{
+    DevTree tree;
+    auto dm = tree.Start();
+    QSqlQuery(dm->SharedDb()).exec("CREATE TABLE probe (x INTEGER)");
+    int made = 0;
+    const auto kept = [&] {
+        return dm->Kept<int>("probe", [&] { return std::make_shared<const int>(++made); });
+    };
+    const std::shared_ptr<const int> first = kept();
+    EXPECT_EQ(kept(), first);
+    EXPECT_EQ(made, 1);
+
+    ASSERT_TRUE(QSqlQuery(dm->SharedDb()).exec("INSERT INTO probe VALUES (1)"));
+    EXPECT_EQ(*kept(), 2);
+    EXPECT_EQ(*kept(), 2);
+
+    ExecSqlite(dm->SeriesDb().databaseName(), {"CREATE TABLE other (x INTEGER)", "INSERT INTO other VALUES (1)"});
+    EXPECT_EQ(*kept(), 3);
+
+    dm->ForgetKept();
+    EXPECT_EQ(*kept(), 4);
+
+    int tries = 0;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(dm->Kept<int>("unreadable", [&] { ++tries; return std::shared_ptr<const int>(); }), nullptr);
+    EXPECT_EQ(tries, 2);
 }
