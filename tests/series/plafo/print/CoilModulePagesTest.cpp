@@ -419,7 +419,7 @@ TEST(CoilModuleDampers, DampersOfTheLeftAndRightPart)
         EXPECT_EQ(Rects(rec), std::vector<DeviceRect>{Box(30, 100, 450, 176)});
         EXPECT_EQ(f.form.LigneSuivante, 180);
         EXPECT_EQ(f.form.LigneBloc, 180);
-        const CanvasCall* title = rec.FindText("Motorised damper - MS");
+        const CanvasCall* title = rec.FindText("Flexible connection - MS");
         ASSERT_NE(title, nullptr);
         EXPECT_TRUE(title->font.bold);
         const auto pictures = rec.Calls(Kind::Picture);
