@@ -281,6 +281,7 @@ void TFrm_Menu::OpenSelection()
         controls::ShowMessage(this, DM1->Txt("txt1780") + "\n" + problems.join('\n'));
         return;
     }
+    TellUnreadableFans(this, data);
     const SelectionInput input{wwEdit1->text(), wwEdit2->text(), TypeVentilo, ConfigCaisson};
     if (ac) {
         TFrm_Choix_AC window(program_, data, input, ACFans);

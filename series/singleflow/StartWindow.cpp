@@ -161,6 +161,7 @@ void TFrm_Menu::OpenSelection(bool ac)
         controls::ShowMessage(this, DM1->Txt("txt1780") + "\n" + problems.join('\n'));
         return;
     }
+    fanunits::TellUnreadableFans(this, fans);
     if (ac) {
         TFrm_Choix_AC window(fans, nullptr);
         window.ShowModal();
