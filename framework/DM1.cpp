@@ -378,24 +378,32 @@ TDM1::FamilyCache& TDM1::family(TextFamily f)
     // from language 01. No language is numbered below 1 (00 is the key table).
     const QString current = LangueId >= 1 && db.tables().contains(prefix + C00(LangueId), Qt::CaseInsensitive)
         ? prefix + C00(LangueId) : prefix + "01";
-    const QString sql = QString("SELECT k.%1, t.LANGUE, f.LANGUE%2 FROM %3 k "
-                                "LEFT JOIN %4 t ON t.%1 = k.%1 LEFT JOIN %5 f ON f.%1 = k.%1%6")
-                            .arg(key, urlCols, prefix + "00", current, prefix + "01", filter);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
-        qWarning("Cannot read the %s texts: %s", def.prefix, qPrintable(q.lastError().text()));
-        return cache;
-    }
-    while (q.next()) {
-        const QString own = q.value(1).toString();
-        FamilyCache::Entry e;
-        if (!own.isEmpty())
-            e = {own, q.value(3).toString()};
-        else
-            e = {q.value(2).toString(), q.value(4).toString()};
-        cache.entries.insert(q.value(0).toString(), e);
-    }
+    const auto read = [&](const QString& where) {
+        const QString sql = QString("SELECT k.%1, t.LANGUE, f.LANGUE%2 FROM %3 k "
+                                    "LEFT JOIN %4 t ON t.%1 = k.%1 LEFT JOIN %5 f ON f.%1 = k.%1%6")
+                                .arg(key, urlCols, prefix + "00", current, prefix + "01", where);
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sql)) {
+            qWarning("Cannot read the %s texts: %s", def.prefix, qPrintable(q.lastError().text()));
+            return;
+        }
+        while (q.next()) {
+            const QString own = q.value(1).toString();
+            FamilyCache::Entry e;
+            if (!own.isEmpty())
+                e = {own, q.value(3).toString()};
+            else
+                e = {q.value(2).toString(), q.value(4).toString()};
+            cache.entries.insert(q.value(0).toString(), e);
+        }
+    };
+    read(filter);
+    // A key table whose column of this program is gone or emptied (a damaged
+    // data set) would leave every caption and message without its text: the
+    // interface texts are then read for every program.
+    if (cache.entries.isEmpty() && !filter.isEmpty() && f == TextFamily::Languages)
+        read(QString());
     return cache;
 }
 
