@@ -455,6 +455,10 @@ std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& d
         if (s.type != type)
             continue;
         const FanRow* fan = FindFan(data, s.ventilo);
+        // A fan whose curves cannot be read would be rated on a curve cut
+        // short: it is not offered (the program names it once).
+        if (fan && fan->fitted.unreadable)
+            continue;
         Record& r = list.emplace_back();
         FillUnit(r, s, fan, rules);
         r.pdc_int = duty.given ? CasingDrop(s, casing, duty.q) : kZero;
@@ -587,6 +591,36 @@ double CosPhiAt(std::span<PlotPoint> points, double watt)
     return Interp(points, watt);
 }
 
+namespace {
+// A point of the curves a fan is drawn and rated on (pressure, speed and
+// power against flow) with a text that is no number ("x1,5y"), in the run
+// of points a curve is fitted on: up to the first empty cell, which ends a
+// curve and is no damage. A current that cannot be read leaves the current
+// unknown, not a curve drawn wrong: it is not checked here.
+bool HasUnreadablePoint(const TFandata& points)
+{
+    for (const FanDataRow row : {kPressureRow, kSpeedRow, kPowerRow})
+        for (int k = 0; k < kTablePoints; ++k) {
+            const QString& q = points[kFlowRow][k];
+            const QString& y = points[row][k];
+            if (q.isEmpty() || y.isEmpty())
+                break;
+            if (!num::TryStrToFloat(q) || !num::TryStrToFloat(y))
+                return true;
+        }
+    return false;
+}
+}  // namespace
+
+QStringList UnreadableFans(const FanData& data)
+{
+    QStringList codes;
+    for (const auto& [code, fan] : data.fans)
+        if (fan.fitted.unreadable)
+            codes << code;
+    return codes;
+}
+
 void PrepareFanData(FanData& data)
 {
     auto index = std::make_shared<FanData::FanIndex>();
@@ -604,6 +638,7 @@ void PrepareFanData(FanData& data)
         f.wOk = FitFanCurve(fan.donnees, kPowerRow, f.w);
         f.aOk = FitFanCurve(fan.donnees, kCurrentRow, f.a);
         f.texts = std::make_shared<const TFandata>(fan.donnees);
+        f.unreadable = HasUnreadablePoint(fan.donnees);
     }
     data.motorCurves.clear();
     for (const auto& [motor, row] : data.motors) {

@@ -67,6 +67,10 @@ struct FanRow {
         // (AC); nothing where the motor has no curve.
         QString voltage;
         std::optional<CurvePoints> motorCurve, motorCurveBySpeed;
+        // A point of its pressure, speed or power curve holds a text that
+        // is no number: the curve cannot be drawn or rated, and the fan is
+        // left out of the lists.
+        bool unreadable = false;
     } fitted;
 };
 
@@ -173,6 +177,10 @@ struct FanData {
 // power-factor points, once for all the ratings that follow. The ratings
 // prepare a copy themselves when they are given unprepared data.
 void PrepareFanData(FanData& data);
+// The codes of the prepared fans whose curve points cannot be read (a text
+// that is no number among them), in code order: the ratings leave them out,
+// and the program tells the user once, naming them.
+QStringList UnreadableFans(const FanData& data);
 
 struct DutyPoint {
     QString flow;      // m³/h, as typed

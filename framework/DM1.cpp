@@ -288,7 +288,9 @@ void TDM1::ReadUserValues()
     auto factor = [&](const char* name, const char* what, const FactorRange& range) {
         return BoundFactor(name, what, num::StrToFloatDef(number(name, "1"), 1.0), range);
     };
-    LangueId = store.ReadInteger(user, settingkeys::kLanguageId, 1);  // first: the notices are in it
+    // First: the notices are in it. Languages are numbered from 1; a stored
+    // 0 or less reads as English.
+    LangueId = std::max(1, store.ReadInteger(user, settingkeys::kLanguageId, 1));
     Devise = store.ReadString(user, settingkeys::kDevise, "EUR");
     TauxDevise = factor(settingkeys::kTaux, "txt1451", kRateRange);
     CoeffPrix = factor(settingkeys::kCoeff, "txt1452", kCoefficientRange);
@@ -411,27 +413,35 @@ TDM1::FamilyCache& TDM1::family(TextFamily f)
         : QString();
     QSqlDatabase db = SharedDb();
     // The current language's table may not exist: every text then comes
-    // from language 01.
-    const QString current = db.tables().contains(prefix + C00(LangueId), Qt::CaseInsensitive)
+    // from language 01. No language is numbered below 1 (00 is the key table).
+    const QString current = LangueId >= 1 && db.tables().contains(prefix + C00(LangueId), Qt::CaseInsensitive)
         ? prefix + C00(LangueId) : prefix + "01";
-    const QString sql = QString("SELECT k.%1, t.LANGUE, f.LANGUE%2 FROM %3 k "
-                                "LEFT JOIN %4 t ON t.%1 = k.%1 LEFT JOIN %5 f ON f.%1 = k.%1%6")
-                            .arg(key, urlCols, prefix + "00", current, prefix + "01", filter);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
-        qWarning("Cannot read the %s texts: %s", def.prefix, qPrintable(q.lastError().text()));
-        return cache;
-    }
-    while (q.next()) {
-        const QString own = q.value(1).toString();
-        FamilyCache::Entry e;
-        if (!own.isEmpty())
-            e = {own, q.value(3).toString()};
-        else
-            e = {q.value(2).toString(), q.value(4).toString()};
-        cache.entries.insert(q.value(0).toString(), e);
-    }
+    const auto read = [&](const QString& where) {
+        const QString sql = QString("SELECT k.%1, t.LANGUE, f.LANGUE%2 FROM %3 k "
+                                    "LEFT JOIN %4 t ON t.%1 = k.%1 LEFT JOIN %5 f ON f.%1 = k.%1%6")
+                                .arg(key, urlCols, prefix + "00", current, prefix + "01", where);
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sql)) {
+            qWarning("Cannot read the %s texts: %s", def.prefix, qPrintable(q.lastError().text()));
+            return;
+        }
+        while (q.next()) {
+            const QString own = q.value(1).toString();
+            FamilyCache::Entry e;
+            if (!own.isEmpty())
+                e = {own, q.value(3).toString()};
+            else
+                e = {q.value(2).toString(), q.value(4).toString()};
+            cache.entries.insert(q.value(0).toString(), e);
+        }
+    };
+    read(filter);
+    // A key table whose column of this program is gone or emptied (a damaged
+    // data set) would leave every caption and message without its text: the
+    // interface texts are then read for every program.
+    if (cache.entries.isEmpty() && !filter.isEmpty() && f == TextFamily::Languages)
+        read(QString());
     return cache;
 }
 

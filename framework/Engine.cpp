@@ -1,8 +1,12 @@
 #include "framework/Engine.h"
 
+#include "framework/StartTexts.h"
+
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -15,6 +19,25 @@ QString withSlash(QString folder)
     if (!folder.endsWith('/'))
         folder += '/';
     return folder;
+}
+
+// SQLite's codes for a file that is no database, or whose pages are damaged.
+bool IsDamage(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == "26" || code == "11";
+}
+
+// Nothing when `db` reads as a sound database; else what is wrong. A
+// database another program holds locked is not damaged.
+std::optional<QString> Damage(const QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    if (!q.exec("PRAGMA quick_check(1)"))
+        return IsDamage(q.lastError()) ? std::optional(q.lastError().text()) : std::nullopt;
+    if (q.next() && q.value(0).toString() != "ok")
+        return q.value(0).toString();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -33,19 +56,56 @@ Engine::~Engine()
     }
 }
 
+QSqlDatabase Engine::openCatalogue()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection_);
+    db.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    db.setDatabaseName(folder_ + "Configuration.sqlite");
+    if (!db.open())
+        throw EngineError(QString("Cannot open the engine catalogue in %1: %2").arg(folder_, db.lastError().text()));
+    return db;
+}
+
+void Engine::closeCatalogue()
+{
+    QSqlDatabase::database(connection_, false).close();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
 QSqlDatabase Engine::catalogue()
 {
     if (QSqlDatabase::contains(connection_))
         return QSqlDatabase::database(connection_);
     if (!QDir().mkpath(folder_))
         throw EngineError(QString("Cannot create the engine folder %1").arg(folder_));
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection_);
-    db.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-    db.setDatabaseName(folder_ + "Configuration.sqlite");
-    if (!db.open())
-        throw EngineError(QString("Cannot open the engine catalogue in %1: %2").arg(folder_, db.lastError().text()));
+    const QString prepare = "CREATE TABLE IF NOT EXISTS DATABASES (NAME TEXT PRIMARY KEY COLLATE NOCASE, PATH TEXT NOT NULL)";
+    {
+        QSqlDatabase db = openCatalogue();
+        QSqlQuery q(db);
+        if (q.exec(prepare) && !Damage(db))
+            return db;
+        if (q.lastError().isValid() && !IsDamage(q.lastError()))
+            throw EngineError(QString("Cannot prepare the engine catalogue: %1").arg(q.lastError().text()));
+    }
+    // A damaged catalogue holds nothing the programs do not register again
+    // at every start: it is made anew. One program does so while the others
+    // that start at the same time wait, and each looks again first.
+    closeCatalogue();
+    QLockFile lock(folder_ + "Configuration.sqlite.lock");
+    if (!lock.tryLock(BusyTimeoutMs))
+        throw EngineError(QString("Cannot lock the engine catalogue in %1").arg(folder_));
+    {
+        QSqlDatabase db = openCatalogue();
+        QSqlQuery q(db);
+        if (q.exec(prepare) && !Damage(db))
+            return db;
+    }
+    closeCatalogue();
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(folder_ + "Configuration.sqlite" + suffix);
+    QSqlDatabase db = openCatalogue();
     QSqlQuery q(db);
-    if (!q.exec("CREATE TABLE IF NOT EXISTS DATABASES (NAME TEXT PRIMARY KEY COLLATE NOCASE, PATH TEXT NOT NULL)"))
+    if (!q.exec(prepare))
         throw EngineError(QString("Cannot prepare the engine catalogue: %1").arg(q.lastError().text()));
     return db;
 }
@@ -122,6 +182,13 @@ QSqlDatabase Engine::Open(const QString& name, const QString& connectionName)
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
         throw EngineError(QString("Cannot open database %1 (%2): %3").arg(name, file, error));
+    }
+    // A damaged file stops the start with a message that names it and says
+    // what to do, not with the first statement that failed on it.
+    if (Damage(db)) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw EngineError(starttexts::Of(starttexts::Text::DamagedDatabase).arg(QDir::toNativeSeparators(file)));
     }
     QSqlQuery(db).exec("PRAGMA foreign_keys = ON");
     return db;

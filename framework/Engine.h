@@ -59,7 +59,8 @@ public:
     static constexpr int BusyTimeoutMs = 30000;
 
     // Opens the registered database `name` as connection `connectionName`.
-    // Throws EngineError when it is not registered or its file is missing.
+    // Throws EngineError when it is not registered or its file is missing,
+    // or damaged (the message then names the file and says what to do).
     QSqlDatabase Open(const QString& name, const QString& connectionName);
 
     static QString DatabaseFile(const QString& path, const QString& name);
@@ -67,7 +68,10 @@ public:
     static QString Quoted(const QString& text);
 
 private:
+    // The catalogue's connection; a damaged catalogue is made anew.
     QSqlDatabase catalogue();
+    QSqlDatabase openCatalogue();
+    void closeCatalogue();
 
     QString folder_;
     QString connection_;

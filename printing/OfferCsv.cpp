@@ -11,6 +11,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 
 namespace printing {
 
@@ -72,18 +75,54 @@ QByteArray CsvFile(const QStringList& lines)
     return ToWindows1252(text);
 }
 
+namespace {
+
+std::function<void(CsvPairStep)>& StepHook()
+{
+    static std::function<void(CsvPairStep)> hook;
+    return hook;
+}
+
+void Step(CsvPairStep step)
+{
+    if (StepHook())
+        StepHook()(step);
+}
+
+}  // namespace
+
+void SetCsvPairStepHook(std::function<void(CsvPairStep)> hook) { StepHook() = std::move(hook); }
+
 void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines)
 {
     const QString base = FileNamePath + "_IdBase.csv";
     const QString option = FileNamePath + "_IdOption.csv";
-    if (const QString error = platform::WriteFileAtomically(base, CsvFile(baseLines)); !error.isEmpty())
-        throw PrintError(error);
+    // What a writer killed here before left in this folder.
+    platform::RemoveStaleTemporaryFiles(QFileInfo(base).absolutePath());
+
+    // Both files are written in full before either is replaced.
+    platform::PendingFile newBase(base, CsvFile(baseLines));
+    if (!newBase.Error().isEmpty())
+        throw PrintError(newBase.Error());
+    std::optional<platform::PendingFile> newOption;
     if (!optionLines.isEmpty()) {
-        if (const QString error = platform::WriteFileAtomically(option, CsvFile(optionLines)); !error.isEmpty())
-            throw PrintError(error);
-    } else if (QFile file(option); file.exists() && !file.remove()) {
-        throw PrintError(Tr("The earlier option file \"%1\" cannot be removed: %2").arg(option, file.errorString()));
+        newOption.emplace(option, CsvFile(optionLines));
+        if (!newOption->Error().isEmpty())
+            throw PrintError(newOption->Error());
     }
+    Step(CsvPairStep::Written);
+    // The order program reads the base file with the option file beside it:
+    // the old option file goes first, so that the new base never stands
+    // beside options of another offer, and the new option file comes last.
+    if (QFile file(option); file.exists() && !file.remove())
+        throw PrintError(Tr("The earlier option file \"%1\" cannot be removed: %2").arg(option, file.errorString()));
+    Step(CsvPairStep::OldOptionRemoved);
+    if (const QString error = newBase.Commit(); !error.isEmpty())
+        throw PrintError(error);
+    Step(CsvPairStep::BaseReplaced);
+    if (newOption)
+        if (const QString error = newOption->Commit(); !error.isEmpty())
+            throw PrintError(error);
 }
 
 }  // namespace printing

@@ -20,6 +20,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace printing {
 
 inline constexpr const char* kCsvHeader = "Codeid; Qty; Description; Mounted";
@@ -40,11 +42,19 @@ QStringList CsvGridLines(const offer::PriceGrid& grid, const QDateTime& now);
 QStringList CsvAccessoryLines(const QVector<MyAccessories>& list, const QDateTime& now);
 // A file of the pair: the header, then the lines, in the pair's encoding.
 QByteArray CsvFile(const QStringList& lines);
-// Writes the pair, each file through a temporary file renamed over its
-// name: the base file always; the option file when there are option
-// lines, else an option file left by an earlier export of the same name is
-// removed, so that the pair on disk is always this offer's. Throws
-// PrintError with the reason when a file cannot be written or removed.
+// Writes the pair as one: both files are first written in full to
+// temporary files beside their names; then an option file of an earlier
+// export of the same name is removed, the base file takes its name and the
+// option file (when there are option lines) comes last. A reader, or a
+// writer killed on the way, never leaves a new base beside the options of
+// another offer. Temporary files that killed writers left in the folder are
+// removed first. Throws PrintError with the reason when a file cannot be
+// written or removed (nothing replaced when a write fails).
 void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines);
+
+// The points between the steps of WriteCsvPair, at which a test may stop
+// the writer (a null hook, the default, does nothing).
+enum class CsvPairStep { Written, OldOptionRemoved, BaseReplaced };
+void SetCsvPairStepHook(std::function<void(CsvPairStep)> hook);
 
 }  // namespace printing

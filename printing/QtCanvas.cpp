@@ -4,6 +4,7 @@
 #include "framework/platform/System.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -244,6 +245,9 @@ QPagedPaintDevice& PdfCanvas::Device()
 
 void PdfCanvas::Finish()
 {
+    // A writer killed while it wrote a document here left its temporary
+    // file beside the target: the folder is cleared of such files first.
+    platform::RemoveStaleTemporaryFiles(QFileInfo(fileName_).absolutePath());
     const QString error = platform::WriteFileAtomically(fileName_, buffer_.data(), overwrite_);
     buffer_.buffer().clear();
     if (!error.isEmpty())

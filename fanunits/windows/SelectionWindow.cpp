@@ -1,6 +1,7 @@
 #include "fanunits/windows/SelectionWindow.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/controls/MessageDlg.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -213,6 +214,12 @@ void SelectionWindow::OpenPanelDetail(int p)
         return;
     OpenDetail(r.values_[kRowFanId]->text(), r.labelTest->text());
     Refresh();
+}
+
+void TellUnreadableFans(QWidget* owner, const FanData& data)
+{
+    if (const QStringList codes = UnreadableFans(data); !codes.isEmpty())
+        controls::ShowMessage(owner, DM1->Txt("txt1712").arg(codes.join(", ")));
 }
 
 }  // namespace fanunits

@@ -159,4 +159,8 @@ protected:
     List& list_;
 };
 
+// Before a selection opens on `data`: one message on `owner` naming the
+// fans whose curve points cannot be read, which the selection leaves out.
+void TellUnreadableFans(QWidget* owner, const FanData& data);
+
 }  // namespace fanunits

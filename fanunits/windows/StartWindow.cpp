@@ -282,6 +282,7 @@ void TFrm_Menu::OpenSelection()
         return;
     }
     const FanData& data = *kept;
+    TellUnreadableFans(this, data);
     const SelectionInput input{wwEdit1->text(), wwEdit2->text(), TypeVentilo, ConfigCaisson};
     if (ac) {
         TFrm_Choix_AC window(program_, data, input, ACFans);

@@ -8,9 +8,14 @@
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace crm {
 
@@ -54,16 +59,30 @@ QString DefaultPasswordFile()
 
 QString ReadPassword(const QString& file)
 {
+    // The file itself, never one a symbolic link points to (a link to
+    // another user's file would pass the owner-only test), checked on the
+    // open descriptor so that it cannot be swapped between test and read.
     const QByteArray name = QFile::encodeName(file);
-    struct stat status;
-    if (::stat(name.constData(), &status) != 0)
-        return {};
-    if (!S_ISREG(status.st_mode) || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        throw CrmError(MessageText("txt1056") + " " + file);
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return {};
+        if (errno == ELOOP)
+            throw CrmError(MessageText("txt1056") + " " + file);
         throw CrmError(MessageText("txt1057") + " " + file);
-    QString password = QString::fromUtf8(f.readAll());
+    }
+    QFile f;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw CrmError(MessageText("txt1057") + " " + file);
+    }
+    if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        throw CrmError(MessageText("txt1056") + " " + file);
+    const QByteArray content = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw CrmError(MessageText("txt1057") + " " + file);
+    QString password = QString::fromUtf8(content);
     while (password.endsWith('\n') || password.endsWith('\r'))
         password.chop(1);
     return password;
@@ -81,9 +100,15 @@ QString OdbcConnectionString(const Settings& settings, const QString& database, 
 
 QString WithoutSecret(const QString& message, const QString& secret)
 {
-    if (secret.isEmpty())
-        return message;
-    return QString(message).replace(secret, "****");
+    QString masked = message;
+    // The password as the connection string carries it (braced, inner "}"
+    // doubled) and as it is.
+    if (!secret.isEmpty())
+        masked.replace(Braced(secret), "****").replace(QString(secret).replace("}", "}}"), "****").replace(secret, "****");
+    // The value of any PWD attribute left, braced ("}" inside doubled) or not.
+    static const QRegularExpression pwd(QStringLiteral("(PWD\\s*=\\s*)(\\{(?:[^}]|\\}\\})*\\}?|[^;]*)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return masked.replace(pwd, QStringLiteral("\\1****"));
 }
 
 // ---- Connection -------------------------------------------------------------

@@ -65,8 +65,8 @@ struct Settings {
 QString DefaultPasswordFile();
 
 // The password kept in `file`: empty when the file does not exist. Throws
-// CrmError when the file is open to others than its owner, is no regular
-// file or cannot be read.
+// CrmError when the file is open to others than its owner, is not owned by
+// the user, is a symbolic link or no regular file, or cannot be read.
 QString ReadPassword(const QString& file);
 
 // The ODBC connection string of one database. Every value is enclosed in
@@ -74,7 +74,8 @@ QString ReadPassword(const QString& file);
 // (';', '=', '}') can end it early. Without a user, no login is sent.
 QString OdbcConnectionString(const Settings& settings, const QString& database, const QString& password);
 
-// `message` with every occurrence of `secret` masked.
+// `message` with every occurrence of `secret` masked, also in its braced
+// form, and the value of every PWD attribute of a connection string in it.
 QString WithoutSecret(const QString& message, const QString& secret);
 
 // The two databases of one dialog. The CRM database opens with the object,

@@ -2,6 +2,7 @@
 
 #include "framework/DM1.h"
 #include "framework/Fonts.h"
+#include "framework/StartTexts.h"
 #include "framework/controls/Guard.h"
 #include "framework/controls/KeyFilter.h"
 #include "framework/controls/MessageDlg.h"
@@ -123,8 +124,7 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
         dataModule.DataModuleCreate();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, profile.title,
-                              QString("The program's data could not be opened, so it cannot start.\n\n%1")
-                                  .arg(QString::fromStdString(e.what())));
+                              starttexts::Of(starttexts::Text::CannotStart) + "\n\n" + QString::fromStdString(e.what()));
         return 1;
     }
     InstallDialogTranslator();

@@ -148,55 +148,82 @@ static void syncFolder(const QByteArray& folder)
     }
 }
 
-QString WriteFileAtomically(const QString& fileName, const QByteArray& data, bool overwrite)
+PendingFile::PendingFile(const QString& fileName, const QByteArray& data, bool overwrite)
+    : fileName_(fileName), overwrite_(overwrite)
 {
     // Replacing a symbolic link replaces the file it points to, not the link.
     const QFileInfo given(fileName);
     const QFileInfo info(overwrite && given.isSymLink() ? given.symLinkTarget() : fileName);
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    target_ = QFile::encodeName(info.absoluteFilePath());
+    folder_ = QFile::encodeName(info.absolutePath());
 
     // A fresh temporary file beside the target (the rename must not cross
     // file systems), created with the usual permissions (0666 less umask).
-    QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = folder + "/." + QFile::encodeName(info.fileName().left(40)) + '.'
-             + QByteArray::number(::getpid()) + '-' + QByteArray::number(QRandomGenerator::global()->generate(), 36)
-             + ".tmp";
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return writeFailure(fileName, errno);
+    for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
+        temp_ = folder_ + "/." + QFile::encodeName(info.fileName().left(40)) + '.'
+              + QByteArray::number(::getpid()) + '-' + QByteArray::number(QRandomGenerator::global()->generate(), 36)
+              + ".tmp";
+        fd_ = ::open(temp_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) {
+            error_ = writeFailure(fileName, errno);
+            return;
+        }
     }
-    if (fd < 0)
-        return writeFailure(fileName, EEXIST);
-    auto failure = [&](int error) {
-        ::close(fd);
-        ::unlink(temp.constData());
-        return writeFailure(fileName, error);
-    };
-
+    if (fd_ < 0) {
+        error_ = writeFailure(fileName, EEXIST);
+        return;
+    }
     // Held until the file is closed, after it took the target's name.
-    ::flock(fd, LOCK_EX);
+    ::flock(fd_, LOCK_EX);
     struct stat old;
-    if (overwrite && ::stat(target.constData(), &old) == 0)
-        ::fchmod(fd, old.st_mode & 07777);
-    if (!writeAll(fd, data) || ::fsync(fd) != 0)
-        return failure(errno);
+    if (overwrite && ::stat(target_.constData(), &old) == 0)
+        ::fchmod(fd_, old.st_mode & 07777);
+    if (!writeAll(fd_, data) || ::fsync(fd_) != 0)
+        fail(errno);
+}
 
-    if (overwrite) {
-        if (::rename(temp.constData(), target.constData()) != 0)
-            return failure(errno);
-    } else if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
+PendingFile::~PendingFile()
+{
+    if (fd_ >= 0)
+        fail(0);
+}
+
+void PendingFile::fail(int error)
+{
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temp_.constData());
+    if (error != 0)
+        error_ = writeFailure(fileName_, error);
+}
+
+QString PendingFile::Commit()
+{
+    if (fd_ < 0)
+        return error_;
+    if (overwrite_) {
+        if (::rename(temp_.constData(), target_.constData()) != 0) {
+            fail(errno);
+            return error_;
+        }
+    } else if (::renameat2(AT_FDCWD, temp_.constData(), AT_FDCWD, target_.constData(), RENAME_NOREPLACE) != 0) {
         // File systems without RENAME_NOREPLACE: a hard link fails just as
         // atomically on an existing name.
-        if ((errno != EINVAL && errno != ENOSYS) || ::link(temp.constData(), target.constData()) != 0)
-            return failure(errno);
-        ::unlink(temp.constData());
+        if ((errno != EINVAL && errno != ENOSYS) || ::link(temp_.constData(), target_.constData()) != 0) {
+            fail(errno);
+            return error_;
+        }
+        ::unlink(temp_.constData());
     }
-    syncFolder(folder);
-    ::close(fd);
+    syncFolder(folder_);
+    ::close(fd_);
+    fd_ = -1;
     return {};
+}
+
+QString WriteFileAtomically(const QString& fileName, const QByteArray& data, bool overwrite)
+{
+    return PendingFile(fileName, data, overwrite).Commit();
 }
 
 int RemoveStaleTemporaryFiles(const QString& folder, std::chrono::seconds staleAfter)

@@ -80,6 +80,32 @@ bool IsFileInUse(const QString& fileName);
 // leaves the target as it was and no temporary file behind.
 QString WriteFileAtomically(const QString& fileName, const QByteArray& data, bool overwrite = true);
 
+// The steps of WriteFileAtomically, for a writer that must write several
+// files before it replaces any of them: the constructor writes `data` to a
+// temporary file beside `fileName` (flock-locked, flushed), Commit renames
+// it over the target. Error() is the translated failure of the write, empty
+// when it succeeded; a file not committed is removed with its object.
+class PendingFile {
+public:
+    PendingFile(const QString& fileName, const QByteArray& data, bool overwrite = true);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    const QString& Error() const { return error_; }
+    // Empty on success, else the translated failure (the target as it was).
+    QString Commit();
+
+private:
+    void fail(int error);
+
+    QString fileName_;
+    bool overwrite_;
+    QByteArray target_, folder_, temp_;
+    int fd_ = -1;
+    QString error_;
+};
+
 // Removes from `folder` (not its subfolders) the temporary files that
 // WriteFileAtomically leaves behind when its program is killed while
 // writing, and only those that are stale: regular files of the current

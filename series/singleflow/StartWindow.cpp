@@ -164,6 +164,7 @@ void TFrm_Menu::OpenSelection(bool ac)
     // The window lists the fans it rates in its own copy (the fans' curves
     // stay shared with the kept data).
     fanunits::FanData fans = *kept;
+    fanunits::TellUnreadableFans(this, fans);
     if (ac) {
         TFrm_Choix_AC window(fans, nullptr);
         window.ShowModal();

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -206,7 +208,8 @@ TEST_F(DataSetTest, EveryKeyAProgramUsesHasATextInTheFourLanguages)
 // A program reads only the keys marked in its column: the menu windows and
 // messages that every selection program shares need their keys marked in
 // every column, or their captions come up empty (or in English). The
-// launcher has none of these windows.
+// launcher has none of these windows, but it reads the price settings and
+// tells their notices too.
 TEST_F(DataSetTest, TheWindowsEveryProgramSharesHaveTheirTextsInEveryProgram)
 {
     const std::vector<std::pair<const char*, QStringList>> shared = {
@@ -220,14 +223,17 @@ TEST_F(DataSetTest, TheWindowsEveryProgramSharesHaveTheirTextsInEveryProgram)
     const QSqlRecord keyTable = QSqlDatabase::database("shared").record("languages00");
     for (int i = 0; i < keyTable.count(); ++i) {
         const QString program = keyTable.fieldName(i);
-        if (program == "NOTXT" || program == "VelmoraDigitalCatalog")
+        if (program == "NOTXT")
             continue;
+        const bool launcher = program == "VelmoraDigitalCatalog";
         const QStringList marked =
             column("shared", QString("SELECT NOTXT FROM languages00 WHERE \"%1\" <> ''").arg(program));
         for (const auto& [window, keys] : shared)
-            for (const QString& key : keys)
-                EXPECT_TRUE(marked.contains(key))
-                    << program.toStdString() << ", " << window << ": " << key.toStdString();
+            if (!launcher || std::string_view(window) == "settings notices") {
+                for (const QString& key : keys)
+                    EXPECT_TRUE(marked.contains(key))
+                        << program.toStdString() << ", " << window << ": " << key.toStdString();
+            }
     }
 }
 

@@ -19,11 +19,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 using launcher::TFrm_Menu;
@@ -176,6 +178,31 @@ TEST(LauncherDataModule, MissingCountryTableStopsTheStart)
         FAIL() << "the start went on";
     } catch (const DataModuleError& e) {
         EXPECT_TRUE(e.message().contains("SoftByCountry")) << e.what();
+    }
+}
+
+// Price settings stored out of range are told at the launcher too, each
+// with its text, also when the stored language is 0 or -1 (English then).
+TEST(LauncherDataModule, StoredValuesOutOfRangeAreToldWithTheirText)
+{
+    for (const char* language : {"1", "0", "-1", "4"}) {
+        ProgramTree tree(Launcher(), true, [language](ProgramTree&) {
+            SettingsStore user = ProgramTree::User();
+            user.WriteString(settingkeys::kUser, settingkeys::kLanguageId, language);
+            user.WriteString(settingkeys::kUser, settingkeys::kTaux, "0");
+            user.WriteString(settingkeys::kUser, settingkeys::kCoeff, "1000000000");
+            user.WriteString(settingkeys::kUser, settingkeys::kCoeffNet, "0,0000001");
+            user.WriteString(settingkeys::kUser, settingkeys::kMarkup, "99999999999");
+        });
+        const QStringList notices = tree.dm->TakeSettingNotices();
+        ASSERT_EQ(notices.size(), 4) << language;
+        for (const QString& notice : notices)
+            EXPECT_TRUE(notice.contains(QRegularExpression("^\\S.{40,}"))) << language << ": " << qPrintable(notice);
+        if (std::atoi(language) < 2) {
+            EXPECT_EQ(notices[0], "The stored value for the exchange rate is out of range: 0 (range 0,0001 to "
+                                  "100000). The value 1 is used until you change it.")
+                << language;
+        }
     }
 }
 

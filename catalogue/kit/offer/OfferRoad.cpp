@@ -8,6 +8,7 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
+#include "framework/platform/System.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,20 +41,18 @@ QString DocumentationFile(const TDM1& dm, const QString& pgm, const QString& mod
 
 std::optional<QString> CopyDocumentation(const QString& SourceFile, const QString& DestFile, const QDateTime& now)
 {
-    // A copy beside the target, renamed over it, so that a failed copy
-    // leaves an earlier data sheet as it was.
-    const QString partial = DestFile + ".part";
-    QFile::remove(partial);
-    if (!QFile::copy(SourceFile, partial))
+    // A copy beside the target, renamed over it in one step, so that a
+    // failed or killed copy leaves an earlier data sheet as it was. The
+    // partial copies of an earlier version of this road, and the temporary
+    // files of a copy killed on the way, are cleared first.
+    QFile::remove(DestFile + ".part");
+    platform::RemoveStaleTemporaryFiles(QFileInfo(DestFile).absolutePath());
+    QFile source(SourceFile);
+    if (!source.open(QIODevice::ReadOnly))
         return MessageText("txt1552");
-    if (QFile::exists(DestFile) && !QFile::remove(DestFile)) {
-        QFile::remove(partial);
+    const QByteArray content = source.readAll();
+    if (source.error() != QFileDevice::NoError || !platform::WriteFileAtomically(DestFile, content).isEmpty())
         return MessageText("txt1552");
-    }
-    if (!QFile::rename(partial, DestFile)) {
-        QFile::remove(partial);
-        return MessageText("txt1552");
-    }
     // The copy carries the time it was made, not the source's.
     QFile copy(DestFile);
     if (!copy.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))

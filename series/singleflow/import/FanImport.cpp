@@ -4,8 +4,11 @@
 #include "framework/numbers/Numbers.h"
 
 #include <QHash>
+#include <QMetaType>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <cmath>
 
 namespace singleflow {
 
@@ -70,6 +73,16 @@ void CheckWidth(const LabTest& test, const QString& column, const QVariant& valu
         row.problems << Text("txt1703").arg(TestName(test), column, value.toString()).arg(width);
 }
 
+// A number the laboratory's table holds beyond any range ("INF", "NAN", or
+// too large for a double) is refused, naming the test and the column.
+bool IsOutOfRange(const LabTest& test, const QString& column, const QVariant& value, FanImportRow& row)
+{
+    if (value.typeId() != QMetaType::Double || std::isfinite(value.toDouble()))
+        return false;
+    row.problems << Text("txt1711").arg(TestName(test), column);
+    return true;
+}
+
 void MapPoints(const LabTest& test, FanImportRow& row)
 {
     for (int n = 1; n <= kLabPoints; ++n) {
@@ -87,6 +100,10 @@ void MapPoints(const LabTest& test, FanImportRow& row)
             }
             if (!value.isValid()) {
                 row.problems << Text("txt1702").arg(TestName(test)).arg(n).arg(LabPointColumn(n, p.source));
+                row.values.emplace_back(p.target + nn, QString());
+                continue;
+            }
+            if (IsOutOfRange(test, LabPointColumn(n, p.source), value, row)) {
                 row.values.emplace_back(p.target + nn, QString());
                 continue;
             }
@@ -131,6 +148,10 @@ FanImportRow MapLabTest(const LabTest& test, FanKind kind)
         if (!(ec ? m.ec : m.ac))
             continue;
         const QVariant source = test.value(m.source);
+        if (IsOutOfRange(test, m.source, source, row)) {
+            row.values.emplace_back(m.target, QString());
+            continue;
+        }
         QVariant value;
         switch (m.form) {
         case Mapping::Text:

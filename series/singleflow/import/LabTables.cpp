@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <shapefil.h>
 
@@ -46,12 +47,42 @@ QString TableFile(const QString& folder, const QString& name)
     return {};
 }
 
-Table OpenTable(const QString& folder, const QString& name, QString& error)
+// shapelib tells a read error through its hooks (by default on stderr, one
+// line per record): here it marks the table being read as damaged.
+thread_local bool readFailed = false;
+
+void NoteReadError(const char*) { readFailed = true; }
+
+// True when the records the header of `table` claims fit in `file`: a
+// header may lie (a cut copy, a damaged count), and reading it would then
+// fail once per missing record.
+bool RecordsFit(DBFHandle table, const QString& file)
+{
+    const qint64 size = QFileInfo(file).size();
+    const qint64 records = static_cast<qint64>(table->nHeaderLength)
+                         + static_cast<qint64>(table->nRecords) * table->nRecordLength;
+    return table->nRecords >= 0 && table->nRecordLength > 0 && records <= size;
+}
+
+// The table `name` of `folder`; null with `read` telling why: the file is
+// missing, or it is there and cannot be read as a whole table (damaged).
+Table OpenTable(const QString& folder, const QString& name, LabRead& read)
 {
     const QString file = TableFile(folder, name);
-    Table table(file.isEmpty() ? nullptr : DBFOpen(QFile::encodeName(file).constData(), "rb"));
-    if (!table)
-        error = QDir(folder).filePath(name + ".dbf");
+    if (file.isEmpty()) {
+        read.error = QDir(folder).filePath(name + ".dbf");
+        return nullptr;
+    }
+    SAHooks hooks;
+    SASetupDefaultHooks(&hooks);
+    hooks.Error = NoteReadError;
+    readFailed = false;
+    Table table(DBFOpenLL(QFile::encodeName(file).constData(), "rb", &hooks));
+    if (!table || readFailed || !RecordsFit(table.get(), file)) {
+        read.error = file;
+        read.damaged = true;
+        return nullptr;
+    }
     return table;
 }
 
@@ -104,8 +135,8 @@ const QStringList& LabColumns()
 LabRead ReadLabTests(const QString& folder)
 {
     LabRead read;
-    Table labo = OpenTable(folder, "labo", read.error);
-    Table data = labo ? OpenTable(folder, "labodata", read.error) : nullptr;
+    Table labo = OpenTable(folder, "labo", read);
+    Table data = labo ? OpenTable(folder, "labodata", read) : nullptr;
     if (!labo || !data)
         return read;
     std::vector<int> testFields;
@@ -122,6 +153,18 @@ LabRead ReadLabTests(const QString& folder)
         if (!DBFIsRecordDeleted(data.get(), row) && tnumb.isValid())
             pointRows.emplace(tnumb.toDouble(), row);
     }
+    // A record that could not be read makes the whole read untrustworthy:
+    // the table is told damaged rather than listed in part.
+    const auto damaged = [&](const char* name) {
+        if (!readFailed)
+            return false;
+        read = {};
+        read.error = TableFile(folder, name);
+        read.damaged = true;
+        return true;
+    };
+    if (damaged("labodata"))
+        return read;
     for (int row = 0; row < DBFGetRecordCount(labo.get()); ++row) {
         if (DBFIsRecordDeleted(labo.get(), row))
             continue;
@@ -135,6 +178,8 @@ LabRead ReadLabTests(const QString& folder)
             test.insert(points[i], Value(data.get(), found->second, pointFields[static_cast<std::size_t>(i)]));
         read.tests.push_back(std::move(test));
     }
+    if (damaged("labo"))
+        return read;
     std::stable_sort(read.tests.begin(), read.tests.end(), [](const LabTest& a, const LabTest& b) {
         return a.value("tnumb").toDouble() < b.value("tnumb").toDouble();
     });

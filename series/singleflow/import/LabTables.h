@@ -29,12 +29,17 @@ using LabTest = QVariantMap;
 
 struct LabRead {
     std::vector<LabTest> tests;
-    QString error;  // empty when both tables were read
+    QString error;  // empty when both tables were read, else the missing
+                    // or damaged file, or the missing column
+    bool damaged = false;  // `error` is a file that is there but cannot be
+                           // read whole (cut, or its header lies)
 };
 
 // Reads `labo.dbf` and `labodata.dbf` of `folder` (file names compared
-// without regard to case). A missing table or column is an error; a test
-// without its points row is not listed.
+// without regard to case). A missing table or column is an error, and so is
+// a damaged table (one whose records do not all fit in its file, or that
+// cannot be read): then nothing is listed. A test without its points row is
+// not listed.
 LabRead ReadLabTests(const QString& folder);
 
 }  // namespace singleflow

@@ -184,7 +184,7 @@ void TFrm_UpdateFan::FormActivate()
     tests_ = read.tests;
     FillSource();
     if (!read.error.isEmpty())
-        controls::ShowMessage(this, DM1->Txt("txt1708").arg(read.error));
+        controls::ShowMessage(this, DM1->Txt(read.damaged ? "txt1710" : "txt1708").arg(read.error));
 }
 
 void TFrm_UpdateFan::FormClose()

@@ -3,6 +3,7 @@
 #include "tests/framework/core/Fixture.h"
 #include "tests/framework/platform/ChildProcess.h"
 
+#include "framework/StartTexts.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "programs/PlafoQV/Profile.h"
@@ -151,6 +152,47 @@ TEST(DataModule, MissingDatabaseFilesStopTheStartWithAMessage)
     } catch (const DataModuleError& e) {
         EXPECT_TRUE(e.message().contains("DatasPlafoQV")) << qPrintable(e.message());
     }
+}
+
+// The engine catalogue holds only what every start registers again: a
+// damaged one is made anew and the program starts. A damaged database of
+// the data set stops the start with a message that names the file and says
+// what to do, not with the statement that failed on it.
+TEST(DataModule, ADamagedCatalogueIsRebuiltAndADamagedDatabaseNamed)
+{
+    const auto damage = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    {
+        DevTree tree;
+        const QString catalogue = tree.root.path() + "/programs/Common Files/Configuration.sqlite";
+        tree.Start();
+        for (const QByteArray& bytes : {QByteArray("this is no database, but text written over it"),
+                                        QByteArray("SQLite format 3").append('\0').append(QByteArray(4000, '\x5A'))}) {
+            damage(catalogue, bytes);
+            const std::unique_ptr<TDM1> dm = tree.Start();
+            EXPECT_EQ(dm->RegistrationStatements().size(), 2);
+        }
+    }
+    for (const char* database : {"Common Files/DatasVelmoraGroup.sqlite", "PlafoQV/Datas/DatasPlafoQV.sqlite"}) {
+        DevTree tree;
+        const QString file = tree.root.path() + "/programs/" + database;
+        damage(file, QByteArray(8192, '\x17'));
+        TDM1 dm(profiles::PlafoQV(), tree.Env());
+        try {
+            dm.DataModuleCreate();
+            ADD_FAILURE() << database << ": a damaged database must stop the start";
+        } catch (const DataModuleError& e) {
+            EXPECT_EQ(e.message(), starttexts::Of(starttexts::Text::DamagedDatabase, 1).arg(file));
+            EXPECT_TRUE(e.message().contains("Reinstall")) << qPrintable(e.message());
+        }
+    }
+    // In the user's language, English where there is none.
+    EXPECT_TRUE(starttexts::Of(starttexts::Text::DamagedDatabase, 2).contains(QString::fromUtf8("endommagé")));
+    EXPECT_EQ(starttexts::Of(starttexts::Text::CannotStart, 0), starttexts::Of(starttexts::Text::CannotStart, 1));
+    EXPECT_EQ(starttexts::Of(starttexts::Text::CannotStart, 9), starttexts::Of(starttexts::Text::CannotStart, 1));
 }
 
 TEST(DataModule, VelmoraFolder)

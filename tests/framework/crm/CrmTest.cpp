@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using controls::MessageRecorder;
 
 namespace {
@@ -169,6 +171,50 @@ TEST(CrmConnection, ThePasswordFileMustBeTheOwnersAlone)
     }
     ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(crm::ReadPassword(file), "s3cr3t");
+}
+
+// A link to a file that passes the owner-only test (another user's, or one
+// of this user's elsewhere) is refused, as is a file another user owns.
+TEST(CrmConnection, ThePasswordFileIsNoLinkAndTheUsersOwn)
+{
+    testenv::TempRoot root;
+    const QString target = root.file("elsewhere");
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("s3cr3t\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    const QString link = root.file("pw");
+    ASSERT_TRUE(QFile::link(target, link));
+    try {
+        crm::ReadPassword(link);
+        ADD_FAILURE() << "a password behind a symbolic link was taken";
+    } catch (const crm::CrmError& e) {
+        EXPECT_TRUE(e.message().contains(link));
+    }
+    if (::geteuid() != 0)
+        return;  // only the super-user can give a file away
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+    EXPECT_THROW(crm::ReadPassword(target), crm::CrmError);
+}
+
+// The password is masked in the error texts as the connection string
+// carries it too: braced, with a "}" inside doubled.
+TEST(CrmConnection, ThePasswordIsMaskedInItsBracedForm)
+{
+    crm::Settings s;
+    s.server = "sql01.example";
+    s.user = "offers";
+    const QString secret = "p;w}d=1";
+    const QString shown = crm::WithoutSecret(
+        "[FreeTDS] login failed: " + crm::OdbcConnectionString(s, "dbCRM", secret) + " (pwd=" + secret + ")", secret);
+    EXPECT_FALSE(shown.contains("w}}d")) << qPrintable(shown);
+    EXPECT_FALSE(shown.contains("w}d")) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains("UID={offers};PWD=****")) << qPrintable(shown);
+    // A PWD attribute is masked even when its value is not the one read.
+    EXPECT_EQ(crm::WithoutSecret("DSN=x;PWD={other}};v};UID=u", "s3cr3t"), "DSN=x;PWD=****;UID=u");
+    EXPECT_EQ(crm::WithoutSecret("DSN=x;Pwd=plain;UID=u", ""), "DSN=x;Pwd=****;UID=u");
 }
 
 TEST_F(Crm, AMissingDatabaseIsReportedAndNoDialogShown)

@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -367,4 +369,38 @@ TEST_F(CoilWindow, ADevelopmentRunShowsTheLibrarysCodeWithTheArticleCodeAndType)
     DM1->DebitLS = true;
     w->RefreshUniteDebit();
     EXPECT_EQ(CodeRow(*w), code + " id 640701/KYR 7-2");
+}
+
+namespace {
+
+// A shared database whose key table lost the program's marks (its column
+// emptied): the program still finds the texts of its messages.
+class CoilWindowWithoutMarks : public CoilWindow {
+protected:
+    CoilWindowWithoutMarks()
+        : CoilWindow([](ProgramTree& t) {
+              {
+                  QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "coil-marks");
+                  db.setDatabaseName(t.root.path() + "/programs/Common Files/DatasVelmoraGroup.sqlite");
+                  ASSERT_TRUE(db.open());
+                  ASSERT_TRUE(QSqlQuery(db).exec("UPDATE languages00 SET Ruvo = NULL"));
+              }
+              QSqlDatabase::removeDatabase("coil-marks");
+          })
+    {
+    }
+};
+
+}  // namespace
+
+TEST_F(CoilWindowWithoutMarks, MessagesKeepTheirTexts)
+{
+    MessageRecorder messages;
+    w->Edit32->setText("0");
+    w->CalculerBatterie();
+    ASSERT_FALSE(messages.Texts().isEmpty());
+    EXPECT_TRUE(messages.Texts()[0].startsWith("The coil library could not calculate this coil.")
+                || messages.Texts()[0].startsWith("This value is not a number"))
+        << qPrintable(messages.Texts()[0]);
+    EXPECT_EQ(DM1->SeriesCaption(), "Ruvo Serie");
 }

@@ -14,6 +14,8 @@
 #include "tools/dbfwrite/DbfWrite.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlTableModel>
@@ -22,6 +24,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string_view>
 
 using namespace singleflow;
 using fanunits::FanKind;
@@ -385,4 +391,79 @@ TEST_F(FanImportData, EveryEcFanHasItsAccessClassAndSupplyFrequency)
 {
     EXPECT_EQ(Count("Fan_ecm", "KMQ IS NULL OR KMQ NOT IN ('A', 'B', 'C', 'X') OR TRIM(IFNULL(FREQUENCE, '')) = ''"),
               "0");
+}
+
+// A laboratory table whose header lies about its records, or that was cut,
+// is told damaged at once (not read record by record for half an hour, not
+// listed empty), and nothing of it is listed; a missing table stays missing.
+TEST_F(FanImportData, ADamagedLaboratoryTableIsToldDamaged)
+{
+    const QString source = LabFolder();
+    ASSERT_FALSE(ReadLabTests(source).tests.empty());
+    struct Damage {
+        const char* table;
+        const char* what;
+        std::function<void(QByteArray&)> apply;
+    };
+    const auto count = [](quint32 n) {
+        return [n](QByteArray& bytes) {
+            for (int i = 0; i < 4; ++i)
+                bytes[4 + i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+        };
+    };
+    const std::vector<Damage> damages = {
+        {"labodata.dbf", "record count 0x7FFFFFFF", count(0x7FFFFFFF)},
+        {"labo.dbf", "record count 0x7FFFFFFF", count(0x7FFFFFFF)},
+        {"labo.dbf", "one record more than the file holds", [](QByteArray& b) { b.chop(b.endsWith('\x1A') ? 2 : 1); }},
+        {"labodata.dbf", "cut in its header", [](QByteArray& b) { b.truncate(40); }},
+        {"labo.dbf", "empty file", [](QByteArray& b) { b.clear(); }},
+    };
+    for (const Damage& d : damages) {
+        QTemporaryDir dir;
+        for (const char* table : {"labo.dbf", "labodata.dbf"}) {
+            QFile in(QDir(source).filePath(table));
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            QByteArray bytes = in.readAll();
+            if (std::string_view(table) == d.table)
+                d.apply(bytes);
+            QFile out(dir.filePath(table));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        const LabRead read = ReadLabTests(dir.path());
+        EXPECT_TRUE(read.damaged) << d.table << ": " << d.what;
+        EXPECT_EQ(read.error, dir.filePath(d.table)) << d.what;
+        EXPECT_TRUE(read.tests.empty()) << d.what;
+
+        ProgramTree::User().WriteString(DM1->Profile().Section("Labo"), "Folder", dir.path());
+        controls::MessageRecorder messages;
+        TFrm_UpdateFan_ECM w;
+        w.Activate();
+        EXPECT_EQ(w.Source->rowCount(), 0);
+        ASSERT_EQ(messages.Texts().size(), 1) << d.what;
+        EXPECT_EQ(messages.Texts()[0], DM1->Txt("txt1710").arg(dir.filePath(d.table)));
+    }
+    QTemporaryDir empty;
+    EXPECT_FALSE(ReadLabTests(empty.path()).damaged);
+    EXPECT_EQ(ReadLabTests(empty.path()).error, QDir(empty.path()).filePath("labo.dbf"));
+}
+
+// A value beyond any range ("INF", "NAN" as the laboratory's program may
+// write them) is refused with the test and the column named, not with the
+// number format's conversion failure.
+TEST_F(FanImportData, AValueBeyondRangeNamesTheTestAndTheColumn)
+{
+    for (const double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()}) {
+        LabTest point = MakeTest(4720, "T4720", {{600.0, 380.0}, {700.0, 300.0}});
+        point[LabPointColumn(2, 15)] = bad;
+        LabTest limit = MakeTest(4721, "T4721", {{600.0, 380.0}});
+        limit["pamax"] = bad;
+        for (const auto& [test, column] : {std::pair{point, QString("C2_15")}, std::pair{limit, QString("pamax")}}) {
+            QString error;
+            EXPECT_FALSE(AppendLabTest(DM1->SharedDb(), FanKind::EC, test, error));
+            EXPECT_EQ(error, DM1->Txt("txt1711").arg(LabNumberText(test.value("tnumb")), column));
+        }
+    }
+    EXPECT_EQ(Count("Fan_ecm", "CODEID IN ('T4720', 'T4721')"), "0");
 }

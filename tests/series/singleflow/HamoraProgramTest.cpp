@@ -2,6 +2,8 @@
 // its settings defaults, the fan-table checks, its start window and the
 // ratings of the fans of the data set.
 #include "fanunits/FanDataLoader.h"
+#include "framework/controls/Form.h"
+#include "framework/controls/MessageDlg.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/Hamora/Profile.h"
 #include "singleflow/FanTableChecks.h"
@@ -135,4 +137,44 @@ TEST_F(HamoraTest, DataSetFansAreRatedAndRanked)
     singleflow::RemplirDatasEC(state, ec, {"1200", ""});
     EXPECT_TRUE(state.NoDutyPoint);
     EXPECT_EQ(state.ECM_fans.front().id, ec.series.front().ventilo);
+}
+
+// A fan row with a text that is no number among its curve points would be
+// drawn and rated on a curve cut short: it is left out of the selection, and
+// the start window names it once before the selection opens.
+TEST_F(HamoraTest, AFanWithAnUnreadableCurveIsLeftOutAndNamedOnce)
+{
+    QSqlQuery q(tree.dm->SharedDb());
+    ASSERT_TRUE(q.exec("SELECT CODEID FROM Fan_ecm ORDER BY CODEID LIMIT 1") && q.next());
+    const QString code = q.value(0).toString();
+    q.prepare("UPDATE Fan_ecm SET PSTAT_03 = 'x1,5y' WHERE CODEID = ?");
+    q.addBindValue(code);
+    ASSERT_TRUE(q.exec());
+
+    QStringList problems;
+    const FanData ec = LoadSingleFlowFanData(tree.dm->SharedDb(), FanKind::EC, problems);
+    EXPECT_TRUE(problems.isEmpty());
+    EXPECT_EQ(UnreadableFans(ec), QStringList{code});
+    EXPECT_TRUE(UnreadableFans(LoadSingleFlowFanData(tree.dm->SharedDb(), FanKind::AC, problems)).isEmpty());
+    for (const char* flow : {"", "800"}) {
+        EcRequest r;
+        r.duty = {flow, *flow ? "100" : ""};
+        const ECM_fans list = SelectEC(ec, r, RatingRules::SingleFlow());
+        EXPECT_FALSE(list.empty());
+        for (const TECM_fans& f : list)
+            EXPECT_NE(f.codeid, code) << flow;
+    }
+
+    controls::MessageRecorder messages;
+    int shown = 0;
+    controls::ScopedModalHandler handler([&shown](controls::Form&) {
+        ++shown;
+        return controls::mrCancel;
+    });
+    singleflow::TFrm_Menu menu;
+    menu.Image7Click();
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], tree.dm->Txt("txt1712").arg(code));
+    EXPECT_TRUE(messages.Texts()[0].contains(code));
 }

@@ -33,7 +33,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using controls::MessageRecorder;
 
@@ -196,6 +202,40 @@ TEST_F(CatalogueOffer, DocumentationCopy)
 
     EXPECT_TRUE(catalogue::CopyAndOpenPDF(nullptr, source, dest));
     EXPECT_EQ(fakes.shell, QStringList{"start xdg-open | " + dest});
+}
+
+// The copy takes the earlier copy's place in one step: a reader (or a copy
+// killed on the way) never finds the data sheet gone. What an earlier copy
+// left (a ".part" file, a temporary file of a writer that died) is cleared.
+TEST_F(CatalogueOffer, DocumentationCopyNeverLeavesTheTargetMissing)
+{
+    const QString source = Documentation("WT.pdf", QByteArray(64 * 1024, 'p'));
+    const QString dest = File("out/offer_Datasheet.pdf");
+    Write(dest, "%PDF older copy");
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const QString stale = File("out/.offer_Datasheet.pdf." + QString::number(child) + "-k3x9.tmp");
+    Write(stale, "half a copy");
+    Write(dest + ".part", "half a copy");
+
+    std::atomic<bool> done = false;
+    std::atomic<int> missing = 0;
+    std::thread reader([&] {
+        const QByteArray name = QFile::encodeName(dest);
+        struct stat st;
+        while (!done)
+            if (::stat(name.constData(), &st) != 0)
+                ++missing;
+    });
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(catalogue::CopyDocumentation(source, dest, QDateTime::currentDateTime()), std::nullopt);
+    done = true;
+    reader.join();
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(Read(dest).size(), 64 * 1024);
+    EXPECT_EQ(QDir(File("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"offer_Datasheet.pdf"});
 }
 
 // Item i of the list stands for documentation language i + 1: the eighth

@@ -1,0 +1,20 @@
+// The texts of the messages a program may have to show before its data can
+// be read (the translations live in the shared database, which may be the
+// damaged file): built in, in the four languages (1 English, 2 French,
+// 3 Dutch, 4 German), any other language reading as English.
+#pragma once
+
+#include <QString>
+
+namespace starttexts {
+
+enum class Text {
+    CannotStart,       // the program's data could not be opened, so it cannot start
+    DamagedDatabase,   // %1 the file: it is damaged; reinstall the program's data
+};
+
+QString Of(Text text, int languageId);
+// In the language of the user's settings (Commun\User Languageid).
+QString Of(Text text);
+
+}  // namespace starttexts
