@@ -72,13 +72,14 @@ QByteArray CsvFile(const QStringList& lines)
     return ToWindows1252(text);
 }
 
-void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines)
+void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines,
+                  bool optionsChosen)
 {
     const QString base = FileNamePath + "_IdBase.csv";
     const QString option = FileNamePath + "_IdOption.csv";
     if (const QString error = platform::WriteFileAtomically(base, CsvFile(baseLines)); !error.isEmpty())
         throw PrintError(error);
-    if (!optionLines.isEmpty()) {
+    if (!optionLines.isEmpty() || optionsChosen) {
         if (const QString error = platform::WriteFileAtomically(option, CsvFile(optionLines)); !error.isEmpty())
             throw PrintError(error);
     } else if (QFile file(option); file.exists() && !file.remove()) {

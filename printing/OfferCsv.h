@@ -43,8 +43,11 @@ QByteArray CsvFile(const QStringList& lines);
 // Writes the pair, each file through a temporary file renamed over its
 // name: the base file always; the option file when there are option
 // lines, else an option file left by an earlier export of the same name is
-// removed, so that the pair on disk is always this offer's. Throws
-// PrintError with the reason when a file cannot be written or removed.
-void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines);
+// removed, so that the pair on disk is always this offer's. With
+// `optionsChosen` the option file is written even without lines (its
+// header alone: options chosen with the quantity 0). Throws PrintError
+// with the reason when a file cannot be written or removed.
+void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines,
+                  bool optionsChosen = false);
 
 }  // namespace printing
