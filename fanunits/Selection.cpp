@@ -491,7 +491,6 @@ RatingRules RatingRules::SingleFlow()
     r.systemStop = SystemCurveStop::ChartRange;
     r.zeroDuty = ZeroDuty::NoDuty;
     r.filtersInRating = false;
-    r.supplyVoltageByNumber = true;
     r.fanDetails = true;
     r.acEfficiencyAt = AcEfficiencyPoint::C;
     r.acClearKeepsSupply = true;
@@ -530,15 +529,42 @@ double SupplyCurrent(double watt, double cosphiPercent, const QString& supply)
     return watt / (std::sqrt(3.0) * cosphiPercent * 400 * 0.01);
 }
 
-double SupplyCurrentByVoltage(double watt, double cosphiPercent, const QString& supply)
+namespace {
+
+// The number a supply text begins with: "230 V", "230V" and "230" give "230".
+QString SupplyNumber(const QString& supply)
 {
-    // The number the text begins with: "230 V", "230V" and "230" give 230.
     const QString text = supply.trimmed();
     qsizetype end = 0;
     while (end < text.size() && (text[end].isDigit() || text[end] == num::DecimalSeparator))
         ++end;
-    const std::optional<double> volts = num::TryStrToFloat(text.left(end));
-    return SupplyCurrent(watt, cosphiPercent, volts && *volts == 230 ? QStringLiteral("230 V") : QString());
+    return text.left(end);
+}
+
+bool SinglePhase(const QString& supply)
+{
+    const std::optional<double> volts = num::TryStrToFloat(SupplyNumber(supply));
+    return volts && *volts == 230;
+}
+
+}  // namespace
+
+double SupplyCurrentByVoltage(double watt, double cosphiPercent, const QString& supply)
+{
+    return SupplyCurrent(watt, cosphiPercent, SinglePhase(supply) ? QStringLiteral("230 V") : QString());
+}
+
+QString SupplyVoltageText(const QString& supply)
+{
+    if (SinglePhase(supply))
+        return QStringLiteral("230");
+    const QString volts = SupplyNumber(supply);
+    return "3 x " + (volts.isEmpty() ? QStringLiteral("400") : volts);
+}
+
+QString EcSupplyVoltage(const TECM_fans& r)
+{
+    return SupplyVoltageText(r.TensionAlim.isEmpty() ? r.tension : r.TensionAlim);
 }
 
 std::optional<double> FlowAtPressure(const PlotArray50& curve, double pressure)
@@ -803,9 +829,9 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                 valid = false;
             } else {
                 r.cosphi = Fx(c, 6, 2);
-                r.amp = Fx(rules.supplyVoltageByNumber ? SupplyCurrentByVoltage(watt, c, r.TensionAlim)
-                                                       : SupplyCurrent(watt, c, r.TensionAlim),
-                           6, 2);
+                // Every program reads the supply text as a number, so that
+                // "230V" is the single-phase supply it says.
+                r.amp = Fx(SupplyCurrentByVoltage(watt, c, r.TensionAlim), 6, 2);
                 const double stat = Put(r.NstatFan, p * q * 100 / (watt * 3600), 6, 1);
                 const double tot = Put(r.NTotFan, (p + padyn) * q * 100 / (watt * 3600), 6, 1);
                 rank[i] = -tot;

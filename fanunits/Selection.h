@@ -116,9 +116,6 @@ struct RatingRules {
     // rating (the fan-unit programs); else the caller lists only the fans
     // it wants rated.
     bool filtersInRating = true;
-    // The supply text is read as a number ("230 V", "230V" and "230" are
-    // single-phase 230 V); else only the exact text "230 V" is.
-    bool supplyVoltageByNumber = false;
     // The fan's catalogue values, its current curve (EC), the impeller
     // efficiencies (EC at the rated point, AC at C) and the AC limit flows
     // `m3hTmin` and `m3hTmax`.
@@ -233,6 +230,12 @@ double SupplyCurrent(double watt, double cosphiPercent, const QString& supply);
 // The same with the supply read as a number: single-phase when the text
 // begins with the number 230 ("230 V", "230V"), three-phase 400 V else.
 double SupplyCurrentByVoltage(double watt, double cosphiPercent, const QString& supply);
+// The supply of an EC fan as every window shows it, by the rule its current
+// is computed with: "230" for a supply text that begins with the number 230
+// (single-phase), else "3 x " and the text's number ("3 x 400").
+QString SupplyVoltageText(const QString& supply);
+// That text for an EC fan: its supply as rated, else as its data gives it.
+QString EcSupplyVoltage(const TECM_fans& r);
 // The flow where the resampled pressure curve falls to `pressure`: the
 // first segment that starts at or above it and ends at or below it, linear
 // within; the curve's last flow for a pressure of 0; nothing when the curve

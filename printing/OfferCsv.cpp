@@ -93,7 +93,8 @@ void Step(CsvPairStep step)
 
 void SetCsvPairStepHook(std::function<void(CsvPairStep)> hook) { StepHook() = std::move(hook); }
 
-void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines)
+void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines,
+                  bool optionsChosen)
 {
     const QString base = FileNamePath + "_IdBase.csv";
     const QString option = FileNamePath + "_IdOption.csv";
@@ -105,7 +106,7 @@ void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, con
     if (!newBase.Error().isEmpty())
         throw PrintError(newBase.Error());
     std::optional<platform::PendingFile> newOption;
-    if (!optionLines.isEmpty()) {
+    if (!optionLines.isEmpty() || optionsChosen) {
         newOption.emplace(option, CsvFile(optionLines));
         if (!newOption->Error().isEmpty())
             throw PrintError(newOption->Error());

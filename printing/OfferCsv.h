@@ -47,10 +47,13 @@ QByteArray CsvFile(const QStringList& lines);
 // export of the same name is removed, the base file takes its name and the
 // option file (when there are option lines) comes last. A reader, or a
 // writer killed on the way, never leaves a new base beside the options of
-// another offer. Temporary files that killed writers left in the folder are
-// removed first. Throws PrintError with the reason when a file cannot be
-// written or removed (nothing replaced when a write fails).
-void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines);
+// another offer. With `optionsChosen` the option file is written even
+// without lines (its header alone: options chosen with the quantity 0).
+// Temporary files that killed writers left in the folder are removed
+// first. Throws PrintError with the reason when a file cannot be written or
+// removed (nothing replaced when a write fails).
+void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines,
+                  bool optionsChosen = false);
 
 // The points between the steps of WriteCsvPair, at which a test may stop
 // the writer (a null hook, the default, does nothing).

@@ -30,6 +30,25 @@ bool OpeningJoined(Opening opening, const Choices& c)
     return (opening == PAF && PafJoined(c)) || (opening == AAF && AafJoined(c));
 }
 
+bool BoxSideItemEnabled(bool leftSide, int item, bool small, const Choices& c)
+{
+    switch (item) {
+    case 0:
+        return true;
+    case 1:
+        return !small && c.duct == 0;
+    case 2:
+        return !small && c.duct == 2;
+    case 3:
+        return !small && c.duct == 1;
+    case 4:
+        return small;
+    case 5:
+        return leftSide == (c.orientation == 0);
+    }
+    return false;
+}
+
 QString SideViewCode(int item, int duct, bool joined, const QString& reduction)
 {
     static const std::array<std::array<const char*, 3>, 4> kCodes{{

@@ -66,6 +66,10 @@ bool PafJoined(const Choices& c);  // Right and BAL or GFL at item 5
 bool AafJoined(const Choices& c);  // Left and BAR or GFR at item 5
 // PAF or AAF joined to an external box: the opening's item 7 is "ECAc".
 bool OpeningJoined(Opening opening, const Choices& c);
+// Whether item `item` of a coil or filter box side (0 plain, 1 MS, 2 MS30,
+// 3 SC, 4 ER, 5 joined to the unit) is offered on that side of a unit of
+// the small class (`small`: round connections) or the large one.
+bool BoxSideItemEnabled(bool leftSide, int item, bool small, const Choices& c);
 
 // ---- Side view ------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "fanunits/windows/CandidateView.h"
 
 #include "fanunits/Curves.h"
+#include "fanunits/Selection.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/Spline.h"
 
@@ -58,12 +59,6 @@ void FillChart(ChartView& c, const Record& r, bool ls)
 }
 
 }  // namespace
-
-QString EcSupplyVoltage(const TECM_fans& r)
-{
-    // The current is computed single-phase only for a "230 V" supply.
-    return r.TensionAlim == "230 V" ? QStringLiteral("230") : QStringLiteral("3 x 400");
-}
 
 CandidateView ViewEcCandidate(const TECM_fans& r, bool ls, const TextOf& txt)
 {

@@ -88,9 +88,6 @@ struct CandidateView {
 // Translation of a key in the user's language.
 using TextOf = std::function<QString(const QString& key)>;
 
-// The voltage of the supply an EC fan's current was computed for: "230"
-// for a single-phase 230 V motor, "3 x 400" for the three-phase ones.
-QString EcSupplyVoltage(const TECM_fans& r);
 
 CandidateView ViewEcCandidate(const TECM_fans& r, bool ls, const TextOf& txt);
 CandidateView ViewAcCandidate(const VAZ_fans& r, bool ls, const TextOf& txt);

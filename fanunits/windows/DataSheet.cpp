@@ -463,7 +463,7 @@ private:
         const double comments = offer ? 1907 : 1831;
         if (offer) {
             const bool gross = dm_.OffrePrixBrut;
-            // The discount line only with a discount, its quantity only when
+            // The discount line with the discount and the quantity that are
             // given, as every offer prints it.
             const QString discount = last(s_.program == "Femo" ? "Remise" : "remise").trimmed();
             const QString discountLine =
@@ -471,7 +471,7 @@ private:
             Font(8, true);
             Text(110, 1831, dm_.Txt(gross ? "txt0071" : "txt0777") + " :");
             if (!discountLine.isEmpty())
-                Text(110, 1868, dm_.Txt("txt0072") + " :");
+                Text(110, 1868, printing::DiscountCaption(dm_, discount) + " :");
             Font(8);
             // The offer dialog lets the gross price be left empty: the
             // offer then shows no amount rather than failing.
@@ -480,7 +480,10 @@ private:
                 Boxed(240, 1831, 440, 1868, HAlign::Right, num::Fixed(price, 8, dm_.NbDecimales));
             }
             Text(445, 1831, store.ReadString(settingkeys::kUser, "devise", QString()));
-            if (!discountLine.isEmpty()) {
+            if (!discountLine.isEmpty() && discount.isEmpty()) {
+                // The quantity alone where the rate would begin.
+                Text(s_.program == "Femo" ? 270 : 170, 1868, discountLine);
+            } else if (!discountLine.isEmpty()) {
                 // The rate right-aligned in its box, the rest of the line after it.
                 Boxed(s_.program == "Femo" ? 270 : 170, 1868, 370, 1905, HAlign::Right, discount);
                 Text(375, 1868, discountLine.mid(discount.size() + 1));

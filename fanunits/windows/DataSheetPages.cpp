@@ -82,7 +82,10 @@ void ExportOffreCSV(const printing::OfferContext& offer, const DataSheetSnapshot
 {
     QStringList base{printing::CsvLine(TDM1::IdM3forCSV(sheet.codeid, offer.now), sheet.name, "0")};
     base += printing::CsvAccessoryLines(sheet.base, offer.now);
-    printing::WriteCsvPair(FileNamePath, base, printing::CsvAccessoryLines(sheet.options, offer.now));
+    // Options chosen with the quantity 0 still give the option file, with
+    // its header alone.
+    const bool optionsChosen = !printing::ChosenEntries(sheet.options, sheet.options.size()).isEmpty();
+    printing::WriteCsvPair(FileNamePath, base, printing::CsvAccessoryLines(sheet.options, offer.now), optionsChosen);
 }
 
 }  // namespace fanunits

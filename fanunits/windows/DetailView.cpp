@@ -1,5 +1,6 @@
 #include "fanunits/windows/DetailView.h"
 
+#include "fanunits/Selection.h"
 #include "fanunits/windows/CandidateView.h"
 
 #include "framework/numbers/Numbers.h"

@@ -268,6 +268,13 @@ void StartWindowBase::Langue()
 
 void StartWindowBase::MAJMenu()
 {
+    // A catalogue program's texts come with its data: its menu row has no
+    // translation editor and starts with the company button.
+    if (DM1->Profile().catalogue) {
+        Menus[1]->hide();
+        LayOutMenuRow(Menus, {0, 2, 4, 5, 3}, Label1->font());  // Menu1, Menu3, Menu5, Menu6, Menu4
+        return;
+    }
     LayOutMenuRow(Menus, {1, 0, 2, 4, 5, 3}, Label1->font());  // Menu2, Menu1, Menu3, Menu5, Menu6, Menu4
 }
 

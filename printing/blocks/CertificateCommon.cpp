@@ -16,6 +16,8 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <utility>
+
 namespace printing {
 
 namespace {
@@ -178,7 +180,10 @@ void PrintCertificateTitle(TFrm_Impressions& form, int L, const QString& title, 
     PrintCell(form, 50, L, 430, L + 20, Qt::white, gridInset);
     c.Font.size = 18;
     c.Font.bold = true;
+    // A long unit label (a pre-heater unit's) is set smaller to stay in its frame.
+    const bool fitting = std::exchange(c.Font.fitWidth, true);
     c.DrawText(50, L, 430, L + 20, HAlign::Center, VAlign::Center, title);
+    c.Font.fitWidth = fitting;
 }
 
 int PrintEcodesignSheetTop(TFrm_Impressions& form, const OfferContext& offer, int L, const QString& unitLabel,

@@ -24,6 +24,16 @@ void PrintCertificatPEBPDF(TFrm_Impressions& form, const OfferContext& offer, co
     c.Font.size = 11;
     PrintWrappedText(form, 50, S + 100, 430, S + 140, dm.Txt("txt0674"));
 
+    // A unit the table has no figures for: the page says so in place of an
+    // empty table.
+    if (!row.Found()) {
+        c.Font.bold = true;
+        PrintWrappedText(form, 50, S + 150, 430, S + 190, dm.Txt("txt1873") + " " + UnitArticle(unitGrid));
+        c.Font.bold = false;
+        form.LigneBloc = S + 190;
+        return;
+    }
+
     // The functions. A value the row does not hold (no row at all) stays empty.
     const auto yesNo = [&](const char* column) {
         const std::optional<bool> flag = row.Flag(column);

@@ -95,10 +95,18 @@ void TotalLine(TFrm_Impressions& form, int s, int n, const QString& amount)
 
 QString DiscountText(const QString& discount, const QString& quantity, const QString& pieces)
 {
+    // The quantity is printed whenever the offer gives one, with or without
+    // a discount.
+    const QString pieceCount = quantity.trimmed().isEmpty() ? QString() : quantity.trimmed() + " " + pieces;
     if (discount.trimmed().isEmpty())
-        return {};
+        return pieceCount;
     const QString text = discount.trimmed() + " %";
-    return quantity.trimmed().isEmpty() ? text : text + " (" + quantity.trimmed() + " " + pieces + ")";
+    return pieceCount.isEmpty() ? text : text + " (" + pieceCount + ")";
+}
+
+QString DiscountCaption(TDM1& dm, const QString& discount)
+{
+    return dm.Txt(discount.trimmed().isEmpty() ? "txt0090" : "txt0072");
 }
 
 namespace {
@@ -142,7 +150,7 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
         form.SetBlockFont(true);
         c.TextOut(35, s + 4, dm.Txt(dm.OffrePrixBrut ? "txt0071" : "txt0777") + " :");
         if (!discount.isEmpty())
-            c.TextOut(35, s + 12, dm.Txt("txt0072") + " :");
+            c.TextOut(35, s + 12, DiscountCaption(dm, o.remise) + " :");
         c.TextOut(250, s + 4, dm.Txt("txt0124") + " :");
         c.TextOut(250, s + 12, dm.Txt("txt0074") + " :");
         // A long validity caption (a language added by the user) is set

@@ -139,8 +139,11 @@ bool PricesShown(const TDM1& dm);
 // article prices times the net factor, each rounded to the user's decimals.
 QString NetTotal(const TDM1& dm, const offer::PriceGrid& grid);
 // The discount line of the price block: "25 % (2 pieces)", "25 %" without
-// a quantity, nothing without a discount.
+// a quantity, "2 pieces" without a discount, nothing without either.
 QString DiscountText(const QString& discount, const QString& quantity, const QString& pieces);
+// The caption of that line: "Discount" when a discount is given, else
+// "Quantity" (the line then holds the quantity alone).
+QString DiscountCaption(TDM1& dm, const QString& discount);
 // What an offer's article list may place differently: the caption of the
 // code column, where the frame ends and the next line begins below the
 // last row.

@@ -16,7 +16,8 @@ const ProgramProfile& OrvexQVNcata()
         p.captionSuffix = " Serie";
         p.calculates = false;
         p.catalogue = true;
-        p.flowLimit = 0;
+        // The start window takes flows up to 7200 m³/h (2000 l/s).
+        p.flowLimit = 7200;
         p.componentSlots = 22;
         p.chartModels = {"OVQV04", "OVQV05", "OVQV06", "OVQV08", "OVQV10", "OVQV12", "OVQV13",
                          "OVQV14", "OVQV16", "OVQV18", "OVQV20", "OVQV24", "OVQV26"};

@@ -16,7 +16,8 @@ const ProgramProfile& OrvexWTcata()
         p.captionSuffix = " Serie";
         p.calculates = false;
         p.catalogue = true;
-        p.flowLimit = 0;
+        // The start window takes flows up to 7200 m³/h (2000 l/s).
+        p.flowLimit = 7200;
         p.componentSlots = 22;
         p.chartModels = {"OVWT05", "OVWT08", "OVWT10", "OVWT12", "OVWT13", "OVWT14",
                          "OVWT16", "OVWT18", "OVWT20", "OVWT24", "OVWT26"};

@@ -353,9 +353,11 @@ void TFrm_Main::FormActivate() { DM1->ReadUserValues(); }
 
 void TFrm_Main::wwDBLookupCombo1Change()
 {
+    // A new language re-translates the window and the price lines; the
+    // assembly keeps its prices and its rated fans.
     if (TakePickedLanguage(*DM1, *wwDBLookupCombo1)) {
         Langue();
-        Remplirprix();
+        ShowPrices();
     }
 }
 
@@ -568,8 +570,14 @@ void TFrm_Main::BitBtn16Click()
 
 void TFrm_Main::Remplirprix()
 {
-    Assembly& a = A();
-    a.Remplirprix(View(), session_.ModeleChoisi);
+    A().Remplirprix(View(), session_.ModeleChoisi);
+    ShowPrices();
+    MAJPanel();
+}
+
+void TFrm_Main::ShowPrices()
+{
+    const Assembly& a = A();
     QString label = session_.ModeleChoisi;
     if (menu_.EditionInUse().catalogue)
         label.replace("Orvex Kelto", DM1->Txt("txt0654"), Qt::CaseInsensitive);
@@ -589,7 +597,6 @@ void TFrm_Main::Remplirprix()
     StringGrid2->SetCells(2, 0, num::Fixed(total, 15, DM1->NbDecimales));
     StringGrid2->SetCells(3, 0, DM1->Devise);
     platform::SettingsStore::User().WriteString("Commun\\LastOffre", "prix", StringGrid2->Cells(2, 0));
-    MAJPanel();
 }
 
 void TFrm_Main::ShowMarkers()
@@ -772,8 +779,6 @@ bool TFrm_Main::BitBtn6Click()
         Warn("txt0320");
         return false;
     }
-    // Every module is computed: the offer may be printed.
-    Warn("txt1654");
     return true;
 }
 

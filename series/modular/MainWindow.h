@@ -73,6 +73,9 @@ public:
     void BitBtn13Click();
     void BitBtn16Click();
     void Remplirprix();
+    // The price lines and the total as the assembly holds them, in the
+    // current language.
+    void ShowPrices();
     // The fan window of the section at position `tag` closed: its marker
     // turns green and the next activation does not rebuild.
     void FanWindowClosed(int tag);

@@ -2,6 +2,7 @@
 
 #include "framework/DM1.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/LookupCombo.h"
 #include "framework/dialogs/TranslationEditor.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -150,6 +151,10 @@ void TFrm_Menu::OuvrirConfig()
     if (!a.TabDessin[1].plan.isEmpty() && !a.ReadForModel(data.View()))
         return;
     main_->Open(data);
+    // Back from the assembly window, whose language picker may have changed
+    // the language: the start window takes it over.
+    Langue();
+    wwDBLookupCombo1->SetKeyValue(QString::number(DM1->LangueId));
 }
 
 // ---- The catalogue edition's chart -------------------------------------------------------

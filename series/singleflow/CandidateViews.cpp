@@ -1,5 +1,6 @@
 #include "singleflow/CandidateViews.h"
 
+#include "fanunits/Selection.h"
 #include "framework/numbers/Numbers.h"
 
 namespace singleflow {
@@ -96,8 +97,8 @@ CandidateView ViewEc(const fanunits::TECM_fans& r, const ViewContext& c, const f
     v.captions[kTotalEfficiency] = txt("txt0447") + s;
     v.values[kFlow] = ShownFlow(r.m3h_A, c.flowFactor);
     v.values[kPressure] = r.pa_A;
-    // The fan's own supply voltage (the first digits of its supply text).
-    v.values[kVoltage] = r.tension;
+    // The fan's own supply, as every program of the suite shows it.
+    v.values[kVoltage] = fanunits::EcSupplyVoltage(r);
     v.values[kPower] = atA ? r.watt_A : r.watt_B;
     v.values[kCurrent] = r.amp;
     v.values[kSpeed] = atA ? r.rpmA : r.rpmB;

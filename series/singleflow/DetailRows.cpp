@@ -1,5 +1,6 @@
 #include "singleflow/DetailRows.h"
 
+#include "fanunits/Selection.h"
 #include "framework/numbers/Numbers.h"
 #include "singleflow/CandidateViews.h"
 
@@ -82,8 +83,8 @@ DetailContent EcDetail(const fanunits::TECM_fans& r, float f, const fanunits::Te
                 {"Label32", "Label33", txt("txt0402") + " (B-A)", r.padispo, "Pa"},
                 {"Label29", "Label30", txt("txt0218") + q, r.padyn, "Pa"},
                 {"Label6", "Label16", txt("txt0214") + q, atA ? r.rpmA : r.rpmB, "RPM"},
-                // The fan's own supply voltage (the first digits of its supply text).
-                {"Label3", "Label13", txt("txt0047") + q, r.tension, "V"},
+                // The fan's own supply, as every program of the suite shows it.
+                {"Label3", "Label13", txt("txt0047") + q, fanunits::EcSupplyVoltage(r), "V"},
                 {"Label4", "Label14", txt("txt0213") + q, atA ? r.watt_A : r.watt_B, "W"},
                 {"Label5", "Label15", txt("txt0048") + q, r.amp, "A"},
                 {"Label7", "Label17", txt("txt0215") + q, atA ? r.NstatMot_A : r.NstatMot_B, "%"},
@@ -94,7 +95,7 @@ DetailContent EcDetail(const fanunits::TECM_fans& r, float f, const fanunits::Te
         Row(c, {{row.caption, row.text}, {row.value, row.value_}, {n == 1 ? QString("Label21") : Unit(n), row.unit}});
         ++n;
     }
-    c.dataSheet = {{"Label62", txt("txt0331")}, {"Label63", r.tension + " V - " + r.frequence + " Hz"},
+    c.dataSheet = {{"Label62", txt("txt0331")}, {"Label63", fanunits::EcSupplyVoltage(r) + " V - " + r.frequence + " Hz"},
                    {"Label50", txt("txt0424")}, {"Label56", r.motor},
                    {"Label52", txt("txt0426")}, {"Label58", r.ipclass},
                    {"Label53", txt("txt0427")}, {"Label59", r.thclass},

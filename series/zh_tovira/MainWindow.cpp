@@ -36,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
@@ -178,7 +179,9 @@ void TFrm_Main::ConnectHandlers()
     });
     group(wwRadioGroup1, [this](int item) {
         model_.choices.preHeating = item;
-        wwRadioGroup1Click(true);
+        // Remembered choices set the group as the user did, but only the
+        // user's click opens the pre-heater's window.
+        wwRadioGroup1Click(!restoringChoices_);
     });
     group(wwRadioGroupBAC, [this](int item) {
         model_.choices.box.application = item;
@@ -258,6 +261,7 @@ void TFrm_Main::RestoreChoices()
         return s == slot::CoilBox ? wwCheckBox1->isEnabled() : PumpOffered(dm_.RememberedChoices[slot::Application]);
     };
     const Choices c = zh::RestoreChoices(dm_.RememberedChoices, offered);
+    const QScopedValueRollback restoring(restoringChoices_, true);
     // Setting a control runs its handler when the value changes, as a
     // user's choice does.
     wwRadioGroupRL->SetItemIndex(c.orientation);
@@ -311,13 +315,23 @@ void TFrm_Main::wwDBLookupCombo1Change()
 {
     if (!TakePickedLanguage(dm_, *wwDBLookupCombo1))
         return;
+    offerDocLanguage_ = 0;
     Langue();
     model_.codeQC = dm_.CodeQC = GetBarCode();
     PrixBA();
 }
 
+int& TFrm_Main::OfferDocumentationLanguage()
+{
+    if (offerDocLanguage_ == 0)
+        offerDocLanguage_ = DocLanguageId();
+    return offerDocLanguage_;
+}
+
 int TFrm_Main::DocLanguageId() const
 {
+    if (offerDocLanguage_ != 0)
+        return offerDocLanguage_;
     return offer::DocumentationLanguageOf(dm_.SharedDb(), dm_.LangueId).value_or(dm_.LangueId);
 }
 

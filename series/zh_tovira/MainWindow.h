@@ -100,6 +100,10 @@ public:
     void Prix();
     void PrixBA();
     virtual QString GetBarCode();
+    // The documentation language the offer dialog's list shows and sets:
+    // the chosen language's documentation language until the list changes
+    // it; a language chosen afterwards takes over again.
+    int& OfferDocumentationLanguage();
     double CalculPDCAirNeuf(bool PourLOT6);
     double CalculPDCAirVicie(bool PourLOT6);
 
@@ -160,6 +164,8 @@ protected:
     QString DrawingFile(int number, int zone) const;
     void RunCoilWindow();
     int DocLanguageId() const;
+    int offerDocLanguage_ = 0;  // 0: none chosen in the offer dialog
+    bool restoringChoices_ = false;  // RestoreChoices is setting the controls
 
     plafo::TFrm_Menu& menu_;
     plafo::Components comp_;

@@ -168,6 +168,28 @@ TEST(EcSelection, SupplyTextDecidesSingleOrThreePhaseCurrent)
         EXPECT_DOUBLE_EQ(SupplyCurrent(460, 50, c.supply), c.expected) << c.supply;
 }
 
+// One text for a fan's supply in every program, by the rule its current
+// is computed with: the number the supply text begins with.
+TEST(EcSelection, TheSupplyVoltageTextFollowsTheCurrentsRule)
+{
+    const struct {
+        QString supply, text;
+        bool singlePhase;
+    } cases[] = {{"230 V", "230", true}, {"230V", "230", true}, {"400 V", "3 x 400", false},
+                 {"400", "3 x 400", false}, {"", "3 x 400", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.supply.toStdString());
+        EXPECT_EQ(SupplyVoltageText(c.supply), c.text);
+        EXPECT_DOUBLE_EQ(SupplyCurrentByVoltage(460, 50, c.supply), SupplyCurrent(460, 50, c.singlePhase ? "230 V" : ""));
+    }
+    TECM_fans rated;
+    rated.TensionAlim = "400 V";
+    rated.tension = "230";
+    EXPECT_EQ(EcSupplyVoltage(rated), "3 x 400");
+    rated.TensionAlim.clear();
+    EXPECT_EQ(EcSupplyVoltage(rated), "230");
+}
+
 TEST(EcSelection, OutletDynamicPressure)
 {
     RatingRules singleFlow = kRules;

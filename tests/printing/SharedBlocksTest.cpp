@@ -122,27 +122,32 @@ TEST(SharedBlocks, BarCodeAndHeaderTakeTheirTextsFromTheCaller)
     EXPECT_EQ(f.form.LigneSuivante, 100);
 }
 
-// The gross price block's discount line: without a discount in the offer
-// dialog neither the line nor its caption, a quantity only when given.
+// The gross price block's discount line: the discount and the quantity
+// the offer dialog gave, the quantity alone under its own caption, nothing
+// when both are empty.
 TEST(SharedBlocks, TheDiscountLineLeavesOutWhatTheOfferDialogLeftEmpty)
 {
     BlocksFixture f;
     TDM1& dm = f.GrossPrices(1);
     const QString pieces = dm.Txt("txt0091");
     const QString caption = dm.Txt("txt0072") + " :";
+    const QString quantityCaption = dm.Txt("txt0090") + " :";
     struct Case {
-        QString remise, quantite, printed;
+        QString remise, quantite, printed, caption;
     };
-    for (const Case& c : {Case{"10", "3", "10 % (3 " + pieces + ")"}, Case{"10", "", "10 %"},
-                          Case{"", "3", ""}, Case{"", "", ""}, Case{" ", " ", ""}}) {
+    for (const Case& c : {Case{"10", "3", "10 % (3 " + pieces + ")", caption}, Case{"10", "", "10 %", caption},
+                          Case{"", "3", "3 " + pieces, quantityCaption}, Case{"", "", "", ""},
+                          Case{" ", " ", "", ""}}) {
         SCOPED_TRACE((c.remise + "|" + c.quantite).toStdString());
         dm.Conditions.remise = c.remise;
         dm.Conditions.quantite = c.quantite;
         const RecordingCanvas& block =
             f.Draw([&] { PrintPrixPDF(f.form, f.offer, Grid({"A1"}, {"100,00"}), 200); });
-        EXPECT_EQ(block.PositionOf(caption).has_value(), !c.printed.isEmpty());
+        EXPECT_EQ(block.PositionOf(caption).has_value(), c.caption == caption);
+        EXPECT_EQ(block.PositionOf(quantityCaption).has_value(), c.caption == quantityCaption);
         if (!c.printed.isEmpty()) {
             EXPECT_EQ(block.PositionOf(c.printed), At(110, 212));
+            EXPECT_EQ(block.PositionOf(c.caption), At(35, 212));
         }
         for (const CanvasCall* t : block.Calls(Kind::Text))
             EXPECT_FALSE(t->text.contains("%") && t->text != c.printed) << t->text.toStdString();

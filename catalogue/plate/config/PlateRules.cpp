@@ -381,8 +381,6 @@ Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& sta
         c.mountingKit = false;
     c.coilBox = m[slot::CoilBox] != 0;
     c.coilApplication = RestoredItem(m[slot::CoilApplication], 7, [](int it) { return it != 0; }, 1);
-    c.coilLeft = group(slot::CoilLeft, 6, 0);
-    c.coilRight = group(slot::CoilRight, 6, 0);
     c.valveKit = group(slot::ValveKit, 3, 0);
     c.coilMounting = group(slot::CoilMounting, 2, 0);
     const bool dusano = ctx.dusano;
@@ -390,6 +388,14 @@ Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& sta
         return it == 0 || (!dusano && (it == 1 ? sw.ductSlipClamps : sw.ductFrame));
     };
     c.duct = RestoredItem(m[slot::Duct], 3, ductEnabled, ductEnabled(sw.ductPreset) ? sw.ductPreset : 0);
+    // A box side remembered on another model (MS on a size with round
+    // connections) takes the plain side, as the openings do.
+    const bool small = SmallGroup(ctx.model);
+    const auto side = [&](int s, bool left) {
+        return RestoredItem(m[s], 6, [&](int it) { return catalogue::BoxSideItemEnabled(left, it, small, c); }, 0);
+    };
+    c.coilLeft = side(slot::CoilLeft, true);
+    c.coilRight = side(slot::CoilRight, false);
     const auto fanEnabled = [&ctx](int it) { return it == 0 ? ctx.fanZA : ctx.fanOther && !ctx.dusano; };
     c.fan = RestoredItem(m[slot::Fan], 2, fanEnabled, ctx.fanZA ? 0 : 1);
     if (PrefilterOffered(ctx.model, c.antifreeze))
@@ -397,8 +403,8 @@ Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& sta
     else
         c.prefilter = false;
     c.filterKind = group(slot::FilterKind, 2, 1);
-    c.filterLeft = group(slot::FilterLeft, 6, 0);
-    c.filterRight = group(slot::FilterRight, 6, 0);
+    c.filterLeft = side(slot::FilterLeft, true);
+    c.filterRight = side(slot::FilterRight, false);
     if (sw.fireBypassVisible)
         c.fireBypass = m[slot::FireBypass] != 0;
     else

@@ -125,11 +125,16 @@ Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& sta
         c.coilBox = m[slot::CoilBox] == 1;
     // The coil application's item 0 is never offered.
     c.coilApplication = RestoredItem(m[slot::CoilApplication], 7, [](int it) { return it != 0; }, 1);
-    c.coilLeft = item(slot::CoilLeft, 6, 0);
-    c.coilRight = item(slot::CoilRight, 6, 0);
     c.valveKit = item(slot::ValveKit, 3, 0);
     c.coilMounting = item(slot::CoilMounting, 2, 0);
     c.duct = RestoredItem(m[slot::Duct], 3, all, ctx.ductPreset);
+    // A box side remembered on another model (MS on a size with round
+    // connections) takes the plain side, as the openings do.
+    const auto side = [&](int s, bool left) {
+        return RestoredItem(m[s], 6, [&](int it) { return BoxSideItemEnabledBySize(left, it, small, c); }, 0);
+    };
+    c.coilLeft = side(slot::CoilLeft, true);
+    c.coilRight = side(slot::CoilRight, false);
     // STANDARD is never offered; it stays only when PREMIUM is not available.
     c.rotor = RestoredItem(m[slot::Rotor], 2, [&](int it) { return it == 0 && ctx.rotorPremium; },
                            ctx.rotorPremium ? 0 : 1);
@@ -140,8 +145,8 @@ Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& sta
     if (ctx.filterBoxOffered)
         c.filterBox = m[slot::FilterBox] == 1;
     c.filterKind = item(slot::FilterKind, 2, 1);
-    c.filterLeft = item(slot::FilterLeft, 6, 0);
-    c.filterRight = item(slot::FilterRight, 6, 0);
+    c.filterLeft = side(slot::FilterLeft, true);
+    c.filterRight = side(slot::FilterRight, false);
     // The servo-motor's item 0 is never offered.
     c.servo = RestoredItem(m[slot::Servo], 3, [](int it) { return it != 0; }, 1);
     return c;

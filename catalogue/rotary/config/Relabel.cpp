@@ -127,21 +127,7 @@ bool BoxSideItemEnabled(bool leftSide, int item, const QString& model, const Cho
 
 bool BoxSideItemEnabledBySize(bool leftSide, int item, bool small, const Choices& c)
 {
-    switch (item) {
-    case 0:
-        return true;
-    case 1:
-        return !small && c.duct == 0;
-    case 2:
-        return !small && c.duct == 2;
-    case 3:
-        return !small && c.duct == 1;
-    case 4:
-        return small;
-    case 5:
-        return leftSide == (c.orientation == 0);
-    }
-    return false;
+    return catalogue::BoxSideItemEnabled(leftSide, item, small, c);
 }
 
 QString BoxSideHint(int item, const Choices& c, const Txt& txt)

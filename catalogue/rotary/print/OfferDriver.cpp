@@ -4,6 +4,7 @@
 #include "catalogue/rotary/print/RotaryOffer.h"
 
 #include "catalogue/kit/offer/OfferCsvExport.h"
+#include "catalogue/rotary/config/Components.h"
 #include "catalogue/kit/offer/ProductSheet.h"
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
@@ -243,6 +244,17 @@ void RotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix
 {
     const RotaryConfiguration& config = OpenConfiguration(Source() ? Source()() : nullptr);
     CheckPrices(config);
+    // The component records of both paths for the printed choices: the
+    // window computes them only for its side view, so an offer printed
+    // without a zone click (or after a change) would miss or misstate them.
+    static const catalogue::TROTOR_OUTPUT noWheel{};
+    RotaryComponents components(form.DM().SharedDb(), form.DM().SingTab, noWheel);
+    components.program = form.DM().Profile().ProgramColumn();
+    components.model = config.modele;
+    components.supplyFlow = static_cast<float>(config.supplyFlow);
+    components.exhaustFlow = static_cast<float>(config.extractFlow);
+    components.CalculPDCAirVicie(config.choices, false);
+    components.CalculPDCAirNeuf(config.choices, false);
     RotaryOffer offer(form.DM(), config, form.DM().SingTab);
     PrintOffreOVWTPDF(form, offer, choix, nochoix, PEB);
 }

@@ -105,10 +105,6 @@ void PrintOffrePDF(TFrm_Impressions& form, const OfferContext& offer, const Coil
         PrintBatteriePDF(form, doc, form.LigneSuivante);
         if (nochoix == 0)
             PrintPrixPDF(form, offer, form.LigneSuivante, kPriceBlock);
-        // A catalogue coil's article code as a bar code, read at the order
-        // desk as the unit's quality-control code is; a free geometry has none.
-        if (doc.coil)
-            PrintBarCodeQCPDF(form, doc.coil->CODEID, form.LigneSuivante);
 
         // Footer: the address below the last block, the two notes at the foot.
         form.PrintAddressLine(form.LigneSuivante);

@@ -2,6 +2,7 @@
 #include "singleflow/print/FanPages.h"
 #include "singleflow/print/PageDrawing.h"
 
+#include "fanunits/Selection.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "printing/PrintCanvas.h"
@@ -211,7 +212,7 @@ void PrintFicheECMPDF(PrintCanvas& c, const printing::OfferContext& offer, const
     MotorBox(c, dm, 82,
              {{33, "CODEID", f.id, 38},
              {39, Label(dm, "txt0401"), f.nom, 46, true},
-             {47, Label(dm, "txt0331"), f.tension + " V - " + f.frequence + " Hz", 52},
+             {47, Label(dm, "txt0331"), fanunits::EcSupplyVoltage(f) + " V - " + f.frequence + " Hz", 52},
              {53, Label(dm, "txt0424"), f.motor, 58},
              {59, Label(dm, "txt0426"), f.ipclass, 64},
              {65, Label(dm, "txt0427"), f.thclass, 70},

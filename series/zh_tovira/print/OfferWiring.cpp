@@ -15,8 +15,17 @@ void ConnectOffer(bool tovira)
 {
     SetOfferDialog([tovira](QWidget* window, const ConfigModel& model) {
         // The offer dialogs print the configuration of the window that opened them.
+        // Its quality-control code follows the documentation language the
+        // dialog's list may change.
+        auto* config = dynamic_cast<TFrm_Main*>(window);
+        ConfigModel printed = model;
         const print::ConfigurationSource previous =
-            print::SetConfigurationSource([&model]() -> const ConfigModel* { return &model; });
+            print::SetConfigurationSource([&model, &printed, config]() -> const ConfigModel* {
+                printed = model;
+                if (config && !printed.codeQC.isEmpty())
+                    printed.codeQC = config->GetBarCode();
+                return &printed;
+            });
         const auto restore = qScopeGuard([&previous] { print::SetConfigurationSource(previous); });
         QVector<QStringList> detail;
         for (int r = 0; r < model.unitGrid.RowCount(); ++r)
@@ -26,7 +35,10 @@ void ConnectOffer(bool tovira)
         // colour or options of its first article.
         if (!detail.isEmpty() && detail[0].size() > 1)
             detail[0][1] = (tovira ? QStringLiteral("Tovira QV ") : QStringLiteral("Orvex ZH ")) + model.modele;
-        RunOfferDialog(window, model.offerTotalText, detail, [tovira](OfferDialogBase& dialog) {
+        RunOfferDialog(window, model.offerTotalText, detail, [tovira, config](OfferDialogBase& dialog) {
+            // The Orvex ZH dialogs carry the documentation-language list.
+            if (!tovira && config)
+                dialog.SetDocumentationLanguage(config->OfferDocumentationLanguage());
             // Neither program prints the sound-pressure detail page.
             dialog.wwCheckBoxNS->SetChecked(false);
             dialog.wwCheckBoxNS->hide();

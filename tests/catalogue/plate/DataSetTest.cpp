@@ -127,3 +127,24 @@ TEST_F(PlateData, EveryModelHasItsFansForBothAirPaths)
         EXPECT_EQ(builtdata::Rows("plate", "SELECT 1 FROM FireBypass WHERE MODELE = ?", {model}).size(), 2u);
     }
 }
+
+// The energy-performance sheet reads the unit's first article: every unit
+// the choices reach, pre-heaters included, has its row.
+TEST_F(PlateData, EveryReachableUnitHasItsEnergyPerformanceRow)
+{
+    const QSet<int> withoutRow = Numbers("SELECT p.NODESSIN FROM prix p LEFT JOIN CertifPEB c ON c.CODEID = p.CODEID "
+                                         "WHERE p.CODEID LIKE '4%' AND c.CODEID IS NULL");
+    int units = 0;
+    for (const QString& model : Models())
+        for (int antifreeze = 0; antifreeze < 5; ++antifreeze)
+            for (int postHeating = 0; postHeating < 4; ++postHeating)
+                for (int other = 0; other < 8; ++other) {
+                    Choices c;
+                    c.antifreeze = antifreeze, c.postHeating = postHeating;
+                    c.prefilter = other & 1, c.orientation = (other >> 1) & 1, c.fan = (other >> 2) & 1;
+                    ++units;
+                    EXPECT_FALSE(withoutRow.contains(UnitDrawing(model, c)))
+                        << model.toStdString() << " " << UnitDrawing(model, c);
+                }
+    EXPECT_GT(units, 0);
+}

@@ -451,3 +451,22 @@ TEST(PlateRememberedChoices, StoreRestoreRoundTripAndFallbacks)
     ctx.switches.antifreezePreset = 3;
     EXPECT_EQ(RestoreChoices(m, Base(), ctx).antifreeze, 3);
 }
+
+// A box side remembered on a large model (MS) is not offered on a small
+// one (round connections): it takes the plain side there.
+TEST(PlateRememberedChoices, BoxSidesComeBackOnlyWhereTheyAreOffered)
+{
+    catalogue::RememberedChoices m{};
+    Choices c = Base();
+    c.duct = 0, c.coilBox = true, c.coilLeft = 1, c.coilRight = 1, c.filterLeft = 1, c.filterRight = 1;
+    StoreChoices(m, c);
+    RestoreContext ctx;
+    ctx.model = "OVQV12";
+    Choices back = RestoreChoices(m, Base(), ctx);
+    EXPECT_EQ((std::array{back.coilLeft, back.coilRight, back.filterLeft, back.filterRight}),
+              (std::array{1, 1, 1, 1}));
+    ctx.model = "OVQV05";
+    back = RestoreChoices(m, Base(), ctx);
+    EXPECT_EQ((std::array{back.coilLeft, back.coilRight, back.filterLeft, back.filterRight}),
+              (std::array{0, 0, 0, 0}));
+}

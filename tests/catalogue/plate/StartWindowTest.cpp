@@ -4,11 +4,13 @@
 #include "catalogue/kit/CatalogueData.h"
 #include "catalogue/kit/StartWindow.h"
 #include "catalogue/plate/StartButtons.h"
+#include "framework/controls/Controls.h"
 #include "framework/DM1.h"
 #include "programs/OrvexQVNcata/Profile.h"
 #include "tests/support/ProgramTree.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -88,4 +90,16 @@ TEST_F(PlateStart, FanAvailabilityFollowsTheFlow)
     EXPECT_FALSE(reaches("OVQV12", false, 2451));
     EXPECT_FALSE(reaches("OVQV04", false, 1));
     EXPECT_TRUE(reaches("OVQV26", false, 7500));
+}
+
+TEST_F(PlateStart, FlowsAboveTheSeriesLimitAreRefusedAndTheMenuRowHasNoTranslationButton)
+{
+    controls::MessageRecorder messages;
+    w->Edit4->setText("7300");
+    EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8("The air flow cannot exceed 7200 m³/h")});
+    EXPECT_EQ(w->Edit4->text(), "7200");
+    EXPECT_EQ(w->Edit4LS->text(), "2000");
+
+    EXPECT_TRUE(w->Menus[1]->isHidden());
+    EXPECT_EQ(w->Menus[0]->x(), 0);
 }

@@ -178,6 +178,31 @@ TEST(RotaryMemory, PresetsAgainstTheBackButton)
     EXPECT_EQ(back.fan, 1);
 }
 
+// A box side remembered on a model that offers it comes back; on a model
+// that does not (MS on a size with round connections) it takes the plain
+// side, as the openings take their fallback.
+TEST(RotaryRememberedChoices, BoxSidesComeBackOnlyWhereTheyAreOffered)
+{
+    Choices chosen = Base();
+    chosen.coilBox = chosen.filterBox = true;
+    chosen.duct = 0;
+    chosen.coilLeft = 1, chosen.coilRight = 1;  // MS
+    chosen.filterLeft = 1, chosen.filterRight = 5;
+    catalogue::RememberedChoices memory;
+    StoreChoices(memory, chosen);
+    RestoreContext ctx;
+    ctx.ductPreset = 0;
+    ctx.coilBoxOffered = ctx.filterBoxOffered = true;
+    ctx.model = "OVWT12";
+    Choices back = RestoreChoices(memory, Base(), ctx);
+    EXPECT_EQ((std::array{back.coilLeft, back.coilRight, back.filterLeft, back.filterRight}),
+              (std::array{1, 1, 1, 0}));  // the right side joins only with Left
+    ctx.model = "OVWT05";
+    back = RestoreChoices(memory, Base(), ctx);
+    EXPECT_EQ((std::array{back.coilLeft, back.coilRight, back.filterLeft, back.filterRight}),
+              (std::array{0, 0, 0, 0}));
+}
+
 TEST(RotaryOrientation, TheSwapKeepsEachPhysicalOpeningsAccessory)
 {
     Choices c = Base();

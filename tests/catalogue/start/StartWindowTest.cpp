@@ -272,3 +272,39 @@ TEST_F(EmptyChart, ShowsEmptyBarsAndReadsOutNothingWrong)
     EXPECT_EQ(w->PanelM0tC->text(), "0 " + kM3h);
     EXPECT_EQ(Find("PanelM08tR")->toolTip(), "0 - 0  " + kM3h);
 }
+
+TEST_F(CatalogueStart, FlowsAboveTheSeriesLimitAreRefusedInBothUnits)
+{
+    MessageRecorder messages;
+    struct Case {
+        QString typed;
+        bool inLs;
+        QString message, m3h, ls;
+    };
+    // A run of digits too long for a number stands beyond the limit too.
+    const Case cases[] = {
+        {"7200", false, "", "7200", "2000"},
+        {"7201", false, QString::fromUtf8("The air flow cannot exceed 7200 m³/h"), "7200", "2000"},
+        {"999999999999", false, QString::fromUtf8("The air flow cannot exceed 7200 m³/h"), "7200", "2000"},
+        {"2001", true, "The air flow cannot exceed 2000 l/s", "7200", "2000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        messages.Clear();
+        DM1->DebitLS = c.inLs;
+        w->Edit1->clear();
+        w->Edit1LS->clear();
+        (c.inLs ? w->Edit1LS : w->Edit1)->setText(c.typed);
+        EXPECT_EQ(messages.Texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        EXPECT_EQ(w->Edit1->text(), c.m3h);
+        EXPECT_EQ(w->Edit1LS->text(), c.ls);
+    }
+    EXPECT_EQ(ProgramTree::User().ReadString("Orvex WT Serie\\InitialValues", "debitpulsion", "<absent>"), "7200");
+}
+
+TEST_F(CatalogueStart, TheMenuRowHasNoTranslationButton)
+{
+    EXPECT_TRUE(w->Menus[1]->isHidden());
+    EXPECT_EQ(w->Menus[0]->x(), 0);
+    EXPECT_EQ(w->Menus[2]->x(), w->Menus[0]->geometry().right() + 1);
+}

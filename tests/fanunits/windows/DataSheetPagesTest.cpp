@@ -325,6 +325,11 @@ TEST_F(KvadraPages, TheCsvPairHasOneLineAPieceAndNoStaleOptionFile)
               header + "840701;1;Kvadra 7 ZOV3;0\r\n" + QByteArray("G020055;1;Inlet grid, galvanised;1\r\n").repeated(2));
     EXPECT_FALSE(QFile::exists(path + "_IdOption.csv"));
 
+    // Options chosen with the quantity 0: the option file holds its header.
+    sheet.options = {{.id = "123456", .quantite = "0", .libelle = "Remote display", .monte = "0"}, {}};
+    ExportOffreCSV(printing::OfferContext{*DM1, after}, sheet, path);
+    EXPECT_EQ(FileBytes(path + "_IdOption.csv"), header);
+
     // A quantity that is no whole number is refused before anything is written.
     sheet.base[0].quantite = "1,5";
     EXPECT_THROW(ExportOffreCSV(printing::OfferContext{*DM1, after}, sheet, tree.root.file("bad")),

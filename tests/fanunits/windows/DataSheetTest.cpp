@@ -213,7 +213,8 @@ TEST_F(KvadraSheet, PriceBlockOfAGrossOfferANetOfferAndATechnicalSheet)
         EXPECT_TRUE(c.FindText("1000,00"));
         EXPECT_EQ(c.PositionOf("% (3 " + DM1->Txt("txt0091") + ")"), At(375, 1868));
     }
-    // No discount: no discount line; no quantity: the rate alone.
+    // No discount: the quantity alone under its own caption; no quantity:
+    // the rate alone.
     for (const auto& [remise, quantity, rest] :
          {std::tuple{"", "3", ""}, {"25", "", "%"}, {"25", "3", "% (3 pieces)"}}) {
         SCOPED_TRACE(std::string(remise) + "/" + quantity);
@@ -228,6 +229,10 @@ TEST_F(KvadraSheet, PriceBlockOfAGrossOfferANetOfferAndATechnicalSheet)
                 atRate = t->text;
         }
         EXPECT_EQ(atRate, QString(rest).replace("pieces", DM1->Txt("txt0091")));
+        EXPECT_EQ(c.PositionOf(DM1->Txt("txt0090") + " :").has_value(), *remise == 0);
+        if (*remise == 0) {
+            EXPECT_EQ(c.PositionOf("3 " + DM1->Txt("txt0091")), At(170, 1868));
+        }
     }
     Header(true);
     // A gross price left empty in the dialog prints no amount; text that is

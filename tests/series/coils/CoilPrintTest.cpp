@@ -227,10 +227,8 @@ TEST_F(CoilDocuments, TheOfferIsOneNumberedPageAndTheCoilsDrawing)
     const auto pictures = rec.Calls(CanvasCall::Kind::Picture, 2);
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_TRUE(pictures[0]->text.endsWith("640701.svg")) << pictures[0]->text.toStdString();
-    // The article code as a bar code on the offer page.
-    const auto bars = rec.Calls(CanvasCall::Kind::Barcode, 1);
-    ASSERT_EQ(bars.size(), 1u);
-    EXPECT_EQ(bars[0]->text, "640701");
+    // No bar code: the footer follows the price block.
+    EXPECT_TRUE(rec.Calls(CanvasCall::Kind::Barcode).empty());
 }
 
 TEST_F(CoilDocuments, TheCrmHeaderNamesFaxAndTelephoneUntranslated)
@@ -266,8 +264,8 @@ TEST_F(CoilDocuments, PriceBlockHeightsFollowTheComments)
     for (const auto& c : cases) {
         const RecordingCanvas& rec = Print(SomeDocument(), 0, c.comment1, c.comment2);
         EXPECT_EQ(FrameBottom(rec, price), kGrid.Y(price + c.height)) << c.comment1 << c.comment2;
-        // The coil's article code follows as a bar code.
-        EXPECT_EQ(form->LigneSuivante, price + c.next + 34);
+        // The footer's address line follows the price block directly.
+        EXPECT_EQ(form->LigneSuivante, price + c.next);
         // The validity under the discount.
         EXPECT_EQ(rec.PositionOf(DM1->Txt("txt0076") + " :", 1), kGrid.Pt(35, price + 20));
     }
@@ -289,7 +287,7 @@ TEST_F(CoilDocuments, TheNetPriceCarriesTheDiscountAndTheSheetHasNoPrices)
     EXPECT_EQ(sheet.FindText("1111,05 EUR"), nullptr);
     EXPECT_EQ(sheet.FindText(DM1->Txt("txt0124") + " :"), nullptr);
     const int lines = form->DescriptionLineCount("Ruvo");
-    EXPECT_EQ(form->LigneSuivante, 106 + 8 * lines + 12 + 200 + 34);  // the data sheet, then the bar code
+    EXPECT_EQ(form->LigneSuivante, 106 + 8 * lines + 12 + 200);  // the data sheet, then the footer
 }
 
 TEST_F(CoilDocuments, AFreeGeometryShowsTheLibrarysCodeHasNoDrawingAndNoCsv)

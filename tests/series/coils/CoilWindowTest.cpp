@@ -404,3 +404,18 @@ TEST_F(CoilWindowWithoutMarks, MessagesKeepTheirTexts)
         << qPrintable(messages.Texts()[0]);
     EXPECT_EQ(DM1->SeriesCaption(), "Ruvo Serie");
 }
+
+// The window is wider and taller than the coil window it is built on, by
+// the menu row and a margin: every control shows whole inside it, and it
+// fits the smallest screen the programs run on.
+TEST_F(CoilWindow, EveryControlShowsWholeInsideTheWindow)
+{
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    for (const QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!c->isHidden() && !c->isWindow()) {
+            EXPECT_TRUE(w->rect().contains(c->geometry())) << c->objectName().toStdString();
+        }
+    }
+    EXPECT_LE(w->width(), 1366);
+    EXPECT_LE(w->height(), 768);
+}

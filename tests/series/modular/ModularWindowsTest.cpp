@@ -237,6 +237,9 @@ TEST_F(ModularStart, TheAssemblyWindowAddsInsertsAndRemovesModules)
         EXPECT_EQ(m.A().NbDessin, 0);
         EXPECT_FALSE(m.BitBtn2->isVisible());
     }));
+    // Back on the start window, the language chosen there holds.
+    EXPECT_EQ(w->GroupBox1->title(), QString::fromUtf8(" Débit d'air "));
+    EXPECT_EQ(w->wwDBLookupCombo1->KeyValue(), "2");
 }
 
 TEST_F(ModularStart, AKeptModuleMissingFromTheNewSizeBlocksTheOpening)

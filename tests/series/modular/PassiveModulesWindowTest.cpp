@@ -9,7 +9,9 @@
 #include "series/modular/StartWindow.h"
 
 #include "framework/DM1.h"
+#include "framework/controls/LookupCombo.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/StringGrid.h"
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/numbers/Numbers.h"
 #include "tests/support/ProgramTree.h"
@@ -252,7 +254,15 @@ TEST_F(PassiveModules, TheOfferButtonIsRefusedWhileAMarkerIsRed)
                 m.A().TabPrix[p].pdc = "0";
         m.MAJPanel();
         m.FanWindowClosed(Position(m, "ZOV"));
+        // A new language re-translates only: the rated fan stays green, and
+        // the offer follows without a message of its own.
+        const QString total = m.StringGrid2->Cells(2, 0);
+        m.wwDBLookupCombo1->SetKeyValue("2");
+        EXPECT_EQ(m.StringGrid2->Cells(2, 0), total);
+        EXPECT_FALSE(m.AnyRed(false));
+        messages.Clear();
         EXPECT_TRUE(m.BitBtn6Click());
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
     });
 }
 

@@ -301,8 +301,8 @@ TEST(SingleFlowDetailRows, EcFanShortOfTheDutyPressureShowsPointB)
     EXPECT_EQ(TextOfLabel(c, "Label14"), "480");
     EXPECT_EQ(TextOfLabel(c, "Label32"), "txt0402 (B-A)");
     EXPECT_EQ(c.soundHeading, "txt0229 (B)");
-    // The fan's own voltage, not a fixed 230.
-    EXPECT_EQ(TextOfLabel(c, "Label13"), "400");
+    // The fan's own supply, not a fixed 230, as every program shows it.
+    EXPECT_EQ(TextOfLabel(c, "Label13"), "3 x 400");
     EXPECT_EQ(TextOfLabel(c, "Label44"), "HE2007");
     r.padispo = "0";
     c = EcDetail(r, 1, kKeys);

@@ -225,9 +225,9 @@ TEST(SingleFlowViews, EcPanelShowsTheFansVoltageAndPointB)
     CandidateView v = ViewEc(r, c, txt);
     EXPECT_TRUE(v.visible && v.showPane);
     // At B: the values of B, the suffix " (B)" (none on the motor
-    // efficiency) and the fan's own voltage.
+    // efficiency) and the fan's own supply, as every program shows it.
     const std::tuple<singleflow::PaneRow, const char*, const char*> rows[] = {
-        {kVoltage, "txt0047 (B)", "400"}, {kPower, "txt0213 (B)", "420"}, {kSpeed, "txt0214 (B)", "2900"},
+        {kVoltage, "txt0047 (B)", "3 x 400"}, {kPower, "txt0213 (B)", "420"}, {kSpeed, "txt0214 (B)", "2900"},
         {kMotorEfficiency, "txt0215", ""}, {kHidden, "T1", "HE2003"}};
     for (const auto& [row, caption, value] : rows) {
         EXPECT_EQ(v.captions[row], caption);
@@ -364,7 +364,7 @@ TEST_F(HamoraWindows, EcWindowShowsTheBwFamilyAndTheFansVoltage)
     w.Edit2->setText("200");
     w.Timer1Timer();
     if (!w.Panels[0].button->isHidden()) {
-        EXPECT_EQ(w.Panels[0].values_[kVoltage]->text(), "400");
+        EXPECT_EQ(w.Panels[0].values_[kVoltage]->text(), "3 x 400");
     }
 }
 

@@ -31,6 +31,7 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/exchanger/Exchanger.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -313,6 +314,35 @@ TEST_F(OrvexOffer, TheOfferButtonsCrmDialogArchivesTheOrvexDocumentWithItsRows)
         EXPECT_EQ(q.value(4).toString(), QFileInfo(pdf).fileName());
         EXPECT_FALSE(q.next());
     }
+    zh::SetOfferDialog({});
+}
+
+TEST_F(OrvexOffer, TheOfferDialogsDocumentationLanguageListSetsTheQualityCode)
+{
+    OfferFakes fakes;
+    zh::ConnectWindows(*menu);
+    plafo::Main().FanPulsionChoisi = plafo::Main().FanExtractionChoisi = true;
+    DM1->OptionsChosen = true;
+    const QString before = window->GetBarCode();
+    bool listShown = false;
+    int shownIndex = -1;
+    controls::ScopedModalHandler handler([&](controls::Form& f) -> int {
+        auto* dlg = dynamic_cast<OfferDialogBase*>(&f);
+        if (!dlg)
+            return controls::mrCancel;
+        listShown = dlg->ComboBox1->isVisible();
+        shownIndex = dlg->ComboBox1->currentIndex();
+        dlg->ComboBox1->setCurrentIndex(2);
+        return controls::mrCancel;
+    });
+    window->BitBtnWithColor1Click();
+
+    EXPECT_TRUE(listShown);
+    EXPECT_EQ(shownIndex, 0);
+    const QString after = window->GetBarCode();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(before.mid(17, 1), "1") << before.toStdString();
+    EXPECT_EQ(after.mid(17, 1), "3") << after.toStdString();
     zh::SetOfferDialog({});
 }
 

@@ -221,10 +221,13 @@ TEST_F(ZhWindows, TheBackButtonRestoresTheChoicesAndANewWindowStartsFromTheDefau
         w->BitBtnWithColor3Click();
     }
     EXPECT_TRUE(DM1->RememberChoices);
+    modals.shown.clear();
     {
         auto w = Open("1300 YK L");  // the start window opens the left-hand key
         EXPECT_EQ(w->Model().modele, "1300 YK R");
         EXPECT_EQ(w->wwRadioGroup1->ItemIndex(), 1);
+        // The restored pre-heater is priced, its window opens only on a click.
+        EXPECT_FALSE(modals.shown.contains("plafo::TFrm_detail_KWin")) << modals.shown.join(',').toStdString();
         EXPECT_TRUE(w->wwCheckBox1->Checked());
         EXPECT_EQ(w->wwRadioGroupBAC->ItemIndex(), 2);
         EXPECT_TRUE(w->wwCheckBoxBAPompe->Checked());

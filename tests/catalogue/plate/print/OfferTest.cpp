@@ -334,3 +334,14 @@ TEST_F(PlateOfferTest, PdfPagesAndBarCode)
     const QString read = QString::fromUtf8(RunTool("zbarimg", {"--raw", "-q", prefix + ".png"}).value_or("")).trimmed();
     EXPECT_EQ(read, config.codeQC);
 }
+
+// A unit with a pre-heater has its energy-performance figures like any other.
+TEST_F(PlateOfferTest, ThePreHeaterUnitsEnergyPerformancePageStatesItsFigures)
+{
+    Choices c = Base();
+    c.antifreeze = 1;
+    Configure("OVQV13", c);
+    const QStringList texts = Print(Offer, true).Texts();
+    EXPECT_FALSE(texts.join(' ').contains(tree.dm->Txt("txt1873")));
+    EXPECT_TRUE(texts.contains("91,5")) << texts.join('|').toStdString();
+}

@@ -431,3 +431,32 @@ TEST_F(RotaryOfferTest, LastPageIsTheEnergySheetOrTheProductSheetByLanguage)
         EXPECT_EQ(r.FindText("BSAB-Kod") != nullptr, k.productSheet);  // nowhere else
     }
 }
+
+// The offer computes the components of the printed choices itself: the
+// round connections of the small sizes reach the technical part without a
+// zone click, and a size without them prints no note.
+TEST_F(RotaryOfferTest, TheDriverPrintsTheRoundConnectionNoteOfTheSmallSizes)
+{
+    const ConfigurationSource previous = SetConfigurationSource([this] { return &config; });
+    const struct {
+        QString model;
+        int opening;
+        QString diameter;  // empty: no note
+    } cases[] = {{"OVWT05", 4, "315"}, {"OVWT08", 4, "315"}, {"OVWT10", 4, "400"}, {"OVWT16", 0, ""}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.model.toStdString());
+        Choices c = Base();
+        c.openings.fill(k.opening);
+        Configure(k.model, c);
+        tree.dm->SingTab.assign(kSingPositions, MySING{});
+        form.SetRecordingChannel();
+        RotaryOfferDriver(form, "Offer", TechnicalSheet, false, false, false, false);
+        const QStringList notes = form.Recording()->Texts().filter(" - ER " + QString::fromUtf8("ø"));
+        EXPECT_EQ(notes.size(), k.diameter.isEmpty() ? 0 : 1) << notes.join('|').toStdString();
+        if (!k.diameter.isEmpty()) {
+            EXPECT_TRUE(notes.value(0).endsWith(QString::fromUtf8("ø ") + k.diameter + " mm"))
+                << notes.value(0).toStdString();
+        }
+    }
+    SetConfigurationSource(previous);
+}

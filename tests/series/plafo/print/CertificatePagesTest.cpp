@@ -278,16 +278,20 @@ TEST(EpbSheet, AFlowThatIsNoNumberLeavesOnlyItsOwnCellEmpty)
     EXPECT_EQ(ValueAt(rec, 240, 430, 400), "78,8");
 }
 
-TEST(EpbSheet, WithoutARowEveryValueIsEmpty)
+// Without a row the page says so in place of an empty table.
+TEST(EpbSheet, WithoutARowThePageSaysSoAndPrintsNoValue)
 {
     OfferFixture f;
     DeleteCertificate(f.dm(), "CertifPEB");
     const RecordingCanvas& rec = f.Draw([&] { PrintCertificatPEBPDF(f.form, f.offer, 10); });
+    EXPECT_TRUE(rec.Texts().join(' ').contains(f.dm().Txt("txt1873"))) << rec.Texts().join('|').toStdString();
+    EXPECT_EQ(rec.FindText(f.dm().Txt("txt0683") + " (*)"), nullptr);
+    // No value cell at all.
     for (int r = 0; r < 9; ++r)
-        EXPECT_EQ(ValueAt(rec, 360, 430, 140 + 20 * r), "") << r;
+        EXPECT_EQ(ValueAt(rec, 360, 430, 140 + 20 * r), "<none>") << r;
     EXPECT_EQ(rec.FindText("No"), nullptr);
     EXPECT_EQ(rec.FindText("AC"), nullptr);
-    EXPECT_EQ(ValueAt(rec, 50, 240, 380), "");
+    EXPECT_EQ(ValueAt(rec, 50, 240, 380), "<none>");
 }
 
 TEST(EpbSheet, LaboratoryStatementsAndCurrentTypeInFrench)
