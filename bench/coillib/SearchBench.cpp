@@ -68,7 +68,7 @@ EntryCall GlycolFlowGiven(double flow, int rows = 6)
 }
 
 // The glycol coil on a square face of 1000 x 1000 mm, 6 rows, 24 circuits,
-// with 1 l/s given: the slowest flow-given rating (goal: under 1 ms).
+// with 1 l/s given (goal of every flow-given rating: under 1 ms).
 EntryCall SquareGlycolFlowGiven(double flow)
 {
     EntryCall c = GlycolFlowGiven(flow);

@@ -135,6 +135,8 @@ void WriteDeferredResults(const SimulationValues& values, CoilResults& out)
             t.circuitLength * friction / t.hydraulicDiameter * t.density * t.velocity * t.velocity / 2;
         out.fluidPressureDrop = tubeDrop + t.headerPressureDrop;
     }
+    if (const SimulationValues::PendingOutletHumidity& h = values.outletHumidity; h.set)
+        out.airOutletHumidity = RelativeHumidity(h.humidityRatio, h.temperature, h.pressure);
 }
 
 double SimulateCoil(const SimulationInputs& in, double t2, int pass, double previousShare,
@@ -222,7 +224,7 @@ double SimulateCoil(const SimulationInputs& in, double t2, int pass, double prev
         if (process.outletRelativeHumidity)
             out.airOutletHumidity = *process.outletRelativeHumidity;
     } else {
-        out.airOutletHumidity = RelativeHumidity(x2, t2, p);
+        values.outletHumidity = {true, x2, t2, p};
     }
     const double rho1 = air0.density;
     const double rhoMean = MoistAirDensity(tm, xm, p);

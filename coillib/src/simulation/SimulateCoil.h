@@ -151,6 +151,12 @@ struct SimulationValues {
         double circuitLength = 0, density = 0, velocity = 0;  // m, kg/m3, m/s
         double headerPressureDrop = 0;                         // Pa
     } tubeFriction;
+    // The relative humidity of the air leaving a dry coil (a saturation
+    // pressure at the air outlet), likewise kept as its inputs.
+    struct PendingOutletHumidity {
+        bool set = false;
+        double humidityRatio = 0, temperature = 0, pressure = 0;  // kg/kg, °C, Pa
+    } outletHumidity;
 
     // The inlet and reference air states, which stay the same over every
     // step of a rating: computed by the first evaluation (two saturation
