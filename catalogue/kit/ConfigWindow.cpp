@@ -1,8 +1,8 @@
 #include "catalogue/kit/ConfigWindow.h"
 
-#include "catalogue/kit/CatalogueData.h"
-#include "catalogue/kit/CatalogueOptions.h"
-#include "catalogue/kit/FlowRangeChart.h"
+#include "catalogue/kit/rules/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueOptions.h"
+#include "catalogue/kit/rules/FlowRangeChart.h"
 #include "catalogue/kit/SideView.h"
 #include "framework/Pictures.h"
 #include "framework/controls/Controls.h"

@@ -9,8 +9,8 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "catalogue/kit/CatalogueState.h"
-#include "catalogue/kit/ConfigRules.h"
+#include "catalogue/kit/rules/CatalogueState.h"
+#include "catalogue/kit/rules/ConfigRules.h"
 #include "framework/controls/Form.h"
 #include "framework/unitwindows/PriceGrids.h"
 

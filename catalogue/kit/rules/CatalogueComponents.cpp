@@ -1,6 +1,6 @@
-#include "catalogue/kit/CatalogueComponents.h"
+#include "catalogue/kit/rules/CatalogueComponents.h"
 
-#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/units/Clearing.h"
 #include "framework/units/ComponentLaws.h"

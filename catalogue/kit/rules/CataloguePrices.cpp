@@ -1,4 +1,4 @@
-#include "catalogue/kit/CataloguePrices.h"
+#include "catalogue/kit/rules/CataloguePrices.h"
 
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/offer/Accessories.h"

@@ -1,6 +1,6 @@
-#include "catalogue/kit/ConfigRules.h"
+#include "catalogue/kit/rules/ConfigRules.h"
 
-#include "catalogue/kit/CatalogueOptions.h"
+#include "catalogue/kit/rules/CatalogueOptions.h"
 #include "framework/numbers/Numbers.h"
 
 #include <algorithm>

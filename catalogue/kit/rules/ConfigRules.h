@@ -7,9 +7,9 @@
 // next.
 #pragma once
 
-#include "catalogue/kit/CatalogueChoices.h"
-#include "catalogue/kit/CatalogueComponents.h"
-#include "catalogue/kit/CataloguePrices.h"
+#include "catalogue/kit/rules/CatalogueChoices.h"
+#include "catalogue/kit/rules/CatalogueComponents.h"
+#include "catalogue/kit/rules/CataloguePrices.h"
 #include "framework/DM1.h"
 #include "framework/offer/PriceGrid.h"
 

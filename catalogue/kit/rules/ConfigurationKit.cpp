@@ -1,6 +1,6 @@
-#include "catalogue/kit/ConfigurationKit.h"
+#include "catalogue/kit/rules/ConfigurationKit.h"
 
-#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "framework/numbers/Numbers.h"
 
 #include <QSqlError>

@@ -3,8 +3,8 @@
 // exhaust path, and the pressure drop of each path.
 #pragma once
 
-#include "catalogue/kit/CatalogueComponents.h"
-#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueComponents.h"
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "catalogue/rotary/config/Configuration.h"
 #include "framework/units/Clearing.h"
 

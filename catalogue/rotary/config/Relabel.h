@@ -5,7 +5,7 @@
 // zones of the unit picture and the file names of the side view.
 #pragma once
 
-#include "catalogue/kit/ConfigRules.h"
+#include "catalogue/kit/rules/ConfigRules.h"
 #include "catalogue/rotary/config/Configuration.h"
 
 #include <QString>

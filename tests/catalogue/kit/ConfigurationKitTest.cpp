@@ -1,7 +1,7 @@
 // The configuration machinery of the catalogue kit on a small table: the
 // drawing row of a number and zone, and the dimensions summed over an
 // article's price lines of one model.
-#include "catalogue/kit/ConfigurationKit.h"
+#include "catalogue/kit/rules/ConfigurationKit.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

@@ -8,7 +8,7 @@
 #include "tests/support/ProgramTree.h"
 #include "tests/framework/crm/CrmDatabase.h"
 
-#include "catalogue/kit/offer/OfferCsvExport.h"
+#include "catalogue/kit/print/OfferCsvExport.h"
 #include "catalogue/kit/offer/OfferRoad.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/MessageDlg.h"
@@ -20,7 +20,9 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/SettingsKeys.h"
 #include "printing/output/ImpressionsOutput.h"
-#include "programs/OrvexWTcata/OfferAssembly.h"
+#include "catalogue/kit/offer/OfferConnection.h"
+#include "catalogue/rotary/MainWindow.h"
+#include "catalogue/rotary/print/RotaryOffer.h"
 #include "programs/OrvexWTcata/Profile.h"
 
 #include <QComboBox>
@@ -283,7 +285,8 @@ TEST_F(CatalogueOffer, TheOfferButtonLeadsToTheDocuments)
     state.extractFlow = 1000;
     state.documentationLanguage = 2;
     rotary::TFrm_Main window(*tree.dm, state);
-    const orvexwtcata::OfferConnection connection(window, state);
+    const catalogue::OfferConnection connection(window, state, profiles::OrvexWTcata().ProgramColumn(),
+                                                catalogue::MakeConfiguration<rotary::print::RotaryConfiguration>);
 
     QStringList shown;
     QList<int> selected;  // the documentation language each dialog showed
@@ -337,7 +340,8 @@ TEST_F(CatalogueOffer, InCrmModeTheOfferIsArchivedWithItsRows)
     state.supplyFlow = 1000;
     state.extractFlow = 1000;
     rotary::TFrm_Main window(*tree.dm, state);
-    const orvexwtcata::OfferConnection connection(window, state);
+    const catalogue::OfferConnection connection(window, state, profiles::OrvexWTcata().ProgramColumn(),
+                                                catalogue::MakeConfiguration<rotary::print::RotaryConfiguration>);
     const QDateTime clock(QDate(2025, 2, 3), QTime(9, 8, 7));
     QString gross;
     controls::ScopedModalHandler handler([&](controls::Form& f) {
