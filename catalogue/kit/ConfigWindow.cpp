@@ -83,7 +83,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     wwRadioGroupVEX = Group(p, "wwRadioGroupVEX", QRect(10, 62, 240, 52), 2, 2);
     wwRadioGroupRL = Group(p, "wwRadioGroupRL", QRect(10, 118, 240, 52), 2, 2);
     wwRadioGroup1 = Group(p, "wwRadioGroup1", QRect(10, 174, 240, 70), 1, 2);
-    wwRadioGroup8 = Group(p, "wwRadioGroup8", QRect(10, 248, 240, 112), 1, 4);
+    wwRadioGroup8 = Group(p, "wwRadioGroup8", QRect(10, 248, 240, 112), 1, kPostHeatingItems);
     wwCheckBoxPrefiltre = controls::Make<controls::CheckBox>(p, "wwCheckBoxPrefiltre", QRect(16, 364, 230, 22));
     wwRadioGroupDUCT = Group(p, "wwRadioGroupDUCT", QRect(10, 390, 240, 92), 1, 3);
     PanelKitMontage = controls::Make<QWidget>(p, "PanelKitMontage", QRect(10, 488, 240, 24));
@@ -123,6 +123,17 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
                                                           PanelKitMontage, wwCheckBox1, wwRadioGroupSMO})
             w->move(w->x(), w->y() + grow);
     }
+    if (const int postHeatingItems = rules_->PostHeatingItemCount(); postHeatingItems > kPostHeatingItems) {
+        // So does a longer post-heating group.
+        for (int i = kPostHeatingItems; i < postHeatingItems; ++i)
+            wwRadioGroup8->AddItem(QString());
+        const int grow = (postHeatingItems - kPostHeatingItems) * 21;
+        wwRadioGroup8->resize(wwRadioGroup8->width(), wwRadioGroup8->height() + grow);
+        for (QWidget* w : std::initializer_list<QWidget*>{wwCheckBoxPrefiltre, wwRadioGroupDUCT, PanelKitMontage,
+                                                          wwCheckBox1, wwRadioGroupSMO})
+            w->move(w->x(), w->y() + grow);
+    }
+    model_.available.postHeating.assign(static_cast<size_t>(wwRadioGroup8->ItemCount()), true);
 
     // The drawing: the unit body between its four openings, the roof strip
     // above it and the base pictures under the lower openings.
@@ -523,8 +534,8 @@ void TFrm_Main::ShowChoices()
     wwRadioGroupROTOR->SetItemEnabled(1, false);  // STANDARD is never offered
     wwRadioGroupSMO->SetItemEnabled(0, false);
     wwRadioGroupBAC->SetItemEnabled(0, false);
-    const std::array<bool, 4> postHeating = rules_->PostHeatingItems(state_.modelCode, model_);
-    for (int i = 0; i < 4; ++i)
+    const std::vector<bool> postHeating = rules_->PostHeatingItems(state_.modelCode, model_);
+    for (int i = 0; i < wwRadioGroup8->ItemCount() && i < int(postHeating.size()); ++i)
         wwRadioGroup8->SetItemEnabled(i, postHeating[i]);
     for (int i = 0; i < wwRadioGroup1->ItemCount() && i < int(a.antifreeze.size()); ++i)
         wwRadioGroup1->SetItemEnabled(i, a.antifreeze[i]);
@@ -566,8 +577,7 @@ void TFrm_Main::Langue()
         SetItems(g, {txt("txt0528"), txt("txt0529")});
     }
     wwRadioGroup8->SetCaption(Framed(txt("txt0533")));
-    for (int i = 0; i < 4; ++i)
-        wwRadioGroup8->SetItemCaption(i, PostHeatingCaption(i, txt));
+    SetItems(wwRadioGroup8, rules_->PostHeatingCaptions(txt));
     wwRadioGroup1->SetCaption(Framed(txt("txt0794")));
     SetItems(wwRadioGroup1, rules_->AntifreezeCaptions(txt));
     wwRadioGroupClimate->SetCaption(Framed(txt("txt0819")));

@@ -20,6 +20,14 @@ QString PostHeatingCaption(int item, const Txt& txt)
     return txt("txt0519");
 }
 
+QStringList ConfigRules::PostHeatingCaptions(const Txt& txt) const
+{
+    QStringList captions;
+    for (int i = 0; i < PostHeatingItemCount(); ++i)
+        captions << PostHeatingCaption(i, txt);
+    return captions;
+}
+
 QString CoilApplicationCaption(int item, const Txt& txt)
 {
     static const char* kKeys[] = {"txt0149", "txt0149", "txt0150", "txt0151", "txt0152", "txt0881", "txt0882"};

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace catalogue {
 
@@ -36,11 +37,16 @@ struct ItemState {
 using GroupItems = std::array<ItemState, 8>;
 using BoxSideGroupItems = std::array<ItemState, 6>;
 
+// The post-heating items of the rotary and plate units: none, water coil,
+// 400 V and 230 V electric heater.
+inline constexpr int kPostHeatingItems = 4;
+
 // Which items of the groups that act on each other are enabled.
 struct Availability {
     std::array<bool, 2> climate{true, true};
     std::array<bool, 2> fanControl{true, true};
-    std::array<bool, 4> postHeating{true, true, true, true};
+    // One switch per post-heating item of the rules (PostHeatingItemCount).
+    std::vector<bool> postHeating = std::vector<bool>(kPostHeatingItems, true);
     std::array<bool, 5> antifreeze{true, true, true, true, true};
     std::array<bool, 3> duct{true, true, true};
     bool prefilter = true;
@@ -123,9 +129,13 @@ public:
     virtual QString FilterBoxClass() const { return {}; }
 
     // ---- Post-heating and the groups that act on it ----
+    // The post-heating group's items and their captions (the four of the
+    // catalogue windows unless the rules have others).
+    virtual int PostHeatingItemCount() const { return kPostHeatingItems; }
+    virtual QStringList PostHeatingCaptions(const Txt& txt) const;
     // Item availability after the controls are set: post-heating items by
-    // model and the rules' state.
-    virtual std::array<bool, 4> PostHeatingItems(const QString& model, const ConfigModel& m) const = 0;
+    // model and the rules' state, one per item.
+    virtual std::vector<bool> PostHeatingItems(const QString& model, const ConfigModel& m) const = 0;
     // The hub's substitute for its sender.
     virtual HubSender HubSenderFor(HubSender sender, const Choices&) const { return sender; }
     // The post-heating items after the antifreeze group was chosen.

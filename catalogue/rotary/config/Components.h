@@ -31,6 +31,10 @@ int SingPosition(const QString& code);
 const std::array<int, 12>& SupplyPositions();
 const std::array<int, 9>& ExhaustPositions();
 
+// What the rotary unit's component codes are: dampers, filters and
+// electric post-heaters have a free section.
+const catalogue::ComponentKinds& RotaryComponentKinds();
+
 // The components the choices put on the supply path, in the order they are
 // computed: the electric post-heater, the pre-filter, the filter and the
 // openings AAF and PAF (PAF first with orientation Left).
