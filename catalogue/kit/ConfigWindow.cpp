@@ -33,6 +33,8 @@ namespace catalogue {
 namespace {
 
 constexpr int kOpeningHeight = 127;
+// The strip of the top view above the body.
+constexpr int kTopStripHeight = 90;
 
 // The zone picture of each opening (index into Images) and its place.
 constexpr std::array<int, 4> kOpeningImage{0, 1, 3, 4};  // PAV Image1, AAF Image2, PAF Image4, AAV Image5
@@ -170,6 +172,9 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
         base->setStyleSheet("background: #808080;");
         base->hide();
     }
+    ImageTop = controls::MakeLabel(PanelDessin, "ImageTop", QRect(90, 34, 566, kTopStripHeight));
+    ImageTop->setScaledContents(true);
+    ImageTop->hide();
     LabelGroupW = controls::MakeLabel(PanelDessin, "LabelGroupW", QRect(210, 316, 326, 18));
     LabelGroupW->setAlignment(Qt::AlignCenter);
     LabelGroupH = controls::MakeLabel(PanelDessin, "LabelGroupH", QRect(660, 150, 80, 18));
@@ -185,6 +190,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
         EditZoneImages[i] = controls::Make<QLineEdit>(p, QString("EditZoneImage%1").arg(i + 1), QRect(), "0");
         EditZoneImages[i]->hide();
     }
+    LayOutPicture();
     TimerHint = new QTimer(this);
     TimerHint->setObjectName("TimerHint");
     TimerHint->setInterval(100);
@@ -722,6 +728,7 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
         c.prefilter = false;
     ShowChoices();
     state_.unitDrawing = rules_->UnitDrawing(state_.modelCode, c);
+    DrawTopView();
     LoadDrawing(Images[2], state_.unitDrawing, state_.hoverZones[2]);
     Prix(sender);
     const bool hover = std::find(EditZoneImages.begin(), EditZoneImages.end(), sender) != EditZoneImages.end();
@@ -880,6 +887,30 @@ void TFrm_Main::DrawRoof()
     Image6->setPixmap(roof);
 }
 
+void TFrm_Main::LayOutPicture()
+{
+    if (features_.picture == PictureLayout::SideOpenings)
+        return;
+    // The openings are no pictures of their own: their drawing numbers are
+    // still kept for the printing, their hints come from the body's zones.
+    for (QWidget* panel : OptionPanels)
+        panel->hide();
+    if (features_.picture == PictureLayout::TopStrip) {
+        ImageTop->show();
+        const QRect body = Images[2]->geometry();
+        Images[2]->setGeometry(body.x(), body.y() + kTopStripHeight, body.width(), body.height() - kTopStripHeight);
+    }
+}
+
+void TFrm_Main::DrawTopView()
+{
+    if (features_.picture != PictureLayout::TopStrip)
+        return;
+    const int number = rules_->TopViewDrawing(state_.modelCode, model_.choices);
+    if (number <= 0 || !LoadDrawing(ImageTop, number, 0))
+        ImageTop->setPixmap(QPixmap());
+}
+
 void TFrm_Main::wwRadioGroupDUCTChange()
 {
     AfficherCacherSingularites(wwRadioGroupDUCT);
@@ -907,12 +938,13 @@ void TFrm_Main::OpeningClick(Opening opening, QObject* sender)
         const bool left = opening == PAV || opening == AAF;
         image->setGeometry(left ? panel->width() - width : 0, 0, width, panel->height());
         const int x = panel->x() + image->x();
+        const bool sides = features_.picture == PictureLayout::SideOpenings;
         if (opening == AAF) {
             Image8->setGeometry(x, Image8->y(), width, Image8->height());
-            Image8->setVisible(AafJoined(c));
+            Image8->setVisible(sides && AafJoined(c));
         } else if (opening == PAF) {
             Image7->setGeometry(x, Image7->y(), width, Image7->height());
-            Image7->setVisible(PafJoined(c));
+            Image7->setVisible(sides && PafJoined(c));
         }
     }
     wwRadioGroupCombiClick(sender);

@@ -81,10 +81,17 @@ struct ActivationContext {
     bool mountingKitOffered = true;
 };
 
-// The optional groups a program shows on the window.
+// How the window shows the unit: the body between its four opening
+// pictures (the rotary and plate units), the body under a strip with the
+// top view of its openings (TopViewDrawing), or the body alone, its
+// openings reached through its hover zones.
+enum class PictureLayout { SideOpenings, TopStrip, HoverZones };
+
+// The optional groups a program shows on the window and its picture.
 struct WindowFeatures {
     bool rotor = false;      // the rotor group and its availability
     bool climate = false;    // the climate group and the fire by-pass
+    PictureLayout picture = PictureLayout::SideOpenings;
 };
 
 // The post-heating and coil application captions of the catalogue windows.
@@ -115,6 +122,9 @@ public:
     // ---- Drawing numbers ----
     virtual int UnitDrawing(const QString& model, const Choices& c) const = 0;
     virtual int OpeningDrawing(const QString& model, Opening opening, const Choices& c) const = 0;
+    // The top view of the openings on the strip above the body (the
+    // picture layout TopStrip); 0: none.
+    virtual int TopViewDrawing(const QString& /*model*/, const Choices&) const { return 0; }
 
     // ---- Items, captions and hints ----
     virtual GroupItems OpeningItems(Opening opening, const QString& model, const Choices& c, const Txt& txt) const = 0;
