@@ -25,11 +25,10 @@ namespace rotary::print {
 using namespace catalogue::print;
 
 // The configuration being printed, as the configuration window's model
-// holds it, with what the pressure drops of its air paths read: the
-// program's column of the component table, the wheel's result and the
-// post-heating coil's air pressure drop.
+// holds it, with what the pressure drops of its air paths read besides:
+// the wheel's result and the post-heating coil's air pressure drop (the
+// component table's program column is the data module's profile's).
 struct RotaryConfiguration : CatalogueConfiguration {
-    QString program = "OrvexWT";
     catalogue::TROTOR_OUTPUT wheel{};
     QString coilAirPressureDrop = "0";
 
