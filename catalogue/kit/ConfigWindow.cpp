@@ -1,8 +1,8 @@
 #include "catalogue/kit/ConfigWindow.h"
 
-#include "catalogue/kit/CatalogueData.h"
-#include "catalogue/kit/CatalogueOptions.h"
-#include "catalogue/kit/FlowRangeChart.h"
+#include "catalogue/kit/rules/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueOptions.h"
+#include "catalogue/kit/rules/FlowRangeChart.h"
 #include "catalogue/kit/SideView.h"
 #include "framework/Pictures.h"
 #include "framework/controls/Controls.h"
@@ -33,6 +33,8 @@ namespace catalogue {
 namespace {
 
 constexpr int kOpeningHeight = 127;
+// The strip of the top view above the body.
+constexpr int kTopStripHeight = 90;
 
 // The zone picture of each opening (index into Images) and its place.
 constexpr std::array<int, 4> kOpeningImage{0, 1, 3, 4};  // PAV Image1, AAF Image2, PAF Image4, AAV Image5
@@ -83,7 +85,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     wwRadioGroupVEX = Group(p, "wwRadioGroupVEX", QRect(10, 62, 240, 52), 2, 2);
     wwRadioGroupRL = Group(p, "wwRadioGroupRL", QRect(10, 118, 240, 52), 2, 2);
     wwRadioGroup1 = Group(p, "wwRadioGroup1", QRect(10, 174, 240, 70), 1, 2);
-    wwRadioGroup8 = Group(p, "wwRadioGroup8", QRect(10, 248, 240, 112), 1, 4);
+    wwRadioGroup8 = Group(p, "wwRadioGroup8", QRect(10, 248, 240, 112), 1, kPostHeatingItems);
     wwCheckBoxPrefiltre = controls::Make<controls::CheckBox>(p, "wwCheckBoxPrefiltre", QRect(16, 364, 230, 22));
     wwRadioGroupDUCT = Group(p, "wwRadioGroupDUCT", QRect(10, 390, 240, 92), 1, 3);
     PanelKitMontage = controls::Make<QWidget>(p, "PanelKitMontage", QRect(10, 488, 240, 24));
@@ -123,6 +125,17 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
                                                           PanelKitMontage, wwCheckBox1, wwRadioGroupSMO})
             w->move(w->x(), w->y() + grow);
     }
+    if (const int postHeatingItems = rules_->PostHeatingItemCount(); postHeatingItems > kPostHeatingItems) {
+        // So does a longer post-heating group.
+        for (int i = kPostHeatingItems; i < postHeatingItems; ++i)
+            wwRadioGroup8->AddItem(QString());
+        const int grow = (postHeatingItems - kPostHeatingItems) * 21;
+        wwRadioGroup8->resize(wwRadioGroup8->width(), wwRadioGroup8->height() + grow);
+        for (QWidget* w : std::initializer_list<QWidget*>{wwCheckBoxPrefiltre, wwRadioGroupDUCT, PanelKitMontage,
+                                                          wwCheckBox1, wwRadioGroupSMO})
+            w->move(w->x(), w->y() + grow);
+    }
+    model_.available.postHeating.assign(static_cast<size_t>(wwRadioGroup8->ItemCount()), true);
 
     // The drawing: the unit body between its four openings, the roof strip
     // above it and the base pictures under the lower openings.
@@ -159,6 +172,9 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
         base->setStyleSheet("background: #808080;");
         base->hide();
     }
+    ImageTop = controls::MakeLabel(PanelDessin, "ImageTop", QRect(90, 34, 566, kTopStripHeight));
+    ImageTop->setScaledContents(true);
+    ImageTop->hide();
     LabelGroupW = controls::MakeLabel(PanelDessin, "LabelGroupW", QRect(210, 316, 326, 18));
     LabelGroupW->setAlignment(Qt::AlignCenter);
     LabelGroupH = controls::MakeLabel(PanelDessin, "LabelGroupH", QRect(660, 150, 80, 18));
@@ -174,6 +190,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
         EditZoneImages[i] = controls::Make<QLineEdit>(p, QString("EditZoneImage%1").arg(i + 1), QRect(), "0");
         EditZoneImages[i]->hide();
     }
+    LayOutPicture();
     TimerHint = new QTimer(this);
     TimerHint->setObjectName("TimerHint");
     TimerHint->setInterval(100);
@@ -523,8 +540,8 @@ void TFrm_Main::ShowChoices()
     wwRadioGroupROTOR->SetItemEnabled(1, false);  // STANDARD is never offered
     wwRadioGroupSMO->SetItemEnabled(0, false);
     wwRadioGroupBAC->SetItemEnabled(0, false);
-    const std::array<bool, 4> postHeating = rules_->PostHeatingItems(state_.modelCode, model_);
-    for (int i = 0; i < 4; ++i)
+    const std::vector<bool> postHeating = rules_->PostHeatingItems(state_.modelCode, model_);
+    for (int i = 0; i < wwRadioGroup8->ItemCount() && i < int(postHeating.size()); ++i)
         wwRadioGroup8->SetItemEnabled(i, postHeating[i]);
     for (int i = 0; i < wwRadioGroup1->ItemCount() && i < int(a.antifreeze.size()); ++i)
         wwRadioGroup1->SetItemEnabled(i, a.antifreeze[i]);
@@ -566,8 +583,7 @@ void TFrm_Main::Langue()
         SetItems(g, {txt("txt0528"), txt("txt0529")});
     }
     wwRadioGroup8->SetCaption(Framed(txt("txt0533")));
-    for (int i = 0; i < 4; ++i)
-        wwRadioGroup8->SetItemCaption(i, PostHeatingCaption(i, txt));
+    SetItems(wwRadioGroup8, rules_->PostHeatingCaptions(txt));
     wwRadioGroup1->SetCaption(Framed(txt("txt0794")));
     SetItems(wwRadioGroup1, rules_->AntifreezeCaptions(txt));
     wwRadioGroupClimate->SetCaption(Framed(txt("txt0819")));
@@ -718,6 +734,7 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
         c.prefilter = false;
     ShowChoices();
     state_.unitDrawing = rules_->UnitDrawing(state_.modelCode, c);
+    DrawTopView();
     LoadDrawing(Images[2], state_.unitDrawing, state_.hoverZones[2]);
     Prix(sender);
     const bool hover = std::find(EditZoneImages.begin(), EditZoneImages.end(), sender) != EditZoneImages.end();
@@ -876,6 +893,30 @@ void TFrm_Main::DrawRoof()
     Image6->setPixmap(roof);
 }
 
+void TFrm_Main::LayOutPicture()
+{
+    if (features_.picture == PictureLayout::SideOpenings)
+        return;
+    // The openings are no pictures of their own: their drawing numbers are
+    // still kept for the printing, their hints come from the body's zones.
+    for (QWidget* panel : OptionPanels)
+        panel->hide();
+    if (features_.picture == PictureLayout::TopStrip) {
+        ImageTop->show();
+        const QRect body = Images[2]->geometry();
+        Images[2]->setGeometry(body.x(), body.y() + kTopStripHeight, body.width(), body.height() - kTopStripHeight);
+    }
+}
+
+void TFrm_Main::DrawTopView()
+{
+    if (features_.picture != PictureLayout::TopStrip)
+        return;
+    const int number = rules_->TopViewDrawing(state_.modelCode, model_.choices);
+    if (number <= 0 || !LoadDrawing(ImageTop, number, 0))
+        ImageTop->setPixmap(QPixmap());
+}
+
 void TFrm_Main::wwRadioGroupDUCTChange()
 {
     AfficherCacherSingularites(wwRadioGroupDUCT);
@@ -903,12 +944,13 @@ void TFrm_Main::OpeningClick(Opening opening, QObject* sender)
         const bool left = opening == PAV || opening == AAF;
         image->setGeometry(left ? panel->width() - width : 0, 0, width, panel->height());
         const int x = panel->x() + image->x();
+        const bool sides = features_.picture == PictureLayout::SideOpenings;
         if (opening == AAF) {
             Image8->setGeometry(x, Image8->y(), width, Image8->height());
-            Image8->setVisible(AafJoined(c));
+            Image8->setVisible(sides && AafJoined(c));
         } else if (opening == PAF) {
             Image7->setGeometry(x, Image7->y(), width, Image7->height());
-            Image7->setVisible(PafJoined(c));
+            Image7->setVisible(sides && PafJoined(c));
         }
     }
     wwRadioGroupCombiClick(sender);

@@ -9,8 +9,8 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "catalogue/kit/CatalogueState.h"
-#include "catalogue/kit/ConfigRules.h"
+#include "catalogue/kit/rules/CatalogueState.h"
+#include "catalogue/kit/rules/ConfigRules.h"
 #include "framework/controls/Form.h"
 #include "framework/unitwindows/PriceGrids.h"
 
@@ -157,6 +157,8 @@ public:
     // PanelOptionRightBottom (PAF), PanelOptionRightTop (AAV).
     std::array<QWidget*, 4> OptionPanels;
     QLabel *Image6, *Image7, *Image8;
+    // The strip with the top view of the openings (picture layout TopStrip).
+    QLabel* ImageTop;
     std::array<QLineEdit*, 5> EditZoneImages;
     QLabel *LabelGroupW, *LabelGroupH, *LabelOptionsH, *Label1, *Label2;
     QTimer* TimerHint;
@@ -178,6 +180,10 @@ private:
     // picture unchanged) when there is no row or no file.
     bool LoadDrawing(QLabel* image, int number, int zone, int* larg = nullptr);
     void DrawRoof();
+    // The body and the pictures beside or above it, as the rules' picture
+    // layout has them.
+    void LayOutPicture();
+    void DrawTopView();
     // The box pages and their handlers.
     BoxPage MakeBoxPage(QWidget* page, bool coil, const QString& suffix);
     void ShowPage(QWidget* page);

@@ -2,7 +2,7 @@
 // pages.
 #include "catalogue/kit/ConfigWindow.h"
 
-#include "catalogue/kit/CatalogueOptions.h"
+#include "catalogue/kit/rules/CatalogueOptions.h"
 #include "framework/Pictures.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/StringGrid.h"

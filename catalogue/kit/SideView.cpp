@@ -1,6 +1,6 @@
 #include "catalogue/kit/SideView.h"
 
-#include "catalogue/kit/ConfigRules.h"
+#include "catalogue/kit/rules/ConfigRules.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "framework/controls/Controls.h"

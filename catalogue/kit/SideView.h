@@ -6,7 +6,7 @@
 
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
-#include "catalogue/kit/CatalogueChoices.h"
+#include "catalogue/kit/rules/CatalogueChoices.h"
 #include "framework/controls/Form.h"
 
 #include <array>

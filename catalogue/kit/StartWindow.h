@@ -7,9 +7,9 @@
 // a click on a bar opens the configuration window of that model.
 #pragma once
 
-#include "catalogue/kit/CatalogueData.h"
-#include "catalogue/kit/CatalogueState.h"
-#include "catalogue/kit/FlowRangeChart.h"
+#include "catalogue/kit/rules/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueState.h"
+#include "catalogue/kit/rules/FlowRangeChart.h"
 #include "framework/unitwindows/StartWindowBase.h"
 
 #include <QColor>

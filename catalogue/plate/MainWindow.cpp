@@ -1,7 +1,7 @@
 #include "catalogue/plate/MainWindow.h"
 
+#include "catalogue/kit/rules/OpeningItems.h"
 #include "catalogue/plate/config/PlateTexts.h"
-#include "catalogue/rotary/config/Relabel.h"
 
 namespace plate {
 
@@ -24,16 +24,16 @@ QStringList PlateRules::AntifreezeCaptions(const catalogue::Txt& txt) const
 catalogue::GroupItems PlateRules::OpeningItems(Opening opening, const QString& model, const Choices& c,
                                                const catalogue::Txt& txt) const
 {
-    return rotary::OpeningItemsBySize(opening, plate::SmallGroup(model), c, txt);
+    return catalogue::OpeningItemsBySize(opening, plate::SmallGroup(model), c, txt);
 }
 
 catalogue::BoxSideGroupItems PlateRules::BoxSideItems(bool leftSide, const QString& model, const Choices& c,
                                                       const catalogue::Txt& txt) const
 {
-    return rotary::BoxSideItemsBySize(leftSide, plate::SmallGroup(model), c, txt);
+    return catalogue::BoxSideItemsBySize(leftSide, plate::SmallGroup(model), c, txt);
 }
 
-void PlateRules::ApplyOpeningRules(Choices& c) const { rotary::ApplyOpeningRules(c); }
+void PlateRules::ApplyOpeningRules(Choices& c) const { catalogue::ApplyOpeningRules(c); }
 
 QString PlateRules::OpeningCaptionKey(Opening group, int orientation) const
 {
@@ -62,7 +62,7 @@ void PlateRules::AfterAntifreeze(const QString& model, catalogue::ConfigModel& m
 
 void PlateRules::CoilBoxOff(const QString& model, catalogue::ConfigModel& m) const
 {
-    std::array<bool, 4>& post = m.available.postHeating;
+    std::vector<bool>& post = m.available.postHeating;
     post[1] = post[2] = true;
     post[3] = PostHeating230Offered(model, Dusano());
 }
@@ -176,7 +176,7 @@ void PlateRules::Activate(catalogue::RememberedChoices& memory, bool remembered,
     // group's fallback, as the items stand after their relabelling.
     const bool small = plate::SmallGroup(ctx.model);
     for (int o = 0; o < 4; ++o)
-        if (!rotary::OpeningItemEnabledBySize(static_cast<Opening>(o), m.choices.openings[o], small, m.choices))
+        if (!catalogue::OpeningItemEnabledBySize(static_cast<Opening>(o), m.choices.openings[o], small, m.choices))
             m.choices.openings[o] = small ? 4 : 0;
     // The restored choices set the items of the groups they act on.
     PostHeatingAfterAntifreeze(ctx.model, dusano, m.choices, a);

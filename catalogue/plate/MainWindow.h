@@ -35,7 +35,7 @@ public:
     QString OpeningCaptionKey(Opening group, int orientation) const override;
     QString OpeningHint(Opening opening, int item, const Choices& c, const catalogue::Txt& txt) const override;
     QString BoxSideHint(int item, const Choices& c, const catalogue::Txt& txt) const override;
-    std::array<bool, 4> PostHeatingItems(const QString&, const catalogue::ConfigModel& m) const override
+    std::vector<bool> PostHeatingItems(const QString&, const catalogue::ConfigModel& m) const override
     {
         return m.available.postHeating;
     }

@@ -10,7 +10,7 @@ QString RotaryRules::FilterBoxClass() const { return dm_.SingTab[SingPosition("e
 
 void RotaryRules::FilterBoxOff() { units::InitSingul(dm_.SingTab[SingPosition("extFILTREpul")]); }
 
-std::array<bool, 4> RotaryRules::PostHeatingItems(const QString& model, const ConfigModel& m) const
+std::vector<bool> RotaryRules::PostHeatingItems(const QString& model, const ConfigModel& m) const
 {
     // The post-heating items are withdrawn together while the coil box's
     // application leaves no heating after it.
@@ -18,7 +18,7 @@ std::array<bool, 4> RotaryRules::PostHeatingItems(const QString& model, const Co
     return {true, offered, offered, offered && PostHeating230Offered(model)};
 }
 
-void RotaryRules::CoilBoxOff(const QString&, ConfigModel& m) const { m.available.postHeating.fill(true); }
+void RotaryRules::CoilBoxOff(const QString&, ConfigModel& m) const { m.available.postHeating.assign(catalogue::kPostHeatingItems, true); }
 
 bool RotaryRules::LeaveCoilBox(const QString&, ConfigModel& m) const
 {

@@ -55,7 +55,7 @@ public:
         return rotary::BoxSideHint(item, c, txt);
     }
     QString FilterBoxClass() const override;
-    std::array<bool, 4> PostHeatingItems(const QString& model, const ConfigModel& m) const override;
+    std::vector<bool> PostHeatingItems(const QString& model, const ConfigModel& m) const override;
     void CoilBoxOff(const QString& model, ConfigModel& m) const override;
     bool LeaveCoilBox(const QString& model, ConfigModel& m) const override;
     int BodyZone(const QString& model, const Choices& c, int x, int y) const override

@@ -1,30 +1,17 @@
 // The Orvex QVN plate catalogue program.
-#include "catalogue/kit/StartWindow.h"
+#include "catalogue/kit/offer/CatalogueProgram.h"
 #include "catalogue/plate/MainWindow.h"
 #include "catalogue/plate/StartButtons.h"
 #include "catalogue/plate/print/PlateOffer.h"
-#include "framework/dialogs/Program.h"
-#include "printing/output/ImpressionsOutput.h"
-#include "programs/OrvexQVNcata/OfferAssembly.h"
 #include "programs/OrvexQVNcata/Profile.h"
-
-#include <QLineEdit>
 
 int main(int argc, char** argv)
 {
-    return RunProgram(argc, argv, profiles::OrvexQVNcata(), []() -> std::unique_ptr<QWidget> {
-        // The offer dialogs print the open configuration and write its CSV pair.
-        InstallImpressionsOutput(plate::print::PlateOfferDriver, plate::print::PlateOfferCsv);
-        auto menu = std::make_unique<catalogue::TFrm_Menu>();
-        menu->ShowModelButtons(plate::StartButtons());
-        menu->OpenConfiguration = [](catalogue::TFrm_Menu& owner) {
-            // The start window keeps its flows valid whole numbers.
-            owner.State().supplyFlow = owner.Edit1->text().toInt();
-            owner.State().extractFlow = owner.Edit4->text().toInt();
-            plate::TFrm_Main window(*DM1, owner.State());
-            const auto offer = orvexqvncata::Connect(window, owner.State());
-            window.ShowModal();
-        };
-        return menu;
-    });
+    catalogue::CatalogueProgram program;
+    program.window = catalogue::MakeWindow<plate::TFrm_Main>;
+    program.configuration = catalogue::MakeConfiguration<plate::print::PlateConfiguration>;
+    program.driver = plate::print::PlateOfferDriver;
+    program.csv = plate::print::PlateOfferCsv;
+    program.prepareStartWindow = [](catalogue::TFrm_Menu& menu) { menu.ShowModelButtons(plate::StartButtons()); };
+    return catalogue::RunCatalogueProgram(argc, argv, profiles::OrvexQVNcata(), std::move(program));
 }

@@ -1,28 +1,15 @@
 // The Orvex WT rotary catalogue program.
-#include "catalogue/kit/StartWindow.h"
+#include "catalogue/kit/offer/CatalogueProgram.h"
 #include "catalogue/rotary/MainWindow.h"
 #include "catalogue/rotary/print/RotaryOffer.h"
-#include "framework/dialogs/Program.h"
-#include "printing/output/ImpressionsOutput.h"
-#include "programs/OrvexWTcata/OfferAssembly.h"
 #include "programs/OrvexWTcata/Profile.h"
-
-#include <QLineEdit>
 
 int main(int argc, char** argv)
 {
-    return RunProgram(argc, argv, profiles::OrvexWTcata(), []() -> std::unique_ptr<QWidget> {
-        // The offer dialogs print the open configuration and write its CSV pair.
-        InstallImpressionsOutput(rotary::print::RotaryOfferDriver, rotary::print::RotaryOfferCsv);
-        auto menu = std::make_unique<catalogue::TFrm_Menu>();
-        menu->OpenConfiguration = [](catalogue::TFrm_Menu& owner) {
-            // The start window keeps its flows valid whole numbers.
-            owner.State().supplyFlow = owner.Edit1->text().toInt();
-            owner.State().extractFlow = owner.Edit4->text().toInt();
-            rotary::TFrm_Main window(*DM1, owner.State());
-            const orvexwtcata::OfferConnection offer(window, owner.State());
-            window.ShowModal();
-        };
-        return menu;
-    });
+    catalogue::CatalogueProgram program;
+    program.window = catalogue::MakeWindow<rotary::TFrm_Main>;
+    program.configuration = catalogue::MakeConfiguration<rotary::print::RotaryConfiguration>;
+    program.driver = rotary::print::RotaryOfferDriver;
+    program.csv = rotary::print::RotaryOfferCsv;
+    return catalogue::RunCatalogueProgram(argc, argv, profiles::OrvexWTcata(), std::move(program));
 }

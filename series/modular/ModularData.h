@@ -4,7 +4,7 @@
 // edition's chart (orvexkelto with the shared fan table).
 #pragma once
 
-#include "catalogue/kit/FlowRangeChart.h"
+#include "catalogue/kit/rules/FlowRangeChart.h"
 #include "series/modular/Assembly.h"
 #include "series/modular/Sizes.h"
 

@@ -7,7 +7,7 @@
 // recommended maximum, the flow under the pointer read out in both units.
 #pragma once
 
-#include "catalogue/kit/FlowRangeChart.h"
+#include "catalogue/kit/rules/FlowRangeChart.h"
 #include "framework/unitwindows/StartWindowBase.h"
 #include "series/modular/Assembly.h"
 #include "series/modular/Sizes.h"

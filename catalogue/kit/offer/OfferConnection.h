@@ -1,47 +1,46 @@
 // How a catalogue program joins its configuration window to its offer
-// driver: while the connection lives, the driver prints the open window's
-// configuration and the window's offer button runs the catalogue offer road.
+// driver: while the connection lives, the drivers print the open window's
+// configuration (read when a driver asks, so that an offer printed after a
+// change carries it) and the window's offer button runs the catalogue
+// offer road.
 #pragma once
 
-#include "catalogue/kit/CatalogueState.h"
 #include "catalogue/kit/ConfigWindow.h"
-#include "catalogue/kit/offer/OfferRoad.h"
+#include "catalogue/kit/print/CatalogueOffer.h"
+#include "catalogue/kit/rules/CatalogueState.h"
 
-#include <QPushButton>
+#include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace catalogue {
 
+// An empty configuration of the program's own type.
+using ConfigurationMaker = std::function<std::unique_ptr<print::CatalogueConfiguration>()>;
 template <class Configuration>
+std::unique_ptr<print::CatalogueConfiguration> MakeConfiguration()
+{
+    return std::make_unique<Configuration>();
+}
+
+// Fills `config` from the open window: its model code, choices, price
+// grids and freshly computed quality-control code, the start window's
+// flows, then what the program's configuration takes from the state.
+void ReadConfiguration(const TFrm_Main& window, const CatalogueState& state, print::CatalogueConfiguration& config);
+
 class OfferConnection {
 public:
-    // Where a driver finds the configuration it prints.
-    using Source = std::function<const Configuration*()>;
-    // Installs a source in the driver and gives back the one it replaced.
-    using Install = Source (*)(Source);
-    // The configuration of the open window, built when the driver asks.
-    using Read = std::function<Configuration()>;
-
-    OfferConnection(TFrm_Main& window, CatalogueState& state, const QString& pgm, Install install, Read read)
-        : install_(install)
-    {
-        previous_ = install_([this, read = std::move(read)] {
-            printed_ = read();
-            return &printed_;
-        });
-        window.BitBtnWithColor1->setEnabled(true);
-        QObject::connect(window.BitBtnWithColor1, &QPushButton::clicked, &window,
-                         [&window, &state, pgm] { OfferButtonClick(window, state, pgm); });
-    }
-    ~OfferConnection() { install_(std::move(previous_)); }
+    // `pgm` is the program key of the documentation table (the series
+    // column of the profile).
+    OfferConnection(TFrm_Main& window, CatalogueState& state, const QString& pgm, ConfigurationMaker make);
+    ~OfferConnection();
     OfferConnection(const OfferConnection&) = delete;
     OfferConnection& operator=(const OfferConnection&) = delete;
 
 private:
-    Install install_;
-    Configuration printed_;
-    Source previous_;
+    std::unique_ptr<print::CatalogueConfiguration> printed_;
+    print::ConfigurationSource previous_;
 };
 
 }  // namespace catalogue

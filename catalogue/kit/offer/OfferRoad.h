@@ -9,7 +9,7 @@
 // table, which is the series column of their profile.
 #pragma once
 
-#include "catalogue/kit/CatalogueState.h"
+#include "catalogue/kit/rules/CatalogueState.h"
 #include "framework/controls/Guard.h"
 #include "framework/offer/PriceGrid.h"
 

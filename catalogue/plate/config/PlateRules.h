@@ -6,9 +6,9 @@
 // choices and the machine-wide switches of the configuration window.
 #pragma once
 
-#include "catalogue/kit/CatalogueChoices.h"
-#include "catalogue/kit/CataloguePrices.h"
-#include "catalogue/kit/ConfigRules.h"
+#include "catalogue/kit/rules/CatalogueChoices.h"
+#include "catalogue/kit/rules/CataloguePrices.h"
+#include "catalogue/kit/rules/ConfigRules.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "catalogue/plate/config/PlateTexts.h"
 
-#include "catalogue/kit/ConfigurationKit.h"
+#include "catalogue/kit/rules/ConfigurationKit.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 // hints. Keys stand for their texts through `Txt`.
 #pragma once
 
-#include "catalogue/kit/CataloguePrices.h"
+#include "catalogue/kit/rules/CataloguePrices.h"
 #include "catalogue/plate/config/PlateRules.h"
 
 #include <array>

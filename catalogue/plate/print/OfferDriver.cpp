@@ -16,7 +16,6 @@
 namespace plate::print {
 
 using namespace printing;
-using rotary::print::TechnicalSheet;
 
 namespace {
 
@@ -36,16 +35,16 @@ public:
         const Choices& c = o_.Choix();
         f_.NoPage = 1;
         f_.LigneSuivante = layout::FirstLine;
-        rotary::print::PrintOfferHeader(f_, o_, choix_, layout::FirstLine);
+        PrintOfferHeader(f_, o_, choix_, layout::FirstLine);
         f_.PrintFramedText(f_.LigneSuivante, "OrvexQVN", std::nullopt);
-        rotary::print::PrintSchemaOVWTPDF(f_, o_, f_.LigneSuivante);
-        rotary::print::PrintSchemaLateralOVWTPDF(f_, o_, f_.LigneSuivante);
+        PrintSchemaOVWTPDF(f_, o_, f_.LigneSuivante);
+        PrintSchemaLateralOVWTPDF(f_, o_, f_.LigneSuivante);
         f_.NouvellePagePDF(choix_, nochoix_);
         f_.SetBlockFont();
 
         PrintAlimentationPDF(f_, o_, f_.LigneSuivante);
         // The fan and control-box blocks are only tested when their text exists.
-        const QString fan = rotary::print::FanKey(c);
+        const QString fan = FanKey(c);
         Framed(fan, dm.Txt("txt0480"), f_.HasDescription(fan));
         Framed("CBHRoECO", dm.Txt("txt0666"), f_.HasDescription("CBHRoECO"));
         if (c.antifreeze == 1 || c.antifreeze == 2)
@@ -62,9 +61,9 @@ public:
         if (c.postHeating == 2 || c.postHeating == 3)
             Framed("KWout", dm.Txt("txt0620") + (c.postHeating == 2 ? " - KWout400" : " - KWout230"));
         if (c.postHeating == 1)
-            Tested("HR_NVr", [&] { rotary::print::PrintBatteriePDF(f_, o_, f_.LigneSuivante); });
+            Tested("HR_NVr", [&] { PrintBatteriePDF(f_, o_, f_.LigneSuivante); });
         if (c.prefilter)
-            Tested("Orvex_preGF", [&] { rotary::print::PrintPrefiltreOVWTPDF(f_, o_, f_.LigneSuivante); });
+            Tested("Orvex_preGF", [&] { PrintPrefiltreOVWTPDF(f_, o_, f_.LigneSuivante); });
         Framed("OrvexQV_GF", dm.Txt("txt0484"));
         if (AnyDamper(c))
             Tested("CTm", [&] { PrintClapetHRbPDF(f_, o_, f_.LigneSuivante); });
@@ -76,7 +75,7 @@ public:
         if (c.mountingKit)
             Framed("KitAssembly", dm.Txt("txt0788"));
         if (c.insulation == 1)
-            Tested("T2_TB2", [&] { rotary::print::PrintT2TB2PDF(f_, o_, f_.LigneSuivante); });
+            Tested("T2_TB2", [&] { PrintT2TB2PDF(f_, o_, f_.LigneSuivante); });
         PrintVEXBAHRbPDF(f_, o_, f_.LigneSuivante);
         f_.PrintAddressLine(f_.LigneBloc);
         if (nochoix_ == TechnicalSheet)
@@ -109,7 +108,7 @@ private:
         f_.OpenPage(Orientation::Portrait);
         ++f_.NoPage;
         f_.LigneSuivante = layout::FirstLine;
-        rotary::print::PrintOfferHeader(f_, o_, choix_, layout::FirstLine);
+        PrintOfferHeader(f_, o_, choix_, layout::FirstLine);
         PrintFireBypassDetailPDF(f_, o_, f_.LigneSuivante);
         PrintSchemaFireBypassPDF(f_, o_, f_.LigneSuivante);
         f_.PrintAddressLine(f_.LigneBloc);
@@ -121,50 +120,30 @@ private:
     const int nochoix_;
 };
 
-bool Dusano(const TDM1& dm) { return dm.IconName.toUpper() == "DUSANO.ICO"; }
-
 }  // namespace
 
 void PrintOffreOVQVPDF(TFrm_Impressions& f, const PlateOffer& o, const QString& choix, int nochoix, bool PEB)
 {
-    rotary::print::DocumentParts parts;
+    DocumentParts parts;
     parts.technical = [&] { TechnicalPart(f, o, choix, nochoix).Print(); };
     parts.heaters = Heaters(o.Choix(), o.FanType(), Dusano(o.dm));
     parts.buildingProductSheet = false;
-    rotary::print::PrintCatalogueDocument(f, o, choix, nochoix, PEB, parts);
+    PrintCatalogueDocument(f, o, choix, nochoix, PEB, parts);
 }
 
 // ---- What the program installs ------------------------------------------------------------------
 
 namespace {
 
-ConfigurationSource& Source()
-{
-    static ConfigurationSource source;
-    return source;
-}
-
 QString Tr(const char* text) { return QCoreApplication::translate("plate::print::OfferDriver", text); }
 
-const PlateConfiguration& Open()
-{
-    const PlateConfiguration* config = Source() ? Source()() : nullptr;
-    rotary::print::OpenConfiguration(config);
-    return *config;
-}
-
 }  // namespace
-
-ConfigurationSource SetConfigurationSource(ConfigurationSource source)
-{
-    return std::exchange(Source(), std::move(source));
-}
 
 void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
                       bool /*LOT6*/, bool /*GRAPHLOT6*/)
 {
-    const PlateConfiguration& config = Open();
-    rotary::print::CheckPrices(config);
+    const PlateConfiguration& config = OpenConfiguration<PlateConfiguration>();
+    CheckPrices(config);
     // A model the series does not know would print another model's
     // dimensions and supply: refuse it.
     if (plate::SizeBase(config.modele) <= 0)
@@ -175,7 +154,7 @@ void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix,
 
 void PlateOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    rotary::print::ExportConfigurationCsv(form, Open(), FileNamePath);
+    ExportConfigurationCsv(form, OpenConfiguration<PlateConfiguration>(), FileNamePath);
 }
 
 }  // namespace plate::print

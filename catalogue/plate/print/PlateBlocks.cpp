@@ -2,6 +2,7 @@
 // accessories: damper, round connections, MS and outdoor notes.
 #include "catalogue/plate/print/PlateOffer.h"
 
+#include "catalogue/kit/rules/CatalogueState.h"
 #include "catalogue/plate/config/PlateRules.h"
 #include "framework/DM1.h"
 #include "printing/blocks/DocumentBlocks.h"
@@ -16,8 +17,6 @@ namespace plate::print {
 using namespace printing;
 
 namespace {
-
-bool Dusano(const TDM1& dm) { return dm.IconName.toUpper() == "DUSANO.ICO"; }
 
 bool AnyPort(const Choices& c, std::initializer_list<int> items)
 {
@@ -34,14 +33,15 @@ void Note(TFrm_Impressions& form, const PlateOffer& offer, int start, const QStr
 }  // namespace
 
 PlateOffer::PlateOffer(TDM1& dm, const PlateConfiguration& config)
-    : RotaryOffer(dm, config, dm.SingTab), plate(config)
+    : CatalogueOffer(dm, config, PlateDrawings()), plate(config)
 {
-    drawings = PlateDrawings();
 }
 
-rotary::print::UnitDrawings PlateDrawings()
+void PlateConfiguration::Take(const catalogue::CatalogueState& state) { fanType = state.fanCode; }
+
+UnitDrawings PlateDrawings()
 {
-    rotary::print::UnitDrawings d;
+    UnitDrawings d;
     d.sizeBase = plate::SizeBase;
     d.smallSize = plate::SmallGroup;
     d.unit = plate::UnitDrawing;

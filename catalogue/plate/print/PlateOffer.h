@@ -6,28 +6,31 @@
 // with the plate unit's drawing numbers and side views.
 #pragma once
 
-#include "catalogue/rotary/print/RotaryOffer.h"
+#include "catalogue/kit/print/CatalogueOffer.h"
 
 #include <QString>
 
 namespace plate::print {
 
+// The catalogue document's names are the plate offer's.
+using namespace catalogue::print;
 using catalogue::Choices;
 
 // The configuration being printed: the catalogue configuration and the fan
 // type the start window chose ("ZA", "VMG" or "EBM").
-struct PlateConfiguration : rotary::print::RotaryConfiguration {
+struct PlateConfiguration : CatalogueConfiguration {
     QString fanType = "ZA";
+    void Take(const catalogue::CatalogueState& state) override;
 };
 
-struct PlateOffer : rotary::print::RotaryOffer {
+struct PlateOffer : CatalogueOffer {
     const PlateConfiguration& plate;
     PlateOffer(TDM1& dm, const PlateConfiguration& config);
     const QString& FanType() const { return plate.fanType; }
 };
 
-// The plate unit's drawing rules for the shared drawing blocks.
-rotary::print::UnitDrawings PlateDrawings();
+// The plate unit's drawing rules for the catalogue document's drawings.
+UnitDrawings PlateDrawings();
 
 // ---- Supply (PlateBlocks.cpp) ----------------------------------------------------------------------
 // The electric heaters of the configuration: one for an electric
@@ -73,8 +76,6 @@ void PrintSchemaFireBypassPDF(TFrm_Impressions& form, const PlateOffer& offer, i
 void PrintOffreOVQVPDF(TFrm_Impressions& form, const PlateOffer& offer, const QString& choix, int nochoix, bool PEB);
 
 // ---- What the program installs -------------------------------------------------------------------
-using ConfigurationSource = std::function<const PlateConfiguration*()>;
-ConfigurationSource SetConfigurationSource(ConfigurationSource source);
 // The driver and the CSV pair on the open configuration, in the shape the
 // offer dialogs' bridge takes them. Throw PrintError without one.
 void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,

@@ -62,6 +62,16 @@ const std::array<int, 9>& ExhaustPositions()
     return positions;
 }
 
+const catalogue::ComponentKinds& RotaryComponentKinds()
+{
+    static const catalogue::ComponentKinds kinds{
+        {"CTtl", "CTbl", "CTtr", "CTbr", "FILTREext", "FILTREpul", "preFILTREpul", "KWout400", "KWout230",
+         "extFILTREpul"},
+        {"FILTREext", "FILTREpul", "preFILTREpul", "extFILTREpul"},
+        {"KWout400", "KWout230"}};
+    return kinds;
+}
+
 QStringList SupplyComponents(const Choices& c)
 {
     QStringList codes;
@@ -95,6 +105,7 @@ catalogue::ComponentIssues RotaryComponents::CalculSING(const QString& REC, cons
     call.sing = SING;
     call.flow = air == AirNeuf ? supplyFlow : exhaustFlow;
     call.heaterInlet = num::AsSingle(wheel_[kWheelSupplyOutletT]);
+    call.kinds = RotaryComponentKinds();
     MySING scratch;
     const int position = SingPosition(SING);
     MySING& record = position >= 0 && position < static_cast<int>(records_.size()) ? records_[position] : scratch;

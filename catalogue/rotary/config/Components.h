@@ -3,8 +3,8 @@
 // exhaust path, and the pressure drop of each path.
 #pragma once
 
-#include "catalogue/kit/CatalogueComponents.h"
-#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueComponents.h"
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "catalogue/rotary/config/Configuration.h"
 #include "framework/units/Clearing.h"
 
@@ -30,6 +30,10 @@ int SingPosition(const QString& code);
 // The positions each path clears before it is recomputed (index 0 to 21).
 const std::array<int, 12>& SupplyPositions();
 const std::array<int, 9>& ExhaustPositions();
+
+// What the rotary unit's component codes are: dampers, filters and
+// electric post-heaters have a free section.
+const catalogue::ComponentKinds& RotaryComponentKinds();
 
 // The components the choices put on the supply path, in the order they are
 // computed: the electric post-heater, the pre-filter, the filter and the

@@ -6,7 +6,7 @@
 // the fan and rotor choices.
 #pragma once
 
-#include "catalogue/kit/CatalogueChoices.h"
+#include "catalogue/kit/rules/CatalogueChoices.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // characters of the quality-control code.
 #pragma once
 
-#include "catalogue/kit/CataloguePrices.h"
+#include "catalogue/kit/rules/CataloguePrices.h"
 #include "catalogue/rotary/config/Relabel.h"
 
 #include <QString>

@@ -1,11 +1,11 @@
 // The words and aids of the rotary configuration window that need no window:
-// the captions, enabling and visibility of the opening items and of the box
-// side items by duct connection, size and orientation, the "ECAc" lock of
-// the lower opening a box side is joined to, the hints of those items, the
-// zones of the unit picture and the file names of the side view.
+// the opening items and box side items of the rotary models (the kit's by
+// size group), the zones of the unit picture and the file names of the
+// side view.
 #pragma once
 
-#include "catalogue/kit/ConfigRules.h"
+#include "catalogue/kit/rules/ConfigRules.h"
+#include "catalogue/kit/rules/OpeningItems.h"
 #include "catalogue/rotary/config/Configuration.h"
 
 #include <QString>
@@ -20,42 +20,24 @@ using catalogue::GroupItems;
 using catalogue::ItemState;
 using catalogue::Txt;
 
-// Whether item `item` of an opening's group is enabled before any lock:
-// 0 to 3 and 7 on the large models, 4 ("ER") on the small ones, 5 and 6
-// ("AU", "AU/CT") on the outdoor-air side only (PAV, AAF with Right; PAF,
-// AAV with Left); a locked group enables item 7 only.
+// The opening and box-side items by size group are the catalogue kit's;
+// the rotary unit's follow from its model's size group.
+using catalogue::ApplyOpeningRules;
+using catalogue::BoxSideHint;
+using catalogue::BoxSideItemEnabledBySize;
+using catalogue::BoxSideItemsBySize;
+using catalogue::OpeningAccessoryText;
+using catalogue::OpeningCaption;
+using catalogue::OpeningHint;
+using catalogue::OpeningItem7Visible;
+using catalogue::OpeningItemEnabledBySize;
+using catalogue::OpeningItemsBySize;
+using catalogue::OpeningLocked;
+
 bool OpeningItemEnabled(Opening opening, int item, const QString& model, const Choices& c);
-// The same by size group, for every catalogue series.
-bool OpeningItemEnabledBySize(Opening opening, int item, bool small, const Choices& c);
-// Whether item 7 of an opening's group is shown.
-bool OpeningItem7Visible(Opening opening, const Choices& c);
-// Whether the group is locked on "ECAc" (item 7): PAF with Right and a left
-// box side at item 5, AAF with Left and a right box side at item 5.
-bool OpeningLocked(Opening opening, const Choices& c);
-
-// The caption of each opening item for the duct connection.
-QString OpeningCaption(int item, int duct, const Txt& txt);
-// The accessory of an opening item 0 to 6 in words (empty for 7), with the
-// slip clamps where the duct connection has them; the hint (`hint`) names
-// them after "ER" and "AU/CT" too, the price lines do not.
-QString OpeningAccessoryText(int item, const Choices& c, const Txt& txt, bool hint);
-// The hint of an opening item (also the hover hint of the opening's zone).
-QString OpeningHint(Opening opening, int item, const Choices& c, const Txt& txt);
-// The items of an opening's group: captions, enabling, visibility, hints.
 GroupItems OpeningItems(Opening opening, const QString& model, const Choices& c, const Txt& txt);
-GroupItems OpeningItemsBySize(Opening opening, bool small, const Choices& c, const Txt& txt);
-
-// The box side groups (coil box BAL/BAR, filter box GFL/GFR): "None", "MS",
-// "MS30", "SC", "ER", "ECAc".
 bool BoxSideItemEnabled(bool leftSide, int item, const QString& model, const Choices& c);
-bool BoxSideItemEnabledBySize(bool leftSide, int item, bool small, const Choices& c);
-QString BoxSideHint(int item, const Choices& c, const Txt& txt);
 std::array<ItemState, 6> BoxSideItems(bool leftSide, const QString& model, const Choices& c, const Txt& txt);
-std::array<ItemState, 6> BoxSideItemsBySize(bool leftSide, bool small, const Choices& c, const Txt& txt);
-
-// Applies the choices the relabelling forces: an opening on its hidden item
-// 7 goes to item 0; a locked opening goes to item 7.
-void ApplyOpeningRules(Choices& c);
 
 // The translation key of the caption of each opening group (groups 3, 4, 5,
 // 6 in the order PAV, AAF, PAF, AAV) for the orientation: the captions

@@ -3,15 +3,12 @@
 // each and the page breaks before blocks.
 #include "catalogue/rotary/print/RotaryOffer.h"
 
-#include "catalogue/kit/offer/OfferCsvExport.h"
-#include "catalogue/rotary/config/Components.h"
-#include "catalogue/kit/offer/ProductSheet.h"
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "printing/blocks/CertificateBlocks.h"
 #include "printing/blocks/DocumentBlocks.h"
-#include "printing/blocks/SharedOfferBlocks.h"
+#include "printing/blocks/OfferBlocks.h"
 
 #include <QCoreApplication>
 
@@ -111,88 +108,7 @@ void TechnicalSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& 
         PrintClosingNotes(f, dm);
 }
 
-void PriceSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix,
-                  const ElectricHeaters& heaters)
-{
-    TDM1& dm = o.dm;
-    const offer::PriceGrid& grid = o.config.unitGrid;
-    f.OpenPage(Orientation::Portrait);
-    ++f.NoPage;
-    f.LigneSuivante = layout::FirstLine;
-    PrintOfferHeader(f, o, choix, layout::FirstLine);
-    PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
-    PrintProductionPDF(f, o, grid, o.Modele(), heaters, f.LigneSuivante);
-    if (!o.config.codeQC.isEmpty())
-        PrintBarCodeQCPDF(f, o.config.codeQC, f.LigneSuivante);
-
-    const int n = static_cast<int>(ArticleRows(grid).size());
-    f.TestPage(layout::LinePitch * n + 30, choix, nochoix);
-    PrintDetailPrixPDF(f, o, grid, f.LigneSuivante, n);
-    const int bases = static_cast<int>(ChosenEntries(dm.Accessoires4, dm.Accessoires1.size()).size());
-    if (bases > 0) {
-        f.TestPage(layout::LinePitch * bases + 30, choix, nochoix);
-        PrintOptionsPDF(f, o, f.LigneSuivante, bases, "base", {.zeroAsText = true});
-    }
-    f.TestPage(48, choix, nochoix);
-    PrintPrixPDF(f, o, f.LigneSuivante);
-    const int options = static_cast<int>(ChosenEntries(dm.Accessoires3, dm.Accessoires1.size()).size());
-    if (options > 0) {
-        f.TestPage(layout::LinePitch * options + 30, choix, nochoix);
-        PrintOptionsPDF(f, o, f.LigneSuivante + 4, options, "option", {.zeroAsText = true});
-    }
-    if (CheckIRSinOption(o, o.Modele())) {
-        f.TestPage(IrsDetailReserve(o, o.Modele()), choix, nochoix);
-        PrintDetailIRS(f, o, o.Modele(), f.LigneSuivante);
-    }
-    f.PrintAddressLine(f.LigneBloc);
-    PrintClosingNotes(f, dm);
-}
-
 }  // namespace
-
-void PrintOfferHeader(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int start)
-{
-    PrintEntetePDF(f, o, choix, start, o.config.unitGrid.Row(0).value(1));
-}
-
-void PrintCatalogueDocument(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix, bool PEB,
-                            const DocumentParts& parts)
-{
-    TDM1& dm = o.dm;
-    dm.RereadLanguage();
-    f.Properties.title = choix;
-    const PageHeaderHook header(f,
-                                [&f, &o](const QString& title, int start) { PrintOfferHeader(f, o, title, start); });
-    const bool unitDocument = nochoix == Offer || nochoix == TechnicalSheet || nochoix == OrderForm;
-
-    // PrintDocument lays the document out before drawing it, so that the
-    // page total in the headers counts the pages drawn, the box page too.
-    f.PrintDocument([&] {
-        PrintCanvas& c = f.Canvas();
-        c.SetOrientation(Orientation::Portrait);
-        f.ReadPdfSettings();
-        f.SetEchelles();
-        f.NoPage = 0;
-        if (nochoix == Offer || nochoix == TechnicalSheet) {
-            c.BeginDoc();
-            parts.technical();
-        }
-        if (unitDocument)
-            PriceSection(f, o, choix, nochoix, parts.heaters);
-        if (o.Choix().coilBox)
-            PrintCoilBoxPage(f, o, choix, nochoix);
-        if (PEB) {
-            f.OpenPage(Orientation::Portrait);
-            f.LigneSuivante = layout::FirstLine;
-            if (!parts.buildingProductSheet || catalogue::EnergySheetLanguage(dm.LangueId))
-                PrintCertificatPEBPDF(f, o, o.config.unitGrid, layout::FirstLine);
-            else
-                catalogue::PrintCertificatFeldmoPDF(f, o, layout::FirstLine);
-        }
-        if (!c.Printing())
-            c.BeginDoc();
-    });
-}
 
 void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix, bool PEB)
 {
@@ -202,66 +118,20 @@ void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString&
 
 // ---- What the program installs ------------------------------------------------------------------
 
-namespace {
-
-ConfigurationSource& Source()
-{
-    static ConfigurationSource source;
-    return source;
-}
-
-}  // namespace
-
-ConfigurationSource SetConfigurationSource(ConfigurationSource source)
-{
-    return std::exchange(Source(), std::move(source));
-}
-
-const RotaryConfiguration& OpenConfiguration(const RotaryConfiguration* config)
-{
-    if (!config)
-        throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
-                                                     "No configuration is open: there is nothing to print."));
-    return *config;
-}
-
-void CheckPrices(const RotaryConfiguration& config)
-{
-    if (!config.unitGrid.PricesKnown())
-        throw PrintError(QCoreApplication::translate("rotary::print::OfferDriver",
-                                                     "A price of the unit is unknown: the offer cannot be printed."));
-}
-
-void ExportConfigurationCsv(TFrm_Impressions& form, const RotaryConfiguration& config, const QString& FileNamePath)
-{
-    const OfferContext offer{form.DM()};
-    catalogue::ExportOffreCSV(offer, config.unitGrid, config.choices.coilBox ? &config.coilBoxGrid : nullptr,
-                              FileNamePath);
-}
-
 void RotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
                        bool /*LOT6*/, bool /*GRAPHLOT6*/)
 {
-    const RotaryConfiguration& config = OpenConfiguration(Source() ? Source()() : nullptr);
+    const RotaryConfiguration& config = OpenConfiguration<RotaryConfiguration>();
     CheckPrices(config);
-    // The component records of both paths for the printed choices: the
-    // window computes them only for its side view, so an offer printed
-    // without a zone click (or after a change) would miss or misstate them.
-    static const catalogue::TROTOR_OUTPUT noWheel{};
-    RotaryComponents components(form.DM().SharedDb(), form.DM().SingTab, noWheel);
-    components.program = form.DM().Profile().ProgramColumn();
-    components.model = config.modele;
-    components.supplyFlow = static_cast<float>(config.supplyFlow);
-    components.exhaustFlow = static_cast<float>(config.extractFlow);
-    components.CalculPDCAirVicie(config.choices, false);
-    components.CalculPDCAirNeuf(config.choices, false);
-    RotaryOffer offer(form.DM(), config, form.DM().SingTab);
+    // The component records are the configuration's own, computed now for
+    // the choices it holds.
+    const RotaryOffer offer(form.DM(), config);
     PrintOffreOVWTPDF(form, offer, choix, nochoix, PEB);
 }
 
 void RotaryOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    ExportConfigurationCsv(form, OpenConfiguration(Source() ? Source()() : nullptr), FileNamePath);
+    ExportConfigurationCsv(form, OpenConfiguration<RotaryConfiguration>(), FileNamePath);
 }
 
 }  // namespace rotary::print

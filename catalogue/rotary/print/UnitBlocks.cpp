@@ -1,9 +1,8 @@
-// The unit's blocks of the technical part: the description blocks, the
-// damper block, the round-connection and MS notes, and the rotor,
-// insulation-class and antifreeze notes.
+// The rotary unit's blocks of the technical part: the description blocks,
+// the damper block, the round-connection and MS notes, and the rotor and
+// antifreeze notes.
 #include "catalogue/rotary/print/RotaryOffer.h"
 
-#include "catalogue/rotary/config/Components.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "printing/blocks/SharedOfferBlocks.h"
@@ -14,23 +13,9 @@ namespace rotary::print {
 
 using namespace printing;
 
-const MySING& RotaryOffer::Sing(const QString& code) const
-{
-    static const MySING none;
-    const int position = SingPosition(code);
-    if (position < 0 || position >= static_cast<int>(sing.size()))
-        return none;
-    return sing[static_cast<size_t>(position)];
-}
-
-bool RotaryOffer::Present(const QString& code) const { return !Sing(code).sing.isEmpty(); }
-
-QString FanKey(const Choices& c) { return c.fan == 0 ? "ZOV_composite" : "ZOV_alu"; }
 QString RotorKey(const Choices& c) { return c.rotor == 0 ? "HR_ROTpremium" : "HR_ROT"; }
 
 namespace {
-
-bool Dusano(const TDM1& dm) { return dm.IconName.toUpper() == "DUSANO.ICO"; }
 
 QString Decimals(double value, int decimals) { return num::Fixed(value, 6, decimals); }
 
@@ -44,18 +29,6 @@ void PrintDescriptionPDF(TFrm_Impressions& form, const RotaryOffer& offer, int s
 void PrintVentiloBWPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
 {
     form.PrintFramedText(start, FanKey(offer.Choix()), offer.dm.Txt("txt0480"));
-}
-
-void PrintBatteriePDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
-{
-    TDM1& dm = offer.dm;
-    form.PrintFramedText(start, "HR_NVr",
-                         dm.Txt("txt0533") + " (" + dm.Txt("txt0531") + (Dusano(dm) ? ") - WN" : ") - IBA"));
-}
-
-void PrintPrefiltreOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
-{
-    form.PrintFramedText(start, "Orvex_preGF", offer.dm.Txt("txt0840"));
 }
 
 void PrintfiltreOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
@@ -159,11 +132,6 @@ void PrintHRROT2PDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
 {
     const bool premium = offer.Choix().rotor == 0;
     form.PrintFramedText(start, RotorKey(offer.Choix()), offer.dm.Txt("txt0698") + (premium ? " WT+" : "WT"));
-}
-
-void PrintT2TB2PDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
-{
-    form.PrintFramedText(start, "T2_TB2", offer.dm.Txt("txt0875") + " " + offer.dm.Txt("txt0877"));
 }
 
 int AntigelStandardHeight(const TFrm_Impressions& form)

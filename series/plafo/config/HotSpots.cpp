@@ -2,8 +2,6 @@
 
 #include "plafo/config/ModelKeys.h"
 
-#include "framework/numbers/Numbers.h"
-
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -105,8 +103,6 @@ int Swapped(int zone)
     }
 }
 
-int Scaled(int bound, float scale) { return static_cast<int>(num::Round(bound * static_cast<double>(scale))); }
-
 }  // namespace
 
 std::vector<HotSpot> HotSpots(const QString& key)
@@ -125,15 +121,7 @@ std::vector<HotSpot> HotSpots(const QString& key)
 
 int HitTest(const QString& key, float scale, int x, int y) { return HitTest(HotSpots(key), scale, x, y); }
 
-int HitTest(const std::vector<HotSpot>& spots, float scale, int x, int y)
-{
-    int zone = 0;
-    for (const HotSpot& h : spots)
-        if (Scaled(h.x1, scale) <= x && x <= Scaled(h.x2, scale) && Scaled(h.y1, scale) <= y &&
-            y <= Scaled(h.y2, scale))
-            zone = h.zone;
-    return zone;
-}
+int HitTest(const std::vector<HotSpot>& spots, float scale, int x, int y) { return HitZone(spots, x, y, {}, scale); }
 
 QString ZoneHint(int zone, const ZoneContext& c, const std::function<QString(const QString&)>& txt)
 {

@@ -9,6 +9,8 @@
 // of the outdoor version, 14 and 15 the electric pre- and post-heater.
 #pragma once
 
+#include "framework/PictureZones.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,12 +18,9 @@
 
 namespace plafo::config {
 
-// One rectangle in drawing pixels at scale 1, bounds inclusive.
-struct HotSpot {
-    int zone;
-    int x1, x2, y1, y2;
-    bool operator==(const HotSpot&) const = default;
-};
+// One rectangle in drawing pixels at scale 1, bounds inclusive: the
+// framework's zone rectangle.
+using HotSpot = ZoneRect;
 
 // The rectangles of a key in test order. The left-hand keys "450 YK L",
 // "600 YK L", "800 YK L" and "1000 YK L" use the list of their right-hand

@@ -1,5 +1,5 @@
-#include "catalogue/kit/CatalogueData.h"
-#include "catalogue/kit/CatalogueOptions.h"
+#include "catalogue/kit/rules/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueOptions.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 // The configuration machinery of the catalogue kit on a small table: the
 // drawing row of a number and zone, and the dimensions summed over an
 // article's price lines of one model.
-#include "catalogue/kit/ConfigurationKit.h"
+#include "catalogue/kit/rules/ConfigurationKit.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -21,9 +21,10 @@ protected:
         QSqlQuery q(db);
         q.exec("CREATE TABLE dessins (TYPEHR TEXT, NODESSIN INTEGER, ZONE INTEGER, DESSIN TEXT, LARG INTEGER)");
         q.exec("INSERT INTO dessins VALUES ('OVWT12', 24273, 0, 'WTOL_CTSC_0', 241), ('OVWT12', 24273, 1, '', 241)");
-        q.exec("CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, LONG TEXT, HAUT TEXT)");
-        q.exec("INSERT INTO prix VALUES ('OVWT12', 4106, '1200', '900'), ('OVWT12', 4106, NULL, ''), "
-               "('OVWT12', 4106, '350', 'x'), ('ALL', 4106, '999', '999'), ('OVWT14', 4106, '5', '5')");
+        q.exec("CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, LONG TEXT, HAUT TEXT, POIDS TEXT)");
+        q.exec("INSERT INTO prix VALUES ('OVWT12', 4106, '1200', '900', '80'), ('OVWT12', 4106, NULL, '', NULL), "
+               "('OVWT12', 4106, '350', 'x', '15'), ('ALL', 4106, '999', '999', '999'), "
+               "('OVWT14', 4106, '5', '5', '5')");
     }
     ~ConfigurationKit() override
     {
@@ -48,6 +49,7 @@ TEST_F(ConfigurationKit, DrawingRowsAndDimensions)
     // Empty and non-numeric values add nothing; other models and "ALL" do not count.
     EXPECT_EQ(catalogue::SumDimension(db, "OVWT12", 4106, catalogue::Dimension::Long), 1550.0f);
     EXPECT_EQ(catalogue::SumDimension(db, "OVWT12", 4106, catalogue::Dimension::Haut), 900.0f);
+    EXPECT_EQ(catalogue::SumDimension(db, "OVWT12", 4106, catalogue::Dimension::Poids), 95.0f);
     EXPECT_EQ(catalogue::SumDimension(db, "OVWT12", 1, catalogue::Dimension::Long), 0.0f);
 }
 

@@ -1,4 +1,4 @@
-#include "catalogue/kit/FlowRangeChart.h"
+#include "catalogue/kit/rules/FlowRangeChart.h"
 
 #include <gtest/gtest.h>
 

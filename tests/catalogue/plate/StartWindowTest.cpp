@@ -1,7 +1,7 @@
 // The plate catalogue's start window on the built data set: model buttons
 // with their designations, the notice of discontinued models, the hint of
 // the fans' maximum flows and the fan-availability query behind it.
-#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "catalogue/kit/StartWindow.h"
 #include "catalogue/plate/StartButtons.h"
 #include "framework/controls/Controls.h"

@@ -265,3 +265,53 @@ TEST_F(PlateWindow, TheOptionCatalogueOffersTheSeriesControlsOnce)
     EXPECT_EQ(ids.count("372194"), 1);  // the room control the picker puts into the base unit
     EXPECT_EQ(ids.count("370005"), 1);  // commissioning
 }
+
+namespace {
+
+// The plate rules with another picture layout; the top view is the body's
+// drawing, which the data set has.
+class LaidOutRules : public plate::PlateRules {
+public:
+    LaidOutRules(const TDM1& dm, catalogue::PictureLayout layout) : PlateRules(dm), layout_(layout) {}
+    catalogue::WindowFeatures Features() const override
+    {
+        catalogue::WindowFeatures f = PlateRules::Features();
+        f.picture = layout_;
+        return f;
+    }
+    int TopViewDrawing(const QString& model, const catalogue::Choices& c) const override
+    {
+        return UnitDrawing(model, c);
+    }
+
+private:
+    catalogue::PictureLayout layout_;
+};
+
+}  // namespace
+
+// The rules' features choose the picture: the body between its openings,
+// the body under a strip with the top view, or the body alone; the
+// drawing numbers of the openings are kept in every layout.
+TEST_F(PlateWindow, ThePictureLayoutFollowsTheRulesFeatures)
+{
+    using catalogue::PictureLayout;
+    state.modelCode = "OVQV12";
+    for (const PictureLayout layout : {PictureLayout::SideOpenings, PictureLayout::TopStrip, PictureLayout::HoverZones}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        catalogue::TFrm_Main w(*tree.dm, state, std::make_unique<LaidOutRules>(*tree.dm, layout));
+        w.show();
+        const bool sides = layout == PictureLayout::SideOpenings;
+        for (QWidget* panel : w.OptionPanels)
+            EXPECT_EQ(panel->isVisible(), sides);
+        EXPECT_TRUE(w.Images[2]->isVisible());
+        EXPECT_FALSE(w.Images[2]->pixmap().isNull());
+        EXPECT_EQ(w.ImageTop->isVisible(), layout == PictureLayout::TopStrip);
+        EXPECT_EQ(!w.ImageTop->pixmap().isNull(), layout == PictureLayout::TopStrip);
+        if (layout == PictureLayout::TopStrip) {
+            EXPECT_GE(w.Images[2]->y(), w.ImageTop->y() + w.ImageTop->height());
+        }
+        for (int o = 0; o < 4; ++o)
+            EXPECT_GT(state.openingDrawings[static_cast<size_t>(o)], 0);
+    }
+}

@@ -8,8 +8,11 @@
 #include "tests/support/ProgramTree.h"
 #include "tests/framework/crm/CrmDatabase.h"
 
-#include "catalogue/kit/offer/OfferCsvExport.h"
+#include "catalogue/kit/offer/OfferConnection.h"
 #include "catalogue/kit/offer/OfferRoad.h"
+#include "catalogue/kit/print/OfferCsvExport.h"
+#include "catalogue/rotary/MainWindow.h"
+#include "catalogue/rotary/print/RotaryOffer.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/crm/CrmArchive.h"
@@ -19,8 +22,8 @@
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/SettingsKeys.h"
+#include "printing/RecordingCanvas.h"
 #include "printing/output/ImpressionsOutput.h"
-#include "programs/OrvexWTcata/OfferAssembly.h"
 #include "programs/OrvexWTcata/Profile.h"
 
 #include <QComboBox>
@@ -332,7 +335,8 @@ TEST_F(CatalogueOffer, TheOfferButtonLeadsToTheDocuments)
     state.extractFlow = 1000;
     state.documentationLanguage = 2;
     rotary::TFrm_Main window(*tree.dm, state);
-    const orvexwtcata::OfferConnection connection(window, state);
+    const catalogue::OfferConnection connection(window, state, profiles::OrvexWTcata().ProgramColumn(),
+                                                catalogue::MakeConfiguration<rotary::print::RotaryConfiguration>);
 
     QStringList shown;
     QList<int> selected;  // the documentation language each dialog showed
@@ -386,7 +390,8 @@ TEST_F(CatalogueOffer, InCrmModeTheOfferIsArchivedWithItsRows)
     state.supplyFlow = 1000;
     state.extractFlow = 1000;
     rotary::TFrm_Main window(*tree.dm, state);
-    const orvexwtcata::OfferConnection connection(window, state);
+    const catalogue::OfferConnection connection(window, state, profiles::OrvexWTcata().ProgramColumn(),
+                                                catalogue::MakeConfiguration<rotary::print::RotaryConfiguration>);
     const QDateTime clock(QDate(2025, 2, 3), QTime(9, 8, 7));
     QString gross;
     controls::ScopedModalHandler handler([&](controls::Form& f) {
@@ -425,4 +430,71 @@ TEST_F(CatalogueOffer, InCrmModeTheOfferIsArchivedWithItsRows)
         EXPECT_EQ(q.value(6).toString(), "School");
         EXPECT_FALSE(q.next());
     }
+}
+
+// An offer printed after a change of the choices carries the components of
+// the choices it prints, though nothing (a hover, the side view) computed
+// them on the window: the damper and the electric post-heater of the
+// current choices, and after a second change the new ones.
+TEST_F(CatalogueOffer, AnOfferPrintedAfterAChangeCarriesTheCurrentComponents)
+{
+    TDM1& dm = *tree.dm;
+    catalogue::CatalogueState state(dm);
+    state.modelCode = "OVWT08";
+    state.supplyFlow = 1000;
+    state.extractFlow = 900;
+    rotary::TFrm_Main window(dm, state);
+    const catalogue::OfferConnection connection(window, state, profiles::OrvexWTcata().ProgramColumn(),
+                                                catalogue::MakeConfiguration<rotary::print::RotaryConfiguration>);
+    window.show();
+
+    // The records the choices give, computed apart from the window.
+    const auto expected = [&](const catalogue::Choices& c) {
+        units::SingRecords records(rotary::kSingPositions);
+        const catalogue::TROTOR_OUTPUT wheel{};
+        rotary::RotaryComponents paths(dm.SharedDb(), records, wheel);
+        paths.model = "OVWT08";
+        paths.supplyFlow = 1000;
+        paths.exhaustFlow = 900;
+        paths.CalculPDCAirVicie(c, false);
+        paths.CalculPDCAirNeuf(c, false);
+        return records;
+    };
+    const auto printed = [&] {
+        TFrm_Impressions form(dm);
+        form.SetRecordingChannel();
+        rotary::print::RotaryOfferDriver(form, "Offer", catalogue::print::TechnicalSheet, false, false, false, false);
+        QStringList texts;
+        for (int page = 1; page <= 4; ++page)
+            texts << form.Recording()->Texts(page);
+        return texts;
+    };
+    const auto velocity = [](const units::SingRecords& records, const QString& code) {
+        return num::FloatToStrF(records[static_cast<size_t>(rotary::SingPosition(code))].Vitesse,
+                                num::FloatFormat::Fixed, 5, 2);
+    };
+
+    window.OpeningGroups[rotary::PAV]->SetItemIndex(2);  // a damper on the exhaust side
+    window.wwRadioGroup8->SetItemIndex(2);               // the 400 V post-heater
+    ASSERT_EQ(window.Model().choices.postHeating, 2);
+    ASSERT_EQ(window.Model().choices.openings[rotary::PAV], 2);
+    const units::SingRecords first = expected(window.Model().choices);
+    const MySING& heater = first[static_cast<size_t>(rotary::SingPosition("KWout400"))];
+    ASSERT_GT(heater.PDC, 0);
+    ASSERT_GT(first[static_cast<size_t>(rotary::SingPosition("CTtl"))].Vitesse, 0);
+    const QStringList before = printed();
+    EXPECT_TRUE(before.contains(velocity(first, "KWout400"))) << before.join(" | ").toStdString();
+    EXPECT_TRUE(before.contains(num::Fixed(first[static_cast<size_t>(rotary::SingPosition("CTtl"))].Vitesse, 6, 2)))
+        << before.join(" | ").toStdString();
+
+    // The 230 V heater in its place, at the same flow: the printed
+    // document follows the choice, not the records of the first print.
+    window.wwRadioGroup8->SetItemIndex(3);
+    window.OpeningGroups[rotary::PAV]->SetItemIndex(0);
+    ASSERT_EQ(window.Model().choices.postHeating, 3);
+    const units::SingRecords second = expected(window.Model().choices);
+    const QStringList after = printed();
+    EXPECT_TRUE(after.contains(velocity(second, "KWout230"))) << after.join(" | ").toStdString();
+    EXPECT_FALSE(after.contains(dm.Txt("txt0298"))) << "the damper block is gone";
+    EXPECT_TRUE(before.contains(dm.Txt("txt0298")));
 }

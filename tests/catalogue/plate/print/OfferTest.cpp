@@ -18,9 +18,9 @@ using namespace plate::print;
 using catalogue::Choices;
 using printing::CanvasCall;
 using printing::RecordingCanvas;
-using rotary::print::Offer;
-using rotary::print::OrderForm;
-using rotary::print::TechnicalSheet;
+using catalogue::print::Offer;
+using catalogue::print::OrderForm;
+using catalogue::print::TechnicalSheet;
 
 namespace {
 
@@ -206,7 +206,7 @@ TEST_F(PlateOfferTest, RoundConnectionDiameters)
 // The side views and drawings take the plate unit's rules.
 TEST_F(PlateOfferTest, PlateDrawingRules)
 {
-    const rotary::print::UnitDrawings d = PlateDrawings();
+    const UnitDrawings d = PlateDrawings();
     Choices c = Base();
     c.orientation = 1;
     c.openings[0] = 2;
@@ -226,7 +226,7 @@ TEST_F(PlateOfferTest, PrintedDimensionsOfTheBodyAndTheCoilBox)
     c.prefilter = true;
     c.postHeating = 1;
     Configure("OVQV12", c);
-    const rotary::print::FrontValues plain = rotary::print::FrontValuesOf(PlateOffer(*tree.dm, config));
+    const FrontValues plain = FrontValuesOf(PlateOffer(*tree.dm, config));
     EXPECT_EQ(plain.bodyLength, 2100);
     EXPECT_FLOAT_EQ(plain.bodyWeight, 375);  // 4023: the unit and its coil
     for (int antifreeze : {1, 2, 3, 4}) {
@@ -234,7 +234,7 @@ TEST_F(PlateOfferTest, PrintedDimensionsOfTheBodyAndTheCoilBox)
         c.antifreeze = antifreeze;
         Configure("OVQV12", c);
         const PlateOffer offer(*tree.dm, config);
-        const rotary::print::FrontValues v = rotary::print::FrontValuesOf(offer);
+        const FrontValues v = FrontValuesOf(offer);
         EXPECT_EQ(v.bodyLength, plain.bodyLength);
         EXPECT_FLOAT_EQ(v.bodyWeight, plain.bodyWeight);
         EXPECT_EQ(offer.drawings.unit("OVQV12", c), plate::UnitDrawing("OVQV12", c));
@@ -250,7 +250,7 @@ TEST_F(PlateOfferTest, PrintedDimensionsOfTheBodyAndTheCoilBox)
         Choices box = Base();
         box.coilBox = true;
         Configure(k.model, box);
-        const rotary::print::BoxValues v = rotary::print::BoxValuesOf(PlateOffer(*tree.dm, config));
+        const BoxValues v = BoxValuesOf(PlateOffer(*tree.dm, config));
         EXPECT_EQ(v.height, k.height);
         EXPECT_EQ(v.width, k.width);
     }

@@ -1,5 +1,5 @@
 // The ecodesign check of the catalogue programs at its boundaries.
-#include "catalogue/kit/Lot6Compliance.h"
+#include "catalogue/kit/rules/Lot6Compliance.h"
 #include "programs/OrvexWTcata/Profile.h"
 #include "tests/support/ProgramTree.h"
 

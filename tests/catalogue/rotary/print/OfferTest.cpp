@@ -1,6 +1,6 @@
 // The rotary unit's offer on the built data set: the configuration is
 // made from choices with the rules the configuration window uses.
-#include "catalogue/kit/offer/ProductSheet.h"
+#include "catalogue/kit/print/ProductSheet.h"
 #include "catalogue/rotary/config/Components.h"
 #include "catalogue/rotary/config/Prices.h"
 #include "catalogue/rotary/print/RotaryOffer.h"

@@ -1,4 +1,4 @@
-#include "catalogue/kit/CatalogueOptions.h"
+#include "catalogue/kit/rules/CatalogueOptions.h"
 
 namespace catalogue {
 

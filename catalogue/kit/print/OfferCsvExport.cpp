@@ -1,4 +1,4 @@
-#include "catalogue/kit/offer/OfferCsvExport.h"
+#include "catalogue/kit/print/OfferCsvExport.h"
 
 #include "framework/DM1.h"
 #include "printing/OfferCsv.h"

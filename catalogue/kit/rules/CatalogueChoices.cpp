@@ -1,4 +1,4 @@
-#include "catalogue/kit/CatalogueChoices.h"
+#include "catalogue/kit/rules/CatalogueChoices.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "catalogue/kit/CataloguePrices.h"
+#include "catalogue/kit/rules/CataloguePrices.h"
 
 #include "framework/offer/OptionTypes.h"
 #include "framework/offer/Accessories.h"

@@ -1,6 +1,6 @@
-#include "catalogue/kit/ConfigurationKit.h"
+#include "catalogue/kit/rules/ConfigurationKit.h"
 
-#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "framework/numbers/Numbers.h"
 
 #include <QSqlError>
@@ -44,7 +44,7 @@ int PictureWidth(int larg, double scale)
 
 float SumDimension(QSqlDatabase series, const QString& model, int number, Dimension which)
 {
-    const QString column = which == Dimension::Long ? "LONG" : "HAUT";
+    const QString column = which == Dimension::Long ? "LONG" : which == Dimension::Haut ? "HAUT" : "POIDS";
     QSqlQuery q = RunQuery(series, "SELECT " + column + " FROM prix WHERE TYPEHR = ? AND NODESSIN = ?", {model, number});
     float sum = 0;
     while (q.next()) {
@@ -54,15 +54,6 @@ float SumDimension(QSqlDatabase series, const QString& model, int number, Dimens
             sum = num::AsSingle(sum + num::AsSingle(*v));
     }
     return sum;
-}
-
-int HitZone(std::span<const ZoneRect> rects, int x, int y, const std::function<bool(int zone)>& counts)
-{
-    int zone = 0;
-    for (const ZoneRect& r : rects)
-        if (r.Contains(x, y) && (!counts || counts(r.zone)))
-            zone = r.zone;
-    return zone;
 }
 
 }  // namespace catalogue

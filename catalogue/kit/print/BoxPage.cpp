@@ -1,10 +1,10 @@
 // The page of the external coil box: its header, the box drawing with its
 // weights, lengths and section, production, description, round-connection
 // and outdoor notes, the motorised dampers of its sides and its prices.
-#include "catalogue/rotary/print/RotaryOffer.h"
+#include "catalogue/kit/print/CatalogueOffer.h"
 
-#include "catalogue/kit/CataloguePrices.h"
-#include "catalogue/kit/ConfigurationKit.h"
+#include "catalogue/kit/rules/CataloguePrices.h"
+#include "catalogue/kit/rules/ConfigurationKit.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "printing/blocks/DocumentBlocks.h"
@@ -12,7 +12,7 @@
 
 #include <QCoreApplication>
 
-namespace rotary::print {
+namespace catalogue::print {
 
 using namespace printing;
 
@@ -31,7 +31,7 @@ struct BoxDrawing {
     PlacedPicture left, centre, right;
 };
 
-PlacedPicture BoxPicture(const RotaryOffer& offer, int number, int widthPixels, bool fromLarg)
+PlacedPicture BoxPicture(const CatalogueOffer& offer, int number, int widthPixels, bool fromLarg)
 {
     const catalogue::DrawingRow row = catalogue::LookupDrawing(offer.dm.SeriesDb(), number, 0);
     if (!row.found)
@@ -44,7 +44,7 @@ PlacedPicture BoxPicture(const RotaryOffer& offer, int number, int widthPixels, 
     return {file, Units(width), Units(kBoxHeight)};
 }
 
-BoxDrawing BoxDrawingOf(const RotaryOffer& offer)
+BoxDrawing BoxDrawingOf(const CatalogueOffer& offer)
 {
     const Choices& c = offer.Choix();
     const int base = offer.drawings.sizeBase(offer.Modele());
@@ -56,11 +56,11 @@ BoxDrawing BoxDrawingOf(const RotaryOffer& offer)
     return d;
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("rotary::print::BoxPage", text); }
+QString Tr(const char* text) { return QCoreApplication::translate("catalogue::print::BoxPage", text); }
 
 }  // namespace
 
-BoxValues BoxValuesOf(const RotaryOffer& offer)
+BoxValues BoxValuesOf(const CatalogueOffer& offer)
 {
     const Choices& c = offer.Choix();
     const QString& m = offer.Modele();
@@ -81,7 +81,7 @@ BoxValues BoxValuesOf(const RotaryOffer& offer)
     return v;
 }
 
-void PrintBAextSchemaPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
+void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
 {
     PrintCanvas& c = form.Canvas();
     const BoxDrawing d = BoxDrawingOf(offer);
@@ -126,7 +126,7 @@ void PrintBAextSchemaPDF(TFrm_Impressions& form, const RotaryOffer& offer, int s
     form.LigneSuivante = form.LigneBloc = start + 144;
 }
 
-void PrintBAextERSRPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
+void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
 {
     const QString& m = offer.Modele();
     const Choices& c = offer.Choix();
@@ -142,7 +142,7 @@ void PrintBAextERSRPDF(TFrm_Impressions& form, const RotaryOffer& offer, int sta
         OneLineBlock(form, start, {text}, {35});
 }
 
-void PrintBAextMSPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
+void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
 {
     const Choices& c = offer.Choix();
     const auto damper = [](int item) { return item == MS || item == MS30; };
@@ -183,7 +183,7 @@ void PrintBAextMSPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start
     form.LigneSuivante = form.LigneBloc = start + 80;
 }
 
-void PrintCoilBoxPage(TFrm_Impressions& form, const RotaryOffer& offer, const QString& choix, int nochoix)
+void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix)
 {
     const offer::PriceGrid& grid = offer.config.coilBoxGrid;
     form.OpenPage(Orientation::Portrait);
@@ -203,4 +203,4 @@ void PrintCoilBoxPage(TFrm_Impressions& form, const RotaryOffer& offer, const QS
     form.PrintAddressLine(form.LigneBloc);
 }
 
-}  // namespace rotary::print
+}  // namespace catalogue::print

@@ -1,4 +1,4 @@
-#include "catalogue/kit/Lot6Compliance.h"
+#include "catalogue/kit/rules/Lot6Compliance.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

@@ -6,7 +6,7 @@
 // zero-terminated one.
 #pragma once
 
-#include "catalogue/kit/FlowRangeChart.h"
+#include "catalogue/kit/rules/FlowRangeChart.h"
 
 #include <QHash>
 #include <QSqlDatabase>

@@ -4,6 +4,8 @@
 // article from table `prix`, and the hit-test of a picture's zones.
 #pragma once
 
+#include "framework/PictureZones.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
@@ -47,22 +49,17 @@ int PictureWidth(int larg, double scale);
 
 // ---- Dimensions --------------------------------------------------------------
 
-enum class Dimension { Long, Haut };
+enum class Dimension { Long, Haut, Poids };
 // The sum over the rows of `prix` of model `model` and article `number` of
-// their LONG (or HAUT), in single precision; empty and non-numeric values add
+// their LONG (or HAUT, or the weight POIDS), in single precision; empty and non-numeric values add
 // nothing, rows of other models (also "ALL") are not counted.
 float SumDimension(QSqlDatabase series, const QString& model, int number, Dimension which);
 
 // ---- Zones ------------------------------------------------------------------
 
-// One zone rectangle of a picture in picture pixels, bounds inclusive.
-struct ZoneRect {
-    int zone;
-    int x1, x2, y1, y2;
-    bool Contains(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
-};
-// The zone at (x, y): the rectangles are tested in order and the last one
-// that contains the point and counts wins; 0 outside all.
-int HitZone(std::span<const ZoneRect> rects, int x, int y, const std::function<bool(int zone)>& counts = {});
+// The zone rectangles of the pictures and their hit test are the
+// framework's, shared with the calculating programs' windows.
+using ::HitZone;
+using ::ZoneRect;
 
 }  // namespace catalogue

@@ -1,4 +1,4 @@
-#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueData.h"
 
 #include "framework/numbers/Numbers.h"
 

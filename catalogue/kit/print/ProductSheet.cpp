@@ -1,4 +1,4 @@
-#include "catalogue/kit/offer/ProductSheet.h"
+#include "catalogue/kit/print/ProductSheet.h"
 
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"

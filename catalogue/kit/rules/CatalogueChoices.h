@@ -5,7 +5,7 @@
 // remembered-choice slots through a program's slot layout.
 #pragma once
 
-#include "catalogue/kit/ConfigurationKit.h"
+#include "catalogue/kit/rules/ConfigurationKit.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "catalogue/kit/CatalogueComponents.h"
+#include "catalogue/kit/rules/CatalogueComponents.h"
 
-#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/units/Clearing.h"
 #include "framework/units/ComponentLaws.h"
@@ -12,20 +12,6 @@
 #include <cmath>
 
 namespace catalogue {
-
-bool HasFaceVelocity(const QString& sing)
-{
-    static const QStringList codes{"CTtl",      "CTbl",         "CTtr",     "CTbr",     "FILTREext",
-                                   "FILTREpul", "preFILTREpul", "KWout400", "KWout230", "extFILTREpul"};
-    return codes.contains(sing);
-}
-
-bool IsFilter(const QString& sing)
-{
-    return sing == "FILTREext" || sing == "FILTREpul" || sing == "preFILTREpul" || sing == "extFILTREpul";
-}
-
-bool IsPostHeater(const QString& sing) { return sing == "KWout400" || sing == "KWout230"; }
 
 ComponentIssues CalculSING(QSqlDatabase shared, const ComponentCall& call, MySING& r)
 {
@@ -54,7 +40,7 @@ ComponentIssues CalculSING(QSqlDatabase shared, const ComponentCall& call, MySIN
     ComponentIssues issues;
     float v = 0, dp = 0;
     bool evaluated = false;
-    if (HasFaceVelocity(call.sing)) {
+    if (call.kinds.faceVelocity.contains(call.sing)) {
         const QString subject = call.sing + " (" + call.model + ")";
         QString fault;
         if (!found)
@@ -79,7 +65,7 @@ ComponentIssues CalculSING(QSqlDatabase shared, const ComponentCall& call, MySIN
     r.A = num::FloatToStr(a);
     r.B = num::FloatToStr(b);
     r.C = num::FloatToStr(c);
-    if (IsFilter(call.sing))
+    if (call.kinds.filters.contains(call.sing))
         r.D = evaluated ? num::Fixed(dp + units::FilterAllowance(v), 6, 0) : QString();
     else
         r.D = num::FloatToStr(d);
@@ -95,7 +81,7 @@ ComponentIssues CalculSING(QSqlDatabase shared, const ComponentCall& call, MySIN
     r.Vitesse = v;
     r.PDC = dp;
     r.kw = kwColumn;
-    if (IsPostHeater(call.sing) && kwColumn != 0 && flow > 0) {
+    if (call.kinds.postHeaters.contains(call.sing) && kwColumn != 0 && flow > 0) {
         const units::PostHeat heat = units::PostHeater(kwColumn, flow, call.heaterInlet);
         r.kw = heat.kw;
         r.Tin = heat.tin;

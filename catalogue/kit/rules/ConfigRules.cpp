@@ -1,6 +1,6 @@
-#include "catalogue/kit/ConfigRules.h"
+#include "catalogue/kit/rules/ConfigRules.h"
 
-#include "catalogue/kit/CatalogueOptions.h"
+#include "catalogue/kit/rules/CatalogueOptions.h"
 #include "framework/numbers/Numbers.h"
 
 #include <algorithm>
@@ -18,6 +18,14 @@ QString PostHeatingCaption(int item, const Txt& txt)
         return txt("txt0620") + " - 3x230V";
     }
     return txt("txt0519");
+}
+
+QStringList ConfigRules::PostHeatingCaptions(const Txt& txt) const
+{
+    QStringList captions;
+    for (int i = 0; i < PostHeatingItemCount(); ++i)
+        captions << PostHeatingCaption(i, txt);
+    return captions;
 }
 
 QString CoilApplicationCaption(int item, const Txt& txt)

@@ -1,10 +1,9 @@
 // The front drawing of the unit with its weights and lengths, and the side
 // views with the dimensions A to L, rebuilt from the configuration's
 // drawing numbers.
-#include "catalogue/rotary/print/RotaryOffer.h"
+#include "catalogue/kit/print/CatalogueOffer.h"
 
-#include "catalogue/kit/ConfigurationKit.h"
-#include "catalogue/rotary/config/Relabel.h"
+#include "catalogue/kit/rules/ConfigurationKit.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "framework/numbers/Numbers.h"
@@ -16,7 +15,7 @@
 
 #include <algorithm>
 
-namespace rotary::print {
+namespace catalogue::print {
 
 using namespace printing;
 
@@ -43,7 +42,7 @@ PlacedPicture Picture(const TDM1& dm, int number, int widthPixels, int heightPix
     return {file, Units(widthPixels), Units(heightPixels)};
 }
 
-PlacedPicture OpeningPicture(const RotaryOffer& offer, Opening opening)
+PlacedPicture OpeningPicture(const CatalogueOffer& offer, Opening opening)
 {
     const QString& m = offer.Modele();
     const int number = offer.drawings.opening(m, opening, offer.Choix());
@@ -69,7 +68,7 @@ void Base(PrintCanvas& c, double x1, double y1, double x2, double y2)
 
 }  // namespace
 
-FrontDrawing FrontDrawingOf(const RotaryOffer& offer)
+FrontDrawing FrontDrawingOf(const CatalogueOffer& offer)
 {
     FrontDrawing d;
     d.body = Picture(offer.dm, offer.drawings.unit(offer.Modele(), offer.Choix()), kBodyWidth, kBodyHeight);
@@ -83,7 +82,7 @@ FrontDrawing FrontDrawingOf(const RotaryOffer& offer)
     return d;
 }
 
-FrontValues FrontValuesOf(const RotaryOffer& offer)
+FrontValues FrontValuesOf(const CatalogueOffer& offer)
 {
     const QString& m = offer.Modele();
     const Choices& c = offer.Choix();
@@ -102,7 +101,7 @@ FrontValues FrontValuesOf(const RotaryOffer& offer)
     return v;
 }
 
-void PrintSchemaOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
+void PrintSchemaOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
 {
     PrintCanvas& c = form.Canvas();
     const Choices& ch = offer.Choix();
@@ -174,7 +173,7 @@ void PrintSchemaOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, int st
     form.LigneSuivante = form.LigneBloc = start + 144;
 }
 
-void PrintCotesPoidsPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start, const FrontDrawing& d)
+void PrintCotesPoidsPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const FrontDrawing& d)
 {
     PrintCanvas& c = form.Canvas();
     const FrontValues v = FrontValuesOf(offer);
@@ -220,7 +219,7 @@ QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, co
     return view;
 }
 
-void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
+void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
 {
     PrintCanvas& c = form.Canvas();
     form.LigneBloc = start;
@@ -251,4 +250,4 @@ void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer,
     form.LigneSuivante = form.LigneBloc = start + 190;
 }
 
-}  // namespace rotary::print
+}  // namespace catalogue::print

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace catalogue {
 
@@ -24,13 +25,13 @@ struct ComponentIssue {
 };
 using ComponentIssues = QList<ComponentIssue>;
 
-// The components with a pressure drop over their free section: dampers,
-// filters and electric post-heaters ("CTtl" ... "KWout230").
-bool HasFaceVelocity(const QString& sing);
-// The four filter codes: their record's D is the final pressure drop.
-bool IsFilter(const QString& sing);
-// "KWout400", "KWout230".
-bool IsPostHeater(const QString& sing);
+// What a series' component codes are: the components with a pressure drop
+// over their free section (dampers, filters and electric post-heaters),
+// the filters (their record's D is the final pressure drop) and the
+// electric post-heaters. Each program gives its codes.
+struct ComponentKinds {
+    QStringList faceVelocity, filters, postHeaters;
+};
 
 // What a component's calculation needs beside the table.
 struct ComponentCall {
@@ -39,6 +40,7 @@ struct ComponentCall {
     QString sing;         // the component code
     float flow = 0;       // m³/h of the component's air path
     float heaterInlet = 0;  // °C before a post-heater (the wheel's supply outlet)
+    ComponentKinds kinds;   // what the series' codes are
 };
 
 // Fills `record` with the component's data, face velocity

@@ -4,7 +4,7 @@
 // handed to the windows that read or change it.
 #pragma once
 
-#include "catalogue/kit/CatalogueData.h"
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "framework/DM1.h"
 #include "framework/Records.h"
 

@@ -7,9 +7,9 @@
 // next.
 #pragma once
 
-#include "catalogue/kit/CatalogueChoices.h"
-#include "catalogue/kit/CatalogueComponents.h"
-#include "catalogue/kit/CataloguePrices.h"
+#include "catalogue/kit/rules/CatalogueChoices.h"
+#include "catalogue/kit/rules/CatalogueComponents.h"
+#include "catalogue/kit/rules/CataloguePrices.h"
 #include "framework/DM1.h"
 #include "framework/offer/PriceGrid.h"
 
@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace catalogue {
 
@@ -36,11 +37,16 @@ struct ItemState {
 using GroupItems = std::array<ItemState, 8>;
 using BoxSideGroupItems = std::array<ItemState, 6>;
 
+// The post-heating items of the rotary and plate units: none, water coil,
+// 400 V and 230 V electric heater.
+inline constexpr int kPostHeatingItems = 4;
+
 // Which items of the groups that act on each other are enabled.
 struct Availability {
     std::array<bool, 2> climate{true, true};
     std::array<bool, 2> fanControl{true, true};
-    std::array<bool, 4> postHeating{true, true, true, true};
+    // One switch per post-heating item of the rules (PostHeatingItemCount).
+    std::vector<bool> postHeating = std::vector<bool>(kPostHeatingItems, true);
     std::array<bool, 5> antifreeze{true, true, true, true, true};
     std::array<bool, 3> duct{true, true, true};
     bool prefilter = true;
@@ -75,10 +81,17 @@ struct ActivationContext {
     bool mountingKitOffered = true;
 };
 
-// The optional groups a program shows on the window.
+// How the window shows the unit: the body between its four opening
+// pictures (the rotary and plate units), the body under a strip with the
+// top view of its openings (TopViewDrawing), or the body alone, its
+// openings reached through its hover zones.
+enum class PictureLayout { SideOpenings, TopStrip, HoverZones };
+
+// The optional groups a program shows on the window and its picture.
 struct WindowFeatures {
     bool rotor = false;      // the rotor group and its availability
     bool climate = false;    // the climate group and the fire by-pass
+    PictureLayout picture = PictureLayout::SideOpenings;
 };
 
 // The post-heating and coil application captions of the catalogue windows.
@@ -109,6 +122,9 @@ public:
     // ---- Drawing numbers ----
     virtual int UnitDrawing(const QString& model, const Choices& c) const = 0;
     virtual int OpeningDrawing(const QString& model, Opening opening, const Choices& c) const = 0;
+    // The top view of the openings on the strip above the body (the
+    // picture layout TopStrip); 0: none.
+    virtual int TopViewDrawing(const QString& /*model*/, const Choices&) const { return 0; }
 
     // ---- Items, captions and hints ----
     virtual GroupItems OpeningItems(Opening opening, const QString& model, const Choices& c, const Txt& txt) const = 0;
@@ -123,9 +139,13 @@ public:
     virtual QString FilterBoxClass() const { return {}; }
 
     // ---- Post-heating and the groups that act on it ----
+    // The post-heating group's items and their captions (the four of the
+    // catalogue windows unless the rules have others).
+    virtual int PostHeatingItemCount() const { return kPostHeatingItems; }
+    virtual QStringList PostHeatingCaptions(const Txt& txt) const;
     // Item availability after the controls are set: post-heating items by
-    // model and the rules' state.
-    virtual std::array<bool, 4> PostHeatingItems(const QString& model, const ConfigModel& m) const = 0;
+    // model and the rules' state, one per item.
+    virtual std::vector<bool> PostHeatingItems(const QString& model, const ConfigModel& m) const = 0;
     // The hub's substitute for its sender.
     virtual HubSender HubSenderFor(HubSender sender, const Choices&) const { return sender; }
     // The post-heating items after the antifreeze group was chosen.

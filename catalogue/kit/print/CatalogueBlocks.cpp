@@ -1,0 +1,30 @@
+// The description blocks every catalogue unit's technical part prints: the
+// fan, the post-heating coil, the pre-filter and the insulation class.
+#include "catalogue/kit/print/CatalogueOffer.h"
+
+#include "framework/DM1.h"
+
+namespace catalogue::print {
+
+bool Dusano(const TDM1& dm) { return dm.IconName.toUpper() == "DUSANO.ICO"; }
+
+QString FanKey(const Choices& c) { return c.fan == 0 ? "ZOV_composite" : "ZOV_alu"; }
+
+void PrintBatteriePDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
+{
+    TDM1& dm = offer.dm;
+    form.PrintFramedText(start, "HR_NVr",
+                         dm.Txt("txt0533") + " (" + dm.Txt("txt0531") + (Dusano(dm) ? ") - WN" : ") - IBA"));
+}
+
+void PrintPrefiltreOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
+{
+    form.PrintFramedText(start, "Orvex_preGF", offer.dm.Txt("txt0840"));
+}
+
+void PrintT2TB2PDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
+{
+    form.PrintFramedText(start, "T2_TB2", offer.dm.Txt("txt0875") + " " + offer.dm.Txt("txt0877"));
+}
+
+}  // namespace catalogue::print

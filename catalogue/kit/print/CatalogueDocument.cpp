@@ -1,0 +1,178 @@
+// The catalogue document: the order of its parts (the program's technical
+// part, the commercial part, the coil box page and the energy-performance
+// page), the commercial part's blocks and page breaks, and the
+// configuration the drivers print.
+#include "catalogue/kit/print/CatalogueOffer.h"
+
+#include "catalogue/kit/print/OfferCsvExport.h"
+#include "catalogue/kit/print/ProductSheet.h"
+#include "framework/DM1.h"
+#include "printing/blocks/CertificateBlocks.h"
+#include "printing/blocks/DocumentBlocks.h"
+#include "printing/blocks/OfferBlocks.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace catalogue::print {
+
+using namespace printing;
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("catalogue::print::CatalogueDocument", text); }
+
+void PriceSection(TFrm_Impressions& f, const CatalogueOffer& o, const QString& choix, int nochoix,
+                  const ElectricHeaters& heaters)
+{
+    TDM1& dm = o.dm;
+    const offer::PriceGrid& grid = o.config.unitGrid;
+    f.OpenPage(Orientation::Portrait);
+    ++f.NoPage;
+    f.LigneSuivante = layout::FirstLine;
+    PrintOfferHeader(f, o, choix, layout::FirstLine);
+    PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
+    PrintProductionPDF(f, o, grid, o.Modele(), heaters, f.LigneSuivante);
+    if (!o.config.codeQC.isEmpty())
+        PrintBarCodeQCPDF(f, o.config.codeQC, f.LigneSuivante);
+
+    const int n = static_cast<int>(ArticleRows(grid).size());
+    f.TestPage(layout::LinePitch * n + 30, choix, nochoix);
+    PrintDetailPrixPDF(f, o, grid, f.LigneSuivante, n);
+    const int bases = static_cast<int>(ChosenEntries(dm.Accessoires4, dm.Accessoires1.size()).size());
+    if (bases > 0) {
+        f.TestPage(layout::LinePitch * bases + 30, choix, nochoix);
+        PrintOptionsPDF(f, o, f.LigneSuivante, bases, "base", {.zeroAsText = true});
+    }
+    f.TestPage(48, choix, nochoix);
+    PrintPrixPDF(f, o, f.LigneSuivante);
+    const int options = static_cast<int>(ChosenEntries(dm.Accessoires3, dm.Accessoires1.size()).size());
+    if (options > 0) {
+        f.TestPage(layout::LinePitch * options + 30, choix, nochoix);
+        PrintOptionsPDF(f, o, f.LigneSuivante + 4, options, "option", {.zeroAsText = true});
+    }
+    if (CheckIRSinOption(o, o.Modele())) {
+        f.TestPage(IrsDetailReserve(o, o.Modele()), choix, nochoix);
+        PrintDetailIRS(f, o, o.Modele(), f.LigneSuivante);
+    }
+    f.PrintAddressLine(f.LigneBloc);
+    PrintClosingNotes(f, dm);
+}
+
+ConfigurationSource& Source()
+{
+    static ConfigurationSource source;
+    return source;
+}
+
+}  // namespace
+
+CatalogueOffer::CatalogueOffer(TDM1& dm, const CatalogueConfiguration& config, UnitDrawings drawings)
+    : CatalogueOffer(dm, config, drawings, config.ComponentRecords(dm))
+{
+}
+
+CatalogueOffer::CatalogueOffer(TDM1& dm, const CatalogueConfiguration& config, UnitDrawings drawings,
+                               std::vector<MySING> sing)
+    : OfferContext{dm}, config(config), drawings(drawings), sing(std::move(sing))
+{
+}
+
+const MySING& CatalogueOffer::Sing(const QString& code) const
+{
+    static const MySING none;
+    if (code.isEmpty())
+        return none;
+    for (const MySING& record : sing)
+        if (record.sing == code)
+            return record;
+    return none;
+}
+
+bool CatalogueOffer::Present(const QString& code) const { return !Sing(code).sing.isEmpty(); }
+
+void PrintOfferHeader(TFrm_Impressions& f, const CatalogueOffer& o, const QString& choix, int start)
+{
+    PrintEntetePDF(f, o, choix, start, o.config.unitGrid.Row(0).value(1));
+}
+
+void PrintCatalogueDocument(TFrm_Impressions& f, const CatalogueOffer& o, const QString& choix, int nochoix,
+                            bool PEB, const DocumentParts& parts)
+{
+    TDM1& dm = o.dm;
+    dm.RereadLanguage();
+    f.Properties.title = choix;
+    const PageHeaderHook header(f,
+                                [&f, &o](const QString& title, int start) { PrintOfferHeader(f, o, title, start); });
+    const bool unitDocument = nochoix == Offer || nochoix == TechnicalSheet || nochoix == OrderForm;
+
+    // PrintDocument lays the document out before drawing it, so that the
+    // page total in the headers counts the pages drawn, the box page too.
+    f.PrintDocument([&] {
+        PrintCanvas& c = f.Canvas();
+        c.SetOrientation(Orientation::Portrait);
+        f.ReadPdfSettings();
+        f.SetEchelles();
+        f.NoPage = 0;
+        if (nochoix == Offer || nochoix == TechnicalSheet) {
+            c.BeginDoc();
+            parts.technical();
+        }
+        if (unitDocument)
+            PriceSection(f, o, choix, nochoix, parts.heaters);
+        if (o.Choix().coilBox)
+            PrintCoilBoxPage(f, o, choix, nochoix);
+        if (PEB) {
+            f.OpenPage(Orientation::Portrait);
+            f.LigneSuivante = layout::FirstLine;
+            if (!parts.buildingProductSheet || catalogue::EnergySheetLanguage(dm.LangueId))
+                PrintCertificatPEBPDF(f, o, o.config.unitGrid, layout::FirstLine);
+            else
+                catalogue::PrintCertificatFeldmoPDF(f, o, layout::FirstLine);
+        }
+        if (!c.Printing())
+            c.BeginDoc();
+    });
+}
+
+// ---- What the program installs ------------------------------------------------------------------
+
+ConfigurationSource SetConfigurationSource(ConfigurationSource source)
+{
+    return std::exchange(Source(), std::move(source));
+}
+
+const CatalogueConfiguration& OpenConfiguration() { return OpenConfiguration(Source() ? Source()() : nullptr); }
+
+void ForeignConfiguration()
+{
+    throw PrintError(Tr("The open configuration belongs to another program: there is nothing to print."));
+}
+
+const CatalogueConfiguration& OpenConfiguration(const CatalogueConfiguration* config)
+{
+    if (!config)
+        throw PrintError(Tr("No configuration is open: there is nothing to print."));
+    return *config;
+}
+
+void CheckPrices(const CatalogueConfiguration& config)
+{
+    if (!config.unitGrid.PricesKnown())
+        throw PrintError(Tr("A price of the unit is unknown: the offer cannot be printed."));
+}
+
+void ExportConfigurationCsv(TFrm_Impressions& form, const CatalogueConfiguration& config, const QString& FileNamePath)
+{
+    const OfferContext offer{form.DM()};
+    catalogue::ExportOffreCSV(offer, config.unitGrid, config.choices.coilBox ? &config.coilBoxGrid : nullptr,
+                              FileNamePath);
+}
+
+void OpenConfigurationCsv(TFrm_Impressions& form, const QString& FileNamePath)
+{
+    ExportConfigurationCsv(form, OpenConfiguration(), FileNamePath);
+}
+
+}  // namespace catalogue::print

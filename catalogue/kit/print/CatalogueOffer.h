@@ -1,0 +1,220 @@
+// The document every catalogue program prints: the configuration being
+// printed and the offer its page printers read (the model code, choices,
+// price grids and quality-control code, the component records of both air
+// paths, the unit's drawing rules), the order of the document's parts with
+// its commercial part, the front drawing with weights and lengths, the side
+// views with the dimensions A to L, the external coil box page and the
+// description blocks every catalogue unit prints. A program's driver gives
+// the technical part and its drawing rules.
+//
+// Every printer takes the printing form and the offer, draws at the line
+// `start` it is given and leaves LigneSuivante and LigneBloc below what it
+// drew; page breaks are the driver's. Nothing here reads a window: the
+// pictures of the drawings are found from the drawing numbers of the
+// choices, as the configuration window finds them.
+#pragma once
+
+#include "catalogue/kit/rules/CatalogueChoices.h"
+#include "catalogue/kit/rules/CatalogueData.h"
+#include "framework/Records.h"
+#include "framework/offer/PriceGrid.h"
+#include "printing/Impressions.h"
+#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/OfferContext.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class TDM1;
+
+namespace catalogue {
+struct CatalogueState;
+}
+
+namespace catalogue::print {
+
+// The configuration being printed, as the configuration window's model
+// holds it; a program's configuration adds what its pages read besides.
+struct CatalogueConfiguration {
+    virtual ~CatalogueConfiguration() = default;
+
+    QString modele;
+    Choices choices;
+    offer::PriceGrid unitGrid, coilBoxGrid;
+    QString codeQC;
+    int supplyFlow = 0, extractFlow = 0;  // m³/h, the start window's
+
+    // What the program's configuration takes from the catalogue state
+    // besides the window's model (the fields above are the kit's).
+    virtual void Take(const CatalogueState&) {}
+    // The component records of both air paths for these choices, computed
+    // when the offer asks for them; none for a unit whose pages read none.
+    virtual std::vector<MySING> ComponentRecords(const TDM1&) const { return {}; }
+};
+
+// What the drawings and weights of a catalogue unit take from its series'
+// rules: the size base and group, the drawing numbers of the body and the
+// openings, the openings' picture scale, the side views' layer files, the
+// body's length label and the side views' reduction. Each program gives
+// its table.
+struct UnitDrawings {
+    int (*sizeBase)(const QString& model) = nullptr;
+    bool (*smallSize)(const QString& model) = nullptr;
+    int (*unit)(const QString& model, const Choices& c) = nullptr;
+    // The body's number for its length and weight on the front drawing;
+    // none: the unit number.
+    int (*dimensionUnit)(const QString& model, const Choices& c) = nullptr;
+    int (*opening)(const QString& model, Opening opening, const Choices& c) = nullptr;
+    double (*openingScale)(const QString& model) = nullptr;
+    std::array<QString, 3> (*sideViewFiles)(const QString& model, const Choices& c, const QString& gd) = nullptr;
+    // The body's length under the front drawing; none: the plain length.
+    QString (*bodyLength)(const QString& model, float length) = nullptr;
+    // Screen pixels of a side view per grid unit.
+    double sideViewDivisor = 0;
+};
+
+struct CatalogueOffer : printing::OfferContext {
+    const CatalogueConfiguration& config;
+    UnitDrawings drawings;
+    // The component records of both paths; a code without a record reads
+    // as an absent component.
+    std::vector<MySING> sing;
+    // The rotor calculation's result; all zero when nothing was calculated.
+    catalogue::TROTOR_OUTPUT rotor{};
+
+    // The offer of `config` with the component records it computes.
+    CatalogueOffer(TDM1& dm, const CatalogueConfiguration& config, UnitDrawings drawings);
+    // The offer of `config` with the records `sing`.
+    CatalogueOffer(TDM1& dm, const CatalogueConfiguration& config, UnitDrawings drawings, std::vector<MySING> sing);
+
+    const QString& Modele() const { return config.modele; }
+    const Choices& Choix() const { return config.choices; }
+    // The record of a component code; an empty record when absent.
+    const MySING& Sing(const QString& code) const;
+    bool Present(const QString& code) const;
+};
+
+enum Document { Offer = 0, TechnicalSheet = 1, OrderForm = 2 };
+
+// ---- The document (CatalogueDocument.cpp) ---------------------------------------------------------
+// What a catalogue unit's document puts around the pages every catalogue
+// offer shares (the commercial part, the coil box page and the
+// energy-performance page).
+struct DocumentParts {
+    // The technical part with the pages after it (offer and technical data
+    // sheet only); it begins the document.
+    std::function<void()> technical;
+    // The electric heaters the supply lines of the production block count.
+    printing::ElectricHeaters heaters;
+    // The languages without the energy-performance sheet get the
+    // building-product sheet in its place; otherwise the sheet is printed
+    // in every language.
+    bool buildingProductSheet = true;
+};
+// One document on the form's channel: `nochoix` 0 the offer, 1 the
+// technical data sheet, 2 the order form, titled `choix`; the external
+// coil box page when the box is chosen; the energy-performance page when
+// `PEB` is set. Lays it out once so that the page total of every header
+// counts the pages drawn, then draws it. Errors abandon the document and
+// propagate.
+void PrintCatalogueDocument(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix,
+                            bool PEB, const DocumentParts& parts);
+// The page header of a catalogue document, titled with the unit's label.
+void PrintOfferHeader(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int start);
+
+// ---- What the program installs --------------------------------------------------------------------
+// Where the drivers find the configuration being printed (none while no
+// configuration window is open). Returns the previous source.
+using ConfigurationSource = std::function<const CatalogueConfiguration*()>;
+ConfigurationSource SetConfigurationSource(ConfigurationSource source);
+// The configuration the installed source gives; PrintError when none is open.
+const CatalogueConfiguration& OpenConfiguration();
+// PrintError: the open configuration is another program's.
+[[noreturn]] void ForeignConfiguration();
+// The open configuration as the driver's own type; PrintError when none is
+// open or it is another program's.
+template <class Configuration>
+const Configuration& OpenConfiguration()
+{
+    const auto* config = dynamic_cast<const Configuration*>(&OpenConfiguration());
+    if (!config)
+        ForeignConfiguration();
+    return *config;
+}
+// What every catalogue program's driver checks and writes: `config` itself
+// (PrintError when it is none), a unit whose prices are all known
+// (PrintError otherwise), and the CSV pair of the configuration with its
+// coil box when chosen.
+const CatalogueConfiguration& OpenConfiguration(const CatalogueConfiguration* config);
+void CheckPrices(const CatalogueConfiguration& config);
+void ExportConfigurationCsv(TFrm_Impressions& form, const CatalogueConfiguration& config, const QString& FileNamePath);
+// The CSV pair of the open configuration beside FileNamePath (the offer PDF
+// without its extension), in the shape the offer dialogs' bridge takes it.
+void OpenConfigurationCsv(TFrm_Impressions& form, const QString& FileNamePath);
+
+// ---- Blocks every catalogue unit prints (CatalogueBlocks.cpp) -------------------------------------
+// Description key of the fan block.
+QString FanKey(const Choices& c);
+// The post-heating coil, pre-filter and insulation-class blocks (each a
+// titled description block).
+void PrintBatteriePDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+void PrintPrefiltreOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+void PrintT2TB2PDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+// The partner installation's icon DUSANO.ICO leaves the series marks out.
+bool Dusano(const TDM1& dm);
+
+// ---- Drawings (DrawingBlocks.cpp) --------------------------------------------------------------------
+// A picture of the drawing table placed on the page: its file and its size
+// in grid units (screen pixels / 2.55, truncated); absent when width is 0.
+struct PlacedPicture {
+    QString file;
+    int w = 0, h = 0;
+    bool Present() const { return w > 0; }
+};
+// The front drawing of the configuration: the body and its four openings,
+// as the configuration window shows them (Image3, Image1 PAV, Image2 AAF,
+// Image4 PAF, Image5 AAV), with the base pictures under a lower opening
+// joined to an external box.
+struct FrontDrawing {
+    PlacedPicture body, pav, aaf, paf, aav;
+    int panelHeight = 0;  // grid height of an opening panel
+    bool baseUnderAaf = false, baseUnderPaf = false;
+};
+FrontDrawing FrontDrawingOf(const CatalogueOffer& offer);
+// The weights and lengths written on the front drawing.
+struct FrontValues {
+    float leftLength = 0, leftWeight = 0, bodyLength = 0, bodyWeight = 0, rightLength = 0, rightWeight = 0;
+};
+FrontValues FrontValuesOf(const CatalogueOffer& offer);
+// Front drawing block (144 lines) with its weights and lengths.
+void PrintSchemaOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+void PrintCotesPoidsPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const FrontDrawing& d);
+// The "D" (left pair) or "G" (right pair) side view composed from its
+// three layer files (casing, upper and lower opening) on the casing's
+// size; a missing layer is left out, a missing casing gives a null image.
+QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd,
+                     const UnitDrawings& drawings);
+// Side views block (190 lines) with the dimensions A to L of table HR.
+void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+
+// ---- External coil box page (BoxPage.cpp) ------------------------------------------------------------
+// Weights, lengths and section of the box: left, centre (with the roof
+// when outdoors) and right parts, and the casing's height and width.
+struct BoxValues {
+    float leftLength = 0, leftWeight = 0, centreLength = 0, centreWeight = 0, rightLength = 0, rightWeight = 0;
+    QString height, width;
+};
+BoxValues BoxValuesOf(const CatalogueOffer& offer);
+void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+// The motorised-damper block: one drawing per side with a damper, each
+// with that side's own damper article (MS or MS30) and flange.
+void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+// The whole coil box page, from its page header to its address line.
+void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix);
+
+}  // namespace catalogue::print
