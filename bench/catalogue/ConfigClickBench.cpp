@@ -4,7 +4,7 @@
 // the unit's orientation (right and left in turn), the change that prices
 // the unit and redraws the most.
 #include "bench/support/QtBenchMain.h"
-#include "catalogue/kit/CatalogueState.h"
+#include "catalogue/kit/rules/CatalogueState.h"
 #include "catalogue/plate/MainWindow.h"
 #include "catalogue/rotary/MainWindow.h"
 #include "framework/controls/RadioGroup.h"

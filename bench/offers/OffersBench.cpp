@@ -101,7 +101,7 @@ void BM_OrvexQVNcata(benchmark::State& state)
         TFrm_Impressions form(dm);
         form.SetPdfChannel(pdf);
         const plate::print::PlateOffer offer(dm, config);
-        plate::print::PrintOffreOVQVPDF(form, offer, "Offer", rotary::print::Offer, true);
+        plate::print::PrintOffreOVQVPDF(form, offer, "Offer", catalogue::print::Offer, true);
     }
     CountPages(state, pdf);
 }

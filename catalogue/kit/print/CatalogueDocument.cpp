@@ -9,7 +9,7 @@
 #include "framework/DM1.h"
 #include "printing/blocks/CertificateBlocks.h"
 #include "printing/blocks/DocumentBlocks.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QCoreApplication>
 

@@ -19,7 +19,7 @@
 #include "framework/Records.h"
 #include "framework/offer/PriceGrid.h"
 #include "printing/Impressions.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 #include "printing/blocks/OfferContext.h"
 
 #include <QImage>

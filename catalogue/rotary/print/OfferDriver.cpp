@@ -8,7 +8,7 @@
 #include "framework/platform/SettingsKeys.h"
 #include "printing/blocks/CertificateBlocks.h"
 #include "printing/blocks/DocumentBlocks.h"
-#include "printing/blocks/OfferBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QCoreApplication>
 
