@@ -20,7 +20,11 @@ RefusalHintText& hintText()
 class KeyFilter : public QObject {
 public:
     KeyFilter(QLineEdit* edit, Allowed allowed) : QObject(edit), edit_(edit), allowed_(allowed) {}
-    void SetAllowed(Allowed allowed) { allowed_ = allowed; }
+    void SetAllowed(Allowed allowed, RefusedKeyHint hint)
+    {
+        allowed_ = allowed;
+        hint_ = std::move(hint);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -45,6 +49,8 @@ protected:
             Refuse(text.front());
             return true;
         case KeyEffect::Refuse:
+            if (hint_)
+                Refuse(text.front());
             return true;
         }
         return true;
@@ -64,11 +70,12 @@ private:
     {
         QApplication::beep();
         const RefusalHint hint = c == u'-' ? RefusalHint::PositiveNumbersOnly : RefusalHint::WholeNumbersOnly;
-        ShowHintAt(edit_, QPoint(0, edit_->height()), RefusalHintFor(hint));
+        ShowHintAt(edit_, QPoint(0, edit_->height()), hint_ ? hint_(c) : RefusalHintFor(hint));
     }
 
     QLineEdit* edit_;
     Allowed allowed_;
+    RefusedKeyHint hint_;
 };
 
 }  // namespace
@@ -112,21 +119,31 @@ QString RefusalHintFor(RefusalHint hint)
         if (!translated.isEmpty())
             return translated;
     }
-    return hint == RefusalHint::WholeNumbersOnly ? QStringLiteral("Only whole numbers can be entered here.")
-                                                 : QStringLiteral("Negative values cannot be entered here.");
+    switch (hint) {
+    case RefusalHint::WholeNumbersOnly: return QStringLiteral("Only whole numbers can be entered here.");
+    case RefusalHint::PositiveNumbersOnly: return QStringLiteral("Negative values cannot be entered here.");
+    case RefusalHint::NumbersOnly: return QStringLiteral("Only numbers can be entered here.");
+    case RefusalHint::Range: return QStringLiteral("Values from %1 to %2.");
+    case RefusalHint::RangeOrEmpty: return QStringLiteral("Values from %1 to %2, or empty for none.");
+    }
+    return QString();
 }
 
-void AcceptOnly(QLineEdit* edit, Allowed allowed)
+void AcceptOnly(QLineEdit* edit, Allowed allowed) { AcceptOnly(edit, allowed, RefusedKeyHint()); }
+
+void AcceptOnly(QLineEdit* edit, Allowed allowed, RefusedKeyHint hint)
 {
     if (!edit)
         return;
     for (QObject* child : edit->children()) {
         if (auto* filter = dynamic_cast<KeyFilter*>(child)) {
-            filter->SetAllowed(allowed);
+            filter->SetAllowed(allowed, std::move(hint));
             return;
         }
     }
-    edit->installEventFilter(new KeyFilter(edit, allowed));
+    auto* filter = new KeyFilter(edit, allowed);
+    filter->SetAllowed(allowed, std::move(hint));
+    edit->installEventFilter(filter);
 }
 
 }  // namespace controls
