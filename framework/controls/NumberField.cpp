@@ -228,6 +228,13 @@ void NumberField(QLineEdit* edit, const NumberRule& rule, const QLabel* caption)
     NumberField(edit, rule, NameOf(caption));
 }
 
+void NumberEditor(QLineEdit* edit, const NumberRule& rule, FieldName name)
+{
+    NumberField(edit, rule, std::move(name));
+    if (RuleFilter* filter = FilterOf(edit))
+        filter->SetCheckOnLeave(false);
+}
+
 std::optional<NumberRule> RuleOf(const QLineEdit* edit)
 {
     if (const RuleFilter* filter = FilterOf(edit))
@@ -304,8 +311,9 @@ bool ConfirmFields(QWidget* window)
 {
     if (!window)
         return true;
-    for (NumberDelegate* delegate : window->findChildren<NumberDelegate*>())
-        if (!delegate->TellRefused())
+    // The delegate has no meta-object of its own: found by its C++ type.
+    for (QStyledItemDelegate* child : window->findChildren<QStyledItemDelegate*>())
+        if (auto* delegate = dynamic_cast<NumberDelegate*>(child); delegate && !delegate->TellRefused())
             return false;
     for (QLineEdit* edit : window->findChildren<QLineEdit*>())
         if (!ConfirmField(edit))
@@ -345,9 +353,8 @@ QWidget* NumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
 {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
-    NumberField(edit, rule_, name_);
     // Leaving the cell stores its text through setModelData, which refuses.
-    FilterOf(edit)->SetCheckOnLeave(false);
+    NumberEditor(edit, rule_, name_);
     return edit;
 }
 

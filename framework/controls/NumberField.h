@@ -58,6 +58,10 @@ FieldName NameOf(const QLabel* caption);
 // Installs (or replaces) the rule on `edit`.
 void NumberField(QLineEdit* edit, const NumberRule& rule, FieldName name);
 void NumberField(QLineEdit* edit, const NumberRule& rule, const QLabel* caption);
+// The rule on a grid's cell editor whose delegate checks the text when the
+// grid stores it: the keys and Return as above, no check of its own on
+// leaving (the grid's commit tells a refused text once).
+void NumberEditor(QLineEdit* edit, const NumberRule& rule, FieldName name);
 // The rule installed on `edit`, if any; a field whose range depends on a
 // choice (a flow limit in l/s or m³/h) changes it here.
 std::optional<NumberRule> RuleOf(const QLineEdit* edit);
