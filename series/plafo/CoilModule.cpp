@@ -193,12 +193,21 @@ void TFrm_HRplBA_batteries::BuildInputs()
         connect(e, &QLineEdit::editingFinished, this, [this, e] { FieldExit(e); });
     for (QLineEdit* e : {Edit3, Edit32, Edit32LS})
         connect(e, &QLineEdit::editingFinished, this, [this] { ShowHideBtnCalcul(); });
+    // The fields without sign under the kit's rule: a refused key is told
+    // with the range, a value outside it when the field is left.
+    controls::NumberField(Edit32, controls::DecimalNumbers(1, 999999), Label32);
+    controls::NumberField(Edit32LS, controls::DecimalNumbers(1, 277777), Label32);
+    controls::NumberField(Edit5, controls::DecimalNumbers(0, 100), Label5);
+    controls::NumberField(Edit3, controls::DecimalNumbers(0, 100), Label3);
 
     BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setGeometry(kLabelX, row(13), 184, 30);
     BitBtn2->setEnabled(false);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { CalculerBatterie(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        if (controls::ConfirmFields(this))
+            CalculerBatterie();
+    });
 
     Image1 = controls::MakeLabel(this, "Image1", QRect(kColumnW, kPanelY, kPanelW, kPanelH));
     Image1->setAlignment(Qt::AlignCenter);
