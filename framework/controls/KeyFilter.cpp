@@ -29,6 +29,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
+            blocked_ = false;
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -37,8 +39,20 @@ protected:
         // the decimal key either way.
         if ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma))
             text = QStringLiteral(".");
+        // A key that types nothing (arrows, Home, End) ends a refusal; a
+        // modifier alone does not (AZERTY keyboards type digits with Shift).
+        const int k = key->key();
+        if (text.isEmpty() && k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt &&
+            k != Qt::Key_AltGr && k != Qt::Key_Meta && k != Qt::Key_CapsLock)
+            blocked_ = false;
         if (text.size() != 1)
             return FilterText(text);
+        if (!text.front().isPrint())
+            blocked_ = false;  // an editing key: the user takes the refusal in hand
+        else if (blocked_) {
+            Refuse(text.front());
+            return true;
+        }
         switch (EffectOfKey(text.front(), allowed_)) {
         case KeyEffect::Type:
             return false;
@@ -46,11 +60,14 @@ protected:
             edit_->insert(QString(num::DecimalSeparator));
             return true;
         case KeyEffect::RefuseWithHint:
+            Block(text.front());
             Refuse(text.front());
             return true;
         case KeyEffect::Refuse:
-            if (hint_)
+            if (hint_) {
+                Block(text.front());
                 Refuse(text.front());
+            }
             return true;
         }
         return true;
@@ -66,6 +83,19 @@ private:
         return false;
     }
 
+    // With a hint of its own (the number fields' rule), a refused sign,
+    // separator or character after a digit refuses the keys that follow
+    // until an editing key, a click or the focus coming back: "1.5" typed
+    // past the hint stays "1", never becomes 15, and "-5" does not become 5.
+    void Block(QChar c)
+    {
+        if (!hint_)
+            return;
+        const int at = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+        const bool afterDigit = at > 0 && edit_->text().at(at - 1).isDigit();
+        blocked_ = c == u'-' || c == u'.' || c == num::DecimalSeparator || afterDigit;
+    }
+
     void Refuse(QChar c) const
     {
         QApplication::beep();
@@ -76,6 +106,7 @@ private:
     QLineEdit* edit_;
     Allowed allowed_;
     RefusedKeyHint hint_;
+    bool blocked_ = false;
 };
 
 }  // namespace

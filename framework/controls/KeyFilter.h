@@ -38,6 +38,10 @@ void AcceptOnly(QLineEdit* edit, Allowed allowed);
 // letter as well as a sign or separator) is refused with a beep and the
 // hint `hint` makes of the refused character. The number fields' rule
 // (NumberField.h) installs it with a hint that names what the field takes.
+// There a refused minus sign or decimal separator, or a refused character
+// typed after a digit, also refuses the keys after it (with the hint) until
+// an editing key, a click in the field or the focus coming back: typing on
+// past the hint never makes 1.5 into 15 or -5 into 5.
 using RefusedKeyHint = std::function<QString(QChar refused)>;
 void AcceptOnly(QLineEdit* edit, Allowed allowed, RefusedKeyHint hint);
 

@@ -4,6 +4,7 @@
 #include "catalogue/plate/StartButtons.h"
 #include "catalogue/plate/print/PlateOffer.h"
 #include "framework/dialogs/Program.h"
+#include "framework/numbers/Numbers.h"
 #include "printing/output/ImpressionsOutput.h"
 #include "programs/OrvexQVNcata/OfferAssembly.h"
 #include "programs/OrvexQVNcata/Profile.h"
@@ -19,8 +20,8 @@ int main(int argc, char** argv)
         menu->ShowModelButtons(plate::StartButtons());
         menu->OpenConfiguration = [](catalogue::TFrm_Menu& owner) {
             // The start window keeps its flows valid whole numbers.
-            owner.State().supplyFlow = owner.Edit1->text().toInt();
-            owner.State().extractFlow = owner.Edit4->text().toInt();
+            owner.State().supplyFlow = num::StrToIntDef(owner.Edit1->text(), 0);
+            owner.State().extractFlow = num::StrToIntDef(owner.Edit4->text(), 0);
             plate::TFrm_Main window(*DM1, owner.State());
             const auto offer = orvexqvncata::Connect(window, owner.State());
             window.ShowModal();

@@ -40,33 +40,36 @@ struct KindCase {
     Outcome outcomes[kInputCount];
 };
 
+// Typing on past a refused sign or separator types nothing more, so "2,5"
+// in a field of whole numbers is 2, never 25, and "-3" in a field without
+// sign is nothing, never 3.
 const KindCase kKinds[] = {
     {"whole", WholeNumbers(1, 5000), "&Flow:", "Flow: please enter a whole number from 1 to 5000.",
-     {{"25", "25", "x"}, {"25", "25", "x"}, {"3", "3", "x"}, {"0", "x", "x"}, {"19", "19", "x"},
+     {{"2", "2", "x"}, {"2", "2", "x"}, {"", "x", "x"}, {"0", "x", "x"}, {"1", "1", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"decimal", DecimalNumbers(0.5, 5), "Exchange rate", "Exchange rate: please enter a number from 0,5 to 5.",
-     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"3", "3", "x"}, {"0", "x", "x"}, {"19", "x", "x"},
+     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "x", "x"}, {"1", "1", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"signed", WholeNumbers(-500, 500), "Offset", "Offset: please enter a whole number from -500 to 500.",
-     {{"25", "25", "x"}, {"25", "25", "x"}, {"-3", "-3", "-3"}, {"0", "0", "0"}, {"19", "19", "x"},
+     {{"2", "2", "x"}, {"2", "2", "x"}, {"-3", "-3", "-3"}, {"0", "0", "0"}, {"1", "1", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"percentage", DecimalNumbers(0, 100), "Discount", "Discount: please enter a number from 0 to 100.",
-     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"3", "3", "x"}, {"0", "0", "0"}, {"19", "19", "x"},
+     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "1", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"money", DecimalNumbers(0, 999999999), "Gross price",
      "Gross price: please enter a number from 0 to 999.999.999.",
-     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"3", "3", "x"}, {"0", "0", "0"}, {"19", "19", "x"},
+     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "1", "x"},
       {"999999999", "999999999", "999999999"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"quantity", Quantity(9999), "Quantity",
      "Quantity: please enter a whole number from 1 to 9999, or leave it empty for none.",
-     {{"25", "25", "x"}, {"25", "25", "x"}, {"3", "3", "x"}, {"0", "x", "x"}, {"19", "19", "x"},
+     {{"2", "2", "x"}, {"2", "2", "x"}, {"", "0", "x"}, {"0", "x", "x"}, {"1", "1", "x"},
       {"999999999", "x", "x"}, {"", "0", "0"}, {"", "0", "x"}}},
     {"pressure", WholeNumbers(600, 1100), "Atmospheric pressure",
      "Atmospheric pressure: please enter a whole number from 600 to 1100.",
-     {{"25", "x", "x"}, {"25", "x", "x"}, {"3", "x", "x"}, {"0", "x", "x"}, {"19", "x", "x"},
+     {{"2", "x", "x"}, {"2", "x", "x"}, {"", "x", "x"}, {"0", "x", "x"}, {"1", "x", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"temperature", DecimalNumbers(-30, 90), "Temperature", "Temperature: please enter a number from -30 to 90.",
-     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"-3", "-3", "-3"}, {"0", "0", "0"}, {"19", "19", "x"},
+     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"-3", "-3", "-3"}, {"0", "0", "0"}, {"1", "1", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
 };
 
@@ -151,6 +154,25 @@ TEST(ControlsNumberField, ARefusedKeyIsToldWithWhatTheFieldTakes)
         QTest::keyClicks(&edit, c.typed);
         EXPECT_EQ(QToolTip::text(), c.hint) << c.typed;
     }
+}
+
+// After a refused key the user takes it in hand with an editing key or a
+// click: then typing goes on.
+TEST(ControlsNumberField, AfterARefusedKeyAnEditingKeyLetsTypingGoOn)
+{
+    QLineEdit edit;
+    edit.show();
+    NumberField(&edit, WholeNumbers(1, 5000), [] { return QString("Flow"); });
+    QTest::keyClicks(&edit, "1.5");
+    EXPECT_EQ(edit.text(), "1");
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClicks(&edit, "50");
+    EXPECT_EQ(edit.text(), "150");
+    QTest::keyClicks(&edit, "x0");  // a letter after a digit refuses what follows
+    EXPECT_EQ(edit.text(), "150");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClicks(&edit, "5");
+    EXPECT_EQ(edit.text(), "155");
 }
 
 // Leaving the field with a refused text, or Return in it, tells the message

@@ -242,7 +242,7 @@ TEST(OptionPicker, PriceOnRequestAndPreselectedBaseRows)
 }
 
 // The quantity cell takes what is typed or refuses it with a message: "2,5"
-// is refused at the comma with a hint, 0 and a quantity beyond 9999 are told
+// is refused from the comma on with a hint (2, never 25), 0 and a quantity beyond 9999 are told
 // and not stored, an emptied cell is no piece.
 TEST(OptionPicker, TypedQuantitiesAreTakenAsTypedOrRefused)
 {
@@ -260,7 +260,7 @@ TEST(OptionPicker, TypedQuantitiesAreTakenAsTypedOrRefused)
         const char* stored;
         bool told;
     } cases[] = {{"3", "3", false},  {"0", "3", true},   {"999999999", "3", true},
-                 {"2,5", "25", false}, {"", "", false}, {"7", "7", false}};
+                 {"2,5", "2", false}, {"", "", false}, {"7", "7", false}};
     for (const Case& c : cases) {
         messages.Clear();
         grid->setCurrentIndex(cell);

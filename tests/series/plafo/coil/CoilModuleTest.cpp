@@ -398,8 +398,8 @@ TEST_F(CoilModule, KeyFiltersOfTheNumericFields)
     EXPECT_EQ(w->Edit4->text(), "-3,5");
     EXPECT_EQ(CoilModuleSession().args.AIRINLETTEMPERATURE, -3.5);
     w->Edit32->clear();
-    QTest::keyClicks(w->Edit32, "-12e3");
-    EXPECT_EQ(w->Edit32->text(), "123");
+    QTest::keyClicks(w->Edit32, "-12e3");  // the refused sign refuses what follows: never 12, never 123
+    EXPECT_EQ(w->Edit32->text(), "");
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
