@@ -73,13 +73,16 @@ public:
     {
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
-        if (kind_ == Kind::Code)
+        if (kind_ == Kind::Code) {
             edit->setMaxLength(8);
-        else
-            controls::NumberEditor(edit, kind_ == Kind::Whole ? controls::WholeNumbers(0, 6)
-                                                              : controls::DecimalNumbers(RangeOf(kind_).low, RangeOf(kind_).high),
-                                   [index] { return controls::CaptionName(
-                                       index.model()->headerData(index.column(), Qt::Horizontal).toString()); });
+            return edit;
+        }
+        const controls::NumberRule rule = kind_ == Kind::Whole
+                                              ? controls::WholeNumbers(0, 6)
+                                              : controls::DecimalNumbers(RangeOf(kind_).low, RangeOf(kind_).high);
+        controls::NumberEditor(edit, rule, [index] {
+            return controls::CaptionName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+        });
         return edit;
     }
 

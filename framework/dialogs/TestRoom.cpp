@@ -232,7 +232,8 @@ void TFrm_Test_Room::build()
     // Dimensions and distance in metres, above zero.
     const controls::NumberRule metres = controls::DecimalNumbers(0.1, 1000);
     for (auto [edit, dim] : {std::pair{Edit1, "AB"}, std::pair{Edit2, "AD"}, std::pair{Edit3, "AE"}})
-        controls::NumberField(edit, metres, [this, dim] { return controls::CaptionName(labels_[0]->text()) + " " + dim; });
+        controls::NumberField(edit, metres,
+                              [this, dim] { return controls::CaptionName(labels_[0]->text()) + " " + dim; });
     controls::NumberField(Edit4, metres, labels_[9]);
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) {
         e->installEventFilter(this);

@@ -179,8 +179,9 @@ void StartWindowBase::BuildGroups()
     // change handler tells and limits a flow above it).
     const int flowLimit = DM1->Profile().flowLimit > 0 ? DM1->Profile().flowLimit : std::numeric_limits<int>::max();
     using Flow = std::tuple<QLineEdit*, bool, QGroupBox*, const char*>;
-    for (auto [edit, ls, group, caption] : {Flow{Edit1, false, GroupBox1, "Label2"}, Flow{Edit1LS, true, GroupBox1, "Label2"},
-                                            Flow{Edit4, false, GroupBox2, "Label8"}, Flow{Edit4LS, true, GroupBox2, "Label8"}}) {
+    for (auto [edit, ls, group, caption] :
+         {Flow{Edit1, false, GroupBox1, "Label2"}, Flow{Edit1LS, true, GroupBox1, "Label2"},
+          Flow{Edit4, false, GroupBox2, "Label8"}, Flow{Edit4LS, true, GroupBox2, "Label8"}}) {
         const QLabel* label = group->findChild<QLabel*>(caption);
         const double limit = ls ? units::FlowLimitLs(flowLimit) : flowLimit;
         controls::NumberField(edit, {0, limit, false, true}, [group, label] {
@@ -192,6 +193,14 @@ void StartWindowBase::BuildGroups()
     OnInletChange(Edit5, numbers, signedNumbers, [this] { TemperatureChange(Edit5, 0, 50, "Tempextraction"); });
     OnInletChange(Edit3, numbers, signedNumbers, [this] { HumidityChange(Edit3, "90", "HRpulsion"); });
     OnInletChange(Edit6, numbers, signedNumbers, [this] { HumidityChange(Edit6, "50", "HRextraction"); });
+    // Their refused keys are told with the range (the change handlers tell
+    // and limit a value outside it).
+    using Inlet = std::pair<QLineEdit*, controls::NumberRule>;
+    for (const auto& [edit, rule] :
+         {Inlet{Edit2, controls::DecimalNumbers(-20, 50)}, Inlet{Edit5, controls::DecimalNumbers(0, 50)},
+          Inlet{Edit3, controls::DecimalNumbers(0, 100)}, Inlet{Edit6, controls::DecimalNumbers(0, 100)}})
+        controls::AcceptOnly(edit, edit == Edit2 ? signedNumbers : numbers,
+                             [rule](QChar c) { return controls::KeyHint(rule, c); });
 }
 
 void StartWindowBase::FormCreate()

@@ -163,7 +163,9 @@ TEST(ControlsNumberField, AfterARefusedKeyAnEditingKeyLetsTypingGoOn)
     QLineEdit edit;
     edit.show();
     NumberField(&edit, WholeNumbers(1, 5000), [] { return QString("Flow"); });
-    QTest::keyClicks(&edit, "1.5");
+    QTest::keyClicks(&edit, "1.");
+    QTest::keyClick(&edit, Qt::Key_Shift);  // a modifier alone (digits on AZERTY) is no editing key
+    QTest::keyClicks(&edit, "5");
     EXPECT_EQ(edit.text(), "1");
     QTest::keyClick(&edit, Qt::Key_End);
     QTest::keyClicks(&edit, "50");
