@@ -393,11 +393,11 @@ void TFrm_Options::BitBtnWithColor2Click()
         }
 }
 
-void TFrm_Options::BitBtnWithColor1Click()
-{
-    if (controls::ConfirmFields(this))
-        SetModalResult(controls::mrOk);
-}
+void TFrm_Options::BitBtnWithColor1Click() { SetModalResult(controls::mrOk); }
+
+// Every way of closing keeps the picks: a quantity the grid refused is told
+// first and the list stays open.
+bool TFrm_Options::FormCloseQuery() { return controls::ConfirmFields(this); }
 
 void TFrm_Options::FormClose()
 {

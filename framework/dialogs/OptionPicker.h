@@ -119,6 +119,7 @@ public:
 
 protected:
     void FormActivate() override;
+    bool FormCloseQuery() override;
     void FormClose() override;
 
 private:
