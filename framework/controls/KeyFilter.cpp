@@ -98,9 +98,8 @@ private:
 
     void Refuse(QChar c) const
     {
-        QApplication::beep();
         const RefusalHint hint = c == u'-' ? RefusalHint::PositiveNumbersOnly : RefusalHint::WholeNumbersOnly;
-        ShowHintAt(edit_, QPoint(0, edit_->height()), hint_ ? hint_(c) : RefusalHintFor(hint));
+        TellRefusedKey(edit_, hint_ ? hint_(c) : RefusalHintFor(hint));
     }
 
     QLineEdit* edit_;
@@ -110,6 +109,12 @@ private:
 };
 
 }  // namespace
+
+void TellRefusedKey(QLineEdit* edit, const QString& hint)
+{
+    QApplication::beep();
+    ShowHintAt(edit, QPoint(0, edit->height()), hint);
+}
 
 bool KeyAccepted(QChar c, Allowed allowed)
 {

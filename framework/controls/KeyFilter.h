@@ -45,6 +45,10 @@ void AcceptOnly(QLineEdit* edit, Allowed allowed);
 using RefusedKeyHint = std::function<QString(QChar refused)>;
 void AcceptOnly(QLineEdit* edit, Allowed allowed, RefusedKeyHint hint);
 
+// Tells a refused key: a beep and `hint` shown under the field. For edits
+// with a key filter of their own.
+void TellRefusedKey(QLineEdit* edit, const QString& hint);
+
 // Whether typing `c` passes a filter of `allowed` as it is typed.
 bool KeyAccepted(QChar c, Allowed allowed);
 

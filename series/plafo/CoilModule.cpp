@@ -756,8 +756,12 @@ bool TFrm_HRplBA_batteries::eventFilter(QObject* watched, QEvent* event)
             const int length = edit->hasSelectedText() ? static_cast<int>(edit->selectedText().size()) : 0;
             const std::optional<QChar> c = coilclient::NumericKey(typed.at(0), text.left(start), text.mid(start + length),
                                                             signedField);
-            if (!c)
+            if (!c) {
+                const bool sign = typed.at(0) == u'-' && !signedField;
+                controls::TellRefusedKey(edit, controls::RefusalHintFor(sign ? controls::RefusalHint::PositiveNumbersOnly
+                                                                             : controls::RefusalHint::NumbersOnly));
                 return true;
+            }
             if (*c != typed.at(0)) {
                 edit->insert(QString(*c));
                 return true;
