@@ -247,7 +247,10 @@ TEST(OptionPicker, PriceOnRequestAndPreselectedBaseRows)
 TEST(OptionPicker, TypedQuantitiesAreTakenAsTypedOrRefused)
 {
     ProgramTree tree;
-    TFrm_Options p(*DM1, {"4", kPreselected});
+    OptionPickerSetup setup;
+    setup.sizeCode = "4";
+    setup.preselected = kPreselected;
+    TFrm_Options p(*DM1, setup);
     p.show();
     p.Activate();
     controls::MessageRecorder messages;
