@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <limits>
+
 namespace fanunits {
 
 namespace {
@@ -140,6 +142,12 @@ void TFrm_Menu::BuildDutyPoint()
     OnDutyChange(wwEdit1, &TFrm_Menu::wwEdit1Change);
     OnDutyChange(wwEdit1LS, &TFrm_Menu::wwEdit1LSChange);
     OnDutyChange(wwEdit2, &TFrm_Menu::wwEdit2Change);
+    // The kit's rule tells a refused key with the range; empty is no duty yet
+    // and a value above the limit is told and limited by the change handler.
+    const int flowLimit = DM1->Profile().flowLimit > 0 ? DM1->Profile().flowLimit : std::numeric_limits<int>::max();
+    controls::NumberField(wwEdit1, {0, double(flowLimit), false, true}, Label0);
+    controls::NumberField(wwEdit1LS, {0, double(FlowLimitInLs(flowLimit)), false, true}, Label0);
+    controls::NumberField(wwEdit2, {0, kPressureLimit, false, true}, Label3);
 }
 
 void TFrm_Menu::BuildCasings()

@@ -11,5 +11,6 @@
 #include "framework/controls/Make.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/ModalResult.h"
+#include "framework/controls/NumberField.h"
 #include "framework/controls/RadioGroup.h"
 #include "framework/controls/StringGrid.h"

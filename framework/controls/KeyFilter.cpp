@@ -20,11 +20,17 @@ RefusalHintText& hintText()
 class KeyFilter : public QObject {
 public:
     KeyFilter(QLineEdit* edit, Allowed allowed) : QObject(edit), edit_(edit), allowed_(allowed) {}
-    void SetAllowed(Allowed allowed) { allowed_ = allowed; }
+    void SetAllowed(Allowed allowed, RefusedKeyHint hint)
+    {
+        allowed_ = allowed;
+        hint_ = std::move(hint);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
+            blocked_ = false;
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -33,8 +39,20 @@ protected:
         // the decimal key either way.
         if ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma))
             text = QStringLiteral(".");
+        // A key that types nothing (arrows, Home, End) ends a refusal; a
+        // modifier alone does not (AZERTY keyboards type digits with Shift).
+        const int k = key->key();
+        if (text.isEmpty() && k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt &&
+            k != Qt::Key_AltGr && k != Qt::Key_Meta && k != Qt::Key_CapsLock)
+            blocked_ = false;
         if (text.size() != 1)
             return FilterText(text);
+        if (!text.front().isPrint())
+            blocked_ = false;  // an editing key: the user takes the refusal in hand
+        else if (blocked_) {
+            Refuse(text.front());
+            return true;
+        }
         switch (EffectOfKey(text.front(), allowed_)) {
         case KeyEffect::Type:
             return false;
@@ -42,9 +60,14 @@ protected:
             edit_->insert(QString(num::DecimalSeparator));
             return true;
         case KeyEffect::RefuseWithHint:
+            Block(text.front());
             Refuse(text.front());
             return true;
         case KeyEffect::Refuse:
+            if (hint_) {
+                Block(text.front());
+                Refuse(text.front());
+            }
             return true;
         }
         return true;
@@ -60,18 +83,38 @@ private:
         return false;
     }
 
+    // With a hint of its own (the number fields' rule), a refused sign,
+    // separator or character after a digit refuses the keys that follow
+    // until an editing key, a click or the focus coming back: "1.5" typed
+    // past the hint stays "1", never becomes 15, and "-5" does not become 5.
+    void Block(QChar c)
+    {
+        if (!hint_)
+            return;
+        const int at = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+        const bool afterDigit = at > 0 && edit_->text().at(at - 1).isDigit();
+        blocked_ = c == u'-' || c == u'.' || c == num::DecimalSeparator || afterDigit;
+    }
+
     void Refuse(QChar c) const
     {
-        QApplication::beep();
         const RefusalHint hint = c == u'-' ? RefusalHint::PositiveNumbersOnly : RefusalHint::WholeNumbersOnly;
-        ShowHintAt(edit_, QPoint(0, edit_->height()), RefusalHintFor(hint));
+        TellRefusedKey(edit_, hint_ ? hint_(c) : RefusalHintFor(hint));
     }
 
     QLineEdit* edit_;
     Allowed allowed_;
+    RefusedKeyHint hint_;
+    bool blocked_ = false;
 };
 
 }  // namespace
+
+void TellRefusedKey(QLineEdit* edit, const QString& hint)
+{
+    QApplication::beep();
+    ShowHintAt(edit, QPoint(0, edit->height()), hint);
+}
 
 bool KeyAccepted(QChar c, Allowed allowed)
 {
@@ -112,21 +155,31 @@ QString RefusalHintFor(RefusalHint hint)
         if (!translated.isEmpty())
             return translated;
     }
-    return hint == RefusalHint::WholeNumbersOnly ? QStringLiteral("Only whole numbers can be entered here.")
-                                                 : QStringLiteral("Negative values cannot be entered here.");
+    switch (hint) {
+    case RefusalHint::WholeNumbersOnly: return QStringLiteral("Only whole numbers can be entered here.");
+    case RefusalHint::PositiveNumbersOnly: return QStringLiteral("Negative values cannot be entered here.");
+    case RefusalHint::NumbersOnly: return QStringLiteral("Only numbers can be entered here.");
+    case RefusalHint::Range: return QStringLiteral("Values from %1 to %2.");
+    case RefusalHint::RangeOrEmpty: return QStringLiteral("Values from %1 to %2, or empty for none.");
+    }
+    return QString();
 }
 
-void AcceptOnly(QLineEdit* edit, Allowed allowed)
+void AcceptOnly(QLineEdit* edit, Allowed allowed) { AcceptOnly(edit, allowed, RefusedKeyHint()); }
+
+void AcceptOnly(QLineEdit* edit, Allowed allowed, RefusedKeyHint hint)
 {
     if (!edit)
         return;
     for (QObject* child : edit->children()) {
         if (auto* filter = dynamic_cast<KeyFilter*>(child)) {
-            filter->SetAllowed(allowed);
+            filter->SetAllowed(allowed, std::move(hint));
             return;
         }
     }
-    edit->installEventFilter(new KeyFilter(edit, allowed));
+    auto* filter = new KeyFilter(edit, allowed);
+    filter->SetAllowed(allowed, std::move(hint));
+    edit->installEventFilter(filter);
 }
 
 }  // namespace controls

@@ -34,6 +34,21 @@ Q_DECLARE_FLAGS(Allowed, Allow)
 // Installs (or replaces) the edit's filter.
 void AcceptOnly(QLineEdit* edit, Allowed allowed);
 
+// The same filter, where every printable key the field cannot take (a
+// letter as well as a sign or separator) is refused with a beep and the
+// hint `hint` makes of the refused character. The number fields' rule
+// (NumberField.h) installs it with a hint that names what the field takes.
+// There a refused minus sign or decimal separator, or a refused character
+// typed after a digit, also refuses the keys after it (with the hint) until
+// an editing key, a click in the field or the focus coming back: typing on
+// past the hint never makes 1.5 into 15 or -5 into 5.
+using RefusedKeyHint = std::function<QString(QChar refused)>;
+void AcceptOnly(QLineEdit* edit, Allowed allowed, RefusedKeyHint hint);
+
+// Tells a refused key: a beep and `hint` shown under the field. For edits
+// with a key filter of their own.
+void TellRefusedKey(QLineEdit* edit, const QString& hint);
+
 // Whether typing `c` passes a filter of `allowed` as it is typed.
 bool KeyAccepted(QChar c, Allowed allowed);
 
@@ -48,7 +63,9 @@ KeyEffect EffectOfKey(QChar c, Allowed allowed);
 
 // The hints of refused keys, in the user's language (the programs install
 // their translated texts; without them English texts are shown).
-enum class RefusalHint { WholeNumbersOnly, PositiveNumbersOnly };
+// The last three belong to the number fields' rule: any other refused key,
+// and the range (%1, %2) a field takes, without or with "empty for none".
+enum class RefusalHint { WholeNumbersOnly, PositiveNumbersOnly, NumbersOnly, Range, RangeOrEmpty };
 using RefusalHintText = std::function<QString(RefusalHint hint)>;
 RefusalHintText SetRefusalHintText(RefusalHintText text);
 QString RefusalHintFor(RefusalHint hint);

@@ -69,15 +69,20 @@ public:
         return QString();
     }
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
-        if (kind_ == Kind::Code)
+        if (kind_ == Kind::Code) {
             edit->setMaxLength(8);
-        else
-            controls::AcceptOnly(edit, kind_ == Kind::Whole ? controls::Allowed(controls::Allow::Digits)
-                                                            : controls::Allow::Digits | controls::Allow::DecimalComma);
+            return edit;
+        }
+        const controls::NumberRule rule = kind_ == Kind::Whole
+                                              ? controls::WholeNumbers(0, 6)
+                                              : controls::DecimalNumbers(RangeOf(kind_).low, RangeOf(kind_).high);
+        controls::NumberEditor(edit, rule, [index] {
+            return controls::CaptionName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+        });
         return edit;
     }
 
@@ -93,8 +98,8 @@ public:
             model->setData(index, *value, Qt::EditRole);
             return;
         }
-        if (kind_ == Kind::Code || text.trimmed().isEmpty())
-            return;
+        if (kind_ == Kind::Code)
+            return;  // an emptied code keeps the currency's code
         const QString caption = model->headerData(index.column(), Qt::Horizontal).toString();
         // After the editor has gone: a message box inside the commit would
         // reenter the view.

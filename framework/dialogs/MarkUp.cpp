@@ -23,7 +23,7 @@ TFrm_MarkUp::TFrm_MarkUp(QWidget* owner) : Form(owner)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(220, 10, 80, 21);
-    controls::AcceptOnly(Edit1, controls::Allow::Digits | controls::Allow::DecimalComma);
+    controls::NumberField(Edit1, controls::DecimalNumbers(kMarkupRange.low, kMarkupRange.high), Label1);
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setGeometry(12, 40, 423, 36);
@@ -46,27 +46,15 @@ void TFrm_MarkUp::FormActivate()
 
 bool TFrm_MarkUp::FormCloseQuery()
 {
-    // A factor outside the range would print absurd prices: the dialog says
-    // so and stays open with the text as typed.
-    const std::optional<double> factor = num::TryStrToFloat(Edit1->text());
-    if (!factor || *factor <= 0 || kMarkupRange.Holds(*factor))
-        return true;
-    controls::ShowMessage(this, FactorRangeMessage(Label1->text(), kMarkupRange));
-    Edit1->setFocus();
-    Edit1->selectAll();
-    return false;
+    // A factor that is no number or outside the range would print absurd
+    // prices: the field says so and the dialog stays open with the text.
+    return controls::ConfirmField(Edit1);
 }
 
 void TFrm_MarkUp::FormClose()
 {
-    // Not a number, or a factor of 0 that would price everything at nothing:
-    // factor 1.
-    const std::optional<double> factor = num::TryStrToFloat(Edit1->text());
-    if (factor && *factor > 0) {
+    if (const std::optional<double> factor = controls::FieldValue(Edit1)) {
         DM1->MarkupFacteur = *factor;
-    } else {
-        DM1->MarkupFacteur = 1;
-        Edit1->setText("1");
+        platform::SettingsStore::User().WriteString(settingkeys::kUser, settingkeys::kMarkup, Edit1->text().trimmed());
     }
-    platform::SettingsStore::User().WriteString(settingkeys::kUser, settingkeys::kMarkup, Edit1->text());
 }

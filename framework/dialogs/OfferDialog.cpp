@@ -93,15 +93,6 @@ QString& lastDocumentFolder()
     return folder;
 }
 
-// A caption as a field's name in a message: without hot key and colon.
-QString FieldName(const QLabel* label)
-{
-    QString name = WithoutHotKey(label->text()).trimmed();
-    while (name.endsWith(':'))
-        name.chop(1);
-    return name.trimmed();
-}
-
 // The path without its extension (the dot of the file name, not of a folder).
 QString WithoutExtension(const QString& path)
 {
@@ -181,9 +172,10 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
     Labelpourcent = controls::MakeLabel(this, "Labelpourcent", QRect(0, 0, 20, 17), "%");
     Label11 = controls::MakeLabel(this, "Label11", QRect(0, 0, 130, 17), "Quantité");
     Edit8 = MakeEdit("Edit8", 0, 0, 0);
-    controls::AcceptOnly(Edit5, controls::Allow::Digits | controls::Allow::DecimalComma);
-    controls::AcceptOnly(Edit6, controls::Allow::Digits | controls::Allow::DecimalComma);
-    controls::AcceptOnly(Edit8, controls::Allow::Digits);
+    // Each amount may stay empty (nothing printed for it).
+    controls::NumberField(Edit5, {0, kMaxOfferAmount, true, true}, Label5);
+    controls::NumberField(Edit6, {0, 100, true, true}, Label6);
+    controls::NumberField(Edit8, controls::Quantity(99999), Label11);
     Label12 = controls::MakeLabel(this, "Label12", QRect(0, 0, 60, 17), "pièces");
     Label7 = controls::MakeLabel(this, "Label7", QRect(0, 0, 130, 17), "Conditions de paiement");
     wwDBLookupCombo1 = new controls::LookupCombo(this);
@@ -617,29 +609,12 @@ int OfferDialogBase::NoChoix() const
 
 bool OfferDialogBase::AmountsValid()
 {
-    const OfferAmount fault = InvalidOfferAmount(Edit5->text(), Edit6->text(), Edit8->text());
-    if (fault == OfferAmount::None)
-        return true;
-    QLineEdit* edit = fault == OfferAmount::GrossPrice ? Edit5 : fault == OfferAmount::Discount ? Edit6 : Edit8;
-    const QString name = FieldName(fault == OfferAmount::GrossPrice ? Label5
-                                   : fault == OfferAmount::Discount ? Label6
-                                                                    : Label11);
-    QString message;
-    switch (fault) {
-    case OfferAmount::GrossPrice:
-        // A number out of range is told its range, a text that is no number
-        // only that a number is wanted.
-        message = num::TryStrToFloat(Edit5->text().trimmed())
-            ? MessageText("txt1304").arg(name, "0", num::FloatToStrF(kMaxOfferAmount, num::FloatFormat::Number, 15, 0))
-            : MessageText("txt1303").arg(name);
-        break;
-    case OfferAmount::Discount: message = MessageText("txt1304").arg(name, "0", "100"); break;
-    default: message = MessageText("txt1305").arg(name, "1", "99999"); break;
-    }
-    controls::ShowMessage(this, message);
-    edit->setFocus();
-    edit->selectAll();
-    return false;
+    // The amounts print on the customer's document: each is checked by its
+    // field's rule, the first one refused says why and takes the focus.
+    for (QLineEdit* edit : {Edit5, Edit6, Edit8})
+        if (!controls::ConfirmField(edit))
+            return false;
+    return true;
 }
 
 bool OfferDialogBase::TakeOverHeader()

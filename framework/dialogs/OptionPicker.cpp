@@ -31,19 +31,8 @@ constexpr int kDescriptionChars = 50;
 constexpr int kLinkChars = 21;
 constexpr int kCellPadding = 8;
 
-// Quantities: up to four digits, or nothing (not picked).
-class QuantityDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* edit = new QLineEdit(parent);
-        edit->setFrame(false);
-        edit->setMaxLength(4);
-        controls::AcceptOnly(edit, controls::Allowed(controls::Allow::Digits));
-        return edit;
-    }
-};
+// Quantities: a whole number of pieces up to this, or nothing (not picked).
+constexpr int kMaxQuantity = 9999;
 
 }  // namespace
 
@@ -64,7 +53,11 @@ TFrm_Options::TFrm_Options(TDM1& dm, OptionPickerSetup setup, QWidget* owner)
     wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     wwDBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    wwDBGrid1->setItemDelegateForColumn(ColQty, new QuantityDelegate(wwDBGrid1));
+    wwDBGrid1->setItemDelegateForColumn(
+        ColQty, new controls::NumberDelegate(controls::Quantity(kMaxQuantity), [this] {
+            const QTableWidgetItem* header = wwDBGrid1->horizontalHeaderItem(ColQty);
+            return header ? controls::CaptionName(header->text()) : QString();
+        }, wwDBGrid1));
     // Widths in characters of the grid's font.
     const int ch = wwDBGrid1->fontMetrics().horizontalAdvance('0');
     const int widths[ColumnCount] = {5, kDescriptionChars, 7, 8, 8, 4, kLinkChars};
@@ -269,9 +262,9 @@ void TFrm_Options::SetQuantity(int row, const QString& qty)
 {
     if (row < 0 || row >= rows_.size())
         return;
-    // Anything but a whole number from 1 up is "not picked".
+    // The grid stores only a quantity its rule takes; empty is "not picked".
     const std::optional<int> n = num::TryStrToInt(qty);
-    rows_[row].qty = n && *n > 0 ? num::IntToStr(*n) : QString();
+    rows_[row].qty = n && *n > 0 && *n <= kMaxQuantity ? num::IntToStr(*n) : QString();
     Post(row);
 }
 
@@ -293,6 +286,10 @@ void TFrm_Options::BitBtnWithColor2Click()
 }
 
 void TFrm_Options::BitBtnWithColor1Click() { SetModalResult(controls::mrOk); }
+
+// Every way of closing keeps the picks: a quantity the grid refused is told
+// first and the list stays open.
+bool TFrm_Options::FormCloseQuery() { return controls::ConfirmFields(this); }
 
 void TFrm_Options::FormClose()
 {

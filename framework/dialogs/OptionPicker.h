@@ -42,6 +42,7 @@ public:
 
 protected:
     void FormActivate() override;
+    bool FormCloseQuery() override;
     void FormClose() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "framework/controls/Guard.h"
 #include "framework/controls/KeyFilter.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/NumberField.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/System.h"
@@ -86,7 +87,22 @@ void InstallDialogTranslator()
         controls::UpdateFdlg(type, dlg, [](const QString& key) { return DM1 ? DM1->Txt(key) : QString(); });
     });
     controls::SetRefusalHintText([](controls::RefusalHint hint) {
-        return Text(hint == controls::RefusalHint::WholeNumbersOnly ? "txt1300" : "txt1301");
+        switch (hint) {
+        case controls::RefusalHint::WholeNumbersOnly: return Text("txt1300");
+        case controls::RefusalHint::PositiveNumbersOnly: return Text("txt1301");
+        case controls::RefusalHint::NumbersOnly: return Text("txt1340");
+        case controls::RefusalHint::Range: return Text("txt1341");
+        case controls::RefusalHint::RangeOrEmpty: return Text("txt1342");
+        }
+        return QString();
+    });
+    controls::SetFieldMessageText([](controls::FieldMessage message) {
+        switch (message) {
+        case controls::FieldMessage::Number: return Text("txt1304");
+        case controls::FieldMessage::WholeNumber: return Text("txt1305");
+        case controls::FieldMessage::Quantity: return Text("txt1343");
+        }
+        return QString();
     });
     controls::SetDefaultFailureText([](const std::exception& failure) {
         const QString what = QString::fromLocal8Bit(failure.what());

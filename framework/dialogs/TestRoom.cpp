@@ -6,6 +6,7 @@
 #include "framework/controls/KeyFilter.h"
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/NumberField.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 
@@ -228,8 +229,13 @@ void TFrm_Test_Room::build()
     controls::Connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
     controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
 
+    // Dimensions and distance in metres, above zero.
+    const controls::NumberRule metres = controls::DecimalNumbers(0.1, 1000);
+    for (auto [edit, dim] : {std::pair{Edit1, "AB"}, std::pair{Edit2, "AD"}, std::pair{Edit3, "AE"}})
+        controls::NumberField(edit, metres,
+                              [this, dim] { return controls::CaptionName(labels_[0]->text()) + " " + dim; });
+    controls::NumberField(Edit4, metres, labels_[9]);
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) {
-        controls::AcceptOnly(e, controls::Allow::Digits | controls::Allow::DecimalComma);
         e->installEventFilter(this);
         controls::Connect(e, &QLineEdit::textChanged, this, [this] { Calcul(); });
     }
@@ -487,19 +493,16 @@ void TFrm_Test_Room::EditEnter(QLineEdit* edit) { remembered_ = edit->text(); }
 
 void TFrm_Test_Room::Edit1Exit(QLineEdit* edit)
 {
-    // A dimension must be a number above zero.
-    if (!positive(edit->text()))
-        edit->setText(remembered_);
-    Calcul();
+    // A dimension the field refuses is told by the field and computes nothing.
+    if (controls::FieldValue(edit))
+        Calcul();
 }
 
 void TFrm_Test_Room::Edit4Exit()
 {
-    const std::optional<double> l = positive(Edit4->text());
-    if (!l) {
-        Edit4->setText(remembered_);
-        return;
-    }
+    const std::optional<double> l = controls::FieldValue(Edit4);
+    if (!l)
+        return;  // told by the field
     const std::optional<double> ab = positive(Edit1->text()), ad = positive(Edit2->text()), ae = positive(Edit3->text());
     if (ab && ad && ae && *l > RoomLMax(currentQ(), *ab, *ad, *ae)) {
         controls::ShowMessage(this, dm_.Txt("txt0854"));
@@ -535,10 +538,16 @@ void TFrm_Test_Room::save()
     store.WriteString(s, "Z", Label28->text());
 }
 
-void TFrm_Test_Room::BitBtnWithColor1Click() { save(); }
+void TFrm_Test_Room::BitBtnWithColor1Click()
+{
+    if (controls::ConfirmFields(this))
+        save();
+}
 
 void TFrm_Test_Room::BitBtnWithColor2Click()
 {
+    if (!controls::ConfirmFields(this))
+        return;
     Calcul();
     if (!valid_) {
         // No figures to store: the fan windows would turn sound power into

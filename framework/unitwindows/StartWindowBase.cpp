@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace unitwindows {
@@ -173,11 +174,33 @@ void StartWindowBase::BuildGroups()
     OnInletChange(Edit1LS, flows, flows, [this] { FlowChange(Edit1, Edit1LS, true, "debitpulsion"); });
     OnInletChange(Edit4, flows, flows, [this] { FlowChange(Edit4, Edit4LS, false, "debitextraction"); });
     OnInletChange(Edit4LS, flows, flows, [this] { FlowChange(Edit4, Edit4LS, true, "debitextraction"); });
+    // The flows under the kit's rule: a refused key is told with the range,
+    // empty or a whole number up to the program's limit in each unit (the
+    // change handler tells and limits a flow above it).
+    const int flowLimit = DM1->Profile().flowLimit > 0 ? DM1->Profile().flowLimit : std::numeric_limits<int>::max();
+    using Flow = std::tuple<QLineEdit*, bool, QGroupBox*, const char*>;
+    for (auto [edit, ls, group, caption] :
+         {Flow{Edit1, false, GroupBox1, "Label2"}, Flow{Edit1LS, true, GroupBox1, "Label2"},
+          Flow{Edit4, false, GroupBox2, "Label8"}, Flow{Edit4LS, true, GroupBox2, "Label8"}}) {
+        const QLabel* label = group->findChild<QLabel*>(caption);
+        const double limit = ls ? units::FlowLimitLs(flowLimit) : flowLimit;
+        controls::NumberField(edit, {0, limit, false, true}, [group, label] {
+            return controls::CaptionName(group->title()) + " - " + controls::CaptionName(label->text());
+        });
+    }
     OnInletChange(Edit2, signedNumbers, signedNumbers,
                   [this] { TemperatureChange(Edit2, -20, 50, "Temppulsion"); });
     OnInletChange(Edit5, numbers, signedNumbers, [this] { TemperatureChange(Edit5, 0, 50, "Tempextraction"); });
     OnInletChange(Edit3, numbers, signedNumbers, [this] { HumidityChange(Edit3, "90", "HRpulsion"); });
     OnInletChange(Edit6, numbers, signedNumbers, [this] { HumidityChange(Edit6, "50", "HRextraction"); });
+    // Their refused keys are told with the range (the change handlers tell
+    // and limit a value outside it).
+    using Inlet = std::pair<QLineEdit*, controls::NumberRule>;
+    for (const auto& [edit, rule] :
+         {Inlet{Edit2, controls::DecimalNumbers(-20, 50)}, Inlet{Edit5, controls::DecimalNumbers(0, 50)},
+          Inlet{Edit3, controls::DecimalNumbers(0, 100)}, Inlet{Edit6, controls::DecimalNumbers(0, 100)}})
+        controls::AcceptOnly(edit, edit == Edit2 ? signedNumbers : numbers,
+                             [rule](QChar c) { return controls::KeyHint(rule, c); });
 }
 
 void StartWindowBase::FormCreate()

@@ -162,7 +162,16 @@ void TFrm_detail_batteries::wwRadioGroup1Click()
         SelectCoilType(kOtherCoil);  // the free geometry keeps the last coil's values
     else if (!before.isEmpty() || tri.isEmpty())
         SelectCoilType(QString());
+    const int modeBefore = plafo::CoilModuleSession().args.MODE;
     TFrm_HRplBA_batteries::wwRadioGroup1Click();
+    // The fluid temperatures mean another thing in another application (the
+    // water's, the condensing or the evaporating temperature): they take the
+    // new application's defaults, never the last one's values.
+    if (plafo::CoilModuleSession().args.MODE != modeBefore)
+        for (QLineEdit* edit : {Edit6, Edit7}) {
+            edit->clear();
+            FieldExitByApplication(edit);
+        }
 }
 
 void TFrm_detail_batteries::FieldExit(QLineEdit* edit) { FieldExitByApplication(edit); }

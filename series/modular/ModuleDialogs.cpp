@@ -3,7 +3,9 @@
 #include "framework/DM1.h"
 #include "framework/controls/FlowFields.h"
 #include "framework/controls/Make.h"
+#include "framework/controls/KeyFilter.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/NumberField.h"
 #include "framework/numbers/Numbers.h"
 #include "series/modular/ModulePressure.h"
 
@@ -251,6 +253,10 @@ TFrm_detail_kw::TFrm_detail_kw(TDM1& dm, MyKW& record, QWidget* owner) : Form(ow
     Edit1->setObjectName("Edit1");
     Edit1->setAlignment(Qt::AlignRight);
     Edit1->setMaximumWidth(80);
+    // The inlet temperature, below 50 °C: a refused key is told with the
+    // range (OK checks it).
+    controls::AcceptOnly(Edit1, controls::Allow::Digits | controls::Allow::Minus | controls::Allow::DecimalComma,
+                         [](QChar c) { return controls::KeyHint(controls::DecimalNumbers(-60, 49.9), c); });
     grid->addWidget(Edit1, r - 1, 1);
     grid->addWidget(controls::MakeLabel(this, "", {}, QString::fromUtf8("\u00b0 C")), r - 1, 2);
     Label17 = line("Label15", "txt0333", "Label17", "\u00b0 C");
@@ -338,7 +344,14 @@ TFrm_DebitOut::TFrm_DebitOut(TDM1& dm, int supply, int exhaust, QWidget* owner)
     Edit1->setObjectName("Edit1");
     Edit1LS = new QLineEdit(this);
     Edit1LS->setObjectName("Edit1LS");
+    // A refused key is told with the accepted flows (OK checks the range).
+    const ExhaustBounds bounds = ExhaustRange(supply);
+    const controls::NumberRule m3h = controls::WholeNumbers(bounds.low, bounds.high);
+    const controls::NumberRule ls =
+        controls::WholeNumbers(int(num::M3hToLs(bounds.low)), int(num::M3hToLs(bounds.high)));
     for (QLineEdit* e : {Edit1, Edit1LS}) {
+        const controls::NumberRule rule = e == Edit1 ? m3h : ls;
+        controls::AcceptOnly(e, controls::Allow::Digits, [rule](QChar c) { return controls::KeyHint(rule, c); });
         e->setValidator(digits);
         e->setAlignment(Qt::AlignRight);
         e->setMaximumWidth(90);
@@ -452,6 +465,7 @@ TFrm_Special::TFrm_Special(TDM1& dm, QWidget* owner) : Form(owner), dm_(dm)
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName("Edit2");
     Edit2->setAlignment(Qt::AlignRight);
+    controls::NumberField(Edit2, {0, 999999999, true, true}, Label2);  // empty: no special price
     CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName("CheckBox1");
     grid->addWidget(Label1, 0, 0);
@@ -485,11 +499,8 @@ bool TFrm_Special::BitBtn1Click()
 {
     // The price goes into every repricing: only a number is taken.
     const QString price = Edit2->text().trimmed();
-    if (!price.isEmpty() && !num::TryStrToFloat(price)) {
-        controls::ShowMessage(this, dm_.Txt("txt1653"));
-        Edit2->setFocus();
+    if (!controls::ConfirmField(Edit2))
         return false;
-    }
     Edit2->setText(price);
     autre_ = !Edit1->text().isEmpty() && !price.isEmpty();
     SetModalResult(controls::mrOk);

@@ -193,12 +193,21 @@ void TFrm_HRplBA_batteries::BuildInputs()
         connect(e, &QLineEdit::editingFinished, this, [this, e] { FieldExit(e); });
     for (QLineEdit* e : {Edit3, Edit32, Edit32LS})
         connect(e, &QLineEdit::editingFinished, this, [this] { ShowHideBtnCalcul(); });
+    // The fields without sign under the kit's rule: a refused key is told
+    // with the range, a value outside it when the field is left.
+    controls::NumberField(Edit32, controls::DecimalNumbers(1, 999999), Label32);
+    controls::NumberField(Edit32LS, controls::DecimalNumbers(1, 277777), Label32);
+    controls::NumberField(Edit5, controls::DecimalNumbers(0, 100), Label5);
+    controls::NumberField(Edit3, controls::DecimalNumbers(0, 100), Label3);
 
     BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setGeometry(kLabelX, row(13), 184, 30);
     BitBtn2->setEnabled(false);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { CalculerBatterie(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        if (controls::ConfirmFields(this))
+            CalculerBatterie();
+    });
 
     Image1 = controls::MakeLabel(this, "Image1", QRect(kColumnW, kPanelY, kPanelW, kPanelH));
     Image1->setAlignment(Qt::AlignCenter);
@@ -747,8 +756,12 @@ bool TFrm_HRplBA_batteries::eventFilter(QObject* watched, QEvent* event)
             const int length = edit->hasSelectedText() ? static_cast<int>(edit->selectedText().size()) : 0;
             const std::optional<QChar> c = coilclient::NumericKey(typed.at(0), text.left(start), text.mid(start + length),
                                                             signedField);
-            if (!c)
+            if (!c) {
+                const bool sign = typed.at(0) == u'-' && !signedField;
+                controls::TellRefusedKey(edit, controls::RefusalHintFor(sign ? controls::RefusalHint::PositiveNumbersOnly
+                                                                             : controls::RefusalHint::NumbersOnly));
                 return true;
+            }
             if (*c != typed.at(0)) {
                 edit->insert(QString(*c));
                 return true;

@@ -99,14 +99,6 @@ controls::StringGrid* MakeGrid(QWidget* parent, const char* name, int x, int y)
 
 }  // namespace
 
-QString ClampPatm(const QString& text)
-{
-    const std::optional<int> v = num::TryStrToInt(text);
-    if (!v)
-        return "1013";
-    return num::IntToStr(std::clamp(*v, 600, 1100));
-}
-
 TFrm_detail_HR::TFrm_detail_HR(QWidget* owner) : Form(owner)
 {
     setObjectName("Frm_detail_HR");
@@ -129,13 +121,16 @@ TFrm_detail_HR::TFrm_detail_HR(QWidget* owner) : Form(owner)
     EditPatm->setObjectName("EditPatm");
     EditPatm->setGeometry(210, 11, 36, 21);
     EditPatm->setAlignment(Qt::AlignRight);
-    controls::AcceptOnly(EditPatm, controls::Allow::Digits);
+    controls::NumberField(EditPatm, controls::WholeNumbers(600, 1100), [] { return DM1->Txt("txt0195"); });
     connect(EditPatm, &QLineEdit::editingFinished, this, [this] { EditPatmExit(); });
     Label2 = label("Label2", 250, 15, 30, "mbar");
     BitBtnWithColor1 = new QPushButton(this);
     BitBtnWithColor1->setObjectName("BitBtnWithColor1");
     BitBtnWithColor1->setGeometry(280, 9, 100, 25);
-    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
+    connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] {
+        if (controls::ConfirmField(EditPatm))
+            BitBtnWithColor1Click();
+    });
 
     Label8 = label("Label8", 10, 45);
     Label9 = label("Label9", 160, 45, 79);
@@ -152,7 +147,10 @@ TFrm_detail_HR::TFrm_detail_HR(QWidget* owner) : Form(owner)
     BitBtnWithColor2 = new QPushButton(this);
     BitBtnWithColor2->setObjectName("BitBtnWithColor2");
     BitBtnWithColor2->setGeometry(274, 322, 100, 25);
-    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { SetModalResult(controls::mrOk); });
+    connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] {
+        if (controls::ConfirmField(EditPatm))
+            SetModalResult(controls::mrOk);
+    });
 }
 
 void TFrm_detail_HR::FormActivate()
@@ -227,9 +225,9 @@ void TFrm_detail_HR::RefreshUniteDebit()
 
 void TFrm_detail_HR::EditPatmExit()
 {
-    const QString patm = ClampPatm(EditPatm->text());
-    EditPatm->setText(patm);
-    platform::SettingsStore::User().WriteString(InitialValues(), "Patm", patm);
+    // A pressure the field refuses is told by the field and not stored.
+    if (const std::optional<double> patm = controls::FieldValue(EditPatm))
+        platform::SettingsStore::User().WriteString(InitialValues(), "Patm", num::IntToStr(num::Round(*patm)));
 }
 
 void TFrm_detail_HR::FormClose()

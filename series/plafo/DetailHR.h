@@ -20,10 +20,6 @@ class StringGrid;
 
 namespace plafo {
 
-// The pressure a text stands for, as the setting keeps it: a whole number
-// of mbar from 600 to 1100 (limited to them); any other text gives "1013".
-QString ClampPatm(const QString& text);
-
 class TFrm_detail_HR : public controls::Form {
     Q_OBJECT
 

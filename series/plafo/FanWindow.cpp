@@ -12,6 +12,7 @@
 #include "framework/controls/FlowFields.h"
 #include "framework/controls/KeyFilter.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/NumberField.h"
 #include "framework/controls/StringGrid.h"
 #include "framework/dialogs/DrawingViewer.h"
 #include "framework/dialogs/NRCurves.h"
@@ -431,7 +432,8 @@ void FanWindowBase::build()
     EditPDCExterne->setAlignment(Qt::AlignRight);
     EditPDCExterne->setFixedWidth(110);
     EditPDCExterne->setStyleSheet(valueStyle);
-    controls::AcceptOnly(EditPDCExterne, controls::Allow::Digits | controls::Allow::DecimalComma);
+    // Empty is no external pressure (0 Pa); what the fan delivers limits it further (Timer1Timer).
+    controls::NumberField(EditPDCExterne, {0, 99999, true, true}, Label2);
     values->addWidget(Label2, row, 0);
     values->addWidget(EditPDCExterne, row, 1);
     values->addWidget(controls::MakeLabel(this, "Label22", QRect(), "Pa"), row++, 2);

@@ -63,14 +63,15 @@ DutySelection::DutySelection(SelectionWindow& window, FanData& fans, FanKind kin
     Label122 = caption("Label122", 53);
     Edit2 = controls::Make<QLineEdit>(PanelDuty, "Edit2", QRect(150, 53, 55, 21));
     Label124 = controls::MakeLabel(PanelDuty, "Label124", QRect(210, 55, 40, 16), "Pa");
-    // Five digits of m³/h (flows above 2777 l/s need them); the l/s field is
-    // bounded by the same flow.
-    Edit1->setMaxLength(5);
-    Edit1LS->setMaxLength(5);
-    Edit2->setMaxLength(4);
     OnDigits(Edit1, &DutySelection::Edit1Change);
     OnDigits(Edit1LS, &DutySelection::Edit1LSChange);
     OnDigits(Edit2, &DutySelection::Edit2Change);
+    // Five digits of m³/h (flows above 2777 l/s need them), the l/s field
+    // bounded by the same flow, four of Pa; empty is no duty yet. A longer
+    // number is refused with the range, not cut.
+    controls::NumberField(Edit1, {0, kFlowLimit, false, true}, Label121);
+    controls::NumberField(Edit1LS, {0, double(num::M3hToLs(kFlowLimit)), false, true}, Label121);
+    controls::NumberField(Edit2, {0, 9999, false, true}, Label122);
 
     QWidget* right = window.BitBtn1->parentWidget();
     JvDBLookupCombo1 = controls::Make<QComboBox>(right, "JvDBLookupCombo1", QRect(6, 38, 242, 22));

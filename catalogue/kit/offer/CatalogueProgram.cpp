@@ -3,6 +3,7 @@
 #include "catalogue/kit/offer/OfferRoad.h"
 #include "framework/DM1.h"
 #include "framework/dialogs/Program.h"
+#include "framework/numbers/Numbers.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,8 +39,8 @@ OfferConnection::~OfferConnection() { print::SetConfigurationSource(std::move(pr
 
 void OpenConfigurationWindow(TFrm_Menu& owner, const CatalogueProgram& program, const QString& pgm)
 {
-    owner.State().supplyFlow = owner.Edit1->text().toInt();
-    owner.State().extractFlow = owner.Edit4->text().toInt();
+    owner.State().supplyFlow = num::StrToIntDef(owner.Edit1->text(), 0);
+    owner.State().extractFlow = num::StrToIntDef(owner.Edit4->text(), 0);
     const std::unique_ptr<TFrm_Main> window = program.window(*DM1, owner.State());
     const OfferConnection offer(*window, owner.State(), pgm, program.configuration);
     window->ShowModal();

@@ -105,11 +105,12 @@ TEST(FanStart, PressureKeysAndPastedTextLoseNothing)
     EXPECT_EQ(messages.Texts(), QStringList{"The pressure cannot exceed 950 Pa"});
     EXPECT_EQ(s.w->wwEdit2->text(), "950");
 
-    // Typed: only digits get in.
+    // Typed: only digits get in, and nothing after a refused separator
+    // (1.5 is never 15).
     s.w->wwEdit2->clear();
     messages.Clear();
     Start::Type(s.w->wwEdit2, "1.5a-2 ");
-    EXPECT_EQ(s.w->wwEdit2->text(), "152");
+    EXPECT_EQ(s.w->wwEdit2->text(), "1");
     EXPECT_TRUE(messages.Texts().isEmpty());
 
     // Pasted: refused with a message; the edits keep what they held.

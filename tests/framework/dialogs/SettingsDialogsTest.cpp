@@ -211,24 +211,32 @@ TEST(CompanyDialog, TheBrandIconLocksTheAddressToTheMachineValues)
         EXPECT_EQ(dlg.Edits[static_cast<size_t>(i)]->isEnabled(), i == 0 || i == 7) << "Edit" << i + 1;
 }
 
-TEST(MarkUpDialog, AFactorThatIsNoPositiveNumberFallsBackTo1)
+// A factor that is no positive number is refused with a message: no silent
+// factor 1, the dialog stays open with the text, nothing is stored.
+TEST(MarkUpDialog, AFactorThatIsNoPositiveNumberIsRefused)
 {
     ProgramTree tree;
+    MessageRecorder messages;
     struct Case {
         QString typed;
         float factor;
         QString stored;
     };
-    for (const Case& c : {Case{"1,3", 1.3f, "1,3"}, Case{"", 1, "1"}, Case{"1,3,", 1, "1"}, Case{"0", 1, "1"},
-                          Case{"2", 2, "2"}}) {
+    for (const Case& c : {Case{"1,3", 1.3f, "1,3"}, Case{"", 1.3f, "1,3"}, Case{"1,3,", 1.3f, "1,3"},
+                          Case{"0", 1.3f, "1,3"}, Case{"2", 2, "2"}}) {
+        messages.Clear();
         TFrm_MarkUp dlg;
+        dlg.show();
         dlg.Activate();
         EXPECT_EQ(dlg.windowTitle(), "Mark-up");
         dlg.Edit1->setText(c.typed);
         dlg.SetModalResult(controls::mrOk);
+        const bool refused = c.typed != c.stored;
+        EXPECT_EQ(dlg.isVisible(), refused) << c.typed.toStdString();
+        EXPECT_EQ(messages.Texts().size(), refused ? 1 : 0) << c.typed.toStdString();
         EXPECT_FLOAT_EQ(DM1->MarkupFacteur, c.factor) << c.typed.toStdString();
         EXPECT_EQ(UserValue(settingkeys::kMarkup), c.stored);
-        EXPECT_EQ(dlg.Edit1->text(), c.stored);
+        EXPECT_EQ(dlg.Edit1->text(), c.typed);
     }
     TFrm_MarkUp reopened;
     EXPECT_EQ(reopened.Edit1->text(), "2");  // read when the dialog is created

@@ -427,10 +427,10 @@ TEST_F(OfferDialog, AmountsThatAreNoNumbersAreRefusedWithAMessage)
     } cases[] = {
         {"12345,60", "abc-12,5", "3", "Discount: please enter a number from 0 to 100."},
         {"12345,60", "120", "3", "Discount: please enter a number from 0 to 100."},
-        {"12345,60", "12,5", "xyz-3", "Quantity: please enter a whole number from 1 to 99999."},
-        {"12345,60", "12,5", "0", "Quantity: please enter a whole number from 1 to 99999."},
-        {"12345,60", "12,5", "2,5", "Quantity: please enter a whole number from 1 to 99999."},
-        {"12.345,60 EUR", "12,5", "3", "Gross price: please enter a number."},
+        {"12345,60", "12,5", "xyz-3", "Quantity: please enter a whole number from 1 to 99999, or leave it empty for none."},
+        {"12345,60", "12,5", "0", "Quantity: please enter a whole number from 1 to 99999, or leave it empty for none."},
+        {"12345,60", "12,5", "2,5", "Quantity: please enter a whole number from 1 to 99999, or leave it empty for none."},
+        {"12.345,60 EUR", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000."},
         {"999999999999", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000."},
         {"-5", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000."},
         {"", "", "", ""},  // all three may stay empty

@@ -7,7 +7,10 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/dialogs/OptionPicker.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -236,4 +239,51 @@ TEST(OptionPicker, PriceOnRequestAndPreselectedBaseRows)
     // A net-priced row is never part of the base unit, preselected or not.
     EXPECT_EQ(p.Rows()[RowOf(p, "370005")].qty, "1");
     EXPECT_FALSE(p.Rows()[RowOf(p, "370005")].base);
+}
+
+// The quantity cell takes what is typed or refuses it with a message: "2,5"
+// is refused from the comma on with a hint (2, never 25), 0 and a quantity beyond 9999 are told
+// and not stored, an emptied cell is no piece.
+TEST(OptionPicker, TypedQuantitiesAreTakenAsTypedOrRefused)
+{
+    ProgramTree tree;
+    OptionPickerSetup setup;
+    setup.sizeCode = "4";
+    setup.preselected = kPreselected;
+    TFrm_Options p(*DM1, setup);
+    p.show();
+    p.Activate();
+    controls::MessageRecorder messages;
+    const int sensor = RowOf(p, "510110");
+    QTableWidget* grid = p.wwDBGrid1;
+    const QModelIndex cell = grid->model()->index(sensor, 4);
+    const QString refusal = "Qty: please enter a whole number from 1 to 9999, or leave it empty for none.";
+    struct Case {
+        const char* typed;
+        const char* stored;
+        bool told;
+    } cases[] = {{"3", "3", false},  {"0", "3", true},   {"999999999", "3", true},
+                 {"2,5", "2", false}, {"", "", false}, {"7", "7", false}};
+    for (const Case& c : cases) {
+        messages.Clear();
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+        ASSERT_NE(editor, nullptr) << c.typed;
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(p.Rows()[sensor].qty, c.stored) << c.typed;
+        EXPECT_EQ(messages.Texts(), c.told ? QStringList{refusal} : QStringList()) << c.typed;
+        if (c.told) {
+            // The cell is still being edited: OK waits for a right quantity.
+            messages.Clear();
+            p.BitBtnWithColor1Click();
+            EXPECT_TRUE(p.isVisible()) << c.typed;
+            EXPECT_EQ(messages.Texts(), QStringList{refusal}) << c.typed;
+            QTest::keyClick(grid->indexWidget(cell), Qt::Key_Escape);
+        }
+    }
 }

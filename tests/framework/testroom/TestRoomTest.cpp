@@ -6,6 +6,7 @@
 #include "tests/support/TestEnv.h"
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/NumberField.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "programs/PlafoQV/Profile.h"
@@ -246,11 +247,16 @@ TEST_F(TestRoomDialogTest, DistanceBeyondTheRoomIsRefused)
         EXPECT_EQ(l->text(), "4");
         EXPECT_EQ(messages.Texts(), QStringList{dm->Txt("txt0854")});
 
-        // Not a number, or zero: the remembered text comes back.
+        // Not a number, or zero: refused with the field's message, the text
+        // stays as typed and nothing is computed with it.
         for (const char* bad : {"", "0", ","}) {
+            messages.Clear();
             l->setText(bad);
             dialog.Edit4Exit();
-            EXPECT_EQ(l->text(), "4") << bad;
+            EXPECT_FALSE(controls::ConfirmField(l)) << bad;
+            EXPECT_EQ(l->text(), bad);
+            EXPECT_EQ(messages.Texts(), QStringList{"Listener distance (m): please enter a number from 0,1 to 1000."})
+                << bad;
         }
         return controls::mrCancel;
     });
@@ -273,11 +279,14 @@ TEST_F(TestRoomDialogTest, DimensionsBeingTypedOrZero)
         EXPECT_FALSE(dialog.FiguresValid());
         EXPECT_TRUE(z->text().isEmpty());
         EXPECT_EQ(child<QLabel>(dialog, "LabelStatus")->text(), dm->Txt("txt0990"));
-        dialog.BitBtnWithColor2Click();  // nothing to store: the dialog stays
-        EXPECT_EQ(messages.Texts(), QStringList{dm->Txt("txt0990")});
+        dialog.BitBtnWithColor2Click();  // refused: the dialog stays, the field says why
+        EXPECT_EQ(messages.Texts(), QStringList{"Dimensions AB: please enter a number from 0,1 to 1000."});
         EXPECT_TRUE(dialog.isVisible());
-        dialog.Edit1Exit(ab);  // leaving puts the remembered dimension back
-        EXPECT_EQ(ab->text(), "3,9");
+        dialog.Edit1Exit(ab);  // the refused dimension stays as typed, computing nothing
+        EXPECT_EQ(ab->text(), "0");
+        EXPECT_TRUE(z->text().isEmpty());
+        ab->setText("3,9");
+        dialog.Edit1Exit(ab);
         EXPECT_EQ(z->text(), shown);
         return controls::mrCancel;
     });

@@ -118,6 +118,9 @@ TEST_F(CoilWindow, AnApplicationChangeFiltersTheCoilsAndKeepsOrResetsTheFluid)
     Application(1);                    // cooling
     EXPECT_EQ(w->JvDBLookupCombo1->Text(), "KYR 7-2");
     EXPECT_EQ(w->ComboBox2->currentIndex(), 2);
+    // The fluid temperatures take the new application's defaults.
+    EXPECT_EQ(w->Edit6->text(), "7");
+    EXPECT_EQ(w->Edit7->text(), "12");
 
     Application(3);  // evaporating: direct expansion only
     EXPECT_EQ(CoilTypes(*w).filter("KYR").size(), 4);
@@ -135,9 +138,11 @@ TEST_F(CoilWindow, AnApplicationChangeFiltersTheCoilsAndKeepsOrResetsTheFluid)
     Application(0);
     EXPECT_TRUE(w->JvDBLookupCombo1->Text().isEmpty());
     EXPECT_EQ(w->ComboBox2->currentText(), "Water");
+    EXPECT_EQ(w->Edit6->text(), "80");
     w->JvDBLookupCombo1->SetKeyValue("KYR 9-4");
-    Application(2);  // four rows condense
+    Application(2);  // four rows condense, at the condensing default, not the water's 80 °C
     EXPECT_EQ(w->JvDBLookupCombo1->Text(), "KYR 9-4");
+    EXPECT_EQ(w->Edit6->text(), "40");
 }
 
 TEST_F(CoilWindow, CalculateShowsTheLibrarysResultsAndTheVerificationList)

@@ -266,12 +266,12 @@ TEST_F(CoilModule, AnAbsurdAirFlowIsNamedInTheMessage)
               }));
     EXPECT_TRUE(messages.Texts()[0].contains("air flow")) << messages.Texts()[0].toStdString();
 
+    // No flow at all is refused by the field before the library is asked.
     messages.Clear();
     w->Edit32->setText("0");
     Calculate(*w);
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts()[0].endsWith(DM1->Txt("txt1162") + " " + DM1->Txt("txt0110") + " (AIRFLOWRATE)"))
-        << messages.Texts()[0].toStdString();
+    EXPECT_EQ(messages.Texts()[0], controls::CaptionName(w->Label32->text()) + ": please enter a number from 1 to 999.999.");
 }
 
 TEST_F(CoilModule, R32IsBeyondTheLibrarysRefrigerants)
@@ -398,8 +398,8 @@ TEST_F(CoilModule, KeyFiltersOfTheNumericFields)
     EXPECT_EQ(w->Edit4->text(), "-3,5");
     EXPECT_EQ(CoilModuleSession().args.AIRINLETTEMPERATURE, -3.5);
     w->Edit32->clear();
-    QTest::keyClicks(w->Edit32, "-12e3");
-    EXPECT_EQ(w->Edit32->text(), "123");
+    QTest::keyClicks(w->Edit32, "-12e3");  // the refused sign refuses what follows: never 12, never 123
+    EXPECT_EQ(w->Edit32->text(), "");
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 

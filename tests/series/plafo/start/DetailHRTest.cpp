@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,6 @@ protected:
 };
 
 }  // namespace
-
-TEST(DetailHRRules, ThePressureIsAWholeNumberFrom600To1100)
-{
-    const std::pair<QString, QString> cases[] = {
-        {"500", "600"}, {"600", "600"}, {"1100", "1100"}, {"1101", "1100"}, {"950", "950"},
-        {"abc", "1013"}, {"", "1013"}, {"950,5", "1013"}, {" 900", "900"},
-    };
-    for (const auto& [typed, kept] : cases)
-        EXPECT_EQ(plafo::ClampPatm(typed), kept) << typed.toStdString();
-}
 
 TEST_F(DetailHR, ShowsTheRatingOfTheLastCalculation)
 {
@@ -62,25 +53,34 @@ TEST_F(DetailHR, ShowsTheRatingOfTheLastCalculation)
     EXPECT_TRUE(w.StringGrid2->Row(7).join("").isEmpty());
 }
 
-TEST_F(DetailHR, APressureOutOfRangeIsClampedStoredAndUsedByTheNextCalculation)
+// The pressure is a whole number of mbar from 600 to 1100: another text is
+// refused with a message and not stored, never clamped or replaced in silence.
+TEST_F(DetailHR, APressureOutsideItsRangeIsRefusedWithAMessageAndNotStored)
 {
     TFrm_detail_HR w;
     w.Activate();
+    controls::MessageRecorder messages;
+    const QString refusal = "Atmospheric pressure: please enter a whole number from 600 to 1100.";
     struct Case {
-        QString typed, kept;
+        QString typed, stored;
+        bool told;
     };
-    for (const Case& c : {Case{"500", "600"}, Case{"1100", "1100"}, Case{"1101", "1100"}}) {
+    for (const Case& c : {Case{"500", "1013", true}, Case{"1100", "1100", false}, Case{"1101", "1100", true},
+                          Case{"950,5", "1100", true}, Case{"abc", "1100", true}, Case{"", "1100", true},
+                          Case{" 900", "900", false}}) {
+        messages.Clear();
         w.EditPatm->setText(c.typed);
         w.EditPatmExit();
-        EXPECT_EQ(w.EditPatm->text(), c.kept);
-        EXPECT_EQ(Patm(), c.kept);
-        w.BitBtnWithColor1Click();
-        EXPECT_EQ(DM1->JKVOutput[1], num::StrToFloat(c.kept));
-        EXPECT_EQ(w.EditPatm->text(), c.kept);
+        w.BitBtnWithColor1->click();  // the calculation waits for a right pressure
+        EXPECT_EQ(Patm(), c.stored) << c.typed.toStdString();
+        EXPECT_EQ(messages.Texts(), c.told ? QStringList{refusal} : QStringList()) << c.typed.toStdString();
+        if (!c.told) {
+            EXPECT_EQ(DM1->JKVOutput[1], num::StrToFloat(c.stored));
+        }
     }
 }
 
-TEST_F(DetailHR, LettersInThePressureAreReplacedBy1013WhenTheWindowCloses)
+TEST_F(DetailHR, LettersInThePressureAreNotStoredWhenTheWindowCloses)
 {
     ProgramTree::User().WriteString("Plafo QV Serie\\InitialValues", "Patm", "900");
     {
@@ -90,10 +90,10 @@ TEST_F(DetailHR, LettersInThePressureAreReplacedBy1013WhenTheWindowCloses)
         w.EditPatm->setText("abc");
         w.close();  // the close icon
     }
-    EXPECT_EQ(Patm(), "1013");
+    EXPECT_EQ(Patm(), "900");
     TFrm_detail_HR again;
     again.Activate();
-    EXPECT_EQ(again.EditPatm->text(), "1013");
+    EXPECT_EQ(again.EditPatm->text(), "900");
 }
 
 TEST_F(DetailHR, TheFlowRowFollowsTheFlowUnit)
