@@ -15,7 +15,7 @@
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/platform/Settings.h"
-#include "plafo/calc/Components.h"
+#include "series/plafo/calc/Components.h"
 #include "printing/QtCanvas.h"
 #include "programs/PlafoQV/Profile.h"
 

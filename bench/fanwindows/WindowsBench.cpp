@@ -15,7 +15,7 @@
 #include "programs/Femo/Profile.h"
 #include "programs/Hamora/Profile.h"
 #include "programs/Kvadra/Profile.h"
-#include "singleflow/StartWindow.h"
+#include "series/singleflow/StartWindow.h"
 #include "tests/support/ProgramTree.h"
 
 #include <QLineEdit>

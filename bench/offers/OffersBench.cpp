@@ -18,9 +18,9 @@
 #include "programs/OrvexQVNcata/Profile.h"
 #include "programs/OrvexZHYK/Profile.h"
 #include "programs/OrvexZHYK/Wiring.h"
-#include "zh_tovira/MainWindow.h"
-#include "zh_tovira/StartWindow.h"
-#include "zh_tovira/print/OrvexOffer.h"
+#include "series/zh_tovira/MainWindow.h"
+#include "series/zh_tovira/StartWindow.h"
+#include "series/zh_tovira/print/OrvexOffer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,9 +7,9 @@
 // - the full rating of the "450 YK R" supply fan (RemplirDatas: five spline
 //   fits, the system curve and the intersections), with and without reading
 //   the fan tables, and the fan sound.
-#include "plafo/calc/Components.h"
-#include "plafo/calc/FanRating.h"
-#include "plafo/calc/FanSound.h"
+#include "series/plafo/calc/Components.h"
+#include "series/plafo/calc/FanRating.h"
+#include "series/plafo/calc/FanSound.h"
 
 #include "programs/PlafoQV/Profile.h"
 #include "framework/numbers/Numbers.h"

@@ -2,11 +2,11 @@
 #include "framework/dialogs/Program.h"
 
 #include "programs/Hamora/Profile.h"
-#include "singleflow/SelectionState.h"
-#include "singleflow/DetailWindows.h"
-#include "singleflow/StartWindow.h"
-#include "singleflow/print/FanOffer.h"
-#include "singleflow/TranslationLook.h"
+#include "series/singleflow/SelectionState.h"
+#include "series/singleflow/DetailWindows.h"
+#include "series/singleflow/StartWindow.h"
+#include "series/singleflow/print/FanOffer.h"
+#include "series/singleflow/TranslationLook.h"
 
 int main(int argc, char** argv)
 {

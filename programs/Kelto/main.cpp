@@ -6,7 +6,7 @@
 #include "series/modular/StartWindow.h"
 #include "series/modular/print/OfferWiring.h"
 
-#include "plafo/FanWindow.h"
+#include "series/plafo/FanWindow.h"
 
 int main(int argc, char** argv)
 {

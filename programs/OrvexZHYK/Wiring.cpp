@@ -1,8 +1,8 @@
 #include "programs/OrvexZHYK/Wiring.h"
 
-#include "zh_tovira/MainWindow.h"
-#include "zh_tovira/StartWindow.h"
-#include "zh_tovira/print/OfferWiring.h"
+#include "series/zh_tovira/MainWindow.h"
+#include "series/zh_tovira/StartWindow.h"
+#include "series/zh_tovira/print/OfferWiring.h"
 
 namespace zh {
 

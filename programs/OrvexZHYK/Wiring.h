@@ -2,7 +2,7 @@
 // (zh_tovira/print/OfferWiring.h).
 #pragma once
 
-#include "zh_tovira/print/OfferWiring.h"
+#include "series/zh_tovira/print/OfferWiring.h"
 
 namespace plafo {
 class TFrm_Menu;

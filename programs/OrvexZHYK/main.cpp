@@ -2,7 +2,7 @@
 #include "framework/dialogs/Program.h"
 #include "programs/OrvexZHYK/Profile.h"
 #include "programs/OrvexZHYK/Wiring.h"
-#include "zh_tovira/StartWindow.h"
+#include "series/zh_tovira/StartWindow.h"
 
 int main(int argc, char** argv)
 {

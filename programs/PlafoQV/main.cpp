@@ -1,7 +1,7 @@
 // The Plafo QV series program.
 #include "framework/dialogs/Program.h"
 
-#include "plafo/StartWindow.h"
+#include "series/plafo/StartWindow.h"
 #include "programs/PlafoQV/Wiring.h"
 #include "programs/PlafoQV/Profile.h"
 

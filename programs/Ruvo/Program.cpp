@@ -1,8 +1,8 @@
 #include "programs/Ruvo/Program.h"
 
-#include "coils/CoilWindow.h"
-#include "coils/print/CoilOffer.h"
-#include "coils/rules/RuvoSettings.h"
+#include "series/coils/CoilWindow.h"
+#include "series/coils/print/CoilOffer.h"
+#include "series/coils/rules/RuvoSettings.h"
 #include "printing/output/ImpressionsOutput.h"
 
 namespace coils {

@@ -1,10 +1,10 @@
 // The Tovira QV series program.
 #include "framework/dialogs/Program.h"
-#include "plafo/StartWindow.h"
+#include "series/plafo/StartWindow.h"
 #include "programs/ToviraQV/Profile.h"
-#include "zh_tovira/StartWindow.h"
-#include "zh_tovira/ToviraWindow.h"
-#include "zh_tovira/print/OfferWiring.h"
+#include "series/zh_tovira/StartWindow.h"
+#include "series/zh_tovira/ToviraWindow.h"
+#include "series/zh_tovira/print/OfferWiring.h"
 
 int main(int argc, char** argv)
 {

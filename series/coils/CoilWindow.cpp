@@ -1,7 +1,7 @@
-#include "coils/CoilWindow.h"
+#include "series/coils/CoilWindow.h"
 
-#include "coils/VerifWindow.h"
-#include "coils/rules/RuvoSettings.h"
+#include "series/coils/VerifWindow.h"
+#include "series/coils/rules/RuvoSettings.h"
 
 #include "framework/Captions.h"
 #include "framework/DM1.h"

@@ -5,9 +5,9 @@
 // with the catalogue coil's gross price.
 #pragma once
 
-#include "coils/rules/CoilDocument.h"
+#include "series/coils/rules/CoilDocument.h"
 
-#include "plafo/CoilModule.h"
+#include "series/plafo/CoilModule.h"
 
 #include <array>
 #include <optional>

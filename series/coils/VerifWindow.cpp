@@ -1,7 +1,7 @@
-#include "coils/VerifWindow.h"
+#include "series/coils/VerifWindow.h"
 
-#include "coils/rules/Verification.h"
-#include "plafo/CoilModule.h"
+#include "series/coils/rules/Verification.h"
+#include "series/plafo/CoilModule.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

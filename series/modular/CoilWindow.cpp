@@ -1,7 +1,7 @@
 #include "series/modular/CoilWindow.h"
 
-#include "coils/VerifWindow.h"
-#include "coils/rules/RuvoSettings.h"
+#include "series/coils/VerifWindow.h"
+#include "series/coils/rules/RuvoSettings.h"
 
 #include "framework/DM1.h"
 #include "framework/coilclient/Catalogue.h"

@@ -8,7 +8,7 @@
 
 #include "series/modular/Assembly.h"
 
-#include "plafo/CoilModule.h"
+#include "series/plafo/CoilModule.h"
 
 #include "framework/coilclient/CoilTables.h"
 

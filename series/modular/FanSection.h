@@ -8,8 +8,8 @@
 
 #include "series/modular/Assembly.h"
 
-#include "plafo/calc/FanRating.h"
-#include "plafo/calc/FanSound.h"
+#include "series/plafo/calc/FanRating.h"
+#include "series/plafo/calc/FanSound.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -4,7 +4,7 @@
 // when the fan cannot reach the duty point).
 #pragma once
 
-#include "plafo/calc/FanRecords.h"
+#include "series/plafo/calc/FanRecords.h"
 
 #include <QString>
 

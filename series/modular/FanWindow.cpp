@@ -1,6 +1,6 @@
 #include "series/modular/FanWindow.h"
 
-#include "plafo/calc/FanSound.h"
+#include "series/plafo/calc/FanSound.h"
 
 #include "framework/DM1.h"
 #include "framework/controls/MessageDlg.h"

@@ -10,7 +10,7 @@
 
 #include "series/modular/FanSection.h"
 
-#include "plafo/FanWindow.h"
+#include "series/plafo/FanWindow.h"
 
 #include <functional>
 

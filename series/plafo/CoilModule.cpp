@@ -1,9 +1,9 @@
-#include "plafo/CoilModule.h"
+#include "series/plafo/CoilModule.h"
 
-#include "plafo/calc/Components.h"
+#include "series/plafo/calc/Components.h"
 #include "framework/coilclient/Catalogue.h"
 #include "framework/platform/SettingsKeys.h"
-#include "plafo/coil/CoilOptions.h"
+#include "series/plafo/coil/CoilOptions.h"
 #include "framework/coilclient/LibraryErrors.h"
 #include "framework/coilclient/NumericKeys.h"
 

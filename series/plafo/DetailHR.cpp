@@ -1,4 +1,4 @@
-#include "plafo/DetailHR.h"
+#include "series/plafo/DetailHR.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/platform/SettingsKeys.h"

@@ -1,4 +1,4 @@
-#include "plafo/Drawings.h"
+#include "series/plafo/Drawings.h"
 
 #include "framework/DM1.h"
 #include "framework/Pictures.h"

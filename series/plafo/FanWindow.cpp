@@ -1,10 +1,10 @@
-#include "plafo/FanWindow.h"
+#include "series/plafo/FanWindow.h"
 
-#include "plafo/Drawings.h"
-#include "plafo/FanWindowEBM.h"
-#include "plafo/MainState.h"
-#include "plafo/MainWindow.h"
-#include "plafo/calc/Slots.h"
+#include "series/plafo/Drawings.h"
+#include "series/plafo/FanWindowEBM.h"
+#include "series/plafo/MainState.h"
+#include "series/plafo/MainWindow.h"
+#include "series/plafo/calc/Slots.h"
 
 #include "framework/DM1.h"
 #include "framework/platform/SettingsKeys.h"

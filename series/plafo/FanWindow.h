@@ -39,7 +39,7 @@
 // record is emptied and its flag cleared, so the offer road rates it again.
 #pragma once
 
-#include "plafo/calc/FanRun.h"
+#include "series/plafo/calc/FanRun.h"
 
 #include "framework/controls/Form.h"
 

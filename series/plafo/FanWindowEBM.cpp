@@ -1,4 +1,4 @@
-#include "plafo/FanWindowEBM.h"
+#include "series/plafo/FanWindowEBM.h"
 
 namespace plafo {
 

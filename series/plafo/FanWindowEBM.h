@@ -27,8 +27,8 @@
 // nothing over, so the side stays unchosen.
 #pragma once
 
-#include "plafo/FanWindow.h"
-#include "plafo/calc/FanLibrary.h"
+#include "series/plafo/FanWindow.h"
+#include "series/plafo/calc/FanLibrary.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "plafo/HeaterWindows.h"
+#include "series/plafo/HeaterWindows.h"
 
 #include "framework/DM1.h"
 #include "framework/platform/SettingsKeys.h"

@@ -1,4 +1,4 @@
-#include "plafo/MainState.h"
+#include "series/plafo/MainState.h"
 
 namespace plafo {
 

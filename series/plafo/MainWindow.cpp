@@ -1,11 +1,11 @@
 // The configuration window: construction, presets by model, activation with
 // the remembered choices, closing, translation and the menu row.
-#include "plafo/MainWindow.h"
+#include "series/plafo/MainWindow.h"
 
-#include "plafo/MainState.h"
-#include "plafo/StartWindow.h"
-#include "plafo/config/ModelData.h"
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/MainState.h"
+#include "series/plafo/StartWindow.h"
+#include "series/plafo/config/ModelData.h"
+#include "series/plafo/config/ModelKeys.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/platform/SettingsKeys.h"

@@ -21,9 +21,9 @@
 #include "framework/Accessories.h"
 #include "framework/unitwindows/ConfigWindowBase.h"
 
-#include "plafo/calc/Components.h"
-#include "plafo/config/Configuration.h"
-#include "plafo/config/HotSpots.h"
+#include "series/plafo/calc/Components.h"
+#include "series/plafo/config/Configuration.h"
+#include "series/plafo/config/HotSpots.h"
 
 #include "framework/unitwindows/ConfigParts.h"
 #include "framework/unitwindows/PriceGrids.h"

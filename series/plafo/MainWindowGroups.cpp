@@ -1,12 +1,12 @@
 // The configuration window's option groups and the view of the external
 // coil module.
-#include "plafo/MainWindow.h"
+#include "series/plafo/MainWindow.h"
 
-#include "plafo/HeaterWindows.h"
-#include "plafo/MainState.h"
-#include "plafo/StartWindow.h"
-#include "plafo/config/DrawingNumbers.h"
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/HeaterWindows.h"
+#include "series/plafo/MainState.h"
+#include "series/plafo/StartWindow.h"
+#include "series/plafo/config/DrawingNumbers.h"
+#include "series/plafo/config/ModelKeys.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"

@@ -1,13 +1,13 @@
 // The configuration window's menus and command buttons, the offer road, and
 // the routines that price the configuration and compute its pressure drops.
-#include "plafo/MainWindow.h"
+#include "series/plafo/MainWindow.h"
 
-#include "plafo/Drawings.h"
-#include "plafo/MainState.h"
-#include "plafo/StartWindow.h"
-#include "plafo/config/Accessories.h"
-#include "plafo/config/ModelKeys.h"
-#include "plafo/config/QualityCode.h"
+#include "series/plafo/Drawings.h"
+#include "series/plafo/MainState.h"
+#include "series/plafo/StartWindow.h"
+#include "series/plafo/config/Accessories.h"
+#include "series/plafo/config/ModelKeys.h"
+#include "series/plafo/config/QualityCode.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/platform/SettingsKeys.h"

@@ -1,13 +1,13 @@
 // The configuration window's drawing: hit-testing, zone pictures, hints,
 // zone clicks and side views; and the painting of the price grids.
-#include "plafo/MainWindow.h"
+#include "series/plafo/MainWindow.h"
 
-#include "plafo/DetailHR.h"
-#include "plafo/HeaterWindows.h"
-#include "plafo/MainState.h"
-#include "plafo/StartWindow.h"
-#include "plafo/calc/Slots.h"
-#include "plafo/config/DrawingNumbers.h"
+#include "series/plafo/DetailHR.h"
+#include "series/plafo/HeaterWindows.h"
+#include "series/plafo/MainState.h"
+#include "series/plafo/StartWindow.h"
+#include "series/plafo/calc/Slots.h"
+#include "series/plafo/config/DrawingNumbers.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"

@@ -1,6 +1,6 @@
-#include "plafo/StartWindow.h"
+#include "series/plafo/StartWindow.h"
 
-#include "plafo/MainWindow.h"
+#include "series/plafo/MainWindow.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/controls/MessageDlg.h"

@@ -1,4 +1,4 @@
-#include "singleflow/CandidateViews.h"
+#include "series/singleflow/CandidateViews.h"
 
 #include "fanunits/Selection.h"
 #include "framework/numbers/Numbers.h"

@@ -1,4 +1,4 @@
-#include "singleflow/DetailChart.h"
+#include "series/singleflow/DetailChart.h"
 
 #include "fanunits/windows/CandidateView.h"
 #include "fanunits/windows/PerformanceChart.h"

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "fanunits/Candidates.h"
-#include "singleflow/ChartSurface.h"
+#include "series/singleflow/ChartSurface.h"
 
 #include <QImage>
 #include <QPoint>

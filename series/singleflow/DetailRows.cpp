@@ -1,8 +1,8 @@
-#include "singleflow/DetailRows.h"
+#include "series/singleflow/DetailRows.h"
 
 #include "fanunits/Selection.h"
 #include "framework/numbers/Numbers.h"
-#include "singleflow/CandidateViews.h"
+#include "series/singleflow/CandidateViews.h"
 
 namespace singleflow {
 

@@ -1,4 +1,4 @@
-#include "singleflow/DetailWindows.h"
+#include "series/singleflow/DetailWindows.h"
 
 #include "fanunits/FanDataLoader.h"
 #include "fanunits/windows/Detail.h"
@@ -16,10 +16,10 @@
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "framework/platform/System.h"
-#include "singleflow/DetailChart.h"
-#include "singleflow/DetailRows.h"
-#include "singleflow/FanSound.h"
-#include "singleflow/SelectionState.h"
+#include "series/singleflow/DetailChart.h"
+#include "series/singleflow/DetailRows.h"
+#include "series/singleflow/FanSound.h"
+#include "series/singleflow/SelectionState.h"
 
 #include <QLabel>
 #include <QPainter>

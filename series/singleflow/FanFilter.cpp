@@ -1,4 +1,4 @@
-#include "singleflow/FanFilter.h"
+#include "series/singleflow/FanFilter.h"
 
 #include <algorithm>
 

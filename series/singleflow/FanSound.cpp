@@ -1,4 +1,4 @@
-#include "singleflow/FanSound.h"
+#include "series/singleflow/FanSound.h"
 
 #include "fanunits/FanDataLoader.h"
 #include "framework/numbers/Numbers.h"

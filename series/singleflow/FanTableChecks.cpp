@@ -1,4 +1,4 @@
-#include "singleflow/FanTableChecks.h"
+#include "series/singleflow/FanTableChecks.h"
 
 #include <QSqlQuery>
 

@@ -1,4 +1,4 @@
-#include "singleflow/Maintenance.h"
+#include "series/singleflow/Maintenance.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/controls/MessageDlg.h"

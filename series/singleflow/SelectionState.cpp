@@ -1,4 +1,4 @@
-#include "singleflow/SelectionState.h"
+#include "series/singleflow/SelectionState.h"
 
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"

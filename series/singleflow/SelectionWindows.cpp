@@ -1,4 +1,4 @@
-#include "singleflow/SelectionWindows.h"
+#include "series/singleflow/SelectionWindows.h"
 
 #include "fanunits/windows/DutyPoint.h"
 #include "framework/controls/Controls.h"
@@ -7,8 +7,8 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
-#include "singleflow/DetailWindows.h"
-#include "singleflow/SelectionState.h"
+#include "series/singleflow/DetailWindows.h"
+#include "series/singleflow/SelectionState.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "fanunits/windows/SelectionWindow.h"
-#include "singleflow/CandidateViews.h"
-#include "singleflow/FanFilter.h"
-#include "singleflow/SelectionState.h"
+#include "series/singleflow/CandidateViews.h"
+#include "series/singleflow/FanFilter.h"
+#include "series/singleflow/SelectionState.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "singleflow/StartWindow.h"
+#include "series/singleflow/StartWindow.h"
 
 #include "framework/Captions.h"
 #include "framework/controls/Controls.h"
@@ -14,10 +14,10 @@
 #include "framework/platform/SettingsKeys.h"
 #include "framework/unitwindows/DealerBox.h"
 #include "framework/unitwindows/StartFrame.h"
-#include "singleflow/Maintenance.h"
-#include "singleflow/import/UpdateFanWindows.h"
-#include "singleflow/SelectionState.h"
-#include "singleflow/SelectionWindows.h"
+#include "series/singleflow/Maintenance.h"
+#include "series/singleflow/import/UpdateFanWindows.h"
+#include "series/singleflow/SelectionState.h"
+#include "series/singleflow/SelectionWindows.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "singleflow/TranslationLook.h"
+#include "series/singleflow/TranslationLook.h"
 
 namespace singleflow {
 

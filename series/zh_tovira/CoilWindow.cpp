@@ -1,4 +1,4 @@
-#include "zh_tovira/CoilWindow.h"
+#include "series/zh_tovira/CoilWindow.h"
 
 namespace zh {
 

@@ -7,7 +7,7 @@
 // record, which the coil box pages of the offer print.
 #pragma once
 
-#include "plafo/CoilModule.h"
+#include "series/plafo/CoilModule.h"
 
 namespace zh {
 

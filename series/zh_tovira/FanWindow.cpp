@@ -1,6 +1,6 @@
-#include "zh_tovira/FanWindow.h"
+#include "series/zh_tovira/FanWindow.h"
 
-#include "zh_tovira/calc/SoundStore.h"
+#include "series/zh_tovira/calc/SoundStore.h"
 
 #include "framework/DM1.h"
 #include "framework/controls/StringGrid.h"

@@ -6,7 +6,7 @@
 // extract and exhaust air for the extract fan.
 #pragma once
 
-#include "plafo/FanWindow.h"
+#include "series/plafo/FanWindow.h"
 
 #include <array>
 

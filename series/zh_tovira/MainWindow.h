@@ -13,10 +13,10 @@
 
 #include "framework/unitwindows/ConfigWindowBase.h"
 
-#include "plafo/calc/Components.h"
-#include "zh_tovira/config/Choices.h"
-#include "zh_tovira/config/ConfigModel.h"
-#include "zh_tovira/config/Models.h"
+#include "series/plafo/calc/Components.h"
+#include "series/zh_tovira/config/Choices.h"
+#include "series/zh_tovira/config/ConfigModel.h"
+#include "series/zh_tovira/config/Models.h"
 
 #include "framework/unitwindows/ConfigParts.h"
 #include "framework/unitwindows/PriceGrids.h"

@@ -1,10 +1,10 @@
-#include "zh_tovira/StartWindow.h"
+#include "series/zh_tovira/StartWindow.h"
 
-#include "zh_tovira/config/Models.h"
+#include "series/zh_tovira/config/Models.h"
 
-#include "zh_tovira/FanWindow.h"
+#include "series/zh_tovira/FanWindow.h"
 
-#include "plafo/FanWindow.h"
+#include "series/plafo/FanWindow.h"
 
 #include "framework/DM1.h"
 #include "framework/dialogs/TranslationEditor.h"

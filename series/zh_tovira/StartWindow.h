@@ -4,7 +4,7 @@
 // window of that key.
 #pragma once
 
-#include "plafo/StartWindow.h"
+#include "series/plafo/StartWindow.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "zh_tovira/ToviraWindow.h"
+#include "series/zh_tovira/ToviraWindow.h"
 
-#include "zh_tovira/calc/Layout.h"
-#include "zh_tovira/config/Tovira.h"
+#include "series/zh_tovira/calc/Layout.h"
+#include "series/zh_tovira/config/Tovira.h"
 
-#include "plafo/MainState.h"
-#include "plafo/StartWindow.h"
+#include "series/plafo/MainState.h"
+#include "series/plafo/StartWindow.h"
 
 #include "framework/DM1.h"
 #include "framework/controls/Controls.h"

@@ -6,7 +6,7 @@
 // pictures, zones, prices and code of its own (config/Tovira.h).
 #pragma once
 
-#include "zh_tovira/MainWindow.h"
+#include "series/zh_tovira/MainWindow.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "coils/print/CoilOffer.h"
+#include "series/coils/print/CoilOffer.h"
 
-#include "coils/print/DataSheet.h"
+#include "series/coils/print/DataSheet.h"
 
 #include "framework/DM1.h"
 #include "framework/Pictures.h"

@@ -4,7 +4,7 @@
 // drawing when it has one, and the CSV line of the catalogue coil.
 #pragma once
 
-#include "coils/rules/CoilDocument.h"
+#include "series/coils/rules/CoilDocument.h"
 
 #include "printing/blocks/OfferContext.h"
 

@@ -1,4 +1,4 @@
-#include "coils/print/DataSheet.h"
+#include "series/coils/print/DataSheet.h"
 
 #include "framework/DM1.h"
 #include "framework/coilclient/CoilTables.h"

@@ -4,7 +4,7 @@
 // grid lines high whatever rows the application shows.
 #pragma once
 
-#include "coils/rules/CoilDocument.h"
+#include "series/coils/rules/CoilDocument.h"
 
 #include <QString>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "coils/rules/RuvoSettings.h"
+#include "series/coils/rules/RuvoSettings.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

@@ -1,4 +1,4 @@
-#include "coils/rules/Verification.h"
+#include "series/coils/rules/Verification.h"
 
 #include "framework/numbers/Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "plafo/calc/CalcIssue.h"
+#include "series/plafo/calc/CalcIssue.h"
 
 #include <QStringList>
 

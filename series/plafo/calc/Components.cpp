@@ -1,4 +1,4 @@
-#include "plafo/calc/Components.h"
+#include "series/plafo/calc/Components.h"
 
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"

@@ -17,8 +17,8 @@
 // the filter, heater, fan windows and the printing read them.
 #pragma once
 
-#include "plafo/calc/CalcIssue.h"
-#include "plafo/calc/Slots.h"
+#include "series/plafo/calc/CalcIssue.h"
+#include "series/plafo/calc/Slots.h"
 
 #include "framework/Profile.h"
 #include "framework/Records.h"

@@ -1,4 +1,4 @@
-#include "plafo/calc/FanLibrary.h"
+#include "series/plafo/calc/FanLibrary.h"
 
 #include "VelmoraFanSound.h"
 

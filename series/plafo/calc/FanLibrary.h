@@ -22,8 +22,8 @@
 // nothing over, so the side stays unchosen.
 #pragma once
 
-#include "plafo/calc/CalcIssue.h"
-#include "plafo/calc/FanSound.h"
+#include "series/plafo/calc/CalcIssue.h"
+#include "series/plafo/calc/FanSound.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "plafo/calc/FanRating.h"
+#include "series/plafo/calc/FanRating.h"
 
 #include "framework/numbers/Numbers.h"
 

@@ -19,8 +19,8 @@
 // AxisStep. ZovFanRating bundles loading, rating and the working record.
 #pragma once
 
-#include "plafo/calc/CalcIssue.h"
-#include "plafo/calc/FanRecords.h"
+#include "series/plafo/calc/CalcIssue.h"
+#include "series/plafo/calc/FanRecords.h"
 
 #include "framework/Records.h"
 #include "framework/Spline.h"

@@ -1,7 +1,7 @@
-#include "plafo/calc/FanRun.h"
+#include "series/plafo/calc/FanRun.h"
 
-#include "plafo/calc/FanLibrary.h"
-#include "plafo/calc/Slots.h"
+#include "series/plafo/calc/FanLibrary.h"
+#include "series/plafo/calc/Slots.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

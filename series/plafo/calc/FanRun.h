@@ -4,9 +4,9 @@
 // the printing, which changes nothing in the data module.
 #pragma once
 
-#include "plafo/calc/CalcIssue.h"
-#include "plafo/calc/FanRating.h"
-#include "plafo/calc/FanSound.h"
+#include "series/plafo/calc/CalcIssue.h"
+#include "series/plafo/calc/FanRating.h"
+#include "series/plafo/calc/FanSound.h"
 
 #include "framework/Records.h"
 

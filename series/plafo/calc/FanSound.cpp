@@ -1,8 +1,8 @@
-#include "plafo/calc/FanSound.h"
+#include "series/plafo/calc/FanSound.h"
 
 #include "framework/acoustics/FanNoiseRules.h"
 
-#include "plafo/calc/FanRating.h"
+#include "series/plafo/calc/FanRating.h"
 
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"

@@ -13,8 +13,8 @@
 // "txt0222", "txt0224", "txt0497" and "txt0499" + " : ".
 #pragma once
 
-#include "plafo/calc/CalcIssue.h"
-#include "plafo/calc/FanRecords.h"
+#include "series/plafo/calc/CalcIssue.h"
+#include "series/plafo/calc/FanRecords.h"
 
 #include "framework/Profile.h"
 #include "framework/Records.h"

@@ -1,4 +1,4 @@
-#include "plafo/calc/Slots.h"
+#include "series/plafo/calc/Slots.h"
 
 #include <QLatin1String>
 

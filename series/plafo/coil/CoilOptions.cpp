@@ -1,4 +1,4 @@
-#include "plafo/coil/CoilOptions.h"
+#include "series/plafo/coil/CoilOptions.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "plafo/coil/ModuleDimensions.h"
+#include "series/plafo/coil/ModuleDimensions.h"
 
 #include <QStringList>
 

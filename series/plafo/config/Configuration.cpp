@@ -1,6 +1,6 @@
-#include "plafo/config/Configuration.h"
+#include "series/plafo/config/Configuration.h"
 
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/config/ModelKeys.h"
 
 namespace plafo::config {
 

@@ -6,7 +6,7 @@
 // configuration window of the program run.
 #pragma once
 
-#include "plafo/config/Prices.h"
+#include "series/plafo/config/Prices.h"
 
 #include "framework/units/StartRules.h"
 

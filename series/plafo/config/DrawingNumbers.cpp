@@ -1,6 +1,6 @@
-#include "plafo/config/DrawingNumbers.h"
+#include "series/plafo/config/DrawingNumbers.h"
 
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/config/ModelKeys.h"
 
 namespace plafo::config {
 

@@ -1,6 +1,6 @@
-#include "plafo/config/HotSpots.h"
+#include "series/plafo/config/HotSpots.h"
 
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/config/ModelKeys.h"
 
 #include <initializer_list>
 #include <map>

@@ -1,4 +1,4 @@
-#include "plafo/config/ModelData.h"
+#include "series/plafo/config/ModelData.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

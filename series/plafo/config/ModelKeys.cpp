@@ -1,4 +1,4 @@
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/config/ModelKeys.h"
 
 #include "framework/numbers/Numbers.h"
 

@@ -1,7 +1,7 @@
-#include "plafo/config/Prices.h"
+#include "series/plafo/config/Prices.h"
 
-#include "plafo/config/DrawingNumbers.h"
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/config/DrawingNumbers.h"
+#include "series/plafo/config/ModelKeys.h"
 
 #include "framework/numbers/Numbers.h"
 

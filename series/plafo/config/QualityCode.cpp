@@ -1,6 +1,6 @@
-#include "plafo/config/QualityCode.h"
+#include "series/plafo/config/QualityCode.h"
 
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/config/ModelKeys.h"
 
 namespace plafo::config {
 

@@ -1,7 +1,7 @@
 // The certificate pages of the Plafo offer: the shared sheets for the
 // configured unit, each on a portrait page of its own.
-#include "plafo/print/CertificatePages.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/print/CertificatePages.h"
+#include "series/plafo/print/UnitPages.h"
 
 #include "framework/DM1.h"
 

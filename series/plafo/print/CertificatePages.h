@@ -6,7 +6,7 @@
 // positions.
 #pragma once
 
-#include "plafo/print/PlafoOffer.h"
+#include "series/plafo/print/PlafoOffer.h"
 #include "printing/blocks/CertificateBlocks.h"
 
 namespace plafo::print {

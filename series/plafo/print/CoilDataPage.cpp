@@ -1,7 +1,7 @@
 // The coil data block of the external coil module's section: the coil
 // result record Batterie in three columns (coil, air side, fluid side)
 // whose rows follow the record's application.
-#include "plafo/print/CoilModulePages.h"
+#include "series/plafo/print/CoilModulePages.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

@@ -1,18 +1,18 @@
 // The pages of the external coil module: the section and its blocks but the
 // coil data (CoilDataPage.cpp).
-#include "plafo/print/CoilModulePages.h"
+#include "series/plafo/print/CoilModulePages.h"
 #include "printing/blocks/DocumentBlocks.h"
 
-#include "plafo/print/OfferBlocks.h"
-#include "plafo/print/UnitBlocks.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/print/OfferBlocks.h"
+#include "series/plafo/print/UnitBlocks.h"
+#include "series/plafo/print/UnitPages.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
-#include "plafo/coil/ModuleDimensions.h"
-#include "plafo/config/DrawingNumbers.h"
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/coil/ModuleDimensions.h"
+#include "series/plafo/config/DrawingNumbers.h"
+#include "series/plafo/config/ModelKeys.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

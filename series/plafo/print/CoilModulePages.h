@@ -10,7 +10,7 @@
 // (PrintCoilModulePages, UnitPages.h) opens the page and calls them.
 #pragma once
 
-#include "plafo/print/PlafoOffer.h"
+#include "series/plafo/print/PlafoOffer.h"
 
 #include <QSize>
 #include <QString>

@@ -2,12 +2,12 @@
 // the two air paths (PlafoOffer::Components): the filters, the circular connections ER and
 // SR, and for the outdoor mounting the outdoor intake and outlet parts and
 // the outdoor mounting itself.
-#include "plafo/print/UnitBlocks.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/print/UnitBlocks.h"
+#include "series/plafo/print/UnitPages.h"
 
 #include "framework/DM1.h"
-#include "plafo/calc/Components.h"
-#include "plafo/calc/Slots.h"
+#include "series/plafo/calc/Components.h"
+#include "series/plafo/calc/Slots.h"
 #include "printing/DescriptionMemo.h"
 #include "framework/numbers/Numbers.h"
 

@@ -2,8 +2,8 @@
 // description, the air pressure of the calculation, the two inlet streams
 // and the two outlet streams with the exchanger's efficiencies and powers,
 // all from the result of the last exchanger calculation (JKVOutput).
-#include "plafo/print/UnitBlocks.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/print/UnitBlocks.h"
+#include "series/plafo/print/UnitPages.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

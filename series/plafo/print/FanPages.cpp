@@ -3,8 +3,8 @@
 // largest by-pass flow, the octave-band sound power of both fans and their
 // A-weighted sound pressure in the user's sound test room. The values are
 // those the fan windows stored in FanPulsion and FanExtraction.
-#include "plafo/print/UnitBlocks.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/print/UnitBlocks.h"
+#include "series/plafo/print/UnitPages.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

@@ -1,14 +1,14 @@
 // The sound-pressure detail page: the sound pressure that the unit's two
 // fans produce in the remembered test room, per octave band and in total,
 // unweighted (dBL) and A-weighted (dBA), from the fans' sound power.
-#include "plafo/print/CertificatePages.h"
+#include "series/plafo/print/CertificatePages.h"
 #include "printing/NoiseLevels.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/print/UnitPages.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
-#include "plafo/calc/FanSound.h"
+#include "series/plafo/calc/FanSound.h"
 #include "framework/Captions.h"
 
 namespace plafo::print {

@@ -1,8 +1,8 @@
 // The Plafo offer's forms of the shared blocks: the configuration's grid,
 // model key, heaters and code handed to the blocks of printing/blocks.
-#include "plafo/print/OfferBlocks.h"
-#include "plafo/print/UnitBlocks.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/print/OfferBlocks.h"
+#include "series/plafo/print/UnitBlocks.h"
+#include "series/plafo/print/UnitPages.h"
 
 #include "framework/DM1.h"
 

@@ -7,7 +7,7 @@
 // first free line below it.
 #pragma once
 
-#include "plafo/print/PlafoOffer.h"
+#include "series/plafo/print/PlafoOffer.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // The CSV pair of the Plafo offer (printing/OfferCsv.h): the unit's
 // articles, its base accessories and, with the external coil module, the
 // module's articles; the options in the option file.
-#include "plafo/print/PlafoOffer.h"
+#include "series/plafo/print/PlafoOffer.h"
 
 #include "printing/OfferCsv.h"
 

@@ -3,17 +3,17 @@
 // condition of each, the page breaks before blocks and the closing address
 // lines. The blocks are drawn by the page printers (OfferBlocks.h,
 // UnitPages.h).
-#include "plafo/print/PlafoOffer.h"
+#include "series/plafo/print/PlafoOffer.h"
 
 #include "framework/DM1.h"
 #include "framework/platform/SettingsKeys.h"
-#include "plafo/print/OfferBlocks.h"
+#include "series/plafo/print/OfferBlocks.h"
 #include "printing/blocks/DocumentBlocks.h"
 #include "framework/platform/Settings.h"
-#include "plafo/print/UnitBlocks.h"
-#include "plafo/print/UnitPages.h"
-#include "plafo/print/CertificatePages.h"
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/print/UnitBlocks.h"
+#include "series/plafo/print/UnitPages.h"
+#include "series/plafo/print/CertificatePages.h"
+#include "series/plafo/config/ModelKeys.h"
 
 #include <utility>
 

@@ -1,12 +1,12 @@
-#include "plafo/print/PlafoOffer.h"
+#include "series/plafo/print/PlafoOffer.h"
 
-#include "plafo/print/ReferencePoint.h"
-#include "plafo/print/UnitBlocks.h"
+#include "series/plafo/print/ReferencePoint.h"
+#include "series/plafo/print/UnitBlocks.h"
 
 #include "framework/DM1.h"
-#include "plafo/calc/Components.h"
-#include "plafo/calc/Slots.h"
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/calc/Components.h"
+#include "series/plafo/calc/Slots.h"
+#include "series/plafo/config/ModelKeys.h"
 
 #include <QCoreApplication>
 

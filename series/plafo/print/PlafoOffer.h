@@ -16,8 +16,8 @@
 #include "printing/blocks/CertificateBlocks.h"
 #include "printing/blocks/OfferContext.h"
 
-#include "plafo/calc/Slots.h"
-#include "plafo/config/Configuration.h"
+#include "series/plafo/calc/Slots.h"
+#include "series/plafo/config/Configuration.h"
 
 #include <QDateTime>
 #include <QString>

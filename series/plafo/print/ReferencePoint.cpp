@@ -1,10 +1,10 @@
-#include "plafo/print/ReferencePoint.h"
+#include "series/plafo/print/ReferencePoint.h"
 
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
-#include "plafo/calc/FanRun.h"
-#include "plafo/calc/Components.h"
+#include "series/plafo/calc/FanRun.h"
+#include "series/plafo/calc/Components.h"
 
 namespace plafo::print {
 

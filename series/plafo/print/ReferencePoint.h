@@ -5,7 +5,7 @@
 
 #include "framework/Records.h"
 #include "framework/ecodesign/Ecodesign.h"
-#include "plafo/print/PlafoOffer.h"
+#include "series/plafo/print/PlafoOffer.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The ecodesign sheet at the reference point: the figures of ReferencePoint.h
 // for the configured unit in a table of seven rows, and optionally the
 // unit's working-area picture below it.
-#include "plafo/print/CertificatePages.h"
-#include "plafo/print/ReferencePoint.h"
+#include "series/plafo/print/CertificatePages.h"
+#include "series/plafo/print/ReferencePoint.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

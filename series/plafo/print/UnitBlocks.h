@@ -8,7 +8,7 @@
 // calculation without a result prints its labels and no figures.
 #pragma once
 
-#include "plafo/print/PlafoOffer.h"
+#include "series/plafo/print/PlafoOffer.h"
 #include "printing/PrintCanvas.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 

@@ -15,7 +15,7 @@
 // pages both times and must not depend on having run before.
 #pragma once
 
-#include "plafo/print/PlafoOffer.h"
+#include "series/plafo/print/PlafoOffer.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "singleflow/import/FanImport.h"
+#include "series/singleflow/import/FanImport.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "fanunits/FanDataLoader.h"
-#include "singleflow/import/LabTables.h"
+#include "series/singleflow/import/LabTables.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "singleflow/import/LabTables.h"
+#include "series/singleflow/import/LabTables.h"
 
 #include <QDir>
 #include <QFile>

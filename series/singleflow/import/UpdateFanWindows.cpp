@@ -1,11 +1,11 @@
-#include "singleflow/import/UpdateFanWindows.h"
+#include "series/singleflow/import/UpdateFanWindows.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
-#include "singleflow/FanTableChecks.h"
-#include "singleflow/import/FanImport.h"
+#include "series/singleflow/FanTableChecks.h"
+#include "series/singleflow/import/FanImport.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 
 #include "fanunits/FanDataLoader.h"
 #include "framework/controls/Form.h"
-#include "singleflow/import/LabTables.h"
+#include "series/singleflow/import/LabTables.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "printing/PrintCanvas.h"
-#include "singleflow/ChartSurface.h"
+#include "series/singleflow/ChartSurface.h"
 
 namespace singleflow {
 

@@ -1,13 +1,13 @@
-#include "singleflow/print/CanvasSurface.h"
-#include "singleflow/print/FanPages.h"
-#include "singleflow/print/PageDrawing.h"
+#include "series/singleflow/print/CanvasSurface.h"
+#include "series/singleflow/print/FanPages.h"
+#include "series/singleflow/print/PageDrawing.h"
 
 #include "fanunits/Selection.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "printing/PrintCanvas.h"
 #include "printing/blocks/SharedOfferBlocks.h"
-#include "singleflow/DetailChart.h"
+#include "series/singleflow/DetailChart.h"
 
 #include <vector>
 

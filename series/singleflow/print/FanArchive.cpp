@@ -1,4 +1,4 @@
-#include "singleflow/print/FanArchive.h"
+#include "series/singleflow/print/FanArchive.h"
 
 #include "framework/dialogs/CrmOfferDialog.h"
 

@@ -1,4 +1,4 @@
-#include "singleflow/print/FanPages.h"
+#include "series/singleflow/print/FanPages.h"
 
 #include "framework/DM1.h"
 #include "framework/Pictures.h"

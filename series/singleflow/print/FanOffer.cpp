@@ -1,4 +1,4 @@
-#include "singleflow/print/FanOffer.h"
+#include "series/singleflow/print/FanOffer.h"
 
 #include "framework/DM1.h"
 #include "framework/controls/MessageDlg.h"
@@ -7,11 +7,11 @@
 #include "framework/dialogs/OfferDialog.h"
 #include "printing/Impressions.h"
 #include "printing/output/ImpressionsOutput.h"
-#include "singleflow/DetailRows.h"
-#include "singleflow/DetailWindows.h"
-#include "singleflow/FanSound.h"
-#include "singleflow/SelectionState.h"
-#include "singleflow/print/FanArchive.h"
+#include "series/singleflow/DetailRows.h"
+#include "series/singleflow/DetailWindows.h"
+#include "series/singleflow/FanSound.h"
+#include "series/singleflow/SelectionState.h"
+#include "series/singleflow/print/FanArchive.h"
 
 #include <QRadioButton>
 

@@ -5,7 +5,7 @@
 // pages print a snapshot of the detail window taken when the dialog opens.
 #pragma once
 
-#include "singleflow/print/FanPages.h"
+#include "series/singleflow/print/FanPages.h"
 
 class TFrm_Impressions;
 

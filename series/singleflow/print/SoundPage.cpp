@@ -1,6 +1,6 @@
-#include "singleflow/print/CanvasSurface.h"
-#include "singleflow/print/FanPages.h"
-#include "singleflow/print/PageDrawing.h"
+#include "series/singleflow/print/CanvasSurface.h"
+#include "series/singleflow/print/FanPages.h"
+#include "series/singleflow/print/PageDrawing.h"
 
 #include "framework/DM1.h"
 #include "framework/Pictures.h"

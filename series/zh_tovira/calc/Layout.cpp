@@ -1,6 +1,6 @@
-#include "zh_tovira/calc/Layout.h"
+#include "series/zh_tovira/calc/Layout.h"
 
-#include "zh_tovira/config/Models.h"
+#include "series/zh_tovira/config/Models.h"
 
 #include <QHash>
 

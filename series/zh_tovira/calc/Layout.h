@@ -14,7 +14,7 @@
 // INTERNE and exchanger only.
 #pragma once
 
-#include "plafo/calc/Slots.h"
+#include "series/plafo/calc/Slots.h"
 
 namespace zh {
 

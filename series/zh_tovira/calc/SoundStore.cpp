@@ -1,4 +1,4 @@
-#include "zh_tovira/calc/SoundStore.h"
+#include "series/zh_tovira/calc/SoundStore.h"
 
 #include "framework/acoustics/FanNoiseRules.h"
 

@@ -8,7 +8,7 @@
 // other side keeps its last result, so the casing combines both fans.
 #pragma once
 
-#include "plafo/calc/FanSound.h"
+#include "series/plafo/calc/FanSound.h"
 
 #include <QString>
 

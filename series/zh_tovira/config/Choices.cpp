@@ -1,4 +1,4 @@
-#include "zh_tovira/config/Choices.h"
+#include "series/zh_tovira/config/Choices.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // back button, restores them at its next opening within the program run.
 #pragma once
 
-#include "zh_tovira/config/Pricing.h"
+#include "series/zh_tovira/config/Pricing.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
-#include "zh_tovira/config/CoilBox.h"
+#include "series/zh_tovira/config/CoilBox.h"
 
-#include "zh_tovira/config/Models.h"
+#include "series/zh_tovira/config/Models.h"
 
 namespace zh {
 

@@ -2,7 +2,7 @@
 // window keeps it and the offer reads it.
 #pragma once
 
-#include "zh_tovira/config/Choices.h"
+#include "series/zh_tovira/config/Choices.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "zh_tovira/config/Models.h"
+#include "series/zh_tovira/config/Models.h"
 
 #include <QHash>
 

@@ -12,7 +12,7 @@
 // 11 the control box (hints only).
 #pragma once
 
-#include "plafo/config/HotSpots.h"
+#include "series/plafo/config/HotSpots.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "zh_tovira/config/Pricing.h"
+#include "series/zh_tovira/config/Pricing.h"
 
-#include "zh_tovira/config/Models.h"
+#include "series/zh_tovira/config/Models.h"
 
 #include "framework/numbers/Numbers.h"
 #include "framework/offer/DocumentationLanguage.h"

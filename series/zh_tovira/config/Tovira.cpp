@@ -1,4 +1,4 @@
-#include "zh_tovira/config/Tovira.h"
+#include "series/zh_tovira/config/Tovira.h"
 
 #include "framework/numbers/Numbers.h"
 

@@ -10,8 +10,8 @@
 // own (no colour offset).
 #pragma once
 
-#include "zh_tovira/config/Models.h"
-#include "zh_tovira/config/Pricing.h"
+#include "series/zh_tovira/config/Models.h"
+#include "series/zh_tovira/config/Pricing.h"
 
 #include <QString>
 

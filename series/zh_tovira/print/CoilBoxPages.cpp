@@ -2,13 +2,13 @@
 // weights and lengths, its connections and the condensate pump beside the
 // Plafo offer's blocks of an external coil box (production, description,
 // coil data, mounting, prices).
-#include "zh_tovira/print/OrvexOffer.h"
+#include "series/zh_tovira/print/OrvexOffer.h"
 
-#include "plafo/print/CoilModulePages.h"
+#include "series/plafo/print/CoilModulePages.h"
 #include "printing/blocks/SharedOfferBlocks.h"
-#include "zh_tovira/config/CoilBox.h"
-#include "zh_tovira/config/Models.h"
-#include "zh_tovira/config/Pricing.h"
+#include "series/zh_tovira/config/CoilBox.h"
+#include "series/zh_tovira/config/Models.h"
+#include "series/zh_tovira/config/Pricing.h"
 
 #include "framework/DM1.h"
 

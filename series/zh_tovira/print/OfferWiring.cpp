@@ -1,11 +1,11 @@
-#include "zh_tovira/print/OfferWiring.h"
+#include "series/zh_tovira/print/OfferWiring.h"
 
 #include "framework/controls/CheckBox.h"
 #include "framework/dialogs/CrmOfferDialog.h"
 #include "printing/output/ImpressionsOutput.h"
-#include "zh_tovira/MainWindow.h"
-#include "zh_tovira/print/OrvexOffer.h"
-#include "zh_tovira/print/ToviraOffer.h"
+#include "series/zh_tovira/MainWindow.h"
+#include "series/zh_tovira/print/OrvexOffer.h"
+#include "series/zh_tovira/print/ToviraOffer.h"
 
 #include <QScopeGuard>
 

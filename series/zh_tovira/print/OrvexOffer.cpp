@@ -1,13 +1,13 @@
-#include "zh_tovira/print/OrvexOffer.h"
+#include "series/zh_tovira/print/OrvexOffer.h"
 
-#include "plafo/calc/Components.h"
-#include "plafo/print/OfferBlocks.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/calc/Components.h"
+#include "series/plafo/print/OfferBlocks.h"
+#include "series/plafo/print/UnitPages.h"
 #include "printing/OfferCsv.h"
 #include "printing/blocks/SharedOfferBlocks.h"
-#include "zh_tovira/calc/Layout.h"
-#include "zh_tovira/calc/SoundStore.h"
-#include "zh_tovira/config/Models.h"
+#include "series/zh_tovira/calc/Layout.h"
+#include "series/zh_tovira/calc/SoundStore.h"
+#include "series/zh_tovira/config/Models.h"
 
 #include "framework/DM1.h"
 

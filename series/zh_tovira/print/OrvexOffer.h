@@ -10,10 +10,10 @@
 // page, counts none.
 #pragma once
 
-#include "plafo/print/PlafoOffer.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/print/PlafoOffer.h"
+#include "series/plafo/print/UnitPages.h"
 #include "printing/blocks/SoundLevelBlock.h"
-#include "zh_tovira/config/ConfigModel.h"
+#include "series/zh_tovira/config/ConfigModel.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "zh_tovira/print/ToviraBlocks.h"
+#include "series/zh_tovira/print/ToviraBlocks.h"
 
 #include "printing/OfferCsv.h"
 #include "printing/blocks/SharedOfferBlocks.h"

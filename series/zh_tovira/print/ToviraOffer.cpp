@@ -1,11 +1,11 @@
-#include "zh_tovira/print/ToviraOffer.h"
+#include "series/zh_tovira/print/ToviraOffer.h"
 
-#include "plafo/print/CertificatePages.h"
-#include "plafo/print/OfferBlocks.h"
-#include "plafo/print/UnitPages.h"
-#include "zh_tovira/calc/Layout.h"
-#include "zh_tovira/config/Tovira.h"
-#include "zh_tovira/print/ToviraBlocks.h"
+#include "series/plafo/print/CertificatePages.h"
+#include "series/plafo/print/OfferBlocks.h"
+#include "series/plafo/print/UnitPages.h"
+#include "series/zh_tovira/calc/Layout.h"
+#include "series/zh_tovira/config/Tovira.h"
+#include "series/zh_tovira/print/ToviraBlocks.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

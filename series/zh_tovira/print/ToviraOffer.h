@@ -4,7 +4,7 @@
 // fan block arrangement, the post-heater and its own description keys.
 #pragma once
 
-#include "zh_tovira/print/OrvexOffer.h"
+#include "series/zh_tovira/print/OrvexOffer.h"
 
 namespace zh::print {
 

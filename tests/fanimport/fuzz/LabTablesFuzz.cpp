@@ -1,6 +1,6 @@
 #include "LabTablesFuzz.h"
 
-#include "singleflow/import/LabTables.h"
+#include "series/singleflow/import/LabTables.h"
 
 #include <QDir>
 #include <QFile>

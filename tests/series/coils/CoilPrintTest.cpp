@@ -4,8 +4,8 @@
 // finished.
 #include "tests/support/ProgramTree.h"
 
-#include "coils/print/CoilOffer.h"
-#include "coils/print/DataSheet.h"
+#include "series/coils/print/CoilOffer.h"
+#include "series/coils/print/DataSheet.h"
 #include "framework/platform/SettingsKeys.h"
 #include "printing/Impressions.h"
 #include "printing/RecordingCanvas.h"

@@ -3,8 +3,8 @@
 // list of its 88 arguments and results.
 #include "tests/support/ProgramTree.h"
 
-#include "coils/rules/RuvoSettings.h"
-#include "coils/rules/Verification.h"
+#include "series/coils/rules/RuvoSettings.h"
+#include "series/coils/rules/Verification.h"
 #include "framework/coilclient/Arguments.h"
 #include "programs/Ruvo/Profile.h"
 

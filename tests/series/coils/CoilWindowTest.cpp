@@ -6,8 +6,8 @@
 // dialog's delivery line.
 #include "tests/support/ProgramTree.h"
 
-#include "coils/CoilWindow.h"
-#include "coils/VerifWindow.h"
+#include "series/coils/CoilWindow.h"
+#include "series/coils/VerifWindow.h"
 #include "framework/controls/Controls.h"
 #include "framework/Captions.h"
 #include "framework/Fonts.h"

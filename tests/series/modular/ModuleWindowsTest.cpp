@@ -5,7 +5,7 @@
 // and electrical data, the filter window, and the help that closes when the
 // user turns away.
 #include "programs/Kelto/Profile.h"
-#include "coils/VerifWindow.h"
+#include "series/coils/VerifWindow.h"
 #include "series/modular/CoilWindow.h"
 #include "series/modular/FanWindow.h"
 #include "series/modular/FilterWindow.h"

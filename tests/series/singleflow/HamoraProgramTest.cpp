@@ -6,9 +6,9 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/Hamora/Profile.h"
-#include "singleflow/FanTableChecks.h"
-#include "singleflow/SelectionState.h"
-#include "singleflow/StartWindow.h"
+#include "series/singleflow/FanTableChecks.h"
+#include "series/singleflow/SelectionState.h"
+#include "series/singleflow/StartWindow.h"
 #include "tests/support/ProgramTree.h"
 
 #include <QApplication>

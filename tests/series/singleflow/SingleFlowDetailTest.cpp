@@ -3,11 +3,11 @@
 // an AC and an EC fan, and the windows on the data set with their sound
 // grids and the drawing viewer.
 #include "programs/Hamora/Profile.h"
-#include "singleflow/DetailChart.h"
-#include "singleflow/DetailRows.h"
-#include "singleflow/DetailWindows.h"
-#include "singleflow/SelectionState.h"
-#include "singleflow/SelectionWindows.h"
+#include "series/singleflow/DetailChart.h"
+#include "series/singleflow/DetailRows.h"
+#include "series/singleflow/DetailWindows.h"
+#include "series/singleflow/SelectionState.h"
+#include "series/singleflow/SelectionWindows.h"
 #include "tests/fanunits/FanFixture.h"
 #include "tests/support/ProgramTree.h"
 

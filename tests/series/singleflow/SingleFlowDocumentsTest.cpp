@@ -3,13 +3,13 @@
 // choice on the recording canvas, and the offer dialog writing the PDF and
 // the CSV file or refusing a file another program holds.
 #include "programs/Hamora/Profile.h"
-#include "singleflow/DetailWindows.h"
-#include "singleflow/SelectionState.h"
-#include "singleflow/SelectionWindows.h"
-#include "singleflow/print/FanOffer.h"
-#include "singleflow/DetailChart.h"
-#include "singleflow/print/CanvasSurface.h"
-#include "singleflow/print/FanPages.h"
+#include "series/singleflow/DetailWindows.h"
+#include "series/singleflow/SelectionState.h"
+#include "series/singleflow/SelectionWindows.h"
+#include "series/singleflow/print/FanOffer.h"
+#include "series/singleflow/DetailChart.h"
+#include "series/singleflow/print/CanvasSurface.h"
+#include "series/singleflow/print/FanPages.h"
 #include "tests/fanunits/FanFixture.h"
 #include "tests/support/ProgramTree.h"
 

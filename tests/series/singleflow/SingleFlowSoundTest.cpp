@@ -1,7 +1,7 @@
 // The sound of a single-flow fan at its operating point: the spectrum
 // terms, the off-peak ramp, the speed terms of both windows, the clamping
 // of negative bands and the totals.
-#include "singleflow/FanSound.h"
+#include "series/singleflow/FanSound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The remembered choices: defaults, storing and restoring with fallbacks.
-#include "zh_tovira/config/Choices.h"
+#include "series/zh_tovira/config/Choices.h"
 
 #include <gtest/gtest.h>
 

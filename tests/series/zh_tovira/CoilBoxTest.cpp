@@ -1,5 +1,5 @@
 // The coil box panel's rules and the picker's proposals.
-#include "zh_tovira/config/CoilBox.h"
+#include "series/zh_tovira/config/CoilBox.h"
 
 #include <gtest/gtest.h>
 

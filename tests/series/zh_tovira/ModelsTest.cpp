@@ -1,5 +1,5 @@
 // The model keys and the zones of their drawings.
-#include "zh_tovira/config/Models.h"
+#include "series/zh_tovira/config/Models.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // figures, the coil box's blocks, the ecodesign sheet when SFPint cannot be
 // computed, and whole documents as the offer dialog's PDF button writes
 // them (page totals against the pages, the CSV pair).
-#include "zh_tovira/print/OrvexOffer.h"
+#include "series/zh_tovira/print/OrvexOffer.h"
 
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
@@ -11,15 +11,15 @@
 #include "tests/series/zh_tovira/OfferPages.h"
 #include "tests/support/ProgramTree.h"
 
-#include "plafo/MainState.h"
-#include "plafo/print/CertificatePages.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/MainState.h"
+#include "series/plafo/print/CertificatePages.h"
+#include "series/plafo/print/UnitPages.h"
 #include "printing/output/ImpressionsOutput.h"
 #include "programs/OrvexZHYK/Profile.h"
 #include "programs/OrvexZHYK/Wiring.h"
-#include "zh_tovira/MainWindow.h"
-#include "zh_tovira/calc/Layout.h"
-#include "zh_tovira/StartWindow.h"
+#include "series/zh_tovira/MainWindow.h"
+#include "series/zh_tovira/calc/Layout.h"
+#include "series/zh_tovira/StartWindow.h"
 
 #include "framework/Captions.h"
 #include "framework/DM1.h"

@@ -2,10 +2,10 @@
 // an exchanger stand-in whose result the test knows: the full and the
 // ecodesign sums per model, the models without inlet connection, the fouled
 // filters and the electric pre-heater's sizing.
-#include "zh_tovira/calc/Layout.h"
-#include "zh_tovira/config/Models.h"
+#include "series/zh_tovira/calc/Layout.h"
+#include "series/zh_tovira/config/Models.h"
 
-#include "plafo/calc/Components.h"
+#include "series/plafo/calc/Components.h"
 #include "programs/OrvexZHYK/Profile.h"
 #include "tests/support/ProgramTree.h"
 

@@ -1,6 +1,6 @@
 // Drawing numbers, the two price grids, the weight and the quality-control
 // code.
-#include "zh_tovira/config/Pricing.h"
+#include "series/zh_tovira/config/Pricing.h"
 
 #include <gtest/gtest.h>
 

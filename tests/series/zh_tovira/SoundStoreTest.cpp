@@ -1,6 +1,6 @@
 // The unit's sound store: hand-computed connection and casing spectra, band
 // clipping, a side never rated, and fans whose sound cannot be estimated.
-#include "zh_tovira/calc/SoundStore.h"
+#include "series/zh_tovira/calc/SoundStore.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -3,8 +3,8 @@
 // post-heater, any number of article lines), the measured sound level with
 // its interpolation at the ends and inside the measured range, the points
 // read from table BruitMesure, and the CSV pair.
-#include "zh_tovira/print/ToviraBlocks.h"
-#include "zh_tovira/config/Tovira.h"
+#include "series/zh_tovira/print/ToviraBlocks.h"
+#include "series/zh_tovira/config/Tovira.h"
 
 #include "printing/AnsiText.h"
 #include "printing/OfferCsv.h"

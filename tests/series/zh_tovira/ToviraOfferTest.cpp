@@ -2,8 +2,8 @@
 // offer dialog's PDF button writes it, with the Tovira blocks in its
 // technical and price sections and a page total that counts its pages, and
 // the CRM dialog of the program, which archives every document.
-#include "zh_tovira/print/ToviraOffer.h"
-#include "zh_tovira/print/ToviraBlocks.h"
+#include "series/zh_tovira/print/ToviraOffer.h"
+#include "series/zh_tovira/print/ToviraBlocks.h"
 
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
@@ -11,13 +11,13 @@
 #include "tests/series/zh_tovira/OfferPages.h"
 #include "tests/support/ProgramTree.h"
 
-#include "plafo/MainState.h"
+#include "series/plafo/MainState.h"
 #include "printing/output/ImpressionsOutput.h"
 #include "programs/OrvexZHYK/Wiring.h"
 #include "programs/ToviraQV/Profile.h"
-#include "zh_tovira/StartWindow.h"
-#include "zh_tovira/ToviraWindow.h"
-#include "zh_tovira/config/Tovira.h"
+#include "series/zh_tovira/StartWindow.h"
+#include "series/zh_tovira/ToviraWindow.h"
+#include "series/zh_tovira/config/Tovira.h"
 
 #include "framework/DM1.h"
 #include "framework/controls/CheckBox.h"

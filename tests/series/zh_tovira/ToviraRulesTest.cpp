@@ -1,8 +1,8 @@
 // The Tovira rules without windows: versions with their drawing and price
 // block numbers, the zones of the plain and the VXD drawings, the unit's
 // price grid with its weight, and the quality-control code.
-#include "zh_tovira/calc/Layout.h"
-#include "zh_tovira/config/Tovira.h"
+#include "series/zh_tovira/calc/Layout.h"
+#include "series/zh_tovira/config/Tovira.h"
 
 #include <gtest/gtest.h>
 

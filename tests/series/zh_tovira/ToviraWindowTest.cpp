@@ -4,13 +4,13 @@
 // zones on the picture and on the panel, and a fresh start at each opening.
 #include "tests/support/ProgramTree.h"
 
-#include "zh_tovira/ToviraWindow.h"
-#include "zh_tovira/calc/Layout.h"
-#include "zh_tovira/config/Tovira.h"
-#include "zh_tovira/print/ToviraBlocks.h"
+#include "series/zh_tovira/ToviraWindow.h"
+#include "series/zh_tovira/calc/Layout.h"
+#include "series/zh_tovira/config/Tovira.h"
+#include "series/zh_tovira/print/ToviraBlocks.h"
 
-#include "plafo/MainState.h"
-#include "plafo/StartWindow.h"
+#include "series/plafo/MainState.h"
+#include "series/plafo/StartWindow.h"
 #include "programs/ToviraQV/Profile.h"
 
 #include "framework/controls/MessageDlg.h"

@@ -3,15 +3,15 @@
 // prices and remembered choices, and the start with faulty settings.
 #include "tests/support/ProgramTree.h"
 
-#include "zh_tovira/CoilWindow.h"
-#include "zh_tovira/FanWindow.h"
-#include "zh_tovira/MainWindow.h"
-#include "zh_tovira/calc/SoundStore.h"
-#include "zh_tovira/StartWindow.h"
-#include "zh_tovira/calc/Layout.h"
+#include "series/zh_tovira/CoilWindow.h"
+#include "series/zh_tovira/FanWindow.h"
+#include "series/zh_tovira/MainWindow.h"
+#include "series/zh_tovira/calc/SoundStore.h"
+#include "series/zh_tovira/StartWindow.h"
+#include "series/zh_tovira/calc/Layout.h"
 
-#include "plafo/HeaterWindows.h"
-#include "plafo/MainState.h"
+#include "series/plafo/HeaterWindows.h"
+#include "series/plafo/MainState.h"
 #include "programs/OrvexZHYK/Profile.h"
 
 #include "framework/controls/CheckBox.h"

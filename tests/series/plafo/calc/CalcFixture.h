@@ -3,7 +3,7 @@
 // follow a fixed effectiveness.
 #pragma once
 
-#include "plafo/calc/Components.h"
+#include "series/plafo/calc/Components.h"
 
 #include "framework/Records.h"
 #include "tests/support/TestEnv.h"

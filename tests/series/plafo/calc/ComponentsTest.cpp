@@ -1,7 +1,7 @@
 // Component records, path pressure drops and the electric heaters.
 #include "tests/series/plafo/calc/CalcFixture.h"
 
-#include "plafo/calc/Components.h"
+#include "series/plafo/calc/Components.h"
 
 #include "programs/PlafoQV/Profile.h"
 #include "framework/numbers/Numbers.h"

@@ -6,9 +6,9 @@
 // the physical relations the numbers must keep, not the code's steps.
 #include "tests/series/plafo/calc/CalcFixture.h"
 
-#include "plafo/calc/Components.h"
-#include "plafo/calc/FanRating.h"
-#include "plafo/calc/FanSound.h"
+#include "series/plafo/calc/Components.h"
+#include "series/plafo/calc/FanRating.h"
+#include "series/plafo/calc/FanSound.h"
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"

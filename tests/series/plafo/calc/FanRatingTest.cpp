@@ -1,7 +1,7 @@
 // Fan working points on a fan whose curves are simple enough to check by
 // hand: static pressure 1000 − q Pa from 100 to 1000 m³/h, a constant
 // 2500 1/min, electrical power 100 + 0.2·q W, and a power factor of 50 %.
-#include "plafo/calc/FanRating.h"
+#include "series/plafo/calc/FanRating.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Fan sound: the band rules, the spectra and their clamping, and which
 // working point the sound belongs to.
-#include "plafo/calc/FanSound.h"
+#include "series/plafo/calc/FanSound.h"
 
 #include "programs/PlafoQV/Profile.h"
 #include "tests/support/TestEnv.h"

@@ -1,5 +1,5 @@
 // The heater windows and the outdoor frame of the coil module.
-#include "plafo/HeaterWindows.h"
+#include "series/plafo/HeaterWindows.h"
 
 #include "framework/DM1.h"
 #include "tests/support/TestEnv.h"

@@ -4,12 +4,12 @@
 // reopening, the special coil, and the way in from the configuration window.
 #include "tests/support/ProgramTree.h"
 
-#include "plafo/CoilModule.h"
-#include "plafo/MainState.h"
-#include "plafo/MainWindow.h"
-#include "plafo/StartWindow.h"
+#include "series/plafo/CoilModule.h"
+#include "series/plafo/MainState.h"
+#include "series/plafo/MainWindow.h"
+#include "series/plafo/StartWindow.h"
 #include "programs/PlafoQV/Wiring.h"
-#include "plafo/calc/Components.h"
+#include "series/plafo/calc/Components.h"
 #include "framework/coilclient/LibraryErrors.h"
 
 #include "framework/controls/Controls.h"

@@ -1,7 +1,7 @@
 // The Plafo coil module: the coil options of the configuration window and
 // the module's dimensions by model.
-#include "plafo/coil/CoilOptions.h"
-#include "plafo/coil/ModuleDimensions.h"
+#include "series/plafo/coil/CoilOptions.h"
+#include "series/plafo/coil/ModuleDimensions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // remembered choices, the option picker and the offer road.
 #include "tests/support/ProgramTree.h"
 
-#include "plafo/DetailHR.h"
-#include "plafo/HeaterWindows.h"
-#include "plafo/MainState.h"
-#include "plafo/MainWindow.h"
-#include "plafo/StartWindow.h"
+#include "series/plafo/DetailHR.h"
+#include "series/plafo/HeaterWindows.h"
+#include "series/plafo/MainState.h"
+#include "series/plafo/MainWindow.h"
+#include "series/plafo/StartWindow.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/exchanger/Exchanger.h"

@@ -1,11 +1,11 @@
 // The configuration's rules without a window: model keys, hot spots and the
 // hit-test, key rewrites, drawing numbers, the quality-control code and the
 // remembered choices.
-#include "plafo/config/Configuration.h"
-#include "plafo/config/DrawingNumbers.h"
-#include "plafo/config/HotSpots.h"
-#include "plafo/config/ModelKeys.h"
-#include "plafo/config/QualityCode.h"
+#include "series/plafo/config/Configuration.h"
+#include "series/plafo/config/DrawingNumbers.h"
+#include "series/plafo/config/HotSpots.h"
+#include "series/plafo/config/ModelKeys.h"
+#include "series/plafo/config/QualityCode.h"
 
 #include <gtest/gtest.h>
 

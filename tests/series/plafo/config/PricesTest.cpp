@@ -1,9 +1,9 @@
 // Prices, article codes, weight, accessories and the offer total without a
 // window, on rows given by the tests.
-#include "plafo/config/Accessories.h"
-#include "plafo/config/Configuration.h"
-#include "plafo/config/DrawingNumbers.h"
-#include "plafo/config/Prices.h"
+#include "series/plafo/config/Accessories.h"
+#include "series/plafo/config/Configuration.h"
+#include "series/plafo/config/DrawingNumbers.h"
+#include "series/plafo/config/Prices.h"
 
 #include "framework/numbers/Numbers.h"
 

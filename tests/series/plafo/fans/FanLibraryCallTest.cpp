@@ -1,7 +1,7 @@
 // The EC fan window's side of the fan sound library: the request it sends,
 // how it reads a reply, the sound it shows, and what a failing library
 // leaves (nothing).
-#include "plafo/FanWindowEBM.h"
+#include "series/plafo/FanWindowEBM.h"
 
 #include "framework/numbers/Numbers.h"
 

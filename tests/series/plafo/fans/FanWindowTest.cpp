@@ -6,9 +6,9 @@
 // "450 YK R" has the tabulated-curve window, "450 R" the EC window. Both
 // sides deliver 400 m³/h against 180 Pa inside the unit (30 Pa of it the
 // supply side's internal resistance).
-#include "plafo/FanWindow.h"
-#include "plafo/FanWindowEBM.h"
-#include "plafo/MainState.h"
+#include "series/plafo/FanWindow.h"
+#include "series/plafo/FanWindowEBM.h"
+#include "series/plafo/MainState.h"
 
 #include "framework/DM1.h"
 #include "tests/support/TestEnv.h"

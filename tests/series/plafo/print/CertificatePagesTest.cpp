@@ -4,8 +4,8 @@
 // leaving the user's selection as it was.
 #include "tests/series/plafo/print/WorkingPoint.h"
 
-#include "plafo/print/CertificatePages.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/print/CertificatePages.h"
+#include "series/plafo/print/UnitPages.h"
 
 #include <QSqlQuery>
 

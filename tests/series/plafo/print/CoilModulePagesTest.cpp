@@ -6,13 +6,13 @@
 // per document kind, and one offer read back from its PDF.
 #include "tests/series/plafo/print/OfferFixture.h"
 
-#include "plafo/print/CoilModulePages.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/print/CoilModulePages.h"
+#include "series/plafo/print/UnitPages.h"
 
 #include "framework/coilclient/Arguments.h"
 #include "framework/coilclient/Catalogue.h"
 #include "framework/coilclient/Results.h"
-#include "plafo/coil/CoilOptions.h"
+#include "series/plafo/coil/CoilOptions.h"
 
 #include "framework/numbers/Numbers.h"
 

@@ -4,8 +4,8 @@
 // without changing the user's selection.
 #include "tests/series/plafo/print/WorkingPoint.h"
 
-#include "plafo/print/CertificatePages.h"
-#include "plafo/print/ReferencePoint.h"
+#include "series/plafo/print/CertificatePages.h"
+#include "series/plafo/print/ReferencePoint.h"
 
 #include "framework/numbers/Numbers.h"
 

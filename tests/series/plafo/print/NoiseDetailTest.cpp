@@ -2,9 +2,9 @@
 // fans' sound, and the page on the recording canvas.
 #include "tests/series/plafo/print/OfferFixture.h"
 
-#include "plafo/print/CertificatePages.h"
+#include "series/plafo/print/CertificatePages.h"
 #include "printing/NoiseLevels.h"
-#include "plafo/calc/FanSound.h"
+#include "series/plafo/calc/FanSound.h"
 #include "framework/numbers/Numbers.h"
 
 #include <cmath>

@@ -6,10 +6,10 @@
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"
 
-#include "plafo/MainState.h"
-#include "plafo/MainWindow.h"
-#include "plafo/print/PlafoOffer.h"
-#include "plafo/StartWindow.h"
+#include "series/plafo/MainState.h"
+#include "series/plafo/MainWindow.h"
+#include "series/plafo/print/PlafoOffer.h"
+#include "series/plafo/StartWindow.h"
 
 #include "printing/output/ImpressionsOutput.h"
 #include "framework/exchanger/Exchanger.h"

@@ -8,13 +8,13 @@
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"
 
-#include "plafo/print/OfferBlocks.h"
-#include "plafo/print/PlafoOffer.h"
+#include "series/plafo/print/OfferBlocks.h"
+#include "series/plafo/print/PlafoOffer.h"
 #include "printing/RecordingCanvas.h"
 
-#include "plafo/config/Configuration.h"
-#include "plafo/config/Prices.h"
-#include "plafo/config/QualityCode.h"
+#include "series/plafo/config/Configuration.h"
+#include "series/plafo/config/Prices.h"
+#include "series/plafo/config/QualityCode.h"
 
 #include <QDateTime>
 #include <QSqlQuery>

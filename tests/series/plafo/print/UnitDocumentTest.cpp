@@ -5,8 +5,8 @@
 // the figures of the records that fed them.
 #include "tests/series/plafo/print/OfferDocumentFixture.h"
 
-#include "plafo/FanWindow.h"
-#include "plafo/print/UnitBlocks.h"
+#include "series/plafo/FanWindow.h"
+#include "series/plafo/print/UnitBlocks.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/exchanger/Exchanger.h"

@@ -4,12 +4,12 @@
 // detail, each checked against the records that fed it.
 #include "tests/series/plafo/print/OfferFixture.h"
 
-#include "plafo/print/UnitBlocks.h"
-#include "plafo/print/UnitPages.h"
+#include "series/plafo/print/UnitBlocks.h"
+#include "series/plafo/print/UnitPages.h"
 
 #include "framework/numbers/Numbers.h"
 #include "framework/Pictures.h"
-#include "plafo/config/ModelKeys.h"
+#include "series/plafo/config/ModelKeys.h"
 #include "framework/dialogs/OptionPicker.h"
 
 #include <QSqlQuery>

@@ -8,8 +8,8 @@
 
 #include "framework/exchanger/Exchanger.h"
 
-#include "plafo/FanWindow.h"
-#include "plafo/calc/Components.h"
+#include "series/plafo/FanWindow.h"
+#include "series/plafo/calc/Components.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 // The exchanger detail window: the pressure edit and its clamp, the grids of
 // the last calculation, the flow unit of the flow row.
-#include "plafo/DetailHR.h"
+#include "series/plafo/DetailHR.h"
 #include "tests/support/ProgramTree.h"
 
 #include "framework/controls/Controls.h"

@@ -2,7 +2,7 @@
 // units, the hover over the model buttons, the click, the language picker,
 // the menus and the layout of the model buttons.
 #include "tests/support/ProgramTree.h"
-#include "plafo/StartWindow.h"
+#include "series/plafo/StartWindow.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/numbers/Numbers.h"
