@@ -463,13 +463,15 @@ bool TDM1::PDF_CSV_AreNotInUse(const QString& fileName, bool csv) const
 {
     if (platform::IsFileInUse(fileName))
         return false;
-    if (!csv)
-        return true;
     QString stem = fileName;
     const qsizetype dot = stem.lastIndexOf('.');
     if (dot > stem.lastIndexOf('/'))
         stem.truncate(dot);
-    return !platform::IsFileInUse(stem + "_IdBase.csv") && !platform::IsFileInUse(stem + "_IdOption.csv");
+    // The CSV pair when it is written; the documentation copy beside the
+    // offer always.
+    if (csv && (platform::IsFileInUse(stem + "_IdBase.csv") || platform::IsFileInUse(stem + "_IdOption.csv")))
+        return false;
+    return !platform::IsFileInUse(stem + "_Datasheet.pdf");
 }
 
 QString TDM1::TextSoundTestRoom(bool inSentence)

@@ -111,6 +111,9 @@ TEST_F(PassiveModules, EachModuleOpensItsDialogFromItsMarker)
                 } else {
                     EXPECT_EQ(d.Value("Label1a")->text(), m.A().TabMS[p].DimH);
                     EXPECT_FALSE(d.Value("Label1a")->text().isEmpty());
+                    // The connection piece's drawing above its dimensions.
+                    const QLabel* picture = d.findChild<QLabel*>("Image1");
+                    EXPECT_TRUE(picture && !picture->pixmap().isNull());
                 }
                 return int(controls::mrOk);
             };
@@ -212,6 +215,32 @@ TEST_F(PassiveModules, TheExhaustFlowKeepsItsLastValidValue)
         m.Image1DblClick(tag);
         EXPECT_EQ(w->State().QExtraction, 900);
         EXPECT_EQ(m.A().TabCTExt[p].debitCT, "900");
+    });
+}
+
+// Adding an MK3 box asks for the exhaust flow; inserting one does not.
+TEST_F(PassiveModules, OnlyAnAddedMk3BoxAsksForTheExhaustFlow)
+{
+    MessageRecorder messages;
+    Run("1000", [&](TFrm_Main& m) {
+        int asked = 0;
+        dialog = [&](controls::Form& f) {
+            asked += dynamic_cast<TFrm_DebitOut*>(&f) != nullptr;
+            return int(controls::mrCancel);
+        };
+        AddModule(m, 1, "ZOV");
+        ASSERT_EQ(asked, 0);
+        AddModule(m, 6, "MK3");
+        EXPECT_EQ(asked, 1);
+        ASSERT_GT(Position(m, "MK3"), 0);
+        // Remove it again and insert it before the fan section.
+        m.A().ModuleSelect = m.A().NbDessin;
+        m.BitBtn3Click();
+        ASSERT_EQ(Position(m, "MK3"), 0);
+        m.A().ModuleSelect = 1;
+        m.BitBtn2Click();
+        EXPECT_GT(Position(m, "MK3"), 0);
+        EXPECT_EQ(asked, 1);
     });
 }
 

@@ -98,6 +98,19 @@ TEST(Services, PdfAndCsvInUse)
     EXPECT_TRUE(dm.PDF_CSV_AreNotInUse(pdf, false));
     holder.kill();
     holder.waitForFinished();
+
+    // The documentation copy beside the offer counts with or without CSV.
+    const QString sheet = tree.root.file("offer_Datasheet.pdf");
+    QFile(sheet).open(QIODevice::WriteOnly);
+    QProcess reader;
+    reader.start("flock", {sheet, "sleep", "30"});
+    ASSERT_TRUE(reader.waitForStarted());
+    for (int i = 0; i < 100 && !platform::IsFileInUse(sheet); ++i)
+        usleep(20000);
+    EXPECT_FALSE(dm.PDF_CSV_AreNotInUse(pdf, true));
+    EXPECT_FALSE(dm.PDF_CSV_AreNotInUse(pdf, false));
+    reader.kill();
+    reader.waitForFinished();
 }
 
 TEST(Services, MessageBoxesAreTranslatedThroughTheDataModule)
