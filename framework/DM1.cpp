@@ -369,7 +369,8 @@ TDM1::FamilyCache& TDM1::family(TextFamily f)
     const QString key = def.key;
     const QString urlCols = def.url ? ", t.URL, f.URL" : ", NULL, NULL";
     const QString filter = def.seriesFilter
-        ? QString(" WHERE k.\"%1\" IS NOT NULL AND k.\"%1\" <> ''").arg(profile_.ProgramColumn())
+        ? QString(" WHERE k.\"%1\" IS NOT NULL AND k.\"%1\" <> ''")
+              .arg(key == "NUM" ? profile_.OptionColumn() : profile_.ProgramColumn())
         : QString();
     QSqlDatabase db = SharedDb();
     // The current language's table may not exist: every text then comes

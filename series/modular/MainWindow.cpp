@@ -728,6 +728,7 @@ OptionPickerSetup TFrm_Main::PickerSetup() const
 {
     OptionPickerSetup setup;
     setup.sizeCode = OptionSize(session_.ModeleChoisi);
+    setup.titleKeys = {"txt0312", "txt0082", "txt0026"};
     const OptionFacts facts = FactsOf(A(), session_.ModeleChoisi);
     setup.preselect = [facts](OptionRow& row) {
         if (const std::optional<MandatoryOption> m = MandatoryFor(row.id, facts)) {
