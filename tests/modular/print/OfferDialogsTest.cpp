@@ -196,7 +196,7 @@ TEST_F(ModularCrm, TheHeaderTheCrmDialogStoresIsReadBackByThePlainDialog)
     EXPECT_EQ(plain.Edit9->text(), "First line");
 }
 
-TEST_F(ModularOfferDialogs, ThePlainDialogWritesEveryKindAsPdfAndTheCsvPairExceptForThePlan)
+TEST_F(ModularOfferDialogs, ThePlainDialogWritesEveryKindAsPdfAndTheCsvPair)
 {
     ProgramTree::User().WriteBool(settingkeys::kUser, settingkeys::kAddCsvFile, true);
     for (int kind = 0; kind <= 3; ++kind) {
@@ -218,7 +218,7 @@ TEST_F(ModularOfferDialogs, ThePlainDialogWritesEveryKindAsPdfAndTheCsvPairExcep
         QFile in(pdf);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_TRUE(in.read(5) == "%PDF-");
-        EXPECT_EQ(QFileInfo::exists(File(QString("out%1/doc_IdBase.csv").arg(kind))), kind != 3);
+        EXPECT_TRUE(QFileInfo::exists(File(QString("out%1/doc_IdBase.csv").arg(kind))));
     }
 }
 
