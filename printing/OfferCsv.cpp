@@ -16,6 +16,8 @@ namespace printing {
 
 namespace {
 
+// A field never carries the separator: a ";" in a label becomes "," so that
+// the reader of the pair finds the same columns on every line.
 QString Field(QString text)
 {
     text.replace(';', ',');
@@ -82,6 +84,8 @@ void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, con
         if (const QString error = platform::WriteFileAtomically(option, CsvFile(optionLines)); !error.isEmpty())
             throw PrintError(error);
     } else if (QFile file(option); file.exists() && !file.remove()) {
+        // An offer without options leaves no option file of an earlier offer
+        // of the same name beside its base file: the pair would not match.
         throw PrintError(Tr("The earlier option file \"%1\" cannot be removed: %2").arg(option, file.errorString()));
     }
 }
