@@ -309,10 +309,10 @@ TEST_F(PassiveModules, TheOfferPickerListsTheSeriesArticlesWithItsCaptions)
         EXPECT_TRUE(ids.contains("010007")) << ids.join(",").toStdString();
         ASSERT_FALSE(captions.isEmpty());
         EXPECT_FALSE(captions.contains(QString())) << captions.join("|").toStdString();
-        // The code, text and price columns under the series' upper-cased titles.
-        ASSERT_GE(captions.size(), 5);
-        EXPECT_EQ(captions.mid(2, 3), (QStringList{DM1->Txt("txt0312").toUpper(), DM1->Txt("txt0082").toUpper(),
-                                                  DM1->Txt("txt0026").toUpper()}));
+        // The code and text columns under the series' upper-cased titles
+        // (the price column takes the currency).
+        ASSERT_GE(captions.size(), 4);
+        EXPECT_EQ(captions.mid(2, 2), (QStringList{DM1->Txt("txt0312").toUpper(), DM1->Txt("txt0082").toUpper()}));
     });
 }
 
