@@ -409,7 +409,8 @@ TDM1::FamilyCache& TDM1::family(TextFamily f)
     const QString key = def.key;
     const QString urlCols = def.url ? ", t.URL, f.URL" : ", NULL, NULL";
     const QString filter = def.seriesFilter
-        ? QString(" WHERE k.\"%1\" IS NOT NULL AND k.\"%1\" <> ''").arg(profile_.ProgramColumn())
+        ? QString(" WHERE k.\"%1\" IS NOT NULL AND k.\"%1\" <> ''")
+              .arg(key == "NUM" ? profile_.OptionColumn() : profile_.ProgramColumn())
         : QString();
     QSqlDatabase db = SharedDb();
     // The current language's table may not exist: every text then comes
@@ -511,13 +512,15 @@ bool TDM1::PDF_CSV_AreNotInUse(const QString& fileName, bool csv) const
 {
     if (platform::IsFileInUse(fileName))
         return false;
-    if (!csv)
-        return true;
     QString stem = fileName;
     const qsizetype dot = stem.lastIndexOf('.');
     if (dot > stem.lastIndexOf('/'))
         stem.truncate(dot);
-    return !platform::IsFileInUse(stem + "_IdBase.csv") && !platform::IsFileInUse(stem + "_IdOption.csv");
+    // The CSV pair when it is written; the documentation copy beside the
+    // offer always.
+    if (csv && (platform::IsFileInUse(stem + "_IdBase.csv") || platform::IsFileInUse(stem + "_IdOption.csv")))
+        return false;
+    return !platform::IsFileInUse(stem + "_Datasheet.pdf");
 }
 
 QString TDM1::TextSoundTestRoom(bool inSentence)

@@ -175,8 +175,8 @@ public:
     // "Created", "Modified" or "Accessed" time of a file; any other text gives
     // the last-write time. Throws when the file's times cannot be read.
     QDateTime GetApplicationDateTime(const QString& witchDate, const QString& fileName) const;
-    // True when neither the PDF nor (with csv) its two CSV files are held by
-    // another program.
+    // True when neither the PDF, nor (with csv) its two CSV files, nor its
+    // documentation copy "<name>_Datasheet.pdf" are held by another program.
     bool PDF_CSV_AreNotInUse(const QString& fileName, bool csv) const;
     // Caption of the sound test room used last, with its listener distance.
     // `inSentence`: the room's name as it reads after "Sound pressure in"

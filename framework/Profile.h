@@ -22,6 +22,10 @@ struct ProgramProfile {
     // translation keys); empty: the program's name. A deliverable may share
     // the column of its series ("OrvexWTcata" reads the column "OrvexWT").
     QString programColumn;
+    // Column of the program in the option catalogue (listeoptions00) when
+    // it has options of its own beside texts it shares; empty: the program
+    // column.
+    QString optionColumn;
     QString title;           // application title: "Plafo QV Serie"
     QString seriesKey;       // settings section of the series: "Plafo QV Serie"
     QString seriesFolder;    // below the group folder: "Plafo QV Serie/Datas"
@@ -54,6 +58,7 @@ struct ProgramProfile {
     bool hasSoundTestRoom = true;
 
     QString ProgramColumn() const { return programColumn.isEmpty() ? program : programColumn; }
+    QString OptionColumn() const { return optionColumn.isEmpty() ? ProgramColumn() : optionColumn; }
 
     // Models of the flow-range chart of a catalogue program's start window,
     // top to bottom, with the rows the program keeps hidden.

@@ -28,7 +28,7 @@ static QString withoutTrailingBlanks(QString line)
     return line;
 }
 
-QStringList DescriptionMemo::Lines(const QString& text)
+QStringList DescriptionMemo::Lines(const QString& text, int width)
 {
     QStringList lines;
     if (text.isEmpty())
@@ -48,7 +48,7 @@ QStringList DescriptionMemo::Lines(const QString& text)
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(WidthPixels);
+            line.setLineWidth(width);
             lines << withoutTrailingBlanks(paragraph.mid(line.textStart(), line.textLength()));
         }
         layout.endLayout();
@@ -56,10 +56,10 @@ QStringList DescriptionMemo::Lines(const QString& text)
     return lines;
 }
 
-QStringList DescriptionMemo::CountedLines(const QString& text)
+QStringList DescriptionMemo::CountedLines(const QString& text, int width)
 {
     QStringList counted;
-    const QStringList lines = Lines(text);
+    const QStringList lines = Lines(text, width);
     for (qsizetype i = 0; i < lines.size() && i < layout::DescriptionLines; ++i)
         if (!lines.at(i).trimmed().isEmpty())
             counted << lines.at(i);

@@ -18,10 +18,11 @@ public:
     static constexpr int FontPixels = 11;
 
     // Every line of the memo, trailing blanks removed; empty lines included.
-    static QStringList Lines(const QString& text);
+    // A block may narrow the memo to `width` pixels.
+    static QStringList Lines(const QString& text, int width = WidthPixels);
     // The lines a block prints: of the first 30 lines of the memo, those
     // that are not empty (a line of blanks is empty), in order.
-    static QStringList CountedLines(const QString& text);
+    static QStringList CountedLines(const QString& text, int width = WidthPixels);
     // Width of a line in the memo's font, pixels.
     static double LineWidth(const QString& line);
 };

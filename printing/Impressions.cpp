@@ -160,9 +160,9 @@ void TFrm_Impressions::SetDescriptionSource(std::function<QString(const QString&
     description_ = std::move(source);
 }
 
-QStringList TFrm_Impressions::DescriptionLines(const QString& key) const
+QStringList TFrm_Impressions::DescriptionLines(const QString& key, int width) const
 {
-    return DescriptionMemo::CountedLines(description_(key));
+    return DescriptionMemo::CountedLines(description_(key), width);
 }
 
 bool TFrm_Impressions::HasDescription(const QString& key) const

@@ -11,6 +11,7 @@
 // `NbrePageTotal` set to the pages counted.
 #pragma once
 
+#include "printing/DescriptionMemo.h"
 #include "printing/PageGrid.h"
 #include "printing/PrintCanvas.h"
 #include "printing/QtCanvas.h"
@@ -101,8 +102,9 @@ public:
     // description table in the current language); tests replace it.
     void SetDescriptionSource(std::function<QString(const QString& key)> source);
     // The printed lines of a description: the non-empty ones among the
-    // first 30 of the memo. A key without a text has none.
-    QStringList DescriptionLines(const QString& key) const;
+    // first 30 of the memo (narrowed to `width` pixels where a block asks
+    // it). A key without a text has none.
+    QStringList DescriptionLines(const QString& key, int width = printing::DescriptionMemo::WidthPixels) const;
     int DescriptionLineCount(const QString& key) const { return static_cast<int>(DescriptionLines(key).size()); }
     // The key has a text (an empty text counts as none).
     bool HasDescription(const QString& key) const;

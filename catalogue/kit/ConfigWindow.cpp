@@ -1113,9 +1113,18 @@ void TFrm_Main::Menu1Click() { SetModalResult(controls::mrCancel); }
 
 void TFrm_Main::wwRadioGroupClimateClick()
 {
+    const Choices before = model_.choices;
     rules_->ClimateClick(model_);
     ShowChoices();
     Prix(wwRadioGroupClimate);
+    // The post-heating and the coil box the climate resets run their own
+    // handlers, as a click on them would: the box's sides, their port lock
+    // and the post-heating items it held go with the box.
+    const Choices& c = model_.choices;
+    if (c.postHeating != before.postHeating)
+        wwRadioGroupCombiClick(wwRadioGroup8);
+    if (before.coilBox && !c.coilBox)
+        wwRadioGroupCombiClick(wwCheckBox1);
     wwRadioGroupCombiClick(wwRadioGroupClimate);
 }
 

@@ -63,7 +63,9 @@ CREATE TABLE listeoptions00 (
   Femo TEXT,
   Kelto TEXT,
   OrvexZHYK TEXT,
-  OrvexQVN TEXT
+  OrvexQVN TEXT,
+  ToviraQV TEXT,
+  OrvexKelto TEXT
 );
 CREATE INDEX listeoptions00_CODE ON listeoptions00 (CODE);
 CREATE TABLE listeoptions01 (NUM INTEGER NOT NULL PRIMARY KEY, LANGUE TEXT, URL TEXT);

@@ -328,7 +328,7 @@ void TFrm_VMGsql::FormActivate()
     Label14->setText(DM1->Txt("txt0477"));
     const platform::SettingsStore store = platform::SettingsStore::User();
     Edit1->setText(store.ReadString(kLastOffre, "localite", QString()));
-    LabelDelaiMin->setText(delaiMinPrefix_ + DelaiMinText(priceDetail_));
+    LabelDelaiMin->setText(delaiMinPrefix_ + DelaiMinText(delaiMinDetail_.value_or(priceDetail_)));
     try {
         LoadCustomers();
         const QString societe = store.ReadString(kLastOffre, "societe", QString());

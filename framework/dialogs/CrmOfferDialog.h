@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPlainTextEdit;
 class QSplitter;
@@ -85,6 +86,9 @@ public:
     void SetArchivedModele(const QString& modele) { offerModele_ = modele; }
     // Text in front of the minimum delivery line (the coil program names its coil there).
     void SetDelaiMinPrefix(const QString& prefix) { delaiMinPrefix_ = prefix; }
+    // The rows the delivery line reads in place of the price detail (an
+    // article that is not itself offered).
+    void SetDelaiMinDetail(const QVector<QStringList>& rows) { delaiMinDetail_ = rows; }
     // Documents that are not offers (one fan's pages): archived under
     // `documentTypes[chosen item]` with `modele` as the model, and without
     // amounts, terms, comments or validity.
@@ -158,6 +162,7 @@ private:
     QVector<QSqlRecord> contacts_;
     QVector<QStringList> priceDetail_;
     QString delaiMinPrefix_;
+    std::optional<QVector<QStringList>> delaiMinDetail_;
     QStringList archivedTypes_;
     QString archivedModele_;
     QString offerModele_;

@@ -90,8 +90,10 @@ void TFrm_Options::Langue()
 {
     dm_.RereadLanguage();
     setWindowTitle(dm_.Txt("txt0097"));
-    const QStringList titles = {dm_.Txt("txt0469"), dm_.Txt("txt0099"), dm_.Txt("txt0026").toUpper(),
-                                dm_.Txt("txt0101"), dm_.Txt("txt0102"), "BASE", "URL"};
+    QStringList titles = {dm_.Txt("txt0469"), dm_.Txt("txt0099"), dm_.Txt("txt0026").toUpper(),
+                          dm_.Txt("txt0101"), dm_.Txt("txt0102"), "BASE", "URL"};
+    for (int i = 0; i < std::min<int>(3, static_cast<int>(setup_.titleKeys.size())); ++i)
+        titles[i] = dm_.Txt(setup_.titleKeys[i]).toUpper();
     wwDBGrid1->setHorizontalHeaderLabels(titles);
     BitBtnWithColor2->setText(WithoutHotKey(dm_.Txt("txt0103")));
     BitBtnWithColor1->setText(WithoutHotKey(dm_.Txt("txt0029")));

@@ -652,7 +652,8 @@ void TFrm_language::wwDBLookupComboRef1Change()
     grids_->usedKeys.clear();
     if (family.seriesColumn) {
         QSqlQuery q(DM1->SharedDb());
-        const QString column = DM1->Profile().ProgramColumn();
+        const QString column =
+            family.integerKey ? DM1->Profile().OptionColumn() : DM1->Profile().ProgramColumn();
         if (q.exec(QString("SELECT \"%1\", \"%2\" FROM \"%3\"").arg(family.key, column, LanguageTable(page, 0))))
             while (q.next())
                 if (!q.value(1).toString().isEmpty())

@@ -13,6 +13,9 @@ int Whole(double value)
     return static_cast<int>(num::StrToFloat(num::Fixed(value, 15, 0)));
 }
 
+// Deliberately not the plain (ηt − 73) × 30 of older sheets, which goes
+// negative below 73 %: the regulation grants no bonus there, and a negative
+// bonus would lower the limit of a unit that already fails on ηt.
 int EfficiencyBonus(int etaT)
 {
     return etaT >= MinThermalEfficiency ? (etaT - MinThermalEfficiency) * 30 : 0;
@@ -40,6 +43,11 @@ FilterGrade GradeOf(const QString& filterClass)
     return FilterGrade::None;
 }
 
+// Deliberately from the filters' grades, not from four fixed class pairs
+// ("F7"/"M5", "F7"/"G4", "G4"/"G4", "M5"/"M5", any other pair 0): the pair
+// list gave no correction to a unit without its fine filter ("M5"/"G4") and
+// knew no ISO 16890 class, where the regulation corrects for every missing
+// filter.
 int FilterCorrection(const QString& supplyClass, const QString& extractClass)
 {
     const int fineMissing = GradeOf(supplyClass) == FilterGrade::Fine ? 0 : 190;
@@ -78,6 +86,9 @@ Figures FiguresOf(std::optional<int> etaT, const QString& supplyClass, const QSt
         f.E = EfficiencyBonus(*etaT);
     if (f.E && q)
         f.limit = SfpIntLimit(*f.E, f.F, *q);
+    // The verdict needs ηt ≥ 73 % as well as SFPint within its limit: the
+    // regulation asks both, and SFPint alone would pass a unit whose heat
+    // recovery is too weak.
     if (f.limit && sfpInt)
         f.compliant = *etaT >= MinThermalEfficiency && *sfpInt <= *f.limit;
     return f;

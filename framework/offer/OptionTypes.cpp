@@ -11,7 +11,7 @@
 QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& sizeCode)
 {
     // The series column comes from the profile, never from data.
-    const QString column = dm.Profile().ProgramColumn();
+    const QString column = dm.Profile().OptionColumn();
     return OptionCatalogue(dm, QString("\"%1\" IS NOT NULL AND \"%1\" <> '' AND (TAILLE = ? OR TAILLE = '')").arg(column),
                            {sizeCode});
 }

@@ -95,4 +95,8 @@ struct OptionPickerSetup {
     // A program's own rule for every row before it is stored (the base-flag
     // rule of the data module runs after it).
     std::function<void(OptionRow&)> beforePost;
+    // A program's own title keys of the code, text and price columns, each
+    // title upper-cased; empty: "txt0469", "txt0099" and "txt0026" (the
+    // last upper-cased).
+    QStringList titleKeys;
 };

@@ -140,6 +140,10 @@ void OneLineBlock(TFrm_Impressions& form, int s, const QStringList& texts, const
 
 void PrintBoxProductionPDF(TFrm_Impressions& form, const offer::PriceGrid& grid, int s)
 {
+    // Every article row of the box's grid, the first one included: listing
+    // rows 1 to 3n only would leave the box's own article (row 0) and, with
+    // a row count that is a multiple of three plus one, the last article
+    // off the production sheet.
     const QVector<QStringList> rows = ArticleRows(grid);
     const int n = ArticleCodeLines(static_cast<int>(rows.size()));
     form.LigneBloc = s;

@@ -34,7 +34,9 @@ void PrintCertificatPEBPDF(TFrm_Impressions& form, const OfferContext& offer, co
         return;
     }
 
-    // The functions. A value the row does not hold (no row at all) stays empty.
+    // The functions. A value the row does not hold (no row at all) stays
+    // empty: without its row the sheet knows nothing of the unit, and a
+    // printed "no" or "AC" would state what nobody measured.
     const auto yesNo = [&](const char* column) {
         const std::optional<bool> flag = row.Flag(column);
         return flag ? BoolToTranslatedStr(dm, *flag) : QString();

@@ -9,6 +9,8 @@ const ProgramProfile& ToviraQV()
         p.program = "ToviraQV";
         // The texts and options of the Orvex ZH series serve this program.
         p.programColumn = "OrvexZHYK";
+        // Its options are its own.
+        p.optionColumn = "ToviraQV";
         p.title = "Tovira QV Serie";
         p.seriesKey = p.title;
         p.seriesFolder = "Tovira QV Serie/Datas";

@@ -289,17 +289,18 @@ void TFrm_detail_batteries::BitBtnPrintClick()
     // The catalogue coil is the offer's one article: the CRM dialog shows
     // its shortest delivery time.
     QVector<QStringList> detail;
-    QString coilType;
-    if (const coilclient::CatalogueCoil* row = CurrentCatalogueRow()) {
+    if (const coilclient::CatalogueCoil* row = CurrentCatalogueRow())
         detail.push_back({row->CODEID, row->BA_TYPE, GrossPriceText(), dm_.Devise, row->DelaiMin, "0"});
-        coilType = row->BA_TYPE;
-    }
-    // The coil documents are the offer and the technical sheet, no more; the
-    // CRM dialog's delivery line names the coil.
-    RunOfferDialog(this, GrossPriceText(), detail, [&coilType](OfferDialogBase& d) {
+    // The CRM dialog's delivery line names the catalogue coil; a special
+    // coil, which is no article, the catalogue coil it was started from.
+    const coilclient::CatalogueCoil* named = CurrentCatalogueRow() ? CurrentCatalogueRow() : LastCatalogueRow();
+    // The coil documents are the offer and the technical sheet, no more.
+    RunOfferDialog(this, GrossPriceText(), detail, [&](OfferDialogBase& d) {
         d.SetDocumentChoices(false, false);
-        if (auto* crm = qobject_cast<TFrm_VMGsql*>(&d); crm && !coilType.isEmpty())
-            crm->SetDelaiMinPrefix(coilType + " :");
+        if (auto* crm = qobject_cast<TFrm_VMGsql*>(&d); crm && named) {
+            crm->SetDelaiMinPrefix(named->BA_TYPE + " :");
+            crm->SetDelaiMinDetail({{named->CODEID, named->BA_TYPE, QString(), dm_.Devise, named->DelaiMin, "0"}});
+        }
     });
 }
 

@@ -49,6 +49,15 @@ CoilKind RestoredKind(Application stored)
     return {{false, false, true, true}, Application::Evaporating};
 }
 
+bool ModuleCoilOffered(const QString& rows, Application a)
+{
+    // The coil program lists only 4-row coils for condensing; a module's
+    // 2-row coil can condense as well.
+    if (a == Application::Condensing)
+        return rows != "0";
+    return coils::CoilOffered(rows, a);
+}
+
 QString TitleKey(Application a)
 {
     static const char* const keys[] = {"txt0286", "txt0292", "txt0295", "txt0328"};
@@ -139,7 +148,7 @@ void TFrm_detail_batteries::wwRadioGroup1Click()
     const Application a = CurrentApplication();
     catalogue_.clear();
     std::copy_if(all_.begin(), all_.end(), std::back_inserter(catalogue_),
-                 [a](const coilclient::CatalogueCoil& c) { return coils::CoilOffered(c.ROWS, a); });
+                 [a](const coilclient::CatalogueCoil& c) { return ModuleCoilOffered(c.ROWS, a); });
     FillCoilList();
     TFrm_HRplBA_batteries::wwRadioGroup1Click();
     const QString wanted = before.isEmpty() ? record_.NVmodele : before;

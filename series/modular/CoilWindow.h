@@ -29,6 +29,11 @@ std::optional<CoilKind> CoilKindOf(const QString& sing);
 QString CoilTypeOf(const QString& sing);
 // The applications offered again for a coil stored in `stored`.
 CoilKind RestoredKind(coilclient::Application stored);
+// Whether a coil of the catalogue with `rows` (ROWS of table batterie) is
+// listed for application `a`: heating and cooling every coil but the
+// direct-expansion ones ("4DX"), evaporating only those, condensing every
+// coil with rows ("0" marks none), the 2-row coils included.
+bool ModuleCoilOffered(const QString& rows, coilclient::Application a);
 // The window title's key and literal suffix of an application.
 QString TitleKey(coilclient::Application a);
 QString TitleSuffix(coilclient::Application a);

@@ -453,8 +453,9 @@ void TFrm_Main::AddOrInsert(bool insert)
             limit && menu_.SupplyFlow() > *limit)
             controls::ShowMessage(this, DM1->Txt("txt0374") + " " + QString::number(*limit) + QString::fromUtf8(" m³/h."));
     const EditOutcome outcome = insert ? A().Insert(*row, DessinCourant, View()) : A().Add(*row, DessinCourant, View());
-    // A new MK3 box asks for the exhaust flow of the modules after it.
-    if (outcome == EditOutcome::Done && Classify(*row, View()).mk3)
+    // An MK3 box added at the end asks for the exhaust flow of the modules
+    // after it; an inserted one does not (its picture's double click does).
+    if (outcome == EditOutcome::Done && !insert && Classify(*row, View()).mk3)
         AskExhaustFlow();
     switch (outcome) {
     case EditOutcome::Refused:
@@ -734,6 +735,7 @@ OptionPickerSetup TFrm_Main::PickerSetup() const
 {
     OptionPickerSetup setup;
     setup.sizeCode = OptionSize(session_.ModeleChoisi);
+    setup.titleKeys = {"txt0312", "txt0082", "txt0026"};
     const OptionFacts facts = FactsOf(A(), session_.ModeleChoisi);
     setup.preselect = [facts](OptionRow& row) {
         if (const std::optional<MandatoryOption> m = MandatoryFor(row.id, facts)) {

@@ -1,6 +1,7 @@
 #include "series/modular/ModuleDialogs.h"
 
 #include "framework/DM1.h"
+#include "framework/Pictures.h"
 #include "framework/controls/FlowFields.h"
 #include "framework/controls/Make.h"
 #include "framework/controls/KeyFilter.h"
@@ -122,10 +123,19 @@ ModuleDetailDialog::ModuleDetailDialog(TDM1& dm, const QString& sing, QWidget* o
         captions_.emplace_back(h, layout.heads[i]);
     }
     r += layout.heads.empty() ? 0 : 1;
+    if (ms) {
+        // The connection piece's drawing with its height and length above
+        // the three values (the letters beside them name its dimensions).
+        QLabel* picture = controls::MakeLabel(this, "Image1", {});
+        if (const QString file = ResolvePicture(dm.DrawingsFolder(), "ms.wmf"); !file.isEmpty())
+            picture->setPixmap(QPixmap::fromImage(LoadPicture(file, QSize(184, 110))));
+        grid->addWidget(picture, r++, 0, 1, -1, Qt::AlignHCenter);
+    }
+    const int firstRow = r;
     for (const Row& row : layout.rows) {
         QLabel* c = controls::MakeLabel(this, row.caption, {}, row.key ? QString() : QString(row.caption).right(1));
         if (ms)
-            c->setText(QStringList{"H", "L", "P"}.at(r));
+            c->setText(QStringList{"H", "L", "P"}.at(r - firstRow));
         grid->addWidget(c, r, 0);
         if (row.key)
             captions_.emplace_back(c, row.key);

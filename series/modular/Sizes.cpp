@@ -48,6 +48,8 @@ ProgramProfile ModularProfile(bool catalogue)
     ProgramProfile p;
     p.program = catalogue ? "OrvexKeltocata" : "Kelto";
     p.programColumn = "Kelto";  // both editions share the series' column
+    // The catalogue edition has its own option column.
+    p.optionColumn = catalogue ? "OrvexKelto" : "";
     p.title = catalogue ? "Orvex Kelto Catalog" : "Kelto Serie";
     p.seriesKey = p.title;
     p.seriesFolder = p.title + "/Datas";

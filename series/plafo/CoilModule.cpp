@@ -538,6 +538,7 @@ void TFrm_HRplBA_batteries::JvDBLookupCombo1Change()
     PanelBA->hide();
     HideResults();
     if (const coilclient::CatalogueCoil* row = CurrentCatalogueRow()) {
+        lastCatalogueRow_ = *row;
         CoilSession& s = CoilModuleSession();
         try {
             s.args = coilclient::WithCatalogueCoil(s.args, *row);

@@ -146,6 +146,10 @@ protected:
     void FillCoilList();
     // The catalogue row of the selected coil type; null for the special coil.
     const coilclient::CatalogueCoil* CurrentCatalogueRow() const;
+    // The catalogue row selected last (the one a special coil started
+    // from); null before any.
+    const coilclient::CatalogueCoil* LastCatalogueRow() const { return lastCatalogueRow_ ? &*lastCatalogueRow_ : nullptr; }
+    std::optional<coilclient::CatalogueCoil> lastCatalogueRow_;
     QLineEdit* NumericEdit(QWidget* parent, const char* name, const QRect& geometry, bool signedField);
 
     // Activation.

@@ -394,6 +394,13 @@ void TFrm_Main::ShowCoilBox(bool inFront)
         PanelHRsBA->raise();
     else
         PanelHRsBA->lower();
+    // While the box's panel is up the window has no border icons: it is
+    // left through the panel's back button only.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowCloseButtonHint, !inFront);
+    setWindowFlag(Qt::WindowSystemMenuHint, !inFront);
+    if (shown)
+        show();
 }
 
 void TFrm_Main::wwCheckBox1Click()
@@ -612,7 +619,7 @@ void TFrm_Main::RunOptionPicker()
 {
     {
         const OptionPreselection proposed =
-            PreselectedOptions(SeriesProgram::OrvexZH, dm_.IconName, {&dm_.Batterie});
+            PreselectedOptions(Program(), dm_.IconName, {&dm_.Batterie});
         OptionPickerSetup setup;
         setup.sizeCode = OptionSizeCode();
         setup.preselected = proposed.preselected;

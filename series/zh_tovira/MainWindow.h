@@ -15,6 +15,7 @@
 
 #include "series/plafo/calc/Components.h"
 #include "series/zh_tovira/config/Choices.h"
+#include "series/zh_tovira/config/CoilBox.h"
 #include "series/zh_tovira/config/ConfigModel.h"
 #include "series/zh_tovira/config/Models.h"
 
@@ -144,6 +145,8 @@ protected:
     virtual int PictureNumber() const;
     virtual void PanelMouseMove(int X, int Y);
     virtual QString OptionSizeCode() const;
+    // The program whose options the picker proposes.
+    virtual SeriesProgram Program() const { return SeriesProgram::OrvexZH; }
     // The unit's price grid and weight from the rows of the model's prices.
     virtual UnitPrice UnitPriceOf(const QVector<PriceRow>& rows) const;
 

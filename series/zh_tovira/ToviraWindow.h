@@ -35,6 +35,7 @@ protected:
     int PictureNumber() const override;
     void PanelMouseMove(int X, int Y) override;
     QString OptionSizeCode() const override;
+    SeriesProgram Program() const override { return SeriesProgram::Tovira; }
     UnitPrice UnitPriceOf(const QVector<PriceRow>& rows) const override;
 };
 

@@ -88,6 +88,44 @@ TEST(FanSound, SpectrumIsTheSumOfItsTermsPerBand)
                 1e-3);
 }
 
+// One working point worked by hand through the rules (the efficiency at
+// the point and the peak are the curve's, checked above): the sound power,
+// its calibration, the pressure at the listener and the power brought back
+// from it, band 250 Hz (with the blade tone) and band 1000 Hz.
+TEST(FanSound, OneRowWorkedByHand)
+{
+    const SoundResult r = CalculSonVentilo(Input(300, 300, 3000), Ad());
+    ASSERT_TRUE(r.spectrum);
+    const SoundSpectrum& s = *r.spectrum;
+    const double B = 10 * std::log10(300 / 1.6992) + 20 * std::log10(300.0 / 249);  // 24.09
+    const double ratio = s.Np / s.Nmax;
+    const double off = ratio < 0.42 ? 18 : ratio < 0.92 ? 33.12 - 36 * ratio : 0;
+    const double G = B < -10 ? 0 : B < 30 ? 0.025 * B + 0.25 : 1;
+    const double corr = G * off - off;
+    const double z = 20.4;
+    const struct {
+        int band;
+        double Kw, bladeTone, a, b, c, A;
+    } rows[] = {{2, 43, 2, 0.9014, 1.94, -1.5, -8.6}, {4, 36, 0, 1.056, 20.28, 1.5, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.band);
+        const size_t k = static_cast<size_t>(row.band);
+        const double Lw = row.Kw + B + row.bladeTone + off + corr;
+        const double Lcal = row.a * Lw - row.b;
+        const double Lp = std::max(0.0, Lcal - 3 - z + row.c);
+        const double LpA = std::max(0.0, Lp + row.A);
+        const double W = LpA + 3 + z - row.c;
+        EXPECT_NEAR(s.Lw[k], Lw, 0.01);
+        EXPECT_NEAR(s.Lcal[k], Lcal, 0.01);
+        EXPECT_NEAR(s.Lp[k], Lp, 0.01);
+        EXPECT_NEAR(s.LpA[k], LpA, 0.01);
+        EXPECT_NEAR(s.W[k], W, 0.01);
+    }
+    // The point lies below the peak: the off-peak term is present, weighted.
+    EXPECT_GT(off, 0.1);
+    EXPECT_LT(G, 1);
+}
+
 TEST(FanSound, AcSpeedTermOnlyWithAvailablePressure)
 {
     // 1350 rpm with 4 poles: 10 − 10 · 1350 / 1500 = 1 dB in every band.

@@ -195,7 +195,8 @@ void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const
     form.PrintFramedText(form.LigneSuivante, "HR_BAextZOV6", std::nullopt);
     PrintBAextERSRPDF(form, offer, form.LigneSuivante);
     if (offer.Choix().coilMounting == 1)
-        OneLineBlock(form, form.LigneSuivante, {offer.dm.Txt("txt0353") + " - OUT"}, {35});
+        OneLineBlock(form, form.LigneSuivante,
+                     {offer.dm.Txt("txt0353") + (offer.dm.IconName.toUpper() == "DUSANO.ICO" ? "" : " - OUT")}, {35});
     PrintBAextMSPDF(form, offer, form.LigneSuivante);
     PrintDetailPrixPDF(form, offer, grid, form.LigneSuivante, static_cast<int>(ArticleRows(grid).size()));
     if (nochoix != TechnicalSheet)

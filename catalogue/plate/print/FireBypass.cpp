@@ -13,6 +13,12 @@ namespace plate::print {
 
 using namespace printing;
 
+namespace {
+
+constexpr int kBoldMemoWidth = 650;  // pixels
+
+}  // namespace
+
 QString AntifreezeKey(int antifreeze)
 {
     switch (antifreeze) {
@@ -64,7 +70,8 @@ void PrintFireBypassDetailPDF(TFrm_Impressions& form, const PlateOffer& offer, i
     PrintCanvas& c = form.Canvas();
     const bool za = offer.FanType() == "ZA";
     const QStringList a = form.DescriptionLines("FIREBYPASS1");
-    const QStringList b = za ? QStringList() : form.DescriptionLines("FIREBYPASS2");
+    // The bold lines of the other fan makes wrap in a memo 650 pixels wide.
+    const QStringList b = za ? QStringList() : form.DescriptionLines("FIREBYPASS2", kBoldMemoWidth);
     const int r = static_cast<int>(a.size()), s = static_cast<int>(b.size());
     const int d = start + (r + s + 2) * layout::LinePitch;
     form.LigneBloc = start;

@@ -2,6 +2,7 @@
 // of an offer, a technical data sheet or an order form, the condition of
 // each and the page breaks before blocks.
 #include "catalogue/rotary/print/RotaryOffer.h"
+#include "catalogue/rotary/print/HeaterBlock.h"
 
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
@@ -73,7 +74,7 @@ void TechnicalSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& 
     if (c.antifreeze == 0)
         framed("ANTIFREEZEWTDisabled", dm.Txt("txt0794"));
     if (c.postHeating == 2 || c.postHeating == 3) {
-        const MySING& heater = o.Sing(c.postHeating == 2 ? "KWout400" : "KWout230");
+        const QString heater = c.postHeating == 2 ? "KWout400" : "KWout230";
         Described(f, "KWout", choix, nochoix, [&] { PrintKWPDF(f, o, heater, f.LigneSuivante); });
     }
     if (c.postHeating == 1)

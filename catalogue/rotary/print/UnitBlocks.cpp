@@ -69,7 +69,10 @@ void PrintClapetHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int sta
 
     // One column per path, each with its own damper under its own head:
     // the supply path (the lower openings' records) under "txt0358", the
-    // extract path (the upper openings') under "txt0359".
+    // extract path (the upper openings') under "txt0359". These heads read
+    // "supply" and "extract": the extract figures under the first head, as
+    // an older layout had them, would print each path's figures under the
+    // other path's name.
     const auto column = [&](const QString& first, const QString& second, double right) {
         if (!offer.Present(first) && !offer.Present(second))
             return;

@@ -1,3 +1,9 @@
+// The property sets are fitted to the saturated-property tables. Where an
+// older list of reference values disagrees with those tables (the liquid
+// viscosity and vapour density of R123, the liquid conductivity of R32, the
+// pressure slope of R448A/R449A and R1234ze(E), the vapour density of 407F)
+// the tables hold: those values were misprints or another fluid's, and a
+// fit bent to them would be wrong over the whole range.
 #include "fluids/RefrigerantProperties.h"
 
 #include "core/Tables.h"

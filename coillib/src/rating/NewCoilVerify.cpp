@@ -107,6 +107,11 @@ int NewCoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& co
     };
     const auto signOf = [&](double flow) { return flow > target ? -1 : 1; };
 
+    // A search that ends without matching the fluid flow says so: the time
+    // limit gives the time-out code, running out of steps the no-solution
+    // code. Returning the last rating's 0 instead would hand the caller a
+    // result for another fluid flow than the one it asked for, as if it
+    // were the answer.
     CoilInputs trial = in;
     double outlet = tin - d;
     StepSchedule schedule;

@@ -235,16 +235,13 @@ void ModularOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoi
 {
     const ModularUnit unit = OpenUnit();
     const ModularOffer offer(form.DM(), unit);
-    // The kind printed last decides whether the CSV pair follows.
     form.DM().Conditions.offre = nochoix;
     PrintOffrePDF(form, offer, choix, nochoix, LOT6);
 }
 
 void ModularOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    // A plan has no articles to export.
-    if (form.DM().Conditions.offre == Plan)
-        return;
+    // Every kind, the plan included, writes the unit's CSV pair.
     const ModularUnit unit = OpenUnit();
     const ModularOffer offer(form.DM(), unit);
     ExportOffreCSV(offer, FileNamePath);

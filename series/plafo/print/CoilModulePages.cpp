@@ -18,6 +18,8 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace plafo::print {
@@ -247,16 +249,26 @@ void PrintHRplBADescriptionPDF(TFrm_Impressions& form, const PlafoOffer&, int st
 
 // ---- Connections, outdoor mounting, dampers ---------------------------------------------------------
 
+void PrintBoxConnections(TFrm_Impressions& form, const PlafoOffer& offer, int s, bool round250)
+{
+    // The air enters the box through its inlet (ER) and leaves it through
+    // its outlet (SR): the second place names the outlet, not the inlet a
+    // second time.
+    QString inlet = offer.dm.Txt("txt0347");
+    QString outlet = offer.dm.Txt("txt0348");
+    if (round250) {
+        inlet += QString::fromUtf8(" - ER \u00d8 250 mm");
+        outlet += QString::fromUtf8(" - SR \u00d8 250 mm");
+    }
+    OneLineBlock(form, s, {inlet, outlet}, {35, 215});
+}
+
 void PrintHRplBAERSRHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
 {
     const QString& modele = offer.Modele();
-    QString text = offer.dm.Txt("txt0347");
-    for (const char* size : {"300", "450", "600", "800"})
-        if (modele.contains(QLatin1String(size))) {
-            text += QString::fromUtf8(" - ER \u00d8 250 mm");
-            break;
-        }
-    OneLineBlock(form, s, {text, text}, {35, 215});
+    const bool round250 = std::ranges::any_of(std::array{"300", "450", "600", "800"},
+                                              [&modele](const char* size) { return modele.contains(QLatin1String(size)); });
+    PrintBoxConnections(form, offer, s, round250);
 }
 
 void PrintHRplBAVEXPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)

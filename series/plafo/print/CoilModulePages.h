@@ -75,8 +75,12 @@ void PrintHRplBADescriptionPDF(TFrm_Impressions& form, const PlafoOffer& offer, 
 // coil, air side and fluid side of its application; an empty frame for a
 // record of no known application. Next line `start` + 58.
 void PrintHRplBABatteriePDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
-// The module's round connection on either side ("txt0347", with
-// " - ER Ø 250 mm" for the 300, 450, 600 and 800 sizes). Next line `start` + 18.
+// The box's round connections: its inlet "txt0347" at x 35 and its outlet
+// "txt0348" at x 215, with " - ER Ø 250 mm" and " - SR Ø 250 mm" when
+// `round250`. Next line `start` + 18.
+void PrintBoxConnections(TFrm_Impressions& form, const PlafoOffer& offer, int start, bool round250);
+// The module's round connections (Ø 250 mm for the 300, 450, 600 and 800
+// sizes).
 void PrintHRplBAERSRHRplPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start);
 // "txt0353 - OUT" when the module is mounted outdoors (next line `start` +
 // 18); nothing otherwise.

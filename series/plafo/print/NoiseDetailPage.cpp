@@ -1,6 +1,7 @@
 // The sound-pressure detail page: the sound pressure that the unit's two
 // fans produce in the remembered test room, per octave band and in total,
-// unweighted (dBL) and A-weighted (dBA), from the fans' sound power.
+// unweighted (dBL) and A-weighted (dBA), from the A-weighted band levels
+// the fan windows stored in the two fan records.
 #include "series/plafo/print/CertificatePages.h"
 #include "printing/NoiseLevels.h"
 #include "series/plafo/print/UnitPages.h"
@@ -17,27 +18,20 @@ using namespace printing;
 
 namespace {
 
-// The A-weighted sound power of a fan record per band, the quantity the
-// levels start from: the record keeps the unweighted sound power (dbL63 ..
-// dbL8000) and the A-weighting is added as the fan window adds it. (Its
-// dbA63 .. dbA8000 hold the sound pressure in the window's test room, in
-// which the room term is already taken off.) A band whose text is no number
-// is none.
+// The levels a fan record keeps per band, dbA63 .. dbA8000: the A-weighted
+// sound the fan window leaves in the record when it closes. The page's
+// transfer, room term and band corrections are fitted to these levels, so
+// the page starts from them and from nothing else. A band whose text is no
+// number is none and prints a dash.
 std::array<std::optional<float>, noise::Bands> BandsOf(const MyFan& fan)
 {
     std::array<std::optional<float>, noise::Bands> out;
-    const std::array<const QString*, noise::Bands> texts = {&fan.dbL63,   &fan.dbL125,  &fan.dbL250,
-                                                           &fan.dbL500,  &fan.dbL1000, &fan.dbL2000,
-                                                           &fan.dbL4000, &fan.dbL8000};
-    std::array<float, plafo::kBands> power{};
+    const std::array<const QString*, noise::Bands> texts = {&fan.dbA63,   &fan.dbA125,  &fan.dbA250,
+                                                           &fan.dbA500,  &fan.dbA1000, &fan.dbA2000,
+                                                           &fan.dbA4000, &fan.dbA8000};
     for (size_t i = 0; i < noise::Bands; ++i)
         if (const std::optional<double> v = num::TryStrToFloat(*texts[i]))
-            power[i] = num::AsSingle(*v);
-    // The room term does not enter the A-weighted power.
-    const plafo::SoundSpectra spectra = plafo::SpectraFromPower(power, 0);
-    for (size_t i = 0; i < noise::Bands; ++i)
-        if (num::TryStrToFloat(*texts[i]))
-            out[i] = spectra.LwA[i];
+            out[i] = num::AsSingle(*v);
     return out;
 }
 

@@ -69,7 +69,8 @@ void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(TFrm_Impressions& form, const Plaf
     QString verdict = NoValue;
     if (f.compliant)
         verdict = BoolToTranslatedStr(dm, *f.compliant);
-    // The installation may hide the limit and the verdict.
+    // The installation may hide the limit and the verdict: their values stay
+    // empty, their labels and the seven frames are printed all the same.
     const bool limitShown = dm.CustomizeSwitch("PrintSFPintLimiteYesNo.Visible").value_or(true);
     const bool verdictShown = dm.CustomizeSwitch("PrintLot6ComplianceYesNo.Visible").value_or(true);
     const std::pair<QString, QString> rows[] = {

@@ -80,24 +80,8 @@ void PrintHRsBACotesPoidsPDF(TFrm_Impressions& form, const SeriesOffer& offer, i
 
 void PrintHRsBAERSRHRsPDF(TFrm_Impressions& form, const SeriesOffer& offer, int start)
 {
-    PrintCanvas& c = form.Canvas();
-    form.LigneBloc = start;
-    form.SetBlockFont();
-    c.Rectangle(30, start, 450, start + 14);
-    form.SetBlockFont(true);
     const ModelSize* size = SizeOf(offer.zh.modele);
-    // The air enters the box through its round inlet (ER) and leaves it
-    // through its round outlet (SR).
-    QString inlet = offer.offer.dm.Txt("txt0347");
-    QString outlet = offer.offer.dm.Txt("txt0348");
-    if (size && size->size <= 1000) {
-        inlet += QString::fromUtf8(" - ER \u00d8 250 mm");
-        outlet += QString::fromUtf8(" - SR \u00d8 250 mm");
-    }
-    c.TextOut(35, start + 4, inlet);
-    c.TextOut(215, start + 4, outlet);
-    form.SetBlockFont();
-    form.LigneSuivante = form.LigneBloc = start + 18;
+    plafo::print::PrintBoxConnections(form, offer.offer, start, size && size->size <= 1000);
 }
 
 void PrintPompeCondensatPDF(TFrm_Impressions& form, int start)

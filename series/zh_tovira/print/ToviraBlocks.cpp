@@ -155,6 +155,8 @@ void PrintBruitMesureHRtvPDF(TFrm_Impressions& form, const QVector<PlotPoint>& p
     const int t = start + layout::LinePitch * static_cast<int>(lines.size()) + 8;
     c.Rectangle(30, start, 450, t + 22);
     BlockHead(form, start, dm.Txt("txt0451"), lines);
+    // "txt0713", the key that holds the label: the five-digit "txt00713"
+    // holds no text in any language and left the line without its label.
     c.TextOut(35, t + 12, LabelOf(dm, "txt0713"));
     const std::optional<float> level = MeasuredLevel(points, q);
     c.DrawText(340, t + 12, 420, t + 12 + layout::LinePitch, HAlign::Right, VAlign::Top,

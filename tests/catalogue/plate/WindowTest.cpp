@@ -190,6 +190,46 @@ TEST_F(PlateWindow, TheCoilBoxPriceAndItsReturnRuleOnThePostHeating)
     });
 }
 
+// The cold climate unchecks the coil box as a click on the box would: its
+// sides go back to none, the port joined to the box is free again with its
+// base picture and coupling article gone, and the post-heating comes back.
+TEST_F(PlateWindow, TheColdClimateTakesTheCoilBoxWithItsSides)
+{
+    Open("OVQV12", [&](TFrm_Main& w) {
+        ASSERT_EQ(w.wwRadioGroupRL->ItemIndex(), 0);  // Right
+        const auto codes = [&] { return Column(w.StringGridDetail, 0) + Column(w.StringGridBA, 0); };
+        controls::RadioGroup* paf = w.OpeningGroups[plate::PAF];
+        const auto items = [&] {
+            QString enabled;
+            for (int i = 0; i < 8; ++i)
+                enabled += paf->ItemEnabled(i) ? '1' : '0';
+            return enabled;
+        };
+        const QString free = items();
+        const int item = paf->ItemIndex();
+        w.wwCheckBox1->SetChecked(true);
+        w.wwRadioGroupBAL->SetItemIndex(5);  // "ECAc"
+        w.BitBtnBAClick();
+        ASSERT_EQ(paf->ItemIndex(), 7);
+        EXPECT_TRUE(items().startsWith("0000000"));
+        EXPECT_TRUE(w.Image7->isVisibleTo(&w));
+        EXPECT_TRUE(codes().contains("904188"));
+        EXPECT_FALSE(w.wwRadioGroup8->ItemEnabled(1));  // the box's coil heats
+
+        w.wwRadioGroupClimate->SetItemIndex(1);
+        EXPECT_FALSE(w.wwCheckBox1->Checked());
+        EXPECT_EQ(w.wwRadioGroupBAL->ItemIndex(), 0);
+        EXPECT_EQ(paf->ItemIndex(), item);
+        EXPECT_EQ(items(), free);
+        EXPECT_FALSE(w.Image7->isVisibleTo(&w));
+        EXPECT_FALSE(codes().contains("904188"));
+        EXPECT_TRUE(w.wwRadioGroup8->ItemEnabled(1));
+        EXPECT_TRUE(w.wwRadioGroup8->ItemEnabled(2));
+        EXPECT_TRUE(w.wwRadioGroup8->ItemEnabled(3));
+        EXPECT_TRUE(w.Panel1->isVisibleTo(&w));
+    });
+}
+
 TEST_F(PlateWindow, FansBeyondTheInletFlowAreNotOffered)
 {
     state.supplyFlow = 100000;

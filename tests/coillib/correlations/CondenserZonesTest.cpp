@@ -133,5 +133,48 @@ TEST(CoilCondenserZones, SecondCallSeesTheSaturationDrops)
     ExpectBalanced(second, CondenserZones(second));
 }
 
+// The condensing film coefficient and the subcooling zone's pressure drop
+// computed by hand from the film forms and the tube flow. Without air-side,
+// wall and fouling resistances the film takes the zone's whole temperature
+// difference, so the iteration settles on the forms at ΔTc.
+TEST(CoilCondenserZones, FilmCoefficientAndSubcoolingDropByHand)
+{
+    CondenserZoneInputs in = Condenser();
+    in.airSideResistance = 0;
+    in.wallResistance = 0;
+    const CondenserZoneResults r = CondenserZones(in);
+
+    // Heat per kg and the air temperatures between the zones.
+    const double qd = 20 * 1600.0, qc = 165000, qs = 5 * 1750.0, dh = qd + qc + qs;
+    const double ta = 35 - 10 * qd / dh, tc = 25 + 10 * qs / dh;
+    const double dTc = ((45 - ta) - (45 - tc)) / std::log((45 - ta) / (45 - tc));
+    EXPECT_NEAR(r.condensing.meanTemperatureDifference, dTc, 1e-9);
+
+    const PhaseProperties& l = in.liquid;
+    const double L = in.finnedLength;
+    const double nusselt =
+        0.943 * std::pow(std::pow(l.conductivity, 3) * l.density * l.density * 9.81 * qc / (l.viscosity * L * dTc), 0.25);
+    const double turbulent = 0.003 * std::sqrt(std::pow(l.conductivity, 3) * l.density * l.density * 9.81 * L * dTc /
+                                               (std::pow(l.viscosity, 3) * qc));
+    EXPECT_NEAR(r.condensing.overallCoefficient, std::max(nusselt, turbulent) / in.areaRatio, 1e-6);
+
+    // Subcooling: liquid flow in the tubes, Colebrook friction, the zone's
+    // share of the circuit length, times 1.3.
+    const double massFlow = in.duty / dh;
+    const double area = in.tubeFlowArea * in.nCircuits;
+    const double wl = massFlow / l.density / area;
+    const double reynolds = l.density * wl * in.hydraulicDiameter / l.viscosity;
+    double f = 0.02;
+    for (int i = 0; i < 50; ++i)
+        f = std::pow(-2 * std::log10(in.roughness / (3.7 * in.hydraulicDiameter) + 2.51 / (reynolds * std::sqrt(f))), -2);
+    f = std::max(f, 64 / reynolds);
+    const double circuit = L * in.tubesPerCircuit + 0.27 * (in.tubesPerCircuit - 1) + 0.54;
+    const double drop = 1.3 * circuit * f / in.hydraulicDiameter * (r.subcooling.surface / r.requiredSurface) *
+                        l.density * wl * wl / 2;
+    EXPECT_NEAR(r.liquidReynolds, reynolds, 1e-6 * reynolds);
+    // (The library stops the Colebrook iteration after 15 steps.)
+    EXPECT_NEAR(r.subcooling.pressureDrop, drop, 1e-4 * drop);
+}
+
 }  // namespace
 }  // namespace coilab

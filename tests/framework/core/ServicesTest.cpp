@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -87,17 +89,27 @@ TEST(Services, PdfAndCsvInUse)
     EXPECT_TRUE(dm.PDF_CSV_AreNotInUse(pdf, true));  // no CSV files yet
     EXPECT_TRUE(dm.PDF_CSV_AreNotInUse(pdf, false));
 
-    QFile(csv).open(QIODevice::WriteOnly);
-    // Another process holds the CSV file.
-    QProcess holder;
-    holder.start("flock", {csv, "sleep", "30"});
-    ASSERT_TRUE(holder.waitForStarted());
-    for (int i = 0; i < 100 && !platform::IsFileInUse(csv); ++i)
-        usleep(20000);
-    EXPECT_FALSE(dm.PDF_CSV_AreNotInUse(pdf, true));
-    EXPECT_TRUE(dm.PDF_CSV_AreNotInUse(pdf, false));
-    holder.kill();
-    holder.waitForFinished();
+    // Another process holds one of the offer's files (`file`) while `check` runs.
+    const auto whileHeld = [](const QString& file, const std::function<void()>& check) {
+        QFile(file).open(QIODevice::WriteOnly);
+        QProcess holder;
+        holder.start("flock", {file, "sleep", "30"});
+        ASSERT_TRUE(holder.waitForStarted());
+        for (int i = 0; i < 100 && !platform::IsFileInUse(file); ++i)
+            usleep(20000);
+        check();
+        holder.kill();
+        holder.waitForFinished();
+    };
+    whileHeld(csv, [&] {
+        EXPECT_FALSE(dm.PDF_CSV_AreNotInUse(pdf, true));
+        EXPECT_TRUE(dm.PDF_CSV_AreNotInUse(pdf, false));
+    });
+    // The documentation copy beside the offer counts with or without CSV.
+    whileHeld(tree.root.file("offer_Datasheet.pdf"), [&] {
+        EXPECT_FALSE(dm.PDF_CSV_AreNotInUse(pdf, true));
+        EXPECT_FALSE(dm.PDF_CSV_AreNotInUse(pdf, false));
+    });
 }
 
 TEST(Services, MessageBoxesAreTranslatedThroughTheDataModule)

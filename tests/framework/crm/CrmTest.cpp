@@ -268,6 +268,13 @@ TEST_F(Crm, TheStoredCustomerAndContactAreFoundByNameAnApostropheIncluded)
     EXPECT_EQ(dlg->Edit1->text(), "Cork");
     EXPECT_EQ(dlg->LabelDelaiMin->text(), QString::fromUtf8(" Délai minimum (semaines) : 6"));
     EXPECT_EQ(dlg->Label14->text(), "City");
+
+    // A program whose offered coil is no article names the one it came from.
+    auto special = std::make_unique<TFrm_VMGsql>();
+    special->SetDelaiMinPrefix("KYR 7-2 :");
+    special->SetDelaiMinDetail({{"640701", "KYR 7-2", "", "EUR", "4", "0"}});
+    special->show();
+    EXPECT_EQ(special->LabelDelaiMin->text(), QString::fromUtf8("KYR 7-2 : Délai minimum (semaines) : 4"));
 }
 
 TEST_F(Crm, AnUnknownCustomerShowsNoneAndChangingTheCustomerClearsTheContact)

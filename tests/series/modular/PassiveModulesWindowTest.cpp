@@ -113,6 +113,9 @@ TEST_F(PassiveModules, EachModuleOpensItsDialogFromItsMarker)
                 } else {
                     EXPECT_EQ(d.Value("Label1a")->text(), m.A().TabMS[p].DimH);
                     EXPECT_FALSE(d.Value("Label1a")->text().isEmpty());
+                    // The connection piece's drawing above its dimensions.
+                    const QLabel* picture = d.findChild<QLabel*>("Image1");
+                    EXPECT_TRUE(picture && !picture->pixmap().isNull());
                 }
                 return int(controls::mrOk);
             };
@@ -217,6 +220,32 @@ TEST_F(PassiveModules, TheExhaustFlowKeepsItsLastValidValue)
     });
 }
 
+// Adding an MK3 box asks for the exhaust flow; inserting one does not.
+TEST_F(PassiveModules, OnlyAnAddedMk3BoxAsksForTheExhaustFlow)
+{
+    MessageRecorder messages;
+    Run("1000", [&](TFrm_Main& m) {
+        int asked = 0;
+        dialog = [&](controls::Form& f) {
+            asked += dynamic_cast<TFrm_DebitOut*>(&f) != nullptr;
+            return int(controls::mrCancel);
+        };
+        AddModule(m, 1, "ZOV");
+        ASSERT_EQ(asked, 0);
+        AddModule(m, 6, "MK3");
+        EXPECT_EQ(asked, 1);
+        ASSERT_GT(Position(m, "MK3"), 0);
+        // Remove it again and insert it before the fan section.
+        m.A().ModuleSelect = m.A().NbDessin;
+        m.BitBtn3Click();
+        ASSERT_EQ(Position(m, "MK3"), 0);
+        m.A().ModuleSelect = 1;
+        m.BitBtn2Click();
+        EXPECT_GT(Position(m, "MK3"), 0);
+        EXPECT_EQ(asked, 1);
+    });
+}
+
 TEST_F(PassiveModules, TheOfferButtonIsRefusedWhileAMarkerIsRed)
 {
     MessageRecorder messages;
@@ -290,6 +319,10 @@ TEST_F(PassiveModules, TheOfferPickerListsTheSeriesArticlesWithItsCaptions)
         EXPECT_TRUE(ids.contains("010007")) << ids.join(",").toStdString();
         ASSERT_FALSE(captions.isEmpty());
         EXPECT_FALSE(captions.contains(QString())) << captions.join("|").toStdString();
+        // The code and text columns under the series' upper-cased titles
+        // (the price column takes the currency).
+        ASSERT_GE(captions.size(), 4);
+        EXPECT_EQ(captions.mid(2, 2), (QStringList{DM1->Txt("txt0312").toUpper(), DM1->Txt("txt0082").toUpper()}));
     });
 }
 

@@ -156,10 +156,8 @@ TEST(ToviraNoise, TheLevelIsInterpolatedInsideAndAtBothEndsOfTheRange)
             EXPECT_NEAR(*level, *c.level, 0.002) << c.q;
         }
     }
-    // The measured points stay as they were.
-    const QVector<PlotPoint> points = kLine;
-    MeasuredLevel(points, 200);
-    EXPECT_EQ(points, kLine);
+    // Two measurements at one flow give no curve, and so no level.
+    EXPECT_FALSE(MeasuredLevel({{300, 35}, {400, 40}, {400, 45}, {600, 50}}, 400));
 }
 
 TEST(ToviraNoise, TooFewPointsGiveNoLevel)

@@ -14,6 +14,7 @@
 #include "programs/ToviraQV/Profile.h"
 
 #include "framework/controls/MessageDlg.h"
+#include "framework/dialogs/OptionPicker.h"
 #include "framework/controls/RadioGroup.h"
 #include "framework/exchanger/Exchanger.h"
 
@@ -207,3 +208,23 @@ TEST_F(ToviraWindows, EachOpeningStartsFromThePlainVersion)
 }
 
 }  // namespace
+
+// The picker lists the options of the Tovira column, its own pre-ticked
+// remote control among them, with their texts.
+TEST_F(ToviraWindows, TheOptionPickerOffersTheProgramsOwnOptions)
+{
+    auto w = Open();
+    DM1->OptionsChosen = false;
+    QVector<OptionRow> rows;
+    controls::ScopedModalHandler handler([&](controls::Form& f) {
+        if (auto* picker = qobject_cast<TFrm_Options*>(&f))
+            rows = picker->Rows();
+        return int(controls::mrOk);
+    });
+    w->BitBtnWithColor2Click();
+    const auto it = std::find_if(rows.begin(), rows.end(), [](const OptionRow& r) { return r.id == "510095"; });
+    ASSERT_NE(it, rows.end());
+    EXPECT_EQ(it->qty, "1");
+    EXPECT_FALSE(it->base);
+    EXPECT_EQ(it->langue, QString("RC-TOV Simple remote control for the Tovira unit, with 10 m cable"));
+}

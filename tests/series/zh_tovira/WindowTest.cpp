@@ -352,6 +352,8 @@ TEST_F(ZhWindows, TheCoilBoxApplicationSetsTheValveKitAndTheDrawing)
     auto w = Open("1000 YK L");
     w->wwCheckBox1->SetChecked(true);
     EXPECT_TRUE(w->CoilBoxInFront());
+    // The window has no close box while the box's panel is up.
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
     controls::RadioGroup* kit = w->findChild<controls::RadioGroup*>("wwRadioGroupBAV3V");
     controls::RadioGroup* application = w->findChild<controls::RadioGroup*>("wwRadioGroupBAC");
     for (int item : {3, 4}) {
@@ -373,6 +375,7 @@ TEST_F(ZhWindows, TheCoilBoxApplicationSetsTheValveKitAndTheDrawing)
     EXPECT_EQ(modals.shown, QStringList{"zh::TFrm_HRsBA_batteries"});
     EXPECT_FALSE(w->wwCheckBox1->Checked());
     EXPECT_FALSE(w->CoilBoxInFront());
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 // A right click on the coil box's check box brings the box's panel back

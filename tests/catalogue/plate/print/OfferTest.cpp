@@ -345,3 +345,44 @@ TEST_F(PlateOfferTest, ThePreHeaterUnitsEnergyPerformancePageStatesItsFigures)
     EXPECT_FALSE(texts.join(' ').contains(tree.dm->Txt("txt1873")));
     EXPECT_TRUE(texts.contains("91,5")) << texts.join('|').toStdString();
 }
+
+// The outdoor notes of the unit and of the coil box carry " - OUT", the
+// text alone under the partner icon.
+TEST_F(PlateOfferTest, OutdoorNotesUnderEachIcon)
+{
+    for (const char* icon : {"", "Dusano.ico"}) {
+        SCOPED_TRACE(icon);
+        tree.dm->IconName = icon;
+        Choices c = Base();
+        c.mounting = 1;
+        c.coilBox = true;
+        c.coilMounting = 1;
+        Configure("OVQV08", c);
+        const QStringList texts = Print(Offer).Texts();
+        const QString outdoor = tree.dm->Txt("txt0353");
+        const bool partner = *icon != 0;
+        EXPECT_EQ(texts.count(outdoor + " - OUT"), partner ? 0 : 2) << texts.join('|').toStdString();
+        EXPECT_EQ(texts.count(outdoor), partner ? 2 : 0);
+    }
+}
+
+// The bold lines of the other fan makes wrap at 650 pixels, the block's
+// other texts at the memo's usual 695.
+TEST_F(PlateOfferTest, FireBypassBoldLinesWrapNarrower)
+{
+    const QString text = QString("word ").repeated(60).trimmed();
+    ASSERT_NE(printing::DescriptionMemo::CountedLines(text, 650), printing::DescriptionMemo::CountedLines(text));
+    form.SetDescriptionSource([&text](const QString& key) { return key.startsWith("FIREBYPASS") ? text : QString(); });
+    Configure("OVQV04", Base(), "VMG");
+    const PlateOffer offer(*tree.dm, config);
+    form.PrintDocument([&] {
+        form.Canvas().BeginDoc();
+        PrintFireBypassDetailPDF(form, offer, 100);
+    });
+    QStringList bold, regular;
+    for (const CanvasCall* c : form.Recording()->Calls(CanvasCall::Kind::Text))
+        if (c->text.startsWith("word"))
+            (c->font.bold ? bold : regular) << c->text;
+    EXPECT_EQ(regular, printing::DescriptionMemo::CountedLines(text));
+    EXPECT_EQ(bold, printing::DescriptionMemo::CountedLines(text, 650));
+}

@@ -110,16 +110,13 @@ TEST(ModularArchive, TheUnitIsRecordedWithItsModelCodeDetailsAndFlow)
     EXPECT_EQ(TitleLine(f.Offer()), f.Offer().ModelName() + "-ZOV-KYR");
 }
 
-TEST(ModularOfferRoad, APlanWritesNoCsvPairTheOtherKindsDo)
+TEST(ModularOfferRoad, EveryKindWritesTheCsvPair)
 {
     ModularPrint f;
     f.Line(1, "ZOV", "410001");
     const UnitSource previous = SetUnitSource([&f]() -> std::optional<ModularUnit> { return f.unit; });
     const QString base = f.tree.root.path() + "/offer";
-    ModularOfferDriver(f.form, "Plan", Plan, false, false, false, false);
-    ModularOfferCsv(f.form, base);
-    EXPECT_FALSE(QFile::exists(base + "_IdBase.csv"));
-    for (const int kind : {int(Offer), int(TechnicalSheet), int(OrderForm)}) {
+    for (const int kind : {int(Plan), int(Offer), int(TechnicalSheet), int(OrderForm)}) {
         QFile::remove(base + "_IdBase.csv");
         ModularOfferDriver(f.form, "Document", kind, false, false, false, false);
         ModularOfferCsv(f.form, base);

@@ -12,6 +12,7 @@
 #include "framework/controls/RadioGroup.h"
 #include "framework/crm/CrmArchive.h"
 #include "framework/dialogs/CrmOfferDialog.h"
+#include "framework/dialogs/OptionPicker.h"
 #include "framework/platform/SettingsKeys.h"
 #include "printing/output/ImpressionsOutput.h"
 #include "programs/Kelto/Profile.h"
@@ -195,7 +196,7 @@ TEST_F(ModularCrm, TheHeaderTheCrmDialogStoresIsReadBackByThePlainDialog)
     EXPECT_EQ(plain.Edit9->text(), "First line");
 }
 
-TEST_F(ModularOfferDialogs, ThePlainDialogWritesEveryKindAsPdfAndTheCsvPairExceptForThePlan)
+TEST_F(ModularOfferDialogs, ThePlainDialogWritesEveryKindAsPdfAndTheCsvPair)
 {
     ProgramTree::User().WriteBool(settingkeys::kUser, settingkeys::kAddCsvFile, true);
     for (int kind = 0; kind <= 3; ++kind) {
@@ -217,7 +218,7 @@ TEST_F(ModularOfferDialogs, ThePlainDialogWritesEveryKindAsPdfAndTheCsvPairExcep
         QFile in(pdf);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_TRUE(in.read(5) == "%PDF-");
-        EXPECT_EQ(QFileInfo::exists(File(QString("out%1/doc_IdBase.csv").arg(kind))), kind != 3);
+        EXPECT_TRUE(QFileInfo::exists(File(QString("out%1/doc_IdBase.csv").arg(kind))));
     }
 }
 
@@ -278,3 +279,21 @@ TEST_F(CatalogueOfferDialogs, ThePdfIsFollowedByTheModelsDocumentationInTheUsers
 }
 
 }  // namespace
+
+// The catalogue edition reads its own option column: an article of the
+// calculating program alone is not offered in it.
+TEST(ModularOptionColumns, EachEditionListsTheArticlesOfItsOwnColumn)
+{
+    for (const bool catalogue : {false, true}) {
+        SCOPED_TRACE(catalogue);
+        ProgramTree tree(catalogue ? profiles::OrvexKeltocata() : profiles::Kelto());
+        QSqlQuery q(tree.dm->SharedDb());
+        ASSERT_TRUE(q.exec("UPDATE listeoptions00 SET OrvexKelto = NULL WHERE ID = '020009'"));
+        const QVector<OptionCatalogueRow> rows = OptionCatalogue(*tree.dm, "3");
+        const auto has = [&rows](const char* id) {
+            return std::any_of(rows.begin(), rows.end(), [id](const OptionCatalogueRow& r) { return r.id == id; });
+        };
+        EXPECT_TRUE(has("010007"));
+        EXPECT_EQ(has("020009"), !catalogue);
+    }
+}

@@ -362,8 +362,11 @@ TEST(ReferencePointSheet, SwitchesHideTheLimitAndTheVerdictButNotTheirCells)
     const RecordingCanvas& rec = f.Draw([&] { PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(f.form, f.offer, 10, false); });
     EXPECT_EQ(ValueAt(rec, 365, 425, 230), "");
     EXPECT_EQ(ValueAt(rec, 365, 425, 250), "");
+    EXPECT_NE(RectangleAt(rec, Cell(360, 230, 430, 250)), nullptr);
     EXPECT_NE(RectangleAt(rec, Cell(360, 250, 430, 270)), nullptr);
     EXPECT_NE(rec.FindText("SFPint limit (W/(m³/s))"), nullptr);
+    EXPECT_EQ(rec.FindText("Yes"), nullptr);
+    EXPECT_EQ(rec.FindText("No"), nullptr);
 }
 
 TEST(ReferencePointSheet, TheWorkingAreaOfTheModelWhenAsked)

@@ -490,18 +490,20 @@ TEST(CoilModuleBlocks, ProductionListsEveryArticleOfTheModule)
 
 TEST(CoilModuleBlocks, RoundConnectionsAndOutdoorMounting)
 {
+    // The box's inlet and its outlet, one text for the box in every series.
     const QString er = QString::fromUtf8("Air inlet - ER \u00d8 250 mm");
+    const QString sr = QString::fromUtf8("Air outlet - SR \u00d8 250 mm");
     struct Case {
-        QString key, text;
+        QString key, text, outlet;
     };
-    for (const Case& c : {Case{"300T R", er}, Case{"800 YK R OUT", er}, Case{"900 X", "Air inlet"}}) {
+    for (const Case& c : {Case{"300T R", er, sr}, Case{"800 YK R OUT", er, sr}, Case{"900 X", "Air inlet", "Air outlet"}}) {
         SCOPED_TRACE(c.key.toStdString());
         CoilOffer f;
         f.config.modele = c.key;
         const RecordingCanvas& rec = f.Block([&](int s) { PrintHRplBAERSRHRplPDF(f.form, f.offer, s); });
         EXPECT_EQ(Rects(rec), std::vector<DeviceRect>{Box(30, 100, 450, 114)});
         EXPECT_EQ(TextsAt(rec, 35, 104), QStringList{c.text});
-        EXPECT_EQ(TextsAt(rec, 215, 104), QStringList{c.text});
+        EXPECT_EQ(TextsAt(rec, 215, 104), QStringList{c.outlet});
         EXPECT_TRUE(rec.FindText(c.text)->font.bold);
         EXPECT_EQ(f.form.LigneSuivante, 118);
     }

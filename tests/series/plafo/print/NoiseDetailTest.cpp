@@ -1,12 +1,14 @@
 // The sound-pressure detail page: the levels per octave band from the two
 // fans' sound, and the page on the recording canvas.
 #include "tests/series/plafo/print/OfferFixture.h"
+#include "tests/series/plafo/print/WorkingPoint.h"
 
 #include "series/plafo/print/CertificatePages.h"
 #include "printing/NoiseLevels.h"
 #include "series/plafo/calc/FanSound.h"
 #include "framework/numbers/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -98,6 +100,10 @@ TEST(NoiseLevels, WhatIsNotKnownStaysUnknown)
     EXPECT_FALSE(noRoom.unweighted[0] || noRoom.unweightedTotal);
 }
 
+// The page from the levels the fan windows store: 60 dB of A-weighted sound
+// power per band in a room of 20,40 dB leaves 28,6 .. 40,1 dB(A) in the
+// records; the page adds both fans, applies the transfer, 3 dB, the room
+// term and the band correction (hand-computed values).
 TEST(NoiseDetailPage, ParametersTablesAndTotals)
 {
     OfferFixture f;
@@ -109,6 +115,8 @@ TEST(NoiseDetailPage, ParametersTablesAndTotals)
     user.WriteString(section, "Config", "2");
     SetSound(f.dm().FanPulsion, "60");
     SetSound(f.dm().FanExtraction, "60,0");
+    EXPECT_NEAR(num::StrToFloat(f.dm().FanPulsion.dbA63), 28.6, 1e-4);
+    EXPECT_NEAR(num::StrToFloat(f.dm().FanPulsion.dbA8000), 40.1, 1e-4);
 
     const RecordingCanvas& rec = f.Draw([&] { PrintDetailNS(f.form, f.offer); });
     EXPECT_EQ(rec.FindText("Sound pressure detail")->rect, Box(50, 70, 430, 90));
@@ -117,29 +125,63 @@ TEST(NoiseDetailPage, ParametersTablesAndTotals)
     EXPECT_EQ(rec.PositionOf(QString::fromUtf8("Reference test room (d=1,5m) (RF=12,5/DF=2/ZF=20,40)-(dB re. 20 µPa)")),
               At(50, 120));
 
-    const Levels levels = LevelsOf(All(60), All(60), 20.4f);
     EXPECT_EQ(rec.PositionOf("Sound pressure per octave band, unweighted"), At(50, 160));
     EXPECT_NE(rec.Calls(Kind::Rectangle).size(), 0u);
     EXPECT_EQ(rec.Calls(Kind::Rectangle).back()->rect, Box(50, 280, 230, 300));
     EXPECT_EQ(TextIn(rec, Box(130, 180, 150, 190)), "1000");
     EXPECT_EQ(TextIn(rec, Box(210, 180, 230, 190)), "Hz");
-    EXPECT_EQ(TextIn(rec, Box(130, 190, 150, 200)), "68,2");
-    EXPECT_EQ(TextIn(rec, Box(50, 190, 70, 200)), "121,0");  // three significant digits
     EXPECT_EQ(TextIn(rec, Box(210, 190, 230, 200)), "dBL");
-    EXPECT_EQ(rec.PositionOf("Total sound pressure level:   " +
-                             num::FloatToStrF(*levels.unweightedTotal, num::FloatFormat::Fixed, 3, 1) + " dBL"),
-              At(50, 210));
-    EXPECT_EQ(rec.PositionOf("Sound pressure per octave band, A-weighted"), At(50, 260));
-    EXPECT_EQ(TextIn(rec, Box(50, 290, 70, 300)), "94,4");
     EXPECT_EQ(TextIn(rec, Box(210, 290, 230, 300)), "dBA");
-    EXPECT_EQ(rec.PositionOf("Total A-weighted sound pressure level:   " +
-                             num::FloatToStrF(*levels.weightedTotal, num::FloatFormat::Fixed, 3, 1) + " dBA"),
-              At(50, 310));
+    const char* const unweighted[] = {"89,2", "75,7", "65,9", "54,1", "45,0", "38,4", "38,7", "40,8"};
+    const char* const weighted[] = {"63,0", "59,6", "57,3", "50,9", "45,0", "39,6", "39,7", "39,7"};
+    for (int k = 0; k < 8; ++k) {
+        const int x = 50 + 20 * k;
+        EXPECT_EQ(TextIn(rec, Box(x, 190, x + 20, 200)), unweighted[k]) << k;
+        EXPECT_EQ(TextIn(rec, Box(x, 290, x + 20, 300)), weighted[k]) << k;
+    }
+    EXPECT_EQ(rec.PositionOf("Total sound pressure level:   89,4 dBL"), At(50, 210));
+    EXPECT_EQ(rec.PositionOf("Sound pressure per octave band, A-weighted"), At(50, 260));
+    EXPECT_EQ(rec.PositionOf("Total A-weighted sound pressure level:   65,6 dBA"), At(50, 310));
 }
 
-// The room term of the sound test room moves the printed pressure by as
-// much as it changes: the page starts from the fans' sound power, not from
-// the pressure the fan windows computed in their room.
+// A unit of the data set at its working point: the page prints what the
+// computation gives for the levels the two rated fans left in their records.
+TEST(NoiseDetailPage, ARatedUnitOfTheDataSet)
+{
+    OfferFixture f;
+    WorkingPoint{}.Apply(f);
+    static const double a[] = {1, 0.98, 0.9014, 0.9629, 1.056, 0.968, 0.968, 0.968};
+    static const double b[] = {0, -2.74, -1.94, -10.5, -20.28, -21.95, -21.95, -21.95};
+    static const double w[] = {-26.2, -16.1, -8.6, -3.2, 0, 1.2, 1.0, -1.1};
+    static const double c[] = {8, 7, 1.5, -3, -1.5, -4.9, -2.5, -3.5};
+    const auto pow10 = [](double level) { return std::pow(10.0, level / 10); };
+    double sumU = 0, sumA = 0;
+    std::array<double, 8> u{}, aw{};
+    for (size_t i = 0; i < 8; ++i) {
+        const double s = 10 * std::log10(pow10(num::StrToFloat(*f.dm().FanPulsion.dbA()[i])) +
+                                         pow10(num::StrToFloat(*f.dm().FanExtraction.dbA()[i])));
+        u[i] = std::max(0.0, std::max(0.0, a[i] * s + b[i]) - w[i] + 3 + 20.4 + c[i]);
+        aw[i] = std::max(0.0, u[i] + w[i]);
+        sumU += pow10(u[i]);
+        sumA += pow10(aw[i]);
+    }
+    ASSERT_GT(u[4], 20) << "the unit's fans have no sound";
+    const RecordingCanvas& rec = f.Draw([&] { PrintDetailNS(f.form, f.offer); });
+    for (int k = 0; k < 8; ++k) {
+        const int x = 50 + 20 * k;
+        EXPECT_NEAR(num::StrToFloat(TextIn(rec, Box(x, 190, x + 20, 200))), u[static_cast<size_t>(k)], 0.051) << k;
+        EXPECT_NEAR(num::StrToFloat(TextIn(rec, Box(x, 290, x + 20, 300))), aw[static_cast<size_t>(k)], 0.051) << k;
+    }
+    const auto total = [&](const QString& label, const QString& unit) {
+        for (const CanvasCall* call : rec.Calls(Kind::Text))
+            if (call->text.startsWith(label + "   ") && call->text.endsWith(unit))
+                return num::StrToFloat(call->text.mid(label.size() + 3).chopped(unit.size() + 1));
+        return -1.0;
+    };
+    EXPECT_NEAR(total("Total sound pressure level:", "dBL"), 10 * std::log10(sumU), 0.051);
+    EXPECT_NEAR(total("Total A-weighted sound pressure level:", "dBA"), 10 * std::log10(sumA), 0.051);
+}
+
 TEST(NoiseDetailPage, TheParametersTitleIsTranslated)
 {
     OfferFixture f;
@@ -150,14 +192,15 @@ TEST(NoiseDetailPage, TheParametersTitleIsTranslated)
     EXPECT_FALSE(rec.PositionOf("PARAMETERS"));
 }
 
+// The room term of the sound test room enters the page once: for the same
+// stored levels every band moves by as much as the term changes.
 TEST(NoiseDetailPage, TheRoomTermMovesThePressureByItsChange)
 {
     OfferFixture f;
+    SetSound(f.dm().FanPulsion, "60");
+    SetSound(f.dm().FanExtraction, "60");
     const auto level1000 = [&](const QString& z) {
-        // The fans rated again in the new room, as the fan windows do.
         ProgramTree::User().WriteString("Plafo QV Serie\\SoundTestRoom", "z", z);
-        SetSound(f.dm().FanPulsion, "60", num::StrToFloat(z));
-        SetSound(f.dm().FanExtraction, "60", num::StrToFloat(z));
         const RecordingCanvas& rec = f.Draw([&] { PrintDetailNS(f.form, f.offer); });
         return num::StrToFloat(TextIn(rec, Box(130, 190, 150, 200)));
     };
