@@ -103,15 +103,27 @@ void PrintERSRHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start
                              [&offer](const QString& code) { return offer.Present(code); }))
         return;
     TDM1& dm = offer.dm;
+    // The inlet's diameter is the top-left connection's and the outlet's the
+    // bottom-left one's; every round connection of a size has the same
+    // diameter, so where that opening holds another accessory the diameter
+    // of a connection that is there is printed, never an empty "ø  mm".
+    const auto diameter = [&offer](const QString& code) {
+        if (!offer.Sing(code).DIA.isEmpty())
+            return offer.Sing(code).DIA;
+        for (const char* other : {"ERtl", "ERbl", "ERtr", "ERbr"})
+            if (offer.Present(other) && !offer.Sing(other).DIA.isEmpty())
+                return offer.Sing(other).DIA;
+        return QString();
+    };
     PrintCanvas& c = form.Canvas();
     form.LigneBloc = start;
     form.SetBlockFont();
     c.Rectangle(layout::FrameLeft, start, layout::FrameRight, start + 14);
     form.SetBlockFont(true);
     c.TextOut(layout::TextIndent, start + 4,
-              dm.Txt("txt0347") + " - ER " + QString::fromUtf8("ø") + " " + offer.Sing("ERtl").DIA + " mm");
+              dm.Txt("txt0347") + " - ER " + QString::fromUtf8("ø") + " " + diameter("ERtl") + " mm");
     c.TextOut(215, start + 4,
-              dm.Txt("txt0348") + " - SR " + QString::fromUtf8("ø") + " " + offer.Sing("ERbl").DIA + " mm");
+              dm.Txt("txt0348") + " - SR " + QString::fromUtf8("ø") + " " + diameter("ERbl") + " mm");
     form.SetBlockFont();
     form.LigneSuivante = form.LigneBloc = start + 18;
 }
