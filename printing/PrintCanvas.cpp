@@ -1,11 +1,9 @@
 #include "printing/PrintCanvas.h"
 
 #include "printing/Barcode.h"
-#include "framework/Fonts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QMutex>
 #include <QFileInfo>
@@ -222,22 +220,6 @@ void PrintCanvas::FittedText(double gx, double gy, double gxEnd, const QString& 
     const bool fitting = std::exchange(Font.fitWidth, true);
     DrawText(gx, gy, gxEnd, gy, HAlign::Left, VAlign::Top, text);
     Font.fitWidth = fitting;
-}
-
-double PrintCanvas::TextWidth(const QString& text) const
-{
-    RegisterProgramFonts();
-    // A device of 254 dots per inch: one dot is one device unit.
-    QImage device(1, 1, QImage::Format_ARGB32);
-    device.setDotsPerMeterX(10000);
-    device.setDotsPerMeterY(10000);
-    QFont f(Font.name);
-    f.setPointSizeF(Font.size);
-    f.setBold(Font.bold);
-    f.setItalic(Font.italic);
-    f.setKerning(false);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return QFontMetricsF(f, &device).horizontalAdvance(text) / grid_.EchelleX;
 }
 
 void PrintCanvas::AlignedText(double gx, double gy, HAlign h, const QString& text)

@@ -165,9 +165,6 @@ public:
     // Text aligned at gx (left: starts there, right: ends there, centre:
     // centred on it), its top at gy.
     void AlignedText(double gx, double gy, HAlign h, const QString& text);
-    // Width of `text` in the current font, in grid units (as the PDF and
-    // the printer set it), so that a column can end where the next begins.
-    double TextWidth(const QString& text) const;
     void Line(double gx1, double gy1, double gx2, double gy2);
     void Rectangle(double gx1, double gy1, double gx2, double gy2);
     void StretchDraw(double gx1, double gy1, double gx2, double gy2, const CanvasPicture& picture);

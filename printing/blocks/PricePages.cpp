@@ -73,8 +73,8 @@ double LabelEnd(PrintCanvas& c, const QStringList& amounts)
 {
     double widest = 0;
     for (const QString& a : amounts)
-        widest = std::max(widest, c.TextWidth(a));
-    return widest > 0 ? 445 - widest - 5 : 447;
+        widest = std::max(widest, TextWidth(c.Font, a));
+    return widest > 0 ? 445 - widest / static_cast<double>(c.Grid().EchelleX) - 5 : 447;
 }
 
 void Title(TFrm_Impressions& form, int s, const QString& text)
