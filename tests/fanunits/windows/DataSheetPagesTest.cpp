@@ -335,7 +335,7 @@ TEST_F(KvadraPages, TheCsvPairHasOneLineAPieceAndNoStaleOptionFile)
     EXPECT_FALSE(QFile::exists(path + "_IdOption.csv"));
 
     // Options chosen with the quantity 0: the option file holds its header.
-    sheet.options = {{.id = "123456", .quantite = "0", .libelle = "Remote display", .monte = "0"}, {}};
+    sheet.options = {{.id = "123456", .quantite = "0", .prix = {}, .net = {}, .libelle = "Remote display", .total = {}, .monte = "0"}, {}};
     ExportOffreCSV(printing::OfferContext{*DM1, after}, sheet, path);
     EXPECT_EQ(FileBytes(path + "_IdOption.csv"), header);
 
