@@ -373,18 +373,19 @@ private:
         Pen(PenStyle::Solid, 5, Qt::black);
         c_.Rectangle(DeviceRect(R(L), R(T), R(L + W), R(T + H)));
         Grid(L, T, W, H, a);
-        AxisLabels(L, T, W, H, a, "Hz", "dBL", 1, {"63", "125", "250", "500", "1000", "2000", "4000", "8000"}, 11);
+        // The level's unit stands at the top division, in the place of its number.
+        AxisLabels(L, T, W, H, a, "Hz", "dBL", 1, {"63", "125", "250", "500", "1000", "2000", "4000", "8000"});
+        // The test room's line fills a band at the top of the chart.
+        const int roomBand = R(T) + 32;
 
         for (const NrCurve& curve : LoadNrCurves(dm_.SharedDb())) {
             std::array<PlotPoint, 3> in{{{1, curve.levels[0]}, {5, curve.levels[4]}, {8, curve.levels[7]}}};
             PlotArray50 out{};
             SplineCurve(in, 3, out, 50);
             // The high and low curves leave the chart: they are drawn up to
-            // its frame, and a name only where its curve is inside it, so
-            // nothing runs over the sound grids above or the captions below.
+            // its frame, and named only where an end of the curve is inside it,
+            // so nothing runs over the sound grids above or the captions below.
             const double top = a.y.n * a.y.step;
-            // A name stands 10 units above its point, within the frame.
-            const auto named = [top, Q](double level) { return level >= 0 && level <= top && level * Q + 10 <= top * Q; };
             Pen(PenStyle::Solid, 2, kGreen);
             for (size_t k = 1; k < out.size(); ++k) {
                 PlotPoint p1 = out[k - 1], p2 = out[k];
@@ -400,14 +401,32 @@ private:
                 }
                 c_.Line(QPoint(R(p1.x * O + L), R(T + H - p1.y * Q)), QPoint(R(p2.x * O + L), R(T + H - p2.y * Q)));
             }
+            // One name per curve, level with its end, in the empty division
+            // beside it: at 8000 Hz, or at 63 Hz for a curve that ends below
+            // the chart or in the room line's band. The names of neighbouring
+            // curves stand a line apart there, and no curve runs through them.
             Font(6);
+            constexpr int halfLine = 12;
+            const auto inside = [&](double level, int bandTop) {
+                const int y = R(T + H - level * Q);
+                return level >= 0 && y - halfLine >= bandTop && y + halfLine <= R(T + H);
+            };
             const QString name = "NR " + curve.nr;
-            if (named(out[0].y))
-                c_.DrawText(DeviceRect(R(out[0].x * O - 120 + L), R(H - out[0].y * Q - 10 + T),
-                                       R(out[0].x * O - 20 + L), R(H - out[0].y * Q + T)),
-                            HAlign::Right, VAlign::Top, name);
-            if (named(out[49].y))
-                c_.TextOut(QPoint(R(out[49].x * O + L + 20), R(H - out[49].y * Q - 10 + T)), name);
+            const PlotPoint& last = out[out.size() - 1];
+            if (inside(last.y, roomBand)) {
+                const int y = R(T + H - last.y * Q);
+                const int x = R(last.x * O + L) + 8;
+                c_.Font.fitWidth = true;
+                c_.DrawText(DeviceRect(x, y - halfLine, R(L + W) - 8, y + halfLine), HAlign::Left, VAlign::Center,
+                            name);
+                c_.Font.fitWidth = false;
+            } else if (inside(out[0].y, R(T))) {
+                const int y = R(T + H - out[0].y * Q);
+                c_.Font.fitWidth = true;
+                c_.DrawText(DeviceRect(R(L) + 8, y - halfLine, R(out[0].x * O + L) - 8, y + halfLine), HAlign::Right,
+                            VAlign::Center, name);
+                c_.Font.fitWidth = false;
+            }
         }
 
         std::array<double, 8> s{};
@@ -425,7 +444,15 @@ private:
         const QString text = dm_.TextSoundTestRoom() + " (RF=" + store.ReadString(room, "R", QString()) +
                              "/DF=" + store.ReadString(room, "Config", QString()) +
                              "/ZF=" + store.ReadString(room, "Z", QString()) + ")";
-        c_.DrawText(DeviceRect(g_.X(915), g_.Y(810), g_.X(1490), g_.Y(810) + 10), HAlign::Right, VAlign::Top, text);
+        // On a white ground over the curves that cross the band, inside
+        // the frame.
+        c_.Font.fitWidth = true;
+        c_.Pen.style = PenStyle::Clear;
+        c_.Brush = printing::CanvasBrush();
+        c_.Rectangle(DeviceRect(R(L) + 3, R(T) + 3, R(L + W) - 3, roomBand));
+        c_.Pen.style = PenStyle::Solid;
+        c_.DrawText(DeviceRect(R(L) + 10, R(T) + 6, R(L + W) - 10, roomBand), HAlign::Right, VAlign::Top, text);
+        c_.Font.fitWidth = false;
     }
 
     // ---- Article list --------------------------------------------------------------------

@@ -143,13 +143,29 @@ void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& pa
     }
     c.Font.color = Qt::black;
     if (layout.unitTexts) {
+        // The title block of the drawing (950..1310 × 700..877 of its
+        // 1348.8 × 935.2, the bottom right corner of its frame), as the
+        // picture is stretched on the page: every text ends inside it.
+        const auto onPicture = [w, h](double x, double y) {
+            return QPoint(70 + static_cast<int>(num::Round(x * (w - 140) / 1348.8)),
+                          70 + static_cast<int>(num::Round(y * (h - 140) / 935.2)));
+        };
+        const QPoint blockTopLeft = onPicture(950, 700), blockBottomRight = onPicture(1310, 877);
+        const int right = blockBottomRight.x() - 15;
+        c.Font.fitWidth = true;
         c.Font.size = 16;
-        c.TextOut(ref.At(970, 745), page.unitName);
-        c.TextOut(ref.At(970, 780), page.configCaisson);
+        const QPoint name = ref.At(970, 745), config = ref.At(970, 780);
+        c.DrawText(DeviceRect(name.x(), name.y(), right, name.y()), printing::HAlign::Left, printing::VAlign::Top,
+                   page.unitName);
+        c.DrawText(DeviceRect(config.x(), config.y(), right, config.y()), printing::HAlign::Left,
+                   printing::VAlign::Top, page.configCaisson);
         c.Font.size = 28;
-        c.TextOut(ref.At(1160, layout.codeIdY), page.codeId);
+        c.DrawText(DeviceRect(config.x(), blockBottomRight.y() - 15, right, blockBottomRight.y() - 15),
+                   printing::HAlign::Right, printing::VAlign::Bottom, page.codeId);
         c.Font.size = 8;
-        c.TextOut(ref.At(800, layout.dateY), page.date);
+        c.DrawText(DeviceRect(config.x(), blockTopLeft.y() + 12, right, blockTopLeft.y() + 12), printing::HAlign::Right,
+                   printing::VAlign::Top, page.date);
+        c.Font.fitWidth = false;
     }
     c.Font.size = 8;
     c.TextOut(layout.footerAt, page.footer);

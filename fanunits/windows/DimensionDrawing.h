@@ -89,9 +89,7 @@ KvadraDrawingPage KvadraPage(const QString& configCaisson, const QString& codeId
 // given as "reference" are in the page's reference frame, the others in
 // device units.
 struct DrawingPageLayout {
-    bool unitTexts = true;     // unit name, configuration, code id and date
-    double codeIdY = 850;      // reference
-    double dateY = 845;        // reference
+    bool unitTexts = true;     // unit name, configuration, code id and date, in the title block
     QPoint footerAt{80, 60};   // device
     bool weight = true;        // the weight line
     int weightX = 80;          // device
@@ -99,8 +97,9 @@ struct DrawingPageLayout {
 
     // The window's document, and the Kvadra and Femo pages of the data sheet.
     static DrawingPageLayout Window() { return {}; }
-    static DrawingPageLayout KvadraSheet() { return {true, 855, 850, {80, 80}, true, 80, 875}; }
-    static DrawingPageLayout FemoSheet(bool weight) { return {false, 0, 0, {95, 95}, weight, 95, 865}; }
+    static DrawingPageLayout KvadraSheet() { return {true, {80, 80}, true, 80, 875}; }
+    // The line above the drawing's frame, clear of it.
+    static DrawingPageLayout FemoSheet(bool weight) { return {false, {95, 60}, weight, 95, 865}; }
 };
 // Draws the page on the canvas's current page: the drawing within 70 device
 // units of the page's edges, the dimension items of a MONO casing, the

@@ -107,7 +107,9 @@ void PrintEntetePDF(TFrm_Impressions& form, const OfferContext& offer, const QSt
     c.Rectangle(30, s + 72, 450, s + 86);
     c.TextOut(35, s + 76, LabelOf(dm, "txt0018"));
     form.SetBlockFont(true);
-    c.TextOut(100, s + 76, model);
+    // A coil box's model is its long article label: it is set smaller to
+    // end inside the frame.
+    c.FittedText(100, s + 76, 447, model);
     form.SetBlockFont();
     form.LigneSuivante = form.LigneBloc = s + 90;
 }

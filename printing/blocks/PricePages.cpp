@@ -66,6 +66,17 @@ void ListFrame(TFrm_Impressions& form, int s, int n, bool quantityColumn, bool p
     c.Font.underline = false;
 }
 
+// Where the labels of a list end: before the widest of its amounts (right-
+// aligned at 445) with a gap, inside the frame when it shows none. A long
+// label is set smaller there instead of running over its price.
+double LabelEnd(PrintCanvas& c, const QStringList& amounts)
+{
+    double widest = 0;
+    for (const QString& a : amounts)
+        widest = std::max(widest, TextWidth(c.Font, a));
+    return widest > 0 ? 445 - widest / static_cast<double>(c.Grid().EchelleX) - 5 : 447;
+}
+
 void Title(TFrm_Impressions& form, int s, const QString& text)
 {
     form.SetBlockFont(true);
@@ -202,12 +213,16 @@ void PrintDetailPrixPDF(TFrm_Impressions& form, const OfferContext& offer, const
 
     const QVector<QStringList> rows = ArticleRows(grid).mid(0, std::max(nbre, 0));
     const QStringList amounts = prices ? NetAmounts(dm, rows) : QStringList();
+    QStringList shown;
+    for (int r = 0; r < amounts.size(); ++r)
+        shown << WithCurrency(amounts[r], rows[r][3]);
+    const double labelEnd = LabelEnd(c, shown);
     for (int r = 0; r < rows.size(); ++r) {
         const int y = s + layout::LinePitch * (r + 1) + 12;
-        c.TextOut(35, y, rows[r][0]);
-        c.TextOut(110, y, rows[r][1]);
+        c.FittedText(35, y, 108, rows[r][0]);
+        c.FittedText(110, y, labelEnd, rows[r][1]);
         if (prices)
-            c.AlignedText(445, y, HAlign::Right, WithCurrency(amounts[r], rows[r][3]));
+            c.AlignedText(445, y, HAlign::Right, shown[r]);
     }
     if (prices)
         TotalLine(form, s, nbre, WithCurrency(MoneyText(SumMoney(amounts), dm.NbDecimales), grid.devise));
@@ -229,30 +244,34 @@ void PrintOptionsPDF(TFrm_Impressions& form, const OfferContext& offer, int s, i
         Title(form, s, dm.Txt(base ? "txt0104" : "txt0315"));
         const QVector<MyAccessories> entries =
             ChosenEntries(base ? dm.Accessoires4 : dm.Accessoires3, dm.Accessoires1.size());
-        QStringList printed;
-        for (int i = 0; i < nbre && i < entries.size(); ++i) {
+        // The price text of each entry first: the labels end before the widest.
+        const int count = std::min<int>(nbre, entries.size());
+        QStringList printed, shown;
+        for (int i = 0; i < count && prices; ++i) {
             const MyAccessories& a = entries[i];
-            const int y = s + layout::LinePitch * i + 20;
-            c.TextOut(35, y, a.id);
-            c.TextOut(80, y, a.quantite);
-            c.TextOut(110, y, a.libelle);
-            if (!prices)
-                continue;
             // A free article reads as the program's text for it, when asked.
             const bool free = style.zeroAsText && num::StrToFloatDef(a.total, 0) <= 0;
             const QString netMark = option && !a.net.isEmpty() ? "(" + dm.Txt("txt0108") + ") " : QString();
             if (free) {
-                c.AlignedText(445, y, HAlign::Right, netMark + dm.Txt("txt0714"));
-                continue;
-            }
-            // A net-priced option is shown at its own price, without the factor.
-            if (option && !a.net.isEmpty()) {
+                shown << netMark + dm.Txt("txt0714");
+            } else if (option && !a.net.isEmpty()) {
+                // A net-priced option is shown at its own price, without the factor.
                 const QString amount = a.total.isEmpty() ? QString() : MoneyText(num::StrToFloat(a.total), dm.NbDecimales);
-                c.AlignedText(445, y, HAlign::Right, netMark + WithCurrency(amount, dm.Devise));
+                shown << netMark + WithCurrency(amount, dm.Devise);
             } else {
                 printed << NetAmount(dm, a.total);
-                c.AlignedText(445, y, HAlign::Right, WithCurrency(printed.last(), dm.Devise));
+                shown << WithCurrency(printed.last(), dm.Devise);
             }
+        }
+        const double labelEnd = LabelEnd(c, shown);
+        for (int i = 0; i < count; ++i) {
+            const MyAccessories& a = entries[i];
+            const int y = s + layout::LinePitch * i + 20;
+            c.FittedText(35, y, 78, a.id);
+            c.FittedText(80, y, 108, a.quantite);
+            c.FittedText(110, y, labelEnd, a.libelle);
+            if (prices)
+                c.AlignedText(445, y, HAlign::Right, shown[i]);
         }
         if (base && prices)
             TotalLine(form, s, nbre, WithCurrency(MoneyText(SumMoney(printed), dm.NbDecimales), dm.Devise));

@@ -31,21 +31,51 @@ std::optional<QByteArray> RunTool(const QString& program, const QStringList& arg
 std::vector<PdfWord> PdfWords(const QString& pdf)
 {
     static const QRegularExpression tag("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                                        "yMax=\"[\\d.]+\">([^<]*)</word>");
+                                        "yMax=\"([\\d.]+)\">([^<]*)</word>");
     const QString boxes = QString::fromUtf8(RunTool("pdftotext", {"-bbox", pdf, "-"}).value_or(""));
     std::vector<PdfWord> words;
     int page = 0;
     for (auto it = tag.globalMatch(boxes); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        if (m.captured(4).isNull() && m.captured(1).isNull()) {
+        if (m.captured(5).isNull() && m.captured(1).isNull()) {
             ++page;
             continue;
         }
-        QString text = m.captured(4);
+        QString text = m.captured(5);
         text.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
-        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), text});
+        words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), text,
+                         m.captured(4).toDouble()});
     }
     return words;
+}
+
+QStringList OverlappingWords(const std::vector<PdfWord>& words)
+{
+    // Glyph boxes reach a little above and below the letters: two lines at
+    // the line pitch touch, and a word's box may graze its neighbour's.
+    constexpr double hair = 1.0;
+    QStringList out;
+    for (size_t i = 0; i < words.size(); ++i)
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const PdfWord& a = words[i];
+            const PdfWord& b = words[j];
+            if (a.page != b.page)
+                continue;
+            const double across = std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
+            const double down = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+            if (across > hair && down > hair)
+                out << QString("%1 <-> %2 (page %3)").arg(a.text, b.text).arg(a.page);
+        }
+    return out;
+}
+
+QStringList WordsOutside(const std::vector<PdfWord>& words, int page, const QRectF& frame)
+{
+    QStringList out;
+    for (const PdfWord& w : words)
+        if (w.page == page && !frame.contains(QRectF(QPointF(w.x1, w.y1), QPointF(w.x2, w.y2))))
+            out << QString("%1 (page %2)").arg(w.text).arg(page);
+    return out;
 }
 
 std::vector<PdfWord> WordsLeftOf(const std::vector<PdfWord>& words, const PdfWord& value)

@@ -7,6 +7,7 @@
 #include "tests/support/TestEnv.h"
 #include "programs/PlafoQV/Profile.h"
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -37,12 +38,19 @@ struct PdfWord {
     int page = 0;  // 1 for the first page
     double x1 = 0, y1 = 0, x2 = 0;
     QString text;
+    double y2 = 0;
 };
 // Every word of `pdf`; none when pdftotext is missing.
 std::vector<PdfWord> PdfWords(const QString& pdf);
 // The words on the line of `value` (same page, same top) that stand left of
 // it, in reading order.
 std::vector<PdfWord> WordsLeftOf(const std::vector<PdfWord>& words, const PdfWord& value);
+// The pairs of words of one page whose boxes cover each other (by more than
+// a hair: the boxes of two lines in a row touch), as "a <-> b (page n)".
+QStringList OverlappingWords(const std::vector<PdfWord>& words);
+// The words of `page` that do not lie inside `frame` (points), as
+// "word (page n)".
+QStringList WordsOutside(const std::vector<PdfWord>& words, int page, const QRectF& frame);
 
 namespace printing {
 class RecordingCanvas;

@@ -190,7 +190,14 @@ TEST_F(KvadraPages, TheDrawingPageOfAMonoAndADuoCasing)
         EXPECT_EQ(Pictures(rec, 2).value(0), "Kvadra" + QString(config == "MONO" ? "Mono" : "Duo") + ".svg");
         EXPECT_EQ(rec.PositionOf(sheet.name, 2), Ref(970, 745));
         EXPECT_EQ(rec.PositionOf(config, 2), Ref(970, 780));
-        EXPECT_EQ(rec.PositionOf(sheet.codeid, 2), Ref(1160, 855));
+        // The article code ends inside the drawing's title block (its bottom
+        // right corner at 1310, 877 of the drawing's 1348.8 × 935.2).
+        const CanvasCall* code = rec.FindText(sheet.codeid, 2);
+        ASSERT_TRUE(code);
+        EXPECT_EQ(code->h, printing::HAlign::Right);
+        EXPECT_TRUE(code->font.fitWidth);
+        EXPECT_LE(code->rect.x2, 70 + (printing::A4Height - 140) * 1310 / 1348.8);
+        EXPECT_LE(code->rect.y2, 70 + (printing::A4Width - 140) * 877 / 935.2);
         EXPECT_EQ(rec.PositionOf(weight, 2), QPoint(80, Ref(0, 875).y()));
         const CanvasCall* footer = nullptr;
         for (const CanvasCall* t : rec.Calls(CanvasCall::Kind::Text, 2))
@@ -258,7 +265,9 @@ TEST_F(FemoPages, AnEcUnitHasItsOwnDrawingAndItsFansTheSecondWithoutWeight)
     for (int page : {2, 3}) {
         const std::vector<const CanvasCall*> texts = rec.Calls(CanvasCall::Kind::Text, page);
         ASSERT_FALSE(texts.empty());
-        EXPECT_EQ(texts[0]->Pos(), QPoint(95, 95));
+        // Above the drawing's frame (at 20 of its 840 from the picture's top
+        // at 70), clear of it.
+        EXPECT_EQ(texts[0]->Pos(), QPoint(95, 60));
         EXPECT_TRUE(texts[0]->text.contains(DM1->Txt("txt0671")));
         EXPECT_FALSE(rec.FindText(sheet.name, page));  // no unit texts, no dimensions
     }
@@ -326,7 +335,7 @@ TEST_F(KvadraPages, TheCsvPairHasOneLineAPieceAndNoStaleOptionFile)
     EXPECT_FALSE(QFile::exists(path + "_IdOption.csv"));
 
     // Options chosen with the quantity 0: the option file holds its header.
-    sheet.options = {{.id = "123456", .quantite = "0", .libelle = "Remote display", .monte = "0"}, {}};
+    sheet.options = {{.id = "123456", .quantite = "0", .prix = {}, .net = {}, .libelle = "Remote display", .total = {}, .monte = "0"}, {}};
     ExportOffreCSV(printing::OfferContext{*DM1, after}, sheet, path);
     EXPECT_EQ(FileBytes(path + "_IdOption.csv"), header);
 

@@ -330,19 +330,24 @@ TEST_F(KvadraSheet, ChartUnitsAndTheRoomSpectrumMustBeNumbers)
         const printing::RecordingCanvas& c = Print(sheet, 0);
         for (const char* text : {"Pa", "m³/h", "Hz", "dBL", "NR 50", "(A)"})
             EXPECT_TRUE(c.FindText(text)) << text;
-        // The level axis reads 0 to 110 with "dBL" at the height of 110.
-        // (The sound table's unit cells read "dBL" as well: the axis unit
-        // is the one centred on its level.)
+        // The level axis reads 0 to 110 with "dBL" at the top division, in
+        // the place of 120 (as "Hz" stands in the place of the last
+        // frequency), not over the 110. (The sound table's unit cells read
+        // "dBL" as well: the axis unit is the one centred on its level.)
         std::optional<int> unitTop;
         for (const CanvasCall* t : c.Calls(CanvasCall::Kind::Text, 1))
             if (t->text == "dBL" && t->v == printing::VAlign::Center)
                 unitTop = t->rect.y1;
         ASSERT_TRUE(unitTop);
-        int at110 = 0;
-        for (const CanvasCall* t : c.Calls(CanvasCall::Kind::Text, 1))
-            if (t->text == "110" && t->rect.y1 == *unitTop)
-                ++at110;
-        EXPECT_EQ(at110, 1);
+        std::optional<int> top110, top100;
+        for (const CanvasCall* t : c.Calls(CanvasCall::Kind::Text, 1)) {
+            if (t->text == "110")
+                top110 = t->rect.y1;
+            if (t->text == "100")
+                top100 = t->rect.y1;
+        }
+        ASSERT_TRUE(top110 && top100);
+        EXPECT_NEAR(*top110 - *unitTop, *top100 - *top110, 1);
         EXPECT_FALSE(c.FindText("120"));
     }
     sheet.grids[3][2] = "loud";
@@ -406,4 +411,23 @@ TEST_F(KvadraSheet, ThePdfHoldsThePageText)
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     for (const QString& s : {DM1->Txt("txt0083"), DM1->Txt("txt0237"), sheet.name, QString("AMCA/ASHRAE 210.85")})
         EXPECT_TRUE(text.contains(s)) << s.toStdString();
+}
+
+// The sheet as PDF in the four languages: no word runs over another (the
+// chart's units and numbers, the curve names, the test room's line).
+TEST_F(KvadraSheet, NoWordOfTheSheetRunsOverAnother)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    ProgramTree::User().WriteString(DM1->Profile().Section("SoundTestRoom"), "R", "600000000");
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        DM1->RereadLanguage();
+        Header(true);
+        const QString pdf = PrintPdf(Snapshot());
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        ASSERT_FALSE(words.empty());
+        EXPECT_EQ(OverlappingWords(words), QStringList());
+    }
 }

@@ -304,14 +304,15 @@ TEST_F(KvadraDetail, DrawingPdfCarriesTheDimensionsAtTheirPlaces)
     EXPECT_TRUE(html.contains("<page width=\"842") && html.contains("height=\"595"));
     struct Word {
         QString text;
-        double xMin, yMin, xMax;
+        double xMin, yMin, xMax, yMax;
     };
     QVector<Word> words;
     const QRegularExpression re(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>");
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
     }
     // Each boxed item is centred in its box and starts at the box's top.
     const ReferenceFrame ref(2970, 2100);
@@ -339,6 +340,25 @@ TEST_F(KvadraDetail, DrawingPdfCarriesTheDimensionsAtTheirPlaces)
     EXPECT_EQ(ref.At(318, 265), QPoint(700, 595));
     EXPECT_TRUE(html.contains(">840601<"));
     EXPECT_TRUE(html.contains(">270<"));
+    // The title block's texts (unit, casing, article code, date) stand
+    // inside the block, the bottom right corner (950..1310 × 700..877) of
+    // the drawing stretched from 70 to the page's edges less 70.
+    const auto onPicture = [&pt](double x, double y) {
+        return QPointF(pt(70 + x * (2970 - 140) / 1348.8), pt(70 + y * (2100 - 140) / 935.2));
+    };
+    const QRectF block(onPicture(950, 700), onPicture(1310, 877));
+    int inBlock = 0;
+    for (const Word& w : words)
+        if (w.text == "840601" || w.text == "MONO" || w.text == "ZOV3") {
+            ++inBlock;
+            EXPECT_TRUE(block.contains(QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax)))) << w.text.toStdString();
+        }
+    EXPECT_EQ(inBlock, 3);
+    // The date (the footer above the frame writes it as well).
+    const QString today = DateInLanguage(DM1->LangueId, QDate::currentDate());
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const Word& w) {
+        return w.text == today && block.contains(QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax)));
+    }));
 }
 
 TEST(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesNothing)

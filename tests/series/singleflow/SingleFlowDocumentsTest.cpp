@@ -11,6 +11,7 @@
 #include "series/singleflow/print/CanvasSurface.h"
 #include "series/singleflow/print/FanPages.h"
 #include "tests/fanunits/FanFixture.h"
+#include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"
 
 #include "framework/DM1.h"
@@ -430,6 +431,30 @@ TEST_F(HamoraDocuments, TheRoomLineStandsUnderTheNoiseRatingChart)
         if (c->text.startsWith("NR ") && c->rect.x1 > middle) {
             EXPECT_GE(c->rect.y1 - halfLine, plotTop) << c->text.toStdString();
         }
+}
+
+// The sound page as PDF in the four languages, with a long room value: no
+// word of it runs over another (the unit over the top level, the curve
+// names over each other, the room's line over a name).
+TEST_F(HamoraDocuments, NoWordOfTheSoundPageRunsOverAnother)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    ProgramTree::User().WriteString(tree.dm->Profile().Section("SoundTestRoom"), "R", "600000000");
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        tree.dm->RereadLanguage();
+        const FanDocument doc = Rated(true, "1200", "150");
+        const QString pdf = tree.root.path() + QString("/sound%1.pdf").arg(language);
+        TFrm_Impressions form(*tree.dm);
+        form.SetPdfChannel(pdf, false);
+        PageNotes notes;
+        PrintFanDocuments(form, doc, static_cast<int>(FanDocumentKind::Sound), "Test", notes);
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        ASSERT_FALSE(words.empty());
+        EXPECT_EQ(OverlappingWords(words), QStringList());
+    }
 }
 
 TEST_F(HamoraDocuments, WithoutDutyPointAllHasTwoPagesAndNoSoundPage)

@@ -1,5 +1,10 @@
 // The coil box panel's rules and the picker's proposals.
 #include "series/zh_tovira/config/CoilBox.h"
+#include "tests/support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -56,3 +61,29 @@ TEST(CoilBoxTest, PreselectedOptions)
 
 }  // namespace
 }  // namespace zh
+
+// The zone pictures of the Tovira and the coil box drawings carry no words
+// of one language: the window's hint and choices and the page's texts name
+// what they show in the user's language. Codes and names stay.
+TEST(CoilBoxTest, ZonePicturesAndCoilBoxDrawingsCarryNoWords)
+{
+    const QString drawings = testenv::SourceDir() + "/data/Drawings/";
+    const QRegularExpression text("<text[^>]*>([^<]*)</text>");
+    const QRegularExpression word("\\b[a-z]{2,}\\b");  // "exchanger", "coil", "rows"
+    int pictures = 0;
+    for (const auto& [folder, pattern] : {std::pair{"ToviraQV", "TOV*_*.svg"}, std::pair{"OrvexZHYK", "ZHBA*.svg"}})
+        for (const QString& name : QDir(drawings + folder).entryList({pattern}, QDir::Files)) {
+            QFile file(drawings + folder + "/" + name);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            const QString svg = QString::fromUtf8(file.readAll());
+            // The unit drawings of the Tovira (zone 0) are dimension drawings.
+            if (name.endsWith("_0.svg"))
+                continue;
+            ++pictures;
+            for (auto it = text.globalMatch(svg); it.hasNext();) {
+                const QString t = it.next().captured(1);
+                EXPECT_FALSE(word.match(t).hasMatch()) << name.toStdString() << ": " << t.toStdString();
+            }
+        }
+    EXPECT_GT(pictures, 50);
+}

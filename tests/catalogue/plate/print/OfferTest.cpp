@@ -386,3 +386,48 @@ TEST_F(PlateOfferTest, FireBypassBoldLinesWrapNarrower)
     EXPECT_EQ(regular, printing::DescriptionMemo::CountedLines(text));
     EXPECT_EQ(bold, printing::DescriptionMemo::CountedLines(text, 650));
 }
+
+// The offer and the order form as PDF, in the four languages, with every
+// option that adds a price row: no word of the price pages runs over
+// another or past the list frame.
+TEST_F(PlateOfferTest, PriceTablesKeepTheirWordsApartAndInsideTheFrame)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    Choices c = Base();
+    c.fireBypass = true;
+    c.coilBox = true;
+    c.antifreeze = 3;
+    c.postHeating = 1;
+    c.openings = {2, 2, 0, 0};
+    c.mountingKit = true;
+    c.insulation = 1;
+    c.mounting = 1;
+    c.prefilter = true;
+    c.climate = 1;
+    // The list frame (grid 30 to 450) in points.
+    const auto pt = [](double grid) { return grid * printing::A4Width / printing::PageGrid::Width * 72 / 254; };
+    tree.dm->OffrePrixDetail = true;
+    for (int language = 1; language <= 4; ++language) {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        tree.dm->RereadLanguage();
+        for (const int nochoix : {int(Offer), int(OrderForm)}) {
+            SCOPED_TRACE(QString("language %1, document %2").arg(language).arg(nochoix).toStdString());
+            Configure("OVQV16", c, "VMG");
+            // A description that runs to the price column and beyond.
+            ASSERT_GE(config.unitGrid.lines.size(), 5);
+            config.unitGrid.lines[4].label += " " + config.unitGrid.lines[4].label + " " + config.unitGrid.lines[1].label;
+            config.coilBoxGrid.lines[0].label += " " + config.unitGrid.lines[4].label;
+            const QString pdf = tree.root.path() + QString("/prices%1%2.pdf").arg(language).arg(nochoix);
+            form.SetPdfChannel(pdf);
+            const PlateOffer offer(*tree.dm, config);
+            PrintOffreOVQVPDF(form, offer, "Offer", nochoix, false);
+            const std::vector<PdfWord> words = PdfWords(pdf);
+            ASSERT_FALSE(words.empty());
+            EXPECT_EQ(OverlappingWords(words), QStringList());
+            const int pages = words.back().page;
+            for (int p = 1; p <= pages; ++p)
+                EXPECT_EQ(WordsOutside(words, p, QRectF(QPointF(pt(30), 0), QPointF(pt(450), 842))), QStringList());
+        }
+    }
+}

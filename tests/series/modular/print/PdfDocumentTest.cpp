@@ -107,4 +107,24 @@ TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
     }
 }
 
+// The offer in the four languages: no word runs over another.
+TEST(ModularPdf, NoWordOfTheOfferRunsOverAnother)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    for (const int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        ModularPrint f;
+        Unit(f);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        f.dm().RereadLanguage();
+        const QString pdf = f.tree.root.path() + "/offer.pdf";
+        f.form.SetPdfChannel(pdf);
+        PrintOffrePDF(f.form, f.Offer(), "Offer", Offer, false);
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        ASSERT_FALSE(words.empty());
+        EXPECT_EQ(OverlappingWords(words), QStringList());
+    }
+}
+
 }  // namespace
