@@ -456,6 +456,19 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     // The last rating failed only because its surface balance fell between
     // air outlets its search can no longer tell apart.
     bool unresolved = false;
+    // Recent successful ratings (fluid outlet, flow): the last two whose flow
+    // was above the given one beyond the tolerance, and the last other one.
+    struct Rated {
+        double outlet = 0;
+        double flow = 0;
+        bool valid = false;
+        double airOutlet = 0;
+    };
+    Rated lastOn;
+    Rated earlierOn;
+    Rated lastOff;
+    // A guess known to go on that the search did not rate again (below).
+    std::optional<double> skipped;
     // One rating with the fluid leaving at `outlet`; true while the flow is
     // above the given one: the outlet must then move further from the
     // inlet, as a larger fluid temperature change lowers the flow.
@@ -479,6 +492,15 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         trial.fluidOutletTemperature = outlet;
         result = UnknownFlowRating(trial, inner, out, &unresolved);
         difference = std::fabs(out.fluidFlowRate - target);
+        skipped.reset();
+        if (result == COILAB_OK && std::isfinite(out.fluidFlowRate)) {
+            if (out.fluidFlowRate > target && difference > kSearchTolerance) {
+                earlierOn = lastOn;
+                lastOn = {outlet, out.fluidFlowRate, true, out.airOutletTemperature};
+            } else {
+                lastOff = {outlet, out.fluidFlowRate, true, out.airOutletTemperature};
+            }
+        }
         if (result == COILAB_OK) {
             above = above || out.fluidFlowRate > target;
             below = below || out.fluidFlowRate < target;
@@ -497,10 +519,126 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         return search;
     };
 
+    const bool unbounded = conditions.minCapacity == 0 && conditions.maxCapacity == 0;
     double guess = in.fluidInletTemperature - 0.2 * d;
     double step = 1;
     // The length of the move that led to `guess`.
     double move = 0;
+    bool timeUp = false;
+    // The walk below moves the outlet away from the inlet one step at a time
+    // while the flow stays above the given one by more than the tolerance;
+    // the first guess where it does not ends the run. The flow falls along
+    // the run, so that guess is found with a few ratings: where the secant
+    // through the last ratings puts it (its neighbour towards the run's start
+    // first), else by doubling the distance from the start and halving the
+    // bracket found. Each rating starts its air outlet search from the answer
+    // of the nearest guess known to go on, and the end is rated from the
+    // guess before it, as in the walk. The guesses are those of the walk, each one step beyond
+    // the one before as the walk adds them up, up to where the walk stops
+    // (out of step, at its step bound, or at a guess refused unrated, which
+    // costs nothing). The guess that ends the run is rated last, so the
+    // search goes on from it as after the walk. Called with `guess` one step
+    // beyond a rating that went on; moves `guess` onto the run's end, adds
+    // the guesses not rated to `steps` and returns whether the end went
+    // further.
+    const auto searchRun = [&](int& steps, double margin) {
+        const double s = step;
+        const auto refusedAt = [&](double x) { return d * (in.airInletTemperature - x) >= -margin; };
+        std::vector<double> grid{guess};
+        bool gridEnded = false;
+        const auto extend = [&](long j) {
+            while (static_cast<long>(grid.size()) <= j && !gridEnded) {
+                const double previous = grid.back();
+                const double next = previous - d * s;
+                if (refusedAt(previous) || OutOfStep(next, s) || next == previous
+                    || steps + static_cast<int>(grid.size()) >= kMaxSearchSteps)
+                    gridEnded = true;
+                else
+                    grid.push_back(next);
+            }
+            return std::min(j, static_cast<long>(grid.size()) - 1);
+        };
+        // The first guess of the run the secant of the last ratings puts
+        // below the flow plus the tolerance.
+        const auto predicted = [&]() -> std::optional<double> {
+            const Rated& a = lastOn;
+            const Rated& b = lastOff.valid ? lastOff : earlierOn;
+            if (!a.valid || !b.valid || a.flow == b.flow)
+                return std::nullopt;
+            const double x = a.outlet + (target + kSearchTolerance - a.flow) * (b.outlet - a.outlet) / (b.flow - a.flow);
+            const double j = std::ceil((grid.front() - x) / (d * s));
+            if (!(std::fabs(j) < 1e6))
+                return std::nullopt;
+            return j;
+        };
+        bool further = false;
+        long lastRated = -1;
+        // lo: the last guess known to go on (-1: the rating before the run);
+        // hi: the first known not to.
+        long lo = -1;
+        std::optional<long> hi;
+        // The guess known to go on whose answer started the last rating's
+        // air outlet search.
+        long ratedFrom = -1;
+        double loAirOutlet = lastOn.airOutlet;
+        const bool startFromLo = startNear && lastOn.valid;
+        const auto rateAt = [&](long j) {
+            if (CalculationTimeIsUp()) {
+                timeUp = true;
+                return false;
+            }
+            lastRated = j;
+            ratedFrom = lo;
+            if (startFromLo)
+                inner.airOutletStart = loAirOutlet;
+            further = rate(grid[static_cast<std::size_t>(j)], margin);
+            return further && difference > kSearchTolerance;
+        };
+        long distance = 1;
+        for (int tries = 0; !(hi && *hi == lo + 1); ++tries) {
+            const std::optional<double> end = tries < 3 ? predicted() : std::nullopt;
+            long j = 0;
+            if (end && *end > static_cast<double>(lo))
+                j = static_cast<long>(*end) > lo + 1 ? static_cast<long>(*end) - 1 : static_cast<long>(*end);
+            else if (!hi) {
+                j = lo + distance;
+                distance *= 2;
+            } else {
+                j = lo + (*hi - lo) / 2;
+            }
+            j = std::max(j, lo + 1);
+            if (hi)
+                j = std::min(j, *hi - 1);
+            // A secant beyond the last guess it reaches says little (the
+            // flow falls ever faster towards the air inlet, where ratings
+            // fail): go on by doubling the distance instead.
+            if (end && !hi && extend(j) < j) {
+                j = lo + distance;
+                distance *= 2;
+            }
+            j = extend(j);
+            if (j <= lo)
+                break;  // every guess up to where the walk stops went on
+            const bool on = rateAt(j);
+            if (timeUp)
+                return false;
+            if (on) {
+                lo = j;
+                loAirOutlet = out.airOutletTemperature;
+            } else
+                hi = j;
+        }
+        const long last = hi ? *hi : lo;
+        // A failed rating's air outlet search found no balance from its start.
+        if (lastRated != last || (hi && ratedFrom != lo && result == COILAB_OK)) {
+            rateAt(last);
+            if (timeUp)
+                return false;
+        }
+        guess = grid[static_cast<std::size_t>(last)];
+        steps += static_cast<int>(last);
+        return further;
+    };
     // Walking towards the inlet after a guess there was refused.
     bool towardInlet = false;
     // `guess` lies one move beyond a rating whose flow was above the given one.
@@ -561,7 +699,13 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         }
         guess = at(end);
         rated = further;
+        // The step before the walk's end went on.
+        beyondFurther = end > 0;
     }
+    // A rating the search skips, known to go on (below), and the margin it
+    // would have been rated with.
+    std::optional<double> skipNext;
+    double skipMargin = 0;
 
     for (int n = 0; n < kMaxSearchSteps && (rated || difference > kSearchTolerance); ++n) {
         bool further;
@@ -569,10 +713,19 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         if (rated) {
             further = *rated;
             rated.reset();
+            skipped = skipNext;
+            skipNext.reset();
         } else {
             if (CalculationTimeIsUp())
                 return ended(result == COILAB_OK ? COILAB_TIMEOUT : result);
-            further = rate(guess, RoundingMargin(in.airInletTemperature, move));
+            const double margin = RoundingMargin(in.airInletTemperature, move);
+            if (beyondFurther && unbounded) {
+                further = searchRun(n, margin);
+                if (timeUp)
+                    return ended(result == COILAB_OK ? COILAB_TIMEOUT : result);
+            } else {
+                further = rate(guess, margin);
+            }
             // A rating one move beyond a flow above the given one that fails
             // only for a balance point between neighbouring air outlets
             // still carries the flow of its fluid outlet. When that flow is
@@ -588,6 +741,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             // A capacity bound met on the way back still ends it first.
             settled = unresolved && beyondFurther && out.fluidFlowRate - target > kSearchTolerance;
         }
+        const bool afterOn = beyondFurther;
         beyondFurther = false;
         const double previous = guess;
         if (further) {
@@ -626,6 +780,14 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
                     break;
                 continue;
             }
+            // Back on the guess before, which went on (up to the rounding
+            // of the moves): it is not rated again unless the search ends
+            // next, as the walk would have rated it.
+            if (afterOn && unbounded && difference > kSearchTolerance) {
+                skipNext = guess;
+                skipMargin = RoundingMargin(in.airInletTemperature, move);
+                rated = true;
+            }
         }
         if (!refused) {
             if (const int bound =
@@ -642,6 +804,8 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         if (OutOfStep(guess, step) || (guess == previous && step == move))
             break;
     }
+    if (skipped)
+        rate(*skipped, skipMargin);
     search.straddled = above && below;
     // Out of step with the flow still unmatched: no result.
     if (result == COILAB_OK && !(difference <= kSearchTolerance))
