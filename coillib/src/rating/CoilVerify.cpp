@@ -163,10 +163,14 @@ NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double sta
 // every guess of the run up to that one, this search rates a few guesses
 // of it, doubling the distance from the start, then halves the bracket
 // found, and rates the trial that ends the run last, so that the results
-// are those of the walk. The guesses are those of the walk, each one step
-// beyond the one before as the walk adds them up. After an overshoot the
-// walk rates its last guess of more duty again before the next run: that
-// trial is known and is not repeated. Returns whether the search ended as
+// are those of the walk. After the first overshoot, where the secant through
+// the trials each side of the tolerance puts the end of a run, the guess
+// before it is rated first, then that end: a smooth balance is then settled
+// with two trials a run (the first run, from the air inlet, may pass a
+// balance point the walk stops at, and is searched as before). The guesses
+// are those of the walk, each one step beyond the one before as the walk
+// adds them up. After an overshoot the walk rates its last guess of more
+// duty again before the next run: that trial is known and is not repeated. Returns whether the search ended as
 // UnknownFlowRating's on a balance it cannot resolve.
 bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess, double step,
                    AirOutletSearch& search, SimulationValues& values, CoilResults& out)
@@ -180,6 +184,17 @@ bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess,
     std::vector<double> guesses;
     int n = 0;
     const auto goesOn = [&] { return search.last.accepted && search.last.more && search.difference > kSearchTolerance; };
+    // Recent defined trials (air outlet, signed difference: positive where
+    // the coil can take more duty): the last two that went on, the last
+    // other one.
+    struct Trial {
+        double t2 = 0;
+        double residual = 0;
+        bool valid = false;
+    };
+    Trial onTrial;
+    Trial earlierOnTrial;
+    Trial offTrial;
     while (n < kMaxSearchSteps && search.difference > kSearchTolerance) {
         // The guesses of the run: each one step beyond the one before, up
         // to one the step can no longer move (the walk stops there).
@@ -206,7 +221,33 @@ bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess,
         const auto rate = [&](std::size_t j) {
             rated = j;
             anyRated = true;
-            return RateAirOutletTrial(setup, in, false, guesses[j], search, values, out);
+            const bool on = RateAirOutletTrial(setup, in, false, guesses[j], search, values, out);
+            if (on && search.last.accepted && std::isfinite(search.last.difference)) {
+                const Trial t{guesses[j], search.last.more ? search.last.difference : -search.last.difference, true};
+                if (goesOn()) {
+                    earlierOnTrial = onTrial;
+                    onTrial = t;
+                } else {
+                    offTrial = t;
+                }
+            }
+            return on;
+        };
+        // The first guess of the run the secant puts at or below the
+        // tolerance, if it lies beyond lo.
+        int predictions = 0;
+        const auto predicted = [&](std::size_t lo) -> std::optional<std::size_t> {
+            const Trial& a = onTrial;
+            const Trial& b = offTrial.valid ? offTrial : earlierOnTrial;
+            if (!overshot || predictions == 3 || !a.valid || !b.valid || a.residual == b.residual)
+                return std::nullopt;
+            const double t = a.t2 + (kSearchTolerance - a.residual) * (b.t2 - a.t2) / (b.residual - a.residual);
+            const double j = std::ceil((t - guesses.front()) / (d * step));
+            if (!(j > static_cast<double>(lo) && j < 1e6))
+                return std::nullopt;
+            ++predictions;
+            const auto e = static_cast<std::size_t>(j);
+            return e - 1 > lo ? e - 1 : e;
         };
         // lo: the last guess known to go on; hi: the first known not to.
         std::size_t lo = 0;
@@ -221,7 +262,13 @@ bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess,
         }
         startKnown = false;
         for (std::size_t distance = 1; !hi;) {
-            const std::size_t j = guessAt(lo + distance);
+            std::size_t j = 0;
+            if (const std::optional<std::size_t> e = predicted(lo); e && guessAt(*e) == *e) {
+                j = *e;
+            } else {
+                j = guessAt(lo + distance);
+                distance *= 2;
+            }
             if (j == lo)
                 break;  // the run ends at lo, stuck or out of step
             if (!rate(j))
@@ -230,11 +277,11 @@ bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess,
                 hi = j;
             else
                 lo = j;
-            distance *= 2;
         }
         if (hi) {
             while (*hi - lo > 1) {
-                const std::size_t middle = lo + (*hi - lo) / 2;
+                const std::optional<std::size_t> e = predicted(lo);
+                const std::size_t middle = e ? std::min(*e, *hi - 1) : lo + (*hi - lo) / 2;
                 if (!rate(middle))
                     return false;
                 if (goesOn())
