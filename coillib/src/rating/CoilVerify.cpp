@@ -117,6 +117,22 @@ bool FindRoot(double start, double d, Rate&& rate)
     return false;
 }
 
+// The index of the first guess of a run (origin, origin + move, ...) at
+// which the line through (x1, y1) and (x2, y2) has fallen to `level`: where
+// the run ends by the secant of two trials. None for a flat line or a guess
+// a million moves away.
+std::optional<double> SecantRunEnd(double x1, double y1, double x2, double y2, double level, double origin,
+                                   double move)
+{
+    if (y1 == y2)
+        return std::nullopt;
+    const double x = x1 + (level - y1) * (x2 - x1) / (y2 - y1);
+    const double j = std::ceil((x - origin) / move);
+    if (!(std::fabs(j) < 1e6))
+        return std::nullopt;
+    return j;
+}
+
 // The air outlet search of a rating that knows where its answer lies (the
 // known-flow search passes the answer of its previous rating): finds the
 // root next to the start, one RateStep per trial, until the test of the
@@ -239,14 +255,14 @@ bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess,
         const auto predicted = [&](std::size_t lo) -> std::optional<std::size_t> {
             const Trial& a = onTrial;
             const Trial& b = offTrial.valid ? offTrial : earlierOnTrial;
-            if (!overshot || predictions == 3 || !a.valid || !b.valid || a.residual == b.residual)
+            if (!overshot || predictions == 3 || !a.valid || !b.valid)
                 return std::nullopt;
-            const double t = a.t2 + (kSearchTolerance - a.residual) * (b.t2 - a.t2) / (b.residual - a.residual);
-            const double j = std::ceil((t - guesses.front()) / (d * step));
-            if (!(j > static_cast<double>(lo) && j < 1e6))
+            const std::optional<double> j =
+                SecantRunEnd(a.t2, a.residual, b.t2, b.residual, kSearchTolerance, guesses.front(), d * step);
+            if (!(j && *j > static_cast<double>(lo)))
                 return std::nullopt;
             ++predictions;
-            const auto e = static_cast<std::size_t>(j);
+            const auto e = static_cast<std::size_t>(*j);
             return e - 1 > lo ? e - 1 : e;
         };
         // lo: the last guess known to go on; hi: the first known not to.
@@ -610,13 +626,9 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         const auto predicted = [&]() -> std::optional<double> {
             const Rated& a = lastOn;
             const Rated& b = lastOff.valid ? lastOff : earlierOn;
-            if (!a.valid || !b.valid || a.flow == b.flow)
+            if (!a.valid || !b.valid)
                 return std::nullopt;
-            const double x = a.outlet + (target + kSearchTolerance - a.flow) * (b.outlet - a.outlet) / (b.flow - a.flow);
-            const double j = std::ceil((grid.front() - x) / (d * s));
-            if (!(std::fabs(j) < 1e6))
-                return std::nullopt;
-            return j;
+            return SecantRunEnd(a.outlet, a.flow, b.outlet, b.flow, target + kSearchTolerance, grid.front(), -d * s);
         };
         bool further = false;
         long lastRated = -1;
