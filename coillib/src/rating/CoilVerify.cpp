@@ -117,6 +117,22 @@ bool FindRoot(double start, double d, Rate&& rate)
     return false;
 }
 
+// The index of the first guess of a run (origin, origin + move, ...) at
+// which the line through (x1, y1) and (x2, y2) has fallen to `level`: where
+// the run ends by the secant of two trials. None for a flat line or a guess
+// a million moves away.
+std::optional<double> SecantRunEnd(double x1, double y1, double x2, double y2, double level, double origin,
+                                   double move)
+{
+    if (y1 == y2)
+        return std::nullopt;
+    const double x = x1 + (level - y1) * (x2 - x1) / (y2 - y1);
+    const double j = std::ceil((x - origin) / move);
+    if (!(std::fabs(j) < 1e6))
+        return std::nullopt;
+    return j;
+}
+
 // The air outlet search of a rating that knows where its answer lies (the
 // known-flow search passes the answer of its previous rating): finds the
 // root next to the start, one RateStep per trial, until the test of the
@@ -163,10 +179,14 @@ NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double sta
 // every guess of the run up to that one, this search rates a few guesses
 // of it, doubling the distance from the start, then halves the bracket
 // found, and rates the trial that ends the run last, so that the results
-// are those of the walk. The guesses are those of the walk, each one step
-// beyond the one before as the walk adds them up. After an overshoot the
-// walk rates its last guess of more duty again before the next run: that
-// trial is known and is not repeated. Returns whether the search ended as
+// are those of the walk. After the first overshoot, where the secant through
+// the trials each side of the tolerance puts the end of a run, the guess
+// before it is rated first, then that end: a smooth balance is then settled
+// with two trials a run (the first run, from the air inlet, may pass a
+// balance point the walk stops at, and is searched as before). The guesses
+// are those of the walk, each one step beyond the one before as the walk
+// adds them up. After an overshoot the walk rates its last guess of more
+// duty again before the next run: that trial is known and is not repeated. Returns whether the search ended as
 // UnknownFlowRating's on a balance it cannot resolve.
 bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess, double step,
                    AirOutletSearch& search, SimulationValues& values, CoilResults& out)
@@ -180,6 +200,17 @@ bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess,
     std::vector<double> guesses;
     int n = 0;
     const auto goesOn = [&] { return search.last.accepted && search.last.more && search.difference > kSearchTolerance; };
+    // Recent defined trials (air outlet, signed difference: positive where
+    // the coil can take more duty): the last two that went on, the last
+    // other one.
+    struct Trial {
+        double t2 = 0;
+        double residual = 0;
+        bool valid = false;
+    };
+    Trial onTrial;
+    Trial earlierOnTrial;
+    Trial offTrial;
     while (n < kMaxSearchSteps && search.difference > kSearchTolerance) {
         // The guesses of the run: each one step beyond the one before, up
         // to one the step can no longer move (the walk stops there).
@@ -206,7 +237,33 @@ bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess,
         const auto rate = [&](std::size_t j) {
             rated = j;
             anyRated = true;
-            return RateAirOutletTrial(setup, in, false, guesses[j], search, values, out);
+            const bool on = RateAirOutletTrial(setup, in, false, guesses[j], search, values, out);
+            if (on && search.last.accepted && std::isfinite(search.last.difference)) {
+                const Trial t{guesses[j], search.last.more ? search.last.difference : -search.last.difference, true};
+                if (goesOn()) {
+                    earlierOnTrial = onTrial;
+                    onTrial = t;
+                } else {
+                    offTrial = t;
+                }
+            }
+            return on;
+        };
+        // The first guess of the run the secant puts at or below the
+        // tolerance, if it lies beyond lo.
+        int predictions = 0;
+        const auto predicted = [&](std::size_t lo) -> std::optional<std::size_t> {
+            const Trial& a = onTrial;
+            const Trial& b = offTrial.valid ? offTrial : earlierOnTrial;
+            if (!overshot || predictions == 3 || !a.valid || !b.valid)
+                return std::nullopt;
+            const std::optional<double> j =
+                SecantRunEnd(a.t2, a.residual, b.t2, b.residual, kSearchTolerance, guesses.front(), d * step);
+            if (!(j && *j > static_cast<double>(lo)))
+                return std::nullopt;
+            ++predictions;
+            const auto e = static_cast<std::size_t>(*j);
+            return e - 1 > lo ? e - 1 : e;
         };
         // lo: the last guess known to go on; hi: the first known not to.
         std::size_t lo = 0;
@@ -221,7 +278,13 @@ bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess,
         }
         startKnown = false;
         for (std::size_t distance = 1; !hi;) {
-            const std::size_t j = guessAt(lo + distance);
+            std::size_t j = 0;
+            if (const std::optional<std::size_t> e = predicted(lo); e && guessAt(*e) == *e) {
+                j = *e;
+            } else {
+                j = guessAt(lo + distance);
+                distance *= 2;
+            }
             if (j == lo)
                 break;  // the run ends at lo, stuck or out of step
             if (!rate(j))
@@ -230,11 +293,11 @@ bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess,
                 hi = j;
             else
                 lo = j;
-            distance *= 2;
         }
         if (hi) {
             while (*hi - lo > 1) {
-                const std::size_t middle = lo + (*hi - lo) / 2;
+                const std::optional<std::size_t> e = predicted(lo);
+                const std::size_t middle = e ? std::min(*e, *hi - 1) : lo + (*hi - lo) / 2;
                 if (!rate(middle))
                     return false;
                 if (goesOn())
@@ -456,6 +519,19 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     // The last rating failed only because its surface balance fell between
     // air outlets its search can no longer tell apart.
     bool unresolved = false;
+    // Recent successful ratings (fluid outlet, flow): the last two whose flow
+    // was above the given one beyond the tolerance, and the last other one.
+    struct Rated {
+        double outlet = 0;
+        double flow = 0;
+        bool valid = false;
+        double airOutlet = 0;
+    };
+    Rated lastOn;
+    Rated earlierOn;
+    Rated lastOff;
+    // A guess known to go on that the search did not rate again (below).
+    std::optional<double> skipped;
     // One rating with the fluid leaving at `outlet`; true while the flow is
     // above the given one: the outlet must then move further from the
     // inlet, as a larger fluid temperature change lowers the flow.
@@ -479,6 +555,15 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         trial.fluidOutletTemperature = outlet;
         result = UnknownFlowRating(trial, inner, out, &unresolved);
         difference = std::fabs(out.fluidFlowRate - target);
+        skipped.reset();
+        if (result == COILAB_OK && std::isfinite(out.fluidFlowRate)) {
+            if (out.fluidFlowRate > target && difference > kSearchTolerance) {
+                earlierOn = lastOn;
+                lastOn = {outlet, out.fluidFlowRate, true, out.airOutletTemperature};
+            } else {
+                lastOff = {outlet, out.fluidFlowRate, true, out.airOutletTemperature};
+            }
+        }
         if (result == COILAB_OK) {
             above = above || out.fluidFlowRate > target;
             below = below || out.fluidFlowRate < target;
@@ -497,10 +582,122 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         return search;
     };
 
+    const bool unbounded = conditions.minCapacity == 0 && conditions.maxCapacity == 0;
     double guess = in.fluidInletTemperature - 0.2 * d;
     double step = 1;
     // The length of the move that led to `guess`.
     double move = 0;
+    bool timeUp = false;
+    // The walk below moves the outlet away from the inlet one step at a time
+    // while the flow stays above the given one by more than the tolerance;
+    // the first guess where it does not ends the run. The flow falls along
+    // the run, so that guess is found with a few ratings: where the secant
+    // through the last ratings puts it (its neighbour towards the run's start
+    // first), else by doubling the distance from the start and halving the
+    // bracket found. Each rating starts its air outlet search from the answer
+    // of the nearest guess known to go on, and the end is rated from the
+    // guess before it, as in the walk. The guesses are those of the walk, each one step beyond
+    // the one before as the walk adds them up, up to where the walk stops
+    // (out of step, at its step bound, or at a guess refused unrated, which
+    // costs nothing). The guess that ends the run is rated last, so the
+    // search goes on from it as after the walk. Called with `guess` one step
+    // beyond a rating that went on; moves `guess` onto the run's end, adds
+    // the guesses not rated to `steps` and returns whether the end went
+    // further.
+    const auto searchRun = [&](int& steps, double margin) {
+        const double s = step;
+        const auto refusedAt = [&](double x) { return d * (in.airInletTemperature - x) >= -margin; };
+        std::vector<double> grid{guess};
+        bool gridEnded = false;
+        const auto extend = [&](long j) {
+            while (static_cast<long>(grid.size()) <= j && !gridEnded) {
+                const double previous = grid.back();
+                const double next = previous - d * s;
+                if (refusedAt(previous) || OutOfStep(next, s) || next == previous
+                    || steps + static_cast<int>(grid.size()) >= kMaxSearchSteps)
+                    gridEnded = true;
+                else
+                    grid.push_back(next);
+            }
+            return std::min(j, static_cast<long>(grid.size()) - 1);
+        };
+        // The first guess of the run the secant of the last ratings puts
+        // below the flow plus the tolerance.
+        const auto predicted = [&]() -> std::optional<double> {
+            const Rated& a = lastOn;
+            const Rated& b = lastOff.valid ? lastOff : earlierOn;
+            if (!a.valid || !b.valid)
+                return std::nullopt;
+            return SecantRunEnd(a.outlet, a.flow, b.outlet, b.flow, target + kSearchTolerance, grid.front(), -d * s);
+        };
+        bool further = false;
+        long lastRated = -1;
+        // lo: the last guess known to go on (-1: the rating before the run);
+        // hi: the first known not to.
+        long lo = -1;
+        std::optional<long> hi;
+        // The guess known to go on whose answer started the last rating's
+        // air outlet search.
+        long ratedFrom = -1;
+        double loAirOutlet = lastOn.airOutlet;
+        const bool startFromLo = startNear && lastOn.valid;
+        const auto rateAt = [&](long j) {
+            if (CalculationTimeIsUp()) {
+                timeUp = true;
+                return false;
+            }
+            lastRated = j;
+            ratedFrom = lo;
+            if (startFromLo)
+                inner.airOutletStart = loAirOutlet;
+            further = rate(grid[static_cast<std::size_t>(j)], margin);
+            return further && difference > kSearchTolerance;
+        };
+        long distance = 1;
+        for (int tries = 0; !(hi && *hi == lo + 1); ++tries) {
+            const std::optional<double> end = tries < 3 ? predicted() : std::nullopt;
+            long j = 0;
+            if (end && *end > static_cast<double>(lo))
+                j = static_cast<long>(*end) > lo + 1 ? static_cast<long>(*end) - 1 : static_cast<long>(*end);
+            else if (!hi) {
+                j = lo + distance;
+                distance *= 2;
+            } else {
+                j = lo + (*hi - lo) / 2;
+            }
+            j = std::max(j, lo + 1);
+            if (hi)
+                j = std::min(j, *hi - 1);
+            // A secant beyond the last guess it reaches says little (the
+            // flow falls ever faster towards the air inlet, where ratings
+            // fail): go on by doubling the distance instead.
+            if (end && !hi && extend(j) < j) {
+                j = lo + distance;
+                distance *= 2;
+            }
+            j = extend(j);
+            if (j <= lo)
+                break;  // every guess up to where the walk stops went on
+            const bool on = rateAt(j);
+            if (timeUp)
+                return false;
+            if (on) {
+                lo = j;
+                loAirOutlet = out.airOutletTemperature;
+            } else
+                hi = j;
+        }
+        const long last = hi ? *hi : lo;
+        // A failed rating's air outlet search found no balance from its start.
+        if (lastRated != last || (hi && ratedFrom != lo && result == COILAB_OK)) {
+            rateAt(last);
+            if (timeUp)
+                return false;
+        }
+        guess = grid[static_cast<std::size_t>(last)];
+        steps += static_cast<int>(last);
+        return further;
+    };
     // Walking towards the inlet after a guess there was refused.
     bool towardInlet = false;
     // `guess` lies one move beyond a rating whose flow was above the given one.
@@ -561,7 +758,13 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         }
         guess = at(end);
         rated = further;
+        // The step before the walk's end went on.
+        beyondFurther = end > 0;
     }
+    // A rating the search skips, known to go on (below), and the margin it
+    // would have been rated with.
+    std::optional<double> skipNext;
+    double skipMargin = 0;
 
     for (int n = 0; n < kMaxSearchSteps && (rated || difference > kSearchTolerance); ++n) {
         bool further;
@@ -569,10 +772,19 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         if (rated) {
             further = *rated;
             rated.reset();
+            skipped = skipNext;
+            skipNext.reset();
         } else {
             if (CalculationTimeIsUp())
                 return ended(result == COILAB_OK ? COILAB_TIMEOUT : result);
-            further = rate(guess, RoundingMargin(in.airInletTemperature, move));
+            const double margin = RoundingMargin(in.airInletTemperature, move);
+            if (beyondFurther && unbounded) {
+                further = searchRun(n, margin);
+                if (timeUp)
+                    return ended(result == COILAB_OK ? COILAB_TIMEOUT : result);
+            } else {
+                further = rate(guess, margin);
+            }
             // A rating one move beyond a flow above the given one that fails
             // only for a balance point between neighbouring air outlets
             // still carries the flow of its fluid outlet. When that flow is
@@ -588,6 +800,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             // A capacity bound met on the way back still ends it first.
             settled = unresolved && beyondFurther && out.fluidFlowRate - target > kSearchTolerance;
         }
+        const bool afterOn = beyondFurther;
         beyondFurther = false;
         const double previous = guess;
         if (further) {
@@ -626,6 +839,14 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
                     break;
                 continue;
             }
+            // Back on the guess before, which went on (up to the rounding
+            // of the moves): it is not rated again unless the search ends
+            // next, as the walk would have rated it.
+            if (afterOn && unbounded && difference > kSearchTolerance) {
+                skipNext = guess;
+                skipMargin = RoundingMargin(in.airInletTemperature, move);
+                rated = true;
+            }
         }
         if (!refused) {
             if (const int bound =
@@ -642,6 +863,8 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         if (OutOfStep(guess, step) || (guess == previous && step == move))
             break;
     }
+    if (skipped)
+        rate(*skipped, skipMargin);
     search.straddled = above && below;
     // Out of step with the flow still unmatched: no result.
     if (result == COILAB_OK && !(difference <= kSearchTolerance))
