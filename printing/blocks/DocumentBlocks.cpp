@@ -3,8 +3,10 @@
 #include "framework/DM1.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
+#include <memory>
 
 namespace printing {
 
@@ -20,24 +22,27 @@ void PrintClosingNotes(TFrm_Impressions& form, TDM1& dm)
 
 namespace {
 
-QSqlQuery PriceRows(const TDM1& dm, const QString& columns, const QString& modele, int nodessin)
+// A price row's drawing number against the one asked for, as SQLite
+// compares the INTEGER column with a whole number: a text never equals it.
+bool SameDrawing(const QVariant& stored, int nodessin)
 {
-    QSqlQuery q(dm.SeriesDb());
-    q.setForwardOnly(true);
-    q.prepare("SELECT " + columns + " FROM prix WHERE TYPEHR = ? AND NODESSIN = ?");
-    q.addBindValue(modele);
-    q.addBindValue(nodessin);
-    q.exec();
-    return q;
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return stored.toLongLong() == nodessin;
+    case QMetaType::Double:
+        return stored.toDouble() == nodessin;
+    default:
+        return false;
+    }
 }
 
 float LargestLength(const TDM1& dm, const QString& modele, int nodessin)
 {
-    QSqlQuery q = PriceRows(dm, "LONG", modele, nodessin);
     float largest = 0;
-    while (q.isActive() && q.next()) {
+    for (const QVariantList& row : PriceRowValues(dm, "LONG", modele, nodessin)) {
         bool ok = false;
-        const float value = q.value(0).toString().replace(',', '.').toFloat(&ok);
+        const float value = row[0].toString().replace(',', '.').toFloat(&ok);
         if (ok)
             largest = std::max(largest, value);
     }
@@ -53,10 +58,43 @@ float GetTailleBA(const TDM1& dm, const QString& modele, int nodessin1, int node
 
 ArticleSection FirstArticleSection(const TDM1& dm, const QString& modele, int nodessin)
 {
-    QSqlQuery q = PriceRows(dm, "HAUT, LARG", modele, nodessin);
-    if (q.isActive() && q.next())
-        return {q.value(0).toString(), q.value(1).toString()};
+    const std::vector<QVariantList> rows = PriceRowValues(dm, "HAUT, LARG", modele, nodessin);
+    if (!rows.empty())
+        return {rows.front()[0].toString(), rows.front()[1].toString()};
     return {};
+}
+
+std::vector<QVariantList> PriceRowValues(const TDM1& dm, const QString& columns, const QString& modele, int nodessin)
+{
+    // The model's rows with their drawing numbers, in the order the table
+    // gives the rows of one drawing number (its rowid order).
+    using Rows = std::vector<QVariantList>;
+    const std::shared_ptr<const Rows> all =
+        dm.Kept<Rows>("printing/PriceRowValues/" + columns + "/" + modele, [&]() -> std::shared_ptr<const Rows> {
+            QSqlQuery q(dm.SeriesDb());
+            q.setForwardOnly(true);
+            if (!q.prepare("SELECT NODESSIN, " + columns + " FROM prix WHERE TYPEHR = ? ORDER BY rowid"))
+                return nullptr;
+            q.addBindValue(modele);
+            if (!q.exec())
+                return nullptr;
+            auto rows = std::make_shared<Rows>();
+            const int count = q.record().count();
+            while (q.next()) {
+                QVariantList row;
+                for (int i = 0; i < count; ++i)
+                    row << q.value(i);
+                rows->push_back(std::move(row));
+            }
+            return rows;
+        });
+    Rows out;
+    if (!all)
+        return out;
+    for (const QVariantList& row : *all)
+        if (SameDrawing(row[0], nodessin))
+            out.push_back(row.mid(1));
+    return out;
 }
 
 }  // namespace printing

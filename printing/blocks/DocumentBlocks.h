@@ -8,9 +8,11 @@
 #include "printing/Impressions.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 class TDM1;
 
@@ -49,6 +51,13 @@ struct ArticleSection {
     QString haut, larg;
 };
 ArticleSection FirstArticleSection(const TDM1& dm, const QString& modele, int nodessin);
+
+// The values of `columns` ("LONG", "HAUT, LARG") of the price rows of a
+// model key and a drawing number, in the table's order, as the database
+// gives them. A document asks for them many times over: the model's rows
+// are read once per column list and kept with the data module (TDM1::Kept).
+// Nothing when the table cannot be read.
+std::vector<QVariantList> PriceRowValues(const TDM1& dm, const QString& columns, const QString& modele, int nodessin);
 
 }  // namespace printing
 

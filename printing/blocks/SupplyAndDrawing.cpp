@@ -6,6 +6,7 @@
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "framework/platform/System.h"
+#include "printing/blocks/DocumentBlocks.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -165,16 +166,10 @@ namespace {
 // number, in single precision; empty cells count nothing.
 float PriceColumnSum(const TDM1& dm, const QString& modele, const char* column, int nodessin)
 {
-    QSqlQuery q(dm.SeriesDb());
-    q.setForwardOnly(true);
-    q.prepare(QString("SELECT %1 FROM prix WHERE TYPEHR = ? AND NODESSIN = ?").arg(QLatin1String(column)));
-    q.addBindValue(modele);
-    q.addBindValue(nodessin);
     float sum = 0;
-    if (q.exec())
-        while (q.next())
-            if (!q.value(0).isNull() && !q.value(0).toString().isEmpty())
-                sum += static_cast<float>(q.value(0).toDouble());
+    for (const QVariantList& row : PriceRowValues(dm, QLatin1String(column), modele, nodessin))
+        if (!row[0].isNull() && !row[0].toString().isEmpty())
+            sum += static_cast<float>(row[0].toDouble());
     return sum;
 }
 
