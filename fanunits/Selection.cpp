@@ -86,11 +86,42 @@ QString CasingDrop(const SeriesRow& row, Casing casing, double flow)
     return Fx(a * std::exp(b * std::log(flow)), 5, 0);
 }
 
+// What the rows of one run share, worked out once: the rows of a series
+// follow each other, so a text equal to the previous row's gives the
+// previous row's result (the same shared text, nothing formatted again).
+struct RowMemo {
+    QString name, size;                 // unit name and its size code
+    QString dropA, dropB, drop;         // casing coefficients and their drop
+    bool known = false, dropKnown = false;
+};
+
+QString SizeCodeOf(const QString& unitName, const RatingRules& rules, RowMemo& memo)
+{
+    if (!memo.known || memo.name != unitName) {
+        memo.name = unitName;
+        memo.size = SizeCode(unitName, rules);
+        memo.known = true;
+    }
+    return memo.size;
+}
+
+QString CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& memo)
+{
+    const int c = static_cast<int>(casing);
+    if (!memo.dropKnown || memo.dropA != row.pdcA[c] || memo.dropB != row.pdcB[c]) {
+        memo.dropA = row.pdcA[c];
+        memo.dropB = row.pdcB[c];
+        memo.drop = CasingDrop(row, casing, flow);
+        memo.dropKnown = true;
+    }
+    return memo.drop;
+}
+
 template <class Record>
-void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules)
+void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules, RowMemo& memo)
 {
     r.kvadra = s.libelle;
-    r.taille = SizeCode(s.libelle, rules);
+    r.taille = SizeCodeOf(s.libelle, rules, memo);
     r.codeid = s.codeid;
     r.pv = s.pv;
     r.poids = s.poids;
@@ -451,6 +482,8 @@ std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& d
 {
     std::vector<const FanRow*> fans;
     list.reserve(data.series.size());
+    fans.reserve(data.series.size());
+    RowMemo memo;
     for (const SeriesRow& s : data.series) {
         if (s.type != type)
             continue;
@@ -460,8 +493,8 @@ std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& d
         if (fan && fan->fitted.unreadable)
             continue;
         Record& r = list.emplace_back();
-        FillUnit(r, s, fan, rules);
-        r.pdc_int = duty.given ? CasingDrop(s, casing, duty.q) : kZero;
+        FillUnit(r, s, fan, rules, memo);
+        r.pdc_int = duty.given ? CasingDropOf(s, casing, duty.q, memo) : kZero;
         fans.push_back(fan);
     }
     return fans;
@@ -507,11 +540,29 @@ Casing CasingFromText(const QString& config)
     return Casing::Mono;
 }
 
+namespace {
+// Whether `word` occurs in `text`, code unit for code unit, as
+// QString::contains finds it; the names are short, so a plain scan for the
+// first character beats the general search's set-up.
+bool ContainsWord(QStringView text, QStringView word)
+{
+    const qsizetype n = word.size();
+    if (n == 0)
+        return true;
+    const char16_t* const t = text.utf16();
+    const char16_t* const w = word.utf16();
+    for (qsizetype i = 0; i + n <= text.size(); ++i)
+        if (t[i] == w[0] && std::equal(w + 1, w + n, t + i + 1))
+            return true;
+    return false;
+}
+}  // namespace
+
 QString SizeCode(const QString& unitName, const RatingRules& rules)
 {
     // The last word that matches wins: look from the end.
     for (auto it = rules.sizeWords.rbegin(); it != rules.sizeWords.rend(); ++it)
-        if (unitName.contains(it->first))
+        if (ContainsWord(unitName, it->first))
             return it->second;
     return {};
 }
@@ -522,11 +573,18 @@ std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, c
     return OutletPressure(flow, num::TryStrToFloat(sectH), num::TryStrToFloat(sectL), fanName, rules);
 }
 
-double SupplyCurrent(double watt, double cosphiPercent, const QString& supply)
+namespace {
+double CurrentOf(double watt, double cosphiPercent, bool singlePhase)
 {
-    if (supply == "230 V")
+    if (singlePhase)
         return watt / (cosphiPercent * 230 * 0.01);
     return watt / (std::sqrt(3.0) * cosphiPercent * 400 * 0.01);
+}
+}  // namespace
+
+double SupplyCurrent(double watt, double cosphiPercent, const QString& supply)
+{
+    return CurrentOf(watt, cosphiPercent, supply == QLatin1StringView("230 V"));
 }
 
 namespace {
@@ -551,7 +609,7 @@ bool SinglePhase(const QString& supply)
 
 double SupplyCurrentByVoltage(double watt, double cosphiPercent, const QString& supply)
 {
-    return SupplyCurrent(watt, cosphiPercent, SinglePhase(supply) ? QStringLiteral("230 V") : QString());
+    return CurrentOf(watt, cosphiPercent, SinglePhase(supply));
 }
 
 QString SupplyVoltageText(const QString& supply)
@@ -674,6 +732,7 @@ void PrepareFanData(FanData& data)
     }
     for (auto& [code, fan] : data.fans) {
         fan.fitted.voltage = fan.tension.left(3);
+        fan.fitted.singlePhase = SinglePhase(fan.tension);
         fan.fitted.motorCurve = MotorCurve(data, fan.moteur);
         fan.fitted.motorCurveBySpeed = MotorCurve(data, fan.motorid + fan.speed);
     }
@@ -831,7 +890,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                 r.cosphi = Fx(c, 6, 2);
                 // Every program reads the supply text as a number, so that
                 // "230V" is the single-phase supply it says.
-                r.amp = Fx(SupplyCurrentByVoltage(watt, c, r.TensionAlim), 6, 2);
+                r.amp = Fx(CurrentOf(watt, c, fan->fitted.singlePhase), 6, 2);
                 const double stat = Put(r.NstatFan, p * q * 100 / (watt * 3600), 6, 1);
                 const double tot = Put(r.NTotFan, (p + padyn) * q * 100 / (watt * 3600), 6, 1);
                 rank[i] = -tot;

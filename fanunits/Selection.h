@@ -66,6 +66,9 @@ struct FanRow {
         // efficiency curves: by `moteur` (EC) and by `motorid` + `speed`
         // (AC); nothing where the motor has no curve.
         QString voltage;
+        // The supply text (`tension`) read as single-phase 230 V, as
+        // SupplyCurrentByVoltage reads it.
+        bool singlePhase = false;
         std::optional<CurvePoints> motorCurve, motorCurveBySpeed;
         // A point of its pressure, speed or power curve holds a text that
         // is no number: the curve cannot be drawn or rated, and the fan is

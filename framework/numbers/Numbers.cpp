@@ -350,6 +350,17 @@ std::optional<double> FastStrToFloat(const QString& text)
     return negative ? -magnitude : magnitude;
 }
 
+// A short ASCII text as a QString, written in place: one allocation, no
+// conversion pass.
+QString AsciiText(const char* text, std::size_t size)
+{
+    QString result(static_cast<qsizetype>(size), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    for (std::size_t i = 0; i < size; ++i)
+        out[i] = static_cast<unsigned char>(text[i]);
+    return result;
+}
+
 std::string ConversionMessage(const QString& text, ConversionError::Expected expected)
 {
     const char* kind = expected == ConversionError::Expected::Integer ? "integer" : "floating point";
@@ -393,7 +404,7 @@ QString FloatToStrF(double value, FloatFormat format, int precision, int digits)
         const FastText fast = FastFixed(value, std::clamp(precision, 1, kMaxPrecision),
                                         std::clamp(digits, 0, kMaxDecimals), format == FloatFormat::Number);
         if (fast.size != 0)
-            return QString::fromLatin1(fast.text, static_cast<qsizetype>(fast.size));
+            return AsciiText(fast.text, fast.size);
     }
     return exact::FloatToStrF(value, format, precision, digits);
 }
@@ -414,7 +425,7 @@ QString Fixed(double value, int precision, int decimals, double& held)
             const double magnitude =
                 static_cast<double>(fast.rounded) / kPow10Double[static_cast<std::size_t>(shown)];
             held = fast.negative ? -magnitude : magnitude;
-            return QString::fromLatin1(fast.text, static_cast<qsizetype>(fast.size));
+            return AsciiText(fast.text, fast.size);
         }
     }
     QString text = exact::FloatToStrF(value, FloatFormat::Fixed, precision, decimals);
@@ -429,7 +440,9 @@ QString FloatToStr(double value)
 
 QString IntToStr(std::int64_t value)
 {
-    return QString::number(value);
+    char text[24];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    return AsciiText(text, static_cast<std::size_t>(end - text));
 }
 
 std::int64_t Round(double value)
