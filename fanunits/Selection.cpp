@@ -31,9 +31,17 @@ double Num(const QString& text)
     return num::StrToFloatDef(text, 0);
 }
 
+// The texts of a run: most numbers of a list repeat (speeds, efficiencies,
+// power factors), and a repeated one shares its text.
+num::FixedTexts& Texts()
+{
+    thread_local num::FixedTexts texts;
+    return texts;
+}
+
 QString Fx(double value, int precision, int decimals)
 {
-    return num::Fixed(value, precision, decimals);
+    return Texts().Fixed(value, precision, decimals);
 }
 
 // Writes a value as its text and gives back the number that text holds:
@@ -42,7 +50,7 @@ QString Fx(double value, int precision, int decimals)
 double Put(QString& field, double value, int precision, int decimals)
 {
     double held = 0;
-    field = num::Fixed(value, precision, decimals, held);
+    field = Texts().Fixed(value, precision, decimals, held);
     return held;
 }
 
@@ -50,7 +58,7 @@ double Put(QString& field, double value, int precision, int decimals)
 double PutWhole(QString& field, double value)
 {
     const std::int64_t whole = num::Trunc(value);
-    field = num::IntToStr(whole);
+    field = Texts().IntToStr(whole);
     return static_cast<double>(whole);
 }
 

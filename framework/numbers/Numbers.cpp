@@ -433,6 +433,68 @@ QString Fixed(double value, int precision, int decimals, double& held)
     return text;
 }
 
+struct FixedTexts::Slot {
+    std::uint64_t rounded = 0;
+    int decimals = -1;  // -1: empty
+    bool negative = false;
+    QString text;
+};
+
+namespace {
+constexpr std::size_t kTextSlots = 1024;
+}
+
+FixedTexts::FixedTexts() : slots_(new Slot[kTextSlots]) {}
+
+FixedTexts::~FixedTexts()
+{
+    delete[] slots_;
+}
+
+QString FixedTexts::Text(std::uint64_t rounded, bool negative, int decimals, const char* text, std::size_t size)
+{
+    const std::uint64_t key = (rounded * 2 + (negative ? 1 : 0)) * 32 + static_cast<std::uint64_t>(decimals);
+    Slot& slot = slots_[(key * 0x9E3779B97F4A7C15ull) >> 54];  // 10 bits: kTextSlots
+    if (slot.decimals != decimals || slot.rounded != rounded || slot.negative != negative) {
+        slot.rounded = rounded;
+        slot.negative = negative;
+        slot.decimals = decimals;
+        slot.text = AsciiText(text, size);
+    }
+    return slot.text;
+}
+
+QString FixedTexts::Fixed(double value, int precision, int decimals, double& held)
+{
+    const int shown = std::clamp(decimals, 0, kMaxDecimals);
+    if (std::isfinite(value)) {
+        const FastText fast = FastFixed(value, std::clamp(precision, 1, kMaxPrecision), shown, false);
+        if (fast.size != 0) {
+            const double magnitude =
+                static_cast<double>(fast.rounded) / kPow10Double[static_cast<std::size_t>(shown)];
+            held = fast.negative ? -magnitude : magnitude;
+            return Text(fast.rounded, fast.negative, shown, fast.text, fast.size);
+        }
+    }
+    return num::Fixed(value, precision, decimals, held);
+}
+
+QString FixedTexts::Fixed(double value, int precision, int decimals)
+{
+    double held = 0;
+    return Fixed(value, precision, decimals, held);
+}
+
+QString FixedTexts::IntToStr(std::int64_t value)
+{
+    char text[24];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    if (value == std::numeric_limits<std::int64_t>::min())
+        return AsciiText(text, static_cast<std::size_t>(end - text));
+    const auto magnitude = static_cast<std::uint64_t>(value < 0 ? -value : value);
+    return Text(magnitude, value < 0, 0, text, static_cast<std::size_t>(end - text));
+}
+
 QString FloatToStr(double value)
 {
     return FloatToStrF(value, FloatFormat::General, kMaxPrecision, 0);
