@@ -265,7 +265,24 @@ FastText FastFixed(double value, int precision, int decimals, bool thousands)
     std::uint64_t rounded = 0;
     if (mantissa != 0 && shift <= 0)
         return result;  // at least 2^52: more digits than any precision
-    if (mantissa != 0 && shift <= 120) {
+    if (mantissa != 0 && shift <= 63 && decimals <= 3) {
+        // The same steps in 64 bits: mantissa·10^decimals < 2^63, and so
+        // are (whole + 1)·2^shift and the other terms.
+        const std::uint64_t scaled = mantissa * kPow10[static_cast<std::size_t>(decimals)];
+        const std::uint64_t whole = scaled >> shift;
+        if (whole >= limit)
+            return result;
+        const std::uint64_t rest = scaled - (whole << shift);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        const std::uint64_t distance = rest > half ? rest - half : half - rest;
+        const std::uint64_t next = whole + 1;
+        const std::uint64_t doubt = shift >= 56 ? next << (shift - 56) : ((next << shift) >> 56) + 1;
+        if (rest != half && distance <= doubt)
+            return result;
+        rounded = whole + (rest >= half ? 1 : 0);
+        if (rounded >= limit)
+            return result;
+    } else if (mantissa != 0 && shift <= 120) {
         const u128 scaled = u128{mantissa} * kPow10[static_cast<std::size_t>(decimals)];  // < 2^113
         const u128 whole = scaled >> shift;
         if (whole >= limit)
