@@ -236,7 +236,7 @@ struct Points {
 // Rates the duty point against the curves up to point C: chart range,
 // system curve and crossing. False when the unit has no working point.
 template <class Record>
-bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const RatingRules& rules)
+bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow, const RatingRules& rules)
 {
     // Read through get(): the fan's shared points, never a copy of them.
     const PlotArray50& fan = r.splineM3HPA.out.get();
@@ -247,7 +247,10 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const RatingRules& r
         return false;
     if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop))
         return false;
-    const std::optional<float> x = FindCrossing(r.courbesyst.out.get(), fan);
+    // The fan's curve as prepared, unless the record's points are its own.
+    const std::optional<float> x = r.splineM3HPA.out.SharesWith(fanRow.fitted.pa.out)
+                                       ? FindCrossing(r.courbesyst.out.get(), fanRow.fitted.paSingle)
+                                       : FindCrossing(r.courbesyst.out.get(), fan);
     if (!x)
         return false;
     pt.qC = Put(r.m3h_C, *x, 4, 0);
@@ -726,6 +729,7 @@ void PrepareFanData(FanData& data)
         f.plageMin = num::TryStrToFloat(fan.plagemin);
         f.plageMax = num::TryStrToFloat(fan.plagemax);
         f.paOk = FitFanCurve(fan.donnees, kPressureRow, f.pa);
+        f.paSingle = ToSingle(f.pa.out.get());
         f.rpmOk = FitFanCurve(fan.donnees, kSpeedRow, f.rpm);
         f.wOk = FitFanCurve(fan.donnees, kPowerRow, f.w);
         f.aOk = FitFanCurve(fan.donnees, kCurrentRow, f.a);
@@ -837,7 +841,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                 r.splineM3HA = fan->fitted.a;
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk;
-        valid = valid && RateToCrossing(r, pt, true, rules);
+        valid = valid && RateToCrossing(r, pt, true, *fan, rules);
 
         RateB(r, pt, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
@@ -976,7 +980,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             r.splineM3HA = fan->fitted.a;
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk && fan->fitted.aOk;
-        valid = valid && RateToCrossing(r, pt, false, rules);
+        valid = valid && RateToCrossing(r, pt, false, *fan, rules);
 
         RateB(r, pt, valid);
         const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, valid);

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "fanunits/Candidates.h"
+#include "fanunits/Curves.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,9 @@ struct FanRow {
     // every rating.
     struct Fitted {
         CurvePair pa, rpm, w, a;
+        // The resampled pressure curve in single precision, for the
+        // crossing with the system curve.
+        SingleCurve paSingle;
         std::shared_ptr<const TFandata> texts;
         bool paOk = false, rpmOk = false, wOk = false, aOk = false;
         // The outlet section (mm) and the operating range (m³/h) as
