@@ -431,7 +431,11 @@ QString Fixed(double value, int precision, int decimals)
     return FloatToStrF(value, FloatFormat::Fixed, precision, decimals);
 }
 
-QString Fixed(double value, int precision, int decimals, double& held)
+namespace {
+// Fixed with the number the text holds; `make` turns a text of the short
+// path into the QString.
+template <class MakeText>
+QString FixedHeld(double value, int precision, int decimals, double& held, MakeText make)
 {
     const int shown = std::clamp(decimals, 0, kMaxDecimals);
     if (std::isfinite(value)) {
@@ -442,12 +446,19 @@ QString Fixed(double value, int precision, int decimals, double& held)
             const double magnitude =
                 static_cast<double>(fast.rounded) / kPow10Double[static_cast<std::size_t>(shown)];
             held = fast.negative ? -magnitude : magnitude;
-            return AsciiText(fast.text, fast.size);
+            return make(fast, shown);
         }
     }
     QString text = exact::FloatToStrF(value, FloatFormat::Fixed, precision, decimals);
     held = StrToFloatDef(text, 0);
     return text;
+}
+}  // namespace
+
+QString Fixed(double value, int precision, int decimals, double& held)
+{
+    return FixedHeld(value, precision, decimals, held,
+                     [](const FastText& fast, int) { return AsciiText(fast.text, fast.size); });
 }
 
 struct FixedTexts::Slot {
@@ -483,17 +494,9 @@ QString FixedTexts::Text(std::uint64_t rounded, bool negative, int decimals, con
 
 QString FixedTexts::Fixed(double value, int precision, int decimals, double& held)
 {
-    const int shown = std::clamp(decimals, 0, kMaxDecimals);
-    if (std::isfinite(value)) {
-        const FastText fast = FastFixed(value, std::clamp(precision, 1, kMaxPrecision), shown, false);
-        if (fast.size != 0) {
-            const double magnitude =
-                static_cast<double>(fast.rounded) / kPow10Double[static_cast<std::size_t>(shown)];
-            held = fast.negative ? -magnitude : magnitude;
-            return Text(fast.rounded, fast.negative, shown, fast.text, fast.size);
-        }
-    }
-    return num::Fixed(value, precision, decimals, held);
+    return FixedHeld(value, precision, decimals, held, [this](const FastText& fast, int shown) {
+        return Text(fast.rounded, fast.negative, shown, fast.text, fast.size);
+    });
 }
 
 QString FixedTexts::Fixed(double value, int precision, int decimals)
