@@ -105,7 +105,7 @@ private:
     };
     static std::shared_ptr<Shared> Make(const PlotArray50& points)
     {
-        auto shared = std::make_shared<Shared>(Shared{points, true});
+        auto shared = std::make_shared<Shared>(points, true);  // the points copied once, in place
         for (std::size_t k = 0; k + 1 < kSize; ++k)
             shared->rising = shared->rising && points[k].x <= points[k + 1].x;
         return shared;

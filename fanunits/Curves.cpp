@@ -130,15 +130,27 @@ float IntersectionDroites(float x1, float y1, float x2, float y2, float x3, floa
 // end and stopping at the first one with a crossing gives the same answer;
 // fan segments whose flows do not overlap the system segment's cannot hold
 // a crossing inside both and are skipped.
+SingleCurve ToSingle(const PlotArray50& curve)
+{
+    SingleCurve single;
+    for (int f = 0; f < kCurvePoints; ++f) {
+        single.x[f] = num::AsSingle(curve[f].x);
+        single.y[f] = num::AsSingle(curve[f].y);
+        single.rising = single.rising && (f == 0 || single.x[f - 1] <= single.x[f]);
+    }
+    return single;
+}
+
 std::optional<float> FindCrossing(const PlotArray50& sys, const PlotArray50& fan)
 {
-    std::array<float, kCurvePoints> fx, fy;
-    bool rising = true;
-    for (int f = 0; f < kCurvePoints; ++f) {
-        fx[f] = num::AsSingle(fan[f].x);
-        fy[f] = num::AsSingle(fan[f].y);
-        rising = rising && (f == 0 || fx[f - 1] <= fx[f]);
-    }
+    return FindCrossing(sys, ToSingle(fan));
+}
+
+std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan)
+{
+    const std::array<float, kCurvePoints>& fx = fan.x;
+    const std::array<float, kCurvePoints>& fy = fan.y;
+    const bool rising = fan.rising;
     for (int o = kCurvePoints - 2; o >= 0; --o) {
         const float s0x = num::AsSingle(sys[o].x), s0y = num::AsSingle(sys[o].y);
         const float s1x = num::AsSingle(sys[o + 1].x), s1y = num::AsSingle(sys[o + 1].y);

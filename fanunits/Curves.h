@@ -3,6 +3,7 @@
 
 #include "fanunits/Candidates.h"
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -33,6 +34,15 @@ inline constexpr float kNoCrossing = -99999.0f;
 // excluded); a crossing on a later system segment replaces an earlier one.
 // Nothing when the curves do not meet.
 std::optional<float> FindCrossing(const PlotArray50& sys, const PlotArray50& fan);
+
+// A resampled fan curve in single precision, as FindCrossing reads it, and
+// whether its flows never fall: made once per fan, not per crossing.
+struct SingleCurve {
+    std::array<float, kCurvePoints> x{}, y{};
+    bool rising = true;
+};
+SingleCurve ToSingle(const PlotArray50& curve);
+std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan);
 
 // Fills `curve` with the leading usable points of one row of the fan data
 // against flow and resamples them to 50 points. Returns false, leaving the

@@ -31,9 +31,17 @@ double Num(const QString& text)
     return num::StrToFloatDef(text, 0);
 }
 
+// The texts of a run: most numbers of a list repeat (speeds, efficiencies,
+// power factors), and a repeated one shares its text.
+num::FixedTexts& Texts()
+{
+    thread_local num::FixedTexts texts;
+    return texts;
+}
+
 QString Fx(double value, int precision, int decimals)
 {
-    return num::Fixed(value, precision, decimals);
+    return Texts().Fixed(value, precision, decimals);
 }
 
 // Writes a value as its text and gives back the number that text holds:
@@ -42,7 +50,7 @@ QString Fx(double value, int precision, int decimals)
 double Put(QString& field, double value, int precision, int decimals)
 {
     double held = 0;
-    field = num::Fixed(value, precision, decimals, held);
+    field = Texts().Fixed(value, precision, decimals, held);
     return held;
 }
 
@@ -50,7 +58,7 @@ double Put(QString& field, double value, int precision, int decimals)
 double PutWhole(QString& field, double value)
 {
     const std::int64_t whole = num::Trunc(value);
-    field = num::IntToStr(whole);
+    field = Texts().IntToStr(whole);
     return static_cast<double>(whole);
 }
 
@@ -86,11 +94,42 @@ QString CasingDrop(const SeriesRow& row, Casing casing, double flow)
     return Fx(a * std::exp(b * std::log(flow)), 5, 0);
 }
 
+// What the rows of one run share, worked out once: the rows of a series
+// follow each other, so a text equal to the previous row's gives the
+// previous row's result (the same shared text, nothing formatted again).
+struct RowMemo {
+    QString name, size;                 // unit name and its size code
+    QString dropA, dropB, drop;         // casing coefficients and their drop
+    bool known = false, dropKnown = false;
+};
+
+QString SizeCodeOf(const QString& unitName, const RatingRules& rules, RowMemo& memo)
+{
+    if (!memo.known || memo.name != unitName) {
+        memo.name = unitName;
+        memo.size = SizeCode(unitName, rules);
+        memo.known = true;
+    }
+    return memo.size;
+}
+
+QString CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& memo)
+{
+    const int c = static_cast<int>(casing);
+    if (!memo.dropKnown || memo.dropA != row.pdcA[c] || memo.dropB != row.pdcB[c]) {
+        memo.dropA = row.pdcA[c];
+        memo.dropB = row.pdcB[c];
+        memo.drop = CasingDrop(row, casing, flow);
+        memo.dropKnown = true;
+    }
+    return memo.drop;
+}
+
 template <class Record>
-void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules)
+void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules, RowMemo& memo)
 {
     r.kvadra = s.libelle;
-    r.taille = SizeCode(s.libelle, rules);
+    r.taille = SizeCodeOf(s.libelle, rules, memo);
     r.codeid = s.codeid;
     r.pv = s.pv;
     r.poids = s.poids;
@@ -197,7 +236,7 @@ struct Points {
 // Rates the duty point against the curves up to point C: chart range,
 // system curve and crossing. False when the unit has no working point.
 template <class Record>
-bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const RatingRules& rules)
+bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow, const RatingRules& rules)
 {
     // Read through get(): the fan's shared points, never a copy of them.
     const PlotArray50& fan = r.splineM3HPA.out.get();
@@ -208,7 +247,10 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const RatingRules& r
         return false;
     if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop))
         return false;
-    const std::optional<float> x = FindCrossing(r.courbesyst.out.get(), fan);
+    // The fan's curve as prepared, unless the record's points are its own.
+    const std::optional<float> x = r.splineM3HPA.out.SharesWith(fanRow.fitted.pa.out)
+                                       ? FindCrossing(r.courbesyst.out.get(), fanRow.fitted.paSingle)
+                                       : FindCrossing(r.courbesyst.out.get(), fan);
     if (!x)
         return false;
     pt.qC = Put(r.m3h_C, *x, 4, 0);
@@ -451,6 +493,8 @@ std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& d
 {
     std::vector<const FanRow*> fans;
     list.reserve(data.series.size());
+    fans.reserve(data.series.size());
+    RowMemo memo;
     for (const SeriesRow& s : data.series) {
         if (s.type != type)
             continue;
@@ -460,8 +504,8 @@ std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& d
         if (fan && fan->fitted.unreadable)
             continue;
         Record& r = list.emplace_back();
-        FillUnit(r, s, fan, rules);
-        r.pdc_int = duty.given ? CasingDrop(s, casing, duty.q) : kZero;
+        FillUnit(r, s, fan, rules, memo);
+        r.pdc_int = duty.given ? CasingDropOf(s, casing, duty.q, memo) : kZero;
         fans.push_back(fan);
     }
     return fans;
@@ -507,11 +551,29 @@ Casing CasingFromText(const QString& config)
     return Casing::Mono;
 }
 
+namespace {
+// Whether `word` occurs in `text`, code unit for code unit, as
+// QString::contains finds it; the names are short, so a plain scan for the
+// first character beats the general search's set-up.
+bool ContainsWord(QStringView text, QStringView word)
+{
+    const qsizetype n = word.size();
+    if (n == 0)
+        return true;
+    const char16_t* const t = text.utf16();
+    const char16_t* const w = word.utf16();
+    for (qsizetype i = 0; i + n <= text.size(); ++i)
+        if (t[i] == w[0] && std::equal(w + 1, w + n, t + i + 1))
+            return true;
+    return false;
+}
+}  // namespace
+
 QString SizeCode(const QString& unitName, const RatingRules& rules)
 {
     // The last word that matches wins: look from the end.
     for (auto it = rules.sizeWords.rbegin(); it != rules.sizeWords.rend(); ++it)
-        if (unitName.contains(it->first))
+        if (ContainsWord(unitName, it->first))
             return it->second;
     return {};
 }
@@ -522,11 +584,18 @@ std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, c
     return OutletPressure(flow, num::TryStrToFloat(sectH), num::TryStrToFloat(sectL), fanName, rules);
 }
 
-double SupplyCurrent(double watt, double cosphiPercent, const QString& supply)
+namespace {
+double CurrentOf(double watt, double cosphiPercent, bool singlePhase)
 {
-    if (supply == "230 V")
+    if (singlePhase)
         return watt / (cosphiPercent * 230 * 0.01);
     return watt / (std::sqrt(3.0) * cosphiPercent * 400 * 0.01);
+}
+}  // namespace
+
+double SupplyCurrent(double watt, double cosphiPercent, const QString& supply)
+{
+    return CurrentOf(watt, cosphiPercent, supply == QLatin1StringView("230 V"));
 }
 
 namespace {
@@ -551,7 +620,7 @@ bool SinglePhase(const QString& supply)
 
 double SupplyCurrentByVoltage(double watt, double cosphiPercent, const QString& supply)
 {
-    return SupplyCurrent(watt, cosphiPercent, SinglePhase(supply) ? QStringLiteral("230 V") : QString());
+    return CurrentOf(watt, cosphiPercent, SinglePhase(supply));
 }
 
 QString SupplyVoltageText(const QString& supply)
@@ -660,6 +729,7 @@ void PrepareFanData(FanData& data)
         f.plageMin = num::TryStrToFloat(fan.plagemin);
         f.plageMax = num::TryStrToFloat(fan.plagemax);
         f.paOk = FitFanCurve(fan.donnees, kPressureRow, f.pa);
+        f.paSingle = ToSingle(f.pa.out.get());
         f.rpmOk = FitFanCurve(fan.donnees, kSpeedRow, f.rpm);
         f.wOk = FitFanCurve(fan.donnees, kPowerRow, f.w);
         f.aOk = FitFanCurve(fan.donnees, kCurrentRow, f.a);
@@ -674,6 +744,7 @@ void PrepareFanData(FanData& data)
     }
     for (auto& [code, fan] : data.fans) {
         fan.fitted.voltage = fan.tension.left(3);
+        fan.fitted.singlePhase = SinglePhase(fan.tension);
         fan.fitted.motorCurve = MotorCurve(data, fan.moteur);
         fan.fitted.motorCurveBySpeed = MotorCurve(data, fan.motorid + fan.speed);
     }
@@ -770,7 +841,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                 r.splineM3HA = fan->fitted.a;
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk;
-        valid = valid && RateToCrossing(r, pt, true, rules);
+        valid = valid && RateToCrossing(r, pt, true, *fan, rules);
 
         RateB(r, pt, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
@@ -831,7 +902,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                 r.cosphi = Fx(c, 6, 2);
                 // Every program reads the supply text as a number, so that
                 // "230V" is the single-phase supply it says.
-                r.amp = Fx(SupplyCurrentByVoltage(watt, c, r.TensionAlim), 6, 2);
+                r.amp = Fx(CurrentOf(watt, c, fan->fitted.singlePhase), 6, 2);
                 const double stat = Put(r.NstatFan, p * q * 100 / (watt * 3600), 6, 1);
                 const double tot = Put(r.NTotFan, (p + padyn) * q * 100 / (watt * 3600), 6, 1);
                 rank[i] = -tot;
@@ -909,7 +980,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             r.splineM3HA = fan->fitted.a;
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk && fan->fitted.aOk;
-        valid = valid && RateToCrossing(r, pt, false, rules);
+        valid = valid && RateToCrossing(r, pt, false, *fan, rules);
 
         RateB(r, pt, valid);
         const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, valid);

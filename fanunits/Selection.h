@@ -17,6 +17,7 @@
 #pragma once
 
 #include "fanunits/Candidates.h"
+#include "fanunits/Curves.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,9 @@ struct FanRow {
     // every rating.
     struct Fitted {
         CurvePair pa, rpm, w, a;
+        // The resampled pressure curve in single precision, for the
+        // crossing with the system curve.
+        SingleCurve paSingle;
         std::shared_ptr<const TFandata> texts;
         bool paOk = false, rpmOk = false, wOk = false, aOk = false;
         // The outlet section (mm) and the operating range (m³/h) as
@@ -66,6 +70,9 @@ struct FanRow {
         // efficiency curves: by `moteur` (EC) and by `motorid` + `speed`
         // (AC); nothing where the motor has no curve.
         QString voltage;
+        // The supply text (`tension`) read as single-phase 230 V, as
+        // SupplyCurrentByVoltage reads it.
+        bool singlePhase = false;
         std::optional<CurvePoints> motorCurve, motorCurveBySpeed;
         // A point of its pressure, speed or power curve holds a text that
         // is no number: the curve cannot be drawn or rated, and the fan is

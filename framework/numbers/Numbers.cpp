@@ -265,7 +265,24 @@ FastText FastFixed(double value, int precision, int decimals, bool thousands)
     std::uint64_t rounded = 0;
     if (mantissa != 0 && shift <= 0)
         return result;  // at least 2^52: more digits than any precision
-    if (mantissa != 0 && shift <= 120) {
+    if (mantissa != 0 && shift <= 63 && decimals <= 3) {
+        // The same steps in 64 bits: mantissa·10^decimals < 2^63, and so
+        // are (whole + 1)·2^shift and the other terms.
+        const std::uint64_t scaled = mantissa * kPow10[static_cast<std::size_t>(decimals)];
+        const std::uint64_t whole = scaled >> shift;
+        if (whole >= limit)
+            return result;
+        const std::uint64_t rest = scaled - (whole << shift);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        const std::uint64_t distance = rest > half ? rest - half : half - rest;
+        const std::uint64_t next = whole + 1;
+        const std::uint64_t doubt = shift >= 56 ? next << (shift - 56) : ((next << shift) >> 56) + 1;
+        if (rest != half && distance <= doubt)
+            return result;
+        rounded = whole + (rest >= half ? 1 : 0);
+        if (rounded >= limit)
+            return result;
+    } else if (mantissa != 0 && shift <= 120) {
         const u128 scaled = u128{mantissa} * kPow10[static_cast<std::size_t>(decimals)];  // < 2^113
         const u128 whole = scaled >> shift;
         if (whole >= limit)
@@ -350,6 +367,17 @@ std::optional<double> FastStrToFloat(const QString& text)
     return negative ? -magnitude : magnitude;
 }
 
+// A short ASCII text as a QString, written in place: one allocation, no
+// conversion pass.
+QString AsciiText(const char* text, std::size_t size)
+{
+    QString result(static_cast<qsizetype>(size), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    for (std::size_t i = 0; i < size; ++i)
+        out[i] = static_cast<unsigned char>(text[i]);
+    return result;
+}
+
 std::string ConversionMessage(const QString& text, ConversionError::Expected expected)
 {
     const char* kind = expected == ConversionError::Expected::Integer ? "integer" : "floating point";
@@ -393,7 +421,7 @@ QString FloatToStrF(double value, FloatFormat format, int precision, int digits)
         const FastText fast = FastFixed(value, std::clamp(precision, 1, kMaxPrecision),
                                         std::clamp(digits, 0, kMaxDecimals), format == FloatFormat::Number);
         if (fast.size != 0)
-            return QString::fromLatin1(fast.text, static_cast<qsizetype>(fast.size));
+            return AsciiText(fast.text, fast.size);
     }
     return exact::FloatToStrF(value, format, precision, digits);
 }
@@ -403,7 +431,11 @@ QString Fixed(double value, int precision, int decimals)
     return FloatToStrF(value, FloatFormat::Fixed, precision, decimals);
 }
 
-QString Fixed(double value, int precision, int decimals, double& held)
+namespace {
+// Fixed with the number the text holds; `make` turns a text of the short
+// path into the QString.
+template <class MakeText>
+QString FixedHeld(double value, int precision, int decimals, double& held, MakeText make)
 {
     const int shown = std::clamp(decimals, 0, kMaxDecimals);
     if (std::isfinite(value)) {
@@ -414,12 +446,73 @@ QString Fixed(double value, int precision, int decimals, double& held)
             const double magnitude =
                 static_cast<double>(fast.rounded) / kPow10Double[static_cast<std::size_t>(shown)];
             held = fast.negative ? -magnitude : magnitude;
-            return QString::fromLatin1(fast.text, static_cast<qsizetype>(fast.size));
+            return make(fast, shown);
         }
     }
     QString text = exact::FloatToStrF(value, FloatFormat::Fixed, precision, decimals);
     held = StrToFloatDef(text, 0);
     return text;
+}
+}  // namespace
+
+QString Fixed(double value, int precision, int decimals, double& held)
+{
+    return FixedHeld(value, precision, decimals, held,
+                     [](const FastText& fast, int) { return AsciiText(fast.text, fast.size); });
+}
+
+struct FixedTexts::Slot {
+    std::uint64_t rounded = 0;
+    int decimals = -1;  // -1: empty
+    bool negative = false;
+    QString text;
+};
+
+namespace {
+constexpr std::size_t kTextSlots = 1024;
+}
+
+FixedTexts::FixedTexts() : slots_(new Slot[kTextSlots]) {}
+
+FixedTexts::~FixedTexts()
+{
+    delete[] slots_;
+}
+
+QString FixedTexts::Text(std::uint64_t rounded, bool negative, int decimals, const char* text, std::size_t size)
+{
+    const std::uint64_t key = (rounded * 2 + (negative ? 1 : 0)) * 32 + static_cast<std::uint64_t>(decimals);
+    Slot& slot = slots_[(key * 0x9E3779B97F4A7C15ull) >> 54];  // 10 bits: kTextSlots
+    if (slot.decimals != decimals || slot.rounded != rounded || slot.negative != negative) {
+        slot.rounded = rounded;
+        slot.negative = negative;
+        slot.decimals = decimals;
+        slot.text = AsciiText(text, size);
+    }
+    return slot.text;
+}
+
+QString FixedTexts::Fixed(double value, int precision, int decimals, double& held)
+{
+    return FixedHeld(value, precision, decimals, held, [this](const FastText& fast, int shown) {
+        return Text(fast.rounded, fast.negative, shown, fast.text, fast.size);
+    });
+}
+
+QString FixedTexts::Fixed(double value, int precision, int decimals)
+{
+    double held = 0;
+    return Fixed(value, precision, decimals, held);
+}
+
+QString FixedTexts::IntToStr(std::int64_t value)
+{
+    char text[24];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    if (value == std::numeric_limits<std::int64_t>::min())
+        return AsciiText(text, static_cast<std::size_t>(end - text));
+    const auto magnitude = static_cast<std::uint64_t>(value < 0 ? -value : value);
+    return Text(magnitude, value < 0, 0, text, static_cast<std::size_t>(end - text));
 }
 
 QString FloatToStr(double value)
@@ -429,7 +522,9 @@ QString FloatToStr(double value)
 
 QString IntToStr(std::int64_t value)
 {
-    return QString::number(value);
+    char text[24];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    return AsciiText(text, static_cast<std::size_t>(end - text));
 }
 
 std::int64_t Round(double value)

@@ -59,6 +59,28 @@ QString FloatToStr(double value);
 
 QString IntToStr(std::int64_t value);
 
+// Fixed and IntToStr for code that writes many numbers of few distinct
+// texts (a list of ratings): a text made recently for the same rounded
+// number is given again, shared, instead of being allocated anew. The texts
+// and held values are those of Fixed and IntToStr. One object per thread.
+class FixedTexts {
+public:
+    FixedTexts();
+    ~FixedTexts();
+    FixedTexts(const FixedTexts&) = delete;
+    FixedTexts& operator=(const FixedTexts&) = delete;
+
+    QString Fixed(double value, int precision, int decimals, double& held);
+    QString Fixed(double value, int precision, int decimals);
+    QString IntToStr(std::int64_t value);
+
+private:
+    struct Slot;
+    // The text of ±rounded·10^-decimals, from the table or made and kept.
+    QString Text(std::uint64_t rounded, bool negative, int decimals, const char* text, std::size_t size);
+    Slot* slots_;
+};
+
 // Rounding as the platform does it. Neither depends on the FPU rounding
 // mode. A NaN gives 0 and a value beyond the 64-bit range the nearest limit
 // (the platform stops with an invalid-operation fault there).

@@ -189,4 +189,42 @@ TEST(FastPathTest, RoundTripOfFixedTexts)
     }
 }
 
+// A table of texts gives the texts and numbers of Fixed and IntToStr,
+// whether a text is made or given again: values that repeat (the same
+// rounded number from different values, both signs, other decimals) and
+// more distinct ones than the table holds, so that slots are taken over.
+TEST(FastPathTest, RememberedTextsAreTheTextsOfFixedAndIntToStr)
+{
+    num::FixedTexts texts;
+    std::mt19937_64 random(11);
+    std::vector<double> values = FormatValues();
+    for (int i = 0; i < 50000; ++i)
+        values.push_back(static_cast<double>(static_cast<std::int64_t>(random() % 4001) - 2000) / 7.0);
+    for (int round = 0; round < 2; ++round)
+        for (double v : values) {
+            const int precision = static_cast<int>(random() % 8) + 1;
+            const int decimals = static_cast<int>(random() % 4);
+            double held = -1, expectedHeld = -2;
+            const QString text = texts.Fixed(v, precision, decimals, held);
+            ASSERT_EQ(text.toStdString(), num::Fixed(v, precision, decimals, expectedHeld).toStdString())
+                << std::hexfloat << v << " precision " << precision << " decimals " << decimals;
+            ASSERT_EQ(Bits(held), Bits(expectedHeld));
+            ASSERT_EQ(texts.Fixed(v, precision, decimals), text);
+        }
+    std::vector<std::int64_t> wholes = {0, 1, -1, 9, -10, std::numeric_limits<std::int64_t>::max(),
+                                        std::numeric_limits<std::int64_t>::min(),
+                                        std::numeric_limits<std::int64_t>::min() + 1};
+    for (int i = 0; i < 20000; ++i)
+        wholes.push_back(static_cast<std::int64_t>(random() % 3001) - 1500);
+    for (const std::int64_t w : wholes) {
+        const std::string expected = QString::number(w).toStdString();
+        ASSERT_EQ(num::IntToStr(w).toStdString(), expected);
+        ASSERT_EQ(texts.IntToStr(w).toStdString(), expected);
+    }
+    // A whole number and the same number written with no decimals share
+    // their text.
+    double held = 0;
+    EXPECT_EQ(texts.IntToStr(-1234), texts.Fixed(-1234.25, 6, 0, held));
+}
+
 }  // namespace
