@@ -138,14 +138,20 @@ ViewerCheck SetViewerCheck(ViewerCheck check)
     return std::exchange(viewerCheck(), std::move(check));
 }
 
-bool ShowDocument(QWidget* owner, const QString& file)
+bool ShowDocument(QWidget* owner, const QString& file) { return ShowDocuments(owner, {file}); }
+
+bool ShowDocuments(QWidget* owner, const QStringList& files)
 {
-    const QString path = QFileInfo(file).absoluteFilePath();
-    const bool viewer = viewerCheck() ? viewerCheck()(path) : DesktopHasViewer(path);
-    if (viewer && platform::CurrentShell().StartProgram("xdg-open", {path}))
-        return true;
-    controls::ShowMessage(owner, MessageText("txt1306").arg(QDir::toNativeSeparators(path)));
-    return false;
+    QStringList unshown;
+    for (const QString& file : files) {
+        const QString path = QFileInfo(file).absoluteFilePath();
+        const bool viewer = viewerCheck() ? viewerCheck()(path) : DesktopHasViewer(path);
+        if (!viewer || !platform::CurrentShell().StartProgram("xdg-open", {path}))
+            unshown << MessageText("txt1306").arg(QDir::toNativeSeparators(path));
+    }
+    if (!unshown.isEmpty())
+        controls::ShowMessage(owner, unshown.join('\n'));
+    return unshown.isEmpty();
 }
 
 QString ProposedFileName(const QString& folder, const QStringList& parts, const QString& suffix)

@@ -98,6 +98,9 @@ ViewerCheck SetViewerCheck(ViewerCheck check);
 // viewer, or when it cannot be started, a message on `owner` says where the
 // document was written. False then.
 bool ShowDocument(QWidget* owner, const QString& file);
+// The same for documents written together: those without a viewer are
+// named in one message. False when one of them could not be shown.
+bool ShowDocuments(QWidget* owner, const QStringList& files);
 
 // A file name for a document, proposed in the save dialog: the parts that
 // are not empty joined by " - ", without the characters a file name cannot

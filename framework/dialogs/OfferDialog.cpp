@@ -705,9 +705,10 @@ bool OfferDialogBase::WritePdfChosenByUser(bool csv)
     if (csv)
         form->ExportOffreCSV(WithoutExtension(*file));
     form.reset();
-    ShowDocument(this, *file);
+    QStringList documents{*file};
     if (AfterPdfWritten)
-        AfterPdfWritten(*file);
+        documents += AfterPdfWritten(*file);
+    ShowDocuments(this, documents);
     return true;
 }
 

@@ -142,8 +142,10 @@ public:
     // values stay as the presets set them.
     void HideOptions(bool ecodesign, bool soundPressure);
     // Run once the plain dialog has written the PDF chosen by the user (and
-    // its CSV pair), with the PDF's path: a program's further files.
-    std::function<void(const QString& pdfFile)> AfterPdfWritten;
+    // its CSV pair), with the PDF's path: a program's further files. It
+    // returns the documents it wrote, which are shown with the PDF (without
+    // a viewer, one message names them all).
+    std::function<QStringList(const QString& pdfFile)> AfterPdfWritten;
 
 protected:
     explicit OfferDialogBase(QWidget* owner);

@@ -97,15 +97,22 @@ void AttachDocumentationCopy(OfferDialogBase& dialog, const QString& pgm, const 
         return;
     // Beside the offer PDF, the model's documentation in the user's language.
     QWidget* owner = &dialog;
-    dialog.AfterPdfWritten = [owner, pgm, model](const QString& pdfFile) {
+    dialog.AfterPdfWritten = [owner, pgm, model](const QString& pdfFile) -> QStringList {
         const QString name = DocumentationFile(*DM1, pgm, model, DM1->LangueId);
         if (name.isEmpty())
-            return;
+            return {};
         const QString source = DocumentationFolder(*DM1) + name;
         if (!QFileInfo::exists(source))
-            return;
+            return {};
         const QFileInfo pdf(pdfFile);
-        CopyAndOpenPDF(owner, source, pdf.path() + "/" + pdf.completeBaseName() + "_Datasheet.pdf");
+        const QString copy = pdf.path() + "/" + pdf.completeBaseName() + "_Datasheet.pdf";
+        // The copy is shown with the offer (one message for both when the
+        // desktop has no viewer); a failed copy is told on its own.
+        if (const auto failure = CopyDocumentation(source, copy, QDateTime::currentDateTime())) {
+            controls::ShowMessage(owner, MessageText("txt1551") + " " + *failure + "\n" + copy);
+            return {};
+        }
+        return {copy};
     };
 }
 

@@ -317,6 +317,27 @@ TEST_F(CatalogueOffer, ThePdfButtonCopiesTheModelsDocumentation)
     }
 }
 
+// Without a viewer the offer and its documentation copy are named in one
+// message, not one message each.
+TEST_F(CatalogueOffer, WithoutAViewerOneMessageNamesTheOfferAndItsDocumentation)
+{
+    Documentation("OrvexWT08_Datasheet_EN.pdf", "%PDF WT08 EN");
+    fakes.viewerInstalled = false;
+    const QString pdf = File("OVWT08/offer.pdf");
+    QDir().mkpath(QFileInfo(pdf).path());
+    fakes.saveAnswer = pdf;
+    int language = 1;
+    TFrm_Offert_a dlg;
+    catalogue::PrepareOfferDialog(dlg, language, "OrvexWT", "OVWT08");
+    dlg.show();
+    dlg.BitBtn2Click();
+    ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join('|').toStdString();
+    const QString copy = File("OVWT08/offer_Datasheet.pdf");
+    EXPECT_TRUE(messages.Texts()[0].contains(QDir::toNativeSeparators(QFileInfo(pdf).absoluteFilePath())));
+    EXPECT_TRUE(messages.Texts()[0].contains(QDir::toNativeSeparators(QFileInfo(copy).absoluteFilePath())));
+    EXPECT_TRUE(fakes.shell.isEmpty());
+}
+
 // The offer button of the rotary configuration window: the option picker
 // the first time only, then the plain dialog with the offer's gross total,
 // whose PDF button writes the offer, the CSV pair and the data sheet copy.
