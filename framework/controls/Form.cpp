@@ -86,8 +86,63 @@ QWidget* Form::Content()
 
 void Form::ScrollIntoView(QWidget* widget)
 {
-    if (scrollArea_ && widget)
+    // A pinned control is in view already (and no longer in the content).
+    if (scrollArea_ && widget && scrollArea_->widget()->isAncestorOf(widget))
         scrollArea_->ensureWidgetVisible(widget, 0, 0);
+}
+
+void Form::SetPinned(const QList<QWidget*>& widgets)
+{
+    for (QWidget* widget : widgets)
+        if (widget && std::none_of(pins_.begin(), pins_.end(), [&](const Pin& pin) { return pin.widget == widget; }))
+            pins_.push_back(Pin{widget});
+    if (scrollArea_)
+        FitIntoScreen();
+}
+
+bool Form::Pinned(const QWidget* widget) const
+{
+    return widget && std::any_of(pins_.begin(), pins_.end(),
+                                 [&](const Pin& pin) { return pin.placed && pin.widget == widget; });
+}
+
+void Form::PinWidgets(QSize design, QSize fitted)
+{
+    QWidget* content = scrollArea_->widget();
+    for (Pin& pin : pins_) {
+        QWidget* widget = pin.widget;
+        if (pin.placed || !widget || !content->isAncestorOf(widget))
+            continue;
+        // A control a layout places keeps its place in the content.
+        const QWidget* parent = widget->parentWidget();
+        if (parent->layout() && parent->layout()->indexOf(widget) >= 0)
+            continue;
+        const QRect place(widget->mapTo(content, QPoint(0, 0)), widget->size());
+        pin.bottom = place.center().y() > design.height() / 2;
+        pin.x = place.x();
+        pin.offset = pin.bottom ? design.height() - place.y() : place.y();
+        const bool hidden = widget->isHidden();
+        widget->setParent(this);
+        widget->setVisible(!hidden);
+        pin.placed = true;
+    }
+    // The bands the pinned controls take at the top and the bottom.
+    int top = 0, bottom = 0;
+    for (const Pin& pin : pins_) {
+        if (!pin.placed || !pin.widget)
+            continue;
+        if (pin.bottom)
+            bottom = std::max(bottom, pin.offset);
+        else
+            top = std::max(top, pin.offset + pin.widget->height());
+    }
+    for (const Pin& pin : pins_) {
+        if (!pin.placed || !pin.widget)
+            continue;
+        pin.widget->move(pin.x, pin.bottom ? fitted.height() - pin.offset : pin.offset);
+        pin.widget->raise();
+    }
+    scrollArea_->setGeometry(0, top, fitted.width(), std::max(0, fitted.height() - top - bottom));
 }
 
 Form::ModalHandler Form::SetModalHandler(ModalHandler handler)
@@ -228,7 +283,7 @@ void Form::FitIntoScreen()
                        design.height() + (design.width() > room.width() ? bar : 0));
     const QSize fitted = wanted.boundedTo(room);
     setFixedSize(fitted);
-    scrollArea_->setGeometry(0, 0, fitted.width(), fitted.height());
+    PinWidgets(design, fitted);
 }
 
 void Form::FitTitle()
@@ -244,7 +299,7 @@ void Form::FitTitle()
     if (width > this->width()) {
         setFixedWidth(width);
         if (scrollArea_)
-            scrollArea_->resize(width, height());
+            scrollArea_->resize(width, scrollArea_->height());
     }
 }
 

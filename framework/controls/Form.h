@@ -45,6 +45,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QPoint>
@@ -91,6 +92,15 @@ public:
     // Scrolls the content, when it scrolls, so that `widget` (a control of
     // this window just shown, such as a message line) can be seen.
     void ScrollIntoView(QWidget* widget);
+    // Controls that stay in view when the content scrolls: the button row,
+    // totals, a message line, a legend. A window fitted into a small screen
+    // takes them out of the scrolled content and keeps each at its design
+    // distance from the nearer edge (top or bottom); the content scrolls
+    // between them. Controls placed by a layout stay in the content.
+    void SetPinned(const QList<QWidget*>& widgets);
+    // Whether `widget` is one of the controls kept in view outside the
+    // scrolled content.
+    bool Pinned(const QWidget* widget) const;
 
     // The available area of the screen a window is shown on; tests install a
     // small screen (empty: the real screen). Returns the previous one.
@@ -124,6 +134,7 @@ private:
     void PrepareShow();
     void FitIntoScreen();
     void FitTitle();
+    void PinWidgets(QSize design, QSize fitted);
     bool RunGuarded(const std::function<void()>& step);
 
     bool activated_ = false;
@@ -134,6 +145,16 @@ private:
     bool shownBefore_ = false;
     QEventLoop* loop_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
+    // A pinned control and its place: x, and its distance from the top (or,
+    // pinned to the bottom, from the bottom) of the design.
+    struct Pin {
+        QPointer<QWidget> widget;
+        bool bottom = false;
+        int x = 0;
+        int offset = 0;
+        bool placed = false;
+    };
+    std::vector<Pin> pins_;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
 };
