@@ -46,6 +46,25 @@ constexpr QMargins kFrameAllowance(8, 32, 8, 8);
 // What a title bar needs beside the title: the icon and the close button.
 constexpr int kTitleBarButtons = 110;
 
+// Tells a window when a panel its pinned controls were taken from is shown
+// or hidden.
+class HomeWatcher : public QObject {
+public:
+    HomeWatcher(QObject* owner, std::function<void(const QObject*, bool)> changed)
+        : QObject(owner), changed_(std::move(changed))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            changed_(watched, event->type() == QEvent::ShowToParent);
+        return false;
+    }
+
+private:
+    std::function<void(const QObject*, bool)> changed_;
+};
+
 QRect ScreenArea(const QWidget& window)
 {
     if (const Form::AvailableArea& area = availableArea())
@@ -93,9 +112,13 @@ void Form::ScrollIntoView(QWidget* widget)
 
 void Form::SetPinned(const QList<QWidget*>& widgets)
 {
-    for (QWidget* widget : widgets)
-        if (widget && std::none_of(pins_.begin(), pins_.end(), [&](const Pin& pin) { return pin.widget == widget; }))
-            pins_.push_back(Pin{widget});
+    for (QWidget* widget : widgets) {
+        if (!widget || std::any_of(pins_.begin(), pins_.end(), [&](const Pin& pin) { return pin.widget == widget; }))
+            continue;
+        Pin pin;
+        pin.widget = widget;
+        pins_.push_back(pin);
+    }
     if (scrollArea_)
         FitIntoScreen();
 }
@@ -122,8 +145,13 @@ void Form::PinWidgets(QSize design, QSize fitted)
         pin.x = place.x();
         pin.offset = pin.bottom ? design.height() - place.y() : place.y();
         const bool hidden = widget->isHidden();
+        pin.home = widget->parentWidget();
+        if (!homeWatcher_)
+            homeWatcher_ = new HomeWatcher(this, [this](const QObject* home, bool shown) { FollowHome(home, shown); });
+        pin.home->installEventFilter(homeWatcher_);
         widget->setParent(this);
-        widget->setVisible(!hidden);
+        widget->setVisible(!hidden && pin.home->isVisibleTo(content));
+        pin.hiddenWithHome = !hidden && !pin.home->isVisibleTo(content);
         pin.placed = true;
     }
     // The bands the pinned controls take at the top and the bottom.
@@ -327,6 +355,21 @@ void Form::done(int result)
 void Form::reject()
 {
     done(mrCancel);
+}
+
+void Form::FollowHome(const QObject* home, bool shown)
+{
+    for (Pin& pin : pins_) {
+        if (pin.home != home || !pin.widget)
+            continue;
+        if (!shown && !pin.widget->isHidden()) {
+            pin.widget->hide();
+            pin.hiddenWithHome = true;
+        } else if (shown && pin.hiddenWithHome) {
+            pin.widget->show();
+            pin.hiddenWithHome = false;
+        }
+    }
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

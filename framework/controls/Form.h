@@ -96,7 +96,9 @@ public:
     // totals, a message line, a legend. A window fitted into a small screen
     // takes them out of the scrolled content and keeps each at its design
     // distance from the nearer edge (top or bottom); the content scrolls
-    // between them. Controls placed by a layout stay in the content.
+    // between them. A pinned control hides while the panel it was taken from
+    // is hidden (a page of the window in front of it) and comes back with
+    // it. Controls placed by a layout stay in the content.
     void SetPinned(const QList<QWidget*>& widgets);
     // Whether `widget` is one of the controls kept in view outside the
     // scrolled content.
@@ -135,6 +137,7 @@ private:
     void FitIntoScreen();
     void FitTitle();
     void PinWidgets(QSize design, QSize fitted);
+    void FollowHome(const QObject* home, bool shown);
     bool RunGuarded(const std::function<void()>& step);
 
     bool activated_ = false;
@@ -149,12 +152,15 @@ private:
     // pinned to the bottom, from the bottom) of the design.
     struct Pin {
         QPointer<QWidget> widget;
+        QPointer<QWidget> home;  // the panel it was taken from
+        bool hiddenWithHome = false;
         bool bottom = false;
         int x = 0;
         int offset = 0;
         bool placed = false;
     };
     std::vector<Pin> pins_;
+    QObject* homeWatcher_ = nullptr;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
 };

@@ -380,6 +380,14 @@ TEST(ControlsForm, PinnedControlsStayInViewWhileTheContentScrolls)
     const int scrolled = area->verticalScrollBar()->value();
     form.ScrollIntoView(close);
     EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+    // A page hiding the panel hides its pinned controls; they come back
+    // with it, a control hidden by the window staying hidden.
+    message->hide();
+    panel->hide();
+    EXPECT_TRUE(close->isHidden());
+    panel->show();
+    EXPECT_FALSE(close->isHidden());
+    EXPECT_TRUE(message->isHidden());
 
     CountingForm small;
     small.setFixedSize(640, 480);
