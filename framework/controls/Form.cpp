@@ -261,9 +261,16 @@ void Form::FitIntoScreen()
 {
     const bool fixed = minimumSize() == maximumSize();
     const QRect area = ScreenArea(*this);
-    if (!fixed || area.isEmpty())
+    if (area.isEmpty())
         return;
     const QSize room = area.size().shrunkBy(kFrameAllowance);
+    if (!fixed) {
+        // A window that may be resized takes what the screen offers; its
+        // layout shares that out.
+        if (width() > room.width() || height() > room.height())
+            resize(size().boundedTo(room).expandedTo(minimumSize()));
+        return;
+    }
     const QSize design = scrollArea_ ? scrollArea_->widget()->size() : size();
     if (!scrollArea_ && design.width() <= room.width() && design.height() <= room.height())
         return;

@@ -27,7 +27,8 @@
 //   where it was.
 // - Screen: a window of fixed size larger than the screen's available area
 //   is fitted into that area, its content scrolling inside it; a fixed-size
-//   window is never narrower than its title needs.
+//   window is never narrower than its title needs. A window that may be
+//   resized is made no larger than that area.
 // - Tab order: with SetVisualTabOrder the Tab key follows the visual order
 //   of the controls, row by row and left to right in a row, each time the
 //   window is shown (SetTabOrderByGeometry).
