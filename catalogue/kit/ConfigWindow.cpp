@@ -261,6 +261,12 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     StringGridGF = FilterBoxPage.grid;
     for (QWidget* page : {static_cast<QWidget*>(PanelHRbBA), PanelWTGF})
         page->setAutoFillBackground(true);
+    // On a low screen the menu row, the commands, the prices and the pages'
+    // OK buttons stay in view while the rest scrolls.
+    QList<QWidget*> pinned(Menus.begin(), Menus.end());
+    pinned << wwDBLookupCombo1 << BitBtnWithColor1 << BitBtnWithColor2 << BitBtnWithColor3 << StringGridDetail
+           << StringGridBA << BitBtnBA << StringGridGF << BitBtnGF;
+    SetPinned(pinned);
 
     ConnectHandlers();
     ShowChoices();

@@ -190,6 +190,8 @@ void TFrm_Detail::Build()
     button(BitBtn4, "BitBtn4", 425, &TFrm_Detail::BitBtn4Click);
     button(BitBtn3, "BitBtn3", 630, &TFrm_Detail::BitBtn3Click);
     button(BitBtn2, "BitBtn2", 835, &TFrm_Detail::BitBtn2Click);
+    // On a low screen the button row stays in view while the rest scrolls.
+    SetPinned({BitBtn1, BitBtn5, BitBtn4, BitBtn3, BitBtn2});
     controls::Connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     controls::Connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
 }

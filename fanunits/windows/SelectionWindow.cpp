@@ -78,6 +78,9 @@ SelectionWindow::SelectionWindow(const FanProgram& program, SelectionInput input
     for (int p = 0; p < 4; ++p)
         BuildPanel(p, layout);
     StatusBar1 = controls::Make<QStatusBar>(this, "StatusBar1", QRect(0, 718, 1018, 24));
+    // On a low screen the duty point's fields and the status bar stay in
+    // view while the fan panels scroll.
+    SetPinned({Panel6, StatusBar1});
     StatusBar1->setSizeGripEnabled(false);
 }
 
@@ -165,10 +168,9 @@ void SelectionWindow::Button1Click()
         const int position = FirstIndex + p;
         ShowPanel(p, position < CandidateCount() ? ViewAt(position) : NoCandidate());
     }
-    // Four empty panels would say nothing: the status bar says why. On a
-    // screen lower than the window the status bar lies below the visible
-    // part: the window scrolls down to it, and back up to the duty point's
-    // fields once there are fans to show.
+    // Four empty panels would say nothing: the status bar says why. Both
+    // stay in view on a low screen (pinned); a window that scrolls them
+    // with its content brings the one that matters into view.
     const bool none = ValidCount() == 0;
     StatusBar1->showMessage(none ? DM1->Txt("txt1781") : QString());
     ScrollIntoView(none ? static_cast<QWidget*>(StatusBar1) : Panel6);

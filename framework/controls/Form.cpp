@@ -46,6 +46,25 @@ constexpr QMargins kFrameAllowance(8, 32, 8, 8);
 // What a title bar needs beside the title: the icon and the close button.
 constexpr int kTitleBarButtons = 110;
 
+// Tells a window when a panel its pinned controls were taken from is shown
+// or hidden.
+class HomeWatcher : public QObject {
+public:
+    HomeWatcher(QObject* owner, std::function<void(const QObject*, bool)> changed)
+        : QObject(owner), changed_(std::move(changed))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            changed_(watched, event->type() == QEvent::ShowToParent);
+        return false;
+    }
+
+private:
+    std::function<void(const QObject*, bool)> changed_;
+};
+
 QRect ScreenArea(const QWidget& window)
 {
     if (const Form::AvailableArea& area = availableArea())
@@ -86,8 +105,72 @@ QWidget* Form::Content()
 
 void Form::ScrollIntoView(QWidget* widget)
 {
-    if (scrollArea_ && widget)
+    // A pinned control is in view already (and no longer in the content).
+    if (scrollArea_ && widget && scrollArea_->widget()->isAncestorOf(widget))
         scrollArea_->ensureWidgetVisible(widget, 0, 0);
+}
+
+void Form::SetPinned(const QList<QWidget*>& widgets)
+{
+    for (QWidget* widget : widgets) {
+        if (!widget || std::any_of(pins_.begin(), pins_.end(), [&](const Pin& pin) { return pin.widget == widget; }))
+            continue;
+        Pin pin;
+        pin.widget = widget;
+        pins_.push_back(pin);
+    }
+    if (scrollArea_)
+        FitIntoScreen();
+}
+
+bool Form::Pinned(const QWidget* widget) const
+{
+    return widget && std::any_of(pins_.begin(), pins_.end(),
+                                 [&](const Pin& pin) { return pin.placed && pin.widget == widget; });
+}
+
+void Form::PinWidgets(QSize design, QSize fitted)
+{
+    QWidget* content = scrollArea_->widget();
+    for (Pin& pin : pins_) {
+        QWidget* widget = pin.widget;
+        if (pin.placed || !widget || !content->isAncestorOf(widget))
+            continue;
+        // A control a layout places keeps its place in the content.
+        const QWidget* parent = widget->parentWidget();
+        if (parent->layout() && parent->layout()->indexOf(widget) >= 0)
+            continue;
+        const QRect place(widget->mapTo(content, QPoint(0, 0)), widget->size());
+        pin.bottom = place.center().y() > design.height() / 2;
+        pin.x = place.x();
+        pin.offset = pin.bottom ? design.height() - place.y() : place.y();
+        const bool hidden = widget->isHidden();
+        pin.home = widget->parentWidget();
+        if (!homeWatcher_)
+            homeWatcher_ = new HomeWatcher(this, [this](const QObject* home, bool shown) { FollowHome(home, shown); });
+        pin.home->installEventFilter(homeWatcher_);
+        widget->setParent(this);
+        widget->setVisible(!hidden && pin.home->isVisibleTo(content));
+        pin.hiddenWithHome = !hidden && !pin.home->isVisibleTo(content);
+        pin.placed = true;
+    }
+    // The bands the pinned controls take at the top and the bottom.
+    int top = 0, bottom = 0;
+    for (const Pin& pin : pins_) {
+        if (!pin.placed || !pin.widget)
+            continue;
+        if (pin.bottom)
+            bottom = std::max(bottom, pin.offset);
+        else
+            top = std::max(top, pin.offset + pin.widget->height());
+    }
+    for (const Pin& pin : pins_) {
+        if (!pin.placed || !pin.widget)
+            continue;
+        pin.widget->move(pin.x, pin.bottom ? fitted.height() - pin.offset : pin.offset);
+        pin.widget->raise();
+    }
+    scrollArea_->setGeometry(0, top, fitted.width(), std::max(0, fitted.height() - top - bottom));
 }
 
 Form::ModalHandler Form::SetModalHandler(ModalHandler handler)
@@ -178,9 +261,16 @@ void Form::FitIntoScreen()
 {
     const bool fixed = minimumSize() == maximumSize();
     const QRect area = ScreenArea(*this);
-    if (!fixed || area.isEmpty())
+    if (area.isEmpty())
         return;
     const QSize room = area.size().shrunkBy(kFrameAllowance);
+    if (!fixed) {
+        // A window that may be resized takes what the screen offers; its
+        // layout shares that out.
+        if (width() > room.width() || height() > room.height())
+            resize(size().boundedTo(room).expandedTo(minimumSize()));
+        return;
+    }
     const QSize design = scrollArea_ ? scrollArea_->widget()->size() : size();
     if (!scrollArea_ && design.width() <= room.width() && design.height() <= room.height())
         return;
@@ -228,7 +318,7 @@ void Form::FitIntoScreen()
                        design.height() + (design.width() > room.width() ? bar : 0));
     const QSize fitted = wanted.boundedTo(room);
     setFixedSize(fitted);
-    scrollArea_->setGeometry(0, 0, fitted.width(), fitted.height());
+    PinWidgets(design, fitted);
 }
 
 void Form::FitTitle()
@@ -244,7 +334,7 @@ void Form::FitTitle()
     if (width > this->width()) {
         setFixedWidth(width);
         if (scrollArea_)
-            scrollArea_->resize(width, height());
+            scrollArea_->resize(width, scrollArea_->height());
     }
 }
 
@@ -272,6 +362,21 @@ void Form::done(int result)
 void Form::reject()
 {
     done(mrCancel);
+}
+
+void Form::FollowHome(const QObject* home, bool shown)
+{
+    for (Pin& pin : pins_) {
+        if (pin.home != home || !pin.widget)
+            continue;
+        if (!shown && !pin.widget->isHidden()) {
+            pin.widget->hide();
+            pin.hiddenWithHome = true;
+        } else if (shown && pin.hiddenWithHome) {
+            pin.widget->show();
+            pin.hiddenWithHome = false;
+        }
+    }
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

@@ -27,7 +27,8 @@
 //   where it was.
 // - Screen: a window of fixed size larger than the screen's available area
 //   is fitted into that area, its content scrolling inside it; a fixed-size
-//   window is never narrower than its title needs.
+//   window is never narrower than its title needs. A window that may be
+//   resized is made no larger than that area.
 // - Tab order: with SetVisualTabOrder the Tab key follows the visual order
 //   of the controls, row by row and left to right in a row, each time the
 //   window is shown (SetTabOrderByGeometry).
@@ -45,6 +46,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QPoint>
@@ -91,6 +93,17 @@ public:
     // Scrolls the content, when it scrolls, so that `widget` (a control of
     // this window just shown, such as a message line) can be seen.
     void ScrollIntoView(QWidget* widget);
+    // Controls that stay in view when the content scrolls: the button row,
+    // totals, a message line, a legend. A window fitted into a small screen
+    // takes them out of the scrolled content and keeps each at its design
+    // distance from the nearer edge (top or bottom); the content scrolls
+    // between them. A pinned control hides while the panel it was taken from
+    // is hidden (a page of the window in front of it) and comes back with
+    // it. Controls placed by a layout stay in the content.
+    void SetPinned(const QList<QWidget*>& widgets);
+    // Whether `widget` is one of the controls kept in view outside the
+    // scrolled content.
+    bool Pinned(const QWidget* widget) const;
 
     // The available area of the screen a window is shown on; tests install a
     // small screen (empty: the real screen). Returns the previous one.
@@ -124,6 +137,8 @@ private:
     void PrepareShow();
     void FitIntoScreen();
     void FitTitle();
+    void PinWidgets(QSize design, QSize fitted);
+    void FollowHome(const QObject* home, bool shown);
     bool RunGuarded(const std::function<void()>& step);
 
     bool activated_ = false;
@@ -134,6 +149,19 @@ private:
     bool shownBefore_ = false;
     QEventLoop* loop_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
+    // A pinned control and its place: x, and its distance from the top (or,
+    // pinned to the bottom, from the bottom) of the design.
+    struct Pin {
+        QPointer<QWidget> widget;
+        QPointer<QWidget> home;  // the panel it was taken from
+        bool hiddenWithHome = false;
+        bool bottom = false;
+        int x = 0;
+        int offset = 0;
+        bool placed = false;
+    };
+    std::vector<Pin> pins_;
+    QObject* homeWatcher_ = nullptr;
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
 };

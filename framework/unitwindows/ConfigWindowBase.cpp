@@ -107,6 +107,34 @@ QWidget* ConfigWindowBase::BuildCoilBoxPanel(const char* name)
     return box.panel;
 }
 
+void ConfigWindowBase::PinFrame(const QList<QWidget*>& controls)
+{
+    QList<QWidget*> pinned(Menus.begin(), Menus.end());
+    pinned.append(wwDBLookupCombo1);
+    pinned.append(controls);
+    SetPinned(pinned);
+    for (QWidget* control : controls)
+        framePins_.append(control);
+}
+
+void ConfigWindowBase::PutCoilBoxInFront(QWidget* panel, bool inFront)
+{
+    if (inFront) {
+        panel->raise();
+        for (const QPointer<QWidget>& control : std::as_const(framePins_))
+            if (control && Pinned(control) && !control->isHidden() && !coveredPins_.contains(control)) {
+                control->hide();
+                coveredPins_.append(control);
+            }
+    } else {
+        panel->lower();
+        for (const QPointer<QWidget>& control : std::as_const(coveredPins_))
+            if (control)
+                control->show();
+        coveredPins_.clear();
+    }
+}
+
 void ConfigWindowBase::TranslateFrame(const std::array<QAbstractButton*, 4>& commands)
 {
     dm_.RereadLanguage();

@@ -11,6 +11,7 @@
 
 #include "framework/controls/Form.h"
 
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -82,6 +83,14 @@ protected:
     // Builds the external coil box's panel (MakeCoilBoxPanel) with the
     // members above and returns it.
     QWidget* BuildCoilBoxPanel(const char* name);
+    // Keeps the menu row, the language picker and `controls` (the window's
+    // commands and price grid) in view when the window scrolls on a small
+    // screen (Form::SetPinned).
+    void PinFrame(const QList<QWidget*>& controls);
+    // Puts the coil box's panel in front of the main panel or behind it. In
+    // front it covers the main panel's pinned controls (not the menu row),
+    // which hide until it goes behind again.
+    void PutCoilBoxInFront(QWidget* panel, bool inFront);
     // Translates the coil box's groups and close button (TranslateCoilBoxGroups).
     void TranslateCoilBox();
     // Sets `hint` on `picture` and starts the hint timer for the pointer at `at`.
@@ -93,6 +102,8 @@ protected:
 
 private:
     QPointer<QWidget> hintWidget_;
+    QList<QPointer<QWidget>> framePins_;    // pinned under the menu row
+    QList<QPointer<QWidget>> coveredPins_;  // hidden while the coil box is in front
     QPoint hintPos_;
 };
 

@@ -56,6 +56,9 @@ void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
     grid->SetRowCount(prices.RowCount());
     for (int row = 0; row < prices.RowCount(); ++row)
         grid->SetRow(row, prices.Row(row));
+    // More rows than the grid shows: it scrolls inside itself with its total
+    // (the last row) in sight.
+    grid->scrollToBottom();
     grid->viewport()->update();
 }
 

@@ -99,6 +99,11 @@ StartWindowBase::StartWindowBase(QWidget* owner) : Form(owner)
     }
     Labeldiffdebits = controls::MakeLabel(Panel1, "Labeldiffdebits", QRect(9, 720, 1000, 18));
     Labeldiffdebits->setStyleSheet("color: #b00000");
+    // On a low screen the menu row, the language picker and the message line
+    // stay in view while the rest scrolls.
+    QList<QWidget*> pinned(Menus.begin(), Menus.end());
+    pinned << wwDBLookupCombo1 << Labeldiffdebits;
+    SetPinned(pinned);
     QFont bold = Labeldiffdebits->font();
     bold.setBold(true);
     Labeldiffdebits->setFont(bold);

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace coils {
 
@@ -15,7 +16,11 @@ TFrm_Verif::TFrm_Verif(QWidget* owner) : Form(owner)
     resize(418, 894);
     ValueListEditor1 = new QTableWidget(90, 2, this);
     ValueListEditor1->setObjectName("ValueListEditor1");
-    ValueListEditor1->setGeometry(0, 0, 418, 894);
+    // The list fills the window and scrolls inside it when the screen is
+    // too low for its rows.
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(ValueListEditor1);
     QFont small = ValueListEditor1->font();
     small.setPixelSize(8);
     ValueListEditor1->setFont(small);

@@ -160,6 +160,7 @@ void TFrm_Main::BuildConfigurationView()
     BitBtnWithColor2 = MakeCommand(Panel1, "BitBtnWithColor2", {5, 585, 170, 65}, QStyle::SP_FileDialogListView);
     BitBtnWithColor3 = MakeCommand(Panel1, "BitBtnWithColor3", {5, 660, 170, 65}, QStyle::SP_ArrowBack);
     BitBtnWithColor1 = MakeCommand(Panel1, "BitBtnWithColor1", {838, 660, 170, 65}, QStyle::SP_DialogSaveButton);
+    PinFrame({StringGridDetail, BitBtnWithColor4, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor1});
 
     // The menu row and the language picker stay usable over the module view.
     for (QPushButton* b : Menus)

@@ -101,7 +101,7 @@ void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button)
 
 void TFrm_Main::OpenModuleView()
 {
-    PanelHRplBA->raise();
+    PutCoilBoxInFront(PanelHRplBA, true);
     moduleViewOpen_ = true;
     PanelDessinHRplBA->setGeometry(252, PanelDessinHRplBA->y(), 515, PanelDessinHRplBA->height());
     wwRadioGroupBALClick();
@@ -111,7 +111,7 @@ void TFrm_Main::OpenModuleView()
 
 void TFrm_Main::CloseModuleView()
 {
-    PanelHRplBA->lower();
+    PutCoilBoxInFront(PanelHRplBA, false);
     moduleViewOpen_ = false;
 }
 

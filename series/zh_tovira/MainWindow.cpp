@@ -123,6 +123,7 @@ void TFrm_Main::BuildConfigurationView()
     BitBtnWithColor2 = MakeCommand(Panel1, "BitBtnWithColor2", {5, 585, 140, 65}, QStyle::SP_FileDialogListView);
     BitBtnWithColor3 = MakeCommand(Panel1, "BitBtnWithColor3", {5, 660, 140, 65}, QStyle::SP_ArrowBack);
     BitBtnWithColor1 = MakeCommand(Panel1, "BitBtnWithColor1", {868, 660, 140, 65}, QStyle::SP_DialogSaveButton);
+    PinFrame({StringGridDetail, BitBtnWithColor4, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor1});
 
 }
 
@@ -390,10 +391,7 @@ void TFrm_Main::wwRadioGroup1Click(bool fromGroup)
 void TFrm_Main::ShowCoilBox(bool inFront)
 {
     boxInFront_ = inFront;
-    if (inFront)
-        PanelHRsBA->raise();
-    else
-        PanelHRsBA->lower();
+    PutCoilBoxInFront(PanelHRsBA, inFront);
     // While the box's panel is up the window has no border icons: it is
     // left through the panel's back button only.
     const bool shown = isVisible();

@@ -9,6 +9,10 @@
 #include "catalogue/plate/config/PlateTexts.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/StringGrid.h"
+#include "tests/support/ScreenFit.h"
+
+#include "framework/controls/LookupCombo.h"
+#include <QPushButton>
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexQVNcata/Profile.h"
@@ -354,4 +358,26 @@ TEST_F(PlateWindow, ThePictureLayoutFollowsTheRulesFeatures)
         for (int o = 0; o < 4; ++o)
             EXPECT_GT(state.openingDrawings[static_cast<size_t>(o)], 0);
     }
+}
+
+// On a 1366 x 768 screen with its taskbar the configuration window shows its
+// menu row, commands and price total at once, and cuts no caption, in the
+// four languages.
+TEST_F(PlateWindow, TheWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    Open("OVQV12", [&](TFrm_Main& w) {
+        ASSERT_TRUE(w.Scrolls());
+        for (int language = 1; language <= 4; ++language) {
+            tree.dm->LangueId = language;
+            w.Langue();
+            EXPECT_EQ(screenfit::OutOfView(w, {w.Menus[0], w.Menus[1], w.Menus[2], w.Menus[3], w.Menus[4],
+                                               w.Menus[5], w.wwDBLookupCombo1, w.StringGridDetail,
+                                               w.BitBtnWithColor1, w.BitBtnWithColor2, w.BitBtnWithColor3}),
+                      QStringList())
+                << language;
+            EXPECT_TRUE(screenfit::TotalInSight(*w.StringGridDetail)) << language;
+            EXPECT_EQ(screenfit::CutCaptions(w), QStringList()) << language;
+        }
+    });
 }

@@ -21,6 +21,7 @@
 #include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 #include "framework/Fonts.h"
 
 #include <QLabel>
@@ -390,4 +391,22 @@ TEST(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesNot
     }
     plan.wwRadioGroup1->SetItemIndex(0);
     EXPECT_TRUE(plan.DrawingFile().endsWith("871001.svg"));
+}
+
+// On a 1366 x 768 screen with its taskbar the detail window keeps its button
+// row in view while its content scrolls, in the four languages.
+TEST_F(KvadraDetail, TheButtonRowStaysInViewOnALowScreen)
+{
+    const screenfit::LowScreen screen;
+    Select("2000", "250");
+    for (const int language : {1, 2, 3, 4}) {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        auto w = Open(menu->ECMFans[0]);
+        ASSERT_TRUE(w->Scrolls());
+        EXPECT_EQ(screenfit::OutOfView(*w, {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}), QStringList())
+            << language;
+        for (QPushButton* button : {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5})
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+                << language << " " << button->text().toStdString();
+    }
 }

@@ -215,9 +215,9 @@ TEST(AcSelection, PolesFilterFromTheFirstPositionAndEmptyPagesStayStill)
 }
 
 // On a 768-pixel screen the window scrolls: the status bar's "no unit"
-// message lies below the visible part and is scrolled to when the
-// panels empty, the duty point's fields when fans show again.
-TEST(AcSelection, TheNoUnitMessageIsScrolledIntoViewOnALowScreen)
+// message and the duty point's fields stay in view whether the panels
+// empty or fans show again.
+TEST(AcSelection, TheNoUnitMessageAndTheDutyPointStayInViewOnALowScreen)
 {
     ProgramTree tree(profiles::Kvadra());
     const controls::Form::AvailableArea previous =
@@ -230,7 +230,7 @@ TEST(AcSelection, TheNoUnitMessageIsScrolledIntoViewOnALowScreen)
         return w.rect().contains(QRect(part->mapTo(&w, QPoint(0, 0)), part->size()));
     };
     EXPECT_TRUE(onWindow(w.Panel6));
-    EXPECT_FALSE(onWindow(w.StatusBar1));
+    EXPECT_TRUE(onWindow(w.StatusBar1));
     w.Poles[1]->click();  // the fixture's fans have 4 poles
     ASSERT_EQ(ShownPanels(w), 0);
     EXPECT_TRUE(onWindow(w.StatusBar1));

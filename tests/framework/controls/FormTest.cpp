@@ -7,6 +7,7 @@
 #include "framework/controls/RadioGroup.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -330,6 +331,73 @@ TEST(ControlsForm, AWindowLargerThanTheScreenScrollsInsideIt)
     small.show();
     EXPECT_FALSE(small.Scrolls());
     EXPECT_EQ(small.size(), QSize(640, 480));
+}
+
+// Pinned controls of a window that scrolls stay in view at their distance
+// from the nearer edge, the content scrolling between them; a window that
+// fits keeps them where they are.
+TEST(ControlsForm, PinnedControlsStayInViewWhileTheContentScrolls)
+{
+    const ScreenArea screen(QRect(0, 0, 1366, 728));
+    CountingForm form;
+    form.setFixedSize(1018, 740);
+    auto* panel = new QWidget(&form);
+    panel->setGeometry(0, 0, 1018, 740);
+    auto* menu = new QPushButton("Menu", panel);
+    menu->setGeometry(0, 0, 100, 25);
+    auto* message = new QLabel("Out of range", panel);
+    message->setGeometry(10, 30, 300, 20);
+    message->hide();
+    auto* total = new QLabel("Total", panel);
+    total->setGeometry(200, 600, 600, 107);
+    auto* close = new QPushButton("Close", panel);
+    close->setGeometry(900, 710, 100, 25);
+    auto* middle = new QLineEdit(panel);
+    middle->setGeometry(10, 680, 100, 20);
+    form.SetPinned({menu, message, total, close});
+    form.show();
+    ASSERT_TRUE(form.Scrolls());
+    EXPECT_TRUE(form.Pinned(close));
+    EXPECT_FALSE(form.Pinned(middle));
+    const auto onWindow = [&](QWidget* part) {
+        return QRect(part->mapTo(&form, QPoint(0, 0)), part->size());
+    };
+    auto* area = form.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    for (QWidget* pinned : {static_cast<QWidget*>(menu), static_cast<QWidget*>(total), static_cast<QWidget*>(close)}) {
+        EXPECT_TRUE(form.rect().contains(onWindow(pinned))) << pinned->metaObject()->className();
+        EXPECT_FALSE(area->geometry().intersects(onWindow(pinned)));
+    }
+    EXPECT_EQ(onWindow(close).bottom(), form.height() - 1 - (740 - 735));
+    EXPECT_EQ(onWindow(menu).topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(message->isHidden());
+    message->show();
+    EXPECT_TRUE(form.rect().contains(onWindow(message)));
+    // The content beside the pinned controls is reached by scrolling, and
+    // scrolling to a pinned control moves nothing.
+    form.ScrollIntoView(middle);
+    EXPECT_TRUE(area->geometry().contains(onWindow(middle)));
+    const int scrolled = area->verticalScrollBar()->value();
+    form.ScrollIntoView(close);
+    EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
+    // A page hiding the panel hides its pinned controls; they come back
+    // with it, a control hidden by the window staying hidden.
+    message->hide();
+    panel->hide();
+    EXPECT_TRUE(close->isHidden());
+    panel->show();
+    EXPECT_FALSE(close->isHidden());
+    EXPECT_TRUE(message->isHidden());
+
+    CountingForm small;
+    small.setFixedSize(640, 480);
+    auto* button = new QPushButton("OK", &small);
+    button->setGeometry(500, 440, 100, 25);
+    small.SetPinned({button});
+    small.show();
+    EXPECT_FALSE(small.Scrolls());
+    EXPECT_EQ(button->parentWidget(), &small);
+    EXPECT_EQ(button->geometry(), QRect(500, 440, 100, 25));
 }
 
 // A 1018 x 742 window laid out in one column: an edit at the top, a block

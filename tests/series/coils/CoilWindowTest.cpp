@@ -5,6 +5,7 @@
 // code row of a development run, the menu dialogs' captions and the CRM
 // dialog's delivery line.
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include "series/coils/CoilWindow.h"
 #include "series/coils/VerifWindow.h"
@@ -170,6 +171,16 @@ TEST_F(CoilWindow, CalculateShowsTheLibrarysResultsAndTheVerificationList)
     EXPECT_EQ(list->item(23, 1)->text(), "60");  // FLUIDOUTLETTEMPERATURE
     EXPECT_EQ(list->item(70, 1)->text(), d->results.out_CODE);
     EXPECT_EQ(list->item(88, 0), nullptr);
+    {
+        // On a 1366 x 768 screen with its taskbar the list fits the screen
+        // and scrolls inside the window.
+        const screenfit::LowScreen screen;
+        coils::TFrm_Verif low;
+        low.show();
+        EXPECT_LE(low.height(), 768 - 40);
+        EXPECT_TRUE(low.rect().contains(low.ValueListEditor1->geometry()));
+        low.hide();
+    }
 
     // Any change hides the results and with them the print button.
     w->Edit4->setText("-5");

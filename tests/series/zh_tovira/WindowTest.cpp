@@ -2,6 +2,7 @@
 // sizes and hover, the configuration window's orientation, drawing zones,
 // prices and remembered choices, and the start with faulty settings.
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include "series/zh_tovira/CoilWindow.h"
 #include "series/zh_tovira/FanWindow.h"
@@ -33,6 +34,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -494,4 +496,33 @@ TEST_F(ZhWindows, TheOptionPickerPreTicksTheSeriesOptions)
     // Without the distributor's icon its labelling is offered, not ticked.
     EXPECT_TRUE(row("372147").qty.isEmpty());
     EXPECT_EQ(row("510042").qty, "");
+}
+
+// On a 1366 x 768 screen with its taskbar the configuration window shows its
+// menu row, commands and price total at once, also with the coil box in
+// front, and cuts no caption, in the four languages.
+TEST_F(ZhWindows, TheWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+    ASSERT_TRUE(w->Scrolls());
+    for (int language = 1; language <= 4; ++language) {
+        DM1->LangueId = language;
+        w->Langue();
+        EXPECT_EQ(screenfit::OutOfView(*w, {w->Menus[0], w->Menus[1], w->Menus[2], w->Menus[3], w->Menus[4],
+                                            w->Menus[5], w->Menu7, w->wwDBLookupCombo1, w->StringGridDetail,
+                                            w->BitBtnWithColor1, w->BitBtnWithColor2, w->BitBtnWithColor3,
+                                            w->BitBtnWithColor4}),
+                  QStringList())
+            << language;
+        EXPECT_TRUE(screenfit::TotalInSight(*w->StringGridDetail)) << language;
+        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
+    }
+    w->wwCheckBox1->SetChecked(true);
+    ASSERT_TRUE(w->CoilBoxInFront());
+    EXPECT_TRUE(w->BitBtnWithColor1->isHidden());  // under the coil box
+    EXPECT_EQ(screenfit::OutOfView(*w, {w->Menus[0], w->wwDBLookupCombo1}), QStringList());
+    w->wwCheckBox1->SetChecked(false);
+    ASSERT_FALSE(w->CoilBoxInFront());
+    EXPECT_FALSE(w->BitBtnWithColor1->isHidden());
 }

@@ -2,6 +2,7 @@
 // window, the zones, every option group, the coil module view, the
 // remembered choices, the option picker and the offer road.
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include "series/plafo/DetailHR.h"
 #include "series/plafo/HeaterWindows.h"
@@ -10,6 +11,8 @@
 #include "series/plafo/StartWindow.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/controls/LookupCombo.h"
+#include "framework/controls/StringGrid.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/units/MoistAir.h"
@@ -684,4 +687,26 @@ TEST_F(ConfigWindow, TheDrawingViewerGetsTheUnitsArticle)
     w->BitBtnWithColor4Click();
     EXPECT_EQ(article, 0);
     EXPECT_EQ(messages.Texts(), QStringList{DM1->Txt("txt1350") + " 191001"});
+}
+
+// On a 1366 x 768 screen with its taskbar the configuration window shows its
+// menu row, commands and price total at once, and cuts no caption, in the
+// four languages.
+TEST_F(ConfigWindow, TheWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    auto w = Open("450 YK R");
+    ASSERT_TRUE(w->Scrolls());
+    for (int language = 1; language <= 4; ++language) {
+        DM1->LangueId = language;
+        w->Langue();
+        EXPECT_EQ(screenfit::OutOfView(*w, {w->Menus[0], w->Menus[1], w->Menus[2], w->Menus[3], w->Menus[4],
+                                            w->Menus[5], w->wwDBLookupCombo1, w->StringGridDetail,
+                                            w->BitBtnWithColor1, w->BitBtnWithColor2, w->BitBtnWithColor3,
+                                            w->BitBtnWithColor4}),
+                  QStringList())
+            << language;
+        EXPECT_TRUE(screenfit::TotalInSight(*w->StringGridDetail)) << language;
+        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
+    }
 }

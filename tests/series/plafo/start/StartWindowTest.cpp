@@ -3,6 +3,7 @@
 // the menus and the layout of the model buttons.
 #include "tests/support/ProgramTree.h"
 #include "series/plafo/StartWindow.h"
+#include "tests/support/ScreenFit.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/numbers/Numbers.h"
@@ -599,4 +600,27 @@ TEST_F(StartWindowWithOptions, TheDealerBoxShowsItsEightLines)
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "Town");
     EXPECT_GT(w->Memo1->width(), QFontMetrics(w->font()).horizontalAdvance("Dealer & Co"));
+}
+
+// On a 1366 x 768 screen with its taskbar the start window shows its menu
+// row and the out-of-range message at once, and cuts no caption, in the
+// four languages.
+TEST_F(StartWindow, TheMenuRowAndTheMessageStayInViewOnALowScreen)
+{
+    const screenfit::LowScreen screen;
+    w->hide();
+    w->show();
+    ASSERT_TRUE(w->Scrolls());
+    for (int language = 1; language <= 4; ++language) {
+        DM1->LangueId = language;
+        w->Langue();
+        Hover("1000 YK R");
+        Hover("450 YK R");  // 1000 m³/h on a model of 120 to 480
+        ASSERT_FALSE(w->Labeldiffdebits->isHidden()) << language;
+        EXPECT_EQ(screenfit::OutOfView(*w, {w->Menus[0], w->Menus[1], w->Menus[2], w->Menus[3], w->Menus[4],
+                                            w->Menus[5], w->wwDBLookupCombo1, w->Labeldiffdebits}),
+                  QStringList())
+            << language;
+        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
+    }
 }
