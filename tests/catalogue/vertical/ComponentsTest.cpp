@@ -4,6 +4,7 @@
 // the 50 °C cap of the post-heater against a scripted exchanger, and the
 // by-pass mix with its guards.
 #include "catalogue/vertical/config/Components.h"
+#include "tests/support/ComponentTable.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -22,14 +23,7 @@ class VerticalComponentsTest : public ::testing::Test {
 protected:
     VerticalComponentsTest() : records(kSingPositions)
     {
-        db = QSqlDatabase::addDatabase("QSQLITE", "vertical-components");
-        db.setDatabaseName(":memory:");
-        db.open();
-        QSqlQuery q(db);
-        q.exec("CREATE TABLE singularites (IDSING TEXT, PGM TEXT, groupe TEXT, sing TEXT, a REAL, b REAL, c REAL, "
-               "d REAL, H INTEGER, L INTEGER, P INTEGER, qty INTEGER, dia INTEGER, txt1 TEXT, txt2 TEXT, txt3 TEXT, "
-               "dim_ext TEXT, kw REAL, COTEA TEXT, COTEB TEXT, COTEC TEXT, COTED TEXT, COTEE TEXT, COTEF TEXT, "
-               "COTEG TEXT, COTEH TEXT)");
+        db = testenv::OpenComponentTable("vertical-components");
         for (const char* ct : {"CT1", "CT2", "CT3", "CT4"})
             Add(ct, "10, 1, 2", 500, 1000, "1");
         Add("MS2", "10, 1, 2", 500, 1000, "1", "'MS 500'");
@@ -49,9 +43,7 @@ protected:
     ~VerticalComponentsTest() override
     {
         components.reset();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("vertical-components");
+        testenv::CloseComponentTable(db, "vertical-components");
     }
     void Add(const QString& sing, const QString& abc, int H, int L, const QString& qty, const QString& txt1 = "NULL",
              const QString& kw = "NULL")
