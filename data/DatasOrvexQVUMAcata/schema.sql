@@ -22,3 +22,10 @@ CREATE INDEX HR_MODELE ON HR (MODELE);
 
 -- Pictures, articles, the option scratch list and the electric supply.
 .read ../Schema/Catalogue.sql
+
+-- Insertion loss of the silencer by model, dB per octave band 63 to
+-- 8000 Hz (whole numbers as text).
+CREATE TABLE Silencieux (
+  TYPEHR TEXT NOT NULL PRIMARY KEY,
+  HZ63 TEXT, HZ125 TEXT, HZ250 TEXT, HZ500 TEXT, HZ1000 TEXT, HZ2000 TEXT, HZ4000 TEXT, HZ8000 TEXT
+);
