@@ -1,5 +1,6 @@
 #include "catalogue/vertical/config/VerticalRules.h"
 
+#include "catalogue/kit/rules/CataloguePrices.h"
 #include "catalogue/vertical/config/VerticalModels.h"
 #include "framework/offer/DocumentationLanguage.h"
 
@@ -76,9 +77,7 @@ int PortDrawing(const QString& model, Opening port, const Choices& c)
 
 int CoilCentreDrawing(const QString& model, const Choices& c)
 {
-    static constexpr int kApplicationStep[] = {0, 1, 2, 3, 4, 2, 3};
-    const int step = c.coilApplication >= 0 && c.coilApplication < 7 ? kApplicationStep[c.coilApplication] : 0;
-    return SizeBase(model) + 800 + step;
+    return SizeBase(model) + 800 + catalogue::CoilApplicationCode(c.coilApplication);
 }
 
 int CoilSideDrawing(const QString& model, bool leftSide, const Choices& c)
@@ -105,12 +104,7 @@ std::array<bool, 5> CoilSideItems(const QString& model, int duct)
     return items;
 }
 
-int CoilSideDefault(const QString& model, int duct)
-{
-    if (SmallSize(model))
-        return 4;
-    return duct == 1 ? 3 : 0;
-}
+int CoilSideDefault(const QString& model, int duct) { return catalogue::BoxSideDefault(SmallSize(model), duct); }
 
 void AdjustPostHeating(int antifreeze, bool dusano, std::vector<bool>& items, int& postHeating)
 {
@@ -136,16 +130,9 @@ void AdjustPostHeating(int antifreeze, bool dusano, std::vector<bool>& items, in
 void AdjustCoilApplication(int postHeating, std::vector<bool>& applications, int& application)
 {
     applications.assign(7, false);
-    if (postHeating == 0) {
-        std::fill(applications.begin() + 1, applications.end(), true);
-        if (application == 0)
-            application = 1;
-    } else {
-        // With a post-heater of the unit the box only cools.
-        applications[2] = applications[4] = true;
-        if (application != 2 && application != 4)
-            application = 2;
-    }
+    for (int item = 0; item < 7; ++item)
+        applications[item] = catalogue::CoilApplicationOffered(item, postHeating);
+    application = catalogue::CoilApplicationFor(application, postHeating);
 }
 
 float PortsHeight(const QString& model, const std::array<float, 4>& portHeights)
