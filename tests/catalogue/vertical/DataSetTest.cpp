@@ -3,6 +3,7 @@
 // put on an air path has its row and gives its pressure drop at the model's
 // largest flow, and every model has the silencer's eight octave bands.
 #include "catalogue/vertical/config/Components.h"
+#include "catalogue/vertical/config/Silencer.h"
 #include "catalogue/vertical/config/VerticalModels.h"
 #include "catalogue/vertical/config/VerticalRules.h"
 #include "tests/data/BuiltDatabases.h"
@@ -90,4 +91,12 @@ TEST_F(VerticalData, EveryModelHasTheSilencersEightBands)
         for (const QVariant& band : rows[0])
             EXPECT_GT(band.toInt(), 0) << model.toStdString();
     }
+}
+
+TEST_F(VerticalData, TheSilencerReadsItsBandsOnlyWhenChosen)
+{
+    const SilencerBands bands = SilencerAttenuation(QSqlDatabase::database("vertical"), "OVQVu12", true);
+    EXPECT_EQ(bands, (SilencerBands{4, 7, 12, 19, 25, 23, 17, 13}));
+    EXPECT_EQ(SilencerAttenuation(QSqlDatabase::database("vertical"), "OVQVu12", false), SilencerBands{});
+    EXPECT_EQ(SilencerAttenuation(QSqlDatabase::database("vertical"), "OVQV12", true), SilencerBands{});
 }
