@@ -55,6 +55,83 @@ QVector<catalogue::LabelMarker> PriceMarkers(const QString& postHeating, const Q
     return {{"GD ", silencer}, {"KW_IN", antifreeze}, {"KW_OUT", postHeating}, {"IBA", postHeating}};
 }
 
+namespace {
+
+// " + slip clamps" with slip clamps, else empty.
+QString SlipClampSuffix(const Choices& c, const Txt& txt) { return c.duct == 1 ? " + " + txt("txt0791") : QString(); }
+
+QString Reduction(const Txt& txt) { return txt("txt0347") + " / " + txt("txt0348"); }
+
+}  // namespace
+
+catalogue::Descriptions UnitDescription(const ArticleCall& call, const Choices& c, const Txt& txt,
+                                        const QString& portCaption)
+{
+    catalogue::Descriptions d;
+    switch (call.part) {
+    case Part::PAV:
+    case Part::AAF:
+    case Part::AAV:
+    case Part::PAF: {
+        const QString suffix = SlipClampSuffix(c, txt), port = " (" + portCaption + ")";
+        switch (call.idx) {
+        case 0: d[0] = suffix.mid(2) + port; break;
+        case 1: d[0] = txt("txt0650") + suffix + port; break;
+        case 2: d[0] = txt("txt0624") + suffix + port; break;
+        case 3: d[0] = txt("txt0624") + " + " + txt("txt0650") + suffix + port; break;
+        case 4: d[0] = Reduction(txt) + port; break;
+        }
+        break;
+    }
+    case Part::FanControl:
+        if (call.idx == 0)
+            d[0] = txt("txt0858");
+        break;
+    case Part::Climate:
+        d[0] = call.idx == 1 ? txt("txt0826") : call.idx == 0 ? txt("txt0820") : QString();
+        break;
+    case Part::MountingKit:
+        d[0] = txt("txt0788");
+        break;
+    case Part::PostHeating:
+    case Part::Insulation:
+        break;
+    }
+    return d;
+}
+
+catalogue::Descriptions BoxDescription(const BoxCall& call, const Choices& c, const Txt& txt,
+                                       const QString& coilBoxCaption, const QString& applicationText)
+{
+    catalogue::Descriptions d;
+    switch (call.part) {
+    case BoxPart::Application:
+        d[0] = txt("txt0803");
+        d[1] = coilBoxCaption + " (" + applicationText + ")";
+        break;
+    case BoxPart::Left:
+    case BoxPart::Right: {
+        const QString suffix = SlipClampSuffix(c, txt);
+        if (call.idx == 1 || call.idx == 2)
+            d[0] = txt("txt0650") + suffix;
+        else if (call.idx == 3)
+            d[0] = suffix.mid(2);
+        else if (call.idx == 4)
+            d[0] = Reduction(txt);
+        break;
+    }
+    case BoxPart::Mounting:
+        if (call.idx == 1)
+            d[0] = txt("txt0353");
+        break;
+    case BoxPart::ValveKit:
+        if (call.idx == 1)
+            d[0] = txt("txt0802");
+        break;
+    }
+    return d;
+}
+
 offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
                       const offer::PriceSettings& settings, const Describe& describe,
                       const QVector<catalogue::LabelMarker>& markers)

@@ -35,6 +35,19 @@ QVector<BoxCall> CoilBoxArticles(const QString& model, const Choices& c);
 QVector<catalogue::LabelMarker> PriceMarkers(const QString& postHeating, const QString& antifreeze,
                                              const QString& silencer);
 
+// The description of a unit line's choice: a port's accessory with the
+// port's caption (`portCaption`), the fan control, the climate, the
+// assembly kit; empty for the other lines. Slip clamps add their name to
+// the port and box side accessories.
+using Txt = std::function<QString(const QString& key)>;
+catalogue::Descriptions UnitDescription(const ArticleCall& call, const Choices& c, const Txt& txt,
+                                        const QString& portCaption);
+// The description of a coil-box line: the application (with the coil box's
+// caption and the application's text in the second place), the sides'
+// accessories, the outdoor mounting and the valve kit.
+catalogue::Descriptions BoxDescription(const BoxCall& call, const Choices& c, const Txt& txt,
+                                       const QString& coilBoxCaption, const QString& applicationText);
+
 // The grids on the rows of table `prix` (model and "ALL"); `describe` gives
 // the descriptions of a line's choice.
 using Describe = std::function<catalogue::Descriptions(const ArticleCall&)>;

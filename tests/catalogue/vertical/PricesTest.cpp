@@ -92,3 +92,36 @@ TEST(VerticalPrices, HeaterAndSilencerLabelsNameTheChoice)
     EXPECT_EQ(grid.lines[3].label, "Box GD 600 Silencer");
     EXPECT_EQ(grid.total, "5650,00");
 }
+
+TEST(VerticalPrices, DescriptionsOfTheLinesChoices)
+{
+    const Txt txt = [](const QString& key) { return "<" + key + ">"; };
+    Choices c;
+    c.duct = 1;
+    const auto port = [&](int item) { return UnitDescription({Part::PAF, item, 0}, c, txt, "PAF")[0]; };
+    EXPECT_EQ(port(0), " <txt0791> (PAF)");
+    EXPECT_EQ(port(1), "<txt0650> + <txt0791> (PAF)");
+    EXPECT_EQ(port(2), "<txt0624> + <txt0791> (PAF)");
+    EXPECT_EQ(port(3), "<txt0624> + <txt0650> + <txt0791> (PAF)");
+    EXPECT_EQ(port(4), "<txt0347> / <txt0348> (PAF)");
+    c.duct = 0;
+    EXPECT_EQ(port(0), " (PAF)");
+    EXPECT_EQ(port(1), "<txt0650> (PAF)");
+    EXPECT_EQ(UnitDescription({Part::FanControl, 0, -1}, c, txt, "")[0], "<txt0858>");
+    EXPECT_EQ(UnitDescription({Part::FanControl, 1, -1}, c, txt, "")[0], "");
+    EXPECT_EQ(UnitDescription({Part::Climate, 1, 100005}, c, txt, "")[0], "<txt0826>");
+    EXPECT_EQ(UnitDescription({Part::MountingKit, 1, 100000}, c, txt, "")[0], "<txt0788>");
+    EXPECT_EQ(UnitDescription({Part::Insulation, 1, 4920}, c, txt, ""), catalogue::Descriptions{});
+
+    const auto box = [&](BoxPart part, int item) { return BoxDescription({part, item, 0}, c, txt, "Coil box", "Heating"); };
+    EXPECT_EQ(box(BoxPart::Application, 2)[0], "<txt0803>");
+    EXPECT_EQ(box(BoxPart::Application, 2)[1], "Coil box (Heating)");
+    EXPECT_EQ(box(BoxPart::Left, 0)[0], "");
+    EXPECT_EQ(box(BoxPart::Right, 2)[0], "<txt0650>");
+    EXPECT_EQ(box(BoxPart::Right, 4)[0], "<txt0347> / <txt0348>");
+    EXPECT_EQ(box(BoxPart::Mounting, 1)[0], "<txt0353>");
+    EXPECT_EQ(box(BoxPart::ValveKit, 1)[0], "<txt0802>");
+    EXPECT_EQ(box(BoxPart::ValveKit, 0)[0], "");
+    c.duct = 1;
+    EXPECT_EQ(box(BoxPart::Left, 3)[0], " <txt0791>");
+}
