@@ -1,6 +1,7 @@
 #include "catalogue/vertical/config/VerticalPrices.h"
 
 #include "catalogue/vertical/config/VerticalRules.h"
+#include "catalogue/vertical/config/VerticalTexts.h"
 
 namespace vertical {
 
@@ -55,15 +56,6 @@ QVector<catalogue::LabelMarker> PriceMarkers(const QString& postHeating, const Q
     return {{"GD ", silencer}, {"KW_IN", antifreeze}, {"KW_OUT", postHeating}, {"IBA", postHeating}};
 }
 
-namespace {
-
-// " + slip clamps" with slip clamps, else empty.
-QString SlipClampSuffix(const Choices& c, const Txt& txt) { return c.duct == 1 ? " + " + txt("txt0791") : QString(); }
-
-QString Reduction(const Txt& txt) { return txt("txt0347") + " / " + txt("txt0348"); }
-
-}  // namespace
-
 catalogue::Descriptions UnitDescription(const ArticleCall& call, const Choices& c, const Txt& txt,
                                         const QString& portCaption)
 {
@@ -73,14 +65,7 @@ catalogue::Descriptions UnitDescription(const ArticleCall& call, const Choices& 
     case Part::AAF:
     case Part::AAV:
     case Part::PAF: {
-        const QString suffix = SlipClampSuffix(c, txt), port = " (" + portCaption + ")";
-        switch (call.idx) {
-        case 0: d[0] = suffix.mid(2) + port; break;
-        case 1: d[0] = txt("txt0650") + suffix + port; break;
-        case 2: d[0] = txt("txt0624") + suffix + port; break;
-        case 3: d[0] = txt("txt0624") + " + " + txt("txt0650") + suffix + port; break;
-        case 4: d[0] = Reduction(txt) + port; break;
-        }
+        d[0] = PortAccessoryText(call.idx, c, txt, false) + " (" + portCaption + ")";
         break;
     }
     case Part::FanControl:
@@ -110,16 +95,9 @@ catalogue::Descriptions BoxDescription(const BoxCall& call, const Choices& c, co
         d[1] = coilBoxCaption + " (" + applicationText + ")";
         break;
     case BoxPart::Left:
-    case BoxPart::Right: {
-        const QString suffix = SlipClampSuffix(c, txt);
-        if (call.idx == 1 || call.idx == 2)
-            d[0] = txt("txt0650") + suffix;
-        else if (call.idx == 3)
-            d[0] = suffix.mid(2);
-        else if (call.idx == 4)
-            d[0] = Reduction(txt);
+    case BoxPart::Right:
+        d[0] = BoxSideText(call.idx, c, txt);
         break;
-    }
     case BoxPart::Mounting:
         if (call.idx == 1)
             d[0] = txt("txt0353");

@@ -5,6 +5,7 @@
 
 #include "catalogue/kit/rules/CatalogueChoices.h"
 #include "catalogue/kit/rules/CataloguePrices.h"
+#include "catalogue/vertical/config/VerticalTexts.h"
 #include "framework/offer/PriceGrid.h"
 
 #include <QString>
@@ -39,7 +40,6 @@ QVector<catalogue::LabelMarker> PriceMarkers(const QString& postHeating, const Q
 // port's caption (`portCaption`), the fan control, the climate, the
 // assembly kit; empty for the other lines. Slip clamps add their name to
 // the port and box side accessories.
-using Txt = std::function<QString(const QString& key)>;
 catalogue::Descriptions UnitDescription(const ArticleCall& call, const Choices& c, const Txt& txt,
                                         const QString& portCaption);
 // The description of a coil-box line: the application (with the coil box's
