@@ -57,4 +57,11 @@ QString Designation(const QString& model, const QString& iconName)
     return model.mid(5);
 }
 
+SchemaLayout SchemaLayoutFor(const QString& model)
+{
+    if (model == "OVQVu05" || model == "OVQVu08")
+        return {314, 330, 352, 274, 0, 11, 61, 10, 28};
+    return {318, 329, 350, 280, 0, 11, 55, 18, 40};
+}
+
 }  // namespace vertical

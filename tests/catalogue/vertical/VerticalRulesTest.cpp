@@ -192,3 +192,15 @@ TEST(VerticalRules, QualityControlCode)
     in.firstArticle = "123456", in.enabled = false;
     EXPECT_EQ(GetBarCode(c, in), "");
 }
+
+TEST(VerticalRules, SchemaLayoutBySize)
+{
+    const SchemaLayout small = SchemaLayoutFor("OVQVu08");
+    EXPECT_EQ(small.panelWidth, 314);
+    EXPECT_EQ(small.unitHeight, 274);
+    EXPECT_EQ(small.StripWidth(), 314);
+    const SchemaLayout large = SchemaLayoutFor("OVQVu10");
+    EXPECT_EQ(large.panelLeft, 350);
+    EXPECT_EQ(large.image3, 18);
+    EXPECT_EQ(large.StripWidth(), 318);
+}
