@@ -168,6 +168,7 @@ void StoreChoices(RememberedChoices& memory, const Choices& c, const SlotLayout&
     put(l.filterLeft, c.filterLeft);
     put(l.filterRight, c.filterRight);
     put(l.servo, c.servo);
+    put(l.silencer, c.silencer);
     put(l.climate, c.climate);
     put(l.fireBypass, c.fireBypass);
 }

@@ -115,7 +115,7 @@ struct SlotLayout {
         coilBox = 10, coilApplication = 11, coilLeft = 12, coilRight = 13, valveKit = 14, coilMounting = 15,
         duct = 16, orientation = 17, fan = 22, prefilter = 23, filterBox = 24, filterKind = 25, filterLeft = 26,
         filterRight = 27;
-    int rotor = -1, servo = -1, climate = -1, fireBypass = -1;
+    int rotor = -1, servo = -1, climate = -1, fireBypass = -1, silencer = -1;
 };
 // Writes the choices into their slots; every other slot gets 0, and so does
 // a negative item index (no item chosen).
