@@ -49,11 +49,15 @@ void OpenConfigurationWindow(TFrm_Menu& owner, const CatalogueProgram& program, 
 std::unique_ptr<TFrm_Menu> MakeStartWindow(const CatalogueProgram& program, const QString& pgm)
 {
     // The offer dialogs print the open configuration and write its CSV pair.
-    InstallImpressionsOutput(program.driver, program.csv);
+    if (program.driver)
+        InstallImpressionsOutput(program.driver, program.csv);
     auto menu = std::make_unique<TFrm_Menu>();
     if (program.prepareStartWindow)
         program.prepareStartWindow(*menu);
-    menu->OpenConfiguration = [program, pgm](TFrm_Menu& owner) { OpenConfigurationWindow(owner, program, pgm); };
+    // A program without its configuration window yet: a click on a bar only
+    // chooses the model.
+    if (program.window)
+        menu->OpenConfiguration = [program, pgm](TFrm_Menu& owner) { OpenConfigurationWindow(owner, program, pgm); };
     return menu;
 }
 

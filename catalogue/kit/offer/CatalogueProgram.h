@@ -16,7 +16,8 @@
 namespace catalogue {
 
 struct CatalogueProgram {
-    // The configuration window on the program's rules.
+    // The configuration window on the program's rules (none: the start
+    // window only chooses the model).
     std::function<std::unique_ptr<TFrm_Main>(TDM1& dm, CatalogueState& state)> window;
     // The configuration the offer prints, of the driver's own type.
     ConfigurationMaker configuration;

@@ -104,6 +104,31 @@ QString OpeningQualityCode(int item, int servo, bool upper)
     return kCodes[item][servo];
 }
 
+QString ControlQualityCode(int fanControl, int climate, int heating)
+{
+    static const char* const kControl[2][2] = {{"021", "687"}, {"354", "9BA"}};
+    if (fanControl < 0 || fanControl > 1 || climate < 0 || climate > 1 || heating < 0 || heating > 2)
+        return {};
+    return QString(QChar::fromLatin1(kControl[fanControl][climate][heating]));
+}
+
+QString OpeningPairsQualityCode(const Choices& c)
+{
+    const std::array<Opening, 4> order =
+        c.orientation == 0 ? std::array{PAV, AAV, AAF, PAF} : std::array{AAV, PAV, PAF, AAF};
+    QString code;
+    for (Opening o : order)
+        code += OpeningQualityCode(c.openings[o], c.servo, o == PAV || o == AAV);
+    return code;
+}
+
+QString OrientationQualityCode(int orientation, bool flowLs)
+{
+    if (orientation != 0 && orientation != 1)
+        return {};
+    return QString::number((orientation == 1 ? 3 : 1) + (flowLs ? 1 : 0));
+}
+
 void SwapSides(Choices& c)
 {
     std::swap(c.openings[PAV], c.openings[AAV]);
@@ -143,6 +168,7 @@ void StoreChoices(RememberedChoices& memory, const Choices& c, const SlotLayout&
     put(l.filterLeft, c.filterLeft);
     put(l.filterRight, c.filterRight);
     put(l.servo, c.servo);
+    put(l.silencer, c.silencer);
     put(l.climate, c.climate);
     put(l.fireBypass, c.fireBypass);
 }

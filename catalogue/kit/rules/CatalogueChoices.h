@@ -46,6 +46,7 @@ struct Choices {
     int filterMounting = 0;   // wwRadioGroupGFVEX (not remembered)
     int climate = 0;          // wwRadioGroupClimate: 0 mild, 1 cold (plate units)
     bool fireBypass = false;  // wwCheckBoxFireBP (plate units)
+    bool silencer = false;    // wwCheckBoxSilencieux (vertical units)
 
     bool operator==(const Choices&) const = default;
 };
@@ -92,6 +93,16 @@ std::array<QString, 2> SideViewNameKeys(const QString& gd, const std::function<Q
 // servo-motor outside the table.
 QString OpeningQualityCode(int item, int servo, bool upper);
 
+// The parts of a unit's quality-control code that the plate units write
+// alike. The fan-control, climate and heating character (heating 0 none,
+// 1 water coil, 2 electric; empty outside the table); the four opening
+// pairs, PAV, AAV, AAF, PAF with orientation Right and AAV, PAV, PAF, AAF
+// with Left; the orientation and flow-unit character (Right 1, Left 3, one
+// more in l/s; empty for another orientation).
+QString ControlQualityCode(int fanControl, int climate, int heating);
+QString OpeningPairsQualityCode(const Choices& c);
+QString OrientationQualityCode(int orientation, bool flowLs);
+
 // The orientation change keeps each physical opening's accessory: PAV and
 // AAV trade items, AAF and PAF too, and the box sides trade theirs.
 void SwapSides(Choices& c);
@@ -104,7 +115,7 @@ struct SlotLayout {
         coilBox = 10, coilApplication = 11, coilLeft = 12, coilRight = 13, valveKit = 14, coilMounting = 15,
         duct = 16, orientation = 17, fan = 22, prefilter = 23, filterBox = 24, filterKind = 25, filterLeft = 26,
         filterRight = 27;
-    int rotor = -1, servo = -1, climate = -1, fireBypass = -1;
+    int rotor = -1, servo = -1, climate = -1, fireBypass = -1, silencer = -1;
 };
 // Writes the choices into their slots; every other slot gets 0, and so does
 // a negative item index (no item chosen).

@@ -52,7 +52,8 @@ ComponentIssues CalculSING(QSqlDatabase shared, const ComponentCall& call, MySIN
         else if (!(flow > 0))
             fault = "flow = " + num::FloatToStr(flow);
         if (fault.isEmpty()) {
-            v = flow / ((H / 1000.0f) * qty * (L / 1000.0f) * 3600.0f);
+            const int sections = call.kinds.singleSection.contains(call.sing) ? 1 : qty;
+            v = flow / ((H / 1000.0f) * sections * (L / 1000.0f) * 3600.0f);
             dp = a * std::exp(c * std::log(v / b));
             evaluated = true;
         } else {

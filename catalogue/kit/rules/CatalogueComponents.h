@@ -28,9 +28,19 @@ using ComponentIssues = QList<ComponentIssue>;
 // What a series' component codes are: the components with a pressure drop
 // over their free section (dampers, filters and electric post-heaters),
 // the filters (their record's D is the final pressure drop) and the
-// electric post-heaters. Each program gives its codes.
+// electric post-heaters. Each program gives its codes. The free section of
+// a component of `singleSection` (a silencer) counts once, whatever its
+// element count.
 struct ComponentKinds {
     QStringList faceVelocity, filters, postHeaters;
+    QStringList singleSection = {};
+};
+
+// The result of an air path: its pressure drop (Pa) and the components whose
+// data could not give theirs.
+struct PathResult {
+    double pdc = 0;
+    ComponentIssues issues;
 };
 
 // What a component's calculation needs beside the table.

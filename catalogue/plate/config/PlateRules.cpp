@@ -202,20 +202,13 @@ QString GetBarCode(const Choices& c, const BarCodeInput& in)
     else if (c.antifreeze == 4)
         code += outdoor ? "9" : "8";
     // Fan control, climate and post-heating.
-    static const char* const kControl[2][2] = {{"021", "687"}, {"354", "9BA"}};
-    if (c.fanControl >= 0 && c.fanControl <= 1 && c.climate >= 0 && c.climate <= 1 && c.postHeating >= 0 &&
-        c.postHeating <= 3) {
-        const int heating = c.postHeating == 0 ? 0 : c.postHeating == 1 ? 1 : 2;
-        code += QChar::fromLatin1(kControl[c.fanControl][c.climate][heating]);
-    }
-    const std::array<Opening, 4> order =
-        c.orientation == 0 ? std::array{PAV, AAV, AAF, PAF} : std::array{AAV, PAV, PAF, AAF};
-    for (Opening o : order)
-        code += OpeningQualityCode(o, c.openings[o], c.servo);
+    if (c.postHeating >= 0 && c.postHeating <= 3)
+        code += catalogue::ControlQualityCode(c.fanControl, c.climate,
+                                              c.postHeating == 0 ? 0 : c.postHeating == 1 ? 1 : 2);
+    code += catalogue::OpeningPairsQualityCode(c);
     code += c.fireBypass ? "2" : "0";
     code += offer::DocumentationLanguageCode(in.documentationLanguage);
-    if (c.orientation == 0 || c.orientation == 1)
-        code += QString::number((c.orientation == 1 ? 3 : 1) + (in.flowLs ? 1 : 0));
+    code += catalogue::OrientationQualityCode(c.orientation, in.flowLs);
     if (c.postHeating >= 0 && c.postHeating <= 3)
         code += c.postHeating == 3 ? "1" : "0";
     code += "000";

@@ -42,12 +42,7 @@ QStringList SupplyComponents(const Choices& c);
 // The exhaust filter and the openings PAV and AAV (PAV first with Left).
 QStringList ExhaustComponents(const Choices& c);
 
-// The result of a path: its pressure drop (Pa) and the components whose
-// data could not give theirs.
-struct PathResult {
-    double pdc = 0;
-    catalogue::ComponentIssues issues;
-};
+using catalogue::PathResult;
 
 // The two paths of one unit over the data module's records.
 class RotaryComponents {

@@ -3,6 +3,7 @@
 // post-heater's 50 °C limit, the components each opening item puts on its
 // path, the path sums and the data that give no pressure drop.
 #include "catalogue/rotary/config/Components.h"
+#include "tests/support/ComponentTable.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -18,14 +19,7 @@ class RotaryComponentsTest : public ::testing::Test {
 protected:
     RotaryComponentsTest() : records(kSingPositions)
     {
-        db = QSqlDatabase::addDatabase("QSQLITE", "rotary-components");
-        db.setDatabaseName(":memory:");
-        db.open();
-        QSqlQuery q(db);
-        q.exec("CREATE TABLE singularites (IDSING TEXT, PGM TEXT, groupe TEXT, sing TEXT, a REAL, b REAL, c REAL, "
-               "d REAL, H INTEGER, L INTEGER, P INTEGER, qty INTEGER, dia INTEGER, txt1 TEXT, txt2 TEXT, txt3 TEXT, "
-               "dim_ext TEXT, kw REAL, COTEA TEXT, COTEB TEXT, COTEC TEXT, COTED TEXT, COTEE TEXT, COTEF TEXT, "
-               "COTEG TEXT, COTEH TEXT)");
+        db = testenv::OpenComponentTable("rotary-components");
         Add("CTbl", "10, 1, 2, 7", 500, 1000, "1");
         Add("CTbr", "10, 1, 2, 7", 500, 1000, "2");
         Add("CTtl", "10, 1, 2, NULL", 0, 1000, "1");  // a free section without height
@@ -44,9 +38,7 @@ protected:
     ~RotaryComponentsTest() override
     {
         components.reset();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("rotary-components");
+        testenv::CloseComponentTable(db, "rotary-components");
     }
     void Add(const QString& sing, const QString& abcd, int H, int L, const QString& qty,
              const QString& txt2 = "NULL", const QString& kw = "NULL")
