@@ -13,8 +13,8 @@ const ProgramProfile& OrvexZHYK()
         p.seriesDatabase = "DatasOrvexZHYK";
         p.captionKey = "txt0855";
         p.captionSuffix = " Serie";
-        // The largest size takes 2200 m³/h.
-        p.flowLimit = 2200;
+        // The largest size takes 2100 m³/h (583 l/s).
+        p.flowLimit = 2100;
         p.componentSlots = 19;
         p.defaultValues = SeriesCoilDefaultValues();
         return p;

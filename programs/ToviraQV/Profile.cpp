@@ -17,8 +17,8 @@ const ProgramProfile& ToviraQV()
         p.seriesDatabase = "DatasToviraQV";
         p.captionKey = "txt0712";
         p.captionSuffix = " Serie";
-        // The one size takes up to 1100 m³/h.
-        p.flowLimit = 1100;
+        // The one size takes up to 1050 m³/h (292 l/s).
+        p.flowLimit = 1050;
         p.componentSlots = 19;
         p.defaultValues = SeriesCoilDefaultValues();
         return p;
