@@ -355,6 +355,21 @@ TEST_F(DataSetTest, EveryEcFanDrawsMorePowerThanItGivesTheAir)
     }
 }
 
+// The fan curves are text columns that the programs read with the decimal
+// comma: a point there would be read as another number, not refused.
+TEST_F(DataSetTest, FanCurvePointsAreWrittenWithTheDecimalComma)
+{
+    const QSqlRecord names = QSqlDatabase::database("shared").record("Fan_ecm");
+    for (const Row& fan : rows("shared", "SELECT * FROM Fan_ecm")) {
+        auto field = [&](const QString& name) { return fan.value(names.indexOf(name)).toString(); };
+        for (const char* group : {"M3H_", "PSTAT_", "RPM_", "WATT_", "AMP_"})
+            for (int k = 1; k <= 15; ++k) {
+                const QString column = group + QString::number(k).rightJustified(2, '0');
+                EXPECT_FALSE(field(column).contains('.')) << field("CODEID").toStdString() << " " << column.toStdString();
+            }
+    }
+}
+
 // The configuration window needs the unit's price row (its 6-digit article
 // code makes the quality-control code) and the picture of zone 0.
 TEST_F(DataSetTest, EveryModelHasItsUnitArticleAndPicture)
