@@ -46,41 +46,7 @@ CREATE UNIQUE INDEX AlimKW_key ON AlimKW (TYPEHR, NbreKW);
 
 -- Ecodesign information by unit article code; values are printed as stored.
 -- TYPOLOGIE, MOTORISATION, TYPESRC and TYPEctrl hold translation keys.
-CREATE TABLE CertifLOT6 (
-  CODEID TEXT NOT NULL PRIMARY KEY,
-  TYPEHR TEXT,
-  FABRICANT TEXT,
-  FOURNISSEUR TEXT,
-  TYPOLOGIE TEXT,
-  MOTORISATION TEXT,
-  TYPESRC TEXT,
-  RENDTHERM TEXT,
-  DEBITnominal TEXT,
-  PUISSANCEelecABS TEXT,
-  SFPINT TEXT,
-  VITESSEpulsion TEXT,
-  VITESSEextraction TEXT,
-  PRESSIONextNom TEXT,
-  PDCintPulsion TEXT,
-  PDCintExtraction TEXT,
-  RENDstatVENTILO TEXT,
-  FUITESext TEXT,
-  FUITESint TEXT,
-  dBACAISSON TEXT,
-  dBACAISSONt2tb2 TEXT,
-  PERFENERGIEFILTREpulsion TEXT,
-  PERFENERGIEFILTREextraction TEXT,
-  TYPEctrl TEXT,
-  FACTEURctrl TEXT,
-  DEBITmax TEXT,
-  DEBITref TEXT,
-  PRESSIONextRef TEXT,
-  SPI TEXT,
-  SECfr TEXT,
-  SECmoy TEXT,
-  SECch TEXT,
-  CLASSEenergetique TEXT
-);
+.read ../Schema/CertifLOT6.sql
 
 -- Energy-performance (EPB) sheet by unit article code.
 .read ../Schema/CertifPEB.sql

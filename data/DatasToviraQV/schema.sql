@@ -46,15 +46,6 @@ CREATE TABLE BruitMesure (
 -- Ecodesign information by the version's type (TYPEHR: "Tovira QV" and the
 -- model code; one row per article code), printed as stored;
 -- TYPOLOGIE, MOTORISATION, TYPESRC and TYPEctrl are translation keys.
-CREATE TABLE CertifLOT6 (
-  CODEID TEXT NOT NULL PRIMARY KEY,
-  TYPEHR TEXT, FABRICANT TEXT, FOURNISSEUR TEXT, TYPOLOGIE TEXT, MOTORISATION TEXT, TYPESRC TEXT,
-  RENDTHERM TEXT, DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, VITESSEpulsion TEXT,
-  VITESSEextraction TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT, PDCintExtraction TEXT,
-  RENDstatVENTILO TEXT, FUITESext TEXT, FUITESint TEXT, dBACAISSON TEXT, dBACAISSONt2tb2 TEXT,
-  PERFENERGIEFILTREpulsion TEXT, PERFENERGIEFILTREextraction TEXT, TYPEctrl TEXT, FACTEURctrl TEXT,
-  DEBITmax TEXT, DEBITref TEXT, PRESSIONextRef TEXT, SPI TEXT, SECfr TEXT, SECmoy TEXT, SECch TEXT,
-  CLASSEenergetique TEXT
-);
+.read ../Schema/CertifLOT6.sql
 
 .read ../Schema/CertifPEB.sql

@@ -1,0 +1,36 @@
+-- Ecodesign (LOT6) information sheet by unit size key (TYPEHR), printed as
+-- stored; TYPOLOGIE, MOTORISATION, TYPESRC and TYPEctrl hold translation keys.
+CREATE TABLE CertifLOT6 (
+  TYPEHR TEXT,
+  FABRICANT TEXT,
+  FOURNISSEUR TEXT,
+  TYPOLOGIE TEXT,
+  MOTORISATION TEXT,
+  TYPESRC TEXT,
+  RENDTHERM TEXT,
+  DEBITnominal TEXT,
+  PUISSANCEelecABS TEXT,
+  SFPINT TEXT,
+  VITESSEpulsion TEXT,
+  VITESSEextraction TEXT,
+  PRESSIONextNom TEXT,
+  PDCintPulsion TEXT,
+  PDCintExtraction TEXT,
+  RENDstatVENTILO TEXT,
+  FUITESext TEXT,
+  FUITESint TEXT,
+  dBACAISSON TEXT,
+  PERFENERGIEFILTREpulsion TEXT,
+  PERFENERGIEFILTREextraction TEXT,
+  TYPEctrl TEXT,
+  FACTEURctrl TEXT,
+  DEBITmax TEXT,
+  DEBITref TEXT,
+  PRESSIONextRef TEXT,
+  SPI TEXT,
+  SECfr TEXT,
+  SECmoy TEXT,
+  SECch TEXT,
+  CLASSEenergetique TEXT
+);
+CREATE INDEX CertifLOT6_TYPEHR ON CertifLOT6 (TYPEHR);
