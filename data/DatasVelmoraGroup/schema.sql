@@ -66,7 +66,8 @@ CREATE TABLE listeoptions00 (
   OrvexZHYK TEXT,
   OrvexQVN TEXT,
   ToviraQV TEXT,
-  OrvexKelto TEXT
+  OrvexKelto TEXT,
+  OrvexQVUMA TEXT
 );
 CREATE INDEX listeoptions00_CODE ON listeoptions00 (CODE);
 CREATE TABLE listeoptions01 (NUM INTEGER NOT NULL PRIMARY KEY, LANGUE TEXT, URL TEXT);
