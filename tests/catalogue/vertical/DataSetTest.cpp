@@ -410,6 +410,14 @@ TEST_F(VerticalData, EveryTextOfTheWindowAndEveryOptionIsTranslated)
             EXPECT_EQ(text.size(), 1u) << key.toStdString() << " language " << language;
         }
     }
+    // the description blocks of the unit's document: the unit by the program
+    // key, its silencer and its filters
+    for (const char* record : {"OrvexQVUMA", "SilencerGD", "OrvexQVUMA_GF"})
+        EXPECT_EQ(builtdata::Rows("vshared", "SELECT MODEL FROM description00 WHERE MODEL = ? AND OrvexQVUMA = '1'",
+                                  {record})
+                      .size(),
+                  1u)
+            << record;
     for (const QString& model : Models()) {
         const auto options = builtdata::Rows(
             "vshared",
