@@ -53,15 +53,26 @@ protected:
     }
     static bool PictureLoads(const QString& name)
     {
+        static std::map<QString, bool> loads;  // each file parsed once
         const auto it = Pictures().find(name.toLower());
-        return it != Pictures().end() && QSvgRenderer(it->second).isValid();
+        if (it == Pictures().end())
+            return false;
+        const auto [known, added] = loads.try_emplace(it->second, false);
+        if (added)
+            known->second = QSvgRenderer(it->second).isValid();
+        return known->second;
     }
     // The picture of a drawing number and zone, empty without a row.
     static QString Picture(int number, int zone)
     {
-        const auto rows = builtdata::Rows("vertical", "SELECT DESSIN FROM dessins WHERE NODESSIN = ? AND ZONE = ?",
-                                          {number, zone});
-        return rows.size() == 1 ? rows[0][0].toString() : QString();
+        static const std::map<std::pair<int, int>, QString> pictures = [] {
+            std::map<std::pair<int, int>, QString> out;
+            for (const auto& r : builtdata::Rows("vertical", "SELECT NODESSIN, ZONE, DESSIN FROM dessins"))
+                out[{r[0].toInt(), r[1].toInt()}] = r[2].toString();
+            return out;
+        }();
+        const auto it = pictures.find({number, zone});
+        return it == pictures.end() ? QString() : it->second;
     }
 };
 
