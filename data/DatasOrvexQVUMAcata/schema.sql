@@ -8,6 +8,10 @@
 -- flow range of the start window's chart; DEBITMIN / DEBITMAX repeat them
 -- (m3/h). The vertical units have the plug fans of the Orvex QVN sizes
 -- (size 18 that of the QVN 16). JKVType names the exchanger's supplier.
+-- CoteA to CoteI are the dimensions of the top view (mm): A length, B
+-- depth, C and D width and depth of a connection (the spigot's diameter on
+-- sizes 05 to 10), E end margin, F gap between the two connections of one
+-- end, G front and H back margin, I gap between the two pairs.
 CREATE TABLE HR (
   MODELE TEXT NOT NULL,
   FLUX TEXT NOT NULL,
@@ -16,6 +20,8 @@ CREATE TABLE HR (
   DEBITMIN TEXT,
   DEBITMAX TEXT,
   JKVType TEXT,
+  CoteA TEXT, CoteB TEXT, CoteC TEXT, CoteD TEXT, CoteE TEXT, CoteF TEXT,
+  CoteG TEXT, CoteH TEXT, CoteI TEXT,
   PRIMARY KEY (MODELE, FLUX, FANtype)
 );
 CREATE INDEX HR_MODELE ON HR (MODELE);

@@ -34,7 +34,8 @@ CREATE TABLE description00 (
   Ruvo TEXT,
   Kelto TEXT,
   OrvexZHYK TEXT,
-  OrvexQVN TEXT
+  OrvexQVN TEXT,
+  OrvexQVUMA TEXT
 );
 CREATE TABLE description01 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
 CREATE TABLE description02 (MODEL TEXT NOT NULL PRIMARY KEY, LANGUE TEXT);
@@ -66,7 +67,8 @@ CREATE TABLE listeoptions00 (
   OrvexZHYK TEXT,
   OrvexQVN TEXT,
   ToviraQV TEXT,
-  OrvexKelto TEXT
+  OrvexKelto TEXT,
+  OrvexQVUMA TEXT
 );
 CREATE INDEX listeoptions00_CODE ON listeoptions00 (CODE);
 CREATE TABLE listeoptions01 (NUM INTEGER NOT NULL PRIMARY KEY, LANGUE TEXT, URL TEXT);
