@@ -22,8 +22,9 @@ CREATE INDEX prix_TYPEHR ON prix (TYPEHR);
 
 .read options.sql
 
--- Electric supply by model, number of electric post-heaters (0 or 1), fan
--- make and heater voltage ("400" or "230").
+-- Electric supply by model, number of electric heaters (0, 1, or 2 where a
+-- unit takes both a pre-heater and a post-heater), fan make and heater
+-- voltage ("400" or "230").
 CREATE TABLE AlimKW (
   TYPEHR TEXT NOT NULL,
   NbreKW INTEGER NOT NULL,
