@@ -151,8 +151,14 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
         // of the mounting group.
         wwRadioGroupVEX->hide();
         if (features_.fanControl) {
-            wwRadioGroupKitCA->setGeometry(wwRadioGroupVEX->geometry());
-            wwRadioGroupKitCA->SetColumns(2);
+            const QRect place = wwRadioGroupVEX->geometry();
+            wwRadioGroupKitCA->setGeometry(place.x(), place.y(), place.width(), 66);
+            const int grow = 66 - place.height();
+            for (QWidget* w : std::initializer_list<QWidget*>{wwRadioGroupRL, wwRadioGroup1, wwRadioGroup8,
+                                                              wwCheckBoxPrefiltre, wwCheckBoxSilencieux,
+                                                              wwRadioGroupDUCT, PanelKitMontage, wwCheckBox1,
+                                                              wwRadioGroupSMO})
+                w->move(w->x(), w->y() + grow);
         }
     }
     model_.available.postHeating.assign(static_cast<size_t>(wwRadioGroup8->ItemCount()), true);
@@ -238,6 +244,8 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     Label3 = controls::MakeLabel(p, "Label3", QRect(10, 700, 240, 20));
     Label3->setStyleSheet("font-family: monospace; font-size: 11px; color: #404040;");
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The code stays under the lowest group of the left column.
+    Label3->move(Label3->x(), std::max(Label3->y(), wwRadioGroupSMO->geometry().bottom() + 4));
 
     // The external coil box page and the external filter box page.
     PanelHRbBA = controls::Make<QWidget>(this, "PanelHRbBA", QRect(0, 0, 1018, 740));

@@ -13,6 +13,7 @@
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexQVUMAcata/Profile.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -266,5 +267,21 @@ TEST_F(VerticalDamagedSwitches, TheWindowOpensWithTheDefaults)
             EXPECT_FALSE(port->ItemEnabled(0));
         }
         EXPECT_TRUE(state.qcCode.isEmpty());  // no unit price row for OVQVu05: no code
+    });
+}
+
+// On a 1366 x 768 screen the window cuts no caption in the four languages
+// and keeps its price total in sight.
+TEST_F(VerticalWindow, TheWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    Open("OVQVu12", [&](TFrm_Main& w) {
+        for (int language = 1; language <= 4; ++language) {
+            tree.dm->LangueId = language;
+            w.Langue();
+            w.AfficherCacherSingularites(&w);
+            EXPECT_TRUE(screenfit::TotalInSight(*w.StringGridDetail)) << language;
+            EXPECT_EQ(screenfit::CutCaptions(w), QStringList()) << language;
+        }
     });
 }
