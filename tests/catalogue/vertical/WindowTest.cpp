@@ -12,6 +12,7 @@
 #include "framework/controls/StringGrid.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexQVUMAcata/Profile.h"
+#include "tests/catalogue/kit/ConfigWindowRun.h"
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
 
@@ -31,13 +32,7 @@ namespace {
 class VerticalWindow : public ::testing::Test {
 protected:
     explicit VerticalWindow(const std::map<QString, QString>& customize = {})
-        : tree(profiles::OrvexQVUMAcata(), true,
-               [&](ProgramTree& t) {
-                   platform::SettingsStore machine = t.Machine();
-                   for (const auto& [name, value] : customize)
-                       machine.WriteString("Velmora Group\\Orvex QV UMA Serie\\Customize", name, value);
-               }),
-          state(*tree.dm)
+        : tree(profiles::OrvexQVUMAcata(), true, WithCustomize("Orvex QV UMA Serie", customize)), state(*tree.dm)
     {
         state.supplyFlow = 1500;
         state.extractFlow = 1500;
@@ -87,13 +82,7 @@ protected:
     {
         state.modelCode = model;
         TFrm_Main w(*tree.dm, state);
-        controls::ScopedModalHandler handler([&](controls::Form& f) {
-            auto& main = static_cast<TFrm_Main&>(f);
-            user(main);
-            main.BitBtnWithColor3Click();
-            return main.ModalResult();
-        });
-        w.ShowModal();
+        RunConfigWindow(w, user);
     }
 
     static double Total(const controls::StringGrid* grid)
