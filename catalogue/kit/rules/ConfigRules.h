@@ -13,6 +13,7 @@
 #include "framework/DM1.h"
 #include "framework/offer/PriceGrid.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -116,6 +117,14 @@ struct TopStripLayout {
     int bodyWidth = 0, bodyHeight = 0;
 };
 
+// The drawing of an external box page: its place on the page, the width
+// of its two side panels and the drawing units per pixel of a side picture.
+struct BoxDrawingLayout {
+    QRect drawing;
+    int sidePanel = 0;
+    double sideScale = 1;
+};
+
 // The post-heating and coil application captions of the catalogue windows.
 QString PostHeatingCaption(int item, const Txt& txt);
 QString CoilApplicationCaption(int item, const Txt& txt);
@@ -159,6 +168,8 @@ public:
     virtual QString OpeningCaptionKey(Opening group, int orientation) const = 0;
     virtual QString OpeningHint(Opening opening, int item, const Choices& c, const Txt& txt) const = 0;
     virtual QString BoxSideHint(int item, const Choices& c, const Txt& txt) const = 0;
+    // The drawing of the box pages by model (by default by size class).
+    virtual BoxDrawingLayout BoxDrawing(const QString& model) const;
     // The filter class named by the filter box's application.
     virtual QString FilterBoxClass() const { return {}; }
 

@@ -198,6 +198,14 @@ QString VerticalRules::PortsHeightLabel(const QString& model, const std::array<f
     return num::FloatToStrF(PortsHeight(model, heights), num::FloatFormat::Fixed, 6, 0) + " mm";
 }
 
+catalogue::BoxDrawingLayout VerticalRules::BoxDrawing(const QString& model) const
+{
+    const bool smallest = model == "OVQVu05" || model == "OVQVu08";
+    const bool largest = model == "OVQVu14" || model == "OVQVu18";
+    const QRect drawing = smallest ? QRect(259, 250, 500, 212) : QRect(209, 250, 600, largest ? 262 : 212);
+    return {drawing, 100, smallest ? 2.788 : 3.088};
+}
+
 int VerticalRules::BodyZone(const QString& model, const Choices& c, int x, int y) const
 {
     return vertical::BodyZone(model, c, x, y);

@@ -80,6 +80,8 @@ public:
     void ClimateClick(ConfigModel& m) const override;
     void FanControlClick(ConfigModel& m) const override;
     QString PortsHeightLabel(const QString& model, const std::array<float, 4>& heights) const override;
+    // The coil box's drawing by size, its side panels 100 pixels wide.
+    catalogue::BoxDrawingLayout BoxDrawing(const QString& model) const override;
 
     int BodyZone(const QString& model, const Choices& c, int x, int y) const override;
     QString BodyHint(int zone, const Choices& c, const catalogue::Txt& txt, catalogue::ComponentIssues&) override;

@@ -274,3 +274,30 @@ TEST_F(VerticalWindow, TheWindowFitsALowScreenInTheFourLanguages)
         }
     });
 }
+
+// The coil box's page: its drawing by size, and the outdoor mounting listed
+// under an article of its own, never the right part's a second time.
+TEST_F(VerticalWindow, TheCoilBoxPageItsDrawingAndTheOutdoorMountingsArticle)
+{
+    Price(4801, "404801", 500);
+    Price(4820, "404820", 70);
+    Price(4831, "404831", 200);
+    Open("OVQVu12", [&](TFrm_Main& w) {
+        w.wwCheckBox1->SetChecked(true);
+        EXPECT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
+        EXPECT_EQ(w.CoilBoxPage.drawing->geometry(), QRect(209, 250, 600, 212));
+        EXPECT_EQ(w.CoilBoxPage.leftPanel->width(), 100);
+        EXPECT_DOUBLE_EQ(Total(w.StringGridBA), 570);
+        w.wwRadioGroupBAVEX->SetItemIndex(1);
+        EXPECT_DOUBLE_EQ(Total(w.StringGridBA), 770);
+        QStringList codes;
+        for (int row = 0; row < w.StringGridBA->RowCount() - 1; ++row)
+            codes << w.StringGridBA->Cells(0, row);
+        EXPECT_EQ(codes.count("404820"), 1);
+        EXPECT_EQ(codes.count("404831"), 1);
+    });
+    Open("OVQVu14", [&](TFrm_Main& w) {
+        w.wwCheckBox1->SetChecked(true);
+        EXPECT_EQ(w.CoilBoxPage.drawing->geometry(), QRect(209, 250, 600, 262));
+    });
+}
