@@ -301,3 +301,22 @@ TEST_F(VerticalWindow, TheCoilBoxPageItsDrawingAndTheOutdoorMountingsArticle)
         EXPECT_EQ(w.CoilBoxPage.drawing->geometry(), QRect(209, 250, 600, 262));
     });
 }
+
+// Left with its return button, the window gives its choices to the next
+// opening; a port item the next size does not offer falls back to its own.
+TEST_F(VerticalWindow, TheReturnButtonKeepsTheChoicesForTheNextOpening)
+{
+    Open("OVQVu12", [&](TFrm_Main& w) {
+        w.wwRadioGroupRL->SetItemIndex(1);
+        w.wwCheckBoxSilencieux->SetChecked(true);
+        w.wwRadioGroup8->SetItemIndex(2);
+        w.OpeningGroups[catalogue::PAF]->SetItemIndex(3);
+    });
+    Open("OVQVu05", [&](TFrm_Main& w) {
+        EXPECT_EQ(w.wwRadioGroupRL->ItemIndex(), 1);
+        EXPECT_TRUE(w.wwCheckBoxSilencieux->Checked());
+        EXPECT_EQ(w.wwRadioGroup8->ItemIndex(), 2);
+        EXPECT_EQ(w.OpeningGroups[catalogue::PAF]->ItemIndex(), 4);
+        EXPECT_EQ(state.unitDrawing, 1000 + 12 + 6 + 300 + 54);
+    });
+}
