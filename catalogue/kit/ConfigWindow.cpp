@@ -956,8 +956,9 @@ void TFrm_Main::LayOutPicture()
     for (const StripPicture& picture : strip.pictures)
         width += picture.width;
     const int top = 8;
-    int x = (PanelDessin->width() - std::max(width, strip.bodyWidth)) / 2;
-    const int bodyX = x + std::max(0, width - strip.bodyWidth) / 2;
+    const int left = (PanelDessin->width() - std::max(width, strip.bodyWidth)) / 2;
+    int x = left + std::max(0, strip.bodyWidth - width) / 2;
+    const int bodyX = left + std::max(0, width - strip.bodyWidth) / 2;
     for (const StripPicture& picture : strip.pictures) {
         QLabel* label = nullptr;
         if (picture.opening >= 0 && picture.opening < 4) {
