@@ -95,7 +95,9 @@ struct WindowFeatures {
     PictureLayout picture = PictureLayout::SideOpenings;
     bool unitMounting = true;  // the indoor/outdoor group and the roof strip
     bool silencer = false;     // the silencer check box
-    bool fanControl = false;   // the fan-control group in view
+    // The fan-control group in view, in the place of the mounting group of
+    // a unit without one (else it is kept for its value only).
+    bool fanControl = false;
 };
 
 // One picture of the strip above the body (picture layout TopStrip), left
