@@ -781,6 +781,9 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
     if (!hover)
         state_.SetOptionsPicked(false);
     if (sender == wwRadioGroup1) {
+        // The air the components see has changed: their records go until
+        // the paths are computed again.
+        InitAll();
         const int before = c.postHeating;
         rules_->AfterAntifreeze(state_.modelCode, model_);
         ShowChoices();

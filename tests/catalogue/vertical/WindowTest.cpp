@@ -197,9 +197,13 @@ TEST_F(VerticalWindow, AClickOnTheStripComputesThePathsAndOpensTheTopView)
         EXPECT_EQ(record("FILTREpul").sing, "FILTREpul");
         EXPECT_GT(record("FILTREext").PDC, 0);
         EXPECT_NEAR(record("FILTREpul").debit, 1500, 1e-3);
-        // A port choice clears them again.
+        // A port choice clears them again, and so does the antifreeze.
         w.OpeningGroups[catalogue::PAV]->SetItemIndex(1);
         EXPECT_TRUE(record("FILTREpul").sing.isEmpty());
+        CaptureTopView([&] { Press(w.StripImages[8]); });
+        EXPECT_EQ(record("FILTREext").sing, "FILTREext");
+        w.wwRadioGroup1->SetItemIndex(3);
+        EXPECT_TRUE(record("FILTREext").sing.isEmpty());
 
         // A left-hand unit: the same layers, the corners exchanged; the
         // port picture of the strip shows the same port.
