@@ -97,6 +97,11 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     auto* panelGF = controls::Make<QWidget>(p, "PanelGFext", QRect(10, 598, 240, 45));
     wwCheckBoxGFext = controls::Make<controls::CheckBox>(panelGF, "wwCheckBoxGFext", QRect(6, 50, 230, 22));
     wwCheckBoxGFext->setEnabled(false);
+    // The empty panel lets the pointer through to the groups the longer
+    // groups above move under it.
+    panelGF->setAttribute(Qt::WA_TransparentForMouseEvents);
+    wwCheckBoxSilencieux = controls::Make<controls::CheckBox>(p, "wwCheckBoxSilencieux", QRect(16, 388, 230, 22));
+    wwCheckBoxSilencieux->setVisible(features_.silencer);
     // Under the opening groups: rotor, fan, insulation and servo-motor.
     wwRadioGroupROTOR = Group(p, "wwRadioGroupROTOR", QRect(262, 536, 240, 66), 1, 2);
     wwRadioGroupFAN = Group(p, "wwRadioGroupFAN", QRect(512, 536, 240, 66), 1, 2);
@@ -134,6 +139,27 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
         for (QWidget* w : std::initializer_list<QWidget*>{wwCheckBoxPrefiltre, wwRadioGroupDUCT, PanelKitMontage,
                                                           wwCheckBox1, wwRadioGroupSMO})
             w->move(w->x(), w->y() + grow);
+    }
+    if (features_.silencer) {
+        // The silencer stands under the pre-filter.
+        wwCheckBoxSilencieux->move(wwCheckBoxPrefiltre->x(), wwCheckBoxPrefiltre->y() + 24);
+        for (QWidget* w : std::initializer_list<QWidget*>{wwRadioGroupDUCT, PanelKitMontage, wwCheckBox1, wwRadioGroupSMO})
+            w->move(w->x(), w->y() + 24);
+    }
+    if (!features_.unitMounting) {
+        // A unit without outdoor version: its fan control takes the place
+        // of the mounting group.
+        wwRadioGroupVEX->hide();
+        if (features_.fanControl) {
+            const QRect place = wwRadioGroupVEX->geometry();
+            wwRadioGroupKitCA->setGeometry(place.x(), place.y(), place.width(), 66);
+            const int grow = 66 - place.height();
+            for (QWidget* w : std::initializer_list<QWidget*>{wwRadioGroupRL, wwRadioGroup1, wwRadioGroup8,
+                                                              wwCheckBoxPrefiltre, wwCheckBoxSilencieux,
+                                                              wwRadioGroupDUCT, PanelKitMontage, wwCheckBox1,
+                                                              wwRadioGroupSMO})
+                w->move(w->x(), w->y() + grow);
+        }
     }
     model_.available.postHeating.assign(static_cast<size_t>(wwRadioGroup8->ItemCount()), true);
 
@@ -218,6 +244,8 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     Label3 = controls::MakeLabel(p, "Label3", QRect(10, 700, 240, 20));
     Label3->setStyleSheet("font-family: monospace; font-size: 11px; color: #404040;");
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The code stays under the lowest group of the left column.
+    Label3->move(Label3->x(), std::max(Label3->y(), wwRadioGroupSMO->geometry().bottom() + 4));
 
     // The external coil box page and the external filter box page.
     PanelHRbBA = controls::Make<QWidget>(this, "PanelHRbBA", QRect(0, 0, 1018, 740));
@@ -404,6 +432,7 @@ void TFrm_Main::ConnectHandlers()
     group(wwRadioGroup1, &c.antifreeze, [this] { wwRadioGroupCombiClick(wwRadioGroup1); });
     box(wwCheckBox1, &c.coilBox, [this] { wwRadioGroupCombiClick(wwCheckBox1); });
     box(wwCheckBoxPrefiltre, &c.prefilter, [this] { wwRadioGroupCombiClick(wwCheckBoxPrefiltre); });
+    box(wwCheckBoxSilencieux, &c.silencer, [this] { wwRadioGroupCombiClick(wwCheckBoxSilencieux); });
     group(wwRadioGroupRL, &c.orientation, [this] { wwRadioGroupRLClick(); });
     group(wwRadioGroupROTOR, &c.rotor, [this] {
         wwRadioGroupROTORChange();
@@ -517,6 +546,7 @@ void TFrm_Main::ShowChoices()
     wwRadioGroupFAN->SetItemIndex(c.fan);
     wwRadioGroup8->SetItemIndex(c.postHeating);
     wwCheckBoxPrefiltre->SetChecked(c.prefilter);
+    wwCheckBoxSilencieux->SetChecked(c.silencer);
     for (int o = 0; o < 4; ++o)
         OpeningGroups[o]->SetItemIndex(c.openings[o]);
     wwRadioGroupDUCT->SetItemIndex(c.duct);
@@ -596,7 +626,8 @@ void TFrm_Main::Langue()
     SetItems(wwRadioGroupClimate, {txt("txt0820"), txt("txt0821")});
     wwCheckBoxFireBP->setText(txt("txt0822"));
     wwRadioGroupKitCA->SetCaption(Framed(txt("txt0709")));
-    SetItems(wwRadioGroupKitCA, {txt("txt0711"), txt("txt0710")});
+    // Item 0 constant torque, item 1 constant air flow (the CA kit).
+    SetItems(wwRadioGroupKitCA, {txt("txt0710"), txt("txt0711")});
     wwRadioGroupRL->SetCaption(Framed(txt("txt0799")));
     SetItems(wwRadioGroupRL, {txt("txt0800"), txt("txt0801")});
     wwRadioGroupT2TB2->SetCaption(Framed(txt("txt0875")));
@@ -624,6 +655,7 @@ void TFrm_Main::Langue()
     wwRadioGroupDUCT->SetCaption(Framed(txt("txt0830")));
     SetItems(wwRadioGroupDUCT, {txt("txt0831"), txt("txt0791"), txt("txt0832")});
     wwCheckBoxPrefiltre->setText(txt("txt0840"));
+    wwCheckBoxSilencieux->setText(txt("txt0912"));
     wwRadioGroupROTOR->SetCaption(Framed(txt("txt0841")));
     SetItems(wwRadioGroupROTOR, {txt("txt0842"), txt("txt0843")});
     wwRadioGroupFAN->SetCaption(Framed(txt("txt0844")));
@@ -653,6 +685,7 @@ void TFrm_Main::AfficherCacherSingularites(QObject*)
         for (int i = 0; i < 6; ++i) {
             g->SetItemCaption(i, items[i].caption);
             g->SetItemEnabled(i, items[i].enabled);
+            g->SetItemVisible(i, items[i].visible);
         }
     }
     ShowHintSurRadioGroup();
@@ -688,7 +721,8 @@ void TFrm_Main::ShowGroupDimensionOnScreen()
     LabelGroupH->setText(
         num::FloatToStrF(SumDimension(db, model, state_.unitDrawing, Dimension::Haut), num::FloatFormat::Fixed, 6, 0) +
         " mm");
-    LabelOptionsH->move(LabelOptionsH->x(), rules_->SmallGroup(model) ? 197 : 182);
+    if (!StripLayout())
+        LabelOptionsH->move(LabelOptionsH->x(), rules_->SmallGroup(model) ? 197 : 182);
     std::array<float, 4> h{};
     for (int o = 0; o < 4; ++o)
         h[o] = SumDimension(db, model, state_.openingDrawings[o], Dimension::Haut);
@@ -747,6 +781,9 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
     if (!hover)
         state_.SetOptionsPicked(false);
     if (sender == wwRadioGroup1) {
+        // The air the components see has changed: their records go until
+        // the paths are computed again.
+        InitAll();
         const int before = c.postHeating;
         rules_->AfterAntifreeze(state_.modelCode, model_);
         ShowChoices();
@@ -907,12 +944,63 @@ void TFrm_Main::LayOutPicture()
     // still kept for the printing, their hints come from the body's zones.
     for (QWidget* panel : OptionPanels)
         panel->hide();
-    if (features_.picture == PictureLayout::TopStrip) {
+    if (features_.picture != PictureLayout::TopStrip)
+        return;
+    const TopStripLayout strip = rules_->TopStrip(state_.modelCode);
+    if (strip.pictures.empty()) {
         ImageTop->show();
         const QRect body = Images[2]->geometry();
         Images[2]->setGeometry(body.x(), body.y() + kTopStripHeight, body.width(), body.height() - kTopStripHeight);
+        return;
     }
+    // The strip's pictures side by side over the body, both centred in the
+    // drawing; the body keeps the size its zones are given in.
+    int width = 0;
+    for (const StripPicture& picture : strip.pictures)
+        width += picture.width;
+    const int top = 8;
+    const int left = (PanelDessin->width() - std::max(width, strip.bodyWidth)) / 2;
+    int x = left + std::max(0, strip.bodyWidth - width) / 2;
+    const int bodyX = left + std::max(0, width - strip.bodyWidth) / 2;
+    for (const StripPicture& picture : strip.pictures) {
+        QLabel* label = nullptr;
+        if (picture.opening >= 0 && picture.opening < 4) {
+            label = Images[kOpeningImage[picture.opening]];
+            label->setParent(PanelDessin);
+            label->setObjectName(picture.name);
+        } else {
+            label = controls::MakeLabel(PanelDessin, picture.name, QRect());
+            label->setScaledContents(true);
+            label->setMouseTracking(true);
+            label->installEventFilter(this);
+        }
+        label->setGeometry(x, top, picture.width, strip.height);
+        label->setCursor(Qt::PointingHandCursor);
+        label->show();
+        if (!picture.file.isEmpty())
+            if (const QString file = ResolvePicture(dm_.DrawingsFolder(), picture.file); !file.isEmpty())
+                if (const QImage image = LoadPicture(file, label->size()); !image.isNull())
+                    label->setPixmap(QPixmap::fromImage(image));
+        StripImages.push_back(label);
+        x += picture.width;
+    }
+    const QRect body(bodyX, top + strip.height, strip.bodyWidth, strip.bodyHeight);
+    Images[2]->setGeometry(body);
+    // The dimensions beside the picture: the strip's height, the body's
+    // height and its length.
+    const int labels = std::max(bodyX + strip.bodyWidth, x) + 8;
+    LabelOptionsH->setGeometry(labels, top + strip.height / 2 - 9, 120, 18);
+    LabelOptionsH->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelOptionsH->show();
+    LabelGroupH->setGeometry(labels, body.y() + body.height() / 2 - 9, 120, 18);
+    LabelGroupW->setGeometry(bodyX, body.bottom() + 2, strip.bodyWidth, 18);
+    if (body.bottom() + 20 > PanelDessin->height())
+        LabelGroupW->setGeometry(labels, body.bottom() - 18, 120, 18);
+    LabelGroupW->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Image6->hide();
 }
+
+bool TFrm_Main::StripLayout() const { return !StripImages.empty(); }
 
 void TFrm_Main::DrawTopView()
 {
@@ -943,7 +1031,7 @@ void TFrm_Main::OpeningClick(Opening opening, QObject* sender)
     const int index = OpeningZoneIndex(opening);
     QLabel* image = Images[index];
     int larg = 0;
-    if (LoadDrawing(image, number, state_.hoverZones[index], &larg)) {
+    if (LoadDrawing(image, number, state_.hoverZones[index], &larg) && !StripLayout()) {
         const int width = PictureWidth(larg, rules_->OpeningScale(state_.modelCode));
         // Left pictures keep their right edge against the unit body.
         QWidget* panel = OptionPanels[opening];
@@ -1052,6 +1140,11 @@ void TFrm_Main::ImageOpeningClick(Opening opening)
         QApplication::restoreOverrideCursor();
         Tell(issues);
     }
+    OpenDetailView(opening);
+}
+
+void TFrm_Main::OpenDetailView(Opening opening)
+{
     TFrm_detail_Lateral view(dm_, state_.modelCode, model_.choices, *rules_, this);
     view.GD = opening == PAV || opening == AAF ? "D" : "G";
     view.ShowModal();
@@ -1086,8 +1179,12 @@ bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
         return true;
     } else if (event->type() == QEvent::MouseButtonPress) {
         for (int o = 0; o < 4; ++o)
-            if (watched == OptionPanels[o])
+            if (watched == OptionPanels[o] || (StripLayout() && watched == Images[kOpeningImage[o]]))
                 controls::Guard(this, [&] { ImageOpeningClick(static_cast<Opening>(o)); });
+        // A fixed picture of the strip opens the view as the openings do.
+        if (std::find(StripImages.begin(), StripImages.end(), watched) != StripImages.end() &&
+            std::find(Images.begin(), Images.end(), watched) == Images.end())
+            controls::Guard(this, [&] { ImageOpeningClick(PAV); });
     }
     return Form::eventFilter(watched, event);
 }

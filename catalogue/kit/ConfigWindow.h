@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -120,7 +121,7 @@ public:
     void Image3MouseMove(int x, int y);
     void Image6MouseMove();
     void Panel1MouseMove();
-    // Opens the side view of the left ("D") or right ("G") pair of openings.
+    // Computes both air paths, then opens the detail view of the opening.
     void ImageOpeningClick(Opening opening);
 
     // ---- Buttons ----
@@ -136,6 +137,7 @@ public:
         *wwRadioGroup8, *wwRadioGroupDUCT, *wwRadioGroupSMO, *wwRadioGroupT2TB2, *wwRadioGroupKitCA;
     std::array<controls::RadioGroup*, 4> OpeningGroups;  // wwRadioGroup3, 4, 5, 6
     controls::CheckBox *wwCheckBoxPrefiltre, *wwCheckBoxKitMontage, *wwCheckBox1, *wwCheckBoxGFext;
+    controls::CheckBox* wwCheckBoxSilencieux;  // shown where the rules have a silencer
     QWidget *PanelKitMontage, *Panel1, *PanelHRbBA, *PanelWTGF, *PanelDessin;
     controls::RadioGroup *wwRadioGroupBAC, *wwRadioGroupBAL, *wwRadioGroupBAR, *wwRadioGroupBAV3V,
         *wwRadioGroupBAVEX, *wwRadioGroupGFC, *wwRadioGroupGFL, *wwRadioGroupGFR;
@@ -159,6 +161,9 @@ public:
     QLabel *Image6, *Image7, *Image8;
     // The strip with the top view of the openings (picture layout TopStrip).
     QLabel* ImageTop;
+    // The strip's pictures left to right when the rules give them: the
+    // opening pictures among them are those of Images.
+    std::vector<QLabel*> StripImages;
     std::array<QLineEdit*, 5> EditZoneImages;
     QLabel *LabelGroupW, *LabelGroupH, *LabelOptionsH, *Label1, *Label2;
     QTimer* TimerHint;
@@ -168,6 +173,9 @@ public:
 
 protected:
     void FormActivate() override;
+    // The view a click on an opening's picture opens once the air paths
+    // are computed: the side view of the left ("D") or right ("G") pair.
+    virtual void OpenDetailView(Opening opening);
     void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -183,6 +191,8 @@ private:
     // The body and the pictures beside or above it, as the rules' picture
     // layout has them.
     void LayOutPicture();
+    // The strip of the rules' pictures stands over the body.
+    bool StripLayout() const;
     void DrawTopView();
     // The box pages and their handlers.
     BoxPage MakeBoxPage(QWidget* page, bool coil, const QString& suffix);

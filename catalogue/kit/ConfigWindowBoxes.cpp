@@ -159,13 +159,15 @@ void TFrm_Main::BoxCentreClick(BoxPage& box)
 {
     const Choices& c = model_.choices;
     const int base = rules_->SizeBase(state_.modelCode);
-    const bool small = rules_->SmallGroup(state_.modelCode);
-    // The layout: connection panels by size class, the centre between them.
-    const int side = BoxSidePanelWidth(small);
-    box.drawing->setGeometry(209, 250, 600, 262);
-    box.leftPanel->setGeometry(0, 12, side, 250);
-    box.rightPanel->setGeometry(600 - side, 12, side, 250);
-    box.centre->setGeometry(side, 12, 600 - 2 * side, 250);
+    // The layout: connection panels by model, the centre between them.
+    const BoxDrawingLayout layout = rules_->BoxDrawing(state_.modelCode);
+    const int side = layout.sidePanel;
+    const int w = layout.drawing.width(), h = layout.drawing.height() - 12;
+    box.drawing->setGeometry(layout.drawing);
+    box.roof->setGeometry(0, 0, w, 12);
+    box.leftPanel->setGeometry(0, 12, side, h);
+    box.rightPanel->setGeometry(w - side, 12, side, h);
+    box.centre->setGeometry(side, 12, w - 2 * side, h);
     const int number = box.coil ? CoilBoxCentreDrawing(base, c.coilApplication)
                                 : FilterBoxCentreDrawing(base, c.filterKind);
     const DrawingRow row = LookupDrawing(dm_.SeriesDb(), number, 0);
@@ -196,7 +198,7 @@ void TFrm_Main::BoxSideClick(BoxPage& box, bool left)
     QWidget* panel = left ? box.leftPanel : box.rightPanel;
     int larg = 0;
     if (LoadDrawing(picture, number, 0, &larg)) {
-        const int width = PictureWidth(larg, BoxSideScale(rules_->SmallGroup(state_.modelCode)));
+        const int width = PictureWidth(larg, rules_->BoxDrawing(state_.modelCode).sideScale);
         // The left picture stands against the box's centre, the right one too.
         picture->setGeometry(left ? panel->width() - width : 0, 0, width, panel->height());
     }

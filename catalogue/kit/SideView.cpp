@@ -13,37 +13,38 @@
 
 namespace catalogue {
 
-TFrm_detail_Lateral::TFrm_detail_Lateral(TDM1& dm, const QString& model, const Choices& choices,
-                                         const ConfigRules& rules, QWidget* owner)
-    : Form(owner), dm_(dm), model_(model), choices_(choices), rules_(rules)
+LayeredView::LayeredView(TDM1& dm, const QString& model, const LayeredViewLayout& layout, QWidget* owner)
+    : Form(owner), dm_(dm), model_(model), layout_(layout)
 {
-    setObjectName("Frm_detail_Lateral");
+    setObjectName(layout.objectName);
     setWindowTitle(QString::fromUtf8("Détail singularité"));
-    setFixedSize(794, 571);
+    setFixedSize(layout.size);
     SetCentreOnOwner(true);
     setStyleSheet("QDialog { background: rgb(240, 240, 240); }");
 
-    PanelImages = controls::Make<QWidget>(this, "PanelImages", QRect(130, 40, 475, 475));
-    const char* names[3] = {"Image1", "Image2", "Image3"};
-    for (int i = 0; i < 3; ++i) {
+    PanelImages = controls::Make<QWidget>(this, "PanelImages", layout.pictures);
+    const QRect area(QPoint(0, 0), layout.pictures.size());
+    for (qsizetype i = 0; i < layout.layerNames.size(); ++i) {
         // Later layers lie over the earlier ones: the drawing is their sum.
-        Layers[i] = controls::MakeLabel(PanelImages, names[i], QRect(0, 0, 475, 475));
-        Layers[i]->setAttribute(Qt::WA_TranslucentBackground);
-        LayerNames[i] = controls::MakeLabel(this, QString("Label%1").arg(i + 1), QRect());
-        LayerNames[i]->hide();
+        QLabel* layer = controls::MakeLabel(PanelImages, layout.layerNames[i], area);
+        layer->setAttribute(Qt::WA_TranslucentBackground);
+        Layers.push_back(layer);
+        QLabel* name = controls::MakeLabel(this, QString("Label%1").arg(i + 1), QRect());
+        name->hide();
+        LayerNames.push_back(name);
     }
-    LabelT = controls::MakeLabel(this, "LabelT", QRect(10, 180, 180, 20));
-    LabelB = controls::MakeLabel(this, "LabelB", QRect(10, 370, 180, 20));
-    LabelT->setWordWrap(true);
-    LabelB->setWordWrap(true);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < layout.dimensions && i < int(layout.dimensionRows.size()); ++i) {
         const QChar letter('A' + i);
-        const int y = 155 + static_cast<int>(i * 19.5);
-        controls::MakeLabel(this, QString("LabelCote%1").arg(letter), QRect(736, y, 25, 18), QString(letter) + " =");
-        Dimensions[i] = controls::MakeLabel(this, QString("Cote%1").arg(letter), QRect(761, y, 33, 18));
+        const int y = layout.dimensionRows[i];
+        QLabel* caption =
+            controls::MakeLabel(this, QString("LabelCote%1").arg(letter), QRect(736, y, 25, 18), QString(letter) + " =");
+        QLabel* value = controls::MakeLabel(this, layout.dimensionName.arg(letter), QRect(761, y, layout.dimensionWidth, 18));
+        for (QLabel* l : {caption, value})
+            l->setStyleSheet(layout.dimensionStyle);
+        Dimensions.push_back(value);
     }
 
-    Panel2 = controls::Make<QWidget>(this, "Panel2", QRect(0, 521, 794, 50));
+    Panel2 = controls::Make<QWidget>(this, "Panel2", QRect(0, layout.size.height() - 50, layout.size.width(), 50));
     Panel2->hide();
     const auto side = [this](int x, const char* prefix, QLabel*& value, QLabel*& valueLs, QLabel*& unit) {
         controls::MakeLabel(Panel2, QString("LabelCaption%1").arg(prefix), QRect(x, 4, 90, 14),
@@ -63,7 +64,7 @@ TFrm_detail_Lateral::TFrm_detail_Lateral(TDM1& dm, const QString& model, const C
     controls::OnClick(BitBtn1, [this] { BitBtn1Click(); });
 }
 
-void TFrm_detail_Lateral::RefreshUniteDebit()
+void LayeredView::RefreshUniteDebit()
 {
     const bool ls = dm_.DebitLS;
     for (QLabel* l : {LabelDebitL1LS, LabelDebitR1LS})
@@ -74,56 +75,97 @@ void TFrm_detail_Lateral::RefreshUniteDebit()
         l->setText(ls ? "l/s" : QString::fromUtf8("m³/h"));
 }
 
-bool TFrm_detail_Lateral::BitBtn1Click(const QString& file)
+bool LayeredView::BitBtn1Click(const QString& file)
 {
-    // The layers at their natural size, the casing's giving the picture's.
-    std::array<QImage, 3> layers;
-    for (int i = 0; i < 3; ++i) {
+    // The layers at their natural size, the first drawn giving the picture's.
+    std::vector<QImage> layers(LayerNames.size());
+    for (size_t i = 0; i < LayerNames.size(); ++i) {
         const QString path = ResolvePicture(dm_.DrawingsFolder(), LayerNames[i]->text());
         if (!path.isEmpty())
             layers[i] = LoadPicture(path, QSize());
     }
-    if (layers[0].isNull())
+    const std::vector<int>& order = layout_.saveOrder;
+    if (order.empty() || layers[order.front()].isNull())
         return false;
-    QImage view(layers[0].size(), QImage::Format_RGB32);
+    QImage view(layers[order.front()].size(), QImage::Format_RGB32);
     view.fill(Qt::white);
     QPainter p(&view);
-    for (int i : {2, 1, 0})
+    for (int i : order)
         if (!layers[i].isNull())
             p.drawImage(QPoint(0, 0), layers[i]);
     p.end();
     return view.save(file.isEmpty() ? QString("Test.bmp") : file, "BMP");
 }
 
-void TFrm_detail_Lateral::FormActivate()
+void LayeredView::ShowDimensions()
 {
-    for (QLabel* layer : Layers)
-        layer->clear();
-    dm_.ReadUserValues();
-
-    // The model's dimensions from its first row of HR.
+    QStringList columns;
+    for (size_t i = 0; i < Dimensions.size(); ++i)
+        columns << QString("Cote%1").arg(QChar('A' + int(i)));
+    if (columns.isEmpty())
+        return;
     QSqlQuery hr(dm_.SeriesDb());
-    hr.prepare("SELECT CoteA, CoteB, CoteC, CoteD, CoteE, CoteF, CoteG, CoteH, CoteI, CoteJ, CoteK, CoteL "
-               "FROM HR WHERE MODELE = ? LIMIT 1");
+    hr.prepare("SELECT " + columns.join(", ") + " FROM HR WHERE MODELE = ? LIMIT 1");
     hr.addBindValue(model_);
     if (hr.exec() && hr.next())
-        for (int i = 0; i < 12; ++i)
-            Dimensions[i]->setText(hr.value(i).toString());
+        for (size_t i = 0; i < Dimensions.size(); ++i)
+            Dimensions[i]->setText(hr.value(int(i)).toString());
+}
 
-    const auto keys = rules_.SideViewNameKeys(choices_, GD);
-    LabelT->setText(dm_.Txt(keys[0]));
-    LabelB->setText(dm_.Txt(keys[1]));
-
-    const auto files = rules_.SideViewFiles(model_, choices_, GD);
-    for (int i = 0; i < 3; ++i) {
-        LayerNames[i]->setText(files[i]);
-        const QString file = ResolvePicture(dm_.DrawingsFolder(), files[i]);
+void LayeredView::ShowLayers(const std::vector<QString>& files)
+{
+    for (size_t i = 0; i < Layers.size(); ++i) {
+        Layers[i]->clear();
+        const QString name = i < files.size() ? files[i] : QString();
+        LayerNames[i]->setText(name);
+        const QString file = name.isEmpty() ? QString() : ResolvePicture(dm_.DrawingsFolder(), name);
         if (file.isEmpty())
             continue;
         const QImage picture = LoadPicture(file, Layers[i]->size());
         if (!picture.isNull())
             Layers[i]->setPixmap(QPixmap::fromImage(picture));
     }
+}
+
+namespace {
+
+LayeredViewLayout SideViewLayout()
+{
+    LayeredViewLayout l;
+    l.objectName = "Frm_detail_Lateral";
+    l.size = QSize(794, 571);
+    l.pictures = QRect(130, 40, 475, 475);
+    l.layerNames = {"Image1", "Image2", "Image3"};
+    // The lower opening, the upper opening, the casing.
+    l.saveOrder = {2, 1, 0};
+    l.dimensions = 12;
+    l.dimensionName = "Cote%1";
+    for (int i = 0; i < 12; ++i)
+        l.dimensionRows.push_back(155 + static_cast<int>(i * 19.5));
+    return l;
+}
+
+}  // namespace
+
+TFrm_detail_Lateral::TFrm_detail_Lateral(TDM1& dm, const QString& model, const Choices& choices,
+                                         const ConfigRules& rules, QWidget* owner)
+    : LayeredView(dm, model, SideViewLayout(), owner), choices_(choices), rules_(rules)
+{
+    LabelT = controls::MakeLabel(this, "LabelT", QRect(10, 180, 180, 20));
+    LabelB = controls::MakeLabel(this, "LabelB", QRect(10, 370, 180, 20));
+    LabelT->setWordWrap(true);
+    LabelB->setWordWrap(true);
+}
+
+void TFrm_detail_Lateral::FormActivate()
+{
+    dm_.ReadUserValues();
+    ShowDimensions();
+    const auto keys = rules_.SideViewNameKeys(choices_, GD);
+    LabelT->setText(dm_.Txt(keys[0]));
+    LabelB->setText(dm_.Txt(keys[1]));
+    const auto files = rules_.SideViewFiles(model_, choices_, GD);
+    ShowLayers({files.begin(), files.end()});
     RefreshUniteDebit();
 }
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace catalogue {
 
 void ReadConfiguration(const TFrm_Main& window, const CatalogueState& state, print::CatalogueConfiguration& config)
@@ -42,7 +44,10 @@ void OpenConfigurationWindow(TFrm_Menu& owner, const CatalogueProgram& program, 
     owner.State().supplyFlow = num::StrToIntDef(owner.Edit1->text(), 0);
     owner.State().extractFlow = num::StrToIntDef(owner.Edit4->text(), 0);
     const std::unique_ptr<TFrm_Main> window = program.window(*DM1, owner.State());
-    const OfferConnection offer(*window, owner.State(), pgm, program.configuration);
+    // A program without its offer yet keeps the offer button disabled.
+    std::optional<OfferConnection> offer;
+    if (program.configuration)
+        offer.emplace(*window, owner.State(), pgm, program.configuration);
     window->ShowModal();
 }
 

@@ -1,6 +1,7 @@
 #include "catalogue/kit/rules/ConfigRules.h"
 
 #include "catalogue/kit/rules/CatalogueOptions.h"
+#include "catalogue/kit/rules/CataloguePrices.h"
 #include "framework/numbers/Numbers.h"
 
 #include <algorithm>
@@ -42,6 +43,12 @@ QString CoilApplicationCaption(int item, const Txt& txt)
 }
 
 QString ConfigRules::OptionListSize(const QString& model) const { return SizeText(model); }
+
+BoxDrawingLayout ConfigRules::BoxDrawing(const QString& model) const
+{
+    const bool small = SmallGroup(model);
+    return {QRect(209, 250, 600, 262), BoxSidePanelWidth(small), BoxSideScale(small)};
+}
 
 namespace {
 

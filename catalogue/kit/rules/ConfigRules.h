@@ -13,6 +13,7 @@
 #include "framework/DM1.h"
 #include "framework/offer/PriceGrid.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -92,6 +93,38 @@ struct WindowFeatures {
     bool rotor = false;      // the rotor group and its availability
     bool climate = false;    // the climate group and the fire by-pass
     PictureLayout picture = PictureLayout::SideOpenings;
+    bool unitMounting = true;  // the indoor/outdoor group and the roof strip
+    bool silencer = false;     // the silencer check box
+    // The fan-control group in view, in the place of the mounting group of
+    // a unit without one (else it is kept for its value only).
+    bool fanControl = false;
+};
+
+// One picture of the strip above the body (picture layout TopStrip), left
+// to right: its object name and width in pixels, and either the opening
+// whose accessory drawing it shows (with that opening's zones and hints)
+// or a fixed picture of the drawings folder (".wmf" name; empty: none).
+struct StripPicture {
+    QString name;
+    int width = 0;
+    int opening = -1;  // an Opening, or -1
+    QString file;
+};
+// The strip of pictures and the body under it, in pixels: the body's size
+// is the one its zones are given in. No pictures: the strip shows the top
+// view drawing alone.
+struct TopStripLayout {
+    std::vector<StripPicture> pictures;
+    int height = 0;
+    int bodyWidth = 0, bodyHeight = 0;
+};
+
+// The drawing of an external box page: its place on the page, the width
+// of its two side panels and the drawing units per pixel of a side picture.
+struct BoxDrawingLayout {
+    QRect drawing;
+    int sidePanel = 0;
+    double sideScale = 1;
 };
 
 // The post-heating and coil application captions of the catalogue windows.
@@ -125,6 +158,8 @@ public:
     // The top view of the openings on the strip above the body (the
     // picture layout TopStrip); 0: none.
     virtual int TopViewDrawing(const QString& /*model*/, const Choices&) const { return 0; }
+    // The pictures of that strip by model; none by default.
+    virtual TopStripLayout TopStrip(const QString& /*model*/) const { return {}; }
 
     // ---- Items, captions and hints ----
     virtual GroupItems OpeningItems(Opening opening, const QString& model, const Choices& c, const Txt& txt) const = 0;
@@ -135,6 +170,8 @@ public:
     virtual QString OpeningCaptionKey(Opening group, int orientation) const = 0;
     virtual QString OpeningHint(Opening opening, int item, const Choices& c, const Txt& txt) const = 0;
     virtual QString BoxSideHint(int item, const Choices& c, const Txt& txt) const = 0;
+    // The drawing of the box pages by model (by default by size class).
+    virtual BoxDrawingLayout BoxDrawing(const QString& model) const;
     // The filter class named by the filter box's application.
     virtual QString FilterBoxClass() const { return {}; }
 

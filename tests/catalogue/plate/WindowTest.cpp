@@ -16,6 +16,7 @@
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexQVNcata/Profile.h"
+#include "tests/catalogue/kit/ConfigWindowRun.h"
 #include "tests/catalogue/kit/SideViewCapture.h"
 #include "tests/support/ProgramTree.h"
 
@@ -32,13 +33,7 @@ class PlateWindow : public ::testing::Test {
 protected:
     // `customize` writes the machine values of the series' "Customize" key.
     explicit PlateWindow(const std::map<QString, QString>& customize = {})
-        : tree(profiles::OrvexQVNcata(), true,
-               [&](ProgramTree& t) {
-                   platform::SettingsStore machine = t.Machine();
-                   for (const auto& [name, value] : customize)
-                       machine.WriteString("Velmora Group\\Orvex QVN Serie\\Customize", name, value);
-               }),
-          state(*tree.dm)
+        : tree(profiles::OrvexQVNcata(), true, WithCustomize("Orvex QVN Serie", customize)), state(*tree.dm)
     {
         state.supplyFlow = 500;
         state.extractFlow = 500;
@@ -48,13 +43,7 @@ protected:
     {
         state.modelCode = model;
         TFrm_Main w(*tree.dm, state);
-        controls::ScopedModalHandler handler([&](controls::Form& f) {
-            auto& main = static_cast<TFrm_Main&>(f);
-            user(main);
-            main.BitBtnWithColor3Click();
-            return main.ModalResult();
-        });
-        w.ShowModal();
+        RunConfigWindow(w, user);
     }
 
     static QStringList Column(const controls::StringGrid* grid, int column)

@@ -1,7 +1,7 @@
 // The vertical catalogue's start window on the built data set, made as the
 // program makes it: its six model buttons with the partners' designations,
-// the flow-range chart of the models' supply fans, the series' flow limit,
-// and a click on a model that only chooses it while the program has no
+// the flow-range chart of the models' supply fans (and of models without
+// fans), the series' flow limit, and a click on a model that only chooses it while the program has no
 // configuration window.
 #include "catalogue/kit/offer/CatalogueProgram.h"
 #include "catalogue/vertical/StartButtons.h"
@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -174,5 +175,35 @@ TEST_F(VerticalStart, TheWindowSpeaksTheFourLanguages)
         EXPECT_EQ(w->Label99b->text(), c.legend);
         EXPECT_EQ(Button("08")->text(), "Orvex QV UMA\n08");
         EXPECT_FALSE(w->Menus[0]->text().isEmpty());
+    }
+}
+
+// A model whose rows have no fans draws no bar, and a series without any
+// fan rows draws no chart: the window opens all the same.
+TEST(VerticalStartWithoutFans, TheChartLeavesOutWhatHasNoFans)
+{
+    const struct {
+        const char* what;
+        const char* remove;
+        float overallMax;
+    } cases[] = {
+        {"one model", "DELETE FROM HR WHERE MODELE = 'OVQVu18'", 3450},
+        {"every model", "DELETE FROM HR", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramTree tree(profiles::OrvexQVUMAcata(), true);
+        QSqlQuery remove(tree.dm->SeriesDb());
+        ASSERT_TRUE(remove.exec(c.remove));
+        catalogue::CatalogueProgram program;
+        program.prepareStartWindow = [](TFrm_Menu& menu) { menu.ShowModelButtons(vertical::StartButtons()); };
+        const auto w = catalogue::MakeStartWindow(program, profiles::OrvexQVUMAcata().ProgramColumn());
+        w->show();
+        w->FinishUnroll();
+        EXPECT_FLOAT_EQ(w->Scale().OverallMax(), c.overallMax);
+        EXPECT_EQ(w->Scale().Valid(), c.overallMax > 0);
+        const catalogue::ModelFlows f = w->FlowsOf("OVQVu18");
+        EXPECT_FLOAT_EQ(f.gmax, 0);
+        EXPECT_FLOAT_EQ(f.gmin, 0);
     }
 }
