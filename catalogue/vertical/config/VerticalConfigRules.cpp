@@ -23,12 +23,14 @@ using catalogue::PAV;
 catalogue::TopStripLayout TopStrip(const QString& model)
 {
     const SchemaLayout s = SchemaLayoutFor(model);
-    const QString centre = SmallSize(model) ? "05_5_PE.wmf" : "12_5_PE.wmf";
+    // The end, gap and centre pieces between the port pictures, by size.
+    const QString prefix = SmallSize(model) ? "05_" : "12_";
+    const QString end = prefix + "1_PE.wmf", gap = prefix + "3_PE.wmf", centre = prefix + "5_PE.wmf";
     catalogue::TopStripLayout strip;
     strip.pictures = {
-        {"Image1g", s.image1, -1, {}},  {"Image2g", s.image2, AAF, {}},  {"Image3g", s.image3, -1, {}},
+        {"Image1g", s.image1, -1, end},   {"Image2g", s.image2, AAF, {}},  {"Image3g", s.image3, -1, gap},
         {"Image4g", s.image4(), PAV, {}}, {"Image5", s.image5, -1, centre}, {"Image4d", s.image4(), AAV, {}},
-        {"Image3d", s.image3, -1, {}},  {"Image2d", s.image2, PAF, {}},  {"Image1d", s.image1, -1, {}},
+        {"Image3d", s.image3, -1, gap},   {"Image2d", s.image2, PAF, {}},  {"Image1d", s.image1, -1, end},
     };
     strip.height = 40;
     strip.bodyWidth = s.StripWidth();

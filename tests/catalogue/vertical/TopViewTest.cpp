@@ -81,7 +81,14 @@ TEST(VerticalTopView, TheStripOfNinePicturesBySize)
         EXPECT_EQ(strip.pictures[3].opening, PAV);
         EXPECT_EQ(strip.pictures[5].opening, AAV);
         EXPECT_EQ(strip.pictures[7].opening, PAF);
-        EXPECT_EQ(strip.pictures[4].file, small ? "05_5_PE.wmf" : "12_5_PE.wmf");
+        const QString prefix = small ? "05_" : "12_";
+        QStringList files;
+        for (const catalogue::StripPicture& p : strip.pictures)
+            files << p.file;
+        // The port pictures come from the drawing numbers, the pieces between
+        // them by size.
+        EXPECT_EQ(files, QStringList({prefix + "1_PE.wmf", "", prefix + "3_PE.wmf", "", prefix + "5_PE.wmf", "",
+                                      prefix + "3_PE.wmf", "", prefix + "1_PE.wmf"}));
     }
     EXPECT_EQ(TopStrip("OVQVu10").pictures[4].file, "05_5_PE.wmf");
 }

@@ -36,6 +36,11 @@ protected:
     {
         state.supplyFlow = 1500;
         state.extractFlow = 1500;
+        // The fixture's own price and picture rows stand in for the data
+        // set's, so that the sums below are the fixture's.
+        QSqlQuery clear(tree.dm->SeriesDb());
+        for (const char* table : {"prix", "dessins"})
+            EXPECT_TRUE(clear.exec(QString("DELETE FROM %1").arg(table)));
         // OVQVu12 as it opens (right, ZA, no antifreeze) and with the 400 V
         // pre-heater; its four ports without accessory.
         Price(4006, "404006", 1000);
@@ -183,6 +188,10 @@ TEST_F(VerticalWindow, MorePriceRowsThanTheGridHoldsGrowTheGridAndAllCount)
 
 TEST_F(VerticalWindow, AClickOnTheStripComputesThePathsAndOpensTheTopView)
 {
+    // The data set's layers of the size are taken away but for the one the
+    // fixture keeps: the missing ones are shown empty.
+    for (const char* layer : {"2g", "4d", "2d"})
+        QFile::remove(tree.dm->DrawingsFolder() + QString("QVUMAR12_%1_NONE.svg").arg(layer));
     Open("OVQVu12", [&](TFrm_Main& w) {
         ASSERT_EQ(w.StripImages.size(), 9u);
         const TopViewShown shown = CaptureTopView([&] { Press(w.StripImages[0]); });
