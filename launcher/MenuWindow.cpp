@@ -24,6 +24,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace launcher {
 
 namespace {
@@ -144,6 +146,10 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
     LabelChooseCountry->setAlignment(Qt::AlignCenter);
     LabelChooseCountry->setWordWrap(true);
     LabelChooseCountry->hide();
+    LabelNoMatch = MakeLabel(FlowPanel1, "LabelNoMatch", QRect(0, 200, 903, 40));
+    LabelNoMatch->setAlignment(Qt::AlignCenter);
+    LabelNoMatch->setWordWrap(true);
+    LabelNoMatch->hide();
     wwDBLookupComboCOUNTRY->installEventFilter(this);
     wwDBLookupComboCOUNTRY->setMouseTracking(true);
     wwDBLookupComboCOUNTRY->SetOnBeforeDropDown([this] {
@@ -352,6 +358,10 @@ void TFrm_Menu::ShowTiles()
     // An unknown locale leaves the country open: an empty tile area then
     // says what to do rather than looking broken.
     LabelChooseCountry->setVisible(place == 0 && chosenLcid_ == "-1");
+    // Filters that leave no tile (a typed text naming no item among them)
+    // say so, rather than leaving the tile area empty without a word.
+    const bool filtered = std::any_of(filters.begin(), filters.end(), [](int index) { return index != 0; });
+    LabelNoMatch->setVisible(place == 0 && chosenLcid_ != "-1" && filtered);
 }
 
 void TFrm_Menu::wwDBComboBoxFiltreDblClick(QComboBox* list)
@@ -392,6 +402,7 @@ void TFrm_Menu::Langue()
     BitBtnClearFilter->setText(Txt("txt0953"));
     Label1->setText(Txt("txt0955"));
     LabelChooseCountry->setText(Txt("txt1756"));
+    LabelNoMatch->setText(Txt("txt1757"));
     // The translated texts name the same items: the filters keep their effect.
     ShowTiles();
 }

@@ -77,6 +77,7 @@ public:
     QWidget* FlowPanel1;
     QLabel* Label1;
     QLabel* LabelChooseCountry;  // shown while no country is known and no tile shows
+    QLabel* LabelNoMatch;        // shown while the filters leave no tile of the country
     struct TileControls {
         QWidget* panel;
         QLabel* image;

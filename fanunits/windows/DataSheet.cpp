@@ -154,7 +154,10 @@ private:
         const QStringList values{last("societe"), contact, last("concerne"), last("references")};
         for (int i = 0; i < 4; ++i) {
             Text(110, 135 + 33 * i, dm_.Txt(keys[i]) + " :");
-            Text(340, 135 + 33 * i, values[i]);
+            // A long text typed in the offer dialog ends before the date
+            // column (and the contact's fax and phone) instead of running
+            // over them.
+            FittedText(340, 135 + 33 * i, 1085, values[i]);
         }
         if (crm == 1) {
             Text(1095, 135, "Fax :");
@@ -497,8 +500,10 @@ private:
                 gross ? printing::DiscountText(discount, dm_.Conditions.quantite, dm_.Txt("txt0091")) : QString();
             Font(8, true);
             Text(110, 1831, dm_.Txt(gross ? "txt0071" : "txt0777") + " :");
+            const QString discountCaption = printing::DiscountCaption(dm_, discount) + " :";
+            const double discountCaptionEnd = 110 + printing::TextWidth(c_.Font, discountCaption) / g_.sx;
             if (!discountLine.isEmpty())
-                Text(110, 1868, printing::DiscountCaption(dm_, discount) + " :");
+                Text(110, 1868, discountCaption);
             Font(8);
             // The offer dialog lets the gross price be left empty: the
             // offer then shows no amount rather than failing.
@@ -508,8 +513,9 @@ private:
             }
             Text(445, 1831, store.ReadString(settingkeys::kUser, "devise", QString()));
             if (!discountLine.isEmpty() && discount.isEmpty()) {
-                // The quantity alone where the rate would begin.
-                Text(s_.program == "Femo" ? 270 : 170, 1868, discountLine);
+                // The quantity alone where the rate would begin, or after a
+                // longer caption ("Quantity :" is wider than "Discount :").
+                Text(std::max(s_.program == "Femo" ? 270.0 : 170.0, discountCaptionEnd + 15), 1868, discountLine);
             } else if (!discountLine.isEmpty()) {
                 // The rate right-aligned in its box, the rest of the line after it.
                 Boxed(s_.program == "Femo" ? 270 : 170, 1868, 370, 1905, HAlign::Right, discount);

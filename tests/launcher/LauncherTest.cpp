@@ -301,6 +301,7 @@ TEST(LauncherCountry, PickedCountryAndRedetection)
 // Every filter list against the tile table, alone and combined, in a
 // country where every series is sold. A text typed into a list that names
 // no item hides every tile; a text naming an item counts as that item.
+// Filters that leave no tile say so in the tile area.
 TEST(LauncherFilters, Matrix)
 {
     using namespace launcher;
@@ -343,7 +344,11 @@ TEST(LauncherFilters, Matrix)
                 menu.Filters[list]->setCurrentIndex(value.toInt());
         }
         EXPECT_EQ(VisibleTiles(menu), row.tiles);
+        EXPECT_EQ(!menu.LabelNoMatch->isHidden(), row.tiles.isEmpty());
     }
+    EXPECT_EQ(menu.LabelNoMatch->text(), DM1->Txt("txt1757"));
+    EXPECT_FALSE(menu.LabelNoMatch->text().isEmpty());
+    EXPECT_NE(menu.LabelNoMatch->text(), "txt1757");
     // The visible tiles fill the tile area from its start, five a row.
     menu.BitBtnClearFilterClick();
     menu.Filters[Eurovent]->setCurrentIndex(1);
@@ -364,6 +369,7 @@ TEST(LauncherFilters, Matrix)
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(menu.Image4, &click);
     EXPECT_EQ(VisibleTiles(menu), kAllTiles);
+    EXPECT_TRUE(menu.LabelNoMatch->isHidden());
 }
 
 // ---- Language -------------------------------------------------------------------------

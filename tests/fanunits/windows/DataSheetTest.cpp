@@ -231,7 +231,11 @@ TEST_F(KvadraSheet, PriceBlockOfAGrossOfferANetOfferAndATechnicalSheet)
         EXPECT_EQ(atRate, QString(rest).replace("pieces", DM1->Txt("txt0091")));
         EXPECT_EQ(c.PositionOf(DM1->Txt("txt0090") + " :").has_value(), *remise == 0);
         if (*remise == 0) {
-            EXPECT_EQ(c.PositionOf("3 " + DM1->Txt("txt0091")), At(170, 1868));
+            // Where the rate would begin, or after a wider caption.
+            const std::optional<QPoint> at = c.PositionOf("3 " + DM1->Txt("txt0091"));
+            ASSERT_TRUE(at);
+            EXPECT_EQ(at->y(), At(170, 1868).y());
+            EXPECT_GE(at->x(), At(170, 1868).x());
         }
     }
     Header(true);
@@ -414,20 +418,27 @@ TEST_F(KvadraSheet, ThePdfHoldsThePageText)
 }
 
 // The sheet as PDF in the four languages: no word runs over another (the
-// chart's units and numbers, the curve names, the test room's line).
+// chart's units and numbers, the curve names, the test room's line, the
+// quantity after its caption when no discount is given, long texts typed in
+// the offer dialog's header).
 TEST_F(KvadraSheet, NoWordOfTheSheetRunsOverAnother)
 {
     if (!HasTools({"pdftotext"}))
         GTEST_SKIP() << "poppler-utils is not installed";
     ProgramTree::User().WriteString(DM1->Profile().Section("SoundTestRoom"), "R", "600000000");
-    for (int language = 1; language <= 4; ++language) {
-        SCOPED_TRACE(language);
-        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
-        DM1->RereadLanguage();
-        Header(true);
-        const QString pdf = PrintPdf(Snapshot());
-        const std::vector<PdfWord> words = PdfWords(pdf);
-        ASSERT_FALSE(words.empty());
-        EXPECT_EQ(OverlappingWords(words), QStringList());
-    }
+    const QString longText = QString("Müller \"A;B\" & Söhne; Łódź ").repeated(8).trimmed();
+    for (int language = 1; language <= 4; ++language)
+        for (const char* remise : {"25", ""}) {
+            SCOPED_TRACE(std::to_string(language) + " discount '" + remise + "'");
+            ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+            DM1->RereadLanguage();
+            Header(true);
+            ProgramTree::User().WriteString("Commun\\LastOffre", "remise", remise);
+            for (const char* key : {"societe", "concerne"})
+                ProgramTree::User().WriteString("Commun\\LastOffre", key, longText);
+            const QString pdf = PrintPdf(Snapshot());
+            const std::vector<PdfWord> words = PdfWords(pdf);
+            ASSERT_FALSE(words.empty());
+            EXPECT_EQ(OverlappingWords(words), QStringList());
+        }
 }
