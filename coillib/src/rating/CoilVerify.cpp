@@ -133,6 +133,29 @@ std::optional<double> SecantRunEnd(double x1, double y1, double x2, double y2, d
     return j;
 }
 
+// The same index for a value that is a line in the logarithm of the
+// distance to `limit` rather than in x itself: the flow of a fluid outlet
+// approaching the air inlet temperature, which falls by nearly the same
+// amount for every tenfold approach. None when a trial lies at or beyond
+// the limit.
+std::optional<double> LogSecantRunEnd(double limit, double x1, double y1, double x2, double y2, double level,
+                                      double origin, double move)
+{
+    const double side = limit - x1;
+    if (!(side * (limit - x2) > 0))
+        return std::nullopt;
+    const double u1 = std::log(std::fabs(side));
+    const double u2 = std::log(std::fabs(limit - x2));
+    if (y1 == y2 || u1 == u2)
+        return std::nullopt;
+    const double u = u1 + (level - y1) * (u2 - u1) / (y2 - y1);
+    const double x = limit - std::copysign(std::exp(std::min(u, 700.0)), side);
+    const double j = std::ceil((x - origin) / move);
+    if (!(std::fabs(j) < 1e6))
+        return std::nullopt;
+    return j;
+}
+
 // The air outlet search of a rating that knows where its answer lies (the
 // known-flow search passes the answer of its previous rating): finds the
 // root next to the start, one RateStep per trial, until the test of the
@@ -628,7 +651,8 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             const Rated& b = lastOff.valid ? lastOff : earlierOn;
             if (!a.valid || !b.valid)
                 return std::nullopt;
-            return SecantRunEnd(a.outlet, a.flow, b.outlet, b.flow, target + kSearchTolerance, grid.front(), -d * s);
+            return LogSecantRunEnd(in.airInletTemperature, a.outlet, a.flow, b.outlet, b.flow, target + kSearchTolerance,
+                                   grid.front(), -d * s);
         };
         bool further = false;
         long lastRated = -1;
@@ -684,8 +708,20 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             if (on) {
                 lo = j;
                 loAirOutlet = out.airOutletTemperature;
-            } else
+            } else {
                 hi = j;
+                // A rating that fails only for a balance point between
+                // neighbouring air outlets with its flow still above the
+                // given one ends the search wherever it lies in the run (see
+                // `settled` below): every outlet between it and the last one
+                // that went on carries a flow above the given one too, so
+                // the walk could end only at a failure there, which the
+                // outlets towards the air inlet meet the same way. Rated one
+                // by one, those outlets failed after a full air outlet
+                // search each.
+                if (result != COILAB_OK && unresolved && out.fluidFlowRate - target > kSearchTolerance)
+                    break;
+            }
         }
         const long last = hi ? *hi : lo;
         // A failed rating's air outlet search found no balance from its start.
