@@ -91,26 +91,51 @@ bool FindRoot(double start, double d, Rate&& rate)
 
     // Narrow.
     int kept = 0;
+    // The residuals as rated (fa and fb are scaled), and whether the last
+    // trial failed to halve the residual of the end it replaced.
+    double ra = fa;
+    double rb = fb;
+    bool slow = false;
     for (int i = 0; i < 100; ++i) {
+        // A root still not met within a bracket this narrow lies where the
+        // residual jumps past the target between a few neighbouring values:
+        // the last digits would take a dozen more trials to say so.
+        if (std::fabs(b - a) <= 1e-12 * std::max(1.0, std::fabs(a)))
+            return false;
         double x = (a * fb - b * fa) / (fb - fa);
-        if (!(std::isfinite(fa) && std::isfinite(fb) && x > std::min(a, b) && x < std::max(a, b)))
+        if (slow || !(std::isfinite(fa) && std::isfinite(fb) && x > std::min(a, b) && x < std::max(a, b)))
             x = (a + b) / 2;
         if (x == a || x == b)
             return false;
         double fx = 0;
         if (!value(x, fx))
             return met;
+        // The residual kept at the other end is scaled by how little the
+        // moving end's residual fell (Anderson and Bjoerck), so that the
+        // trials are not drawn to a flat end one small move at a time; a
+        // trial that does not halve the residual it replaces is followed by
+        // the middle of the bracket, as a residual that jumps (a balance
+        // that falls between neighbouring air outlets) stays flat on both
+        // sides however close the trials come.
+        const auto scale = [](double moved, double before) {
+            const double m = 1 - moved / before;
+            return m > 0 ? m : 0.5;
+        };
         if ((fx > 0) == (fb > 0)) {
+            slow = std::fabs(fx) > std::fabs(rb) / 2;
+            if (kept == -1 && std::isfinite(fb))
+                fa *= scale(fx, fb);
             b = x;
             fb = fx;
-            if (kept == -1)
-                fa /= 2;
+            rb = fx;
             kept = -1;
         } else {
+            slow = std::fabs(fx) > std::fabs(ra) / 2;
+            if (kept == 1 && std::isfinite(fa))
+                fb *= scale(fx, fa);
             a = x;
             fa = fx;
-            if (kept == 1)
-                fb /= 2;
+            ra = fx;
             kept = 1;
         }
     }
@@ -173,11 +198,17 @@ NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double sta
 {
     NearSearch search;
     search.t2 = in.airOutletTemperature;
-    const bool met = FindRoot(start, SearchDirection(in.mode), [&](double t2) {
+    const double d = SearchDirection(in.mode);
+    const bool met = FindRoot(start, d, [&](double t2) {
         if (CalculationTimeIsUp()) {
             search.outcome = NearSearch::Outcome::TimeUp;
             return RootTrial::Stop();
         }
+        // No duty at or before the air inlet temperature: the coil can take
+        // more there (a growing first step from a start close to the inlet
+        // reaches it).
+        if (d * (t2 - in.airInletTemperature) <= 0)
+            return RootTrial::Before();
         search.t2 = t2;
         search.last = RateStep(setup, in, t2, values, out);
         if (!search.last.accepted)
