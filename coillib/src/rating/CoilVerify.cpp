@@ -45,9 +45,10 @@ struct RootTrial {
 
 // Brackets a root by growing steps from `start` (0.1, 0.4, 1.6, ...;
 // direction d leads away from where the residual is positive), then
-// narrows the bracket by regula falsi, halving the residual kept at an end
-// that stays twice in a row (Illinois), so that both ends move; an end
-// without a value is split in the middle. Ends at the first trial that
+// narrows the bracket by regula falsi, scaling the residual kept at an end
+// that stays twice in a row (Anderson and Bjoerck), so that both ends move;
+// a bracket with an end without a value, or after a trial that did not
+// halve the residual it replaced, is split in the middle. Ends at the first trial that
 // meets its target (true) or stops, or when the bracket cannot be found or
 // narrowed (false).
 template <class Rate>
@@ -97,10 +98,13 @@ bool FindRoot(double start, double d, Rate&& rate)
     double rb = fb;
     bool slow = false;
     for (int i = 0; i < 100; ++i) {
-        // A root still not met within a bracket this narrow lies where the
-        // residual jumps past the target between a few neighbouring values:
-        // the last digits would take a dozen more trials to say so.
-        if (std::fabs(b - a) <= 1e-12 * std::max(1.0, std::fabs(a)))
+        // A root still not met within a bracket narrowed to a billionth of
+        // its value lies where the residual falls past the target far more
+        // steeply than its tolerance allows for (a balance point between
+        // neighbouring air outlets, or nearly so): the last digits take a
+        // dozen more trials to say so, and the walk then narrows it down
+        // from the sign change found (WalkAirOutlet).
+        if (std::fabs(b - a) <= 1e-9 * std::max(1.0, std::fabs(a)))
             return false;
         double x = (a * fb - b * fa) / (fb - fa);
         if (slow || !(std::isfinite(fa) && std::isfinite(fb) && x > std::min(a, b) && x < std::max(a, b)))
@@ -191,6 +195,18 @@ struct NearSearch {
     enum class Outcome { Converged, TimeUp, GiveUp } outcome = Outcome::GiveUp;
     double t2 = 0;
     SearchStep last;
+    // The last trials found able and unable to take more duty: where the
+    // difference changed its sign, if it did.
+    std::optional<double> more;
+    std::optional<double> less;
+    // Between the two, narrowed as far as the search went, once it gave up
+    // with its tolerance not met.
+    std::optional<double> SignChange() const
+    {
+        if (outcome != Outcome::GiveUp || !more || !less)
+            return std::nullopt;
+        return (*more + *less) / 2;
+    }
 };
 
 NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double start, SimulationValues& values,
@@ -215,6 +231,7 @@ NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double sta
             return RootTrial::Stop();
         if (search.last.difference <= kSearchTolerance)
             return RootTrial::Met();
+        (search.last.more ? search.more : search.less) = t2;
         return RootTrial::Value(search.last.more ? search.last.difference : -search.last.difference);
     });
     if (met)
@@ -240,10 +257,14 @@ NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double sta
 // balance point the walk stops at, and is searched as before). The guesses
 // are those of the walk, each one step beyond the one before as the walk
 // adds them up. After an overshoot the walk rates its last guess of more
-// duty again before the next run: that trial is known and is not repeated. Returns whether the search ended as
-// UnknownFlowRating's on a balance it cannot resolve.
+// duty again before the next run: that trial is known and is not repeated. Where the search from a
+// known start gave up at a sign change of the difference (`signChange`), the end of a run that has
+// it between its last trials each side is put at the first guess beyond it instead of by the
+// secant: the difference jumps there, and the secant of the trials each side says nothing of
+// where. Returns whether the search ended as UnknownFlowRating's on a balance it cannot resolve.
 bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess, double step,
-                   AirOutletSearch& search, SimulationValues& values, CoilResults& out)
+                   std::optional<double> signChange, AirOutletSearch& search, SimulationValues& values,
+                   CoilResults& out)
 {
     const double d = SearchDirection(in.mode);
     bool overshot = false;
@@ -311,8 +332,19 @@ bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess,
             const Trial& b = offTrial.valid ? offTrial : earlierOnTrial;
             if (!overshot || predictions == 3 || !a.valid || !b.valid)
                 return std::nullopt;
-            const std::optional<double> j =
-                SecantRunEnd(a.t2, a.residual, b.t2, b.residual, kSearchTolerance, guesses.front(), d * step);
+            std::optional<double> j;
+            const bool between =
+                signChange && d * (*signChange - a.t2) > 0 && (!offTrial.valid || d * (offTrial.t2 - *signChange) > 0);
+            if (between) {
+                // The sign change the search from the known start saw lies
+                // between the last trials each side: the run ends at the
+                // first guess beyond it.
+                j = std::ceil((*signChange - guesses.front()) / (d * step));
+                if (!(std::fabs(*j) < 1e6))
+                    j.reset();
+            } else {
+                j = SecantRunEnd(a.t2, a.residual, b.t2, b.residual, kSearchTolerance, guesses.front(), d * step);
+            }
             if (!(j && *j > static_cast<double>(lo)))
                 return std::nullopt;
             ++predictions;
@@ -451,9 +483,14 @@ int UnknownFlowRating(const CoilInputs& in, const RatingConditions& given, CoilR
     SimulationValues values;
     // A trial of the standard search found the coil unable to take more duty.
     bool overshot = false;
+    // Where the search from the known start saw the difference change its
+    // sign without meeting the tolerance: a balance too steep to resolve,
+    // which the walk then most likely narrows down to as well.
+    std::optional<double> signChange;
     if (conditions.airOutletStart && !conditions.fixedAirOutlet && conditions.minCapacity == 0
         && conditions.maxCapacity == 0) {
         const NearSearch near = SearchNear(setup, in, *conditions.airOutletStart, values, out);
+        signChange = near.SignChange();
         if (near.outcome != NearSearch::Outcome::GiveUp) {
             search.t2 = near.t2;
             search.last = near.last;
@@ -462,7 +499,7 @@ int UnknownFlowRating(const CoilInputs& in, const RatingConditions& given, CoilR
         }
     }
     if (!conditions.fixedAirOutlet && conditions.minCapacity == 0 && conditions.maxCapacity == 0) {
-        const bool unresolved = WalkAirOutlet(setup, in, guess, step, search, values, out);
+        const bool unresolved = WalkAirOutlet(setup, in, guess, step, signChange, search, values, out);
         if (unresolvedBalance != nullptr)
             *unresolvedBalance = unresolved;
         return FinishAirOutletSearch(setup, in, false, search, values, COILAB_STEP_REFUSED, out);
