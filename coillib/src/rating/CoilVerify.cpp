@@ -587,6 +587,15 @@ double RoundingMargin(double x, double move)
     return std::min(256 * ulp, 1e-6 * move);
 }
 
+// How closely a known-flow search meets the given flow: within the search
+// tolerance, and within a hundredth of flows below 0.1 l/s, which that
+// tolerance (1e-6 m3/s) would let it miss by a tenth at 10 ml/s and by all
+// of itself at 1 ml/s.
+double FlowTolerance(double flow)
+{
+    return std::min(kSearchTolerance, 0.01 * flow);
+}
+
 // The search of the fluid outlet temperature by repeated unknown-flow
 // ratings. With `startNear` each rating starts its air outlet search from
 // the answer of the one before, which is fast but may follow another root
@@ -597,6 +606,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
 {
     const double d = SearchDirection(in.mode);
     const double target = in.fluidFlowRate;
+    const double tolerance = FlowTolerance(target);
     CoilInputs trial = in;
     RatingConditions inner = InnerConditions(conditions);
     OutletSearch search;
@@ -648,7 +658,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         difference = std::fabs(out.fluidFlowRate - target);
         skipped.reset();
         if (result == COILAB_OK && std::isfinite(out.fluidFlowRate)) {
-            if (out.fluidFlowRate > target && difference > kSearchTolerance) {
+            if (out.fluidFlowRate > target && difference > tolerance) {
                 earlierOn = lastOn;
                 lastOn = {outlet, out.fluidFlowRate, true, out.airOutletTemperature};
             } else {
@@ -719,7 +729,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             const Rated& b = lastOff.valid ? lastOff : earlierOn;
             if (!a.valid || !b.valid)
                 return std::nullopt;
-            return LogSecantRunEnd(in.airInletTemperature, a.outlet, a.flow, b.outlet, b.flow, target + kSearchTolerance,
+            return LogSecantRunEnd(in.airInletTemperature, a.outlet, a.flow, b.outlet, b.flow, target + tolerance,
                                    grid.front(), -d * s);
         };
         bool further = false;
@@ -743,7 +753,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             if (startFromLo)
                 inner.airOutletStart = loAirOutlet;
             further = rate(grid[static_cast<std::size_t>(j)], margin);
-            return further && difference > kSearchTolerance;
+            return further && difference > tolerance;
         };
         long distance = 1;
         for (int tries = 0; !(hi && *hi == lo + 1); ++tries) {
@@ -787,7 +797,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
                 // outlets towards the air inlet meet the same way. Rated one
                 // by one, those outlets failed after a full air outlet
                 // search each.
-                if (result != COILAB_OK && unresolved && out.fluidFlowRate - target > kSearchTolerance)
+                if (result != COILAB_OK && unresolved && out.fluidFlowRate - target > tolerance)
                     break;
             }
         }
@@ -820,7 +830,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         const auto at = [&](int k) { return start - d * k; };
         bool further = rate(start, 0);
         int end = 0;
-        if (further && difference > kSearchTolerance) {
+        if (further && difference > tolerance) {
             constexpr int kLongestWalk = 1 << 14;
             // At a constant duty the flow falls as 1 / (fluid temperature
             // change); the duty falls too, so the walk ends by this step.
@@ -855,7 +865,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
                 }
                 // The walk stops at the last step above the flow when that
                 // one already meets it, else at the first step below.
-                end = lowDifference <= kSearchTolerance ? low : high;
+                end = lowDifference <= tolerance ? low : high;
             }
             if (last != end)
                 further = rate(at(end), 0);
@@ -870,7 +880,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     std::optional<double> skipNext;
     double skipMargin = 0;
 
-    for (int n = 0; n < kMaxSearchSteps && (rated || difference > kSearchTolerance); ++n) {
+    for (int n = 0; n < kMaxSearchSteps && (rated || difference > tolerance); ++n) {
         bool further;
         bool settled = false;
         if (rated) {
@@ -902,7 +912,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             // from the air inlet (tiny flows, whose outlets lie microkelvins
             // short of the air inlet), to end with the same "no solution".
             // A capacity bound met on the way back still ends it first.
-            settled = unresolved && beyondFurther && out.fluidFlowRate - target > kSearchTolerance;
+            settled = unresolved && beyondFurther && out.fluidFlowRate - target > tolerance;
         }
         const bool afterOn = beyondFurther;
         beyondFurther = false;
@@ -946,7 +956,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             // Back on the guess before, which went on (up to the rounding
             // of the moves): it is not rated again unless the search ends
             // next, as the walk would have rated it.
-            if (afterOn && unbounded && difference > kSearchTolerance) {
+            if (afterOn && unbounded && difference > tolerance) {
                 skipNext = guess;
                 skipMargin = RoundingMargin(in.airInletTemperature, move);
                 rated = true;
@@ -971,7 +981,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         rate(*skipped, skipMargin);
     search.straddled = above && below;
     // Out of step with the flow still unmatched: no result.
-    if (result == COILAB_OK && !(difference <= kSearchTolerance))
+    if (result == COILAB_OK && !(difference <= tolerance))
         result = COILAB_NO_SOLUTION;
     return search;
 }
@@ -1058,7 +1068,7 @@ int RateAlongAirOutlet(const CoilInputs& in, const RatingConditions& conditions,
     trial.fluidOutletTemperature = fluidOutlet;
     inner.airOutletStart = airOutlet;
     const int result = CoilVerify_FlowRateUnknown(trial, inner, out);
-    if (result == COILAB_OK && !(std::fabs(out.fluidFlowRate - target) <= kSearchTolerance))
+    if (result == COILAB_OK && !(std::fabs(out.fluidFlowRate - target) <= FlowTolerance(target)))
         return COILAB_NO_SOLUTION;
     return result;
 }
