@@ -54,6 +54,9 @@ struct RootTrial {
 template <class Rate>
 bool FindRoot(double start, double d, Rate&& rate)
 {
+    // Residuals this far from the target at both ends of a bracket a
+    // billionth wide say that the root is not a smooth one (below).
+    constexpr double kFarFromRoot = 1e4 * kSearchTolerance;
     using Kind = RootTrial::Kind;
     bool met = false;
     // Rates x into f (infinite for a side without a value); false when the
@@ -99,12 +102,14 @@ bool FindRoot(double start, double d, Rate&& rate)
     bool slow = false;
     for (int i = 0; i < 100; ++i) {
         // A root still not met within a bracket narrowed to a billionth of
-        // its value lies where the residual falls past the target far more
-        // steeply than its tolerance allows for (a balance point between
+        // its value, with residuals each side still far from the target,
+        // lies where the residual falls past the target far more steeply
+        // than its tolerance allows for (a balance point between
         // neighbouring air outlets, or nearly so): the last digits take a
         // dozen more trials to say so, and the walk then narrows it down
         // from the sign change found (WalkAirOutlet).
-        if (std::fabs(b - a) <= 1e-9 * std::max(1.0, std::fabs(a)))
+        const double width = std::fabs(b - a) / std::max(1.0, std::fabs(a));
+        if (width <= 1e-12 || (width <= 1e-9 && std::min(std::fabs(ra), std::fabs(rb)) > kFarFromRoot))
             return false;
         double x = (a * fb - b * fa) / (fb - fa);
         if (slow || !(std::isfinite(fa) && std::isfinite(fb) && x > std::min(a, b) && x < std::max(a, b)))
