@@ -843,6 +843,17 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             int low = 0;
             double lowDifference = difference;
             int high = static_cast<int>(std::clamp(bound, 1.0, static_cast<double>(kLongestWalk)));
+            // Nor can the fluid leave beyond the air inlet temperature: the
+            // steps there are refused unrated, so the walk ends by the last
+            // step short of it, which is rated first (a tiny flow goes on
+            // up to there).
+            const double room = std::floor(d * (start - in.airInletTemperature));
+            if (room >= 1 && room < high) {
+                int shortOfInlet = static_cast<int>(room);
+                while (shortOfInlet > 1 && d * (in.airInletTemperature - at(shortOfInlet)) >= 0)
+                    --shortOfInlet;
+                high = shortOfInlet;
+            }
             int last = 0;
             for (;;) {
                 further = rate(at(high), 0);
