@@ -698,9 +698,11 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     // while the flow stays above the given one by more than the tolerance;
     // the first guess where it does not ends the run. The flow falls along
     // the run, so that guess is found with a few ratings: where the secant
-    // through the last ratings puts it (its neighbour towards the run's start
-    // first), else by doubling the distance from the start and halving the
-    // bracket found. Each rating starts its air outlet search from the answer
+    // through the last ratings, taken in the logarithm of the distance to the
+    // air inlet, puts it (its neighbour towards the run's start first), else
+    // by doubling the distance from the start and halving the bracket found.
+    // A rating that fails for an unresolved balance with the flow still above
+    // the given one ends the run where it lies. Each rating starts its air outlet search from the answer
     // of the nearest guess known to go on, and the end is rated from the
     // guess before it, as in the walk. The guesses are those of the walk, each one step beyond
     // the one before as the walk adds them up, up to where the walk stops
@@ -728,7 +730,11 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             return std::min(j, static_cast<long>(grid.size()) - 1);
         };
         // The first guess of the run the secant of the last ratings puts
-        // below the flow plus the tolerance.
+        // below the flow plus the tolerance. Near the air inlet the flow
+        // falls by about as much at every tenfold approach, so the secant is
+        // taken in the logarithm of the distance to the air inlet: in the
+        // outlet itself it put the end of every run towards the inlet too
+        // early, and each run there took four or five ratings.
         const auto predicted = [&]() -> std::optional<double> {
             const Rated& a = lastOn;
             const Rated& b = lastOff.valid ? lastOff : earlierOn;
