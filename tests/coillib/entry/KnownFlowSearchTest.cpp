@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -141,7 +142,14 @@ TEST(KnownFlowSearch, AbsurdFlowsAnswerAsTheSearchOfEveryGuess)
         conditions.minCapacity = c.minCapacity;
         conditions.maxCapacity = c.maxCapacity;
         CoilResults r;
-        ExpectAsBefore(ref, CoilVerify_FlowRateKnown(c.in, conditions, r), r);
+        const int code = CoilVerify_FlowRateKnown(c.in, conditions, r);
+        ExpectAsBefore(ref, code, r);
+        // An answer carries the given flow to within a hundredth of it.
+        if (code == COILAB_OK) {
+            EXPECT_LE(std::fabs(r.fluidFlowRate - c.in.fluidFlowRate),
+                      std::min(kSearchTolerance, 0.01 * c.in.fluidFlowRate))
+                << ref.name;
+        }
     }
 }
 
