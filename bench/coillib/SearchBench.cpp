@@ -54,9 +54,9 @@ EntryCall LargeCircuitSearch(int inverse)
 
 // Glycol cooling coil, 6 rows, with 1 l/s given, and absurd flows: 100 l/s
 // and 10 ml/s have an answer (the glycol leaving 0.15 K above its inlet, or
-// 30 µK below the air inlet temperature); at 1 ml/s every rating fails
-// before the flow falls that far (10 µK short of the air inlet; with 4
-// rows 0.5 mK short), and the rating finds no solution.
+// 27 µK below the air inlet temperature); at 1 ml/s every rating fails
+// before the flow falls that far (2 µK short of the air inlet; with 4 rows
+// 0.4 mK short), and the rating finds no solution.
 EntryCall GlycolFlowGiven(double flow, int rows = 6)
 {
     EntryCall c;
@@ -77,9 +77,10 @@ EntryCall SquareGlycolFlowGiven(double flow)
     return c;
 }
 
-// Water heating coil of one row with an absurd flow given: at 1 ml/s the
-// water leaves 0.2 nK above the air inlet temperature, at 100 l/s 0.14 K
-// below its own inlet.
+// Water heating coil of one row with an absurd flow given: at 1 ml/s no
+// rating meets the flow within a hundredth (the flow still twice the given
+// one with the water 0.2 nK above the air inlet temperature), at 100 l/s the
+// water leaves 0.14 K below its own inlet.
 EntryCall WaterFlowGiven(double flow)
 {
     EntryCall c;
@@ -136,7 +137,7 @@ BENCHMARK_CAPTURE(Call, GlycolRating1mls, GlycolFlowGiven(1e-6), COILAB_NO_SOLUT
 BENCHMARK_CAPTURE(Call, GlycolRating4Rows1mls, GlycolFlowGiven(1e-6, 4), COILAB_NO_SOLUTION)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolRating10mls, GlycolFlowGiven(1e-5), COILAB_OK)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Call, WaterRating1mls, WaterFlowGiven(1e-6), COILAB_OK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Call, WaterRating1mls, WaterFlowGiven(1e-6), COILAB_NO_SOLUTION)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, WaterRating100ls, WaterFlowGiven(0.1), COILAB_OK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Call, GlycolDesign1ls5kPa, GlycolFlowGivenDesign(0.001), COILAB_OK)
     ->Unit(benchmark::kMillisecond);

@@ -27,12 +27,16 @@ double VapourSpecificHeat(double t)
 double SaturationPressure(double t)
 {
     const double tk = t + kKelvinOffset;
-    const double y = 1 / tk - (7.9151 - 2.6726 * std::log10(tk)) * 0.001 - 0.8625e-6 * tk;
+    // Decimal logarithm and power by the natural ones, which take a third
+    // of the time of pow (the searches compute this some ten times a trial);
+    // they differ from log10 and pow in the last digit or two only.
+    constexpr double kLn10 = 2.302585092994045684;
+    const double y = 1 / tk - (7.9151 - 2.6726 * (std::log(tk) / kLn10)) * 0.001 - 0.8625e-6 * tk;
     const bool overIce = t <= 0;
     const double a = overIce ? 176915.4 : 9764.805;
     const double b = overIce ? -4320.414 : -3177;
     const double c = overIce ? 5.797855 : 4.170295;
-    return 100000 * std::pow(10.0, a * y * y + b * y + c);
+    return 100000 * std::exp((a * y * y + b * y + c) * kLn10);
 }
 
 double HumidityRatio(double phi, double saturationPressure, double p)

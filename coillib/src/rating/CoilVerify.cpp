@@ -45,14 +45,18 @@ struct RootTrial {
 
 // Brackets a root by growing steps from `start` (0.1, 0.4, 1.6, ...;
 // direction d leads away from where the residual is positive), then
-// narrows the bracket by regula falsi, halving the residual kept at an end
-// that stays twice in a row (Illinois), so that both ends move; an end
-// without a value is split in the middle. Ends at the first trial that
+// narrows the bracket by regula falsi, scaling the residual kept at an end
+// that stays twice in a row (Anderson and Bjoerck), so that both ends move;
+// a bracket with an end without a value, or after a trial that did not
+// halve the residual it replaced, is split in the middle. Ends at the first trial that
 // meets its target (true) or stops, or when the bracket cannot be found or
 // narrowed (false).
 template <class Rate>
 bool FindRoot(double start, double d, Rate&& rate)
 {
+    // Residuals this far from the target at both ends of a bracket a
+    // billionth wide say that the root is not a smooth one (below).
+    constexpr double kFarFromRoot = 1e4 * kSearchTolerance;
     using Kind = RootTrial::Kind;
     bool met = false;
     // Rates x into f (infinite for a side without a value); false when the
@@ -91,26 +95,56 @@ bool FindRoot(double start, double d, Rate&& rate)
 
     // Narrow.
     int kept = 0;
+    // The residuals as rated (fa and fb are scaled), and whether the last
+    // trial failed to halve the residual of the end it replaced.
+    double ra = fa;
+    double rb = fb;
+    bool slow = false;
     for (int i = 0; i < 100; ++i) {
+        // A root still not met within a bracket narrowed to a billionth of
+        // its value, with residuals each side still far from the target,
+        // lies where the residual falls past the target far more steeply
+        // than its tolerance allows for (a balance point between
+        // neighbouring air outlets, or nearly so): the last digits take a
+        // dozen more trials to say so, and the walk then narrows it down
+        // from the sign change found (WalkAirOutlet).
+        const double width = std::fabs(b - a) / std::max(1.0, std::fabs(a));
+        if (width <= 1e-12 || (width <= 1e-9 && std::min(std::fabs(ra), std::fabs(rb)) > kFarFromRoot))
+            return false;
         double x = (a * fb - b * fa) / (fb - fa);
-        if (!(std::isfinite(fa) && std::isfinite(fb) && x > std::min(a, b) && x < std::max(a, b)))
+        if (slow || !(std::isfinite(fa) && std::isfinite(fb) && x > std::min(a, b) && x < std::max(a, b)))
             x = (a + b) / 2;
         if (x == a || x == b)
             return false;
         double fx = 0;
         if (!value(x, fx))
             return met;
+        // The residual kept at the other end is scaled by how little the
+        // moving end's residual fell (Anderson and Bjoerck), so that the
+        // trials are not drawn to a flat end one small move at a time; a
+        // trial that does not halve the residual it replaces is followed by
+        // the middle of the bracket, as a residual that jumps (a balance
+        // that falls between neighbouring air outlets) stays flat on both
+        // sides however close the trials come.
+        const auto scale = [](double moved, double before) {
+            const double m = 1 - moved / before;
+            return m > 0 ? m : 0.5;
+        };
         if ((fx > 0) == (fb > 0)) {
+            slow = std::fabs(fx) > std::fabs(rb) / 2;
+            if (kept == -1 && std::isfinite(fb))
+                fa *= scale(fx, fb);
             b = x;
             fb = fx;
-            if (kept == -1)
-                fa /= 2;
+            rb = fx;
             kept = -1;
         } else {
+            slow = std::fabs(fx) > std::fabs(ra) / 2;
+            if (kept == 1 && std::isfinite(fa))
+                fb *= scale(fx, fa);
             a = x;
             fa = fx;
-            if (kept == 1)
-                fb /= 2;
+            ra = fx;
             kept = 1;
         }
     }
@@ -133,6 +167,29 @@ std::optional<double> SecantRunEnd(double x1, double y1, double x2, double y2, d
     return j;
 }
 
+// The same index for a value that is a line in the logarithm of the
+// distance to `limit` rather than in x itself: the flow of a fluid outlet
+// approaching the air inlet temperature, which falls by nearly the same
+// amount for every tenfold approach. None when a trial lies at or beyond
+// the limit.
+std::optional<double> LogSecantRunEnd(double limit, double x1, double y1, double x2, double y2, double level,
+                                      double origin, double move)
+{
+    const double side = limit - x1;
+    if (!(side * (limit - x2) > 0))
+        return std::nullopt;
+    const double u1 = std::log(std::fabs(side));
+    const double u2 = std::log(std::fabs(limit - x2));
+    if (y1 == y2 || u1 == u2)
+        return std::nullopt;
+    const double u = u1 + (level - y1) * (u2 - u1) / (y2 - y1);
+    const double x = limit - std::copysign(std::exp(std::min(u, 700.0)), side);
+    const double j = std::ceil((x - origin) / move);
+    if (!(std::fabs(j) < 1e6))
+        return std::nullopt;
+    return j;
+}
+
 // The air outlet search of a rating that knows where its answer lies (the
 // known-flow search passes the answer of its previous rating): finds the
 // root next to the start, one RateStep per trial, until the test of the
@@ -143,6 +200,18 @@ struct NearSearch {
     enum class Outcome { Converged, TimeUp, GiveUp } outcome = Outcome::GiveUp;
     double t2 = 0;
     SearchStep last;
+    // The last trials found able and unable to take more duty: where the
+    // difference changed its sign, if it did.
+    std::optional<double> more;
+    std::optional<double> less;
+    // Between the two, narrowed as far as the search went, once it gave up
+    // with its tolerance not met.
+    std::optional<double> SignChange() const
+    {
+        if (outcome != Outcome::GiveUp || !more || !less)
+            return std::nullopt;
+        return (*more + *less) / 2;
+    }
 };
 
 NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double start, SimulationValues& values,
@@ -150,17 +219,24 @@ NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double sta
 {
     NearSearch search;
     search.t2 = in.airOutletTemperature;
-    const bool met = FindRoot(start, SearchDirection(in.mode), [&](double t2) {
+    const double d = SearchDirection(in.mode);
+    const bool met = FindRoot(start, d, [&](double t2) {
         if (CalculationTimeIsUp()) {
             search.outcome = NearSearch::Outcome::TimeUp;
             return RootTrial::Stop();
         }
+        // No duty at or before the air inlet temperature: the coil can take
+        // more there (a growing first step from a start close to the inlet
+        // reaches it).
+        if (d * (t2 - in.airInletTemperature) <= 0)
+            return RootTrial::Before();
         search.t2 = t2;
         search.last = RateStep(setup, in, t2, values, out);
         if (!search.last.accepted)
             return RootTrial::Stop();
         if (search.last.difference <= kSearchTolerance)
             return RootTrial::Met();
+        (search.last.more ? search.more : search.less) = t2;
         return RootTrial::Value(search.last.more ? search.last.difference : -search.last.difference);
     });
     if (met)
@@ -186,10 +262,14 @@ NearSearch SearchNear(const RatingSetup& setup, const CoilInputs& in, double sta
 // balance point the walk stops at, and is searched as before). The guesses
 // are those of the walk, each one step beyond the one before as the walk
 // adds them up. After an overshoot the walk rates its last guess of more
-// duty again before the next run: that trial is known and is not repeated. Returns whether the search ended as
-// UnknownFlowRating's on a balance it cannot resolve.
+// duty again before the next run: that trial is known and is not repeated. Where the search from a
+// known start gave up at a sign change of the difference (`signChange`), the end of a run that has
+// it between its last trials each side is put at the first guess beyond it instead of by the
+// secant: the difference jumps there, and the secant of the trials each side says nothing of
+// where. Returns whether the search ended as UnknownFlowRating's on a balance it cannot resolve.
 bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess, double step,
-                   AirOutletSearch& search, SimulationValues& values, CoilResults& out)
+                   std::optional<double> signChange, AirOutletSearch& search, SimulationValues& values,
+                   CoilResults& out)
 {
     const double d = SearchDirection(in.mode);
     bool overshot = false;
@@ -257,8 +337,19 @@ bool WalkAirOutlet(const RatingSetup& setup, const CoilInputs& in, double guess,
             const Trial& b = offTrial.valid ? offTrial : earlierOnTrial;
             if (!overshot || predictions == 3 || !a.valid || !b.valid)
                 return std::nullopt;
-            const std::optional<double> j =
-                SecantRunEnd(a.t2, a.residual, b.t2, b.residual, kSearchTolerance, guesses.front(), d * step);
+            std::optional<double> j;
+            const bool between =
+                signChange && d * (*signChange - a.t2) > 0 && (!offTrial.valid || d * (offTrial.t2 - *signChange) > 0);
+            if (between) {
+                // The sign change the search from the known start saw lies
+                // between the last trials each side: the run ends at the
+                // first guess beyond it.
+                j = std::ceil((*signChange - guesses.front()) / (d * step));
+                if (!(std::fabs(*j) < 1e6))
+                    j.reset();
+            } else {
+                j = SecantRunEnd(a.t2, a.residual, b.t2, b.residual, kSearchTolerance, guesses.front(), d * step);
+            }
             if (!(j && *j > static_cast<double>(lo)))
                 return std::nullopt;
             ++predictions;
@@ -397,9 +488,14 @@ int UnknownFlowRating(const CoilInputs& in, const RatingConditions& given, CoilR
     SimulationValues values;
     // A trial of the standard search found the coil unable to take more duty.
     bool overshot = false;
+    // Where the search from the known start saw the difference change its
+    // sign without meeting the tolerance: a balance too steep to resolve,
+    // which the walk then most likely narrows down to as well.
+    std::optional<double> signChange;
     if (conditions.airOutletStart && !conditions.fixedAirOutlet && conditions.minCapacity == 0
         && conditions.maxCapacity == 0) {
         const NearSearch near = SearchNear(setup, in, *conditions.airOutletStart, values, out);
+        signChange = near.SignChange();
         if (near.outcome != NearSearch::Outcome::GiveUp) {
             search.t2 = near.t2;
             search.last = near.last;
@@ -408,7 +504,7 @@ int UnknownFlowRating(const CoilInputs& in, const RatingConditions& given, CoilR
         }
     }
     if (!conditions.fixedAirOutlet && conditions.minCapacity == 0 && conditions.maxCapacity == 0) {
-        const bool unresolved = WalkAirOutlet(setup, in, guess, step, search, values, out);
+        const bool unresolved = WalkAirOutlet(setup, in, guess, step, signChange, search, values, out);
         if (unresolvedBalance != nullptr)
             *unresolvedBalance = unresolved;
         return FinishAirOutletSearch(setup, in, false, search, values, COILAB_STEP_REFUSED, out);
@@ -496,6 +592,15 @@ double RoundingMargin(double x, double move)
     return std::min(256 * ulp, 1e-6 * move);
 }
 
+// How closely a known-flow search meets the given flow: within the search
+// tolerance, and within a hundredth of flows below 0.1 l/s, which that
+// tolerance (1e-6 m3/s) would let it miss by a tenth at 10 ml/s and by all
+// of itself at 1 ml/s.
+double FlowTolerance(double flow)
+{
+    return std::min(kSearchTolerance, 0.01 * flow);
+}
+
 // The search of the fluid outlet temperature by repeated unknown-flow
 // ratings. With `startNear` each rating starts its air outlet search from
 // the answer of the one before, which is fast but may follow another root
@@ -506,6 +611,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
 {
     const double d = SearchDirection(in.mode);
     const double target = in.fluidFlowRate;
+    const double tolerance = FlowTolerance(target);
     CoilInputs trial = in;
     RatingConditions inner = InnerConditions(conditions);
     OutletSearch search;
@@ -557,7 +663,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         difference = std::fabs(out.fluidFlowRate - target);
         skipped.reset();
         if (result == COILAB_OK && std::isfinite(out.fluidFlowRate)) {
-            if (out.fluidFlowRate > target && difference > kSearchTolerance) {
+            if (out.fluidFlowRate > target && difference > tolerance) {
                 earlierOn = lastOn;
                 lastOn = {outlet, out.fluidFlowRate, true, out.airOutletTemperature};
             } else {
@@ -592,9 +698,11 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     // while the flow stays above the given one by more than the tolerance;
     // the first guess where it does not ends the run. The flow falls along
     // the run, so that guess is found with a few ratings: where the secant
-    // through the last ratings puts it (its neighbour towards the run's start
-    // first), else by doubling the distance from the start and halving the
-    // bracket found. Each rating starts its air outlet search from the answer
+    // through the last ratings, taken in the logarithm of the distance to the
+    // air inlet, puts it (its neighbour towards the run's start first), else
+    // by doubling the distance from the start and halving the bracket found.
+    // A rating that fails for an unresolved balance with the flow still above
+    // the given one ends the run where it lies. Each rating starts its air outlet search from the answer
     // of the nearest guess known to go on, and the end is rated from the
     // guess before it, as in the walk. The guesses are those of the walk, each one step beyond
     // the one before as the walk adds them up, up to where the walk stops
@@ -622,13 +730,18 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             return std::min(j, static_cast<long>(grid.size()) - 1);
         };
         // The first guess of the run the secant of the last ratings puts
-        // below the flow plus the tolerance.
+        // below the flow plus the tolerance. Near the air inlet the flow
+        // falls by about as much at every tenfold approach, so the secant is
+        // taken in the logarithm of the distance to the air inlet: in the
+        // outlet itself it put the end of every run towards the inlet too
+        // early, and each run there took four or five ratings.
         const auto predicted = [&]() -> std::optional<double> {
             const Rated& a = lastOn;
             const Rated& b = lastOff.valid ? lastOff : earlierOn;
             if (!a.valid || !b.valid)
                 return std::nullopt;
-            return SecantRunEnd(a.outlet, a.flow, b.outlet, b.flow, target + kSearchTolerance, grid.front(), -d * s);
+            return LogSecantRunEnd(in.airInletTemperature, a.outlet, a.flow, b.outlet, b.flow, target + tolerance,
+                                   grid.front(), -d * s);
         };
         bool further = false;
         long lastRated = -1;
@@ -651,7 +764,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             if (startFromLo)
                 inner.airOutletStart = loAirOutlet;
             further = rate(grid[static_cast<std::size_t>(j)], margin);
-            return further && difference > kSearchTolerance;
+            return further && difference > tolerance;
         };
         long distance = 1;
         for (int tries = 0; !(hi && *hi == lo + 1); ++tries) {
@@ -684,8 +797,20 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             if (on) {
                 lo = j;
                 loAirOutlet = out.airOutletTemperature;
-            } else
+            } else {
                 hi = j;
+                // A rating that fails only for a balance point between
+                // neighbouring air outlets with its flow still above the
+                // given one ends the search wherever it lies in the run (see
+                // `settled` below): every outlet between it and the last one
+                // that went on carries a flow above the given one too, so
+                // the walk could end only at a failure there, which the
+                // outlets towards the air inlet meet the same way. Rated one
+                // by one, those outlets failed after a full air outlet
+                // search each.
+                if (result != COILAB_OK && unresolved && out.fluidFlowRate - target > tolerance)
+                    break;
+            }
         }
         const long last = hi ? *hi : lo;
         // A failed rating's air outlet search found no balance from its start.
@@ -716,7 +841,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         const auto at = [&](int k) { return start - d * k; };
         bool further = rate(start, 0);
         int end = 0;
-        if (further && difference > kSearchTolerance) {
+        if (further && difference > tolerance) {
             constexpr int kLongestWalk = 1 << 14;
             // At a constant duty the flow falls as 1 / (fluid temperature
             // change); the duty falls too, so the walk ends by this step.
@@ -724,6 +849,17 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             int low = 0;
             double lowDifference = difference;
             int high = static_cast<int>(std::clamp(bound, 1.0, static_cast<double>(kLongestWalk)));
+            // Nor can the fluid leave beyond the air inlet temperature: the
+            // steps there are refused unrated, so the walk ends by the last
+            // step short of it, which is rated first (a tiny flow goes on
+            // up to there).
+            const double room = std::floor(d * (start - in.airInletTemperature));
+            if (room >= 1 && room < high) {
+                int shortOfInlet = static_cast<int>(room);
+                while (shortOfInlet > 1 && d * (in.airInletTemperature - at(shortOfInlet)) >= 0)
+                    --shortOfInlet;
+                high = shortOfInlet;
+            }
             int last = 0;
             for (;;) {
                 further = rate(at(high), 0);
@@ -751,7 +887,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
                 }
                 // The walk stops at the last step above the flow when that
                 // one already meets it, else at the first step below.
-                end = lowDifference <= kSearchTolerance ? low : high;
+                end = lowDifference <= tolerance ? low : high;
             }
             if (last != end)
                 further = rate(at(end), 0);
@@ -766,7 +902,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
     std::optional<double> skipNext;
     double skipMargin = 0;
 
-    for (int n = 0; n < kMaxSearchSteps && (rated || difference > kSearchTolerance); ++n) {
+    for (int n = 0; n < kMaxSearchSteps && (rated || difference > tolerance); ++n) {
         bool further;
         bool settled = false;
         if (rated) {
@@ -798,7 +934,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             // from the air inlet (tiny flows, whose outlets lie microkelvins
             // short of the air inlet), to end with the same "no solution".
             // A capacity bound met on the way back still ends it first.
-            settled = unresolved && beyondFurther && out.fluidFlowRate - target > kSearchTolerance;
+            settled = unresolved && beyondFurther && out.fluidFlowRate - target > tolerance;
         }
         const bool afterOn = beyondFurther;
         beyondFurther = false;
@@ -842,7 +978,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
             // Back on the guess before, which went on (up to the rounding
             // of the moves): it is not rated again unless the search ends
             // next, as the walk would have rated it.
-            if (afterOn && unbounded && difference > kSearchTolerance) {
+            if (afterOn && unbounded && difference > tolerance) {
                 skipNext = guess;
                 skipMargin = RoundingMargin(in.airInletTemperature, move);
                 rated = true;
@@ -867,7 +1003,7 @@ OutletSearch SearchFluidOutlet(const CoilInputs& in, const RatingConditions& con
         rate(*skipped, skipMargin);
     search.straddled = above && below;
     // Out of step with the flow still unmatched: no result.
-    if (result == COILAB_OK && !(difference <= kSearchTolerance))
+    if (result == COILAB_OK && !(difference <= tolerance))
         result = COILAB_NO_SOLUTION;
     return search;
 }
@@ -954,7 +1090,7 @@ int RateAlongAirOutlet(const CoilInputs& in, const RatingConditions& conditions,
     trial.fluidOutletTemperature = fluidOutlet;
     inner.airOutletStart = airOutlet;
     const int result = CoilVerify_FlowRateUnknown(trial, inner, out);
-    if (result == COILAB_OK && !(std::fabs(out.fluidFlowRate - target) <= kSearchTolerance))
+    if (result == COILAB_OK && !(std::fabs(out.fluidFlowRate - target) <= FlowTolerance(target)))
         return COILAB_NO_SOLUTION;
     return result;
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -84,34 +85,38 @@ TEST(KnownFlowSearch, ResultsAsBefore)
 // A rating that fails for a balance point between neighbouring air outlets
 // with a flow still above the given one ends the search; it used to refine
 // a decimal digit at a time down to the rounding of the fluid outlet, a
-// failed rating at each digit.
+// failed rating at each digit. Flows below 0.1 l/s are met within a
+// hundredth of themselves: within 1e-6 m3/s, 1 ml/s of water was answered
+// with 1.99 ml/s and twice the duty that 1 ml/s can carry, 10 ml/s of glycol
+// with 10.3 ml/s. Their answers now lie closer to the air inlet, or there
+// is none that a rating reaches.
 const Reference kAbsurdFlowReferences[] = {
     {"cooling 6 rows 0.1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
     {"cooling 6 rows 1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
     {"cooling 6 rows 3 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
-    {"cooling 6 rows 10 ml/s", 0, 826.07251904194436, 27.534607021837754, 27.99997000000003, 1.033979219357001e-05, 56.435374582229848, 48.283837664772321},
+    {"cooling 6 rows 10 ml/s", 0, 799.34414391180223, 27.549665432561387, 27.999973000000033, 1.0005236783178615e-05, 54.592672211494637, 48.285601107118332},
     {"cooling 6 rows 30 ml/s", 0, 2402.7832968494249, 26.646289088931383, 27.995000000000029, 3.0082332260540612e-05, 166.89983799837339, 48.179846239637072},
     {"cooling 6 rows 0.1 l/s", 0, 7680.6114665172554, 23.672482841264106, 27.030000000000015, 0.00010081353271249725, 595.28862924298971, 47.832240777101006},
     {"cooling 6 rows 100 l/s", 0, 55688.091994022208, 8.9464927840721362, 7.1470819999999993, 0.10000079900485433, 64826615.43824549, 67.168161502277329},
     {"cooling 6 rows 10 m3/s", 0, 55972.290647296926, 8.8709964176460723, 7.0014783904999973, 10.000000497465278, 540813523917.7417, 67.211385694514519},
     {"cooling 4 rows 1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
-    {"cooling 4 rows 20 ml/s", 0, 1661.4461114341293, 27.063962930096093, 27.983000000000025, 2.0812899560605506e-05, 171.02239413626248, 32.35185006696436},
+    {"cooling 4 rows 20 ml/s", 0, 1601.5166231183171, 27.097727185987601, 27.985000000000028, 2.0060243399806767e-05, 164.75783504973401, 32.354493847915094},
     {"heating 0.1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
-    {"heating 1 ml/s", 0, 616.63019033352055, 5.4826826614844748, 5.0000000002, 1.9852565177021009e-06, 3.4425737002528627, 23.747117457034687},
-    {"heating 3 ml/s", 0, 1239.4663936699833, 5.9702169183381661, 5.000090000000001, 3.9904983064560008e-06, 7.0200965141857896, 23.776254418000605},
-    {"heating 10 ml/s", 0, 3277.4675771734082, 7.5654467442109397, 5.2999999999999989, 1.0594854683229896e-05, 19.376589872197695, 23.871662546327045},
+    {"heating 1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"heating 3 ml/s", 0, 940.96801803889468, 5.7365636959822819, 5.0000015000000015, 3.0294704312560428e-06, 5.2937995714685906, 23.762289117309706},
+    {"heating 10 ml/s", 0, 3114.0451202055383, 7.4375317123127465, 5.2300000000000004, 1.0057015046452305e-05, 18.345817973707796, 23.864008148821338},
     {"heating 100 l/s", 0, 57104.772203872555, 49.660600500367053, 79.859989999999968, 0.10000022233393403, 144456500.32999626, 26.428218933946418},
-    {"heating 1 ml/s, air at 5.03 °C", 0, 616.39649942723065, 5.5125507945938557, 5.0300000001999994, 1.985309274393954e-06, 3.4417248938597398, 23.746868057731071},
-    {"cooling 6 rows 10 ml/s, air at 28.03 °C", 0, 826.81612381318928, 27.564144539765845, 28.02997000000002, 1.0334269125588473e-05, 56.379278861121207, 48.2838751482956},
+    {"heating 1 ml/s, air at 5.03 °C", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
+    {"cooling 6 rows 10 ml/s, air at 28.03 °C", 0, 800.05800081712744, 27.579221119731795, 28.029973000000023, 9.9998213309512947e-06, 54.538017958653001, 48.285640565260429},
     {"cooling 6 rows 30 ml/s, at least 5 kW", COILAB_BELOW_MIN_CAPACITY, 4964.0858354512366, 25.203169699167532, 27.800000000000008, 6.2734597206891049e-05, 357.3577890187716, 48.011060381953783},
     {"cooling 6 rows 30 ml/s, at most 1 kW", 0, 2402.7832968494249, 26.646289088931383, 27.995000000000029, 3.0082332260540612e-05, 166.89983799837339, 48.179846239637072},
     {"heating 10 ml/s, at least 5 kW", COILAB_BELOW_MIN_CAPACITY, 4994.0501411526302, 8.9090320096198301, 6.7999999999999972, 1.6479333698489355e-05, 30.765333507941421, 23.952104453450573},
-    {"heating 10 ml/s, at most 1 kW", 0, 3277.4675771734082, 7.5654467442109397, 5.2999999999999989, 1.0594854683229896e-05, 19.376589872197695, 23.871662546327045},
+    {"heating 10 ml/s, at most 1 kW", COILAB_ABOVE_MAX_CAPACITY, 3034.1794932645257, 7.3750186264652227, 5.1999999999999993, 9.7950992553976244e-06, 17.844925639173038, 23.86026763829507},
     {"cooling 6 rows 6.1 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
     {"cooling 6 rows 6.2 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
-    {"cooling 6 rows 8 ml/s", 0, 578.97985172834751, 27.673815306389251, 27.999990000000029, 7.2469734626158149e-06, 39.440270469264952, 48.300140691168657},
+    {"cooling 6 rows 8 ml/s", 0, 645.31277567455925, 27.636444432599976, 27.999986100000037, 8.0772507348973738e-06, 43.993788359624617, 48.295763921962113},
     {"cooling 4 rows 3.45 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
-    {"cooling 4 rows 3.55 ml/s", 0, 363.17782066972256, 27.795394119396988, 27.999500000000033, 4.5459297314000108e-06, 36.949216325083142, 32.409137482800894},
+    {"cooling 4 rows 3.55 ml/s", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
     {"cooling 6 rows 1 ml/s, at most 1 kW", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
     {"cooling 6 rows 1 ml/s, at most 0.3 kW", COILAB_ABOVE_MAX_CAPACITY, 559.15811876204771, 27.684982529711032, 27.99999100000003, 6.998868513535975e-06, 38.080869381215393, 48.30144858898116},
     {"cooling 6 rows 1 ml/s, at least 0.55 kW", COILAB_NO_SOLUTION, 0, 0, 0, 0, 0, 0},
@@ -137,7 +142,14 @@ TEST(KnownFlowSearch, AbsurdFlowsAnswerAsTheSearchOfEveryGuess)
         conditions.minCapacity = c.minCapacity;
         conditions.maxCapacity = c.maxCapacity;
         CoilResults r;
-        ExpectAsBefore(ref, CoilVerify_FlowRateKnown(c.in, conditions, r), r);
+        const int code = CoilVerify_FlowRateKnown(c.in, conditions, r);
+        ExpectAsBefore(ref, code, r);
+        // An answer carries the given flow to within a hundredth of it.
+        if (code == COILAB_OK) {
+            EXPECT_LE(std::fabs(r.fluidFlowRate - c.in.fluidFlowRate),
+                      std::min(kSearchTolerance, 0.01 * c.in.fluidFlowRate))
+                << ref.name;
+        }
     }
 }
 
