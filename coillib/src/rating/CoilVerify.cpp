@@ -1097,7 +1097,30 @@ int RateAlongAirOutlet(const CoilInputs& in, const RatingConditions& conditions,
 
 }  // namespace
 
+namespace {
+
+int KnownFlowRating(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out);
+
+}  // namespace
+
+// With the fluid flow given the capacity follows from it: an answer outside
+// the capacity bounds is refused with the bound's code, whichever way the
+// search came to it, rather than told as a success.
 int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out)
+{
+    const int code = KnownFlowRating(in, conditions, out);
+    if (code != COILAB_OK)
+        return code;
+    if (conditions.minCapacity > 0 && out.nominalCapacity < conditions.minCapacity)
+        return COILAB_BELOW_MIN_CAPACITY;
+    if (conditions.maxCapacity > 0 && out.nominalCapacity > conditions.maxCapacity)
+        return COILAB_ABOVE_MAX_CAPACITY;
+    return COILAB_OK;
+}
+
+namespace {
+
+int KnownFlowRating(const CoilInputs& in, const RatingConditions& conditions, CoilResults& out)
 {
     if (!(in.fluidFlowRate > 0))
         return COILAB_BAD_FLUID_FLOW_RATE;
@@ -1115,6 +1138,8 @@ int CoilVerify_FlowRateKnown(const CoilInputs& in, const RatingConditions& condi
         return standard.code;
     return RateAlongAirOutlet(in, conditions, standard, out);
 }
+
+}  // namespace
 
 bool UsesKnownFluidFlow(const CoilInputs& in)
 {
