@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
@@ -109,6 +110,11 @@ void Apply(Inherited& s, const QXmlStreamAttributes& attributes, bool text)
     for (const QXmlStreamAttribute& a : attributes) {
         const QString name = a.qualifiedName().toString();
         const QString value = a.value().toString().trimmed();
+        // Spaces kept as they stand are not what the painter sets.
+        if (name == u"xml:space") {
+            s.foreign = true;
+            continue;
+        }
         if (!a.namespaceUri().isEmpty() || name.startsWith(u"xmlns"))
             continue;
         if (!known.contains(name)) {
@@ -316,11 +322,6 @@ SvgDrawing::~SvgDrawing() = default;
 bool SvgDrawing::IsValid() const
 {
     return shapes_->isValid();
-}
-
-QRectF SvgDrawing::ViewBox() const
-{
-    return shapes_->viewBoxF();
 }
 
 void SvgDrawing::Draw(QPainter& painter, const QRectF& target) const

@@ -10,7 +10,6 @@
 #include <QColor>
 #include <QFont>
 #include <QRectF>
-#include <QSizeF>
 #include <QString>
 #include <QTransform>
 #include <QVector>
@@ -45,8 +44,6 @@ public:
     ~SvgDrawing();
 
     bool IsValid() const;
-    // The document's view box (the renderer's, text or no text).
-    QRectF ViewBox() const;
     // The text elements taken out of the document, in document order. A
     // text the painter could not set as the renderer would (a nested span,
     // a stroke, a style sheet, a size in other units) stays in the document
