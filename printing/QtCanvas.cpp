@@ -1,5 +1,7 @@
 #include "printing/QtCanvas.h"
 
+#include "printing/SvgDrawing.h"
+
 #include "framework/Fonts.h"
 #include "framework/platform/System.h"
 
@@ -9,7 +11,6 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -173,10 +174,10 @@ void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pictu
     const QRectF target = qtRect(rect);
     // A drawing stays a drawing in the document unless its white has to go.
     if (picture.IsSvg() && !picture.whiteTransparent) {
-        std::shared_ptr<QSvgRenderer>& svg = drawings_[picture.file];
+        std::shared_ptr<SvgDrawing>& svg = drawings_[picture.file];
         if (!svg)
-            svg = std::make_shared<QSvgRenderer>(picture.file);
-        svg->render(&painter_, target);
+            svg = std::make_shared<SvgDrawing>(picture.file);
+        svg->Draw(painter_, target);
         return;
     }
     const auto pixels = [this](double units) {

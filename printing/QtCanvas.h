@@ -15,7 +15,6 @@
 #include <memory>
 
 class QPagedPaintDevice;
-class QSvgRenderer;
 class QPdfWriter;
 class QPrinter;
 
@@ -26,6 +25,8 @@ struct DocumentProperties {
     QString title;
     QString creator;
 };
+
+class SvgDrawing;
 
 class PainterCanvas : public PrintCanvas {
 protected:
@@ -63,8 +64,9 @@ private:
 
     QPainter painter_;
     QHash<QString, QImage> rasters_;
-    // The drawings drawn so far, each parsed once per document.
-    QHash<QString, std::shared_ptr<QSvgRenderer>> drawings_;
+    // The drawings drawn so far, each parsed once per document (their
+    // words set as text, see SvgDrawing).
+    QHash<QString, std::shared_ptr<SvgDrawing>> drawings_;
 };
 
 // Writes a PDF: version 1.6, Unicode text, fonts embedded, A4. The document

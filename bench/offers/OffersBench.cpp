@@ -7,8 +7,13 @@
 //   PDF button writes it;
 // - OrvexZHYK: "1000 YK R" with the ecodesign pages (LOT6), likewise;
 // - OrvexQVNcata: "OVQV08" with the fire by-pass and the coil box, and the
-//   energy-performance page.
+//   energy-performance page;
+// - ToviraQV: the 450 unit at 800 m³/h with the ecodesign pages (LOT6), as
+//   the offer dialog's PDF button writes it;
+// - Kelto: a modular unit of a fan section, a heating coil and a silencer,
+//   with the roof and the base, as the modular PDF test assembles it.
 #include "bench/support/QtBenchMain.h"
+#include "tests/series/modular/print/ModularPrintFixture.h"
 #include "tests/series/zh_tovira/OfferPages.h"
 
 #include "catalogue/kit/offer/OfferRoad.h"
@@ -20,7 +25,12 @@
 #include "programs/OrvexZHYK/Wiring.h"
 #include "series/zh_tovira/MainWindow.h"
 #include "series/zh_tovira/StartWindow.h"
+#include "series/zh_tovira/ToviraWindow.h"
+#include "series/zh_tovira/print/OfferWiring.h"
+#include "programs/ToviraQV/Profile.h"
 #include "series/zh_tovira/print/OrvexOffer.h"
+
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -106,6 +116,60 @@ void BM_OrvexQVNcata(benchmark::State& state)
     CountPages(state, pdf);
 }
 BENCHMARK(BM_OrvexQVNcata)->Name("OfferPdf/OrvexQVNcata")->Unit(benchmark::kMillisecond);
+
+void BM_ToviraQV(benchmark::State& state)
+{
+    ProgramTree tree(profiles::ToviraQV());
+    plafo::Main() = plafo::MainState{};
+    std::unique_ptr<plafo::TFrm_Menu> menu = zh::tovira::MakeStartWindow();
+    menu->show();
+    menu->Edit1->setText("800");
+    menu->Edit4->setText("800");
+    menu->SpeedButton450MouseMove(menu->PictureButton());
+    auto window = std::make_unique<zh::tovira::TFrm_Main>(*DM1, *menu);
+    window->show();
+    DM1->FanPulsion = Fan("800", "140", "150", "20", "160");
+    DM1->FanExtraction = Fan("800", "130", "150", "30", "150");
+    const auto previousFactory = SetOfferPrintFormFactory({});
+    zh::ConnectOffer(true);
+    const auto previousSource = zh::print::SetConfigurationSource([&] { return &window->Model(); });
+    const QString pdf = tree.root.file("offer.pdf");
+    for (auto _ : state) {
+        std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
+        form->SetPdfChannel(pdf, false);
+        form->PrintOffreHRplPDF("Offre", 0, false, false, true, false);
+    }
+    CountPages(state, pdf);
+    zh::print::SetConfigurationSource(previousSource);
+    zh::SetOfferDialog({});
+    SetOfferPrintFormFactory(previousFactory);
+    window.reset();
+    plafo::Main() = plafo::MainState{};
+}
+BENCHMARK(BM_ToviraQV)->Name("OfferPdf/ToviraQV")->Unit(benchmark::kMillisecond);
+
+void BM_Kelto(benchmark::State& state)
+{
+    ModularPrint f;
+    f.Module(1, 300, 200, 300);
+    f.Module(2, 200, 200, 200);
+    f.Line(1, "ZOV", "410001", "/ZOV fan section");
+    f.Line(2, "KYR 7-4+", "410002", "/heating coil");
+    f.Line(3, "MS", "MS", "/MS KBS");
+    f.a().TabMS[3] = modular::MyMS{"MS7", "400", "600", ""};
+    f.a().TabBatterie[2].NVapplication = "HEATING";
+    f.a().TabBatterie[2].NVmodele = "KYR 7-4";
+    f.a().Toiture = true;
+    f.a().Socle = true;
+    const QString pdf = f.tree.root.path() + "/offer.pdf";
+    for (auto _ : state) {
+        const modular::print::ModularOffer offer = f.Offer();
+        f.form.SetPdfChannel(pdf);
+        modular::print::PrintOffrePDF(f.form, offer, "Offer", modular::print::Offer, false);
+    }
+    CountPages(state, pdf);
+}
+BENCHMARK(BM_Kelto)->Name("OfferPdf/Kelto")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // printer canvas (printing into a PDF file), and failed writes.
 #include "tests/printing/PrintingFixture.h"
 
+#include "printing/SvgDrawing.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -268,6 +270,63 @@ TEST(PdfDocument, FittedTextALittleTooLongStaysWhole)
         const QString text = QString::fromUtf8(RunTool("pdftotext", {pdf, "-"}).value_or("")).trimmed();
         EXPECT_EQ(text, caption);
     }
+}
+
+// The words of a drawing are set as text where the drawing puts them (its
+// anchor, the groups' transforms and fonts); a text the painter would not set
+// as the renderer does stays with the renderer.
+TEST(PdfDocument, DrawingTextIsTextInThePdf)
+{
+    PrintingFixture f;
+    const QString svg = f.root.file("labels.svg");
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
+  <rect x="10" y="10" width="180" height="80" fill="#eeeeee" stroke="#333333"/>
+  <text x="100" y="50" font-family="Liberation Sans" font-size="10" text-anchor="middle" fill="#333">Middle</text>
+  <g transform="translate(20 0)" font-family="Liberation Sans" font-size="8" font-weight="bold">
+    <text x="170" y="80" text-anchor="end">Ending &amp; more</text>
+  </g>
+  <text x="30" y="90" font-size="6" transform="rotate(-90 30 90)" font-family="Liberation Sans">Turned</text>
+  <text x="20" y="20" font-size="6" font-family="Liberation Sans">A <tspan font-weight="bold">Spanned</tspan></text>
+  <g stroke="#ff0000"><text x="20" y="30" font-size="6" font-family="Liberation Sans">Stroked</text></g>
+</svg>
+)svg");
+    file.close();
+
+    const SvgDrawing drawing(svg);
+    ASSERT_TRUE(drawing.IsValid());
+    QStringList taken;
+    for (const SvgDrawing::Text& t : drawing.Texts())
+        taken << t.text;
+    EXPECT_EQ(taken, QStringList({"Middle", "Ending & more", "Turned"}));
+    ASSERT_EQ(drawing.Texts().size(), 3);
+    EXPECT_EQ(drawing.Texts()[1].weight, 700);
+    EXPECT_FALSE(drawing.Texts()[0].weight) << "unsaid: the painter's font's";
+
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const QString pdf = f.root.file("drawing.pdf");
+    f.form.SetPdfChannel(pdf);
+    // Five device units a user unit: the drawing at (100, 100) to (1100, 600).
+    f.form.PrintDocument([&] {
+        PrintCanvas& c = f.form.Canvas();
+        c.BeginDoc();
+        c.StretchDraw(DeviceRect(100, 100, 1100, 600), CanvasPicture::FromFile(svg));
+        c.EndDoc();
+    });
+    const QByteArray bbox = RunTool("pdftotext", {"-bbox", pdf, "-"}).value_or("");
+    const auto middle = findWord(bbox, "Middle");
+    const auto more = findWord(bbox, "more");
+    const auto turned = findWord(bbox, "Turned");
+    ASSERT_TRUE(middle && more && turned) << bbox.constData();
+    EXPECT_NEAR((middle->xMin + middle->xMax) / 2, points(600), 0.6);
+    EXPECT_NEAR(more->xMax, points(1050), 0.6);
+    EXPECT_NEAR(turned->yMax, points(550), 0.6);
+    EXPECT_GT(turned->yMax - turned->yMin, 2 * (turned->xMax - turned->xMin));
+    // The glyphs' height is the font size: 10 user units, 50 device units.
+    EXPECT_NEAR(middle->yMax - middle->yMin, points(50) * 1.15, points(50) * 0.25);
+    EXPECT_FALSE(findWord(bbox, "Spanned")) << "drawn by the renderer, as outlines";
 }
 
 TEST(PdfDocument, FolderThatCannotBeWrittenLeavesNoFile)

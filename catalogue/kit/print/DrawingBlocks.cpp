@@ -207,16 +207,21 @@ QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, co
     const QImage frame = frameFile.isEmpty() ? QImage() : LoadPicture(frameFile);
     if (frame.isNull())
         return {};
-    QImage view(frame.size(), QImage::Format_ARGB32);
+    // Laid together in the pictures' own (premultiplied) format, which the
+    // painter blends directly; on the opaque white ground the result is the
+    // same, and it is handed on in the format it always had.
+    QImage view(frame.size(), QImage::Format_ARGB32_Premultiplied);
     view.fill(Qt::white);
-    QPainter p(&view);
-    p.drawImage(0, 0, frame);
-    for (int i = 1; i < 3; ++i) {
-        const QString file = ResolvePicture(dm.DrawingsFolder(), names[static_cast<size_t>(i)]);
-        if (!file.isEmpty())
-            p.drawImage(0, 0, LoadPicture(file));
+    {
+        QPainter p(&view);
+        p.drawImage(0, 0, frame);
+        for (int i = 1; i < 3; ++i) {
+            const QString file = ResolvePicture(dm.DrawingsFolder(), names[static_cast<size_t>(i)]);
+            if (!file.isEmpty())
+                p.drawImage(0, 0, LoadPicture(file));
+        }
     }
-    return view;
+    return view.convertToFormat(QImage::Format_ARGB32);
 }
 
 void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)

@@ -1,0 +1,62 @@
+// An SVG drawing as the paper canvases draw it: Qt's renderer draws an SVG
+// <text> as glyph outlines, which makes a PDF page of a plan large and slow to
+// compress and leaves its words unsearchable. SvgDrawing reads the file once,
+// keeps its plain text elements (position, font, anchor, colour and the
+// transform they stand under) and hands the renderer a copy of the document
+// without them; Draw lets the renderer draw the shapes and then sets each
+// text with the painter, as real text in a PDF.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace printing {
+
+class SvgDrawing {
+public:
+    // One text element the drawing sets itself, in the document's user units.
+    struct Text {
+        QString text;
+        QPointF at;            // the anchor on the baseline
+        QTransform transform;  // of the element and the groups around it
+        // Unset where the document does not say: then the painter's font's.
+        std::optional<QString> family;
+        double size = 0;
+        std::optional<int> weight;
+        std::optional<QFont::Style> style;
+        Qt::Alignment anchor = Qt::AlignLeft;  // AlignLeft, AlignHCenter or AlignRight
+        QColor color;
+        double opacity = 1;
+    };
+
+    // Reads the file; an unreadable file gives a drawing that is not valid.
+    explicit SvgDrawing(const QString& file);
+    ~SvgDrawing();
+
+    bool IsValid() const;
+    // The text elements taken out of the document, in document order. A
+    // text the painter could not set as the renderer would (a nested span,
+    // a stroke, a style sheet, a size in other units) stays in the document
+    // and is not among them.
+    const QVector<Text>& Texts() const { return texts_; }
+
+    // Draws the drawing stretched into the target, as QSvgRenderer::render
+    // does, and its texts over it.
+    void Draw(QPainter& painter, const QRectF& target) const;
+
+private:
+    std::unique_ptr<QSvgRenderer> shapes_;
+    QVector<Text> texts_;
+};
+
+}  // namespace printing
