@@ -146,12 +146,15 @@ void Form::PinWidgets(QSize design, QSize fitted)
         pin.offset = pin.bottom ? design.height() - place.y() : place.y();
         const bool hidden = widget->isHidden();
         pin.home = widget->parentWidget();
+        // The content itself counts as shown: isVisibleTo(content) on the
+        // content climbs past it to the window, which may not be shown yet.
+        const bool homeShown = pin.home == content || pin.home->isVisibleTo(content);
         if (!homeWatcher_)
             homeWatcher_ = new HomeWatcher(this, [this](const QObject* home, bool shown) { FollowHome(home, shown); });
         pin.home->installEventFilter(homeWatcher_);
         widget->setParent(this);
-        widget->setVisible(!hidden && pin.home->isVisibleTo(content));
-        pin.hiddenWithHome = !hidden && !pin.home->isVisibleTo(content);
+        widget->setVisible(!hidden && homeShown);
+        pin.hiddenWithHome = !hidden && !homeShown;
         pin.placed = true;
     }
     // The bands the pinned controls take at the top and the bottom.

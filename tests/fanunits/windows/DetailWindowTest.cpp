@@ -405,8 +405,10 @@ TEST_F(KvadraDetail, TheButtonRowStaysInViewOnALowScreen)
         ASSERT_TRUE(w->Scrolls());
         EXPECT_EQ(screenfit::OutOfView(*w, {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}), QStringList())
             << language;
-        for (QPushButton* button : {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5})
+        for (QPushButton* button : {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}) {
+            EXPECT_TRUE(button->isVisibleTo(w.get())) << language << " " << button->objectName().toStdString();
             EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
                 << language << " " << button->text().toStdString();
+        }
     }
 }
