@@ -50,7 +50,9 @@ protected:
         if (!text.front().isPrint())
             blocked_ = false;  // an editing key: the user takes the refusal in hand
         else if (blocked_) {
-            Refuse(text.front());
+            // Told with the hint of the key that began the refusal: "-3" in
+            // a field without sign is refused for its minus, not its 3.
+            Refuse(blockedBy_);
             return true;
         }
         switch (EffectOfKey(text.front(), allowed_)) {
@@ -94,6 +96,7 @@ private:
         const int at = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
         const bool afterDigit = at > 0 && edit_->text().at(at - 1).isDigit();
         blocked_ = c == u'-' || c == u'.' || c == num::DecimalSeparator || afterDigit;
+        blockedBy_ = c;
     }
 
     void Refuse(QChar c) const
@@ -106,6 +109,7 @@ private:
     Allowed allowed_;
     RefusedKeyHint hint_;
     bool blocked_ = false;
+    QChar blockedBy_;
 };
 
 }  // namespace

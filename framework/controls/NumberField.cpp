@@ -114,8 +114,12 @@ public:
         pending_ = false;
         if (!Refused())
             return false;
+        // The field (and this filter with it) may be gone once the message
+        // is closed, when its window was closed under it.
+        const QPointer<QLineEdit> edit(edit_);
         Tell(edit_->window(), RefusalMessage(Name(), rule_));
-        TakeFocus(edit_);
+        if (edit)
+            TakeFocus(edit);
         return true;
     }
 
@@ -403,9 +407,16 @@ bool NumberDelegate::TellRefused()
 bool NumberDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     auto* edit = qobject_cast<QLineEdit*>(watched);
+    // The message of a refused text takes the focus while it is shown: that
+    // is no leaving of the cell, so the view neither stores the text nor
+    // closes (and deletes) the editor under the message.
+    if (edit && event->type() == QEvent::FocusOut && telling())
+        return false;
     if (edit && (IsReturn(event) || IsTab(event)) && CheckNumber(edit->text(), rule_) != FieldState::Valid) {
+        const QPointer<QLineEdit> alive(edit);
         Tell(edit->window(), RefusalMessage(name_ ? name_() : QString(), rule_));
-        TakeFocus(edit);
+        if (alive)
+            TakeFocus(alive);
         return true;
     }
     return QStyledItemDelegate::eventFilter(watched, event);
