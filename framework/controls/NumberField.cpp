@@ -406,20 +406,21 @@ bool NumberDelegate::TellRefused()
 
 bool NumberDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    // The message of a refused text takes the focus while it is shown: that
-    // is no leaving of the cell, so the view neither stores the text nor
-    // closes (and deletes) the editor under the message.
-    if (edit && event->type() == QEvent::FocusOut && telling())
+    return FilterEditorEvent(watched, event, [&] { return QStyledItemDelegate::eventFilter(watched, event); });
+}
+
+bool FilterEditorEvent(QObject* editor, QEvent* event, const std::function<bool()>& delegate)
+{
+    RuleFilter* filter = FilterOf(qobject_cast<QLineEdit*>(editor));
+    if (!filter)
+        return delegate();
+    // A message takes the focus while it is shown: the view would store the
+    // text and close (and delete) the editor under the message.
+    if (event->type() == QEvent::FocusOut && telling())
         return false;
-    if (edit && (IsReturn(event) || IsTab(event)) && CheckNumber(edit->text(), rule_) != FieldState::Valid) {
-        const QPointer<QLineEdit> alive(edit);
-        Tell(edit->window(), RefusalMessage(name_ ? name_() : QString(), rule_));
-        if (alive)
-            TakeFocus(alive);
+    if ((IsReturn(event) || IsTab(event)) && filter->TellIfRefused())
         return true;
-    }
-    return QStyledItemDelegate::eventFilter(watched, event);
+    return delegate();
 }
 
 }  // namespace controls
