@@ -237,6 +237,15 @@ TEST(MarkUpDialog, AFactorThatIsNoPositiveNumberIsRefused)
         EXPECT_FLOAT_EQ(DM1->MarkupFacteur, c.factor) << c.typed.toStdString();
         EXPECT_EQ(UserValue(settingkeys::kMarkup), c.stored);
         EXPECT_EQ(dlg.Edit1->text(), c.typed);
+        if (refused) {
+            // The close icon (or Escape) leaves the dialog without a word,
+            // the factor as it was.
+            messages.Clear();
+            dlg.close();
+            EXPECT_FALSE(dlg.isVisible()) << c.typed.toStdString();
+            EXPECT_TRUE(messages.Texts().isEmpty()) << c.typed.toStdString();
+            EXPECT_EQ(UserValue(settingkeys::kMarkup), c.stored);
+        }
     }
     TFrm_MarkUp reopened;
     EXPECT_EQ(reopened.Edit1->text(), "2");  // read when the dialog is created
