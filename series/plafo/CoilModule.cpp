@@ -213,11 +213,10 @@ void TFrm_HRplBA_batteries::BuildInputs()
     // one is refilled with its stored value when left (FieldExit), the fixed
     // outlet temperature may stay empty. (An altitude the calculation does
     // not take is told by its own error.)
-    const auto orEmpty = [](double low, double high) { return controls::NumberRule{low, high, true, true}; };
-    controls::NumberField(Edit4, orEmpty(-100, 120), Label4);
-    controls::NumberField(Edit95, orEmpty(-100, 120), Label95);
-    controls::NumberField(Edit6, orEmpty(-100, 200), Label6);
-    controls::NumberField(Edit7, orEmpty(-100, 200), Label7);
+    controls::NumberField(Edit4, controls::DecimalNumbers(-100, 120), Label4);
+    controls::NumberField(Edit95, {-100, 120, true, true}, Label95);
+    controls::NumberField(Edit6, controls::DecimalNumbers(-100, 200), Label6);
+    controls::NumberField(Edit7, controls::DecimalNumbers(-100, 200), Label7);
 
     BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
