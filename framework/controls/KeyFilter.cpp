@@ -26,6 +26,14 @@ public:
         hint_ = std::move(hint);
     }
 
+    void RefuseKey(QChar c)
+    {
+        if (!hint_)
+            return;
+        Block(c);
+        Refuse(c);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -112,7 +120,23 @@ private:
     QChar blockedBy_;
 };
 
+KeyFilter* FilterOf(const QLineEdit* edit)
+{
+    if (!edit)
+        return nullptr;
+    for (QObject* child : edit->children())
+        if (auto* filter = dynamic_cast<KeyFilter*>(child))
+            return filter;
+    return nullptr;
+}
+
 }  // namespace
+
+void RefuseTypedKey(QLineEdit* edit, QChar c)
+{
+    if (KeyFilter* filter = FilterOf(edit))
+        filter->RefuseKey(c);
+}
 
 void TellRefusedKey(QLineEdit* edit, const QString& hint)
 {
@@ -175,11 +199,9 @@ void AcceptOnly(QLineEdit* edit, Allowed allowed, RefusedKeyHint hint)
 {
     if (!edit)
         return;
-    for (QObject* child : edit->children()) {
-        if (auto* filter = dynamic_cast<KeyFilter*>(child)) {
-            filter->SetAllowed(allowed, std::move(hint));
-            return;
-        }
+    if (KeyFilter* filter = FilterOf(edit)) {
+        filter->SetAllowed(allowed, std::move(hint));
+        return;
     }
     auto* filter = new KeyFilter(edit, allowed);
     filter->SetAllowed(allowed, std::move(hint));

@@ -776,9 +776,9 @@ bool TFrm_HRplBA_batteries::eventFilter(QObject* watched, QEvent* event)
             const std::optional<QChar> c = coilclient::NumericKey(typed.at(0), text.left(start), text.mid(start + length),
                                                             signedField);
             if (!c) {
-                const bool sign = typed.at(0) == u'-' && !signedField;
-                controls::TellRefusedKey(edit, controls::RefusalHintFor(sign ? controls::RefusalHint::PositiveNumbersOnly
-                                                                             : controls::RefusalHint::NumbersOnly));
+                // Told by the field's key filter, which refuses the keys
+                // typed on past it too.
+                controls::RefuseTypedKey(edit, typed.at(0));
                 return true;
             }
             if (*c != typed.at(0)) {

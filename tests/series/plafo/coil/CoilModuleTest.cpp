@@ -400,12 +400,15 @@ TEST_F(CoilModule, KeyFiltersOfTheNumericFields)
     w->Edit32->clear();
     QTest::keyClicks(w->Edit32, "-12e3");  // the refused sign refuses what follows: never 12, never 123
     EXPECT_EQ(w->Edit32->text(), "");
-    // In the signed fields too a refused letter refuses what follows:
-    // "1e9" is 1 °C, never 19 °C.
+    // In the signed fields too a refused key refuses what follows: "1e9"
+    // is 1 °C, never 19 °C, and "2,5,3" is 2,5, never 2,53.
     for (QLineEdit* e : {w->Edit6, w->Edit7, w->Edit33, w->Edit95}) {
-        e->clear();
-        QTest::keyClicks(e, "1e9");
-        EXPECT_EQ(e->text(), "1") << e->objectName().toStdString();
+        for (const auto& [typed, kept] : {std::pair{"1e9", "1"}, std::pair{"2,5,3", "2,5"}, std::pair{"4-2", "4"}}) {
+            e->clear();
+            QTest::keyClick(e, Qt::Key_Backspace);  // an editing key ends a refusal
+            QTest::keyClicks(e, typed);
+            EXPECT_EQ(e->text(), kept) << e->objectName().toStdString() << " " << typed;
+        }
     }
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
