@@ -351,6 +351,7 @@ void Form::showEvent(QShowEvent* event)
 void Form::done(int result)
 {
     bool mayClose = false;
+    closing_ = result;
     // A failing query keeps the window open; nothing typed is lost.
     if (!RunGuarded([&] { mayClose = FormCloseQuery(); }) || !mayClose)
         return;

@@ -69,6 +69,9 @@ public:
     int ModalResult() const { return result(); }
     // A result other than mrNone closes the window with it.
     void SetModalResult(int result);
+    // While FormCloseQuery and FormClose run: the result the window closes
+    // with (mrCancel for Escape and the close icon).
+    int ClosingResult() const { return closing_; }
 
     // Runs FormActivate unless it has run already.
     void Activate();
@@ -144,6 +147,7 @@ private:
     bool activated_ = false;
     bool centre_ = false;
     bool closed_ = false;
+    int closing_ = 0;
     int tag_ = 0;
     bool visualTabOrder_ = false;
     bool shownBefore_ = false;

@@ -26,6 +26,14 @@ public:
         hint_ = std::move(hint);
     }
 
+    void RefuseKey(QChar c)
+    {
+        if (!hint_)
+            return;
+        Block(c);
+        Refuse(c);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -50,7 +58,9 @@ protected:
         if (!text.front().isPrint())
             blocked_ = false;  // an editing key: the user takes the refusal in hand
         else if (blocked_) {
-            Refuse(text.front());
+            // Told with the hint of the key that began the refusal: "-3" in
+            // a field without sign is refused for its minus, not its 3.
+            Refuse(blockedBy_);
             return true;
         }
         switch (EffectOfKey(text.front(), allowed_)) {
@@ -94,6 +104,7 @@ private:
         const int at = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
         const bool afterDigit = at > 0 && edit_->text().at(at - 1).isDigit();
         blocked_ = c == u'-' || c == u'.' || c == num::DecimalSeparator || afterDigit;
+        blockedBy_ = c;
     }
 
     void Refuse(QChar c) const
@@ -106,9 +117,26 @@ private:
     Allowed allowed_;
     RefusedKeyHint hint_;
     bool blocked_ = false;
+    QChar blockedBy_;
 };
 
+KeyFilter* FilterOf(const QLineEdit* edit)
+{
+    if (!edit)
+        return nullptr;
+    for (QObject* child : edit->children())
+        if (auto* filter = dynamic_cast<KeyFilter*>(child))
+            return filter;
+    return nullptr;
+}
+
 }  // namespace
+
+void RefuseTypedKey(QLineEdit* edit, QChar c)
+{
+    if (KeyFilter* filter = FilterOf(edit))
+        filter->RefuseKey(c);
+}
 
 void TellRefusedKey(QLineEdit* edit, const QString& hint)
 {
@@ -171,11 +199,9 @@ void AcceptOnly(QLineEdit* edit, Allowed allowed, RefusedKeyHint hint)
 {
     if (!edit)
         return;
-    for (QObject* child : edit->children()) {
-        if (auto* filter = dynamic_cast<KeyFilter*>(child)) {
-            filter->SetAllowed(allowed, std::move(hint));
-            return;
-        }
+    if (KeyFilter* filter = FilterOf(edit)) {
+        filter->SetAllowed(allowed, std::move(hint));
+        return;
     }
     auto* filter = new KeyFilter(edit, allowed);
     filter->SetAllowed(allowed, std::move(hint));

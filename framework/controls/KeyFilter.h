@@ -49,6 +49,13 @@ void AcceptOnly(QLineEdit* edit, Allowed allowed, RefusedKeyHint hint);
 // with a key filter of their own.
 void TellRefusedKey(QLineEdit* edit, const QString& hint);
 
+// Refuses `c`, typed into `edit`, as the edit's filter (AcceptOnly with a
+// hint) refuses a key it cannot take: the beep, the filter's hint, and the
+// keys typed on past it are refused too. For an edit's own check on top of
+// its filter (a second decimal separator): "2,5,3" stays 2,5, never 2,53.
+// Without such a filter on `edit`, nothing happens.
+void RefuseTypedKey(QLineEdit* edit, QChar c);
+
 // Whether typing `c` passes a filter of `allowed` as it is typed.
 bool KeyAccepted(QChar c, Allowed allowed);
 

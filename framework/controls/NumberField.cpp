@@ -114,8 +114,12 @@ public:
         pending_ = false;
         if (!Refused())
             return false;
+        // The field (and this filter with it) may be gone once the message
+        // is closed, when its window was closed under it.
+        const QPointer<QLineEdit> edit(edit_);
         Tell(edit_->window(), RefusalMessage(Name(), rule_));
-        TakeFocus(edit_);
+        if (edit)
+            TakeFocus(edit);
         return true;
     }
 
@@ -402,13 +406,21 @@ bool NumberDelegate::TellRefused()
 
 bool NumberDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (edit && (IsReturn(event) || IsTab(event)) && CheckNumber(edit->text(), rule_) != FieldState::Valid) {
-        Tell(edit->window(), RefusalMessage(name_ ? name_() : QString(), rule_));
-        TakeFocus(edit);
+    return FilterEditorEvent(watched, event, [&] { return QStyledItemDelegate::eventFilter(watched, event); });
+}
+
+bool FilterEditorEvent(QObject* editor, QEvent* event, const std::function<bool()>& delegate)
+{
+    RuleFilter* filter = FilterOf(qobject_cast<QLineEdit*>(editor));
+    if (!filter)
+        return delegate();
+    // A message takes the focus while it is shown: the view would store the
+    // text and close (and delete) the editor under the message.
+    if (event->type() == QEvent::FocusOut && telling())
+        return false;
+    if ((IsReturn(event) || IsTab(event)) && filter->TellIfRefused())
         return true;
-    }
-    return QStyledItemDelegate::eventFilter(watched, event);
+    return delegate();
 }
 
 }  // namespace controls

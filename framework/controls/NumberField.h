@@ -95,6 +95,13 @@ using FieldMessageText = std::function<QString(FieldMessage message)>;
 FieldMessageText SetFieldMessageText(FieldMessageText text);
 QString FieldMessageFor(FieldMessage message);
 
+// The eventFilter of a grid delegate whose cell editors are ruled fields
+// (NumberEditor): Return or Tab on a refused text tells it and keeps the
+// editor open; the focus a message takes while it is shown is no leaving of
+// the cell, so the delegate does not store the text nor close the editor
+// under it. Any other event goes to `delegate` (the delegate's base filter).
+bool FilterEditorEvent(QObject* editor, QEvent* event, const std::function<bool()>& delegate);
+
 // The rule in a grid: the editor of a cell is a ruled field. Return or Tab on
 // a refused text tells it and keeps the editor open; a refused text that the
 // view would store (the focus left the cell) is not stored: the cell keeps

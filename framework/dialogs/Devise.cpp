@@ -112,6 +112,15 @@ public:
 
     static const FactorRange& RangeOf(Kind kind) { return kind == Kind::Rate ? kRateRange : kCoefficientRange; }
 
+protected:
+    // Return on a refused text is told once, by the editor's rule, and the
+    // editor stays open under the message with the text to correct.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return controls::FilterEditorEvent(watched, event,
+                                           [&] { return QStyledItemDelegate::eventFilter(watched, event); });
+    }
+
 private:
     Kind kind_;
 };

@@ -48,7 +48,9 @@ bool TFrm_MarkUp::FormCloseQuery()
 {
     // A factor that is no number or outside the range would print absurd
     // prices: the field says so and the dialog stays open with the text.
-    return controls::ConfirmField(Edit1);
+    // Escape (or the close icon) leaves it all the same, with the factor
+    // as it was (FormClose stores only a factor the field takes).
+    return ClosingResult() == controls::mrCancel || controls::ConfirmField(Edit1);
 }
 
 void TFrm_MarkUp::FormClose()

@@ -279,6 +279,8 @@ TFrm_detail_kw::TFrm_detail_kw(TDM1& dm, MyKW& record, QWidget* owner) : Form(ow
     BitBtn1->setObjectName("BitBtn1");
     grid->addWidget(BitBtn1, r, 0, 1, -1, Qt::AlignHCenter);
     SetCancelButton(BitBtn1);
+    // Return in the temperature computes it, as OK does (it did nothing).
+    SetDefaultButton(SpeedButton1);
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { SetModalResult(controls::mrOk); });
     // The result shown no longer matches the edit until OK is pressed again.

@@ -98,6 +98,16 @@ QLineEdit* TFrm_HRplBA_batteries::NumericEdit(QWidget* parent, const char* name,
     e->setAlignment(Qt::AlignRight);
     e->installEventFilter(this);
     numericEdits_.emplace_back(e, signedField);
+    // A refused key is told and refuses the keys typed on past it: "1e9"
+    // stays 1, never becomes 19 (the fields with a range of their own get
+    // the whole rule below).
+    controls::Allowed allowed = controls::Allow::Digits | controls::Allow::DecimalComma;
+    if (signedField)
+        allowed |= controls::Allow::Minus;
+    controls::AcceptOnly(e, allowed, [signedField](QChar c) {
+        return controls::RefusalHintFor(c == u'-' && !signedField ? controls::RefusalHint::PositiveNumbersOnly
+                                                                   : controls::RefusalHint::NumbersOnly);
+    });
     return e;
 }
 
@@ -199,6 +209,14 @@ void TFrm_HRplBA_batteries::BuildInputs()
     controls::NumberField(Edit32LS, controls::DecimalNumbers(1, 277777), Label32);
     controls::NumberField(Edit5, controls::DecimalNumbers(0, 100), Label5);
     controls::NumberField(Edit3, controls::DecimalNumbers(0, 100), Label3);
+    // The temperatures within what the coil calculation takes; an emptied
+    // one is refilled with its stored value when left (FieldExit), the fixed
+    // outlet temperature may stay empty. (An altitude the calculation does
+    // not take is told by its own error.)
+    controls::NumberField(Edit4, controls::DecimalNumbers(-100, 120), Label4);
+    controls::NumberField(Edit95, {-100, 120, true, true}, Label95);
+    controls::NumberField(Edit6, controls::DecimalNumbers(-100, 200), Label6);
+    controls::NumberField(Edit7, controls::DecimalNumbers(-100, 200), Label7);
 
     BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
@@ -758,9 +776,9 @@ bool TFrm_HRplBA_batteries::eventFilter(QObject* watched, QEvent* event)
             const std::optional<QChar> c = coilclient::NumericKey(typed.at(0), text.left(start), text.mid(start + length),
                                                             signedField);
             if (!c) {
-                const bool sign = typed.at(0) == u'-' && !signedField;
-                controls::TellRefusedKey(edit, controls::RefusalHintFor(sign ? controls::RefusalHint::PositiveNumbersOnly
-                                                                             : controls::RefusalHint::NumbersOnly));
+                // Told by the field's key filter, which refuses the keys
+                // typed on past it too.
+                controls::RefuseTypedKey(edit, typed.at(0));
                 return true;
             }
             if (*c != typed.at(0)) {

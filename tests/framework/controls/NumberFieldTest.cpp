@@ -142,6 +142,9 @@ TEST(ControlsNumberField, ARefusedKeyIsToldWithWhatTheFieldTakes)
     } cases[] = {
         {WholeNumbers(1, 5000), "1,", "Only whole numbers can be entered here. Values from 1 to 5000."},
         {WholeNumbers(1, 5000), "-", "Negative values cannot be entered here. Values from 1 to 5000."},
+        // The keys typed on past a refusal are told with the key that began it.
+        {WholeNumbers(0, 1050), "-3", "Negative values cannot be entered here. Values from 0 to 1050."},
+        {Quantity(9999), "2,5", "Only whole numbers can be entered here. Values from 1 to 9999, or empty for none."},
         {DecimalNumbers(0, 100), "x", "Only numbers can be entered here. Values from 0 to 100."},
         {Quantity(9999), "-", "Negative values cannot be entered here. Values from 1 to 9999, or empty for none."},
         {DecimalNumbers(0, 999999999), "e", "Only numbers can be entered here. Values from 0 to 999.999.999."},
@@ -272,6 +275,48 @@ TEST(ControlsNumberField, AGridStoresOnlyWhatItsRuleTakes)
     EXPECT_FALSE(ConfirmFields(&view));
     EXPECT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(model.data(cell).toString(), "5");
+}
+
+// A message box takes the focus while it is shown. Under the message of a
+// refused Return the cell's editor stays open (the view neither stores the
+// text nor deletes the editor) and has the focus back when it is closed.
+TEST(ControlsNumberField, AGridEditorOutlivesItsMessage)
+{
+    QStandardItemModel model(2, 1);
+    model.setItem(0, 0, new QStandardItem("2"));
+    QTableView view;
+    view.setModel(&model);
+    view.setItemDelegateForColumn(0, new NumberDelegate(Quantity(9999), [] { return QString("Quantity"); }, &view));
+    view.show();
+    QApplication::setActiveWindow(&view);
+    const QModelIndex cell = model.index(0, 0);
+    view.setCurrentIndex(cell);
+    view.edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->setText("999999999");
+
+    QStringList told;
+    const MessageInterceptor previous = SetMessageInterceptor([&told](const ShownMessage& message) {
+        told << message.text;
+        QWidget box;  // the message box, with the focus while it is shown
+        box.show();
+        QApplication::setActiveWindow(&box);
+        box.setFocus();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return int(mrOk);
+    });
+    QTest::keyClick(editor, Qt::Key_Return);
+    SetMessageInterceptor(previous);
+    QApplication::setActiveWindow(&view);
+    QApplication::processEvents();
+
+    EXPECT_EQ(told, QStringList{"Quantity: please enter a whole number from 1 to 9999, or leave it empty for none."});
+    ASSERT_EQ(view.indexWidget(cell), editor);
+    EXPECT_EQ(editor->text(), "999999999");
+    EXPECT_EQ(model.data(cell).toString(), "2");
 }
 
 TEST(ControlsNumberField, MessagesAreTranslatable)

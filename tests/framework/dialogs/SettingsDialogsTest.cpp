@@ -237,6 +237,15 @@ TEST(MarkUpDialog, AFactorThatIsNoPositiveNumberIsRefused)
         EXPECT_FLOAT_EQ(DM1->MarkupFacteur, c.factor) << c.typed.toStdString();
         EXPECT_EQ(UserValue(settingkeys::kMarkup), c.stored);
         EXPECT_EQ(dlg.Edit1->text(), c.typed);
+        if (refused) {
+            // The close icon (or Escape) leaves the dialog without a word,
+            // the factor as it was.
+            messages.Clear();
+            dlg.close();
+            EXPECT_FALSE(dlg.isVisible()) << c.typed.toStdString();
+            EXPECT_TRUE(messages.Texts().isEmpty()) << c.typed.toStdString();
+            EXPECT_EQ(UserValue(settingkeys::kMarkup), c.stored);
+        }
     }
     TFrm_MarkUp reopened;
     EXPECT_EQ(reopened.Edit1->text(), "2");  // read when the dialog is created
@@ -394,6 +403,21 @@ TEST(CurrencyDialog, TheDecimalPointKeyAndTheRangeOfTheFactors)
     EXPECT_DOUBLE_EQ(dlg.TblDEVISE1->data(dlg.TblDEVISE1->index(gbp, 2)).toDouble(), 1.05);
     EXPECT_EQ(messages.Texts(), (QStringList{"Exchange rate: please enter a number from 0,0001 to 100000.",
                                              "Coefficient: please enter a number from 0,01 to 100."}));
+
+    // Return on a refused rate tells it once and keeps the editor open with
+    // the text to correct; the cell keeps its rate.
+    messages.Clear();
+    dlg.JvDBGrid1->setCurrentIndex(rate);
+    dlg.JvDBGrid1->edit(rate);
+    editor = qobject_cast<QLineEdit*>(dlg.JvDBGrid1->indexWidget(rate));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("0");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.Texts(), QStringList{"Exchange rate: please enter a number from 0,0001 to 100.000."});
+    EXPECT_EQ(dlg.JvDBGrid1->indexWidget(rate), editor);
+    EXPECT_EQ(editor->text(), "0");
+    EXPECT_DOUBLE_EQ(dlg.TblDEVISE1->data(rate).toDouble(), 0.91);
 }
 
 // A mark-up of 99999999999 would print prices in exponent form: refused with

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,14 @@ TEST_F(PassiveModules, TheHeaterShowsItsLimitAndChecksItsInlet)
             EXPECT_TRUE(d.SpeedButton1Click());
             EXPECT_EQ(d.Label17->text(), num::Fixed(9 * 860 / (1000 * 0.29) + 5, 4, 1));
             EXPECT_TRUE(d.Label18->text().isEmpty());
+            // Return in the temperature computes as OK does.
+            d.Edit1->setText("-5");
+            emit d.Edit1->textEdited("-5");
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(d.Edit1, &enter);
+            EXPECT_EQ(d.Label17->text(), num::Fixed(9 * 860 / (1000 * 0.29) - 5, 4, 1));
+            d.Edit1->setText("5");
+            QApplication::sendEvent(d.Edit1, &enter);
             return int(controls::mrOk);
         };
         messages.Clear();

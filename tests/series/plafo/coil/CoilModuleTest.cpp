@@ -400,7 +400,42 @@ TEST_F(CoilModule, KeyFiltersOfTheNumericFields)
     w->Edit32->clear();
     QTest::keyClicks(w->Edit32, "-12e3");  // the refused sign refuses what follows: never 12, never 123
     EXPECT_EQ(w->Edit32->text(), "");
+    // In the signed fields too a refused key refuses what follows: "1e9"
+    // is 1 °C, never 19 °C, and "2,5,3" is 2,5, never 2,53.
+    for (QLineEdit* e : {w->Edit6, w->Edit7, w->Edit33, w->Edit95}) {
+        for (const auto& [typed, kept] : {std::pair{"1e9", "1"}, std::pair{"2,5,3", "2,5"}, std::pair{"4-2", "4"}}) {
+            e->clear();
+            QTest::keyClick(e, Qt::Key_Backspace);  // an editing key ends a refusal
+            QTest::keyClicks(e, typed);
+            EXPECT_EQ(e->text(), kept) << e->objectName().toStdString() << " " << typed;
+        }
+    }
     EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// A temperature outside what the calculation takes is refused
+// with a message naming the field and its range: nothing is calculated.
+TEST_F(CoilModule, ASignedFieldOutsideItsRangeIsRefused)
+{
+    auto w = Open(1);
+    struct Case {
+        QLineEdit* edit;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {w->Edit4, "999999999", "Air inlet temperature: please enter a number from -100 to 120."},
+        {w->Edit7, "-999", "Fluid outlet temperature: please enter a number from -100 to 200."},
+    };
+    for (const Case& c : cases) {
+        const QString kept = c.edit->text();
+        c.edit->setText(c.text);
+        messages.Clear();
+        Calculate(*w);
+        EXPECT_EQ(messages.Texts(), QStringList{c.message}) << c.text;
+        EXPECT_TRUE(w->PanelResultat->isHidden()) << c.text;
+        EXPECT_EQ(c.edit->text(), c.text);  // kept for correction
+        c.edit->setText(kept);
+    }
 }
 
 TEST_F(CoilModule, AnEmptiedFieldTakesItsStoredValueAndClosingStoresTheFields)
