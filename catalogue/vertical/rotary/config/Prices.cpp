@@ -17,7 +17,7 @@ QVector<ArticleCall> UnitArticles(const QString& model, const Choices& c)
     return rotary::UnitArticles(PriceRules(model), c);
 }
 
-catalogue::Descriptions GetDescription(Part part, int idx, const Choices& c, const Txt& txt)
+catalogue::Descriptions LineDescriptions(Part part, int idx, const Choices& c, const Txt& txt)
 {
     return rotary::GetDescription(part, idx, c, txt, PriceRules(QString()));
 }
@@ -34,6 +34,9 @@ offer::PriceGrid PrixBA(const QVector<offer::PriceRow>& rows, const QString& mod
     return rotary::PrixBA(rows, PriceRules(model), c, settings, txt);
 }
 
-QString GetBarCode(const Choices& c, const BarCodeInput& in) { return rotary::GetBarCode(c, in, PortCaptionKey); }
+QString GetBarCode(const Choices& c, const BarCodeInput& in)
+{
+    return rotary::GetBarCode(c, {in.enabled, in.firstArticle, in.documentationLanguage, in.flowLs}, PortCaptionKey);
+}
 
 }  // namespace verticalrotary

@@ -9,8 +9,8 @@
 
 namespace verticalrotary {
 
+using catalogue::BarCodeInput;
 using rotary::ArticleCall;
-using rotary::BarCodeInput;
 using rotary::Part;
 
 rotary::PriceRules PriceRules(const QString& model);
@@ -20,8 +20,10 @@ rotary::PriceRules PriceRules(const QString& model);
 // (none), the insulation class (997 + size base) and the assembly kit
 // (10000).
 QVector<ArticleCall> UnitArticles(const QString& model, const Choices& c);
-// The description texts of a choice's lines; a port's name is its caption.
-catalogue::Descriptions GetDescription(Part part, int idx, const Choices& c, const Txt& txt);
+// The description texts of a choice's lines (the window's GetDescription;
+// named apart from the rotary unit's, which the same arguments would find);
+// a port's name is its caption.
+catalogue::Descriptions LineDescriptions(Part part, int idx, const Choices& c, const Txt& txt);
 
 offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
                       const offer::PriceSettings& settings, const Txt& txt);

@@ -235,7 +235,7 @@ void ResetMemory(RememberedChoices& memory, int antifreezePreset, int ductPreset
 
 void StoreChoices(RememberedChoices& memory, const Choices& c) { catalogue::StoreChoices(memory, c, Slots()); }
 
-Choices RestoreChoices(const RememberedChoices& memory, const Choices& start, const rotary::RestoreContext& ctx)
+Choices RestoreChoices(const RememberedChoices& memory, const Choices& start, const RestoreContext& ctx)
 {
     rotary::RestoreRules rules;
     rules.layout = Slots();

@@ -123,10 +123,12 @@ const catalogue::SlotLayout& Slots();
 // from the machine-wide presets.
 void ResetMemory(RememberedChoices& memory, int antifreezePreset, int ductPreset);
 void StoreChoices(RememberedChoices& memory, const Choices& c);
+// What an activation knows besides the memory (the rotary unit's context).
+struct RestoreContext : rotary::RestoreContext {};
 // The choices an activation restores: each remembered item where its group
 // offers it, else its fallback (ports the model's default item, the
 // antifreeze and duct connection their presets, the others 0).
-Choices RestoreChoices(const RememberedChoices& memory, const Choices& start, const rotary::RestoreContext& ctx);
+Choices RestoreChoices(const RememberedChoices& memory, const Choices& start, const RestoreContext& ctx);
 
 // ---- Top view ------------------------------------------------------------------------------
 
