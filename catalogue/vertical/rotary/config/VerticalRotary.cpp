@@ -1,6 +1,7 @@
 #include "catalogue/vertical/rotary/config/VerticalRotary.h"
 
 #include "catalogue/kit/rules/CatalogueData.h"
+#include "catalogue/kit/rules/CataloguePrices.h"
 #include "catalogue/kit/rules/ConfigurationKit.h"
 #include "catalogue/kit/rules/OpeningItems.h"
 
@@ -146,6 +147,10 @@ int CoilCentreDrawing(const QString& model, int application)
 {
     return catalogue::CoilBoxCentreDrawing(SizeBase(model), application);
 }
+
+int CoilSideDefault(const QString& model, int duct) { return catalogue::BoxSideDefault(SmallUnit(model), duct); }
+
+bool CoilApplication0Offered(const QString& model) { return model != "OVWTu 14" && model != "OVWTu 16"; }
 
 int CoilSideDrawing(const QString& model, bool leftSide, int item)
 {

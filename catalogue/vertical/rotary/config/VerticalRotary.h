@@ -14,6 +14,7 @@
 
 #include "catalogue/kit/rules/ConfigRules.h"
 #include "catalogue/rotary/config/Configuration.h"
+#include "catalogue/rotary/config/Relabel.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -104,6 +105,12 @@ CoilSideItems CoilSideItemsFor(const QString& model, const Choices& c, const Txt
 // The drawing numbers of the box's centre (the application's code) and of
 // its sides (50 or 60 + item) on the size base + 500.
 int CoilCentreDrawing(const QString& model, int application);
+// The sides a coil box starts with when it is ticked: "ER" on 05 and 08,
+// else "SC" with slip clamps and none with the other connections.
+int CoilSideDefault(const QString& model, int duct);
+// Whether the application item 0 (2-row heating coil) is offered: not on
+// 14 and 16, where the box starts with item 1.
+bool CoilApplication0Offered(const QString& model);
 int CoilSideDrawing(const QString& model, bool leftSide, int item);
 
 // ---- Unit picture -----------------------------------------------------------------------
@@ -112,6 +119,10 @@ int CoilSideDrawing(const QString& model, bool leftSide, int item);
 // the later one winning; zone 3 only with the pre-filter, zone 5 only with
 // a post-heating.
 int BodyZone(const QString& model, const Choices& c, int x, int y);
+// The hint of a zone is the rotary unit's: the filter zones name the filter
+// classes of the components last computed.
+using rotary::BodyHint;
+using rotary::BodyHintContext;
 
 // ---- Remembered choices ----------------------------------------------------------------
 

@@ -163,6 +163,12 @@ TEST(VerticalRotaryDrawings, PortUnitAndCoilBoxNumbers)
     EXPECT_EQ(CoilCentreDrawing("OVWTu 12", 5), 4502);
     EXPECT_EQ(CoilSideDrawing("OVWTu 12", true, 1), 4551);
     EXPECT_EQ(CoilSideDrawing("OVWTu 12", false, 3), 4563);
+    // A ticked coil box starts on a side the size offers.
+    EXPECT_EQ(CoilSideDefault("OVWTu 08", 1), 4);
+    EXPECT_EQ(CoilSideDefault("OVWTu 10", 1), 3);
+    EXPECT_EQ(CoilSideDefault("OVWTu 10", 2), 0);
+    EXPECT_FALSE(CoilApplication0Offered("OVWTu 14"));
+    EXPECT_TRUE(CoilApplication0Offered("OVWTu 13"));
 }
 
 // Zones 1 to 7 in order, the later winning; zone 3 with the pre-filter
@@ -196,6 +202,14 @@ TEST(VerticalRotaryZones, LaterRectangleWinsAndConditionalZones)
         EXPECT_EQ(BodyZone(k.model, c, k.x, k.y), k.zone)
             << k.model.toStdString() << " " << k.orientation << " (" << k.x << ", " << k.y << ")";
     }
+    // The hints name the filter classes of the computed components.
+    Choices c = Standard();
+    c.postHeating = 2;
+    const BodyHintContext filters{"ePM1 55%", "ISO Coarse 60%", "ePM10 50%"};
+    EXPECT_EQ(BodyHint(2, c, filters, kTxt), "<txt0296> (ePM1 55%)");
+    EXPECT_EQ(BodyHint(6, c, filters, kTxt), "<txt0296> (ePM10 50%)");
+    EXPECT_EQ(BodyHint(5, c, filters, kTxt), "<txt0334>\r+\r<txt0537>");
+    EXPECT_EQ(BodyHint(0, c, filters, kTxt), "");
 }
 
 TEST(VerticalRotaryMemory, PresetsSlotsAndFallbacks)
