@@ -74,7 +74,7 @@ const catalogue::ComponentKinds& RotaryComponentKinds()
     return kinds;
 }
 
-QStringList SupplyComponents(const Choices& c)
+QStringList SupplyTreatment(const Choices& c)
 {
     QStringList codes;
     if (c.postHeating == 2)
@@ -84,6 +84,12 @@ QStringList SupplyComponents(const Choices& c)
     if (c.prefilter)
         codes << "preFILTREpul";
     codes << "FILTREpul";
+    return codes;
+}
+
+QStringList SupplyComponents(const Choices& c)
+{
+    QStringList codes = SupplyTreatment(c);
     const QStringList paf = OpeningComponents(c.openings[PAF], "br");
     const QStringList aaf = OpeningComponents(c.openings[AAF], "bl");
     codes << (c.orientation == 1 ? paf + aaf : aaf + paf);

@@ -37,6 +37,9 @@ const std::array<int, 9>& ExhaustPositions();
 // electric post-heaters have a free section.
 const catalogue::ComponentKinds& RotaryComponentKinds();
 
+// The treatment of the supply air, in the order it is computed: the
+// electric post-heater, the pre-filter and the filter.
+QStringList SupplyTreatment(const Choices& c);
 // The components the choices put on the supply path, in the order they are
 // computed: the electric post-heater, the pre-filter, the filter and the
 // openings AAF and PAF (PAF first with orientation Left).

@@ -29,14 +29,7 @@ QStringList PortPair(const Choices& c, Opening first, const QString& firstDamper
 
 QStringList SupplyComponents(const Choices& c)
 {
-    QStringList codes;
-    if (c.postHeating == 2)
-        codes << "KWout400";
-    else if (c.postHeating == 3)
-        codes << "KWout230";
-    if (c.prefilter)
-        codes << "preFILTREpul";
-    codes << "FILTREpul";
+    QStringList codes = rotary::SupplyTreatment(c);
     // The upper ports: upper left (CTtl) and upper right (CTtr).
     codes << (c.orientation == 1 ? PortPair(c, PAF, "CTtr", AAF, "CTtl") : PortPair(c, AAF, "CTtl", PAF, "CTtr"));
     return codes;

@@ -107,15 +107,6 @@ int PortDrawing(const QString& model, Opening port, const Choices& c)
 
 int UnitDrawing(const QString& model, const Choices& c) { return rotary::UnitDrawingAt(SizeBase(model), c); }
 
-QString ServoHint(int item, const Txt& txt)
-{
-    if (item == 1)
-        return txt("txt0918");
-    if (item == 2)
-        return txt("txt0919");
-    return {};
-}
-
 // ---- External coil box -----------------------------------------------------------
 
 bool CoilSideItemEnabled(const QString& model, int duct, int item)
@@ -161,46 +152,37 @@ int CoilSideDrawing(const QString& model, bool leftSide, int item)
 
 int BodyZone(const QString& model, const Choices& c, int x, int y)
 {
-    using catalogue::ZoneRect;
     // Rectangles by orientation (Right, Left) and unit size (05 and 08, the
     // others): zone, x range, y range.
-    static const std::array<ZoneRect, 7> kRightSmall{{{1, 47, 101, 56, 138},
-                                                     {2, 44, 123, 148, 216},
-                                                     {3, 44, 55, 148, 216},
-                                                     {4, 135, 177, 52, 220},
-                                                     {5, 200, 220, 142, 217},
-                                                     {6, 203, 286, 26, 102},
-                                                     {7, 238, 291, 142, 225}}};
-    static const std::array<ZoneRect, 7> kRightLarge{{{1, 48, 110, 53, 153},
-                                                     {2, 65, 139, 160, 251},
-                                                     {3, 58, 65, 160, 251},
-                                                     {4, 149, 193, 52, 251},
-                                                     {5, 223, 242, 147, 256},
-                                                     {6, 214, 321, 26, 98},
-                                                     {7, 261, 324, 155, 255}}};
-    static const std::array<ZoneRect, 7> kLeftSmall{{{1, 205, 259, 56, 138},
-                                                    {2, 183, 262, 148, 216},
-                                                    {3, 251, 262, 148, 216},
-                                                    {4, 129, 171, 52, 220},
-                                                    {5, 86, 106, 142, 217},
-                                                    {6, 20, 103, 26, 102},
-                                                    {7, 15, 68, 142, 225}}};
-    static const std::array<ZoneRect, 7> kLeftLarge{{{1, 226, 288, 53, 153},
-                                                    {2, 197, 271, 160, 251},
-                                                    {3, 271, 278, 160, 251},
-                                                    {4, 143, 187, 52, 251},
-                                                    {5, 94, 113, 147, 256},
-                                                    {6, 15, 122, 26, 98},
-                                                    {7, 12, 75, 155, 255}}};
-    const bool small = SmallUnit(model);
-    const auto& rects = c.orientation == 1 ? (small ? kLeftSmall : kLeftLarge) : (small ? kRightSmall : kRightLarge);
-    return catalogue::HitZone(rects, x, y, [&c](int zone) {
-        if (zone == 3)
-            return c.prefilter;
-        if (zone == 5)
-            return c.postHeating != 0;
-        return true;
-    });
+    static const rotary::BodyZoneTables kTables{{{{1, 47, 101, 56, 138},
+                                                  {2, 44, 123, 148, 216},
+                                                  {3, 44, 55, 148, 216},
+                                                  {4, 135, 177, 52, 220},
+                                                  {5, 200, 220, 142, 217},
+                                                  {6, 203, 286, 26, 102},
+                                                  {7, 238, 291, 142, 225}}},
+                                                {{{1, 48, 110, 53, 153},
+                                                  {2, 65, 139, 160, 251},
+                                                  {3, 58, 65, 160, 251},
+                                                  {4, 149, 193, 52, 251},
+                                                  {5, 223, 242, 147, 256},
+                                                  {6, 214, 321, 26, 98},
+                                                  {7, 261, 324, 155, 255}}},
+                                                {{{1, 205, 259, 56, 138},
+                                                  {2, 183, 262, 148, 216},
+                                                  {3, 251, 262, 148, 216},
+                                                  {4, 129, 171, 52, 220},
+                                                  {5, 86, 106, 142, 217},
+                                                  {6, 20, 103, 26, 102},
+                                                  {7, 15, 68, 142, 225}}},
+                                                {{{1, 226, 288, 53, 153},
+                                                  {2, 197, 271, 160, 251},
+                                                  {3, 271, 278, 160, 251},
+                                                  {4, 143, 187, 52, 251},
+                                                  {5, 94, 113, 147, 256},
+                                                  {6, 15, 122, 26, 98},
+                                                  {7, 12, 75, 155, 255}}}};
+    return rotary::BodyZone(kTables, SmallUnit(model), c, x, y);
 }
 
 // ---- Remembered choices ---------------------------------------------------------------

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "catalogue/kit/rules/ConfigRules.h"
+#include "catalogue/kit/rules/OpeningItems.h"
 #include "catalogue/rotary/config/Configuration.h"
 #include "catalogue/rotary/config/Relabel.h"
 
@@ -95,8 +96,8 @@ int PortDrawing(const QString& model, Opening port, const Choices& c);
 // The unit's drawing number (the same as its article number).
 int UnitDrawing(const QString& model, const Choices& c);
 
-// The servo-motor items' hints: none, "txt0918", "txt0919".
-QString ServoHint(int item, const Txt& txt);
+// The servo-motor items' hints are the kit's.
+using catalogue::ServoHint;
 
 // ---- External coil box ---------------------------------------------------------------
 
