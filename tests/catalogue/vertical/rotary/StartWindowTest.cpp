@@ -1,16 +1,19 @@
 // The vertical rotary catalogue's start window on the built data set, made
 // as the program makes it: its caption, the range chart of its seven
 // models (three rows hidden) with its read-outs, the series' flow limit,
-// the menu row without a translation button, a click that only chooses the
+// the menu row without a translation button, the hidden inlet groups
+// whose flows stay those of the series, a click that only chooses the
 // model while the program has no configuration window, and a chart without
 // any supply-side fan.
 #include "catalogue/kit/offer/CatalogueProgram.h"
+#include "catalogue/vertical/rotary/StartWindow.h"
 #include "framework/DM1.h"
 #include "framework/controls/Controls.h"
 #include "framework/platform/SettingsKeys.h"
 #include "programs/OrvexWTUMAcata/Profile.h"
 #include "tests/support/ProgramTree.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,7 +33,9 @@ protected:
     explicit VerticalRotaryStart(const std::function<void(ProgramTree&)>& beforeStart = {})
         : tree(profiles::OrvexWTUMAcata(), true, beforeStart)
     {
-        w = catalogue::MakeStartWindow(catalogue::CatalogueProgram{}, profiles::OrvexWTUMAcata().ProgramColumn());
+        catalogue::CatalogueProgram program;
+        program.prepareStartWindow = verticalrotary::PrepareStartWindow;
+        w = catalogue::MakeStartWindow(program, profiles::OrvexWTUMAcata().ProgramColumn());
         w->show();
         w->FinishUnroll();
     }
@@ -136,6 +141,9 @@ TEST_F(VerticalRotaryStart, FlowsAboveTheSeriesLimitAreRefusedAndTheMenuRowHasNo
     EXPECT_EQ(w->Edit1LS->text(), "914");
     EXPECT_TRUE(w->Menus[1]->isHidden());
     EXPECT_TRUE(w->Menu7->isHidden());
+    // The chart is the only road: the inlet groups stay hidden.
+    EXPECT_TRUE(w->GroupBox1->isHidden());
+    EXPECT_TRUE(w->GroupBox2->isHidden());
 }
 
 TEST_F(VerticalRotaryStart, TheWindowSpeaksTheFourLanguages)
@@ -150,6 +158,7 @@ TEST_F(VerticalRotaryStart, TheWindowSpeaksTheFourLanguages)
         EXPECT_EQ(w->Label99b->text(), legends[language - 1]);
         EXPECT_TRUE(w->windowTitle().startsWith("Orvex WT UMA Catalog"));
         EXPECT_FALSE(w->Menus[0]->text().isEmpty());
+        EXPECT_TRUE(w->GroupBox1->isHidden());
     }
 }
 
