@@ -43,6 +43,8 @@ public:
     catalogue::BoxSideGroupItems BoxSideItems(bool leftSide, const QString& model, const Choices& c,
                                               const Txt& txt) const override;
     void ApplyOpeningRules(Choices&) const override {}
+    // Each port's choice follows its caption to the opposite corner.
+    void SwapOrientation(Choices& c) const override { SwapPortsDiagonally(c); }
     QString OpeningCaptionKey(Opening port, int orientation) const override
     {
         return PortCaptionKey(port, orientation);

@@ -79,6 +79,13 @@ TEST_F(VerticalRotaryRulesClass, ItemsHeightsAndTheBoxesThisUnitHasNot)
     EXPECT_TRUE(side[2].enabled);
     EXPECT_FALSE(side[5].visible);
 
+    // The orientation moves the ports' choices diagonally, the box sides stay.
+    c.openings = {1, 2, 3, 0};
+    c.coilLeft = 1;
+    rules.SwapOrientation(c);
+    EXPECT_EQ(c.openings, (std::array<int, 4>{3, 0, 1, 2}));
+    EXPECT_EQ(c.coilLeft, 1);
+
     EXPECT_EQ(rules.PortsHeightLabel("OVWTu 10", {200, 200, 200, 200}), "45 mm");
     EXPECT_EQ(rules.PortsHeightLabel("OVWTu 12", {180, 310, 130, 0}), "310 / 130 mm");
     EXPECT_EQ(rules.FanCode("OVWTu 16", 1), "VMG");
