@@ -10,7 +10,8 @@
 -- rotary units have the plug fans of the Orvex QVN sizes. CoteA to CoteK are
 -- the dimensions of the top view (mm): A length, B width, C height, D and E
 -- port width and depth, F and G port distances from the edges, H base frame,
--- I wheel diameter, J access door width, K service space.
+-- I wheel diameter, J access door width, K service space. POIDS is the net
+-- weight of the unit without options (kg), that of its article rows.
 CREATE TABLE HR (
   MODELE TEXT NOT NULL,
   FLUX TEXT NOT NULL,
@@ -21,6 +22,7 @@ CREATE TABLE HR (
   DEBITMAX TEXT,
   CoteA TEXT, CoteB TEXT, CoteC TEXT, CoteD TEXT, CoteE TEXT, CoteF TEXT,
   CoteG TEXT, CoteH TEXT, CoteI TEXT, CoteJ TEXT, CoteK TEXT,
+  POIDS REAL,
   PRIMARY KEY (MODELE, FLUX, FANtype, ROTORtype)
 );
 CREATE INDEX HR_MODELE ON HR (MODELE);

@@ -186,9 +186,16 @@ TEST_F(VerticalRotaryData, TopViewDimensionsAndWeight)
             for (const QString& d : dims)
                 EXPECT_GT(d.toInt(), 0);
         }
+        // The unit's article rows weigh what the model table says, the
+        // pre-filter and the heaters adding their own.
+        const auto weight = builtdata::Rows(kSeries, "SELECT DISTINCT POIDS FROM HR WHERE MODELE = ?", {model});
+        ASSERT_EQ(weight.size(), 1u);
         Choices c;
         c.rotor = 0;
-        EXPECT_GT(UnitWeight(series, model, c), 100);
+        EXPECT_FLOAT_EQ(UnitWeight(series, model, c), weight[0][0].toFloat());
+        c.prefilter = true;
+        c.postHeating = 2;
+        EXPECT_GT(UnitWeight(series, model, c), weight[0][0].toFloat() + 6);
     }
     // Another model's dimensions never stand in for a missing row.
     for (const QString& missing : {QString("OVWTu 18"), QString("OVWT05"), QString()}) {
