@@ -861,9 +861,10 @@ void TFrm_Main::BitBtnGFClick()
 
 void TFrm_Main::wwRadioGroupRLClick()
 {
-    // Each physical opening keeps its accessory while its place on the
-    // screen changes side; then the captions and items follow.
-    SwapSides(model_.choices);
+    // The rules move the accessories with the orientation (on most units
+    // each physical opening keeps its own while its place on the screen
+    // changes side); then the captions and items follow.
+    rules_->SwapOrientation(model_.choices);
     ShowChoices();
     Langue();
     AfficherCacherSingularites(wwRadioGroupRL);

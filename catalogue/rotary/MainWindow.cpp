@@ -70,7 +70,7 @@ void RotaryRules::Activate(catalogue::RememberedChoices& memory, bool remembered
     const int antifreezePreset = catalogue::PresetItem(ctx.customize("wwRadioGroup1.ItemIndex"), 1);
     const int ductPreset = catalogue::PresetItem(ctx.customize("wwRadioGroupDUCT.ItemIndex"), 1);
     if (!remembered)
-        ResetMemory(memory, antifreezePreset, ductPreset);
+        ResetMemory(memory, antifreezePreset, ductPreset, Slots());
     RestoreContext restore;
     restore.model = ctx.model;
     restore.antifreezePreset = std::min(antifreezePreset, 1);
@@ -79,13 +79,13 @@ void RotaryRules::Activate(catalogue::RememberedChoices& memory, bool remembered
     restore.fanOther = ctx.fanOther;
     restore.rotorPremium = ctx.rotorPremium;
     restore.mountingKitOffered = ctx.mountingKitOffered;
-    m.choices = RestoreChoices(memory, m.choices, restore);
+    m.choices = Restore(memory, m.choices, restore);
 }
 
 RotaryComponents& RotaryRules::Components()
 {
     if (!components_)
-        components_ = std::make_unique<RotaryComponents>(dm_.SharedDb(), dm_.SingTab, state_.rotor.output);
+        components_ = std::make_unique<RotaryComponents>(dm_.SharedDb(), dm_.SingTab, state_.rotor.output, layout_);
     RotaryComponents& c = *components_;
     c.program = dm_.Profile().programColumn;
     c.model = state_.modelCode;

@@ -17,10 +17,14 @@ using catalogue::BoxPage;
 using catalogue::ConfigModel;
 using catalogue::TFrm_detail_Lateral;
 
-// The rotary unit's answers to the shared configuration window.
+// The rotary unit's answers to the shared configuration window; a series
+// built like it gives its own component layout.
 class RotaryRules : public catalogue::ConfigRules {
 public:
-    RotaryRules(TDM1& dm, catalogue::CatalogueState& state) : dm_(dm), state_(state) {}
+    RotaryRules(TDM1& dm, catalogue::CatalogueState& state, const ComponentLayout& layout = RotaryLayout())
+        : dm_(dm), state_(state), layout_(layout)
+    {
+    }
 
     catalogue::WindowFeatures Features() const override { return {.rotor = true, .climate = false}; }
     int SizeBase(const QString& model) const override { return rotary::SizeBase(model); }
@@ -85,7 +89,7 @@ public:
                   const catalogue::ActivationContext& ctx) const override;
     void StoreChoices(catalogue::RememberedChoices& memory, const Choices& c) const override
     {
-        rotary::StoreChoices(memory, c);
+        catalogue::StoreChoices(memory, c, Slots());
     }
     std::array<QString, 3> SideViewFiles(const QString& model, const Choices& c, const QString& gd) const override
     {
@@ -100,11 +104,22 @@ public:
     PathResult CalculPDCAirNeuf(const Choices& c, bool PourLOT6);
     PathResult CalculPDCAirVicie(const Choices& c, bool PourLOT6);
 
+protected:
+    // Where the memory keeps each choice, and the choices an activation
+    // restores from it.
+    virtual const catalogue::SlotLayout& Slots() const { return rotary::Slots(); }
+    virtual Choices Restore(const catalogue::RememberedChoices& memory, const Choices& start,
+                            const RestoreContext& ctx) const
+    {
+        return RestoreChoices(memory, start, ctx);
+    }
+
 private:
     RotaryComponents& Components();
 
     TDM1& dm_;
     catalogue::CatalogueState& state_;
+    const ComponentLayout& layout_;
     std::unique_ptr<RotaryComponents> components_;
 };
 

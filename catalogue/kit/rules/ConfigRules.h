@@ -194,6 +194,9 @@ public:
     virtual bool PrefilterOffered(const QString&, int /*antifreeze*/) const { return true; }
     virtual void ClimateClick(ConfigModel&) const {}
     virtual void FanControlClick(ConfigModel&) const {}
+    // The orientation change: each physical opening keeps its accessory
+    // (SwapSides) unless the unit's openings sit otherwise.
+    virtual void SwapOrientation(Choices& c) const { SwapSides(c); }
 
     // ---- Dimensions ----
     virtual QString WidthLabel(const QString& model, float length) const;

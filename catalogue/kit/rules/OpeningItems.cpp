@@ -148,6 +148,15 @@ BoxSideGroupItems BoxSideItemsBySize(bool leftSide, bool small, const Choices& c
     return items;
 }
 
+QString ServoHint(int item, const Txt& txt)
+{
+    if (item == 1)
+        return txt("txt0918");
+    if (item == 2)
+        return txt("txt0919");
+    return {};
+}
+
 void ApplyOpeningRules(Choices& c)
 {
     for (int i = 0; i < 4; ++i) {

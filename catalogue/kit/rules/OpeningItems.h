@@ -39,6 +39,9 @@ bool BoxSideItemEnabledBySize(bool leftSide, int item, bool small, const Choices
 QString BoxSideHint(int item, const Choices& c, const Txt& txt);
 BoxSideGroupItems BoxSideItemsBySize(bool leftSide, bool small, const Choices& c, const Txt& txt);
 
+// The hint of a servo-motor item: none, SMO1 "txt0918", SMO2 "txt0919".
+QString ServoHint(int item, const Txt& txt);
+
 // Applies the choices the relabelling forces: an opening on its hidden item
 // 7 goes to item 0; a locked opening goes to item 7.
 void ApplyOpeningRules(Choices& c);

@@ -149,15 +149,6 @@ QString BoxSideHint(int item, int duct, const Txt& txt)
     }
 }
 
-QString ServoHint(int item, const Txt& txt)
-{
-    if (item == 1)
-        return txt("txt0918");
-    if (item == 2)
-        return txt("txt0919");
-    return {};
-}
-
 int UnitZone(const QString& model, const Choices& c, int x, int y)
 {
     const auto counts = [&c](int zone) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "catalogue/kit/rules/CataloguePrices.h"
+#include "catalogue/kit/rules/OpeningItems.h"
 #include "catalogue/plate/config/PlateRules.h"
 
 #include <array>
@@ -32,7 +33,7 @@ catalogue::Descriptions GetDescription(Described what, Opening port, int item, c
 // The hint of a port item, of a box-side item and of a servo-motor item.
 QString PortItemHint(Opening opening, int item, const Choices& c, const Txt& txt);
 QString BoxSideHint(int item, int duct, const Txt& txt);
-QString ServoHint(int item, const Txt& txt);
+using catalogue::ServoHint;
 
 // The air-name keys of the upper and lower port of side "D" or "G".
 std::array<QString, 2> SideViewNameKeys(const Choices& c, const QString& gd);

@@ -2,6 +2,8 @@
 
 #include "framework/numbers/Numbers.h"
 
+#include <algorithm>
+
 namespace rotary {
 
 namespace {
@@ -72,7 +74,7 @@ const catalogue::ComponentKinds& RotaryComponentKinds()
     return kinds;
 }
 
-QStringList SupplyComponents(const Choices& c)
+QStringList SupplyTreatment(const Choices& c)
 {
     QStringList codes;
     if (c.postHeating == 2)
@@ -82,6 +84,12 @@ QStringList SupplyComponents(const Choices& c)
     if (c.prefilter)
         codes << "preFILTREpul";
     codes << "FILTREpul";
+    return codes;
+}
+
+QStringList SupplyComponents(const Choices& c)
+{
+    QStringList codes = SupplyTreatment(c);
     const QStringList paf = OpeningComponents(c.openings[PAF], "br");
     const QStringList aaf = OpeningComponents(c.openings[AAF], "bl");
     codes << (c.orientation == 1 ? paf + aaf : aaf + paf);
@@ -97,6 +105,40 @@ QStringList ExhaustComponents(const Choices& c)
     return codes;
 }
 
+int ComponentLayout::Position(const QString& code, bool supply) const
+{
+    if (code.isEmpty())
+        return -1;
+    for (int p : supply ? supplyPositions : exhaustPositions)
+        if (p >= 0 && p < static_cast<int>(codes.size()) && codes[p] == code)
+            return p;
+    const auto it = std::find(codes.begin(), codes.end(), code);
+    return it == codes.end() ? -1 : static_cast<int>(it - codes.begin());
+}
+
+const ComponentLayout& RotaryLayout()
+{
+    static const ComponentLayout layout = [] {
+        ComponentLayout l;
+        l.codes.assign(SingCodes().begin(), SingCodes().end());
+        l.supplyPositions.assign(SupplyPositions().begin(), SupplyPositions().end());
+        l.exhaustPositions.assign(ExhaustPositions().begin(), ExhaustPositions().end());
+        l.supplyComponents = SupplyComponents;
+        l.exhaustComponents = ExhaustComponents;
+        l.kinds = RotaryComponentKinds();
+        const auto at = [](const char* code) { return SingPosition(code); };
+        l.supplyBeforeWheel = {at("MSbl"), at("CTbl"), at("ERbl"), 19, at("KWout400"), at("KWout230"),
+                               at("preFILTREpul"), at("FILTREpul")};
+        l.supplyAfterWheel = {at("MSbr"), at("CTbr"), at("ERbr"), 21};
+        l.supplyFilter = {at("FILTREpul")};
+        l.exhaustBeforeWheel = {at("MStr"), at("CTtr"), at("ERtr"), 20, at("FILTREext")};
+        l.exhaustAfterWheel = {at("MStl"), at("CTtl"), at("ERtl"), 18};
+        l.exhaustFilter = {at("FILTREext")};
+        return l;
+    }();
+    return layout;
+}
+
 catalogue::ComponentIssues RotaryComponents::CalculSING(const QString& REC, const QString& SING, const QString& air)
 {
     catalogue::ComponentCall call;
@@ -105,14 +147,14 @@ catalogue::ComponentIssues RotaryComponents::CalculSING(const QString& REC, cons
     call.sing = SING;
     call.flow = air == AirNeuf ? supplyFlow : exhaustFlow;
     call.heaterInlet = num::AsSingle(wheel_[kWheelSupplyOutletT]);
-    call.kinds = RotaryComponentKinds();
+    call.kinds = layout_.kinds;
     MySING scratch;
-    const int position = SingPosition(SING);
+    const int position = layout_.Position(SING, air == AirNeuf);
     MySING& record = position >= 0 && position < static_cast<int>(records_.size()) ? records_[position] : scratch;
     return catalogue::CalculSING(shared_, call, record);
 }
 
-double RotaryComponents::Sum(std::initializer_list<int> positions) const
+double RotaryComponents::Sum(std::span<const int> positions) const
 {
     double sum = 0;
     for (int p : positions)
@@ -132,27 +174,21 @@ PathResult RotaryComponents::Path(std::span<const int> positions, const QStringL
 
 PathResult RotaryComponents::CalculPDCAirNeuf(const Choices& c, bool PourLOT6)
 {
-    PathResult result = Path(SupplyPositions(), SupplyComponents(c), AirNeuf);
-    const auto at = [](const char* code) { return SingPosition(code); };
+    PathResult result = Path(layout_.supplyPositions, layout_.supplyComponents(c), AirNeuf);
     const double wheel = wheel_[kWheelSupplyDrop];
     const double coil = num::TryStrToFloat(coilAirPressureDrop).value_or(0);
     // The ecodesign figure counts the filter and the wheel alone.
-    result.pdc = PourLOT6 ? Sum({at("FILTREpul")}) + wheel
-                          : coil +
-                                Sum({at("MSbl"), at("CTbl"), at("ERbl"), 19, at("KWout400"), at("KWout230"),
-                                     at("preFILTREpul"), at("FILTREpul")}) +
-                                wheel + Sum({at("MSbr"), at("CTbr"), at("ERbr"), 21});
+    result.pdc = PourLOT6 ? Sum(layout_.supplyFilter) + wheel
+                          : coil + Sum(layout_.supplyBeforeWheel) + wheel + Sum(layout_.supplyAfterWheel);
     return result;
 }
 
 PathResult RotaryComponents::CalculPDCAirVicie(const Choices& c, bool PourLOT6)
 {
-    PathResult result = Path(ExhaustPositions(), ExhaustComponents(c), AirVicie);
-    const auto at = [](const char* code) { return SingPosition(code); };
+    PathResult result = Path(layout_.exhaustPositions, layout_.exhaustComponents(c), AirVicie);
     const double wheel = wheel_[kWheelExhaustDrop];
-    result.pdc = PourLOT6 ? Sum({at("FILTREext")}) + wheel
-                          : Sum({at("MStr"), at("CTtr"), at("ERtr"), 20, at("FILTREext")}) + wheel +
-                                Sum({at("MStl"), at("CTtl"), at("ERtl"), 18});
+    result.pdc = PourLOT6 ? Sum(layout_.exhaustFilter) + wheel
+                          : Sum(layout_.exhaustBeforeWheel) + wheel + Sum(layout_.exhaustAfterWheel);
     return result;
 }
 

@@ -13,7 +13,9 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <span>
+#include <vector>
 
 namespace rotary {
 
@@ -35,6 +37,9 @@ const std::array<int, 9>& ExhaustPositions();
 // electric post-heaters have a free section.
 const catalogue::ComponentKinds& RotaryComponentKinds();
 
+// The treatment of the supply air, in the order it is computed: the
+// electric post-heater, the pre-filter and the filter.
+QStringList SupplyTreatment(const Choices& c);
 // The components the choices put on the supply path, in the order they are
 // computed: the electric post-heater, the pre-filter, the filter and the
 // openings AAF and PAF (PAF first with orientation Left).
@@ -44,11 +49,34 @@ QStringList ExhaustComponents(const Choices& c);
 
 using catalogue::PathResult;
 
+// Where a series that computes its paths as the rotary unit does keeps its
+// components: the code of each record position, the positions each path
+// clears, the components the choices put on each path, what the codes are,
+// and the positions whose pressure drops add up before and after the wheel
+// and those of the filter the ecodesign figure counts. A code is computed
+// into the position of that code among those its path clears, else the
+// first position of that code (so two paths may hold one code each, or
+// share one record).
+struct ComponentLayout {
+    std::vector<QString> codes;
+    std::vector<int> supplyPositions, exhaustPositions;
+    std::function<QStringList(const Choices&)> supplyComponents, exhaustComponents;
+    catalogue::ComponentKinds kinds;
+    std::vector<int> supplyBeforeWheel, supplyAfterWheel, supplyFilter;
+    std::vector<int> exhaustBeforeWheel, exhaustAfterWheel, exhaustFilter;
+
+    // The position of `code` computed on the path of `supply`; -1 for none.
+    int Position(const QString& code, bool supply) const;
+};
+// The rotary unit's layout.
+const ComponentLayout& RotaryLayout();
+
 // The two paths of one unit over the data module's records.
 class RotaryComponents {
 public:
-    RotaryComponents(QSqlDatabase shared, units::SingRecords& records, const catalogue::TROTOR_OUTPUT& wheel)
-        : shared_(std::move(shared)), records_(records), wheel_(wheel)
+    RotaryComponents(QSqlDatabase shared, units::SingRecords& records, const catalogue::TROTOR_OUTPUT& wheel,
+                     const ComponentLayout& layout = RotaryLayout())
+        : shared_(std::move(shared)), records_(records), wheel_(wheel), layout_(layout)
     {
     }
 
@@ -66,13 +94,14 @@ public:
     PathResult CalculPDCAirVicie(const Choices& c, bool PourLOT6);
 
 private:
-    double Sum(std::initializer_list<int> positions) const;
+    double Sum(std::span<const int> positions) const;
     // Clears `positions` and computes `codes` on path `air`.
     PathResult Path(std::span<const int> positions, const QStringList& codes, const QString& air);
 
     QSqlDatabase shared_;
     units::SingRecords& records_;
     const catalogue::TROTOR_OUTPUT& wheel_;
+    const ComponentLayout& layout_;
 };
 
 }  // namespace rotary

@@ -42,10 +42,12 @@ bool LargeGroup(const QString& model)
 
 QString FanCode(const QString& model, int fanItem) { return catalogue::FanCodeFor(fanItem, LargeGroup(model)); }
 
-int UnitDrawing(const QString& model, const Choices& c)
+int UnitDrawing(const QString& model, const Choices& c) { return UnitDrawingAt(SizeBase(model), c); }
+
+int UnitDrawingAt(int sizeBase, const Choices& c)
 {
     static constexpr int kPostHeatingStep[] = {0, 4, 2, 32};
-    int n = SizeBase(model);
+    int n = sizeBase;
     if (c.orientation == 1)
         n += 12;
     if (c.rotor == 0)
@@ -78,19 +80,16 @@ int OpeningCode(Opening opening, int item, const Choices& c)
 
 int OpeningDrawing(const QString& model, Opening opening, const Choices& c)
 {
-    const int item = c.openings[opening];
-    return SizeBase(model) + OpeningCode(opening, item, c) + catalogue::OpeningStep(item, c);
+    return OpeningDrawingAt(SizeBase(model), opening, c);
 }
 
-void ResetMemory(catalogue::RememberedChoices& memory, int antifreezePreset, int ductPreset)
+int OpeningDrawingAt(int sizeBase, Opening opening, const Choices& c)
 {
-    memory.fill(0);
-    memory[slot::Servo] = 1;
-    memory[slot::Antifreeze] = static_cast<quint8>(antifreezePreset);
-    memory[slot::Duct] = static_cast<quint8>(ductPreset);
+    const int item = c.openings[opening];
+    return sizeBase + OpeningCode(opening, item, c) + catalogue::OpeningStep(item, c);
 }
 
-void StoreChoices(catalogue::RememberedChoices& memory, const Choices& c)
+const catalogue::SlotLayout& Slots()
 {
     static const catalogue::SlotLayout layout = [] {
         catalogue::SlotLayout l;
@@ -98,57 +97,104 @@ void StoreChoices(catalogue::RememberedChoices& memory, const Choices& c)
         l.servo = slot::Servo;
         return l;
     }();
-    catalogue::StoreChoices(memory, c, layout);
+    return layout;
+}
+
+void ResetMemory(catalogue::RememberedChoices& memory, int antifreezePreset, int ductPreset)
+{
+    ResetMemory(memory, antifreezePreset, ductPreset, Slots());
+}
+
+void ResetMemory(catalogue::RememberedChoices& memory, int antifreezePreset, int ductPreset,
+                 const catalogue::SlotLayout& layout)
+{
+    memory.fill(0);
+    const auto put = [&memory](int s, int value) {
+        if (s >= 0 && s < static_cast<int>(memory.size()))
+            memory[s] = static_cast<quint8>(value);
+    };
+    put(layout.servo, 1);
+    put(layout.antifreeze, antifreezePreset);
+    put(layout.duct, ductPreset);
+}
+
+void StoreChoices(catalogue::RememberedChoices& memory, const Choices& c) { catalogue::StoreChoices(memory, c, Slots()); }
+
+RestoreRules RotaryRestoreRules(const QString& model)
+{
+    RestoreRules r;
+    r.layout = Slots();
+    r.openingItems = 8;
+    r.openingEnabled = [model](Opening o, int it, const Choices& c) { return OpeningItemEnabled(o, it, model, c); };
+    r.defaultOpening = SmallSize(model) ? 4 : 0;
+    const bool offers230 = PostHeating230Offered(model);
+    r.postHeatingEnabled = [offers230](int it) { return it != 3 || offers230; };
+    // The coil application's item 0 is never offered.
+    r.applicationEnabled = [](int it) { return it != 0; };
+    r.applicationFallback = 1;
+    r.boxSideItems = 6;
+    const bool small = SmallSize(model);
+    r.boxSideEnabled = [small](bool left, int it, const Choices& c) { return BoxSideItemEnabledBySize(left, it, small, c); };
+    return r;
 }
 
 Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& start, const RestoreContext& ctx)
 {
-    using catalogue::RestoredItem;
-    Choices c = start;
-    const auto all = [](int) { return true; };
-    const auto item = [&m, &all](int s, int count, int fallback) { return RestoredItem(m[s], count, all, fallback); };
+    return RestoreChoices(m, start, ctx, RotaryRestoreRules(ctx.model));
+}
 
-    c.orientation = item(slot::Orientation, 2, 0);
-    c.antifreeze = item(slot::Antifreeze, 2, ctx.antifreezePreset);
-    c.mounting = item(slot::Mounting, 2, 0);
-    const bool small = SmallSize(ctx.model);
-    for (int i = 0; i < 4; ++i) {
-        const auto enabled = [&](int it) { return OpeningItemEnabled(static_cast<Opening>(i), it, ctx.model, c); };
-        c.openings[i] = RestoredItem(m[slot::FirstOpening + i], 8, enabled, small ? 4 : 0);
-    }
-    const bool offers230 = PostHeating230Offered(ctx.model);
-    c.postHeating = RestoredItem(m[slot::PostHeating], 4, [&](int it) { return it != 3 || offers230; }, 0);
-    c.fanControl = item(slot::FanControl, 2, 0);
-    if (ctx.mountingKitOffered)
-        c.mountingKit = m[slot::MountingKit] == 1;
-    if (ctx.coilBoxOffered)
-        c.coilBox = m[slot::CoilBox] == 1;
-    // The coil application's item 0 is never offered.
-    c.coilApplication = RestoredItem(m[slot::CoilApplication], 7, [](int it) { return it != 0; }, 1);
-    c.valveKit = item(slot::ValveKit, 3, 0);
-    c.coilMounting = item(slot::CoilMounting, 2, 0);
-    c.duct = RestoredItem(m[slot::Duct], 3, all, ctx.ductPreset);
+Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& start, const RestoreContext& ctx,
+                       const RestoreRules& rules)
+{
+    using catalogue::RestoredItem;
+    const catalogue::SlotLayout& layout = rules.layout;
+    Choices c = start;
+    const auto kept = [](int s) { return s >= 0 && s < static_cast<int>(std::tuple_size_v<catalogue::RememberedChoices>); };
+    // Restores the choice of slot `s` (kept as it is without a slot).
+    const auto restore = [&](int& choice, int s, int count, const std::function<bool(int)>& enabled, int fallback) {
+        if (kept(s))
+            choice = RestoredItem(m[s], count, enabled, fallback);
+    };
+    const auto tick = [&](bool& choice, int s, bool offered) {
+        if (kept(s) && offered)
+            choice = m[s] == 1;
+    };
+    const auto all = [](int) { return true; };
+
+    restore(c.orientation, layout.orientation, 2, all, 0);
+    restore(c.antifreeze, layout.antifreeze, 2, all, ctx.antifreezePreset);
+    restore(c.mounting, layout.mounting, 2, all, 0);
+    if (kept(layout.firstOpening))
+        for (int i = 0; i < 4; ++i) {
+            const auto enabled = [&](int it) { return rules.openingEnabled(static_cast<Opening>(i), it, c); };
+            restore(c.openings[i], layout.firstOpening + i, rules.openingItems, enabled, rules.defaultOpening);
+        }
+    restore(c.postHeating, layout.postHeating, 4, rules.postHeatingEnabled, 0);
+    restore(c.fanControl, layout.fanControl, 2, all, 0);
+    tick(c.mountingKit, layout.mountingKit, ctx.mountingKitOffered);
+    tick(c.coilBox, layout.coilBox, ctx.coilBoxOffered);
+    restore(c.coilApplication, layout.coilApplication, 7, rules.applicationEnabled, rules.applicationFallback);
+    restore(c.valveKit, layout.valveKit, 3, all, 0);
+    restore(c.coilMounting, layout.coilMounting, 2, all, 0);
+    restore(c.duct, layout.duct, 3, all, ctx.ductPreset);
     // A box side remembered on another model (MS on a size with round
     // connections) takes the plain side, as the openings do.
-    const auto side = [&](int s, bool left) {
-        return RestoredItem(m[s], 6, [&](int it) { return BoxSideItemEnabledBySize(left, it, small, c); }, 0);
+    const auto side = [&](int& choice, int s, bool left) {
+        restore(choice, s, rules.boxSideItems, [&](int it) { return rules.boxSideEnabled(left, it, c); }, 0);
     };
-    c.coilLeft = side(slot::CoilLeft, true);
-    c.coilRight = side(slot::CoilRight, false);
+    side(c.coilLeft, layout.coilLeft, true);
+    side(c.coilRight, layout.coilRight, false);
     // STANDARD is never offered; it stays only when PREMIUM is not available.
-    c.rotor = RestoredItem(m[slot::Rotor], 2, [&](int it) { return it == 0 && ctx.rotorPremium; },
-                           ctx.rotorPremium ? 0 : 1);
+    restore(c.rotor, layout.rotor, 2, [&](int it) { return it == 0 && ctx.rotorPremium; }, ctx.rotorPremium ? 0 : 1);
     const auto fanEnabled = [&](int it) { return it == 0 ? ctx.fanZA : ctx.fanOther; };
-    c.fan = RestoredItem(m[slot::Fan], 2, fanEnabled, ctx.fanZA ? 0 : 1);
-    if (ctx.prefilterOffered)
-        c.prefilter = m[slot::Prefilter] == 1;
-    if (ctx.filterBoxOffered)
-        c.filterBox = m[slot::FilterBox] == 1;
-    c.filterKind = item(slot::FilterKind, 2, 1);
-    c.filterLeft = side(slot::FilterLeft, true);
-    c.filterRight = side(slot::FilterRight, false);
+    restore(c.fan, layout.fan, 2, fanEnabled, ctx.fanZA ? 0 : 1);
+    tick(c.prefilter, layout.prefilter, ctx.prefilterOffered);
+    tick(c.filterBox, layout.filterBox, ctx.filterBoxOffered);
+    restore(c.filterKind, layout.filterKind, 2, all, 1);
+    side(c.filterLeft, layout.filterLeft, true);
+    side(c.filterRight, layout.filterRight, false);
     // The servo-motor's item 0 is never offered.
-    c.servo = RestoredItem(m[slot::Servo], 3, [](int it) { return it != 0; }, 1);
+    restore(c.servo, layout.servo, 3, [](int it) { return it != 0; }, 1);
     return c;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace rotary {
 
@@ -42,6 +43,9 @@ inline bool PostHeating230Offered(const QString& model) { return !LargeGroup(mod
 // PREMIUM, 6 for ZA, 1 for the pre-filter and the post-heating step (0, 4,
 // 2, 32).
 int UnitDrawing(const QString& model, const Choices& c);
+// The same on a size base of the caller's series (the vertical rotary unit
+// numbers its bodies and openings as this one does).
+int UnitDrawingAt(int sizeBase, const Choices& c);
 
 using catalogue::AafJoined;
 using catalogue::PafJoined;
@@ -51,6 +55,7 @@ int OpeningCode(Opening opening, int item, const Choices& c);
 // The drawing number of an opening: size base + code + servo-motor step
 // (20000 or 40000, items 2, 3 and 6 only) + duct step (100, 200, 300).
 int OpeningDrawing(const QString& model, Opening opening, const Choices& c);
+int OpeningDrawingAt(int sizeBase, Opening opening, const Choices& c);
 
 // ---- Remembered choices ---------------------------------------------------------
 
@@ -62,9 +67,15 @@ inline constexpr int Antifreeze = 0, Mounting = 1, FirstOpening = 2, PostHeating
                      Servo = 28;
 }  // namespace slot
 
+// The rotary unit's slots.
+const catalogue::SlotLayout& Slots();
+
 // The memory at the first opening of a run: every slot 0, the servo-motor 1,
-// the antifreeze and the duct connection from the machine-wide presets.
+// the antifreeze and the duct connection from the machine-wide presets, in
+// the slots of `layout` (the rotary unit's unless given).
 void ResetMemory(catalogue::RememberedChoices& memory, int antifreezePreset, int ductPreset);
+void ResetMemory(catalogue::RememberedChoices& memory, int antifreezePreset, int ductPreset,
+                 const catalogue::SlotLayout& layout);
 // Writes the choices into their slots; slots 6, 18, 19, 20 (and 29) get 0.
 void StoreChoices(catalogue::RememberedChoices& memory, const Choices& c);
 
@@ -80,9 +91,32 @@ struct RestoreContext {
     bool prefilterOffered = true;
     bool filterBoxOffered = false;      // never switchable in this program
 };
+// What a series restores as the rotary unit does but with its own slots and
+// items: the number of items of an opening group and which of them are
+// enabled, the opening item a new configuration starts with, the
+// post-heating items offered, the coil applications offered with the
+// fallback of one that is not, and the box side items offered. A choice
+// whose slot is -1 keeps the window's value.
+struct RestoreRules {
+    catalogue::SlotLayout layout;
+    int openingItems = 8;
+    std::function<bool(Opening, int item, const Choices&)> openingEnabled;
+    int defaultOpening = 0;
+    std::function<bool(int item)> postHeatingEnabled;
+    std::function<bool(int item)> applicationEnabled;
+    int applicationFallback = 1;
+    int boxSideItems = 6;
+    std::function<bool(bool leftSide, int item, const Choices&)> boxSideEnabled;
+};
+// The rotary unit's rules for the model.
+RestoreRules RotaryRestoreRules(const QString& model);
+
 // The choices an activation restores from `memory` onto `start` (the
 // window's choices before): each remembered item when its item is enabled,
-// else the fallback of its slot; a check box only when it is enabled.
+// else the fallback of its slot; a check box only when it is enabled. The
+// rotary unit's rules unless given.
 Choices RestoreChoices(const catalogue::RememberedChoices& memory, const Choices& start, const RestoreContext& ctx);
+Choices RestoreChoices(const catalogue::RememberedChoices& memory, const Choices& start, const RestoreContext& ctx,
+                       const RestoreRules& rules);
 
 }  // namespace rotary

@@ -9,11 +9,12 @@ namespace rotary {
 namespace {
 
 offer::PriceGrid Grid(const QVector<offer::PriceRow>& rows, const QVector<ArticleCall>& calls, const Choices& c,
-                      const offer::PriceSettings& settings, const Txt& txt, const QVector<catalogue::LabelMarker>& markers)
+                      const offer::PriceSettings& settings, const Txt& txt, const QVector<catalogue::LabelMarker>& markers,
+                      const PriceRules& rules)
 {
     offer::PriceGrid grid;
     for (const ArticleCall& call : calls)
-        catalogue::DetailPrix(rows, call.number, settings, grid.lines, GetDescription(call.part, call.idx, c, txt),
+        catalogue::DetailPrix(rows, call.number, settings, grid.lines, GetDescription(call.part, call.idx, c, txt, rules),
                               call.part == Part::PostHeating ? markers : QVector<catalogue::LabelMarker>{});
     offer::CloseGrid(grid, settings);
     return grid;
@@ -21,20 +22,24 @@ offer::PriceGrid Grid(const QVector<offer::PriceRow>& rows, const QVector<Articl
 
 
 // The grid of the coil box (`coil`) or of the filter box.
-offer::PriceGrid BoxGrid(const QVector<offer::PriceRow>& rows, bool coil, const QString& model, const Choices& c,
+offer::PriceGrid BoxGrid(const QVector<offer::PriceRow>& rows, bool coil, const PriceRules& rules, const Choices& c,
                          const offer::PriceSettings& settings, const Txt& txt)
 {
-    const int base = SizeBase(model);
-    const QVector<catalogue::BoxArticle> lines =
+    const int base = rules.sizeBase;
+    QVector<catalogue::BoxArticle> lines =
         coil ? catalogue::CoilBoxArticles(base, {c.coilApplication, c.coilLeft, c.coilRight, c.coilMounting, c.valveKit})
              : catalogue::FilterBoxArticles(base, {c.filterKind, c.filterLeft, c.filterRight, c.filterMounting, 0});
+    if (!rules.outdoorRoof)
+        for (catalogue::BoxArticle& a : lines)
+            if (a.line == catalogue::BoxLine::Roof)
+                a.number = offer::kNoDrawing;
     const std::array<Part, 5> parts =
         coil ? std::array{Part::CoilApplication, Part::CoilLeft, Part::CoilRight, Part::CoilMounting, Part::ValveKit}
              : std::array{Part::FilterKind, Part::FilterLeft, Part::FilterRight, Part::FilterMounting, Part::None};
     QVector<ArticleCall> calls;
     for (const catalogue::BoxArticle& a : lines)
         calls << ArticleCall{parts[static_cast<int>(a.line)], a.idx, a.number};
-    return Grid(rows, calls, c, settings, txt, {});
+    return Grid(rows, calls, c, settings, txt, {}, rules);
 }
 
 }  // namespace
@@ -45,25 +50,44 @@ Part OpeningPart(Opening opening)
     return kParts[opening];
 }
 
+PriceRules RotaryPriceRules(const QString& model)
+{
+    PriceRules r;
+    r.sizeBase = SizeBase(model);
+    r.openingName = [](Opening o, const Choices& c, const Txt& txt) { return txt(OpeningCaptionKey(o, c.orientation)); };
+    return r;
+}
+
 QVector<ArticleCall> UnitArticles(const QString& model, const Choices& c)
 {
-    const int base = SizeBase(model);
-    QVector<ArticleCall> calls{{Part::PostHeating, c.postHeating, UnitDrawing(model, c)}};
+    return UnitArticles(RotaryPriceRules(model), c);
+}
+
+QVector<ArticleCall> UnitArticles(const PriceRules& rules, const Choices& c)
+{
+    const int base = rules.sizeBase;
+    QVector<ArticleCall> calls{{Part::PostHeating, c.postHeating, UnitDrawingAt(base, c)}};
     for (Opening o : {AAF, PAV, PAF, AAV})
-        calls << ArticleCall{OpeningPart(o), c.openings[o], OpeningDrawing(model, o, c)};
+        calls << ArticleCall{OpeningPart(o), c.openings[o], OpeningDrawingAt(base, o, c)};
     calls << ArticleCall{Part::FanControl, c.fanControl, offer::kNoDrawing};
     calls << ArticleCall{Part::Insulation, c.insulation, c.insulation == 1 ? 997 + base : offer::kNoDrawing};
-    calls << ArticleCall{Part::MountingKit, 1, c.mountingKit ? 100000 : offer::kNoDrawing};
-    calls << ArticleCall{Part::Mounting, c.mounting, c.mounting == 1 ? 999 + base : offer::kNoDrawing};
+    calls << ArticleCall{Part::MountingKit, 1, c.mountingKit ? rules.mountingKitArticle : offer::kNoDrawing};
+    if (rules.outdoorRoof)
+        calls << ArticleCall{Part::Mounting, c.mounting, c.mounting == 1 ? 999 + base : offer::kNoDrawing};
     return calls;
 }
 
 catalogue::Descriptions GetDescription(Part part, int idx, const Choices& c, const Txt& txt)
 {
+    return GetDescription(part, idx, c, txt, RotaryPriceRules(QString()));
+}
+
+catalogue::Descriptions GetDescription(Part part, int idx, const Choices& c, const Txt& txt, const PriceRules& rules)
+{
     catalogue::Descriptions d;
     const auto opening = [&](Opening o) {
         if (idx >= 0 && idx < 7)
-            d[0] = OpeningAccessoryText(idx, c, txt, false) + " (" + txt(OpeningCaptionKey(o, c.orientation)) + ")";
+            d[0] = OpeningAccessoryText(idx, c, txt, false) + " (" + rules.openingName(o, c, txt) + ")";
     };
     switch (part) {
     case Part::PAV: opening(PAV); break;
@@ -105,25 +129,37 @@ catalogue::Descriptions GetDescription(Part part, int idx, const Choices& c, con
 offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
                       const offer::PriceSettings& settings, const Txt& txt)
 {
+    return Prix(rows, RotaryPriceRules(model), c, settings, txt);
+}
+
+offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const PriceRules& rules, const Choices& c,
+                      const offer::PriceSettings& settings, const Txt& txt)
+{
     // The body's heater lines name the heater: an electric one the chosen
     // post-heating, the water coil the hot-water item.
     const QString caption = txt("txt0533");
     const QVector<catalogue::LabelMarker> heaters{
         {"KW", caption + " (" + PostHeatingCaption(c.postHeating, txt) + ")"},
         {"IBA", caption + " (" + PostHeatingCaption(1, txt) + ")"}};
-    return Grid(rows, UnitArticles(model, c), c, settings, txt, heaters);
+    return Grid(rows, UnitArticles(rules, c), c, settings, txt, heaters, rules);
 }
 
 offer::PriceGrid PrixBA(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
                         const offer::PriceSettings& settings, const Txt& txt)
 {
-    return BoxGrid(rows, true, model, c, settings, txt);
+    return BoxGrid(rows, true, RotaryPriceRules(model), c, settings, txt);
+}
+
+offer::PriceGrid PrixBA(const QVector<offer::PriceRow>& rows, const PriceRules& rules, const Choices& c,
+                        const offer::PriceSettings& settings, const Txt& txt)
+{
+    return BoxGrid(rows, true, rules, c, settings, txt);
 }
 
 offer::PriceGrid PrixGF(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
                         const offer::PriceSettings& settings, const Txt& txt)
 {
-    return BoxGrid(rows, false, model, c, settings, txt);
+    return BoxGrid(rows, false, RotaryPriceRules(model), c, settings, txt);
 }
 
 QString OpeningQualityCode(int item, int servo, int position)
@@ -131,7 +167,10 @@ QString OpeningQualityCode(int item, int servo, int position)
     return catalogue::OpeningQualityCode(item, servo, position < 2);
 }
 
-QString GetBarCode(const Choices& c, const BarCodeInput& in)
+QString GetBarCode(const Choices& c, const BarCodeInput& in) { return GetBarCode(c, in, OpeningCaptionKey); }
+
+QString GetBarCode(const Choices& c, const BarCodeInput& in,
+                   const std::function<QString(Opening, int orientation)>& captionKey)
 {
     if (!in.enabled)
         return {};
@@ -142,10 +181,16 @@ QString GetBarCode(const Choices& c, const BarCodeInput& in)
         code += c.antifreeze == 0 ? "B" : "2";
     const int heating = c.postHeating == 0 ? 0 : c.postHeating == 1 ? 2 : 1;
     code += QString::number(heating + (c.fanControl == 1 ? 3 : 0));
-    const std::array<Opening, 4> order =
-        c.orientation == 0 ? std::array{AAF, AAV, PAV, PAF} : std::array{PAF, PAV, AAV, AAF};
-    for (int position = 0; position < 4; ++position)
-        code += OpeningQualityCode(c.openings[order[position]], c.servo, position);
+    // The fresh-air inlet, extract-air inlet, extract-air outlet and
+    // fresh-air outlet, wherever the orientation puts them.
+    static const char* kOrder[] = {"txt0508", "txt0509", "txt0511", "txt0510"};
+    for (int position = 0; position < 4; ++position) {
+        int item = -1;
+        for (Opening o : {PAV, AAF, PAF, AAV})
+            if (captionKey(o, c.orientation) == kOrder[position])
+                item = c.openings[o];
+        code += OpeningQualityCode(item, c.servo, position);
+    }
     code += "0";
     code += offer::DocumentationLanguageCode(in.documentationLanguage);
     code += QString::number((c.orientation == 1 ? 3 : 1) + (in.flowLs ? 1 : 0));

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 namespace rotary {
 
 // The choice a price line or description belongs to (the window's control).
@@ -29,11 +31,25 @@ Part OpeningPart(Opening opening);
 
 // One article number a choice calls for.
 using ArticleCall = catalogue::ArticleCallOf<Part>;
+
+// What the price rules ask of a series that prices its units as the rotary
+// unit does: the model's size base, the name of an opening as its price
+// line brackets it, the article of the mounting kit and whether the unit and
+// its coil box have an outdoor roof line.
+struct PriceRules {
+    int sizeBase = 0;
+    std::function<QString(Opening, const Choices&, const Txt&)> openingName;
+    int mountingKitArticle = 100000;
+    bool outdoorRoof = true;
+};
+// The rotary unit's rules for the model.
+PriceRules RotaryPriceRules(const QString& model);
 // The unit's article numbers in the order of its grid: the body, the
 // openings AAF, PAV, PAF, AAV, the fan control (none), the insulation class
 // T2/TB2 (997 + size base), the mounting kit (100000) and the outdoor roof
 // (999 + size base).
 QVector<ArticleCall> UnitArticles(const QString& model, const Choices& c);
+QVector<ArticleCall> UnitArticles(const PriceRules& rules, const Choices& c);
 
 // Captions the descriptions and labels read are the catalogue kit's.
 using catalogue::CoilApplicationCaption;
@@ -44,6 +60,7 @@ using catalogue::PostHeatingCaption;
 // box side, the outdoor roof, the constant-torque control, the mounting
 // kit, the coil and filter box centres, the valve kit. Other parts give none.
 catalogue::Descriptions GetDescription(Part part, int idx, const Choices& c, const Txt& txt);
+catalogue::Descriptions GetDescription(Part part, int idx, const Choices& c, const Txt& txt, const PriceRules& rules);
 
 // The unit's price grid: every article of UnitArticles with its
 // descriptions; the body's heater lines name the post-heating ("KW": the
@@ -52,6 +69,11 @@ offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const QString& model
                       const offer::PriceSettings& settings, const Txt& txt);
 // The price grids of the external coil box and of the external filter box.
 offer::PriceGrid PrixBA(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
+                        const offer::PriceSettings& settings, const Txt& txt);
+// The same grids on the rules of another series.
+offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const PriceRules& rules, const Choices& c,
+                      const offer::PriceSettings& settings, const Txt& txt);
+offer::PriceGrid PrixBA(const QVector<offer::PriceRow>& rows, const PriceRules& rules, const Choices& c,
                         const offer::PriceSettings& settings, const Txt& txt);
 offer::PriceGrid PrixGF(const QVector<offer::PriceRow>& rows, const QString& model, const Choices& c,
                         const offer::PriceSettings& settings, const Txt& txt);
@@ -70,5 +92,10 @@ QString OpeningQualityCode(int item, int servo, int position);
 // The 23-character code, or empty when the code is switched off or the
 // parts do not make 23 characters (an article code of another length).
 QString GetBarCode(const Choices& c, const BarCodeInput& in);
+// The same with the openings' caption keys of another series: positions 9
+// to 16 follow the openings captioned "txt0508", "txt0509", "txt0511" and
+// "txt0510".
+QString GetBarCode(const Choices& c, const BarCodeInput& in,
+                   const std::function<QString(Opening, int orientation)>& captionKey);
 
 }  // namespace rotary

@@ -31,38 +31,42 @@ QString OpeningCaptionKey(Opening group, int orientation)
 
 int BodyZone(const QString& model, const Choices& c, int x, int y)
 {
-    using catalogue::ZoneRect;
     // Rectangles by orientation (Right, Left) and size class (small, large).
-    static const std::array<ZoneRect, 7> kRightSmall{{{1, 22, 73, 31, 111},
-                                                     {2, 39, 119, 138, 236},
-                                                     {3, 27, 39, 132, 242},
-                                                     {4, 133, 194, 29, 220},
-                                                     {5, 212, 232, 126, 242},
-                                                     {6, 217, 297, 12, 122},
-                                                     {7, 252, 302, 145, 224}}};
-    static const std::array<ZoneRect, 7> kRightLarge{{{1, 10, 71, 25, 111},
-                                                     {2, 41, 113, 139, 240},
-                                                     {3, 31, 40, 133, 246},
-                                                     {4, 133, 189, 26, 229},
-                                                     {5, 213, 232, 135, 245},
-                                                     {6, 218, 290, 10, 123},
-                                                     {7, 250, 310, 149, 236}}};
-    static const std::array<ZoneRect, 7> kLeftSmall{{{1, 252, 302, 31, 111},
-                                                    {2, 206, 286, 138, 236},
-                                                    {3, 287, 299, 132, 242},
-                                                    {4, 133, 194, 29, 220},
-                                                    {5, 92, 113, 126, 242},
-                                                    {6, 28, 109, 12, 122},
-                                                    {7, 22, 73, 145, 224}}};
-    static const std::array<ZoneRect, 7> kLeftLarge{{{1, 250, 310, 25, 111},
-                                                    {2, 208, 280, 139, 240},
-                                                    {3, 281, 291, 133, 246},
-                                                    {4, 133, 189, 26, 229},
-                                                    {5, 88, 109, 135, 245},
-                                                    {6, 31, 103, 10, 123},
-                                                    {7, 12, 73, 149, 236}}};
-    const bool small = SmallSize(model);
-    const auto& rects = c.orientation == 1 ? (small ? kLeftSmall : kLeftLarge) : (small ? kRightSmall : kRightLarge);
+    static const BodyZoneTables kTables{{{{1, 22, 73, 31, 111},
+                                          {2, 39, 119, 138, 236},
+                                          {3, 27, 39, 132, 242},
+                                          {4, 133, 194, 29, 220},
+                                          {5, 212, 232, 126, 242},
+                                          {6, 217, 297, 12, 122},
+                                          {7, 252, 302, 145, 224}}},
+                                        {{{1, 10, 71, 25, 111},
+                                          {2, 41, 113, 139, 240},
+                                          {3, 31, 40, 133, 246},
+                                          {4, 133, 189, 26, 229},
+                                          {5, 213, 232, 135, 245},
+                                          {6, 218, 290, 10, 123},
+                                          {7, 250, 310, 149, 236}}},
+                                        {{{1, 252, 302, 31, 111},
+                                          {2, 206, 286, 138, 236},
+                                          {3, 287, 299, 132, 242},
+                                          {4, 133, 194, 29, 220},
+                                          {5, 92, 113, 126, 242},
+                                          {6, 28, 109, 12, 122},
+                                          {7, 22, 73, 145, 224}}},
+                                        {{{1, 250, 310, 25, 111},
+                                          {2, 208, 280, 139, 240},
+                                          {3, 281, 291, 133, 246},
+                                          {4, 133, 189, 26, 229},
+                                          {5, 88, 109, 135, 245},
+                                          {6, 31, 103, 10, 123},
+                                          {7, 12, 73, 149, 236}}}};
+    return BodyZone(kTables, SmallSize(model), c, x, y);
+}
+
+int BodyZone(const BodyZoneTables& tables, bool small, const Choices& c, int x, int y)
+{
+    const auto& rects = c.orientation == 1 ? (small ? tables.leftSmall : tables.leftLarge)
+                                           : (small ? tables.rightSmall : tables.rightLarge);
     return catalogue::HitZone(rects, x, y, [&c](int zone) {
         if (zone == 3)
             return c.prefilter;

@@ -49,6 +49,13 @@ QString OpeningCaptionKey(Opening group, int orientation);
 // The zone of the unit picture (326 x 280) under (x, y): zone 3 counts only
 // with the pre-filter, zone 5 only with a post-heating.
 int BodyZone(const QString& model, const Choices& c, int x, int y);
+// The rectangles of zones 1 to 7 of a unit picture by orientation and size
+// class; the zone under (x, y) in the table of the choices' orientation and
+// the size class (`small`), by the same rule.
+struct BodyZoneTables {
+    std::array<catalogue::ZoneRect, 7> rightSmall, rightLarge, leftSmall, leftLarge;
+};
+int BodyZone(const BodyZoneTables& tables, bool small, const Choices& c, int x, int y);
 
 // What the body hint reads of the component records besides the choices.
 struct BodyHintContext {
