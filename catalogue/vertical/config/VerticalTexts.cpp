@@ -77,8 +77,6 @@ QString BoxSideText(int item, const Choices& c, const Txt& txt)
     return {};
 }
 
-QString ServoHint(int item, const Txt& txt) { return item == 1 ? txt("txt0918") : item == 2 ? txt("txt0919") : QString(); }
-
 int BodyZone(const QString& model, const Choices& c, int x, int y)
 {
     if (!KnownModel(model) || (c.orientation != 0 && c.orientation != 1))

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "catalogue/kit/rules/CatalogueChoices.h"
+#include "catalogue/kit/rules/OpeningItems.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ QString PortAccessoryText(int item, const Choices& c, const Txt& txt, bool reduc
 // A coil-box side's accessory: 0 none, 1 and 2 MS, 3 SC, 4 ER.
 QString BoxSideText(int item, const Choices& c, const Txt& txt);
 // The servo-motor items' hints.
-QString ServoHint(int item, const Txt& txt);
+using catalogue::ServoHint;
 
 // The zone (0 to 9) of the unit drawing under the point (x, y) of the
 // picture: the last of the model's hot spots that holds the point and whose
