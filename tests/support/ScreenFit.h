@@ -1,34 +1,63 @@
 // Checks of a window laid out on a 1366 x 768 screen whose taskbar takes
-// 40 pixels: which of its controls cannot be seen without scrolling, and
-// which captions are cut.
+// 40 pixels: which of its controls cannot be seen without scrolling, which
+// lie over a drawing, and which captions are cut.
 #pragma once
 
+#include "framework/DM1.h"
+#include "framework/Fonts.h"
 #include "framework/controls/Form.h"
 #include "framework/controls/StringGrid.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
+
+#include <QApplication>
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <ostream>
 
 namespace screenfit {
 
-// Installs the low screen for its lifetime.
+// Installs the low screen, and the programs' font, for its lifetime.
 struct LowScreen {
     LowScreen()
-        : previous(controls::Form::SetAvailableArea([](const QWidget&) { return QRect(0, 0, 1366, 768 - 40); }))
+        : previous(controls::Form::SetAvailableArea([](const QWidget&) { return QRect(0, 0, 1366, 768 - 40); })),
+          previousFont(QApplication::font())
     {
+        RegisterProgramFonts();
+        QApplication::setFont(QFont("Tahoma", 8));
     }
-    ~LowScreen() { controls::Form::SetAvailableArea(previous); }
+    ~LowScreen()
+    {
+        QApplication::setFont(previousFont);
+        controls::Form::SetAvailableArea(previous);
+    }
     LowScreen(const LowScreen&) = delete;
     LowScreen& operator=(const LowScreen&) = delete;
     controls::Form::AvailableArea previous;
+    QFont previousFont;
 };
+
+// Makes `language` the user's (the setting a window's translation reads
+// again, and the data module's), runs `translate` and lets the window lay
+// its controls out for the new captions.
+inline void InLanguage(TDM1& dm, int language, const std::function<void()>& translate)
+{
+    platform::SettingsStore::User().WriteInteger(settingkeys::kUser, settingkeys::kLanguageId, language);
+    dm.LangueId = language;
+    translate();
+    QApplication::processEvents();
+}
 
 inline QString NameOf(const QWidget* widget)
 {
@@ -60,6 +89,20 @@ inline QStringList OutOfView(const controls::Form& window, std::initializer_list
     return out;
 }
 
+// The shown controls among `controls` that lie partly over `under` (a
+// drawing's panel), both taken in the window's coordinates.
+inline QStringList Overlapping(const QWidget& window, const QWidget& under,
+                               std::initializer_list<const QWidget*> controls)
+{
+    QStringList out;
+    const QRect below(under.mapTo(&window, QPoint(0, 0)), under.size());
+    for (const QWidget* control : controls)
+        if (control && control->isVisibleTo(&window) &&
+            QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).intersects(below))
+            out << NameOf(control);
+    return out;
+}
+
 // Whether a price grid shows its last row (the total) whole.
 inline bool TotalInSight(const controls::StringGrid& grid)
 {
@@ -69,26 +112,47 @@ inline bool TotalInSight(const controls::StringGrid& grid)
     return grid.viewport()->rect().contains(total);
 }
 
+// Whether `widget` lies wholly outside one of the controls holding it, up
+// to `root`: a control kept for its value where no one sees it.
+inline bool OutsideItsHolders(const QWidget* widget, const QWidget& root)
+{
+    for (; widget != &root && widget->parentWidget(); widget = widget->parentWidget())
+        if (!widget->geometry().intersects(widget->parentWidget()->rect()))
+            return true;
+    return false;
+}
+
 // The shown labels, check boxes and radio buttons inside `root` whose
-// caption is wider than the control (a label that wraps its words, or
-// shows a picture, is left out).
+// caption is wider than the control, or that run past the right side of
+// the control holding them, which cuts them there (a label that wraps its
+// words, or shows a picture, is left out, and so is a control placed where
+// no one sees it).
 inline QStringList CutCaptions(const QWidget& root)
 {
     QStringList cut;
     for (const QWidget* widget : root.findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(&root) || widget->width() <= 0)
+        if (!widget->isVisibleTo(&root) || widget->width() <= 0 || OutsideItsHolders(widget, root))
             continue;
         const auto* label = qobject_cast<const QLabel*>(widget);
         const bool caption = (label && !label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull()) ||
                              qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
-        if (caption && widget->sizeHint().width() > widget->width())
+        if (!caption)
+            continue;
+        const int room = std::min(widget->width(), widget->parentWidget()->width() - widget->x());
+        if (widget->sizeHint().width() > room)
             cut << QString("%1 \"%2\" (%3 > %4)")
                        .arg(NameOf(widget),
                             label ? label->text() : static_cast<const QAbstractButton*>(widget)->text())
                        .arg(widget->sizeHint().width())
-                       .arg(widget->width());
+                       .arg(room);
     }
     return cut;
 }
 
 }  // namespace screenfit
+
+// A failed check names the controls in words.
+inline void PrintTo(const QStringList& names, std::ostream* os)
+{
+    *os << '{' << names.join("; ").toStdString() << '}';
+}

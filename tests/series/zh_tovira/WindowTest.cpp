@@ -500,15 +500,15 @@ TEST_F(ZhWindows, TheOptionPickerPreTicksTheSeriesOptions)
 
 // On a 1366 x 768 screen with its taskbar the configuration window shows its
 // menu row, commands and price total at once, also with the coil box in
-// front, and cuts no caption, in the four languages.
+// front, cuts no caption and keeps its groups off the drawing, in the four
+// languages.
 TEST_F(ZhWindows, TheWindowFitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
     const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
     ASSERT_TRUE(w->Scrolls());
     for (int language = 1; language <= 4; ++language) {
-        DM1->LangueId = language;
-        w->Langue();
+        screenfit::InLanguage(*DM1, language, [&] { w->Langue(); });
         EXPECT_EQ(screenfit::OutOfView(*w, {w->Menus[0], w->Menus[1], w->Menus[2], w->Menus[3], w->Menus[4],
                                             w->Menus[5], w->Menu7, w->wwDBLookupCombo1, w->StringGridDetail,
                                             w->BitBtnWithColor1, w->BitBtnWithColor2, w->BitBtnWithColor3,
@@ -517,6 +517,9 @@ TEST_F(ZhWindows, TheWindowFitsALowScreenInTheFourLanguages)
             << language;
         EXPECT_TRUE(screenfit::TotalInSight(*w->StringGridDetail)) << language;
         EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
+        EXPECT_EQ(screenfit::Overlapping(*w, *w->PanelDessin, {w->wwRadioGroupRL, w->wwRadioGroup1, w->Panel3}),
+                  QStringList())
+            << language;
     }
     w->wwCheckBox1->SetChecked(true);
     ASSERT_TRUE(w->CoilBoxInFront());

@@ -612,8 +612,7 @@ TEST_F(StartWindow, TheMenuRowAndTheMessageStayInViewOnALowScreen)
     w->show();
     ASSERT_TRUE(w->Scrolls());
     for (int language = 1; language <= 4; ++language) {
-        DM1->LangueId = language;
-        w->Langue();
+        screenfit::InLanguage(*DM1, language, [&] { w->Langue(); });
         Hover("1000 YK R");
         Hover("450 YK R");  // 1000 m³/h on a model of 120 to 480
         ASSERT_FALSE(w->Labeldiffdebits->isHidden()) << language;
