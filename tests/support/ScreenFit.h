@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -101,6 +102,29 @@ inline QStringList Overlapping(const QWidget& window, const QWidget& under,
             QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).intersects(below))
             out << NameOf(control);
     return out;
+}
+
+// The texts of a grid that its cells cannot hold with `padding` pixels
+// beside them, measured in the grid's font (bold in the first `boldRows`
+// rows, the headings); a column's texts beyond the grid's right side count
+// too.
+inline QStringList CutCells(const controls::StringGrid& grid, int padding, int boldRows = 0)
+{
+    QFont bold = grid.font();
+    bold.setBold(true);
+    QStringList cut;
+    int left = 0;
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        const int room = std::min(grid.ColWidth(col), grid.viewport()->width() - left);
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            const QString text = grid.Cells(col, row);
+            const int width = QFontMetrics(row < boldRows ? bold : grid.font()).horizontalAdvance(text) + padding;
+            if (!text.isEmpty() && width > room)
+                cut << QString("%1 \"%2\" (%3 > %4)").arg(NameOf(&grid), text).arg(width).arg(room);
+        }
+        left += grid.ColWidth(col);
+    }
+    return cut;
 }
 
 // Whether a price grid shows its last row (the total) whole.
