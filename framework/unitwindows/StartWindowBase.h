@@ -106,6 +106,11 @@ protected:
     void FormActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Lays the window out for a 768 pixel screen with its taskbar: the logo
+    // a sixth smaller, the controls under it `by` pixels higher and the
+    // window as much lower. Called once, before the window is shown.
+    void RaiseLowerPart(int by);
+
     void ShowResults(bool visible);
     // Results and the note beside them go: they no longer match the inputs.
     void HideResults();

@@ -69,6 +69,10 @@ std::optional<units::FlowRange> ModelFlowRange(const QString& modelKey)
 
 // ---- The window -----------------------------------------------------------------
 
+// How much higher than the shared start window's design the controls under
+// the logo stand.
+constexpr int kRise = 84;
+
 TFrm_Menu::TFrm_Menu(QWidget* owner, const StartModels& models) : StartWindowBase(owner), models_(models)
 {
     ExplainNoResult = [](TFrm_Menu& menu, const QString& key) { ModelDataLoads(*DM1, &menu, key); };
@@ -90,6 +94,11 @@ TFrm_Menu::TFrm_Menu(QWidget* owner, const StartModels& models) : StartWindowBas
         connect(b, &QPushButton::clicked, this, [this, b] { Guard([this, b] { SpeedButton450Click(b); }); });
         SpeedButtons.push_back(b);
     }
+
+    // The picture between the logo and the model buttons, all of them in
+    // sight on a 768 pixel screen.
+    RaiseLowerPart(kRise);
+    Image1->setGeometry(277, Image4->geometry().bottom() + 2, 464, 364);
 
     if (models_.pictureButton) {
         Image1->setMouseTracking(true);
@@ -130,17 +139,17 @@ void TFrm_Menu::LayOutModelButtons()
     size_t standard = 0;
     for (size_t i = 0; i < SpeedButtons.size(); ++i) {
         if (!models_.buttons[i].optional)
-            SpeedButtons[i]->move(models_.lefts.at(standard++), 630);
+            SpeedButtons[i]->move(models_.lefts.at(standard++), 630 - kRise);
         else if (!SpeedButtons[i]->isHidden())
             extra.push_back(SpeedButtons[i]);
     }
     const int step = 160;
     int left = (width() - (static_cast<int>(extra.size()) * step - 10)) / 2;
     for (QPushButton* b : extra) {
-        b->move(left, 686);
+        b->move(left, 686 - kRise);
         left += step;
     }
-    Labeldiffdebits->move(9, extra.empty() ? 720 : 742);
+    Labeldiffdebits->move(9, (extra.empty() ? 720 : 742) - kRise);
 }
 
 void TFrm_Menu::ShowGoodImage()

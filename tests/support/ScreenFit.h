@@ -75,7 +75,7 @@ inline QRect ContentView(const controls::Form& window)
 
 // The shown controls among `controls` that do not lie whole in sight: off
 // the window, or in the scrolled content outside its visible part.
-inline QStringList OutOfView(const controls::Form& window, std::initializer_list<const QWidget*> controls)
+inline QStringList OutOfView(const controls::Form& window, const QList<const QWidget*>& controls)
 {
     QStringList out;
     const auto* area = window.findChild<QScrollArea*>("FormScrollArea");
@@ -134,6 +134,11 @@ inline bool TotalInSight(const controls::StringGrid& grid)
         return true;
     const QRect total = grid.visualRect(grid.model()->index(grid.RowCount() - 1, 1));
     return grid.viewport()->rect().contains(total);
+}
+
+inline QStringList OutOfView(const controls::Form& window, std::initializer_list<const QWidget*> controls)
+{
+    return OutOfView(window, QList<const QWidget*>(controls));
 }
 
 // Whether `widget` lies wholly outside one of the controls holding it, up

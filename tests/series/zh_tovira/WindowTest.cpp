@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include "framework/platform/SettingsKeys.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
@@ -105,6 +106,26 @@ TEST_F(ZhWindows, TheStartWindowShowsTheSixSizes)
         EXPECT_TRUE(menu->rect().contains(b->geometry())) << name;
     }
     EXPECT_EQ(menu->windowTitle().left(DM1->Txt("txt0855").size()), DM1->Txt("txt0855"));
+}
+
+// On a 1366 x 768 screen with its taskbar the start window shows its menu
+// row, inlet values and six model buttons without scrolling, in the four
+// languages.
+TEST_F(ZhWindows, TheStartWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    menu->hide();
+    menu->show();
+    EXPECT_FALSE(menu->Scrolls());
+    for (int language = 1; language <= 4; ++language) {
+        screenfit::InLanguage(*DM1, language, [&] { menu->Langue(); });
+        QList<const QWidget*> controls(menu->Menus.begin(), menu->Menus.end());
+        controls << menu->wwDBLookupCombo1 << menu->GroupBox1 << menu->GroupBox2;
+        for (const QPushButton* b : menu->SpeedButtons)
+            controls << b;
+        EXPECT_EQ(screenfit::OutOfView(*menu, controls), QStringList()) << language;
+        EXPECT_EQ(screenfit::CutCaptions(*menu), QStringList()) << language;
+    }
 }
 
 TEST_F(ZhWindows, TheDistributorIconHidesThe1300)
