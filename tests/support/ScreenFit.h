@@ -127,11 +127,22 @@ inline QStringList CutCells(const controls::StringGrid& grid, int padding, int b
     return cut;
 }
 
-// Whether a price grid shows its last row (the total) whole.
+// The row a price grid keeps in view over its scrolling lines (its total),
+// when it shows one.
+inline const QWidget* KeptTotal(const controls::StringGrid& grid)
+{
+    const auto* kept = grid.findChild<const QWidget*>("PriceGridTotal", Qt::FindDirectChildrenOnly);
+    return kept && kept->isVisibleTo(&grid) ? kept : nullptr;
+}
+
+// Whether a price grid shows its last row (the total) whole: in its cells,
+// or in the row kept over them while the lines scroll.
 inline bool TotalInSight(const controls::StringGrid& grid)
 {
     if (grid.RowCount() == 0)
         return true;
+    if (const QWidget* kept = KeptTotal(grid))
+        return grid.viewport()->geometry().contains(kept->geometry());
     const QRect total = grid.visualRect(grid.model()->index(grid.RowCount() - 1, 1));
     return grid.viewport()->rect().contains(total);
 }

@@ -519,6 +519,42 @@ TEST_F(ZhWindows, TheOptionPickerPreTicksTheSeriesOptions)
     EXPECT_EQ(row("510042").qty, "");
 }
 
+// A price grid with more lines than it shows scrolls them inside itself;
+// its total stays in view over their bottom, at the top as at the end, and
+// the grid with few lines shows the total in its last row again.
+TEST_F(ZhWindows, ThePriceTotalStaysInViewWhileTheLinesScroll)
+{
+    const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+    controls::StringGrid* grid = w->StringGridDetail;
+    offer::PriceGrid prices;
+    for (int i = 0; i < 11; ++i)
+        prices.lines.push_back({QString("2100%1").arg(i, 2, 10, QChar('0')), QString("Line %1").arg(i), "10,00",
+                                "EUR", "", ""});
+    prices.total = "110,00";
+    prices.devise = "EUR";
+    unitwindows::ShowPriceGrid(grid, prices);
+    QApplication::processEvents();
+    const QWidget* kept = screenfit::KeptTotal(*grid);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(grid->Cells(2, prices.TotalRow()), "110,00");
+    // A line is seen when it lies whole above the kept total.
+    const auto lineInSight = [grid, kept](int row) {
+        const QRect line = grid->visualRect(grid->model()->index(row, 1));
+        return grid->viewport()->rect().contains(line) && line.bottom() < kept->geometry().top() - grid->viewport()->y();
+    };
+    grid->scrollToTop();
+    EXPECT_TRUE(lineInSight(0));
+    EXPECT_TRUE(screenfit::TotalInSight(*grid));
+    grid->scrollToBottom();
+    EXPECT_TRUE(lineInSight(10));  // the last line above the total, not under it
+    EXPECT_TRUE(screenfit::TotalInSight(*grid));
+
+    prices.lines.resize(2);
+    unitwindows::ShowPriceGrid(grid, prices);
+    EXPECT_EQ(screenfit::KeptTotal(*grid), nullptr);
+    EXPECT_TRUE(screenfit::TotalInSight(*grid));
+}
+
 // On a 1366 x 768 screen with its taskbar the configuration window shows its
 // menu row, commands and price total at once, also with the coil box in
 // front, cuts no caption and keeps its groups off the drawing, in the four
