@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -150,6 +152,18 @@ inline bool TotalInSight(const controls::StringGrid& grid)
 inline QStringList OutOfView(const controls::Form& window, std::initializer_list<const QWidget*> controls)
 {
     return OutOfView(window, QList<const QWidget*>(controls));
+}
+
+// The controls every start window of the unit programs shows at once: its
+// menu row, language list, inlet groups and model buttons.
+template <class StartWindow>
+QList<const QWidget*> StartWindowControls(const StartWindow& window)
+{
+    QList<const QWidget*> controls(window.Menus.begin(), window.Menus.end());
+    controls << window.wwDBLookupCombo1 << window.GroupBox1 << window.GroupBox2;
+    for (const QPushButton* b : window.SpeedButtons)
+        controls << b;
+    return controls;
 }
 
 // Whether `widget` lies wholly outside one of the controls holding it, up
