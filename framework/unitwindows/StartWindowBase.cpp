@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -123,18 +122,7 @@ StartWindowBase::StartWindowBase(QWidget* owner) : Form(owner)
     FormCreate();
 }
 
-void StartWindowBase::RaiseLowerPart(int by)
-{
-    const int logoBottom = Image4->geometry().bottom() + 1;
-    Image4->setGeometry(Image4->x(), 26, Image4->width(), Image4->height() * 5 / 6);
-    if (const QPixmap logo = Image4->pixmap(); !logo.isNull())
-        Image4->setPixmap(logo.scaled(Image4->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    for (QWidget* w : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != Image4 && w->y() >= logoBottom)
-            w->move(w->x(), w->y() - by);
-    setFixedSize(width(), height() - by);
-    Panel1->resize(Panel1->width(), Panel1->height() - by);
-}
+void StartWindowBase::RaiseLowerPart(int by) { RaiseUnderLogo(*this, *Panel1, *Image4, by); }
 
 void StartWindowBase::BuildGroups()
 {

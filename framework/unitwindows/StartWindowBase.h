@@ -11,6 +11,7 @@
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
 #include "framework/controls/Form.h"
+#include "framework/unitwindows/StartFrame.h"
 #include "framework/controls/KeyFilter.h"
 
 #include <QList>
@@ -110,9 +111,7 @@ protected:
     // a sixth smaller, the controls under it `by` pixels higher and the
     // window as much lower. Called once, before the window is shown.
     void RaiseLowerPart(int by);
-    // How much higher the start windows that fit such a screen lay out the
-    // controls under the logo than the shared design does.
-    static constexpr int kLowScreenRise = 84;
+    static constexpr int kLowScreenRise = unitwindows::kLowScreenRise;
 
     void ShowResults(bool visible);
     // Results and the note beside them go: they no longer match the inputs.
