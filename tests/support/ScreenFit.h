@@ -24,6 +24,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -166,6 +168,17 @@ QList<const QWidget*> StartWindowControls(const StartWindow& window)
     return controls;
 }
 
+// The controls every configuration window of the unit programs shows at
+// once: its menu row, language list, price grid and four commands.
+template <class ConfigWindow>
+QList<const QWidget*> ConfigWindowControls(const ConfigWindow& window)
+{
+    QList<const QWidget*> controls(window.Menus.begin(), window.Menus.end());
+    controls << window.wwDBLookupCombo1 << window.StringGridDetail << window.BitBtnWithColor1
+             << window.BitBtnWithColor2 << window.BitBtnWithColor3 << window.BitBtnWithColor4;
+    return controls;
+}
+
 // Whether `widget` lies wholly outside one of the controls holding it, up
 // to `root`: a control kept for its value where no one sees it.
 inline bool OutsideItsHolders(const QWidget* widget, const QWidget& root)
@@ -201,6 +214,28 @@ inline QStringList CutCaptions(const QWidget& root)
                        .arg(room);
     }
     return cut;
+}
+
+// The checks of a window on the low screen in each of the four languages:
+// after `translate`, the controls `inView` names lie whole in sight, the
+// price grid `prices` (when there is one) shows its total and no caption is
+// cut; `more` adds the window's own checks of the language.
+inline void ExpectFitInTheFourLanguages(TDM1& dm, const controls::Form& window, const std::function<void()>& translate,
+                                        const std::function<QList<const QWidget*>()>& inView,
+                                        const controls::StringGrid* prices = nullptr,
+                                        const std::function<void(int language)>& more = {})
+{
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        InLanguage(dm, language, translate);
+        EXPECT_EQ(OutOfView(window, inView()), QStringList());
+        if (prices) {
+            EXPECT_TRUE(TotalInSight(*prices));
+        }
+        EXPECT_EQ(CutCaptions(window), QStringList());
+        if (more)
+            more(language);
+    }
 }
 
 }  // namespace screenfit

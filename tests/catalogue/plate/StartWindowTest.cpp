@@ -117,11 +117,7 @@ TEST_F(PlateStart, TheWindowFitsALowScreenInTheFourLanguages)
     w->hide();
     w->show();
     EXPECT_FALSE(w->Scrolls());
-    for (int language = 1; language <= 4; ++language) {
-        screenfit::InLanguage(*DM1, language, [&] { w->Langue(); });
-        QList<const QWidget*> controls = screenfit::StartWindowControls(*w);
-        controls << w->PanelModel << w->LabelModelDiscontinued << w->Labeldiffdebits;
-        EXPECT_EQ(screenfit::OutOfView(*w, controls), QStringList()) << language;
-        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
-    }
+    screenfit::ExpectFitInTheFourLanguages(*DM1, *w, [&] { w->Langue(); }, [&] {
+        return screenfit::StartWindowControls(*w) << w->PanelModel << w->LabelModelDiscontinued << w->Labeldiffdebits;
+    });
 }

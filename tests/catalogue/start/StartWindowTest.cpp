@@ -319,12 +319,11 @@ TEST_F(CatalogueStart, TheWindowFitsALowScreenInTheFourLanguages)
     w->hide();
     w->show();
     EXPECT_FALSE(w->Scrolls());
-    for (int language = 1; language <= 4; ++language) {
-        screenfit::InLanguage(*DM1, language, [&] { w->Langue(); });
-        w->FinishUnroll();
-        QList<const QWidget*> controls = screenfit::StartWindowControls(*w);
-        controls << w->PanelModel << w->Labeldiffdebits;
-        EXPECT_EQ(screenfit::OutOfView(*w, controls), QStringList()) << language;
-        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
-    }
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, *w,
+        [&] {
+            w->Langue();
+            w->FinishUnroll();
+        },
+        [&] { return screenfit::StartWindowControls(*w) << w->PanelModel << w->Labeldiffdebits; });
 }

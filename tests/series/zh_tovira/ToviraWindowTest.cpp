@@ -152,21 +152,14 @@ TEST_F(ToviraWindows, TheWindowFitsALowScreenInTheFourLanguages)
     const screenfit::LowScreen screen;
     const std::unique_ptr<zh::tovira::TFrm_Main> w = Open();
     EXPECT_LE(w->frameGeometry().width(), 1366);
-    for (int language = 1; language <= 4; ++language) {
-        screenfit::InLanguage(*DM1, language, [&] { w->Langue(); });
-        EXPECT_EQ(screenfit::OutOfView(*w, {w->Menus[0], w->Menus[5], w->wwDBLookupCombo1, w->StringGridDetail,
-                                            w->BitBtnWithColor1, w->BitBtnWithColor2, w->BitBtnWithColor3,
-                                            w->BitBtnWithColor4}),
-                  QStringList())
-            << language;
-        EXPECT_TRUE(screenfit::TotalInSight(*w->StringGridDetail)) << language;
-        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
-        EXPECT_EQ(screenfit::Overlapping(*w, *w->PanelDessin,
-                                         {w->wwRadioGroupUMA, w->wwRadioGroupKitCO2, w->wwRadioGroupColor,
-                                          w->BitBtnWithColor1, w->BitBtnWithColor4}),
-                  QStringList())
-            << language;
-    }
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w); }, w->StringGridDetail,
+        [&](int) {
+            EXPECT_EQ(screenfit::Overlapping(*w, *w->PanelDessin,
+                                             {w->wwRadioGroupUMA, w->wwRadioGroupKitCO2, w->wwRadioGroupColor,
+                                              w->BitBtnWithColor1, w->BitBtnWithColor4}),
+                      QStringList());
+        });
 }
 
 TEST_F(ToviraWindows, TheVersionsOfTheInstallationAreSwitchedOn)

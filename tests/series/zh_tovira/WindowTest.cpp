@@ -117,15 +117,8 @@ TEST_F(ZhWindows, TheStartWindowFitsALowScreenInTheFourLanguages)
     menu->hide();
     menu->show();
     EXPECT_FALSE(menu->Scrolls());
-    for (int language = 1; language <= 4; ++language) {
-        screenfit::InLanguage(*DM1, language, [&] { menu->Langue(); });
-        QList<const QWidget*> controls(menu->Menus.begin(), menu->Menus.end());
-        controls << menu->wwDBLookupCombo1 << menu->GroupBox1 << menu->GroupBox2;
-        for (const QPushButton* b : menu->SpeedButtons)
-            controls << b;
-        EXPECT_EQ(screenfit::OutOfView(*menu, controls), QStringList()) << language;
-        EXPECT_EQ(screenfit::CutCaptions(*menu), QStringList()) << language;
-    }
+    screenfit::ExpectFitInTheFourLanguages(*DM1, *menu, [&] { menu->Langue(); },
+                                           [&] { return screenfit::StartWindowControls(*menu); });
 }
 
 TEST_F(ZhWindows, TheDistributorIconHidesThe1300)
@@ -564,20 +557,12 @@ TEST_F(ZhWindows, TheWindowFitsALowScreenInTheFourLanguages)
     const screenfit::LowScreen screen;
     const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
     ASSERT_TRUE(w->Scrolls());
-    for (int language = 1; language <= 4; ++language) {
-        screenfit::InLanguage(*DM1, language, [&] { w->Langue(); });
-        EXPECT_EQ(screenfit::OutOfView(*w, {w->Menus[0], w->Menus[1], w->Menus[2], w->Menus[3], w->Menus[4],
-                                            w->Menus[5], w->Menu7, w->wwDBLookupCombo1, w->StringGridDetail,
-                                            w->BitBtnWithColor1, w->BitBtnWithColor2, w->BitBtnWithColor3,
-                                            w->BitBtnWithColor4}),
-                  QStringList())
-            << language;
-        EXPECT_TRUE(screenfit::TotalInSight(*w->StringGridDetail)) << language;
-        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
-        EXPECT_EQ(screenfit::Overlapping(*w, *w->PanelDessin, {w->wwRadioGroupRL, w->wwRadioGroup1, w->Panel3}),
-                  QStringList())
-            << language;
-    }
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w) << w->Menu7; },
+        w->StringGridDetail, [&](int) {
+            EXPECT_EQ(screenfit::Overlapping(*w, *w->PanelDessin, {w->wwRadioGroupRL, w->wwRadioGroup1, w->Panel3}),
+                      QStringList());
+        });
     w->wwCheckBox1->SetChecked(true);
     ASSERT_TRUE(w->CoilBoxInFront());
     EXPECT_TRUE(w->BitBtnWithColor1->isHidden());  // under the coil box
