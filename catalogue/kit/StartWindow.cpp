@@ -82,6 +82,9 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), state_(*DM1)
     }
 
     BuildChart();
+    // The chart, groups, model buttons and notices in sight on a 768 pixel
+    // screen.
+    RaiseLowerPart(kLowScreenRise);
     unrollTimer_ = new QTimer(this);
     unrollTimer_->setInterval(kUnrollStepMs);
     connect(unrollTimer_, &QTimer::timeout, this, [this] { UnrollStep(); });
@@ -443,7 +446,7 @@ void TFrm_Menu::ShowModelButtons(ModelButtonVariant variant)
 {
     buttons_ = std::move(variant);
     // Four to a row under the inlet groups, in the order of the chart.
-    constexpr int kColumns = 4, kWidth = 100, kHeight = 36, kLeft = 150, kTop = 545;
+    constexpr int kColumns = 4, kWidth = 100, kHeight = 36, kLeft = 150, kTop = 545 - kLowScreenRise;
     for (size_t i = 0; i < SpeedButtons.size(); ++i) {
         QPushButton* b = SpeedButtons[i];
         const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;

@@ -90,6 +90,16 @@ QRect ReferenceFrame::Box(int left, int top, int right, int bottom) const
     return QRect(At(left, top), At(right, bottom) - QPoint(1, 1));
 }
 
+PictureFrame::PictureFrame(int pageWidth, int pageHeight)
+    : sx((pageWidth - 2 * kPictureInset) / 1348.8), sy((pageHeight - 2 * kPictureInset) / 935.2)
+{
+}
+
+QPoint PictureFrame::At(double x, double y) const
+{
+    return {kPictureInset + static_cast<int>(num::Round(x * sx)), kPictureInset + static_cast<int>(num::Round(y * sy))};
+}
+
 const std::vector<DimensionItem>& MonoDimensionItems()
 {
     static const std::vector<DimensionItem> items = {
@@ -118,7 +128,9 @@ void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& pa
     const int w = c.PageWidth();
     const int h = c.PageHeight();
     const ReferenceFrame ref(w, h);
-    c.StretchDraw(DeviceRect(70, 70, w - 70, h - 70), printing::CanvasPicture::FromFile(page.drawingFile));
+    const PictureFrame picture(w, h);
+    constexpr int inset = PictureFrame::kPictureInset;
+    c.StretchDraw(DeviceRect(inset, inset, w - inset, h - inset), printing::CanvasPicture::FromFile(page.drawingFile));
     c.Font = printing::CanvasFont();
     c.Font.name = "Arial";
     c.Font.size = 10;
@@ -130,12 +142,13 @@ void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& pa
     if (page.configCaisson == "MONO") {
         for (const DimensionItem& item : MonoDimensionItems()) {
             const QString text = item.column.isEmpty() ? item.text : value(item.column);
+            // Where the drawing has the dimension's line.
             if (!item.boxed) {
-                c.TextOut(ref.At(item.box.left(), item.box.top()), text);
+                c.TextOut(picture.At(item.box.left(), item.box.top()), text);
                 continue;
             }
-            const QPoint tl = ref.At(item.box.left(), item.box.top());
-            const QPoint br = ref.At(item.box.right() + 1, item.box.bottom() + 1);
+            const QPoint tl = picture.At(item.box.left(), item.box.top());
+            const QPoint br = picture.At(item.box.right() + 1, item.box.bottom() + 1);
             const DeviceRect box(tl.x(), tl.y(), br.x(), br.y());
             c.StretchDraw(box, printing::CanvasPicture::FromFile(page.blankFile));
             c.DrawText(box, printing::HAlign::Center, printing::VAlign::Top, text);
@@ -146,11 +159,7 @@ void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& pa
         // The title block of the drawing (950..1310 × 700..877 of its
         // 1348.8 × 935.2, the bottom right corner of its frame), as the
         // picture is stretched on the page: every text ends inside it.
-        const auto onPicture = [w, h](double x, double y) {
-            return QPoint(70 + static_cast<int>(num::Round(x * (w - 140) / 1348.8)),
-                          70 + static_cast<int>(num::Round(y * (h - 140) / 935.2)));
-        };
-        const QPoint blockTopLeft = onPicture(950, 700), blockBottomRight = onPicture(1310, 877);
+        const QPoint blockTopLeft = picture.At(950, 700), blockBottomRight = picture.At(1310, 877);
         const int right = blockBottomRight.x() - 15;
         c.Font.fitWidth = true;
         c.Font.size = 16;

@@ -62,12 +62,23 @@ struct ReferenceFrame {
     QRect Box(int left, int top, int right, int bottom) const;  // corners mapped
 };
 
+// The drawing's own frame (1348.8 × 935.2 units) as the page stretches it
+// within kPictureInset device units of the page's edges: a point of the
+// drawing on the page, each coordinate rounded. The dimension items and the
+// title block stand where the drawing has their lines and frame.
+struct PictureFrame {
+    static constexpr int kPictureInset = 70;
+    double sx = 1, sy = 1;
+    PictureFrame(int pageWidth, int pageHeight);
+    QPoint At(double x, double y) const;
+};
+
 // One dimension item of a MONO page: a column's value (or a fixed text)
 // in a box covered white first, or written at a point without a box.
 struct DimensionItem {
     QString column;  // empty: `text`
     QString text;
-    QRect box;       // reference units; empty: written at box.topLeft()
+    QRect box;       // units of the drawing (PictureFrame); empty: written at box.topLeft()
     bool boxed = true;
 };
 const std::vector<DimensionItem>& MonoDimensionItems();

@@ -120,6 +120,8 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
     DM1->DebitLSAffiche = false;
     wwRadioGroup2->SetItemIndex(1);  // EC
     Frm_Verif = new TFrm_Verif(this);
+    // Everything in sight on a 768 pixel screen.
+    unitwindows::RaiseUnderLogo(*this, *Panel1, *Image4);
 }
 
 void TFrm_Menu::BuildDutyPoint()

@@ -41,7 +41,8 @@ MainPanel MakeMainPanel(QWidget* window, QSize size, QObject* filter)
     m.editZone->setObjectName("EditZoneImage0");
     m.editZone->hide();
     m.menus = MakeMenuRow(m.panel);
-    m.languages = MakeLanguagePicker(m.panel, 896);
+    // The language list ends near the window's right side.
+    m.languages = MakeLanguagePicker(m.panel, size.width() - 122);
     m.languages->setFrame(false);
     return m;
 }
@@ -114,13 +115,6 @@ controls::RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometr
         g->AddItem(item);
     g->layout()->setContentsMargins(2, 2, 0, 2);
     return g;
-}
-
-void FitGroupLeftwards(controls::RadioGroup* g, QRect designed)
-{
-    const int needed = std::max(g->sizeHint().width(), g->minimumSizeHint().width());
-    const int width = std::max(designed.width(), needed);
-    g->setGeometry(designed.right() + 1 - width, designed.y(), width, designed.height());
 }
 
 controls::CheckBox* MakeBoxPanel(QWidget* parent, const char* panelName, const char* boxName, QRect geometry,

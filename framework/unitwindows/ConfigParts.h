@@ -81,10 +81,6 @@ void TranslateCoilBoxGroups(TDM1& dm, const CoilBoxGroups& groups);
 // A radio group with its items, margins narrow so that the items' texts get
 // the group's whole width.
 controls::RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, const QStringList& items);
-// A group standing at the window's right edge, widened leftwards from its
-// designed rectangle `designed` until its caption and every item show whole
-// (a long translation); the right edge and the height stay as designed.
-void FitGroupLeftwards(controls::RadioGroup* g, QRect designed);
 // A framed panel holding one check box; the panel goes to `panel`.
 controls::CheckBox* MakeBoxPanel(QWidget* parent, const char* panelName, const char* boxName, QRect geometry,
                                  QWidget** panel);

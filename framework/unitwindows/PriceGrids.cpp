@@ -5,9 +5,11 @@
 #include "framework/offer/PriceGrid.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QPainter>
 #include <QRect>
+#include <QWidget>
 
 namespace unitwindows {
 
@@ -51,13 +53,76 @@ void SetUpPriceGrid(controls::StringGrid* grid, std::function<void(int x, int y)
     grid->SetOnMouseMove(std::move(onMouseMove));
 }
 
+namespace {
+
+// The total row of a price grid with more rows than it shows, kept over the
+// bottom of the grid's cells: the lines scroll under it, and scrolled to the
+// end the grid's own total row lies under it.
+class TotalRow : public QWidget {
+public:
+    explicit TotalRow(controls::StringGrid* grid) : QWidget(grid), grid_(grid)
+    {
+        setObjectName("PriceGridTotal");
+        setAutoFillBackground(true);
+        setPalette(grid->palette());
+        setBackgroundRole(QPalette::Base);
+        // The cells' area narrows when the scroll bar comes.
+        grid->viewport()->installEventFilter(this);
+    }
+
+    void Place()
+    {
+        const QRect cells = grid_->viewport()->geometry();
+        const int height = grid_->RowHeight(grid_->RowCount() - 1);
+        setGeometry(cells.left(), cells.bottom() + 1 - height, cells.width(), height);
+        raise();
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == grid_->viewport() && event->type() == QEvent::Resize && isVisible())
+            Place();
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int row = grid_->RowCount() - 1;
+        for (int col = 0; col < grid_->ColCount(); ++col) {
+            const QRect rect(grid_->columnViewportPosition(col), 0, grid_->ColWidth(col), height());
+            if (rect.width() > 0)
+                DrawPriceCell(grid_, painter, rect, col, row);
+        }
+    }
+
+private:
+    controls::StringGrid* grid_;
+};
+
+}  // namespace
+
 void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
 {
     grid->SetRowCount(prices.RowCount());
     for (int row = 0; row < prices.RowCount(); ++row)
         grid->SetRow(row, prices.Row(row));
-    // More rows than the grid shows: it scrolls inside itself with its total
-    // (the last row) in sight.
+    // More rows than the grid shows: the lines scroll inside the grid and
+    // the total (the last row) stays in view over its bottom.
+    auto* total = dynamic_cast<TotalRow*>(grid->findChild<QWidget*>("PriceGridTotal", Qt::FindDirectChildrenOnly));
+    int rowsHeight = 0;
+    for (int row = 0; row < prices.RowCount(); ++row)
+        rowsHeight += grid->RowHeight(row);
+    const bool kept = rowsHeight > grid->viewport()->height();
+    if (kept && !total)
+        total = new TotalRow(grid);
+    if (total) {
+        total->setVisible(kept);
+        if (kept)
+            total->Place();
+    }
     grid->scrollToBottom();
     grid->viewport()->update();
 }

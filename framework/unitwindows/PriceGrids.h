@@ -33,8 +33,9 @@ void DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QR
 // (the row hints).
 void SetUpPriceGrid(controls::StringGrid* grid, std::function<void(int x, int y)> onMouseMove,
                     const QColor& background = QColor(240, 240, 240));
-// Shows a price grid: as many rows as it has (its total in the last), the
-// total in sight when the grid is too low for them all.
+// Shows a price grid: as many rows as it has (its total in the last). When
+// the grid is too low for them all, the lines scroll inside it and the
+// total stays in view over their bottom (a row of its own, "PriceGridTotal").
 void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);
 
 // The row hints of a window's grids (StringGridShowCellHint): over a cell the

@@ -1,7 +1,9 @@
 #include "framework/unitwindows/StartFrame.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
 namespace unitwindows {
@@ -17,6 +19,19 @@ void ShapeStartWindow(QWidget& window)
     windowColour.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     window.setPalette(windowColour);
     window.setAutoFillBackground(true);
+}
+
+void RaiseUnderLogo(QWidget& window, QWidget& panel, QLabel& logo, int by)
+{
+    const int logoBottom = logo.geometry().bottom() + 1;
+    logo.setGeometry(logo.x(), 26, logo.width(), logo.height() * 5 / 6);
+    if (const QPixmap picture = logo.pixmap(); !picture.isNull())
+        logo.setPixmap(picture.scaled(logo.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    for (QWidget* w : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != &logo && w->y() >= logoBottom)
+            w->move(w->x(), w->y() - by);
+    window.setFixedSize(window.width(), window.height() - by);
+    panel.resize(panel.width(), panel.height() - by);
 }
 
 }  // namespace unitwindows

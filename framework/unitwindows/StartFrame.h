@@ -3,10 +3,19 @@
 // in the suite's window colour.
 #pragma once
 
+class QLabel;
 class QWidget;
 
 namespace unitwindows {
 
 void ShapeStartWindow(QWidget& window);
+
+// How much higher a start window fitted to a 768 pixel screen with its
+// taskbar lays out the controls under its logo.
+inline constexpr int kLowScreenRise = 84;
+// Lays a start window out for such a screen: the logo a sixth smaller at
+// the top, the panel's controls under it `by` pixels higher, the panel and
+// the window as much lower. Called once, before the window is shown.
+void RaiseUnderLogo(QWidget& window, QWidget& panel, QLabel& logo, int by = kLowScreenRise);
 
 }  // namespace unitwindows

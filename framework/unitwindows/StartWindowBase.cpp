@@ -122,6 +122,8 @@ StartWindowBase::StartWindowBase(QWidget* owner) : Form(owner)
     FormCreate();
 }
 
+void StartWindowBase::RaiseLowerPart(int by) { RaiseUnderLogo(*this, *Panel1, *Image4, by); }
+
 void StartWindowBase::BuildGroups()
 {
     auto group = [this](const char* name, int x, int y) {

@@ -11,6 +11,7 @@
 #include <QAbstractButton>  // Form.h keeps QPointers to buttons
 
 #include "framework/controls/Form.h"
+#include "framework/unitwindows/StartFrame.h"
 #include "framework/controls/KeyFilter.h"
 
 #include <QList>
@@ -105,6 +106,12 @@ protected:
     void FormShow() override;
     void FormActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Lays the window out for a 768 pixel screen with its taskbar: the logo
+    // a sixth smaller, the controls under it `by` pixels higher and the
+    // window as much lower. Called once, before the window is shown.
+    void RaiseLowerPart(int by);
+    static constexpr int kLowScreenRise = unitwindows::kLowScreenRise;
 
     void ShowResults(bool visible);
     // Results and the note beside them go: they no longer match the inputs.

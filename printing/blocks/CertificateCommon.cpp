@@ -69,6 +69,34 @@ QStringList WrappedLines(const QString& text, const FontMeasure& measure, double
     return lines;
 }
 
+// The lines of a text without blanks (a web address) that fit `width`
+// device units, broken after a slash ("https://", "www.example.com/"); the
+// lines joined again give the text.
+QStringList AddressLines(const QString& text, const FontMeasure& measure, double width)
+{
+    QStringList parts;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == '/' && (i + 1 == text.size() || text.at(i + 1) != '/')) {
+            parts << text.mid(from, i + 1 - from);
+            from = i + 1;
+        }
+    if (from < text.size())
+        parts << text.mid(from);
+    QStringList lines;
+    QString line;
+    for (const QString& part : parts) {
+        if (!line.isEmpty() && measure.Width(line + part) > width) {
+            lines << line;
+            line = part;
+        } else {
+            line += part;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
 }  // namespace
 
 double TextWidth(const CanvasFont& font, const QString& text)
@@ -216,12 +244,15 @@ void PrintCellText(PrintCanvas& c, double x1, double y1, double x2, double y2, H
 {
     const DeviceRect box = c.Grid().Rect(x1, y1, x2, y2);
     const double size = c.Font.size;
-    if (text.contains(' ') && FontMeasure(c.Font).Width(text) > 1.11 * box.Width()) {
+    // A text of words wraps at its blanks, a web address after its slashes.
+    const bool words = text.contains(' ');
+    if ((words || text.contains('/')) && FontMeasure(c.Font).Width(text) > 1.11 * box.Width()) {
         for (double s = size; s >= 0.7 * size; s -= 0.25) {
             CanvasFont font = c.Font;
             font.size = s;
             const FontMeasure measure(font);
-            const QStringList lines = WrappedLines(text, measure, box.Width());
+            const QStringList lines =
+                words ? WrappedLines(text, measure, box.Width()) : AddressLines(text, measure, box.Width());
             const double height = measure.LineHeight() * static_cast<double>(lines.size());
             // Some room above and below: the cells are drawn inset in their
             // box. A size at which the text fits one line again keeps it on one.

@@ -45,6 +45,10 @@ const GridRow kOutletRows[] = {
     {10, "txt0490", 15, 28, "g/kg", 4, 1},
 };
 
+constexpr int kColumnWidths[] = {188, 94, 94, 40};
+constexpr int kGridWidth = 188 + 94 + 94 + 40 + 2;
+constexpr int kWindowWidth = 1 + 2 * kGridWidth + 1;
+
 QString InitialValues() { return DM1->Profile().Section("InitialValues"); }
 
 // Every cell on light yellow; the stream headings bold, underlined and
@@ -84,13 +88,13 @@ controls::StringGrid* MakeGrid(QWidget* parent, const char* name, int x, int y)
     g->SetFixedCols(0);
     g->SetFixedRows(0);
     g->SetDefaultRowHeight(18);
-    // Wide enough for the values and stream headings of every language.
-    const int widths[] = {149, 68, 68, 34};
+    // Wide enough for the labels, values and stream headings of every
+    // language ("Temperaturänderungsgrad (trocken)", "Côté extraction").
     for (int c = 0; c < 4; ++c)
-        g->SetColWidth(c, widths[c]);
+        g->SetColWidth(c, kColumnWidths[c]);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setGeometry(x, y, 321, 215);
+    g->setGeometry(x, y, kGridWidth, 215);
     g->SetOnDrawCell([g](QPainter& p, const QRect& r, int col, int row, controls::CellStates) {
         DrawCell(g, p, r, col, row);
     });
@@ -103,7 +107,7 @@ TFrm_detail_HR::TFrm_detail_HR(QWidget* owner) : Form(owner)
 {
     setObjectName("Frm_detail_HR");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(644, 354);
+    setFixedSize(kWindowWidth, 354);
     SetCentreOnOwner(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -142,11 +146,11 @@ TFrm_detail_HR::TFrm_detail_HR(QWidget* owner) : Form(owner)
     Label16 = label("Label16", 245, 75, 30, "kg");
 
     StringGrid1 = MakeGrid(this, "StringGrid1", 1, 100);
-    StringGrid2 = MakeGrid(this, "StringGrid2", 322, 100);
+    StringGrid2 = MakeGrid(this, "StringGrid2", 1 + kGridWidth, 100);
 
     BitBtnWithColor2 = new QPushButton(this);
     BitBtnWithColor2->setObjectName("BitBtnWithColor2");
-    BitBtnWithColor2->setGeometry(274, 322, 100, 25);
+    BitBtnWithColor2->setGeometry((kWindowWidth - 100) / 2, 322, 100, 25);
     connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] {
         if (controls::ConfirmField(EditPatm))
             SetModalResult(controls::mrOk);

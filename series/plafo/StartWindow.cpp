@@ -91,6 +91,11 @@ TFrm_Menu::TFrm_Menu(QWidget* owner, const StartModels& models) : StartWindowBas
         SpeedButtons.push_back(b);
     }
 
+    // The picture between the logo and the model buttons, all of them in
+    // sight on a 768 pixel screen.
+    RaiseLowerPart(kLowScreenRise);
+    Image1->setGeometry(277, Image4->geometry().bottom() + 2, 464, 364);
+
     if (models_.pictureButton) {
         Image1->setMouseTracking(true);
         Image1->installEventFilter(this);
@@ -130,17 +135,17 @@ void TFrm_Menu::LayOutModelButtons()
     size_t standard = 0;
     for (size_t i = 0; i < SpeedButtons.size(); ++i) {
         if (!models_.buttons[i].optional)
-            SpeedButtons[i]->move(models_.lefts.at(standard++), 630);
+            SpeedButtons[i]->move(models_.lefts.at(standard++), 630 - kLowScreenRise);
         else if (!SpeedButtons[i]->isHidden())
             extra.push_back(SpeedButtons[i]);
     }
     const int step = 160;
     int left = (width() - (static_cast<int>(extra.size()) * step - 10)) / 2;
     for (QPushButton* b : extra) {
-        b->move(left, 686);
+        b->move(left, 686 - kLowScreenRise);
         left += step;
     }
-    Labeldiffdebits->move(9, extra.empty() ? 720 : 742);
+    Labeldiffdebits->move(9, (extra.empty() ? 720 : 742) - kLowScreenRise);
 }
 
 void TFrm_Menu::ShowGoodImage()

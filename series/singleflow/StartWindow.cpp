@@ -113,6 +113,8 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
     wwDBLookupCombo1->SetOnChange([this] { controls::Guard(this, [this] { wwDBLookupCombo1Change(); }); });
     DM1->DebitLS = false;
     DM1->DebitLSAffiche = false;
+    // Everything in sight on a 768 pixel screen.
+    unitwindows::RaiseUnderLogo(*this, *Panel1, *Image1);
     Langue();
 }
 

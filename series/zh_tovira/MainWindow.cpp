@@ -51,6 +51,10 @@ constexpr int kHeight = 740;
 constexpr int kPictureWidth = 720;
 constexpr int kPictureHeight = 465;
 constexpr int kBoxDrawingWidth = 515;
+constexpr int kGap = 6;  // between the picture and the groups beside it
+// The groups left of the picture, wide enough for the longest caption of the
+// four languages ("Module batterie externe").
+constexpr int kLeftColumn = 190;
 
 OfferDialog& offerDialog()
 {
@@ -73,8 +77,9 @@ TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner)
 {
 }
 
-TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner, const plafo::ComponentLayout& layout)
-    : ConfigWindowBase(dm, QSize(kWidth, kHeight), owner),
+TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner, const plafo::ComponentLayout& layout,
+                     int width)
+    : ConfigWindowBase(dm, QSize(width > 0 ? width : kWidth, kHeight), owner),
       menu_(menu),
       comp_(dm.SharedDb(), dm.Profile(), dm.SingTab, dm.JKVOutput, plafo::ExchangerOf(dm), layout)
 {
@@ -108,11 +113,11 @@ void TFrm_Main::BuildConfigurationView()
     Image0->setMouseTracking(true);
     Image0->installEventFilter(this);
 
-    wwRadioGroupRL = MakeGroup(Panel1, "wwRadioGroupRL", {5, 90, 170, 70}, {"Right", "Left"});
+    wwRadioGroupRL = MakeGroup(Panel1, "wwRadioGroupRL", {5, 90, kLeftColumn, 70}, {"Right", "Left"});
     wwRadioGroupRL->SetItemIndex(1);
-    wwRadioGroup1 = MakeGroup(Panel1, "wwRadioGroup1", {5, 170, 170, 70}, {"Aucun", "Electrique"});
+    wwRadioGroup1 = MakeGroup(Panel1, "wwRadioGroup1", {5, 170, kLeftColumn, 70}, {"Aucun", "Electrique"});
     wwRadioGroup1->SetItemIndex(0);
-    wwCheckBox1 = MakeBoxPanel(Panel1, "Panel3", "wwCheckBox1", {5, 250, 170, 55}, &Panel3);
+    wwCheckBox1 = MakeBoxPanel(Panel1, "Panel3", "wwCheckBox1", {5, 250, kLeftColumn, 55}, &Panel3);
     wwCheckBox1->installEventFilter(this);
 
     StringGridDetail = new controls::StringGrid(Panel1);
@@ -122,7 +127,8 @@ void TFrm_Main::BuildConfigurationView()
     BitBtnWithColor4 = MakeCommand(Panel1, "BitBtnWithColor4", {5, 510, 140, 65}, QStyle::SP_FileDialogContentsView);
     BitBtnWithColor2 = MakeCommand(Panel1, "BitBtnWithColor2", {5, 585, 140, 65}, QStyle::SP_FileDialogListView);
     BitBtnWithColor3 = MakeCommand(Panel1, "BitBtnWithColor3", {5, 660, 140, 65}, QStyle::SP_ArrowBack);
-    BitBtnWithColor1 = MakeCommand(Panel1, "BitBtnWithColor1", {868, 660, 140, 65}, QStyle::SP_DialogSaveButton);
+    BitBtnWithColor1 =
+        MakeCommand(Panel1, "BitBtnWithColor1", {width() - 150, 660, 140, 65}, QStyle::SP_DialogSaveButton);
     PinFrame({StringGridDetail, BitBtnWithColor4, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor1});
 
 }
@@ -140,7 +146,7 @@ void TFrm_Main::BuildCoilBox()
         hidden->hide();
     PanelDessinHRsBA = new QWidget(PanelHRsBA);
     PanelDessinHRsBA->setObjectName("PanelDessinHRsBA");
-    PanelDessinHRsBA->setGeometry((kWidth - kBoxDrawingWidth) / 2, 290, kBoxDrawingWidth, 159);
+    PanelDessinHRsBA->setGeometry((width() - kBoxDrawingWidth) / 2, 290, kBoxDrawingWidth, 159);
     ImageBAC = unitwindows::MakePicture(PanelDessinHRsBA, "ImageBAC");
     ImageBAC->setGeometry(0, 0, kBoxDrawingWidth, 159);
     ImageBAC->setCursor(Qt::PointingHandCursor);
@@ -157,8 +163,9 @@ void TFrm_Main::FormCreate()
     for (QVector<MyAccessories>* list : {&dm_.Accessoires1, &dm_.Accessoires2, &dm_.Accessoires3, &dm_.Accessoires4})
         list->resize(options);
 
+    // The picture stands right of the groups of the left column.
     const int w = kPictureWidth, h = kPictureHeight;
-    PanelDessin->setGeometry((Panel1->width() - w) / 2, 90, w, h);
+    PanelDessin->setGeometry(wwRadioGroupRL->geometry().right() + 1 + kGap, 90, w, h);
     Image0->setGeometry(0, 0, w, h);
     for (QWidget* c : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (c != PanelDessin)

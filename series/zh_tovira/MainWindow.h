@@ -63,8 +63,10 @@ class TFrm_Main : public unitwindows::ConfigWindowBase {
 
 public:
     TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner = nullptr);
-    // A window of another program of the series: its component layout.
-    TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner, const plafo::ComponentLayout& layout);
+    // A window of another program of the series: its component layout and
+    // the window's width (0: this program's).
+    TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner, const plafo::ComponentLayout& layout,
+              int width = 0);
 
     const ConfigModel& Model() const { return model_; }
 

@@ -30,10 +30,15 @@ namespace {
 
 constexpr int kPictureWidth = 720;
 constexpr int kPictureHeight = 580;
-// The groups right of the picture, as designed for the shorter captions.
-constexpr QRect kVersionGroup{858, 30, 157, 200};
-constexpr QRect kFanControlGroup{808, 400, 207, 70};
-constexpr QRect kColourGroup{808, 480, 207, 55};
+// The picture stands right of the command buttons (kPictureLeft), the groups
+// right of the picture in a column wide enough for the longest captions of
+// the four languages ("Konstanter Volumenstrom (CA-Kit)").
+constexpr int kGroupsLeft = kPictureLeft + kPictureWidth + 6;
+constexpr int kGroupsWidth = 256;
+constexpr int kWidth = kGroupsLeft + kGroupsWidth + 3;
+constexpr QRect kVersionGroup{kGroupsLeft, 30, kGroupsWidth, 200};
+constexpr QRect kFanControlGroup{kGroupsLeft, 400, kGroupsWidth, 70};
+constexpr QRect kColourGroup{kGroupsLeft, 480, kGroupsWidth, 55};
 
 QStringList VersionCaptions()
 {
@@ -69,7 +74,8 @@ std::unique_ptr<plafo::TFrm_Menu> MakeStartWindow()
     return menu;
 }
 
-TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner) : zh::TFrm_Main(dm, menu, owner, ToviraLayout())
+TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner)
+    : zh::TFrm_Main(dm, menu, owner, ToviraLayout(), kWidth)
 {
     using unitwindows::MakeGroup;
     // No orientation, pre-heater choice, coil box or sound test room.
@@ -80,8 +86,6 @@ TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner) : zh::TFr
     wwRadioGroup8->hide();
     model_.choices.postHeating = 1;
 
-    // The groups stand right of the picture, the longer captions over its
-    // white margin.
     wwRadioGroupUMA = MakeGroup(Panel1, "wwRadioGroupUMA", kVersionGroup, VersionCaptions());
     wwRadioGroupKitCO2 = MakeGroup(Panel1, "wwRadioGroupKitCO2", kFanControlGroup, {"Débit constant", "CO2"});
     wwRadioGroupColor = MakeGroup(Panel1, "wwRadioGroupColor", kColourGroup, {"RAL 9002", "RAL 7016"});
@@ -102,7 +106,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner) : zh::TFr
     for (QVector<MyAccessories>* list : {&dm_.Accessoires1, &dm_.Accessoires2, &dm_.Accessoires3, &dm_.Accessoires4})
         list->resize(options);
 
-    PanelDessin->setGeometry((Panel1->width() - kPictureWidth) / 2, kPictureTop, kPictureWidth, kPictureHeight);
+    PanelDessin->setGeometry(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     Image0->setGeometry(0, 0, kPictureWidth, kPictureHeight);
     StringGridDetail->move(StringGridDetail->x(), kPictureTop + kPictureHeight + 4);
 
@@ -150,10 +154,6 @@ void TFrm_Main::Langue()
     unitwindows::TranslateGroup(dm_, wwRadioGroupKitCO2, "txt0709", {"txt0711", "txt0871"});
     wwRadioGroupColor->SetCaption(dm_.Txt("txt0923"));
     wwRadioGroupUMA->SetCaption(dm_.Txt("txt0924"));
-    // A long translation widens its group over the picture's white margin.
-    unitwindows::FitGroupLeftwards(wwRadioGroupUMA, kVersionGroup);
-    unitwindows::FitGroupLeftwards(wwRadioGroupKitCO2, kFanControlGroup);
-    unitwindows::FitGroupLeftwards(wwRadioGroupColor, kColourGroup);
     TranslateCoilBox();
 }
 

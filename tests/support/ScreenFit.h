@@ -1,34 +1,68 @@
 // Checks of a window laid out on a 1366 x 768 screen whose taskbar takes
-// 40 pixels: which of its controls cannot be seen without scrolling, and
-// which captions are cut.
+// 40 pixels: which of its controls cannot be seen without scrolling, which
+// lie over a drawing, and which captions are cut.
 #pragma once
 
+#include "framework/DM1.h"
+#include "framework/Fonts.h"
 #include "framework/controls/Form.h"
 #include "framework/controls/StringGrid.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
+
+#include <QApplication>
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <ostream>
 
 namespace screenfit {
 
-// Installs the low screen for its lifetime.
+// Installs the low screen, and the programs' font, for its lifetime.
 struct LowScreen {
     LowScreen()
-        : previous(controls::Form::SetAvailableArea([](const QWidget&) { return QRect(0, 0, 1366, 768 - 40); }))
+        : previous(controls::Form::SetAvailableArea([](const QWidget&) { return QRect(0, 0, 1366, 768 - 40); })),
+          previousFont(QApplication::font())
     {
+        RegisterProgramFonts();
+        QApplication::setFont(QFont("Tahoma", 8));
     }
-    ~LowScreen() { controls::Form::SetAvailableArea(previous); }
+    ~LowScreen()
+    {
+        QApplication::setFont(previousFont);
+        controls::Form::SetAvailableArea(previous);
+    }
     LowScreen(const LowScreen&) = delete;
     LowScreen& operator=(const LowScreen&) = delete;
     controls::Form::AvailableArea previous;
+    QFont previousFont;
 };
+
+// Makes `language` the user's (the setting a window's translation reads
+// again, and the data module's), runs `translate` and lets the window lay
+// its controls out for the new captions.
+inline void InLanguage(TDM1& dm, int language, const std::function<void()>& translate)
+{
+    platform::SettingsStore::User().WriteInteger(settingkeys::kUser, settingkeys::kLanguageId, language);
+    dm.LangueId = language;
+    translate();
+    QApplication::processEvents();
+}
 
 inline QString NameOf(const QWidget* widget)
 {
@@ -45,7 +79,7 @@ inline QRect ContentView(const controls::Form& window)
 
 // The shown controls among `controls` that do not lie whole in sight: off
 // the window, or in the scrolled content outside its visible part.
-inline QStringList OutOfView(const controls::Form& window, std::initializer_list<const QWidget*> controls)
+inline QStringList OutOfView(const controls::Form& window, const QList<const QWidget*>& controls)
 {
     QStringList out;
     const auto* area = window.findChild<QScrollArea*>("FormScrollArea");
@@ -60,35 +94,154 @@ inline QStringList OutOfView(const controls::Form& window, std::initializer_list
     return out;
 }
 
-// Whether a price grid shows its last row (the total) whole.
-inline bool TotalInSight(const controls::StringGrid& grid)
+// The shown controls among `controls` that lie partly over `under` (a
+// drawing's panel), both taken in the window's coordinates.
+inline QStringList Overlapping(const QWidget& window, const QWidget& under,
+                               std::initializer_list<const QWidget*> controls)
 {
-    if (grid.RowCount() == 0)
-        return true;
-    const QRect total = grid.visualRect(grid.model()->index(grid.RowCount() - 1, 1));
-    return grid.viewport()->rect().contains(total);
+    QStringList out;
+    const QRect below(under.mapTo(&window, QPoint(0, 0)), under.size());
+    for (const QWidget* control : controls)
+        if (control && control->isVisibleTo(&window) &&
+            QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).intersects(below))
+            out << NameOf(control);
+    return out;
 }
 
-// The shown labels, check boxes and radio buttons inside `root` whose
-// caption is wider than the control (a label that wraps its words, or
-// shows a picture, is left out).
-inline QStringList CutCaptions(const QWidget& root)
+// The texts of a grid that its cells cannot hold with `padding` pixels
+// beside them, measured in the grid's font (bold in the first `boldRows`
+// rows, the headings); a column's texts beyond the grid's right side count
+// too.
+inline QStringList CutCells(const controls::StringGrid& grid, int padding, int boldRows = 0)
 {
+    QFont bold = grid.font();
+    bold.setBold(true);
     QStringList cut;
-    for (const QWidget* widget : root.findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(&root) || widget->width() <= 0)
-            continue;
-        const auto* label = qobject_cast<const QLabel*>(widget);
-        const bool caption = (label && !label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull()) ||
-                             qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
-        if (caption && widget->sizeHint().width() > widget->width())
-            cut << QString("%1 \"%2\" (%3 > %4)")
-                       .arg(NameOf(widget),
-                            label ? label->text() : static_cast<const QAbstractButton*>(widget)->text())
-                       .arg(widget->sizeHint().width())
-                       .arg(widget->width());
+    int left = 0;
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        const int room = std::min(grid.ColWidth(col), grid.viewport()->width() - left);
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            const QString text = grid.Cells(col, row);
+            const int width = QFontMetrics(row < boldRows ? bold : grid.font()).horizontalAdvance(text) + padding;
+            if (!text.isEmpty() && width > room)
+                cut << QString("%1 \"%2\" (%3 > %4)").arg(NameOf(&grid), text).arg(width).arg(room);
+        }
+        left += grid.ColWidth(col);
     }
     return cut;
 }
 
+// The row a price grid keeps in view over its scrolling lines (its total),
+// when it shows one.
+inline const QWidget* KeptTotal(const controls::StringGrid& grid)
+{
+    const auto* kept = grid.findChild<const QWidget*>("PriceGridTotal", Qt::FindDirectChildrenOnly);
+    return kept && kept->isVisibleTo(&grid) ? kept : nullptr;
+}
+
+// Whether a price grid shows its last row (the total) whole: in its cells,
+// or in the row kept over them while the lines scroll.
+inline bool TotalInSight(const controls::StringGrid& grid)
+{
+    if (grid.RowCount() == 0)
+        return true;
+    if (const QWidget* kept = KeptTotal(grid))
+        return grid.viewport()->geometry().contains(kept->geometry());
+    const QRect total = grid.visualRect(grid.model()->index(grid.RowCount() - 1, 1));
+    return grid.viewport()->rect().contains(total);
+}
+
+inline QStringList OutOfView(const controls::Form& window, std::initializer_list<const QWidget*> controls)
+{
+    return OutOfView(window, QList<const QWidget*>(controls));
+}
+
+// The controls every start window of the unit programs shows at once: its
+// menu row, language list, inlet groups and model buttons.
+template <class StartWindow>
+QList<const QWidget*> StartWindowControls(const StartWindow& window)
+{
+    QList<const QWidget*> controls(window.Menus.begin(), window.Menus.end());
+    controls << window.wwDBLookupCombo1 << window.GroupBox1 << window.GroupBox2;
+    for (const QPushButton* b : window.SpeedButtons)
+        controls << b;
+    return controls;
+}
+
+// The controls every configuration window of the unit programs shows at
+// once: its menu row, language list, price grid and four commands.
+template <class ConfigWindow>
+QList<const QWidget*> ConfigWindowControls(const ConfigWindow& window)
+{
+    QList<const QWidget*> controls(window.Menus.begin(), window.Menus.end());
+    controls << window.wwDBLookupCombo1 << window.StringGridDetail << window.BitBtnWithColor1
+             << window.BitBtnWithColor2 << window.BitBtnWithColor3 << window.BitBtnWithColor4;
+    return controls;
+}
+
+// Whether `widget` lies wholly outside one of the controls holding it, up
+// to `root`: a control kept for its value where no one sees it.
+inline bool OutsideItsHolders(const QWidget* widget, const QWidget& root)
+{
+    for (; widget != &root && widget->parentWidget(); widget = widget->parentWidget())
+        if (!widget->geometry().intersects(widget->parentWidget()->rect()))
+            return true;
+    return false;
+}
+
+// The shown labels, check boxes and radio buttons inside `root` whose
+// caption is wider than the control, or that run past the right side of
+// the control holding them, which cuts them there (a label that wraps its
+// words, or shows a picture, is left out, and so is a control placed where
+// no one sees it).
+inline QStringList CutCaptions(const QWidget& root)
+{
+    QStringList cut;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&root) || widget->width() <= 0 || OutsideItsHolders(widget, root))
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const bool caption = (label && !label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull()) ||
+                             qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
+        if (!caption)
+            continue;
+        const int room = std::min(widget->width(), widget->parentWidget()->width() - widget->x());
+        if (widget->sizeHint().width() > room)
+            cut << QString("%1 \"%2\" (%3 > %4)")
+                       .arg(NameOf(widget),
+                            label ? label->text() : static_cast<const QAbstractButton*>(widget)->text())
+                       .arg(widget->sizeHint().width())
+                       .arg(room);
+    }
+    return cut;
+}
+
+// The checks of a window on the low screen in each of the four languages:
+// after `translate`, the controls `inView` names lie whole in sight, the
+// price grid `prices` (when there is one) shows its total and no caption is
+// cut; `more` adds the window's own checks of the language.
+inline void ExpectFitInTheFourLanguages(TDM1& dm, const controls::Form& window, const std::function<void()>& translate,
+                                        const std::function<QList<const QWidget*>()>& inView,
+                                        const controls::StringGrid* prices = nullptr,
+                                        const std::function<void(int language)>& more = {})
+{
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        InLanguage(dm, language, translate);
+        EXPECT_EQ(OutOfView(window, inView()), QStringList());
+        if (prices) {
+            EXPECT_TRUE(TotalInSight(*prices));
+        }
+        EXPECT_EQ(CutCaptions(window), QStringList());
+        if (more)
+            more(language);
+    }
+}
+
 }  // namespace screenfit
+
+// A failed check names the controls in words.
+inline void PrintTo(const QStringList& names, std::ostream* os)
+{
+    *os << '{' << names.join("; ").toStdString() << '}';
+}

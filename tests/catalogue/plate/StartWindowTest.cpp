@@ -8,7 +8,10 @@
 #include "framework/DM1.h"
 #include "programs/OrvexQVNcata/Profile.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,4 +105,19 @@ TEST_F(PlateStart, FlowsAboveTheSeriesLimitAreRefusedAndTheMenuRowHasNoTranslati
 
     EXPECT_TRUE(w->Menus[1]->isHidden());
     EXPECT_EQ(w->Menus[0]->x(), 0);
+}
+
+// On a 1366 x 768 screen with its taskbar the start window shows its menu
+// row, inlet groups, chart, twelve model buttons and the notice of a
+// discontinued model without scrolling, and cuts no caption, in the four
+// languages.
+TEST_F(PlateStart, TheWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    w->hide();
+    w->show();
+    EXPECT_FALSE(w->Scrolls());
+    screenfit::ExpectFitInTheFourLanguages(*DM1, *w, [&] { w->Langue(); }, [&] {
+        return screenfit::StartWindowControls(*w) << w->PanelModel << w->LabelModelDiscontinued << w->Labeldiffdebits;
+    });
 }

@@ -358,8 +358,7 @@ TEST_F(PlateWindow, TheWindowFitsALowScreenInTheFourLanguages)
     Open("OVQV12", [&](TFrm_Main& w) {
         ASSERT_TRUE(w.Scrolls());
         for (int language = 1; language <= 4; ++language) {
-            tree.dm->LangueId = language;
-            w.Langue();
+            screenfit::InLanguage(*tree.dm, language, [&] { w.Langue(); });
             EXPECT_EQ(screenfit::OutOfView(w, {w.Menus[0], w.Menus[1], w.Menus[2], w.Menus[3], w.Menus[4],
                                                w.Menus[5], w.wwDBLookupCombo1, w.StringGridDetail,
                                                w.BitBtnWithColor1, w.BitBtnWithColor2, w.BitBtnWithColor3}),

@@ -9,6 +9,7 @@
 #include "framework/dialogs/SettingsDialogs.h"
 #include "programs/OrvexWTcata/Profile.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -307,4 +308,22 @@ TEST_F(CatalogueStart, TheMenuRowHasNoTranslationButton)
     EXPECT_TRUE(w->Menus[1]->isHidden());
     EXPECT_EQ(w->Menus[0]->x(), 0);
     EXPECT_EQ(w->Menus[2]->x(), w->Menus[0]->geometry().right() + 1);
+}
+
+// On a 1366 x 768 screen with its taskbar the start window shows its menu
+// row, inlet groups and whole chart without scrolling, and cuts no caption,
+// in the four languages.
+TEST_F(CatalogueStart, TheWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    w->hide();
+    w->show();
+    EXPECT_FALSE(w->Scrolls());
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, *w,
+        [&] {
+            w->Langue();
+            w->FinishUnroll();
+        },
+        [&] { return screenfit::StartWindowControls(*w) << w->PanelModel << w->Labeldiffdebits; });
 }

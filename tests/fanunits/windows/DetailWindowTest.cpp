@@ -315,8 +315,10 @@ TEST_F(KvadraDetail, DrawingPdfCarriesTheDimensionsAtTheirPlaces)
         words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
                          m.captured(4).toDouble()});
     }
-    // Each boxed item is centred in its box and starts at the box's top.
+    // Each boxed item is centred in its box, where the drawing stretched on
+    // the page has the dimension's line, and starts at the box's top.
     const ReferenceFrame ref(2970, 2100);
+    const PictureFrame drawing(2970, 2100);
     const auto pt = [](double device) { return device * 72.0 / 254.0; };
     const std::map<QString, QString> values = {{"A", "600"}, {"B", "700"}, {"D1", "300"},
                                                {"C_MONO", "600"}, {"D_MONO", "480"}, {"D2_MONO", "270"}};
@@ -325,8 +327,8 @@ TEST_F(KvadraDetail, DrawingPdfCarriesTheDimensionsAtTheirPlaces)
         if (!item.boxed)
             continue;
         const QString text = item.column.isEmpty() ? item.text : values.at(item.column);
-        const QPoint tl = ref.At(item.box.left(), item.box.top());
-        const QPoint br = ref.At(item.box.right() + 1, item.box.bottom() + 1);
+        const QPoint tl = drawing.At(item.box.left(), item.box.top());
+        const QPoint br = drawing.At(item.box.right() + 1, item.box.bottom() + 1);
         const double cx = pt((tl.x() + br.x()) / 2.0);
         const double top = pt(tl.y());
         bool here = false;

@@ -12,7 +12,11 @@
 #include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
+#include "framework/controls/LookupCombo.h"
+
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,4 +237,27 @@ TEST(MotorTemperatureHelp, ExplainsTheTermsInTheUsersLanguage)
     EXPECT_EQ(w.Labels[10]->text(), "of the motor");
     // The formula itself is never translated.
     EXPECT_EQ(w.findChild<QLabel*>("LabelTerm5")->text(), QString::fromUtf8("130 °C"));
+}
+
+// On a 1366 x 768 screen with its taskbar the start window of either program
+// shows its menu row, duty point, hint, unit and casings without scrolling,
+// and cuts no caption, in the four languages.
+TEST(FanStart, TheWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    for (const auto& [profile, program] : {std::pair{&profiles::Kvadra(), &FanProgram::Kvadra()},
+                                           std::pair{&profiles::Femo(), &FanProgram::Femo()}}) {
+        SCOPED_TRACE(program->name.toStdString());
+        Start s(*profile, *program);
+        TFrm_Menu& w = *s.w;
+        EXPECT_FALSE(w.Scrolls());
+        for (int language = 1; language <= 4; ++language) {
+            screenfit::InLanguage(*DM1, language, [&] { w.Langue(); });
+            QList<const QWidget*> controls(w.Menus.begin(), w.Menus.end());
+            controls << w.wwDBLookupCombo1 << w.GroupBox1 << w.LabelHint << w.Image1 << w.Image6 << w.Image7
+                     << w.Image8 << w.Label9 << w.Label7 << w.Label5;
+            EXPECT_EQ(screenfit::OutOfView(w, controls), QStringList()) << language;
+            EXPECT_EQ(screenfit::CutCaptions(w), QStringList()) << language;
+        }
+    }
 }

@@ -12,6 +12,9 @@
 #include "series/singleflow/StartWindow.h"
 #include "series/singleflow/TranslationLook.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
+
+#include "framework/controls/LookupCombo.h"
 
 #include "framework/controls/MessageDlg.h"
 #include "framework/DM1.h"
@@ -438,4 +441,23 @@ TEST_F(HamoraWindows, DutyCaptionsAreShownWholeInEveryLanguage)
     }
     ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
     DM1->RereadLanguage();
+}
+
+// On a 1366 x 768 screen with its taskbar the start window shows its menu
+// row, both fan pictures and the line of what the fan tables hold without
+// scrolling, and cuts no caption, in the four languages.
+TEST_F(HamoraWindows, TheStartWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    TFrm_Menu w;
+    w.show();
+    EXPECT_FALSE(w.Scrolls());
+    for (int language = 1; language <= 4; ++language) {
+        screenfit::InLanguage(*DM1, language, [&] { w.Langue(); });
+        QList<const QWidget*> controls(w.Menus.begin(), w.Menus.end());
+        controls << w.wwDBLookupCombo1 << w.Image1 << w.Image6 << w.Image7 << w.LabelStatus;
+        EXPECT_EQ(screenfit::OutOfView(w, controls), QStringList()) << language;
+        EXPECT_EQ(screenfit::CutCaptions(w), QStringList()) << language;
+    }
+    screenfit::InLanguage(*DM1, 1, [] {});
 }

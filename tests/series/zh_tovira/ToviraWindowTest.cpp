@@ -3,6 +3,7 @@
 // versions, colour and fan control changing pictures, prices and code, its
 // zones on the picture and on the panel, and a fresh start at each opening.
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include "series/zh_tovira/ToviraWindow.h"
 #include "series/zh_tovira/calc/Layout.h"
@@ -15,7 +16,9 @@
 
 #include "framework/controls/MessageDlg.h"
 #include "framework/dialogs/OptionPicker.h"
+#include "framework/controls/LookupCombo.h"
 #include "framework/controls/RadioGroup.h"
+#include "framework/controls/StringGrid.h"
 #include "framework/exchanger/Exchanger.h"
 
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -119,7 +123,7 @@ TEST_F(ToviraWindows, TheWindowSpeaksTheUsersLanguage)
 
 // In every language each item of the groups right of the picture shows its
 // whole caption ("Konstanter Volumenstrom (CA-Kit)"), and the groups end at
-// the window's right side as designed.
+// the window's right side as designed, right of the picture.
 TEST_F(ToviraWindows, TheGroupsShowEveryItemWholeInEveryLanguage)
 {
     for (int language : {1, 2, 3, 4}) {
@@ -129,8 +133,8 @@ TEST_F(ToviraWindows, TheGroupsShowEveryItemWholeInEveryLanguage)
         QApplication::processEvents();
         for (controls::RadioGroup* g : {w->wwRadioGroupUMA, w->wwRadioGroupKitCO2, w->wwRadioGroupColor}) {
             SCOPED_TRACE(g->objectName().toStdString());
-            EXPECT_EQ(g->geometry().right(), 1014);
-            EXPECT_GE(g->geometry().left(), 0);
+            EXPECT_EQ(g->geometry().right(), w->width() - 4);
+            EXPECT_GT(g->geometry().left(), w->PanelDessin->geometry().right());
             for (int i = 0; i < g->ItemCount(); ++i) {
                 const QRadioButton* b = g->Button(i);
                 EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
@@ -138,6 +142,24 @@ TEST_F(ToviraWindows, TheGroupsShowEveryItemWholeInEveryLanguage)
             }
         }
     }
+}
+
+// On a 1366 x 768 screen with its taskbar the window shows its menu row,
+// commands and price total at once, cuts no caption and keeps its groups off
+// the drawing, in the four languages.
+TEST_F(ToviraWindows, TheWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    const std::unique_ptr<zh::tovira::TFrm_Main> w = Open();
+    EXPECT_LE(w->frameGeometry().width(), 1366);
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w); }, w->StringGridDetail,
+        [&](int) {
+            EXPECT_EQ(screenfit::Overlapping(*w, *w->PanelDessin,
+                                             {w->wwRadioGroupUMA, w->wwRadioGroupKitCO2, w->wwRadioGroupColor,
+                                              w->BitBtnWithColor1, w->BitBtnWithColor4}),
+                      QStringList());
+        });
 }
 
 TEST_F(ToviraWindows, TheVersionsOfTheInstallationAreSwitchedOn)

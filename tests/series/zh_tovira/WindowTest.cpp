@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include "framework/platform/SettingsKeys.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
@@ -105,6 +106,19 @@ TEST_F(ZhWindows, TheStartWindowShowsTheSixSizes)
         EXPECT_TRUE(menu->rect().contains(b->geometry())) << name;
     }
     EXPECT_EQ(menu->windowTitle().left(DM1->Txt("txt0855").size()), DM1->Txt("txt0855"));
+}
+
+// On a 1366 x 768 screen with its taskbar the start window shows its menu
+// row, inlet values and six model buttons without scrolling, in the four
+// languages.
+TEST_F(ZhWindows, TheStartWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    menu->hide();
+    menu->show();
+    EXPECT_FALSE(menu->Scrolls());
+    screenfit::ExpectFitInTheFourLanguages(*DM1, *menu, [&] { menu->Langue(); },
+                                           [&] { return screenfit::StartWindowControls(*menu); });
 }
 
 TEST_F(ZhWindows, TheDistributorIconHidesThe1300)
@@ -498,26 +512,57 @@ TEST_F(ZhWindows, TheOptionPickerPreTicksTheSeriesOptions)
     EXPECT_EQ(row("510042").qty, "");
 }
 
+// A price grid with more lines than it shows scrolls them inside itself;
+// its total stays in view over their bottom, at the top as at the end, and
+// the grid with few lines shows the total in its last row again.
+TEST_F(ZhWindows, ThePriceTotalStaysInViewWhileTheLinesScroll)
+{
+    const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+    controls::StringGrid* grid = w->StringGridDetail;
+    offer::PriceGrid prices;
+    for (int i = 0; i < 11; ++i)
+        prices.lines.push_back({QString("2100%1").arg(i, 2, 10, QChar('0')), QString("Line %1").arg(i), "10,00",
+                                "EUR", "", ""});
+    prices.total = "110,00";
+    prices.devise = "EUR";
+    unitwindows::ShowPriceGrid(grid, prices);
+    QApplication::processEvents();
+    const QWidget* kept = screenfit::KeptTotal(*grid);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(grid->Cells(2, prices.TotalRow()), "110,00");
+    // A line is seen when it lies whole above the kept total.
+    const auto lineInSight = [grid, kept](int row) {
+        const QRect line = grid->visualRect(grid->model()->index(row, 1));
+        return grid->viewport()->rect().contains(line) && line.bottom() < kept->geometry().top() - grid->viewport()->y();
+    };
+    grid->scrollToTop();
+    EXPECT_TRUE(lineInSight(0));
+    EXPECT_TRUE(screenfit::TotalInSight(*grid));
+    grid->scrollToBottom();
+    EXPECT_TRUE(lineInSight(10));  // the last line above the total, not under it
+    EXPECT_TRUE(screenfit::TotalInSight(*grid));
+
+    prices.lines.resize(2);
+    unitwindows::ShowPriceGrid(grid, prices);
+    EXPECT_EQ(screenfit::KeptTotal(*grid), nullptr);
+    EXPECT_TRUE(screenfit::TotalInSight(*grid));
+}
+
 // On a 1366 x 768 screen with its taskbar the configuration window shows its
 // menu row, commands and price total at once, also with the coil box in
-// front, and cuts no caption, in the four languages.
+// front, cuts no caption and keeps its groups off the drawing, in the four
+// languages.
 TEST_F(ZhWindows, TheWindowFitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
     const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
     ASSERT_TRUE(w->Scrolls());
-    for (int language = 1; language <= 4; ++language) {
-        DM1->LangueId = language;
-        w->Langue();
-        EXPECT_EQ(screenfit::OutOfView(*w, {w->Menus[0], w->Menus[1], w->Menus[2], w->Menus[3], w->Menus[4],
-                                            w->Menus[5], w->Menu7, w->wwDBLookupCombo1, w->StringGridDetail,
-                                            w->BitBtnWithColor1, w->BitBtnWithColor2, w->BitBtnWithColor3,
-                                            w->BitBtnWithColor4}),
-                  QStringList())
-            << language;
-        EXPECT_TRUE(screenfit::TotalInSight(*w->StringGridDetail)) << language;
-        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
-    }
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w) << w->Menu7; },
+        w->StringGridDetail, [&](int) {
+            EXPECT_EQ(screenfit::Overlapping(*w, *w->PanelDessin, {w->wwRadioGroupRL, w->wwRadioGroup1, w->Panel3}),
+                      QStringList());
+        });
     w->wwCheckBox1->SetChecked(true);
     ASSERT_TRUE(w->CoilBoxInFront());
     EXPECT_TRUE(w->BitBtnWithColor1->isHidden());  // under the coil box

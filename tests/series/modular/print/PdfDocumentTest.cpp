@@ -127,4 +127,32 @@ TEST(ModularPdf, NoWordOfTheOfferRunsOverAnother)
     }
 }
 
+// The user's web address on the ecodesign page prints whole: a short one
+// as one word, a long one broken after a slash onto two lines of its cell,
+// never split with blanks or cut with "…".
+TEST(ModularPdf, TheWebAddressPrintsWholeOnTheEcodesignPage)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    for (const QString& web : {QString("https://www.velmora.example/kelto"),
+                               QString("https://www.velmora-group.example/products/kelto/documentation")}) {
+        SCOPED_TRACE(web.toStdString());
+        ModularPrint f;
+        Unit(f);
+        ProgramTree::User().WriteString("Commun\\User", "Web", web);
+        const QString pdf = f.tree.root.path() + "/offer.pdf";
+        f.form.SetPdfChannel(pdf);
+        PrintOffrePDF(f.form, f.Offer(), "Offer", Offer, true);
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        const auto first = std::find_if(words.begin(), words.end(),
+                                        [](const PdfWord& w) { return w.text.startsWith("https:"); });
+        ASSERT_NE(first, words.end());
+        QString read = first->text;
+        for (auto next = first + 1; read.size() < web.size() && next != words.end(); ++next)
+            read += next->text;  // the address's second line
+        EXPECT_EQ(read, web);
+        EXPECT_EQ(OverlappingWords(words), QStringList());
+    }
+}
+
 }  // namespace

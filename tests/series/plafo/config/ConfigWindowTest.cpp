@@ -697,16 +697,6 @@ TEST_F(ConfigWindow, TheWindowFitsALowScreenInTheFourLanguages)
     const screenfit::LowScreen screen;
     auto w = Open("450 YK R");
     ASSERT_TRUE(w->Scrolls());
-    for (int language = 1; language <= 4; ++language) {
-        DM1->LangueId = language;
-        w->Langue();
-        EXPECT_EQ(screenfit::OutOfView(*w, {w->Menus[0], w->Menus[1], w->Menus[2], w->Menus[3], w->Menus[4],
-                                            w->Menus[5], w->wwDBLookupCombo1, w->StringGridDetail,
-                                            w->BitBtnWithColor1, w->BitBtnWithColor2, w->BitBtnWithColor3,
-                                            w->BitBtnWithColor4}),
-                  QStringList())
-            << language;
-        EXPECT_TRUE(screenfit::TotalInSight(*w->StringGridDetail)) << language;
-        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
-    }
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w); }, w->StringGridDetail);
 }

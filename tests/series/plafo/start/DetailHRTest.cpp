@@ -2,6 +2,7 @@
 // the last calculation, the flow unit of the flow row.
 #include "series/plafo/DetailHR.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/exchanger/Exchanger.h"
@@ -115,4 +116,26 @@ TEST_F(DetailHR, WithoutAResultTheGridsShowNoValues)
     EXPECT_EQ(w.StringGrid1->Row(2), (QStringList{"Air flow", "", "", QString::fromUtf8("m³/h")}));
     EXPECT_EQ(w.StringGrid2->Row(8), (QStringList{"Outlet temperature", "", "", QString::fromUtf8("°C")}));
     EXPECT_EQ(w.Label9->text(), "");
+}
+
+// In the programs' font every label, value and unit of both grids shows
+// whole ("Temperatuurrendement (droog)"), and the window fits a low screen,
+// in the four languages.
+TEST_F(DetailHR, TheGridsShowEveryTextWholeInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    for (int language = 1; language <= 4; ++language) {
+        TFrm_detail_HR w;
+        screenfit::InLanguage(*DM1, language, [&] { w.Activate(); });
+        w.show();
+        ASSERT_EQ(w.StringGrid2->Cells(0, 2), DM1->Txt("txt0491"));
+        EXPECT_FALSE(w.Scrolls());
+        // A label or a value keeps 5 pixels from its cell's side.
+        for (const controls::StringGrid* grid : {w.StringGrid1, w.StringGrid2})
+            EXPECT_EQ(screenfit::CutCells(*grid, 6, 1), QStringList()) << language;
+        EXPECT_EQ(screenfit::CutCaptions(w), QStringList()) << language;
+        EXPECT_EQ(screenfit::OutOfView(w, {w.StringGrid1, w.StringGrid2, w.BitBtnWithColor1, w.BitBtnWithColor2}),
+                  QStringList())
+            << language;
+    }
 }

@@ -602,25 +602,40 @@ TEST_F(StartWindowWithOptions, TheDealerBoxShowsItsEightLines)
     EXPECT_GT(w->Memo1->width(), QFontMetrics(w->font()).horizontalAdvance("Dealer & Co"));
 }
 
-// On a 1366 x 768 screen with its taskbar the start window shows its menu
-// row and the out-of-range message at once, and cuts no caption, in the
-// four languages.
-TEST_F(StartWindow, TheMenuRowAndTheMessageStayInViewOnALowScreen)
+// The start window's menu row, model buttons, results and out-of-range
+// message at once on a 1366 x 768 screen with its taskbar, without
+// scrolling, and no caption cut, in the four languages.
+static void ExpectEverythingInViewOnALowScreen(TFrm_Menu& w, const std::function<void(const QString&)>& hover)
 {
     const screenfit::LowScreen screen;
-    w->hide();
-    w->show();
-    ASSERT_TRUE(w->Scrolls());
+    w.hide();
+    w.show();
+    EXPECT_FALSE(w.Scrolls());
     for (int language = 1; language <= 4; ++language) {
-        DM1->LangueId = language;
-        w->Langue();
-        Hover("1000 YK R");
-        Hover("450 YK R");  // 1000 m³/h on a model of 120 to 480
-        ASSERT_FALSE(w->Labeldiffdebits->isHidden()) << language;
-        EXPECT_EQ(screenfit::OutOfView(*w, {w->Menus[0], w->Menus[1], w->Menus[2], w->Menus[3], w->Menus[4],
-                                            w->Menus[5], w->wwDBLookupCombo1, w->Labeldiffdebits}),
-                  QStringList())
+        screenfit::InLanguage(*DM1, language, [&] { w.Langue(); });
+        hover("1000 YK R");
+        hover("450 YK R");  // 1000 m³/h on a model of 120 to 480
+        ASSERT_FALSE(w.Labeldiffdebits->isHidden()) << language;
+        QList<const QWidget*> controls(w.Menus.begin(), w.Menus.end());
+        controls << w.wwDBLookupCombo1 << w.Labeldiffdebits << w.GroupBox1 << w.GroupBox2;
+        for (const QPushButton* b : w.SpeedButtons)
+            controls << b;
+        EXPECT_EQ(screenfit::OutOfView(w, controls), QStringList()) << language;
+        EXPECT_EQ(screenfit::CutCaptions(w), QStringList()) << language;
+        hover("1000 YK R");
+        ASSERT_FALSE(w.LabelRend1->isHidden()) << language;
+        EXPECT_EQ(screenfit::OutOfView(w, {w.LabelRend1, w.LabelRend2, w.GroupBox3, w.GroupBox4}), QStringList())
             << language;
-        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
     }
+}
+
+TEST_F(StartWindow, TheMenuRowModelsAndMessageAreInViewOnALowScreen)
+{
+    ExpectEverythingInViewOnALowScreen(*w, [this](const QString& model) { Hover(model); });
+}
+
+// The second row of models fits the low screen too.
+TEST_F(StartWindowWithOptions, TheMenuRowModelsAndMessageAreInViewOnALowScreen)
+{
+    ExpectEverythingInViewOnALowScreen(*w, [this](const QString& model) { Hover(model); });
 }
