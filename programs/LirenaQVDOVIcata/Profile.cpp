@@ -32,25 +32,8 @@ const zhlirena::Variant& LirenaQVDOVIcataVariant()
 
 const ProgramProfile& LirenaQVDOVIcata()
 {
-    static const ProgramProfile p = [] {
-        ProgramProfile p;
-        p.program = "LirenaQVDOVIcata";
-        p.programColumn = "LirenaQVDOVI";  // the series' column in the shared key tables
-        p.title = "Lirena QV DOVI Catalog";
-        p.seriesKey = "Lirena QV DOVI Serie";
-        p.seriesFolder = "Lirena QV DOVI Catalog/Datas";
-        p.seriesDatabase = "DatasLirenaQVDOVIcata";
-        p.captionKey = "txt0929";
-        p.captionSuffix = " Catalog";
-        p.calculates = false;
-        p.catalogue = true;
-        // The start window takes flows up to 3720 m³/h (1033 l/s).
-        p.flowLimit = 3720;
-        p.componentSlots = 20;
-        p.chartModels = LirenaQVDOVIcataVariant().ModelCodes();
-        p.hiddenChartModels = LirenaQVDOVIcataVariant().hiddenModels;
-        return p;
-    }();
+    static const ProgramProfile p = zhlirena::MakeProfile(
+        {"LirenaQVDOVIcata", "LirenaQVDOVI", "Lirena QV DOVI Catalog", "Lirena QV DOVI Serie", "txt0929"}, LirenaQVDOVIcataVariant());
     return p;
 }
 

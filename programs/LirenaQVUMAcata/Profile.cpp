@@ -30,25 +30,8 @@ const zhlirena::Variant& LirenaQVUMAcataVariant()
 
 const ProgramProfile& LirenaQVUMAcata()
 {
-    static const ProgramProfile p = [] {
-        ProgramProfile p;
-        p.program = "LirenaQVUMAcata";
-        p.programColumn = "LirenaQVUMA";  // the series' column in the shared key tables
-        p.title = "Lirena QV UMA Catalog";
-        p.seriesKey = "Lirena QV UMA Serie";
-        p.seriesFolder = "Lirena QV UMA Catalog/Datas";
-        p.seriesDatabase = "DatasLirenaQVUMAcata";
-        p.captionKey = "txt0927";
-        p.captionSuffix = " Catalog";
-        p.calculates = false;
-        p.catalogue = true;
-        // The start window takes flows up to 3720 m³/h (1033 l/s).
-        p.flowLimit = 3720;
-        p.componentSlots = 20;
-        p.chartModels = LirenaQVUMAcataVariant().ModelCodes();
-        p.hiddenChartModels = LirenaQVUMAcataVariant().hiddenModels;
-        return p;
-    }();
+    static const ProgramProfile p = zhlirena::MakeProfile(
+        {"LirenaQVUMAcata", "LirenaQVUMA", "Lirena QV UMA Catalog", "Lirena QV UMA Serie", "txt0927"}, LirenaQVUMAcataVariant());
     return p;
 }
 

@@ -28,25 +28,8 @@ const zhlirena::Variant& LirenaWTUMAcataVariant()
 
 const ProgramProfile& LirenaWTUMAcata()
 {
-    static const ProgramProfile p = [] {
-        ProgramProfile p;
-        p.program = "LirenaWTUMAcata";
-        p.programColumn = "LirenaWTUMA";  // the series' column in the shared key tables
-        p.title = "Lirena WT UMA Catalog";
-        p.seriesKey = "Lirena WT UMA Serie";
-        p.seriesFolder = "Lirena WT UMA Catalog/Datas";
-        p.seriesDatabase = "DatasLirenaWTUMAcata";
-        p.captionKey = "txt0928";
-        p.captionSuffix = " Catalog";
-        p.calculates = false;
-        p.catalogue = true;
-        // The start window takes flows up to 3720 m³/h (1033 l/s).
-        p.flowLimit = 3720;
-        p.componentSlots = 20;
-        p.chartModels = LirenaWTUMAcataVariant().ModelCodes();
-        p.hiddenChartModels = LirenaWTUMAcataVariant().hiddenModels;
-        return p;
-    }();
+    static const ProgramProfile p = zhlirena::MakeProfile(
+        {"LirenaWTUMAcata", "LirenaWTUMA", "Lirena WT UMA Catalog", "Lirena WT UMA Serie", "txt0928"}, LirenaWTUMAcataVariant());
     return p;
 }
 

@@ -39,25 +39,8 @@ const zhlirena::Variant& OrvexZHcataVariant()
 
 const ProgramProfile& OrvexZHcata()
 {
-    static const ProgramProfile p = [] {
-        ProgramProfile p;
-        p.program = "OrvexZHcata";
-        p.programColumn = "OrvexZH";  // the series' column in the shared key tables
-        p.title = "Orvex ZH Catalog";
-        p.seriesKey = "Orvex ZH Serie";
-        p.seriesFolder = "Orvex ZH Catalog/Datas";
-        p.seriesDatabase = "DatasOrvexZHcata";
-        p.captionKey = "txt0643";
-        p.captionSuffix = " Catalog";
-        p.calculates = false;
-        p.catalogue = true;
-        // The start window takes flows up to 3720 m³/h (1033 l/s).
-        p.flowLimit = 3720;
-        p.componentSlots = 20;
-        p.chartModels = OrvexZHcataVariant().ModelCodes();
-        p.hiddenChartModels = OrvexZHcataVariant().hiddenModels;
-        return p;
-    }();
+    static const ProgramProfile p = zhlirena::MakeProfile(
+        {"OrvexZHcata", "OrvexZH", "Orvex ZH Catalog", "Orvex ZH Serie", "txt0643"}, OrvexZHcataVariant());
     return p;
 }
 

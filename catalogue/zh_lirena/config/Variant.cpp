@@ -18,4 +18,24 @@ QStringList Variant::ModelCodes() const
     return codes;
 }
 
+ProgramProfile MakeProfile(const ProgramNames& names, const Variant& v)
+{
+    ProgramProfile p;
+    p.program = names.program;
+    p.programColumn = names.column;
+    p.title = names.title;
+    p.seriesKey = names.seriesKey;
+    p.seriesFolder = names.title + "/Datas";
+    p.seriesDatabase = "Datas" + names.program;
+    p.captionKey = names.captionKey;
+    p.captionSuffix = " Catalog";
+    p.calculates = false;
+    p.catalogue = true;
+    p.flowLimit = 3720;
+    p.componentSlots = 20;
+    p.chartModels = v.ModelCodes();
+    p.hiddenChartModels = v.hiddenModels;
+    return p;
+}
+
 }  // namespace zhlirena

@@ -5,10 +5,13 @@
 // routine of the code base asks which program it runs in; it reads these.
 #pragma once
 
+#include "framework/Profile.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace zhlirena {
@@ -18,6 +21,10 @@ enum class Heating { None = 0, HotWater = 1, Electric = 2 };
 
 // One model of the program's model table.
 struct Model {
+    Model(QString code_, int sizeBase_, bool smallPorts_ = false, QString mainFanCode_ = {})
+        : code(std::move(code_)), sizeBase(sizeBase_), smallPorts(smallPorts_), mainFanCode(std::move(mainFanCode_))
+    {
+    }
     QString code;        // HR.MODELE
     int sizeBase = 0;    // the thousands of its article numbers
     bool smallPorts = false;  // the quality-control code's port pairs read 02 02 01 01
@@ -29,6 +36,10 @@ enum class MarkerText { AntifreezeItem, PostHeatingItem, Nothing };
 // A label that holds `marker` reads label + " " + the text (none: the label
 // alone); the first rule of the list a label holds wins.
 struct MarkerRule {
+    MarkerRule(QString marker_, MarkerText source_ = MarkerText::Nothing, int item_ = 0, bool withCaption_ = false)
+        : marker(std::move(marker_)), source(source_), item(item_), withCaption(withCaption_)
+    {
+    }
     QString marker;
     MarkerText source = MarkerText::Nothing;
     int item = 0;  // the item whose text is written
@@ -73,5 +84,17 @@ struct Variant {
     const Model* Find(const QString& code) const;
     QStringList ModelCodes() const;
 };
+
+// The profile of a program of this code base: its names, the series
+// folder and database named after them, the flow limit of the start window
+// (3720 m³/h, 1033 l/s) and the chart rows of its models.
+struct ProgramNames {
+    QString program;     // "OrvexZHcata"
+    QString column;      // its column in the shared key tables: "OrvexZH"
+    QString title;       // "Orvex ZH Catalog", also the series folder
+    QString seriesKey;   // settings section: "Orvex ZH Serie"
+    QString captionKey;  // text key of the series name
+};
+ProgramProfile MakeProfile(const ProgramNames& names, const Variant& v);
 
 }  // namespace zhlirena
