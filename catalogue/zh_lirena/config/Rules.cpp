@@ -2,6 +2,7 @@
 
 #include "catalogue/kit/rules/CatalogueData.h"
 #include "catalogue/kit/rules/ConfigurationKit.h"
+#include "catalogue/kit/rules/FlowRangeChart.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/offer/DocumentationLanguage.h"
 
@@ -229,9 +230,17 @@ QString GetBarCode(const Variant& v, const QString& model, const Choices& c, con
 
 bool Dusano(const QString& iconName) { return iconName.toUpper() == "DUSANO.ICO"; }
 
-QString OptionLabel(const QString& code, const QString& text, const QString& iconName)
+QString OptionListSize(const QString& model)
 {
-    return Dusano(iconName) ? text : code + " " + text;
+    QString size = catalogue::RowSuffix(model);
+    while (size.startsWith('0'))
+        size.remove(0, 1);
+    return size;
+}
+
+void CalculAccessoires(TDM1& dm, const QString& model)
+{
+    catalogue::CalculAccessoires(dm, OptionListSize(model), !Dusano(dm.IconName));
 }
 
 // ---- Fan makes ------------------------------------------------------------------------------

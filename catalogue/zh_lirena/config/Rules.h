@@ -103,10 +103,15 @@ QString GetBarCode(const Variant& v, const QString& model, const Choices& c, con
 
 // ---- Options -----------------------------------------------------------------------------
 
-// The label of a picked option: its article code and text, the text alone
-// under the partner icon DUSANO.ICO (any case).
-QString OptionLabel(const QString& code, const QString& text, const QString& iconName);
+// The partner icon DUSANO.ICO (any case): option labels without article
+// codes, no other fan make.
 bool Dusano(const QString& iconName);
+// The size of a model's option list (`TAILLE`): its size without the
+// leading zero ("OVZH02e" "2e", "LRQVu05" "5").
+QString OptionListSize(const QString& model);
+// Labels the picked options of the data module's list 1 and packs them into
+// lists 2 to 4; under the partner icon the labels carry no article code.
+void CalculAccessoires(TDM1& dm, const QString& model);
 
 // ---- Fan makes ------------------------------------------------------------------------------
 

@@ -304,10 +304,10 @@ TEST(ZhLirenaQualityCode, Cases)
     }
 }
 
-TEST(ZhLirenaOptions, LabelsCarryTheArticleCodeButUnderTheDusanoIcon)
+TEST(ZhLirenaOptions, TheOptionListSizeDropsTheLeadingZero)
 {
-    EXPECT_EQ(OptionLabel("WT-CO2", "CO2 sensor", "velmora.ico"), "WT-CO2 CO2 sensor");
-    EXPECT_EQ(OptionLabel("WT-CO2", "CO2 sensor", "DUSANO.ICO"), "CO2 sensor");
-    EXPECT_EQ(OptionLabel("WT-CO2", "CO2 sensor", "Dusano.ico"), "CO2 sensor");
-    EXPECT_EQ(OptionLabel("WT-CO2", "CO2 sensor", ""), "WT-CO2 CO2 sensor");
+    EXPECT_EQ(OptionListSize("OVZH02e"), "2e");
+    EXPECT_EQ(OptionListSize("OVZH10"), "10");
+    EXPECT_EQ(OptionListSize("LRQVu05"), "5");
+    EXPECT_EQ(OptionListSize("LRWTu16"), "16");
 }

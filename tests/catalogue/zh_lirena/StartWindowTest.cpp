@@ -5,6 +5,7 @@
 // limit, the window's texts in four languages and a chart without fans.
 #include "catalogue/kit/offer/CatalogueProgram.h"
 #include "catalogue/zh_lirena/StartWindow.h"
+#include "catalogue/zh_lirena/config/Rules.h"
 #include "framework/DM1.h"
 #include "framework/controls/Controls.h"
 #include "framework/platform/Settings.h"
@@ -202,4 +203,26 @@ TEST(ZhLirenaStartTexts, AChartWithoutFansShowsEmptyBars)
     EXPECT_EQ(w->PanelM0tC->text(), "0 " + kM3h);
     EXPECT_EQ(bar->toolTip(), "0 - 0  " + kM3h);
     EXPECT_EQ(w->State().modelCode, "OVZH12");
+}
+
+// The picked options of the program's column get their labels and are
+// packed into the offer's lists; the partner's labels carry no code.
+TEST(ZhLirenaOptions, PickedOptionsArePackedWithTheirLabels)
+{
+    ProgramTree tree(profiles::LirenaQVDOVIcata());
+    for (const QString& icon : {QString("velmora.ico"), QString("Dusano.ico")}) {
+        SCOPED_TRACE(icon.toStdString());
+        DM1->IconName = icon;
+        for (QVector<MyAccessories>* list : {&DM1->Accessoires1, &DM1->Accessoires2, &DM1->Accessoires3, &DM1->Accessoires4})
+            *list = QVector<MyAccessories>(2);
+        DM1->Accessoires1[0] = {36, "372196", "2", false, "100", "0", "", "", "0"};
+        DM1->Accessoires1[1] = {35, "370005", "", false, "450", "0", "", "", "0"};
+        zhlirena::CalculAccessoires(*DM1, "LRQVd10");
+        const QString code = icon == "velmora.ico" ? "WT-CO2 " : "";
+        EXPECT_EQ(DM1->Accessoires1[0].libelle, code + "CO2 room sensor, 0-10 V");
+        EXPECT_EQ(DM1->Accessoires2[0].libelle, code + "CO2 room sensor, 0-10 V");
+        EXPECT_EQ(DM1->Accessoires2[0].total, "200,00");
+        EXPECT_EQ(DM1->Accessoires3[0].id, "372196");
+        EXPECT_TRUE(DM1->Accessoires2[1].id.isEmpty());  // not picked
+    }
 }
