@@ -94,6 +94,8 @@ TEST_P(ZhLirenaStart, TheChartStandsInPlaceWithItsRowsAndAxes)
     EXPECT_EQ(w->windowTitle(), p.title + " (PROGRAMMATION)");
     EXPECT_EQ(w->PanelModel->pos(), p.chart);
     EXPECT_EQ(w->PanelModel->height(), p.chartHeight);
+    // The unrolled chart stays inside the window, the legend too.
+    EXPECT_TRUE(w->rect().contains(QRect(w->PanelModel->mapTo(w.get(), QPoint()), w->PanelModel->size())));
     EXPECT_EQ(w->State().modelCode, p.lastModel);
     for (const QString& model : p.variant().ModelCodes()) {
         SCOPED_TRACE(model.toStdString());
