@@ -226,6 +226,21 @@ QString GetBarCode(const Variant& v, const QString& model, const Choices& c, con
     return code.size() == 23 ? code : QString();
 }
 
+// ---- The unit as the window prices it ------------------------------------------------------
+
+UnitPricing PriceUnit(QSqlDatabase series, const Variant& v, const QVector<offer::PriceRow>& rows,
+                      const QString& model, const Choices& c, const offer::PriceSettings& settings,
+                      plate::BarCodeInput code, const Describe& describe,
+                      const QVector<catalogue::LabelMarker>& markers)
+{
+    UnitPricing out;
+    out.grid = Prix(v, rows, model, c, settings, describe, markers);
+    out.weight = WeightText(UnitWeight(series, v, model, c));
+    code.firstArticle = out.grid.FirstCode();
+    out.barCode = GetBarCode(v, model, c, code);
+    return out;
+}
+
 // ---- Options -----------------------------------------------------------------------------
 
 bool Dusano(const QString& iconName) { return iconName.toUpper() == "DUSANO.ICO"; }

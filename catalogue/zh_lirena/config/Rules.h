@@ -101,6 +101,20 @@ QString WeightText(float kg);
 // when switched off or when the pieces do not make 23 characters.
 QString GetBarCode(const Variant& v, const QString& model, const Choices& c, const plate::BarCodeInput& in);
 
+// ---- The unit as the window prices it ------------------------------------------------------
+
+// What one pricing of the unit gives: its grid, its weight text and its
+// quality-control code (from the grid's first article code).
+struct UnitPricing {
+    offer::PriceGrid grid;
+    QString weight;
+    QString barCode;
+};
+UnitPricing PriceUnit(QSqlDatabase series, const Variant& v, const QVector<offer::PriceRow>& rows,
+                      const QString& model, const Choices& c, const offer::PriceSettings& settings,
+                      plate::BarCodeInput code, const Describe& describe = {},
+                      const QVector<catalogue::LabelMarker>& markers = {});
+
 // ---- Options -----------------------------------------------------------------------------
 
 // The partner icon DUSANO.ICO (any case): option labels without article

@@ -122,6 +122,31 @@ TEST_F(ZhLirenaData, TheUnitWeightSumsTheArticlesRows)
     EXPECT_EQ(WeightText(UnitWeight(Series("OrvexZHcata"), v, "OVZH06", c)), "140,0");
 }
 
+// One pricing of a configured unit on the data set: its grid with the
+// unit, pre-heater and coil rows, the climate kit and the pump, the total,
+// the weight and the code.
+TEST_F(ZhLirenaData, AConfiguredUnitIsPricedWeighedAndCoded)
+{
+    const Variant& v = profiles::OrvexZHcataVariant();
+    const QVector<offer::PriceRow> rows = offer::LoadPriceRows(Series("OrvexZHcata"), "OVZH10");
+    Choices c;
+    c.antifreeze = 3;
+    c.postHeating = 1;
+    c.climate = 1;
+    c.pump = true;
+    plate::BarCodeInput in;
+    in.documentationLanguage = 2;
+    const UnitPricing unit = PriceUnit(Series("OrvexZHcata"), v, rows, "OVZH10", c, offer::PriceSettings{}, in);
+    QStringList codes;
+    for (const offer::PriceLine& line : unit.grid.lines)
+        codes << line.code;
+    // 5007: the unit and its 2-row coil; the kit with by-pass heating; the pump.
+    EXPECT_EQ(codes, (QStringList{"805007", "471003", "Z00003", "P10310"}));
+    EXPECT_EQ(unit.grid.total, "7880,00");
+    EXPECT_EQ(unit.weight, "166,0");
+    EXPECT_EQ(unit.barCode, "805007C8000000003210000");
+}
+
 // The fan items by the largest supply or extract flow of the start window.
 TEST_F(ZhLirenaData, TheFanItemsFollowTheFansThatReachTheFlow)
 {
