@@ -305,6 +305,10 @@ void TFrm_Menu::PanelModelOnMouseMove(QWidget* sender, int x)
     const Row* r = RowFor(sender);
     if (!r)
         return;
+    if (hoverChoosesFan) {
+        state_.fanCode = mainFanCode;
+        state_.airPath = kSupplyFlux;
+    }
     if (sender == r->bar || sender == r->left || sender == r->right) {
         state_.modelCode = r->model;
         sender->setToolTip(BarHint(r->flows, DM1->DebitLS));
@@ -409,7 +413,7 @@ void TFrm_Menu::SpeedButton05MouseEnter(QPushButton* button)
     const bool ls = DM1->DebitLS;
     const QString u = " " + num::FlowUnit(ls);
     auto largest = [&](bool composite) {
-        const float q = LargestFanFlow(DM1->SeriesDb(), DM1->SharedDb(), state_.modelCode, "ZA", composite);
+        const float q = LargestFanFlow(DM1->SeriesDb(), DM1->SharedDb(), state_.modelCode, mainFanCode, composite);
         return FlowFigure(q, ls);
     };
     button->setToolTip(DM1->Txt("txt0759") + ": " + DM1->Txt("txt0844") + "\r" + DM1->Txt("txt0845") + ": " +
@@ -426,7 +430,7 @@ void TFrm_Menu::SpeedButton05MouseMove(QPushButton* button)
         const QString section = DM1->Profile().Section("InitialValues");
         const platform::SettingsStore user = platform::SettingsStore::User();
         state_.rotorType = user.ReadString(section, "ROTORType", "PREMIUM");
-        state_.fanCode = user.ReadString(section, "FANType", "ZA");
+        state_.fanCode = hoverChoosesFan ? mainFanCode : user.ReadString(section, "FANType", "ZA");
         state_.airPath = kSupplyFlux;
         state_.rotor.CalculROTOR(Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(),
                                  Edit6->text(), "10");

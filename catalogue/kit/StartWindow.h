@@ -42,6 +42,12 @@ public:
 
     CatalogueState& State() { return state_; }
 
+    // The fan type of the program's main fans: the model buttons' hints
+    // compare it with the other makes. A hover over the chart chooses it
+    // with the supply side when `hoverChoosesFan` is set.
+    QString mainFanCode = "ZA";
+    bool hoverChoosesFan = false;
+
     // ---- The chart ----
     void ShowPanelModel();
     float GetModelFlowLimit(FlowLimit kind, const QString& model) const;

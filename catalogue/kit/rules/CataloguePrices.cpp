@@ -28,11 +28,12 @@ void DetailPrix(const QVector<offer::PriceRow>& rows, int nodessin, const offer:
     offer::DetailPrix(rows, nodessin, settings, out, texts);
 }
 
-void CalculAccessoires(TDM1& dm, const QString& sizeText)
+void CalculAccessoires(TDM1& dm, const QString& sizeText, bool codeInLabel)
 {
     QHash<int, QString> labels;
     for (const OptionCatalogueRow& row : OptionCatalogue(dm, sizeText))
-        labels.insert(row.num, row.code + " " + dm.Text(TextFamily::ListeOptions, QString::number(row.num)));
+        labels.insert(row.num, (codeInLabel ? row.code + " " : QString()) +
+                                   dm.Text(TextFamily::ListeOptions, QString::number(row.num)));
     offer::CalculAccessoires({dm.Accessoires1, dm.Accessoires2, dm.Accessoires3, dm.Accessoires4}, labels,
                              dm.NbDecimales, offer::BadAccessoryNumber::ZeroTotal);
 }

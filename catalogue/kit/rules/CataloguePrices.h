@@ -47,8 +47,9 @@ void DetailPrix(const QVector<offer::PriceRow>& rows, int nodessin, const offer:
 
 // Labels, packs and splits the accessory lists of the data module from the
 // option catalogue of the model (`sizeText`): a quantity or price that is
-// not a number gives that accessory the total "0".
-void CalculAccessoires(TDM1& dm, const QString& sizeText);
+// not a number gives that accessory the total "0". A label is the option's
+// article code and text, or the text alone without `codeInLabel`.
+void CalculAccessoires(TDM1& dm, const QString& sizeText, bool codeInLabel = true);
 
 // ---- External coil box and filter box -----------------------------------------
 

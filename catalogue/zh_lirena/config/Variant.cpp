@@ -1,0 +1,41 @@
+#include "catalogue/zh_lirena/config/Variant.h"
+
+namespace zhlirena {
+
+const Model* Variant::Find(const QString& code) const
+{
+    for (const Model& m : models)
+        if (m.code == code)
+            return &m;
+    return nullptr;
+}
+
+QStringList Variant::ModelCodes() const
+{
+    QStringList codes;
+    for (const Model& m : models)
+        codes << m.code;
+    return codes;
+}
+
+ProgramProfile MakeProfile(const ProgramNames& names, const Variant& v)
+{
+    ProgramProfile p;
+    p.program = names.program;
+    p.programColumn = names.column;
+    p.title = names.title;
+    p.seriesKey = names.seriesKey;
+    p.seriesFolder = names.title + "/Datas";
+    p.seriesDatabase = "Datas" + names.program;
+    p.captionKey = names.captionKey;
+    p.captionSuffix = " Catalog";
+    p.calculates = false;
+    p.catalogue = true;
+    p.flowLimit = 3720;
+    p.componentSlots = 20;
+    p.chartModels = v.ModelCodes();
+    p.hiddenChartModels = v.hiddenModels;
+    return p;
+}
+
+}  // namespace zhlirena

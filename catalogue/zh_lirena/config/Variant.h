@@ -1,0 +1,100 @@
+// The rules object of the Orvex ZH catalogue and of its three Lirena
+// variants: what one program of this code base differs in, as plain values
+// that the program's profile fills (models, post-heating and antifreeze
+// lists, labelling, coil box, fan rule and the start window's chart). No
+// routine of the code base asks which program it runs in; it reads these.
+#pragma once
+
+#include "framework/Profile.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace zhlirena {
+
+// The kind of heater a post-heating item stands for.
+enum class Heating { None = 0, HotWater = 1, Electric = 2 };
+
+// One model of the program's model table.
+struct Model {
+    Model(QString code_, int sizeBase_, bool smallPorts_ = false, QString mainFanCode_ = {})
+        : code(std::move(code_)), sizeBase(sizeBase_), smallPorts(smallPorts_), mainFanCode(std::move(mainFanCode_))
+    {
+    }
+    QString code;        // HR.MODELE
+    int sizeBase = 0;    // the thousands of its article numbers
+    bool smallPorts = false;  // the quality-control code's port pairs read 02 02 01 01
+    QString mainFanCode;      // the fan type of fan item 0 when it is not the program's
+};
+
+// Where the text of a price label's marker comes from.
+enum class MarkerText { AntifreezeItem, PostHeatingItem, Nothing };
+// A label that holds `marker` reads label + " " + the text (none: the label
+// alone); the first rule of the list a label holds wins.
+struct MarkerRule {
+    MarkerRule(QString marker_, MarkerText source_ = MarkerText::Nothing, int item_ = 0, bool withCaption_ = false)
+        : marker(std::move(marker_)), source(source_), item(item_), withCaption(withCaption_)
+    {
+    }
+    QString marker;
+    MarkerText source = MarkerText::Nothing;
+    int item = 0;  // the item whose text is written
+    bool withCaption = false;  // the post-heating caption, then "(" item ")"
+};
+
+// Which fan item 1 (the other make) is offered.
+enum class OtherFans {
+    ByFlow,    // when a fan of another type reaches the flow, unless excluded
+    Never,     // never offered
+    LeftOnly,  // only with orientation Left
+};
+
+struct Variant {
+    QString descriptionKey;   // the record of the series description
+    QString mainFanCode;      // HR.FANtype of fan item 0: "ZA", "A"
+    QString otherFanCode;     // of fan item 1 ("B"; empty: any other type)
+    std::vector<Model> models;    // in the order of the chart, top to bottom
+    QStringList hiddenModels;     // rows of the chart nobody sees
+    std::vector<Heating> postHeating;  // kind of each post-heating item
+    int antifreezeItems = 4;
+    // Step of the unit's article number by antifreeze item and post-heating
+    // item (a missing entry: the choice lies outside the table).
+    std::vector<std::vector<int>> unitSteps;
+    // Quality-control character of each antifreeze item.
+    QStringList antifreezeCodes;
+    // Label forms of the unit's price rows, in the order they are tried.
+    std::vector<MarkerRule> markers;
+    // The cold-climate line with by-pass modulation and a hot-water
+    // post-heater is the kit with the by-pass heating (100003).
+    bool bypassColdClimateKit = false;
+    // The coil box has a valve kit line.
+    bool valveKit = false;
+    OtherFans otherFans = OtherFans::ByFlow;
+    QStringList otherFanExcluded;  // models without the other make
+    // A hover over the start window's chart chooses the main fans and the
+    // supply side.
+    bool chartChoosesFan = false;
+    // Top left corner of the start window's chart panel.
+    QPoint chartPosition{600, 275};
+
+    const Model* Find(const QString& code) const;
+    QStringList ModelCodes() const;
+};
+
+// The profile of a program of this code base: its names, the series
+// folder and database named after them, the flow limit of the start window
+// (3720 m³/h, 1033 l/s) and the chart rows of its models.
+struct ProgramNames {
+    QString program;     // "OrvexZHcata"
+    QString column;      // its column in the shared key tables: "OrvexZH"
+    QString title;       // "Orvex ZH Catalog", also the series folder
+    QString seriesKey;   // settings section: "Orvex ZH Serie"
+    QString captionKey;  // text key of the series name
+};
+ProgramProfile MakeProfile(const ProgramNames& names, const Variant& v);
+
+}  // namespace zhlirena

@@ -1,0 +1,13 @@
+// The Lirena QV UMA catalogue program (vertical plate unit).
+#include "catalogue/kit/offer/CatalogueProgram.h"
+#include "catalogue/zh_lirena/StartWindow.h"
+#include "programs/LirenaQVUMAcata/Profile.h"
+
+int main(int argc, char** argv)
+{
+    // The start window with its chart; the configuration window and the
+    // offer are not part of the program yet: a bar chooses the model.
+    catalogue::CatalogueProgram program;
+    program.prepareStartWindow = zhlirena::PrepareStartWindow(profiles::LirenaQVUMAcataVariant());
+    return catalogue::RunCatalogueProgram(argc, argv, profiles::LirenaQVUMAcata(), std::move(program));
+}

@@ -1,0 +1,47 @@
+#include "programs/OrvexZHcata/Profile.h"
+
+namespace profiles {
+
+const zhlirena::Variant& OrvexZHcataVariant()
+{
+    using H = zhlirena::Heating;
+    using M = zhlirena::MarkerText;
+    static const zhlirena::Variant variant = [] {
+        zhlirena::Variant v;
+        v.descriptionKey = "OrvexZH";
+        v.mainFanCode = "ZA";
+        // The other make is any fan type but ZA; OVZH02e has the EBM fans only.
+        v.models = {{"OVZH02e", 21000, true, "EBM"}, {"OVZH02", 1000, true}, {"OVZH04", 2000, true},
+                    {"OVZH06", 3000, true},          {"OVZH08", 4000, true}, {"OVZH10", 5000},
+                    {"OVZH12", 6000},                {"OVZH13", 7000},       {"OVZH14", 8000},
+                    {"OVZH16", 9000},                {"OVZH18", 10000}};
+        v.hiddenModels = {"OVZH02e"};
+        // None, hot water 2 rows, hot water 4 rows, electric.
+        v.postHeating = {H::None, H::HotWater, H::HotWater, H::Electric};
+        // None, electric pre-heater, flow modulation, by-pass modulation.
+        v.antifreezeItems = 4;
+        v.unitSteps = {{1, 7, 8, 6}, {2, 4, 5, 3}, {1, 7, 8, 6}, {1, 7, 8, 6}};
+        v.antifreezeCodes = {"4", "5", "4", "8"};
+        v.markers = {{"KW_OUT", M::PostHeatingItem, 3, true},
+                     {"IBA_4H", M::PostHeatingItem, 2, true},
+                     {"IBA_2H", M::PostHeatingItem, 1, true},
+                     {"KW_IN", M::AntifreezeItem, 1},
+                     {"IBA", M::Nothing}};
+        v.bypassColdClimateKit = true;
+        v.valveKit = true;
+        v.otherFans = zhlirena::OtherFans::ByFlow;
+        v.otherFanExcluded = {"OVZH02", "OVZH02e", "OVZH04"};
+        v.chartPosition = {600, 240};
+        return v;
+    }();
+    return variant;
+}
+
+const ProgramProfile& OrvexZHcata()
+{
+    static const ProgramProfile p = zhlirena::MakeProfile(
+        {"OrvexZHcata", "OrvexZH", "Orvex ZH Catalog", "Orvex ZH Serie", "txt0643"}, OrvexZHcataVariant());
+    return p;
+}
+
+}  // namespace profiles

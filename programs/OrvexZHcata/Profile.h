@@ -1,0 +1,12 @@
+// The profile of the Orvex ZH catalogue program: its names, folders,
+// databases and chart models, and the values of the Orvex ZH and Lirena
+// rules object it runs on.
+#pragma once
+
+#include "catalogue/zh_lirena/config/Variant.h"
+#include "framework/Profile.h"
+
+namespace profiles {
+const ProgramProfile& OrvexZHcata();
+const zhlirena::Variant& OrvexZHcataVariant();
+}
