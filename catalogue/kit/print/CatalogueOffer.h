@@ -56,6 +56,14 @@ struct CatalogueConfiguration {
     virtual std::vector<MySING> ComponentRecords(const TDM1&) const { return {}; }
 };
 
+// The drawing numbers of an external coil box: its centre (the coil
+// application), its left and right sides, the outdoor roof (-1: indoors),
+// the casing whose row gives the section, and the damper articles of a
+// side with MS and with MS30.
+struct BoxNumbers {
+    int centre = -1, left = -1, right = -1, roof = -1, casing = -1, ms = -1, ms30 = -1;
+};
+
 // What the drawings and weights of a catalogue unit take from its series'
 // rules: the size base and group, the drawing numbers of the body and the
 // openings, the openings' picture scale, the side views' layer files, the
@@ -75,6 +83,9 @@ struct UnitDrawings {
     QString (*bodyLength)(const QString& model, float length) = nullptr;
     // Screen pixels of a side view per grid unit.
     double sideViewDivisor = 0;
+    // The drawing numbers of the external coil box; none: the catalogue
+    // numbering from the size base + 500 (BoxNumbersOf).
+    BoxNumbers (*coilBox)(const QString& model, const Choices& c) = nullptr;
 };
 
 struct CatalogueOffer : printing::OfferContext {
@@ -175,6 +186,10 @@ struct PlacedPicture {
     int w = 0, h = 0;
     bool Present() const { return w > 0; }
 };
+// The zone-0 picture of a drawing number shown `widthPixels` by
+// `heightPixels` on the configuration window; absent without a row or a
+// file.
+PlacedPicture DrawingPicture(const TDM1& dm, int number, int widthPixels, int heightPixels);
 // The front drawing of the configuration: the body and its four openings,
 // as the configuration window shows them (Image3, Image1 PAV, Image2 AAF,
 // Image4 PAF, Image5 AAV), with the base pictures under a lower opening
@@ -204,6 +219,9 @@ void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& off
 // ---- External coil box page (BoxPage.cpp) ------------------------------------------------------------
 // Weights, lengths and section of the box: left, centre (with the roof
 // when outdoors) and right parts, and the casing's height and width.
+// The box numbers of the offer's unit: its drawing rules', else the
+// catalogue numbering.
+BoxNumbers BoxNumbersOf(const CatalogueOffer& offer);
 struct BoxValues {
     float leftLength = 0, leftWeight = 0, centreLength = 0, centreWeight = 0, rightLength = 0, rightWeight = 0;
     QString height, width;

@@ -30,18 +30,6 @@ constexpr float kPixelsPerUnit = 2.55f;
 
 int Units(int pixels) { return static_cast<int>(static_cast<float>(pixels) / kPixelsPerUnit); }
 
-// The zone-0 picture of a drawing number; absent without a row or a file.
-PlacedPicture Picture(const TDM1& dm, int number, int widthPixels, int heightPixels)
-{
-    const catalogue::DrawingRow row = catalogue::LookupDrawing(dm.SeriesDb(), number, 0);
-    if (!row.found)
-        return {};
-    const QString file = ResolvePicture(dm.DrawingsFolder(), row.dessin + ".wmf");
-    if (file.isEmpty())
-        return {};
-    return {file, Units(widthPixels), Units(heightPixels)};
-}
-
 PlacedPicture OpeningPicture(const CatalogueOffer& offer, Opening opening)
 {
     const QString& m = offer.Modele();
@@ -49,7 +37,7 @@ PlacedPicture OpeningPicture(const CatalogueOffer& offer, Opening opening)
     const catalogue::DrawingRow row = catalogue::LookupDrawing(offer.dm.SeriesDb(), number, 0);
     if (!row.found)
         return {};
-    return Picture(offer.dm, number, catalogue::PictureWidth(row.larg, offer.drawings.openingScale(m)), kOpeningHeight);
+    return DrawingPicture(offer.dm, number, catalogue::PictureWidth(row.larg, offer.drawings.openingScale(m)), kOpeningHeight);
 }
 
 void Draw(PrintCanvas& c, double x1, double y1, double x2, double y2, const PlacedPicture& p)
@@ -68,10 +56,21 @@ void Base(PrintCanvas& c, double x1, double y1, double x2, double y2)
 
 }  // namespace
 
+PlacedPicture DrawingPicture(const TDM1& dm, int number, int widthPixels, int heightPixels)
+{
+    const catalogue::DrawingRow row = catalogue::LookupDrawing(dm.SeriesDb(), number, 0);
+    if (!row.found)
+        return {};
+    const QString file = ResolvePicture(dm.DrawingsFolder(), row.dessin + ".wmf");
+    if (file.isEmpty())
+        return {};
+    return {file, Units(widthPixels), Units(heightPixels)};
+}
+
 FrontDrawing FrontDrawingOf(const CatalogueOffer& offer)
 {
     FrontDrawing d;
-    d.body = Picture(offer.dm, offer.drawings.unit(offer.Modele(), offer.Choix()), kBodyWidth, kBodyHeight);
+    d.body = DrawingPicture(offer.dm, offer.drawings.unit(offer.Modele(), offer.Choix()), kBodyWidth, kBodyHeight);
     d.pav = OpeningPicture(offer, PAV);
     d.aaf = OpeningPicture(offer, AAF);
     d.paf = OpeningPicture(offer, PAF);

@@ -1,0 +1,159 @@
+// The offer driver of the vertical unit: the blocks of its technical part
+// in their order with the page test before each; the commercial part, the
+// coil box page and the energy-performance page are the catalogue
+// document's.
+#include "catalogue/vertical/print/VerticalOffer.h"
+
+#include "catalogue/plate/print/PlateOffer.h"
+#include "catalogue/vertical/config/VerticalModels.h"
+#include "catalogue/vertical/config/VerticalRules.h"
+#include "framework/DM1.h"
+#include "printing/blocks/DocumentBlocks.h"
+#include "printing/blocks/SharedOfferBlocks.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace vertical::print {
+
+using namespace printing;
+
+namespace {
+
+// The fixed-height notes: 12 lines with their frame.
+constexpr int kNoteHeight = 12;
+// The description test's reserve: 24 lines, 32 for the pre-filter, 40 for
+// the antifreeze block through the by-pass.
+constexpr int kReserve = 24, kPrefilterReserve = 32, kBypassReserve = 40;
+
+class TechnicalPart {
+public:
+    TechnicalPart(TFrm_Impressions& f, const VerticalOffer& o, const QString& choix, int nochoix)
+        : f_(f), o_(o), choix_(choix), nochoix_(nochoix)
+    {
+    }
+
+    void Print()
+    {
+        TDM1& dm = o_.dm;
+        const Choices& c = o_.Choix();
+        f_.NoPage = 1;
+        f_.LigneSuivante = layout::FirstLine;
+        PrintOfferHeader(f_, o_, choix_, layout::FirstLine);
+        f_.PrintFramedText(f_.LigneSuivante, "OrvexQVUMA", std::nullopt);
+        PrintSchemaOVQVuPDF(f_, o_, f_.LigneSuivante);
+        PrintSchemaTopOVQVuPDF(f_, o_, f_.LigneSuivante);
+        f_.NouvellePagePDF(choix_, nochoix_);
+        f_.SetBlockFont();
+
+        PrintAlimentationPDF(f_, o_, f_.LigneSuivante);
+        // The fan and control-box blocks are only tested when their text exists.
+        const QString fan = FanKey(c);
+        Framed(fan, dm.Txt("txt0480"), f_.HasDescription(fan));
+        if (c.silencer) {
+            f_.TestPage("SilencerGD", kReserve, choix_, nochoix_);
+            PrintGDPDF(f_, o_, f_.LigneSuivante);
+        }
+        Framed("CBHRoECO", dm.Txt("txt0666"), f_.HasDescription("CBHRoECO"));
+        if (c.antifreeze == 1 || c.antifreeze == 2) {
+            f_.TestPage("KWin", kReserve, choix_, nochoix_);
+            PrintKWPDF(f_, o_, o_.Sing(c.antifreeze == 1 ? "KWin400" : "KWin230"), f_.LigneSuivante);
+        }
+        Framed("HR", dm.Txt("txt0502"));
+        if (c.antifreeze >= 1 && c.antifreeze <= 4) {
+            f_.TestPage(plate::print::AntifreezeKey(c.antifreeze), c.antifreeze == 4 ? kBypassReserve : kReserve,
+                        choix_, nochoix_);
+            PrintNewAntigelPDF(f_, o_, f_.LigneSuivante, c.antifreeze);
+        }
+        if (c.antifreeze == 0)
+            Framed(plate::print::AntifreezeKey(0), dm.Txt("txt0794"));
+        if (c.climate == 1)
+            Framed("COLDCLIMATE", dm.Txt("txt0764"));
+        if (c.postHeating == 3 || c.postHeating == 4) {
+            f_.TestPage("KWout", kReserve, choix_, nochoix_);
+            PrintKWPDF(f_, o_, o_.Sing(c.postHeating == 3 ? "KWout400" : "KWout230"), f_.LigneSuivante);
+        }
+        if (c.postHeating == 1 || c.postHeating == 2)
+            Tested("HR_NVr", kReserve, [&] { PrintBatteriePDF(f_, o_, f_.LigneSuivante); });
+        if (c.prefilter)
+            Tested("Orvex_preGF", kPrefilterReserve, [&] { PrintPrefiltreOVWTPDF(f_, o_, f_.LigneSuivante); });
+        Framed("OrvexQVUMA_GF", dm.Txt("txt0484"));
+        if (plate::print::AnyDamper(c))
+            Tested("CTm", kReserve, [&] { plate::print::PrintClapetHRbPDF(f_, o_, f_.LigneSuivante); });
+        if (SmallSize(o_.Modele()))
+            Note([&] { plate::print::PrintERSRHRbPDF(f_, o_, f_.LigneSuivante, dm.Profile().ProgramColumn(), "ER1"); });
+        if (c.duct == 1 && std::ranges::any_of(c.openings, [](int item) { return item < 4; }))
+            Note([&] { OneLineBlock(f_, f_.LigneSuivante, {dm.Txt("txt0791") + " - SC20"}, {35}); });
+        Note([&] { plate::print::PrintMSHRbPDF(f_, o_, f_.LigneSuivante); });
+        if (c.mountingKit)
+            Framed("KitAssembly", dm.Txt("txt0788"));
+        if (c.insulation == 1)
+            Tested("T2_TB2", kReserve, [&] { PrintT2TB2PDF(f_, o_, f_.LigneSuivante); });
+        f_.PrintAddressLine(f_.LigneBloc);
+        if (nochoix_ == TechnicalSheet)
+            PrintClosingNotes(f_, dm);
+    }
+
+private:
+    // A description block after its fit test (8 units a line + reserve).
+    void Tested(const QString& key, int reserve, const std::function<void()>& block, bool test = true)
+    {
+        if (test)
+            f_.TestPage(key, reserve, choix_, nochoix_);
+        block();
+    }
+    void Framed(const QString& key, const QString& title, bool test = true)
+    {
+        Tested(key, kReserve, [&] { f_.PrintFramedText(f_.LigneSuivante, key, title); }, test);
+    }
+    void Note(const std::function<void()>& block)
+    {
+        f_.TestPage(kNoteHeight, choix_, nochoix_);
+        block();
+    }
+
+    TFrm_Impressions& f_;
+    const VerticalOffer& o_;
+    const QString& choix_;
+    const int nochoix_;
+};
+
+}  // namespace
+
+void PrintOffreOVQVuPDF(TFrm_Impressions& f, const VerticalOffer& o, const QString& choix, int nochoix, bool PEB)
+{
+    DocumentParts parts;
+    parts.technical = [&] { TechnicalPart(f, o, choix, nochoix).Print(); };
+    parts.heaters = Heaters(o);
+    parts.buildingProductSheet = true;
+    PrintCatalogueDocument(f, o, choix, nochoix, PEB, parts);
+}
+
+// ---- What the program installs ------------------------------------------------------------------
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("vertical::print::OfferDriver", text); }
+
+}  // namespace
+
+void VerticalOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
+                         bool /*LOT6*/, bool /*GRAPHLOT6*/)
+{
+    const VerticalConfiguration& config = OpenConfiguration<VerticalConfiguration>();
+    CheckPrices(config);
+    // A model the series does not know would print another model's
+    // dimensions and supply: refuse it.
+    if (!KnownModel(config.modele))
+        throw PrintError(Tr("The model \"%1\" is unknown: the offer cannot be printed.").arg(config.modele));
+    const VerticalOffer offer(form.DM(), config);
+    PrintOffreOVQVuPDF(form, offer, choix, nochoix, PEB);
+}
+
+void VerticalOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
+{
+    ExportConfigurationCsv(form, OpenConfiguration<VerticalConfiguration>(), FileNamePath);
+}
+
+}  // namespace vertical::print
