@@ -125,6 +125,9 @@ struct DocumentParts {
     // building-product sheet in its place; otherwise the sheet is printed
     // in every language.
     bool buildingProductSheet = true;
+    // The unit's drawing at the head of the commercial part, at the form's
+    // next line; none: the front drawing (PrintSchemaOVWTPDF).
+    std::function<void()> commercialSchema = nullptr;
 };
 // One document on the form's channel: `nochoix` 0 the offer, 1 the
 // technical data sheet, 2 the order form, titled `choix`; the external

@@ -56,10 +56,8 @@ public:
             PrintGDPDF(f_, o_, f_.LigneSuivante);
         }
         Framed("CBHRoECO", dm.Txt("txt0666"), f_.HasDescription("CBHRoECO"));
-        if (c.antifreeze == 1 || c.antifreeze == 2) {
-            f_.TestPage("KWin", kReserve, choix_, nochoix_);
-            PrintKWPDF(f_, o_, o_.Sing(c.antifreeze == 1 ? "KWin400" : "KWin230"), f_.LigneSuivante);
-        }
+        if (c.antifreeze == 1 || c.antifreeze == 2)
+            Heater("KWin", c.antifreeze == 1 ? "KWin400" : "KWin230");
         Framed("HR", dm.Txt("txt0502"));
         if (c.antifreeze >= 1 && c.antifreeze <= 4) {
             f_.TestPage(plate::print::AntifreezeKey(c.antifreeze), c.antifreeze == 4 ? kBypassReserve : kReserve,
@@ -70,10 +68,8 @@ public:
             Framed(plate::print::AntifreezeKey(0), dm.Txt("txt0794"));
         if (c.climate == 1)
             Framed("COLDCLIMATE", dm.Txt("txt0764"));
-        if (c.postHeating == 3 || c.postHeating == 4) {
-            f_.TestPage("KWout", kReserve, choix_, nochoix_);
-            PrintKWPDF(f_, o_, o_.Sing(c.postHeating == 3 ? "KWout400" : "KWout230"), f_.LigneSuivante);
-        }
+        if (c.postHeating == 3 || c.postHeating == 4)
+            Heater("KWout", c.postHeating == 3 ? "KWout400" : "KWout230");
         if (c.postHeating == 1 || c.postHeating == 2)
             Tested("HR_NVr", kReserve, [&] { PrintBatteriePDF(f_, o_, f_.LigneSuivante); });
         if (c.prefilter)
@@ -107,6 +103,15 @@ private:
     {
         Tested(key, kReserve, [&] { f_.PrintFramedText(f_.LigneSuivante, key, title); }, test);
     }
+    // The electric heater block of record `code` under the pre-heater's
+    // ("KWin") or the post-heater's ("KWout") title and description.
+    void Heater(const QString& kind, const QString& code)
+    {
+        f_.TestPage(kind, kReserve, choix_, nochoix_);
+        MySING heater = o_.Sing(code);
+        heater.sing = kind;
+        PrintKWPDF(f_, o_, heater, f_.LigneSuivante);
+    }
     void Note(const std::function<void()>& block)
     {
         f_.TestPage(kNoteHeight, choix_, nochoix_);
@@ -125,6 +130,7 @@ void PrintOffreOVQVuPDF(TFrm_Impressions& f, const VerticalOffer& o, const QStri
 {
     DocumentParts parts;
     parts.technical = [&] { TechnicalPart(f, o, choix, nochoix).Print(); };
+    parts.commercialSchema = [&] { PrintSchemaOVQVuPDF(f, o, f.LigneSuivante); };
     parts.heaters = Heaters(o);
     parts.buildingProductSheet = true;
     PrintCatalogueDocument(f, o, choix, nochoix, PEB, parts);

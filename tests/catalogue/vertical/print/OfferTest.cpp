@@ -196,9 +196,11 @@ TEST_F(VerticalOfferTest, ABlockThatWouldPassLine640StartsANewPage)
     const RecordingCanvas& r = Print(TechnicalSheet);
     EXPECT_GT(r.PageCount(), plain);
     // The first page holds the description and both schemas as they come.
-    for (const CanvasCall* frame : r.Calls(CanvasCall::Kind::Rectangle))
-        if (frame->page > 1)
+    for (const CanvasCall* frame : r.Calls(CanvasCall::Kind::Rectangle)) {
+        if (frame->page > 1) {
             EXPECT_LT(frame->rect.y2, r.Grid().Y(640)) << "page " << frame->page;
+        }
+    }
 }
 
 // The by-pass figures belong to the modulating by-pass without post-heater
