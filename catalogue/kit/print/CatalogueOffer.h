@@ -181,6 +181,28 @@ void PrintT2TB2PDF(TFrm_Impressions& form, const CatalogueOffer& offer, int star
 // The partner installation's icon DUSANO.ICO leaves the series marks out.
 bool Dusano(const TDM1& dm);
 
+// The page tests of a program's technical part on the form, for the
+// document `choix` of kind `nochoix`: a block after the fit test of its
+// description `key` (8 units a line + `reserve`), a titled description
+// block, a note of fixed height.
+class TechnicalBlocks {
+public:
+    static constexpr int kReserve = 24, kNoteHeight = 12;
+    TechnicalBlocks(TFrm_Impressions& form, const QString& choix, int nochoix)
+        : f_(form), choix_(choix), nochoix_(nochoix)
+    {
+    }
+    void Tested(const QString& key, int reserve, const std::function<void()>& block, bool test = true);
+    void Tested(const QString& key, const std::function<void()>& block) { Tested(key, kReserve, block); }
+    void Framed(const QString& key, const QString& title, bool test = true);
+    void Note(const std::function<void()>& block);
+
+protected:
+    TFrm_Impressions& f_;
+    const QString& choix_;
+    const int nochoix_;
+};
+
 // ---- Drawings (DrawingBlocks.cpp) --------------------------------------------------------------------
 // A picture of the drawing table placed on the page: its file and its size
 // in grid units (screen pixels / 2.55, truncated); absent when width is 0.
@@ -216,6 +238,10 @@ void PrintCotesPoidsPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int
 // size; a missing layer is left out, a missing casing gives a null image.
 QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd,
                      const UnitDrawings& drawings);
+// The drawing of the layer files `files` of the drawings folder stacked on
+// the first one's size (white ground); a missing layer is left out, a
+// missing first one gives a null image.
+QImage LayeredPicture(const TDM1& dm, const QStringList& files);
 // Side views block (190 lines) with the dimensions A to L of table HR.
 void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 

@@ -198,11 +198,12 @@ void PrintCotesPoidsPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int
         write(rightMiddle, start + 132, Millimetres(v.rightLength));
 }
 
-QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd,
-                     const UnitDrawings& drawings)
+QImage LayeredPicture(const TDM1& dm, const QStringList& files)
 {
-    const std::array<QString, 3> names = drawings.sideViewFiles(modele, c, gd);
-    const QString frameFile = ResolvePicture(dm.DrawingsFolder(), names[0]);
+    const auto resolve = [&dm](const QString& name) {
+        return name.isEmpty() ? QString() : ResolvePicture(dm.DrawingsFolder(), name);
+    };
+    const QString frameFile = files.isEmpty() ? QString() : resolve(files[0]);
     const QImage frame = frameFile.isEmpty() ? QImage() : LoadPicture(frameFile);
     if (frame.isNull())
         return {};
@@ -210,12 +211,17 @@ QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, co
     view.fill(Qt::white);
     QPainter p(&view);
     p.drawImage(0, 0, frame);
-    for (int i = 1; i < 3; ++i) {
-        const QString file = ResolvePicture(dm.DrawingsFolder(), names[static_cast<size_t>(i)]);
-        if (!file.isEmpty())
+    for (qsizetype i = 1; i < files.size(); ++i)
+        if (const QString file = resolve(files[i]); !file.isEmpty())
             p.drawImage(0, 0, LoadPicture(file));
-    }
     return view;
+}
+
+QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd,
+                     const UnitDrawings& drawings)
+{
+    const std::array<QString, 3> names = drawings.sideViewFiles(modele, c, gd);
+    return LayeredPicture(dm, {names.begin(), names.end()});
 }
 
 void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)

@@ -21,16 +21,14 @@ using namespace printing;
 
 namespace {
 
-// The fixed-height notes: 12 lines with their frame.
-constexpr int kNoteHeight = 12;
-// The description test's reserve: 24 lines, 32 for the pre-filter, 40 for
-// the antifreeze block through the by-pass.
-constexpr int kReserve = 24, kPrefilterReserve = 32, kBypassReserve = 40;
+// The description test's larger reserves: the pre-filter's, the antifreeze
+// block's through the by-pass.
+constexpr int kPrefilterReserve = 32, kBypassReserve = 40;
 
-class TechnicalPart {
+class TechnicalPart : TechnicalBlocks {
 public:
     TechnicalPart(TFrm_Impressions& f, const VerticalOffer& o, const QString& choix, int nochoix)
-        : f_(f), o_(o), choix_(choix), nochoix_(nochoix)
+        : TechnicalBlocks(f, choix, nochoix), o_(o)
     {
     }
 
@@ -71,12 +69,12 @@ public:
         if (c.postHeating == 3 || c.postHeating == 4)
             Heater("KWout", c.postHeating == 3 ? "KWout400" : "KWout230");
         if (c.postHeating == 1 || c.postHeating == 2)
-            Tested("HR_NVr", kReserve, [&] { PrintBatteriePDF(f_, o_, f_.LigneSuivante); });
+            Tested("HR_NVr", [&] { PrintBatteriePDF(f_, o_, f_.LigneSuivante); });
         if (c.prefilter)
             Tested("Orvex_preGF", kPrefilterReserve, [&] { PrintPrefiltreOVWTPDF(f_, o_, f_.LigneSuivante); });
         Framed("OrvexQVUMA_GF", dm.Txt("txt0484"));
         if (plate::print::AnyDamper(c))
-            Tested("CTm", kReserve, [&] { plate::print::PrintClapetHRbPDF(f_, o_, f_.LigneSuivante); });
+            Tested("CTm", [&] { plate::print::PrintClapetHRbPDF(f_, o_, f_.LigneSuivante); });
         if (SmallSize(o_.Modele()))
             Note([&] { plate::print::PrintERSRHRbPDF(f_, o_, f_.LigneSuivante, dm.Profile().ProgramColumn(), "ER1"); });
         if (c.duct == 1 && std::ranges::any_of(c.openings, [](int item) { return item < 4; }))
@@ -85,24 +83,13 @@ public:
         if (c.mountingKit)
             Framed("KitAssembly", dm.Txt("txt0788"));
         if (c.insulation == 1)
-            Tested("T2_TB2", kReserve, [&] { PrintT2TB2PDF(f_, o_, f_.LigneSuivante); });
+            Tested("T2_TB2", [&] { PrintT2TB2PDF(f_, o_, f_.LigneSuivante); });
         f_.PrintAddressLine(f_.LigneBloc);
         if (nochoix_ == TechnicalSheet)
             PrintClosingNotes(f_, dm);
     }
 
 private:
-    // A description block after its fit test (8 units a line + reserve).
-    void Tested(const QString& key, int reserve, const std::function<void()>& block, bool test = true)
-    {
-        if (test)
-            f_.TestPage(key, reserve, choix_, nochoix_);
-        block();
-    }
-    void Framed(const QString& key, const QString& title, bool test = true)
-    {
-        Tested(key, kReserve, [&] { f_.PrintFramedText(f_.LigneSuivante, key, title); }, test);
-    }
     // The electric heater block of record `code` under the pre-heater's
     // ("KWin") or the post-heater's ("KWout") title and description.
     void Heater(const QString& kind, const QString& code)
@@ -112,16 +99,8 @@ private:
         heater.sing = kind;
         PrintKWPDF(f_, o_, heater, f_.LigneSuivante);
     }
-    void Note(const std::function<void()>& block)
-    {
-        f_.TestPage(kNoteHeight, choix_, nochoix_);
-        block();
-    }
 
-    TFrm_Impressions& f_;
     const VerticalOffer& o_;
-    const QString& choix_;
-    const int nochoix_;
 };
 
 }  // namespace

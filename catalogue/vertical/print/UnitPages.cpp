@@ -18,7 +18,6 @@
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 
-#include <QPainter>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -119,20 +118,7 @@ void PrintSchemaOVQVuPDF(TFrm_Impressions& form, const VerticalOffer& offer, int
 QImage TopViewImage(const TDM1& dm, const QString& model, const Choices& c)
 {
     const std::array<QString, 5> files = TopViewFiles(model, c);
-    const QString frameFile = files[0].isEmpty() ? QString() : ResolvePicture(dm.DrawingsFolder(), files[0]);
-    const QImage frame = frameFile.isEmpty() ? QImage() : LoadPicture(frameFile);
-    if (frame.isNull())
-        return {};
-    QImage view(frame.size(), QImage::Format_ARGB32);
-    view.fill(Qt::white);
-    QPainter p(&view);
-    p.drawImage(0, 0, frame);
-    // A layer without its file is left out.
-    for (size_t i = 1; i < files.size(); ++i)
-        if (const QString file = files[i].isEmpty() ? QString() : ResolvePicture(dm.DrawingsFolder(), files[i]);
-            !file.isEmpty())
-            p.drawImage(0, 0, LoadPicture(file));
-    return view;
+    return LayeredPicture(dm, {files.begin(), files.end()});
 }
 
 void PrintSchemaTopOVQVuPDF(TFrm_Impressions& form, const VerticalOffer& offer, int start)
