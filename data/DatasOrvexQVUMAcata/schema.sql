@@ -35,3 +35,6 @@ CREATE TABLE Silencieux (
   TYPEHR TEXT NOT NULL PRIMARY KEY,
   HZ63 TEXT, HZ125 TEXT, HZ250 TEXT, HZ500 TEXT, HZ1000 TEXT, HZ2000 TEXT, HZ4000 TEXT, HZ8000 TEXT
 );
+
+-- Energy-performance (EPB) sheet by unit article code.
+.read ../Schema/CertifPEB.sql

@@ -46,13 +46,12 @@ PlacedPicture BoxPicture(const CatalogueOffer& offer, int number, int widthPixel
 
 BoxDrawing BoxDrawingOf(const CatalogueOffer& offer)
 {
-    const Choices& c = offer.Choix();
-    const int base = offer.drawings.sizeBase(offer.Modele());
+    const BoxNumbers n = BoxNumbersOf(offer);
     const int side = catalogue::BoxSidePanelWidth(offer.drawings.smallSize(offer.Modele()));
     BoxDrawing d;
-    d.centre = BoxPicture(offer, catalogue::CoilBoxCentreDrawing(base, c.coilApplication), kBoxWidth - 2 * side, false);
-    d.left = BoxPicture(offer, catalogue::BoxSideDrawing(base, true, c.coilLeft), 0, true);
-    d.right = BoxPicture(offer, catalogue::BoxSideDrawing(base, false, c.coilRight), 0, true);
+    d.centre = BoxPicture(offer, n.centre, kBoxWidth - 2 * side, false);
+    d.left = BoxPicture(offer, n.left, 0, true);
+    d.right = BoxPicture(offer, n.right, 0, true);
     return d;
 }
 
@@ -60,22 +59,36 @@ QString Tr(const char* text) { return QCoreApplication::translate("catalogue::pr
 
 }  // namespace
 
-BoxValues BoxValuesOf(const CatalogueOffer& offer)
+BoxNumbers BoxNumbersOf(const CatalogueOffer& offer)
 {
     const Choices& c = offer.Choix();
     const QString& m = offer.Modele();
+    if (offer.drawings.coilBox)
+        return offer.drawings.coilBox(m, c);
     const int base = offer.drawings.sizeBase(m);
-    const int box = base + 500;
-    const int left = box + 50 + c.coilLeft, right = box + 60 + c.coilRight;
-    const int centre = box + catalogue::CoilApplicationCode(c.coilApplication);
+    BoxNumbers n;
+    n.centre = catalogue::CoilBoxCentreDrawing(base, c.coilApplication);
+    n.left = catalogue::BoxSideDrawing(base, true, c.coilLeft);
+    n.right = catalogue::BoxSideDrawing(base, false, c.coilRight);
+    n.roof = c.coilMounting == 1 ? base + 998 : -1;
+    n.casing = base + 509;
+    n.ms = base + 551;
+    n.ms30 = base + 552;
+    return n;
+}
+
+BoxValues BoxValuesOf(const CatalogueOffer& offer)
+{
+    const QString& m = offer.Modele();
+    const BoxNumbers n = BoxNumbersOf(offer);
     BoxValues v;
-    v.leftLength = GetTailleBA(offer.dm, m, left, -1);
-    v.leftWeight = GetPoids(offer.dm, m, left, -1, -1);
-    v.centreLength = GetTailleBA(offer.dm, m, centre, -1);
-    v.centreWeight = GetPoids(offer.dm, m, centre, c.coilMounting == 1 ? base + 998 : -1, -1);
-    v.rightLength = GetTailleBA(offer.dm, m, right, -1);
-    v.rightWeight = GetPoids(offer.dm, m, right, -1, -1);
-    const ArticleSection casing = FirstArticleSection(offer.dm, m, base + 509);
+    v.leftLength = GetTailleBA(offer.dm, m, n.left, -1);
+    v.leftWeight = GetPoids(offer.dm, m, n.left, -1, -1);
+    v.centreLength = GetTailleBA(offer.dm, m, n.centre, -1);
+    v.centreWeight = GetPoids(offer.dm, m, n.centre, n.roof, -1);
+    v.rightLength = GetTailleBA(offer.dm, m, n.right, -1);
+    v.rightWeight = GetPoids(offer.dm, m, n.right, -1, -1);
+    const ArticleSection casing = FirstArticleSection(offer.dm, m, n.casing);
     v.height = casing.haut;
     v.width = casing.larg;
     return v;
@@ -155,7 +168,7 @@ void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int st
     if (file.isEmpty())
         throw PrintError(Tr("The damper drawing \"mswt\" is missing from the folder %1.").arg(dm.DrawingsFolder()));
     const CanvasPicture picture = CanvasPicture::FromFile(file);
-    const int base = offer.drawings.sizeBase(offer.Modele());
+    const BoxNumbers numbers = BoxNumbersOf(offer);
 
     // The title names the dampers the sides carry.
     const bool ms = c.coilLeft == MS || c.coilRight == MS;
@@ -168,7 +181,7 @@ void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int st
 
     // Each side shows its own damper: its article's section and flange.
     const auto drawing = [&](int w, int item) {
-        const ArticleSection size = FirstArticleSection(dm, offer.Modele(), base + (item == MS ? 551 : 552));
+        const ArticleSection size = FirstArticleSection(dm, offer.Modele(), item == MS ? numbers.ms : numbers.ms30);
         c2.StretchDraw(w + 15, start + 18, w + 107, start + 73, picture);
         c2.TextOut(w + 38, start + 14, size.larg);
         EndingAt(c2, w + 17, start + 42, size.haut);

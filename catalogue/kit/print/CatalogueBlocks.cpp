@@ -1,5 +1,6 @@
 // The description blocks every catalogue unit's technical part prints: the
-// fan, the post-heating coil, the pre-filter and the insulation class.
+// fan, the post-heating coil, the pre-filter and the insulation class, and
+// the page tests of a technical part.
 #include "catalogue/kit/print/CatalogueOffer.h"
 
 #include "framework/DM1.h"
@@ -9,6 +10,24 @@ namespace catalogue::print {
 bool Dusano(const TDM1& dm) { return dm.IconName.toUpper() == "DUSANO.ICO"; }
 
 QString FanKey(const Choices& c) { return c.fan == 0 ? "ZOV_composite" : "ZOV_alu"; }
+
+void TechnicalBlocks::Tested(const QString& key, int reserve, const std::function<void()>& block, bool test)
+{
+    if (test)
+        f_.TestPage(key, reserve, choix_, nochoix_);
+    block();
+}
+
+void TechnicalBlocks::Framed(const QString& key, const QString& title, bool test)
+{
+    Tested(key, kReserve, [&] { f_.PrintFramedText(f_.LigneSuivante, key, title); }, test);
+}
+
+void TechnicalBlocks::Note(const std::function<void()>& block)
+{
+    f_.TestPage(kNoteHeight, choix_, nochoix_);
+    block();
+}
 
 void PrintBatteriePDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
 {

@@ -24,15 +24,19 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("catalogue::print::CatalogueDocument", text); }
 
 void PriceSection(TFrm_Impressions& f, const CatalogueOffer& o, const QString& choix, int nochoix,
-                  const ElectricHeaters& heaters)
+                  const DocumentParts& parts)
 {
+    const ElectricHeaters& heaters = parts.heaters;
     TDM1& dm = o.dm;
     const offer::PriceGrid& grid = o.config.unitGrid;
     f.OpenPage(Orientation::Portrait);
     ++f.NoPage;
     f.LigneSuivante = layout::FirstLine;
     PrintOfferHeader(f, o, choix, layout::FirstLine);
-    PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
+    if (parts.commercialSchema)
+        parts.commercialSchema();
+    else
+        PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
     PrintProductionPDF(f, o, grid, o.Modele(), heaters, f.LigneSuivante);
     if (!o.config.codeQC.isEmpty())
         PrintBarCodeQCPDF(f, o.config.codeQC, f.LigneSuivante);
@@ -120,7 +124,7 @@ void PrintCatalogueDocument(TFrm_Impressions& f, const CatalogueOffer& o, const 
             parts.technical();
         }
         if (unitDocument)
-            PriceSection(f, o, choix, nochoix, parts.heaters);
+            PriceSection(f, o, choix, nochoix, parts);
         if (o.Choix().coilBox)
             PrintCoilBoxPage(f, o, choix, nochoix);
         if (PEB) {

@@ -56,6 +56,14 @@ struct CatalogueConfiguration {
     virtual std::vector<MySING> ComponentRecords(const TDM1&) const { return {}; }
 };
 
+// The drawing numbers of an external coil box: its centre (the coil
+// application), its left and right sides, the outdoor roof (-1: indoors),
+// the casing whose row gives the section, and the damper articles of a
+// side with MS and with MS30.
+struct BoxNumbers {
+    int centre = -1, left = -1, right = -1, roof = -1, casing = -1, ms = -1, ms30 = -1;
+};
+
 // What the drawings and weights of a catalogue unit take from its series'
 // rules: the size base and group, the drawing numbers of the body and the
 // openings, the openings' picture scale, the side views' layer files, the
@@ -75,6 +83,9 @@ struct UnitDrawings {
     QString (*bodyLength)(const QString& model, float length) = nullptr;
     // Screen pixels of a side view per grid unit.
     double sideViewDivisor = 0;
+    // The drawing numbers of the external coil box; none: the catalogue
+    // numbering from the size base + 500 (BoxNumbersOf).
+    BoxNumbers (*coilBox)(const QString& model, const Choices& c) = nullptr;
 };
 
 struct CatalogueOffer : printing::OfferContext {
@@ -114,6 +125,9 @@ struct DocumentParts {
     // building-product sheet in its place; otherwise the sheet is printed
     // in every language.
     bool buildingProductSheet = true;
+    // The unit's drawing at the head of the commercial part, at the form's
+    // next line; none: the front drawing (PrintSchemaOVWTPDF).
+    std::function<void()> commercialSchema = nullptr;
 };
 // One document on the form's channel: `nochoix` 0 the offer, 1 the
 // technical data sheet, 2 the order form, titled `choix`; the external
@@ -167,6 +181,28 @@ void PrintT2TB2PDF(TFrm_Impressions& form, const CatalogueOffer& offer, int star
 // The partner installation's icon DUSANO.ICO leaves the series marks out.
 bool Dusano(const TDM1& dm);
 
+// The page tests of a program's technical part on the form, for the
+// document `choix` of kind `nochoix`: a block after the fit test of its
+// description `key` (8 units a line + `reserve`), a titled description
+// block, a note of fixed height.
+class TechnicalBlocks {
+public:
+    static constexpr int kReserve = 24, kNoteHeight = 12;
+    TechnicalBlocks(TFrm_Impressions& form, const QString& choix, int nochoix)
+        : f_(form), choix_(choix), nochoix_(nochoix)
+    {
+    }
+    void Tested(const QString& key, int reserve, const std::function<void()>& block, bool test = true);
+    void Tested(const QString& key, const std::function<void()>& block) { Tested(key, kReserve, block); }
+    void Framed(const QString& key, const QString& title, bool test = true);
+    void Note(const std::function<void()>& block);
+
+protected:
+    TFrm_Impressions& f_;
+    const QString& choix_;
+    const int nochoix_;
+};
+
 // ---- Drawings (DrawingBlocks.cpp) --------------------------------------------------------------------
 // A picture of the drawing table placed on the page: its file and its size
 // in grid units (screen pixels / 2.55, truncated); absent when width is 0.
@@ -175,6 +211,10 @@ struct PlacedPicture {
     int w = 0, h = 0;
     bool Present() const { return w > 0; }
 };
+// The zone-0 picture of a drawing number shown `widthPixels` by
+// `heightPixels` on the configuration window; absent without a row or a
+// file.
+PlacedPicture DrawingPicture(const TDM1& dm, int number, int widthPixels, int heightPixels);
 // The front drawing of the configuration: the body and its four openings,
 // as the configuration window shows them (Image3, Image1 PAV, Image2 AAF,
 // Image4 PAF, Image5 AAV), with the base pictures under a lower opening
@@ -198,12 +238,19 @@ void PrintCotesPoidsPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int
 // size; a missing layer is left out, a missing casing gives a null image.
 QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd,
                      const UnitDrawings& drawings);
+// The drawing of the layer files `files` of the drawings folder stacked on
+// the first one's size (white ground); a missing layer is left out, a
+// missing first one gives a null image.
+QImage LayeredPicture(const TDM1& dm, const QStringList& files);
 // Side views block (190 lines) with the dimensions A to L of table HR.
 void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 
 // ---- External coil box page (BoxPage.cpp) ------------------------------------------------------------
 // Weights, lengths and section of the box: left, centre (with the roof
 // when outdoors) and right parts, and the casing's height and width.
+// The box numbers of the offer's unit: its drawing rules', else the
+// catalogue numbering.
+BoxNumbers BoxNumbersOf(const CatalogueOffer& offer);
 struct BoxValues {
     float leftLength = 0, leftWeight = 0, centreLength = 0, centreWeight = 0, rightLength = 0, rightWeight = 0;
     QString height, width;

@@ -30,18 +30,6 @@ constexpr float kPixelsPerUnit = 2.55f;
 
 int Units(int pixels) { return static_cast<int>(static_cast<float>(pixels) / kPixelsPerUnit); }
 
-// The zone-0 picture of a drawing number; absent without a row or a file.
-PlacedPicture Picture(const TDM1& dm, int number, int widthPixels, int heightPixels)
-{
-    const catalogue::DrawingRow row = catalogue::LookupDrawing(dm.SeriesDb(), number, 0);
-    if (!row.found)
-        return {};
-    const QString file = ResolvePicture(dm.DrawingsFolder(), row.dessin + ".wmf");
-    if (file.isEmpty())
-        return {};
-    return {file, Units(widthPixels), Units(heightPixels)};
-}
-
 PlacedPicture OpeningPicture(const CatalogueOffer& offer, Opening opening)
 {
     const QString& m = offer.Modele();
@@ -49,7 +37,7 @@ PlacedPicture OpeningPicture(const CatalogueOffer& offer, Opening opening)
     const catalogue::DrawingRow row = catalogue::LookupDrawing(offer.dm.SeriesDb(), number, 0);
     if (!row.found)
         return {};
-    return Picture(offer.dm, number, catalogue::PictureWidth(row.larg, offer.drawings.openingScale(m)), kOpeningHeight);
+    return DrawingPicture(offer.dm, number, catalogue::PictureWidth(row.larg, offer.drawings.openingScale(m)), kOpeningHeight);
 }
 
 void Draw(PrintCanvas& c, double x1, double y1, double x2, double y2, const PlacedPicture& p)
@@ -68,10 +56,21 @@ void Base(PrintCanvas& c, double x1, double y1, double x2, double y2)
 
 }  // namespace
 
+PlacedPicture DrawingPicture(const TDM1& dm, int number, int widthPixels, int heightPixels)
+{
+    const catalogue::DrawingRow row = catalogue::LookupDrawing(dm.SeriesDb(), number, 0);
+    if (!row.found)
+        return {};
+    const QString file = ResolvePicture(dm.DrawingsFolder(), row.dessin + ".wmf");
+    if (file.isEmpty())
+        return {};
+    return {file, Units(widthPixels), Units(heightPixels)};
+}
+
 FrontDrawing FrontDrawingOf(const CatalogueOffer& offer)
 {
     FrontDrawing d;
-    d.body = Picture(offer.dm, offer.drawings.unit(offer.Modele(), offer.Choix()), kBodyWidth, kBodyHeight);
+    d.body = DrawingPicture(offer.dm, offer.drawings.unit(offer.Modele(), offer.Choix()), kBodyWidth, kBodyHeight);
     d.pav = OpeningPicture(offer, PAV);
     d.aaf = OpeningPicture(offer, AAF);
     d.paf = OpeningPicture(offer, PAF);
@@ -199,11 +198,12 @@ void PrintCotesPoidsPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int
         write(rightMiddle, start + 132, Millimetres(v.rightLength));
 }
 
-QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd,
-                     const UnitDrawings& drawings)
+QImage LayeredPicture(const TDM1& dm, const QStringList& files)
 {
-    const std::array<QString, 3> names = drawings.sideViewFiles(modele, c, gd);
-    const QString frameFile = ResolvePicture(dm.DrawingsFolder(), names[0]);
+    const auto resolve = [&dm](const QString& name) {
+        return name.isEmpty() ? QString() : ResolvePicture(dm.DrawingsFolder(), name);
+    };
+    const QString frameFile = files.isEmpty() ? QString() : resolve(files[0]);
     const QImage frame = frameFile.isEmpty() ? QImage() : LoadPicture(frameFile);
     if (frame.isNull())
         return {};
@@ -215,13 +215,18 @@ QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, co
     {
         QPainter p(&view);
         p.drawImage(0, 0, frame);
-        for (int i = 1; i < 3; ++i) {
-            const QString file = ResolvePicture(dm.DrawingsFolder(), names[static_cast<size_t>(i)]);
-            if (!file.isEmpty())
+        for (qsizetype i = 1; i < files.size(); ++i)
+            if (const QString file = resolve(files[i]); !file.isEmpty())
                 p.drawImage(0, 0, LoadPicture(file));
-        }
     }
     return view.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd,
+                     const UnitDrawings& drawings)
+{
+    const std::array<QString, 3> names = drawings.sideViewFiles(modele, c, gd);
+    return LayeredPicture(dm, {names.begin(), names.end()});
 }
 
 void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)

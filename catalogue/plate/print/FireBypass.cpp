@@ -34,21 +34,27 @@ QString AntifreezeKey(int antifreeze)
     }
 }
 
-void PrintNewAntigelPDF(TFrm_Impressions& form, const PlateOffer& offer, int start, int MethodeAntigel)
+void PrintAntifreezeBlock(TFrm_Impressions& form, const CatalogueOffer& offer, int start, int MethodeAntigel,
+                          const QStringList& bypass)
 {
-    TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
     const QStringList lines = form.DescriptionLines(AntifreezeKey(MethodeAntigel));
     const int i = static_cast<int>(lines.size());
-    const bool bypass = offer.Choix().antifreeze == 4;
-    const int b = start + i * layout::LinePitch + (bypass ? 16 : 8);
+    const int bottom = start + (i + static_cast<int>(bypass.size())) * layout::LinePitch + 16;
     form.LigneBloc = start;
     form.SetBlockFont();
-    c.Rectangle(layout::FrameLeft, start, layout::FrameRight, b + 8);
-    BlockHead(form, start, dm.Txt("txt0794"), lines);
-    if (bypass)
-        c.TextOut(layout::TextIndent, start + i * layout::LinePitch + 16, dm.Txt("txt0901"));
-    form.LigneSuivante = form.LigneBloc = b + 12;
+    c.Rectangle(layout::FrameLeft, start, layout::FrameRight, bottom);
+    BlockHead(form, start, offer.dm.Txt("txt0794"), lines);
+    for (int k = 0; k < bypass.size(); ++k)
+        c.TextOut(layout::TextIndent, start + (i + 2 + k) * layout::LinePitch, bypass[k]);
+    form.LigneSuivante = form.LigneBloc = bottom + 4;
+}
+
+void PrintNewAntigelPDF(TFrm_Impressions& form, const PlateOffer& offer, int start, int MethodeAntigel)
+{
+    const bool bypass = offer.Choix().antifreeze == 4;
+    PrintAntifreezeBlock(form, offer, start, MethodeAntigel,
+                         bypass ? QStringList{offer.dm.Txt("txt0901")} : QStringList());
 }
 
 FireBypassRow ReadFireBypass(const TDM1& dm, const QString& model, const QString& fanType)

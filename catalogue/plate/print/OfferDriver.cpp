@@ -19,13 +19,10 @@ using namespace printing;
 
 namespace {
 
-// The fixed-height notes: 12 lines with their frame.
-constexpr int kNoteHeight = 12;
-
-class TechnicalPart {
+class TechnicalPart : TechnicalBlocks {
 public:
     TechnicalPart(TFrm_Impressions& f, const PlateOffer& o, const QString& choix, int nochoix)
-        : f_(f), o_(o), choix_(choix), nochoix_(nochoix)
+        : TechnicalBlocks(f, choix, nochoix), o_(o)
     {
     }
 
@@ -86,23 +83,6 @@ public:
     }
 
 private:
-    // A description block after its fit test (8 units a line + 24).
-    void Tested(const QString& key, const std::function<void()>& block, bool test = true)
-    {
-        if (test)
-            f_.TestPage(key, 24, choix_, nochoix_);
-        block();
-    }
-    void Framed(const QString& key, const QString& title, bool test = true)
-    {
-        Tested(key, [&] { f_.PrintFramedText(f_.LigneSuivante, key, title); }, test);
-    }
-    void Note(const std::function<void()>& block)
-    {
-        f_.TestPage(kNoteHeight, choix_, nochoix_);
-        block();
-    }
-
     void FireBypassPage()
     {
         f_.OpenPage(Orientation::Portrait);
@@ -114,10 +94,7 @@ private:
         f_.PrintAddressLine(f_.LigneBloc);
     }
 
-    TFrm_Impressions& f_;
     const PlateOffer& o_;
-    const QString& choix_;
-    const int nochoix_;
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ bool AnyPort(const Choices& c, std::initializer_list<int> items)
 
 // A framed one-line note in bold: `text` with its series mark, the text
 // alone under the partner icon DUSANO.ICO.
-void Note(TFrm_Impressions& form, const PlateOffer& offer, int start, const QString& text, const QString& mark)
+void Note(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const QString& text, const QString& mark)
 {
     OneLineBlock(form, start, {Dusano(offer.dm) ? text : text + mark}, {35});
 }
@@ -78,33 +78,46 @@ void PrintAlimentationPDF(TFrm_Impressions& form, const PlateOffer& offer, int s
 bool AnyDamper(const Choices& c) { return AnyPort(c, {2, 3, 6}); }
 bool AnyMS(const Choices& c) { return AnyPort(c, {1, 3}); }
 
-void PrintClapetHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start)
+void PrintClapetHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
 {
     if (AnyDamper(offer.Choix()))
         form.PrintFramedText(start, "CTm", offer.dm.Txt("txt0298"));
 }
 
-QString RoundConnectionDiameter(const TDM1& dm, const QString& model)
+QString RoundConnectionDiameter(const TDM1& dm, const QString& pgm, const QString& model, const QString& sing)
 {
     QSqlQuery q(dm.SharedDb());
-    q.prepare("SELECT DIA FROM singularites WHERE PGM = 'OrvexQVN' AND groupe = ? AND sing = 'ERtl'");
+    q.prepare("SELECT DIA FROM singularites WHERE PGM = ? AND groupe = ? AND sing = ?");
+    q.addBindValue(pgm);
     q.addBindValue(model);
+    q.addBindValue(sing);
     if (q.exec() && q.next() && !q.value(0).toString().isEmpty())
         return q.value(0).toString();
     return "NA";
 }
 
+QString RoundConnectionDiameter(const TDM1& dm, const QString& model)
+{
+    return RoundConnectionDiameter(dm, "OrvexQVN", model, "ERtl");
+}
+
 void PrintERSRHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start)
 {
-    const QString d = RoundConnectionDiameter(offer.dm, offer.Modele());
-    if (!plate::SmallGroup(offer.Modele()))
+    PrintERSRHRbPDF(form, offer, start, "OrvexQVN", "ERtl");
+}
+
+void PrintERSRHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const QString& pgm,
+                     const QString& sing)
+{
+    if (!offer.drawings.smallSize(offer.Modele()))
         return;
+    const QString d = RoundConnectionDiameter(offer.dm, pgm, offer.Modele(), sing);
     const QString mm = QString::fromUtf8(" ø ") + d + " mm";
     OneLineBlock(form, start, {offer.dm.Txt("txt0347") + " - ER" + mm, offer.dm.Txt("txt0348") + " - SR" + mm},
                  {35, 215});
 }
 
-void PrintMSHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start)
+void PrintMSHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
 {
     if (AnyMS(offer.Choix()))
         Note(form, offer, start, offer.dm.Txt("txt0650"), " - MS");

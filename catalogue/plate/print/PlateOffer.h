@@ -9,6 +9,7 @@
 #include "catalogue/kit/print/CatalogueOffer.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace plate::print {
 
@@ -41,23 +42,36 @@ printing::ElectricHeaters Heaters(const Choices& c, const QString& fanType, bool
 void PrintAlimentationPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
 
 // ---- Accessory blocks (PlateBlocks.cpp) ------------------------------------------------------------
+// These blocks serve every catalogue unit whose ports take the plate
+// unit's items (the vertical unit's too).
 // A port carries a damper (items 2, 3, 6), an MS (items 1, 3).
 bool AnyDamper(const Choices& c);
 bool AnyMS(const Choices& c);
 // Damper description block "CTm"; nothing without a damper.
-void PrintClapetHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
-// The round connection diameter of the model ("NA" when unknown).
+void PrintClapetHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+// The round connection diameter of the model ("NA" when unknown): the
+// diameter of component `sing` of program `pgm` in the shared component
+// table; the plate unit's is "ERtl" of "OrvexQVN".
+QString RoundConnectionDiameter(const TDM1& dm, const QString& pgm, const QString& model, const QString& sing);
 QString RoundConnectionDiameter(const TDM1& dm, const QString& model);
-// Round connection block; small size group only.
+// Round connection block with the diameter of `sing` of `pgm`; small size
+// group of the offer's drawing rules only.
+void PrintERSRHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const QString& pgm,
+                     const QString& sing);
 void PrintERSRHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
 // MS note when a port carries MS; outdoor note for outdoor mounting.
-void PrintMSHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
+void PrintMSHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 void PrintVEXBAHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
 
 // ---- Antifreeze and fire by-pass (FireBypass.cpp) --------------------------------------------------
 // Description key of an antifreeze strategy (1..4; 0: the disclaimer).
 QString AntifreezeKey(int antifreeze);
-// The antifreeze block of strategy `MethodeAntigel` (1..4).
+// The antifreeze block of strategy `MethodeAntigel` (1..4): title, the
+// strategy's description and the by-pass lines `bypass` under it, 8 units
+// a line; next line 4 below the frame.
+void PrintAntifreezeBlock(TFrm_Impressions& form, const CatalogueOffer& offer, int start, int MethodeAntigel,
+                          const QStringList& bypass);
+// The plate unit's: through the by-pass (4) with the note "txt0901".
 void PrintNewAntigelPDF(TFrm_Impressions& form, const PlateOffer& offer, int start, int MethodeAntigel);
 // The fire by-pass row of the model and fan type; found false without one.
 struct FireBypassRow {

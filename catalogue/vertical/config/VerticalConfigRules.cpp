@@ -222,23 +222,33 @@ QString VerticalRules::BodyHint(int zone, const Choices& c, const catalogue::Txt
     });
 }
 
+void ReadAirData(const TDM1& dm, VerticalComponents& c)
+{
+    c.program = dm.Profile().ProgramColumn();
+    // The outdoor air as the start window keeps it; a damaged value reads
+    // as the start window's default.
+    const platform::SettingsStore user = platform::SettingsStore::User();
+    const QString initial = dm.Profile().Section("InitialValues");
+    c.outdoorT = num::StrToFloatDef(user.ReadString(initial, "Temppulsion", "-10"), -10);
+    c.outdoorRH = num::StrToFloatDef(user.ReadString(initial, "HRpulsion", "90"), 90);
+    c.antifreezeLimit =
+        num::StrToFloatDef(user.ReadString(dm.Profile().Section("DefaultValues"), "TAntifreeze", "1"), 1);
+}
+
+QString ExtractTemperature(const TDM1& dm)
+{
+    return platform::SettingsStore::User().ReadString(dm.Profile().Section("InitialValues"), "Tempextraction", "22");
+}
+
 VerticalComponents& VerticalRules::Components()
 {
     if (!components_)
         components_ = std::make_unique<VerticalComponents>(dm_.SharedDb(), dm_.SingTab);
     VerticalComponents& c = *components_;
-    c.program = dm_.Profile().ProgramColumn();
+    ReadAirData(dm_, c);
     c.model = state_.modelCode;
     c.supplyFlow = static_cast<float>(state_.supplyFlow);
     c.extractFlow = static_cast<float>(state_.extractFlow);
-    // The outdoor air as the start window keeps it; a damaged value reads
-    // as the start window's default.
-    const platform::SettingsStore user = platform::SettingsStore::User();
-    const QString initial = dm_.Profile().Section("InitialValues");
-    c.outdoorT = num::StrToFloatDef(user.ReadString(initial, "Temppulsion", "-10"), -10);
-    c.outdoorRH = num::StrToFloatDef(user.ReadString(initial, "HRpulsion", "90"), 90);
-    c.antifreezeLimit =
-        num::StrToFloatDef(user.ReadString(dm_.Profile().Section("DefaultValues"), "TAntifreeze", "1"), 1);
     c.coilAirPressureDrop = state_.coils[0].NVPDCAir;
     return c;
 }

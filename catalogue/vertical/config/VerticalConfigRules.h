@@ -33,6 +33,13 @@ QStringList PostHeatingCaptions(const catalogue::Txt& txt);
 // allows. True when the chosen post-heater was withdrawn.
 bool PostHeatingAfterCoilBox(bool heats, int antifreeze, bool dusano, std::vector<bool>& items, int& postHeating);
 
+// The start window's air data as the user's settings keep them (outdoor
+// temperature and humidity, the antifreeze limit) and the program column
+// of the component table, set on `c`.
+void ReadAirData(const TDM1& dm, VerticalComponents& c);
+// The extract temperature typed on the start window, as typed.
+QString ExtractTemperature(const TDM1& dm);
+
 class VerticalRules : public catalogue::ConfigRules {
 public:
     VerticalRules(TDM1& dm, catalogue::CatalogueState& state);

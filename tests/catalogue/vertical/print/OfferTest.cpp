@@ -1,0 +1,543 @@
+// The vertical unit's offer on the built data set: the page sequence of
+// each document kind and the page break before a block that would reach
+// line 640, the by-pass figures, the supply titles, the coil box's outdoor
+// weight, the documentation preference, and the program's offer road: the
+// PDF with its bar code, CSV pair and data sheet, the CRM archive and its
+// rows, a document that fails half-way, a refused history row and an
+// option changed and printed without a click on the strip.
+#include "catalogue/kit/offer/OfferConnection.h"
+#include "catalogue/kit/offer/OfferRoad.h"
+#include "catalogue/plate/print/PlateOffer.h"
+#include "catalogue/vertical/MainWindow.h"
+#include "catalogue/vertical/config/Components.h"
+#include "catalogue/vertical/config/VerticalConfigRules.h"
+#include "catalogue/vertical/config/VerticalRules.h"
+#include "catalogue/vertical/print/VerticalOffer.h"
+#include "framework/Money.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/crm/CrmArchive.h"
+#include "framework/crm/CrmConnection.h"
+#include "framework/dialogs/CrmOfferDialog.h"
+#include "framework/dialogs/OfferDialog.h"
+#include "framework/numbers/Numbers.h"
+#include "framework/platform/SettingsKeys.h"
+#include "printing/RecordingCanvas.h"
+#include "printing/blocks/SharedOfferBlocks.h"
+#include "printing/output/ImpressionsOutput.h"
+#include "programs/OrvexQVUMAcata/Profile.h"
+#include "tests/framework/crm/CrmDatabase.h"
+#include "tests/framework/offer/OfferFakes.h"
+#include "tests/printing/PrintingFixture.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vertical::print;
+using catalogue::Choices;
+using printing::CanvasCall;
+using printing::RecordingCanvas;
+
+namespace {
+
+const QString kPgm = profiles::OrvexQVUMAcata().ProgramColumn();
+
+class VerticalOfferTest : public ::testing::Test {
+protected:
+    VerticalOfferTest() { form.SetRecordingChannel(); }
+
+    void Configure(const QString& model, const Choices& c)
+    {
+        TDM1& dm = *tree.dm;
+        catalogue::CatalogueState state(dm);
+        state.modelCode = model;
+        const vertical::VerticalRules rules(dm, state);
+        const catalogue::Txt txt = [&dm](const QString& key) { return dm.Txt(key); };
+        const QVector<offer::PriceRow> rows = offer::LoadPriceRows(dm.SeriesDb(), model);
+        config.modele = model;
+        config.choices = c;
+        config.supplyFlow = config.extractFlow = 1500;
+        config.unitGrid = rules.Prix(rows, model, c, UserPrices::Of(dm), txt);
+        config.coilBoxGrid = rules.PrixBA(rows, model, c, UserPrices::Of(dm), txt);
+        config.codeQC = vertical::GetBarCode(c, {true, config.unitGrid.FirstCode(), 1, false});
+    }
+
+    const RecordingCanvas& Print(int nochoix, bool PEB = false)
+    {
+        const VerticalOffer offer(*tree.dm, config);
+        PrintOffreOVQVuPDF(form, offer, "Offer", nochoix, PEB);
+        return *form.Recording();
+    }
+
+    static Choices Base()
+    {
+        Choices c;
+        c.openings = {0, 0, 0, 0};
+        c.antifreeze = 0;
+        c.duct = 0;
+        return c;
+    }
+
+    ProgramTree tree{profiles::OrvexQVUMAcata(), true};
+    TFrm_Impressions form{*tree.dm};
+    VerticalConfiguration config;
+};
+
+// The configuration window of the program with its offer connected, on the
+// data set, with the road's dialogs answered by `fakes`.
+class VerticalOfferRoad : public ::testing::Test {
+protected:
+    VerticalOfferRoad() : state(*tree.dm)
+    {
+        InstallImpressionsOutput(VerticalOfferDriver, VerticalOfferCsv);
+        state.modelCode = "OVQVu12";
+        state.supplyFlow = 1500;
+        state.extractFlow = 1400;
+    }
+    QString File(const QString& name) const { return tree.root.file(name); }
+    static QByteArray Read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // The CRM and MIS databases and the archive folder, the program linked
+    // with the CRM.
+    QString CrmMode()
+    {
+        MakeCrmDatabase(File("crm.sqlite"));
+        MakeMisDatabase(File("mis.sqlite"));
+        const QString archive = File("archive");
+        QDir().mkpath(archive);
+        platform::SettingsStore user = ProgramTree::User();
+        user.WriteString(settingkeys::kCrm, "SqlDriver", "QSQLITE");
+        user.WriteString(settingkeys::kCrm, "DatabaseCRM", File("crm.sqlite"));
+        user.WriteString(settingkeys::kCrm, "DatabaseMIS", File("mis.sqlite"));
+        user.WriteString(settingkeys::kCrm, "DossierPdfPath", archive);
+        user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 1);
+        return archive;
+    }
+
+    ProgramTree tree{profiles::OrvexQVUMAcata(), true};
+    OfferFakes fakes;
+    controls::MessageRecorder messages;
+    catalogue::CatalogueState state;
+};
+
+}  // namespace
+
+// The parts of each document kind: the technical part (two pages) for the
+// offer and the data sheet, the commercial part always, the coil box page
+// when chosen and the energy sheet (not numbered) when asked; every header
+// counts the pages printed. The closing notes end the technical part of the
+// data sheet only, and the commercial part of every kind.
+TEST_F(VerticalOfferTest, PageSequencePerDocumentKind)
+{
+    const struct {
+        const char* what;
+        int nochoix;
+        bool coilBox, peb;
+        int pages;
+        int notes;
+    } cases[] = {
+        {"offer", Offer, false, false, 3, 1},
+        {"offer with box and sheet", Offer, true, true, 5, 1},
+        {"technical sheet with box", TechnicalSheet, true, false, 4, 2},
+        {"order form", OrderForm, false, false, 1, 1},
+        {"order form with box and sheet", OrderForm, true, true, 3, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Choices c = Base();
+        c.coilBox = k.coilBox;
+        Configure("OVQVu12", c);
+        const RecordingCanvas& r = Print(k.nochoix, k.peb);
+        ASSERT_EQ(r.PageCount(), k.pages);
+        const QStringList numbers = HeaderPageNumbers(r);
+        ASSERT_EQ(numbers.size(), k.pages - (k.peb ? 1 : 0));
+        for (int p = 0; p < numbers.size(); ++p)
+            EXPECT_EQ(numbers[p], QString("%1 / %2").arg(p + 1).arg(k.pages));
+        EXPECT_EQ(r.Texts().count(tree.dm->Txt("txt0437") + " " + tree.dm->Txt("txt0438")) +
+                      r.Texts().count(tree.dm->Txt("txt0437") + tree.dm->Txt("txt0438")),
+                  k.notes);
+        // The technical part: the unit's description with both schemas, then
+        // the supply on a page of its own.
+        if (k.nochoix != OrderForm) {
+            EXPECT_TRUE(r.Texts(2).contains(tree.dm->Txt("txt0331") + " : " + tree.dm->Txt("txt0664")));
+        }
+    }
+}
+
+// With long descriptions every block that would reach line 640 starts a new
+// page: no frame after the first page runs past it, and the document takes
+// more pages than with the data set's texts.
+TEST_F(VerticalOfferTest, ABlockThatWouldPassLine640StartsANewPage)
+{
+    Choices c = Base();
+    c.antifreeze = 4;
+    c.prefilter = true;
+    c.postHeating = 1;
+    c.openings = {2, 3, 0, 1};
+    c.mountingKit = true;
+    c.insulation = 1;
+    c.climate = 1;
+    Configure("OVQVu12", c);
+    const int plain = Print(TechnicalSheet).PageCount();
+    const QString text = QStringList(30, "a line of the description").join('\n');
+    form.SetDescriptionSource([&text](const QString&) { return text; });
+    const RecordingCanvas& r = Print(TechnicalSheet);
+    EXPECT_GT(r.PageCount(), plain);
+    // The first page holds the description and both schemas as they come.
+    for (const CanvasCall* frame : r.Calls(CanvasCall::Kind::Rectangle)) {
+        if (frame->page > 1) {
+            EXPECT_LT(frame->rect.y2, r.Grid().Y(640)) << "page " << frame->page;
+        }
+    }
+}
+
+// The by-pass figures belong to the modulating by-pass without post-heater
+// and without a heating or condensing coil in the coil box.
+TEST_F(VerticalOfferTest, BypassFiguresOnlyWithoutPostHeaterOrHeatingCoil)
+{
+    const struct {
+        int antifreeze, postHeating;
+        const char* coil;
+        bool figures;
+    } cases[] = {
+        {4, 0, "", true},      {4, 0, "COOLING", true},  {4, 1, "", false},       {4, 3, "", false},
+        {4, 0, "HEATING", false}, {4, 0, "Condensing", false}, {3, 0, "", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.antifreeze << "/" << k.postHeating << " " << k.coil);
+        Choices c = Base();
+        c.antifreeze = k.antifreeze;
+        c.postHeating = k.postHeating;
+        Configure("OVQVu10", c);
+        config.boxCoilApplications = {QString(), k.coil};
+        EXPECT_EQ(BypassFigures(config), k.figures);
+        const VerticalOffer offer(*tree.dm, config);
+        form.PrintDocument([&] {
+            form.Canvas().BeginDoc();
+            PrintNewAntigelPDF(form, offer, 100, k.antifreeze);
+        });
+        const int n = form.DescriptionLineCount(plate::print::AntifreezeKey(k.antifreeze));
+        EXPECT_EQ(form.LigneSuivante, 100 + 8 * n + (k.figures ? 44 : 20));
+        const QString texts = form.Recording()->Texts().join('|');
+        EXPECT_EQ(texts.contains(tree.dm->Txt("txt0901")), k.figures);
+        EXPECT_EQ(texts.contains(tree.dm->Txt("txt0916") + " : "), k.figures);
+    }
+}
+
+// The supply titles by heaters: a single heater is named only once its
+// record carries a pressure drop; two heaters always; the partner icon
+// names them EV and EN.
+TEST_F(VerticalOfferTest, PowerSupplyTitles)
+{
+    TDM1& dm = *tree.dm;
+    const QString head = dm.Txt("txt0331") + " : ";
+    const QString unit = head + dm.Txt("txt0664");
+    const QString heater = unit + " + " + dm.Txt("txt0620");
+    const struct {
+        int antifreeze, postHeating;
+        bool computed;
+        const char* icon;
+        const char* voltage;
+        QString title;
+    } cases[] = {
+        {0, 0, true, "", "400", unit},
+        {3, 1, true, "", "400", unit},
+        {1, 0, true, "", "400", heater + " KWin"},
+        {1, 0, false, "", "400", heater},
+        {0, 4, true, "", "230", heater + " KWout"},
+        {2, 0, true, "dusano.ico", "230", heater + " EV"},
+        {1, 3, false, "", "400", heater + " KWin + KWout"},
+        {2, 4, true, "Dusano.ico", "230", heater + " EV + EN"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.antifreeze << "/" << k.postHeating << (k.computed ? "" : " cleared"));
+        dm.IconName = k.icon;
+        Choices c = Base();
+        c.antifreeze = k.antifreeze;
+        c.postHeating = k.postHeating;
+        Configure("OVQVu12", c);
+        const VerticalOffer offer = k.computed ? VerticalOffer(dm, config) : VerticalOffer(dm, config, {});
+        const printing::ElectricHeaters h = Heaters(offer);
+        EXPECT_EQ(h.voltage, k.voltage);
+        EXPECT_EQ(printing::SupplyHeadlinesOf(dm, h, 1).first, k.title);
+    }
+}
+
+// The coil box: the outdoor mounting weighs what its own article weighs
+// (box base + 31), the section is the centre's row.
+TEST_F(VerticalOfferTest, CoilBoxOutdoorWeightAndSection)
+{
+    Choices c = Base();
+    c.coilBox = true;
+    c.coilApplication = 1;
+    Configure("OVQVu10", c);
+    const BoxValues indoor = BoxValuesOf(VerticalOffer(*tree.dm, config));
+    EXPECT_EQ(VerticalBoxNumbers("OVQVu10", c).centre, 3801);
+    EXPECT_EQ(indoor.height, "410");
+    EXPECT_EQ(indoor.width, "855");
+    c.coilMounting = 1;
+    Configure("OVQVu10", c);
+    EXPECT_EQ(VerticalBoxNumbers("OVQVu10", c).roof, 3831);
+    const BoxValues outdoor = BoxValuesOf(VerticalOffer(*tree.dm, config));
+    EXPECT_FLOAT_EQ(outdoor.centreWeight - indoor.centreWeight, 8);
+    EXPECT_TRUE(config.coilBoxGrid.FirstCode().size() > 0);
+    bool priced = false;
+    for (const auto& line : config.coilBoxGrid.lines)
+        priced = priced || line.code == "R03831";
+    EXPECT_TRUE(priced) << "the article weighed is the article priced";
+}
+
+// The data sheet copied beside the PDF: the model's row before the general
+// one, the language's before language 0.
+TEST_F(VerticalOfferTest, DocumentationPreference)
+{
+    const TDM1& dm = *tree.dm;
+    EXPECT_EQ(catalogue::DocumentationFile(dm, kPgm, "OVQVu10", 4), "OrvexQVUMA10_Datasheet_DE.pdf");
+    EXPECT_EQ(catalogue::DocumentationFile(dm, kPgm, "OVQVu10", 1), "OrvexQVUMA10_Datasheet_EN.pdf");
+    EXPECT_EQ(catalogue::DocumentationFile(dm, kPgm, "OVQVu10", 2), "OrvexQVUMA_Datasheet.pdf");
+    EXPECT_EQ(catalogue::DocumentationFile(dm, kPgm, "OVQVu14", 4), "OrvexQVUMA_Datasheet.pdf");
+}
+
+// The offer as PDF: the pages pdfinfo counts are the header total, and the
+// bar code reads back as the quality-control code.
+TEST_F(VerticalOfferTest, PdfPagesAndBarCode)
+{
+    if (!HasTools({"pdftoppm", "zbarimg", "pdfinfo"}))
+        GTEST_SKIP() << "poppler-utils and zbar-tools are not installed";
+    Choices c = Base();
+    c.coilBox = true;
+    c.silencer = true;
+    c.antifreeze = 1;
+    Configure("OVQVu12", c);
+    ASSERT_FALSE(config.codeQC.isEmpty());
+    const QString pdf = tree.root.path() + "/offer.pdf";
+    form.SetPdfChannel(pdf);
+    const VerticalOffer offer(*tree.dm, config);
+    PrintOffreOVQVuPDF(form, offer, "Offer", Offer, true);
+    const QString info = QString::fromUtf8(RunTool("pdfinfo", {pdf}).value_or(""));
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+5\\b"))) << info.toStdString();
+    const QString prefix = tree.root.path() + "/page";
+    ASSERT_TRUE(RunTool("pdftoppm", {"-r", "300", "-f", "3", "-l", "3", "-singlefile", "-png", pdf, prefix}));
+    const QString read = QString::fromUtf8(RunTool("zbarimg", {"--raw", "-q", prefix + ".png"}).value_or("")).trimmed();
+    EXPECT_EQ(read, config.codeQC);
+}
+
+// The PDF button of the program's offer: the offer, its CSV pair and the
+// model's data sheet beside it.
+TEST_F(VerticalOfferRoad, ThePdfButtonWritesTheOfferItsCsvPairAndTheDataSheet)
+{
+    ProgramTree::User().WriteBool(settingkeys::kUser, settingkeys::kAddCsvFile, true);
+    state.modelCode = "OVQVu10";
+    const QString sheet = catalogue::DocumentationFolder(*tree.dm) + "OrvexQVUMA10_Datasheet_EN.pdf";
+    QDir().mkpath(catalogue::DocumentationFolder(*tree.dm));
+    {
+        QFile f(sheet);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF data sheet");
+    }
+    const QString pdf = File("out/OVQVu10 offer.pdf");
+    QDir().mkpath(File("out"));
+    fakes.saveAnswer = pdf;
+    vertical::TFrm_Main window(*tree.dm, state);
+    const catalogue::OfferConnection connection(window, state, kPgm,
+                                                catalogue::MakeConfiguration<VerticalConfiguration>);
+    ASSERT_TRUE(window.BitBtnWithColor1->isEnabled());
+    controls::ScopedModalHandler handler([&](controls::Form& f) {
+        if (auto* dlg = qobject_cast<TFrm_Offert_a*>(&f))
+            dlg->BitBtn2Click();
+        return f.ModalResult();
+    });
+    window.show();
+    window.BitBtnWithColor1->click();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
+    EXPECT_TRUE(Read(pdf).startsWith("%PDF"));
+    EXPECT_TRUE(Read(File("out/OVQVu10 offer_IdBase.csv")).contains(window.Model().unitGrid.FirstCode().toLatin1()));
+    EXPECT_TRUE(Read(File("out/OVQVu10 offer_IdOption.csv")).startsWith("Codeid"));
+    EXPECT_EQ(Read(File("out/OVQVu10 offer_Datasheet.pdf")), "%PDF data sheet");
+}
+
+// In CRM mode the offer is archived with both rows and its total net cost;
+// a technical sheet's is 0.00.
+TEST_F(VerticalOfferRoad, InCrmModeTheArchiveAndBothRowsWithTheTotalNetCost)
+{
+    const QString archive = CrmMode();
+    vertical::TFrm_Main window(*tree.dm, state);
+    const catalogue::OfferConnection connection(window, state, kPgm,
+                                                catalogue::MakeConfiguration<VerticalConfiguration>);
+    int clock = 0;
+    QString gross;
+    int kind = Offer;
+    controls::ScopedModalHandler handler([&](controls::Form& f) {
+        if (auto* dlg = qobject_cast<TFrm_VMGsql*>(&f)) {
+            dlg->Clock = [&clock] { return QDateTime(QDate(2025, 2, 3), QTime(9, 8, clock)); };
+            dlg->wwRadioGroup1->SetItemIndex(kind);
+            dlg->Edit6->setText("10");
+            dlg->Edit8->setText("2");
+            gross = dlg->Edit5->text();
+            dlg->BitBtn2Click();
+        }
+        return f.ModalResult();
+    });
+    window.show();
+    const struct {
+        int kind;
+        const char* document;
+        bool priced;
+    } cases[] = {{Offer, "Offre de prix", true}, {TechnicalSheet, "Fiche technique", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.document);
+        kind = k.kind;
+        ++clock;
+        window.BitBtnWithColor1->click();
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
+        const QString name = QString("2025020309080%1").arg(clock) + crm::NomUtilisateur() + ".pdf";
+        EXPECT_TRUE(Read(archive + "/" + name).startsWith("%PDF"));
+        const double net = k.priced ? std::round(num::StrToFloat(gross) * 2 * 0.9 * 100) / 100 : 0;
+        crm::Connection c;
+        for (const QString table : {"TeFile01", "HsVMGSoftSelection01"}) {
+            SCOPED_TRACE(table.toStdString());
+            QSqlQuery q(c.Crm());
+            ASSERT_TRUE(q.exec("SELECT DocumentType, Modele, TotalNetCost FROM " + table + " WHERE eFileName = '" +
+                               name + "'"));
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toString(), k.document);
+            EXPECT_EQ(q.value(1).toString(), window.Model().unitGrid.Row(0).value(1));
+            EXPECT_DOUBLE_EQ(q.value(2).toDouble(), net);
+        }
+    }
+    EXPECT_GT(num::StrToFloat(gross), 0);
+}
+
+// A refused history row takes the document row back and is reported; the
+// archived PDF stays.
+TEST_F(VerticalOfferRoad, ARefusedHistoryRowIsReported)
+{
+    const QString archive = CrmMode();
+    {
+        crm::Connection c;
+        QSqlQuery q(c.Crm());
+        ASSERT_TRUE(q.exec("CREATE TRIGGER refuse BEFORE INSERT ON HsVMGSoftSelection01 "
+                           "BEGIN SELECT RAISE(ABORT, 'history refused'); END"));
+    }
+    vertical::TFrm_Main window(*tree.dm, state);
+    const catalogue::OfferConnection connection(window, state, kPgm,
+                                                catalogue::MakeConfiguration<VerticalConfiguration>);
+    controls::ScopedModalHandler handler([&](controls::Form& f) {
+        if (auto* dlg = qobject_cast<TFrm_VMGsql*>(&f))
+            dlg->BitBtn2Click();
+        return f.ModalResult();
+    });
+    window.show();
+    window.BitBtnWithColor1->click();
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("history refused"));
+    // The archived PDF stays; neither table has a row of it.
+    const QStringList files = QDir(archive).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    crm::Connection c;
+    for (const QString table : {"TeFile01", "HsVMGSoftSelection01"}) {
+        QSqlQuery q(c.Crm());
+        ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM " + table + " WHERE eFileName = '" + files[0] + "'"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0) << table.toStdString();
+    }
+}
+
+// A document that fails on its coil box page (the damper drawing is
+// missing) writes no part of itself: the earlier offer of that name stays,
+// no CSV pair is written and the user is told.
+TEST_F(VerticalOfferRoad, ADocumentFailingHalfWayLeavesTheEarlierFile)
+{
+    ProgramTree::User().WriteBool(settingkeys::kUser, settingkeys::kAddCsvFile, true);
+    ASSERT_TRUE(QFile::remove(tree.dm->DrawingsFolder() + "mswt.svg"));
+    const QString pdf = File("out/offer.pdf");
+    QDir().mkpath(File("out"));
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier offer");
+    }
+    fakes.saveAnswer = pdf;
+    vertical::TFrm_Main window(*tree.dm, state);
+    const catalogue::OfferConnection connection(window, state, kPgm,
+                                                catalogue::MakeConfiguration<VerticalConfiguration>);
+    window.show();
+    window.wwRadioGroupDUCT->SetItemIndex(0);
+    window.wwCheckBox1->SetChecked(true);
+    window.wwRadioGroupBAL->SetItemIndex(1);  // the coil box with an MS side
+    ASSERT_TRUE(window.Model().choices.coilBox);
+    ASSERT_EQ(window.Model().choices.coilLeft, 1);
+    controls::ScopedModalHandler handler([&](controls::Form& f) {
+        if (auto* dlg = qobject_cast<TFrm_Offert_a*>(&f))
+            dlg->BitBtn2Click();
+        return f.ModalResult();
+    });
+    window.BitBtnWithColor1->click();
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("mswt")) << messages.Texts()[0].toStdString();
+    EXPECT_EQ(Read(pdf), "earlier offer");
+    EXPECT_EQ(QDir(File("out")).entryList(QDir::Files), QStringList{"offer.pdf"});
+}
+
+// An option changed and printed without a click on the strip carries the
+// records of the choices printed: the silencer's block with its figures,
+// the pre-heater named in the supply title; after a change back, neither.
+TEST_F(VerticalOfferRoad, AnOptionChangedAndPrintedWithoutAClickCarriesTheCurrentRecords)
+{
+    TDM1& dm = *tree.dm;
+    vertical::TFrm_Main window(dm, state);
+    const catalogue::OfferConnection connection(window, state, kPgm,
+                                                catalogue::MakeConfiguration<VerticalConfiguration>);
+    window.show();
+    const auto expected = [&](const Choices& c) {
+        units::SingRecords records(vertical::kSingPositions);
+        vertical::VerticalComponents paths(dm.SharedDb(), records);
+        vertical::ReadAirData(dm, paths);
+        paths.model = state.modelCode;
+        paths.supplyFlow = 1500;
+        paths.extractFlow = 1400;
+        paths.CalculPDCAirVicie(c, false);
+        paths.CalculPDCAirNeuf(c, false);
+        return records;
+    };
+    const auto printed = [&] {
+        TFrm_Impressions form(dm);
+        form.SetRecordingChannel();
+        VerticalOfferDriver(form, "Offer", TechnicalSheet, false, false, false, false);
+        return form.Recording()->Texts();
+    };
+    const QString silencer = dm.Txt("txt0912") + " - GD";
+    // The unit and its pre-heater have a supply each.
+    const QString preHeated = dm.Txt("txt0331") + " :  " + dm.Txt("txt0620") + " KWin";
+
+    window.wwCheckBoxSilencieux->SetChecked(true);
+    window.wwRadioGroup1->SetItemIndex(1);
+    ASSERT_TRUE(window.Model().choices.silencer);
+    ASSERT_TRUE(std::ranges::all_of(dm.SingTab, [](const MySING& r) { return r.PDC == 0; }))
+        << "nothing computed the records on the window";
+    const units::SingRecords first = expected(window.Model().choices);
+    const MySING& gd = first[static_cast<size_t>(vertical::SingPosition("GD"))];
+    ASSERT_GT(gd.PDC, 0);
+    const QStringList before = printed();
+    EXPECT_TRUE(before.contains(silencer)) << before.join(" | ").toStdString();
+    EXPECT_TRUE(before.contains(num::Fixed(gd.Vitesse, 6, 2)));
+    EXPECT_TRUE(before.contains(preHeated));
+
+    window.wwCheckBoxSilencieux->SetChecked(false);
+    window.wwRadioGroup1->SetItemIndex(0);
+    const QStringList after = printed();
+    EXPECT_FALSE(after.contains(silencer));
+    EXPECT_FALSE(after.contains(preHeated));
+}
