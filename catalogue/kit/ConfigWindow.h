@@ -54,6 +54,7 @@ public:
     ~TFrm_Main() override;
 
     const ConfigModel& Model() const { return model_; }
+    const WindowFeatures& Features() const { return features_; }
     const QString& ModelCode() const { return state_.modelCode; }
 
     // ---- Texts and items ----

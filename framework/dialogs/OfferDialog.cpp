@@ -341,6 +341,14 @@ void OfferDialogBase::HideOptions(bool ecodesign, bool soundPressure)
     ApplyHiddenOptions();
 }
 
+void OfferDialogBase::SetCertificateInEveryLanguage(const QStringList& untickedIcons)
+{
+    certificateInEveryLanguage_ = true;
+    wwCheckBoxPEB->setVisible(true);
+    const bool unticked = untickedIcons.contains(DM1->IconName.toUpper());
+    wwCheckBoxPEB->SetChecked(!unticked && DM1->CustomizeSwitch("wwCheckBoxPEB.Checked").value_or(false));
+}
+
 void OfferDialogBase::ApplyHiddenOptions()
 {
     if (hideEcodesign_) {
@@ -397,7 +405,8 @@ void OfferDialogBase::ActivateCommon(bool translateOptions)
     const platform::SettingsStore store = platform::SettingsStore::User();
     DM1->RereadLanguage();
 
-    setWindowTitle(DM1->Txt(DM1->Profile().captionKey));
+    setWindowTitle(DM1->Txt(DM1->Profile().captionKey) +
+                   (certificateInEveryLanguage_ ? DM1->Profile().captionSuffix : QString()));
     SetItemCaptions(wwRadioGroup1, {DM1->Txt("txt0512"), DM1->Txt("txt0078"), DM1->Txt("txt0277")});
     Label3->setText(DM1->Txt("txt0069"));
     Label4->setText(DM1->Txt("txt0070"));
@@ -418,8 +427,13 @@ void OfferDialogBase::ActivateCommon(bool translateOptions)
     wwCheckBoxLOT6->setText(DM1->Txt("txt0770"));
     Label15->setText(DM1->Txt("txt0869"));
     Label16->setText(DM1->Txt("txt0870"));
+    if (certificateInEveryLanguage_) {
+        const bool energyPerformance = DM1->LangueId >= 1 && DM1->LangueId <= 4;
+        wwCheckBoxPEB->setText(DM1->Txt(energyPerformance ? "txt0688" : "txt0859"));
+    }
     if (translateOptions) {
-        wwCheckBoxPEB->setText(DM1->Txt("txt0688"));
+        if (!certificateInEveryLanguage_)
+            wwCheckBoxPEB->setText(DM1->Txt("txt0688"));
         wwCheckBoxNS->setText(WithoutHotKey(DM1->Txt("txt0833")));
     }
 

@@ -141,6 +141,14 @@ public:
     // ecodesign box with its chart choice, the sound-pressure box. Their
     // values stay as the presets set them.
     void HideOptions(bool ecodesign, bool soundPressure);
+    // A program whose documents carry a certificate in every language: the
+    // energy-performance page in languages 1 to 4, the outside assessment
+    // firm's sheet in the others. The certificate box is then shown in every
+    // language and captioned by the certificate the language gets; it is
+    // ticked from the series switch, never under the brand icons
+    // `untickedIcons` (upper case). The dialog's caption takes the series
+    // caption's suffix (" Catalog").
+    void SetCertificateInEveryLanguage(const QStringList& untickedIcons);
     // Run once the plain dialog has written the PDF chosen by the user (and
     // its CSV pair), with the PDF's path: a program's further files. It
     // returns the documents it wrote, which are shown with the PDF (without
@@ -220,6 +228,7 @@ private:
     QString offerKey_;
     int* documentationLanguage_ = nullptr;
     bool hideEcodesign_ = false, hideSound_ = false;
+    bool certificateInEveryLanguage_ = false;
     void ApplyHiddenOptions();
     QStringList fanItemKeys_;
     QList<int> fanDisabledItems_;

@@ -81,9 +81,11 @@ double OfferGrossTotal(const TDM1& dm, const offer::PriceGrid& unitGrid)
 }
 
 void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, const QString& pgm,
-                        const QString& model)
+                        const QString& model, bool certificateInEveryLanguage)
 {
     dialog.SetDocumentationLanguage(documentationLanguage);
+    if (certificateInEveryLanguage)
+        dialog.SetCertificateInEveryLanguage({"BRANTEL.ICO", "DUSANO.ICO"});
     // The catalogue offers have no ecodesign or sound-pressure pages, and
     // they are made as PDF files only: the printer button is hidden.
     dialog.HideOptions(true, true);
@@ -126,9 +128,10 @@ void OpenOfferDialog(const OfferRoadSource& source, CatalogueState& state, const
     for (int r = 0; r < grid.RowCount(); ++r)
         detail.push_back(grid.Row(r));
     const QString model = state.modelCode;
+    const bool everyLanguage = source.certificateInEveryLanguage;
     RunOfferDialog(source.owner, num::Fixed(state.offerGrossTotal, 8, decimals), detail,
-                   [&state, &pgm, &model](OfferDialogBase& dialog) {
-                       PrepareOfferDialog(dialog, state.documentationLanguage, pgm, model);
+                   [&state, &pgm, &model, everyLanguage](OfferDialogBase& dialog) {
+                       PrepareOfferDialog(dialog, state.documentationLanguage, pgm, model, everyLanguage);
                    });
 }
 

@@ -45,6 +45,7 @@ bool CopyAndOpenPDF(QWidget* owner, const QString& SourceFile, const QString& De
 struct OfferRoadSource {
     QWidget* owner = nullptr;
     const offer::PriceGrid* unitGrid = nullptr;
+    bool certificateInEveryLanguage = false;  // WindowFeatures
 };
 
 // The offer gross total: the unit total (the grid's total) plus the totals
@@ -56,9 +57,10 @@ double OfferGrossTotal(const TDM1& dm, const offer::PriceGrid& unitGrid);
 // list on `documentationLanguage`, no ecodesign or sound-pressure options
 // (the catalogue offers print neither), no printer button (they are made as
 // PDF files), and, for the plain dialog, the
-// documentation copy after its PDF for `model` with program key `pgm`.
+// documentation copy after its PDF for `model` with program key `pgm`;
+// with `certificateInEveryLanguage` the certificate box of every language.
 void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, const QString& pgm,
-                        const QString& model);
+                        const QString& model, bool certificateInEveryLanguage = false);
 
 // After the plain dialog's PDF, the copy of the documentation of `model`
 // (program key `pgm`, the user's language) beside it as "_Datasheet.pdf",
@@ -83,7 +85,8 @@ void OfferButtonClick(Window& window, CatalogueState& state, const QString& pgm)
         window.CalculAccessoires();
         if (!state.OptionsPicked())
             window.BitBtnWithColor2Click();
-        OpenOfferDialog({&window, &window.Model().unitGrid}, state, pgm);
+        OpenOfferDialog({&window, &window.Model().unitGrid, window.Features().certificateInEveryLanguage}, state,
+                        pgm);
     });
 }
 

@@ -98,6 +98,11 @@ struct WindowFeatures {
     // The fan-control group in view, in the place of the mounting group of
     // a unit without one (else it is kept for its value only).
     bool fanControl = false;
+    // The offer dialog's certificate box in every language (the
+    // energy-performance page in languages 1 to 4, the outside assessment
+    // firm's sheet in the others), never ticked under BRANTEL.ICO or
+    // DUSANO.ICO; else the framework's box of the certificate countries.
+    bool certificateInEveryLanguage = false;
 };
 
 // One picture of the strip above the body (picture layout TopStrip), left

@@ -79,6 +79,7 @@ catalogue::WindowFeatures VerticalRules::Features() const
     f.unitMounting = false;
     f.silencer = true;
     f.fanControl = true;
+    f.certificateInEveryLanguage = true;
     return f;
 }
 

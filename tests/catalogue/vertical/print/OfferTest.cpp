@@ -368,6 +368,48 @@ TEST_F(VerticalOfferRoad, ThePdfButtonWritesTheOfferItsCsvPairAndTheDataSheet)
     EXPECT_EQ(Read(File("out/OVQVu10 offer_Datasheet.pdf")), "%PDF data sheet");
 }
 
+// The offer dialog of this program: the certificate box in every language,
+// captioned by the certificate the language gets, ticked from the series
+// switch but never under the two brand icons; the caption ends in " Catalog".
+TEST_F(VerticalOfferRoad, TheCertificateBoxInEveryLanguage)
+{
+    tree.Machine().WriteString("Velmora Group\\Orvex QV UMA Serie\\Customize", "wwCheckBoxPEB.Checked", "True");
+    const struct {
+        int language;
+        QString icon, caption;
+        bool ticked;
+    } cases[] = {
+        {1, "", "txt0688", true},
+        {4, "velmora.ico", "txt0688", true},
+        {5, "", "txt0859", true},
+        {2, "dusano.ico", "txt0688", false},
+        {3, "BRANTEL.ICO", "txt0688", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.language);
+        ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", k.language);
+        tree.dm->IconName = k.icon;
+        vertical::TFrm_Main window(*tree.dm, state);
+        const catalogue::OfferConnection connection(window, state, kPgm,
+                                                    catalogue::MakeConfiguration<VerticalConfiguration>);
+        bool seen = false;
+        controls::ScopedModalHandler handler([&](controls::Form& f) {
+            if (auto* dlg = qobject_cast<TFrm_Offert_a*>(&f)) {
+                seen = true;
+                EXPECT_TRUE(dlg->wwCheckBoxPEB->isVisible());
+                EXPECT_EQ(dlg->wwCheckBoxPEB->text(), tree.dm->Txt(k.caption));
+                EXPECT_EQ(dlg->wwCheckBoxPEB->Checked(), k.ticked);
+                EXPECT_EQ(dlg->windowTitle(), tree.dm->Txt("txt0661") + " Catalog");
+                return static_cast<int>(controls::mrCancel);
+            }
+            return f.ModalResult();
+        });
+        window.show();
+        window.BitBtnWithColor1->click();
+        EXPECT_TRUE(seen);
+    }
+}
+
 // In CRM mode the offer is archived with both rows and its total net cost;
 // a technical sheet's is 0.00.
 TEST_F(VerticalOfferRoad, InCrmModeTheArchiveAndBothRowsWithTheTotalNetCost)
