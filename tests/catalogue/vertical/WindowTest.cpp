@@ -121,7 +121,7 @@ TopViewShown CaptureTopView(const std::function<void()>& click)
             shown.files << top.LayerNames[i]->text();
             shown.drawn.push_back(!top.Layers[i]->pixmap().isNull());
         }
-        for (QLabel* l : {top.Label4g, top.Label2d, top.Label2g, top.Label4d})
+        for (QLabel* l : top.Corners)
             shown.corners << l->text();
         return int(controls::mrCancel);
     });
