@@ -9,21 +9,28 @@
 
 namespace vertical {
 
+catalogue::LayeredViewLayout TopViewWindow()
+{
+    catalogue::LayeredViewLayout l;
+    l.objectName = "Frm_detail_Top";
+    l.size = QSize(814, 572);
+    l.dimensionName = "DBTextCote%1";
+    l.dimensionWidth = 50;
+    l.dimensionStyle = "color: red;";
+    return l;
+}
+
 TopViewKind PlateTopView()
 {
     TopViewKind k;
+    k.layout = TopViewWindow();
     catalogue::LayeredViewLayout& l = k.layout;
-    l.objectName = "Frm_detail_Top";
-    l.size = QSize(814, 572);
     l.pictures = QRect(20, 42, 700, 425);
     // The frame, then the layers of ports 1 (2g), 2 (4g), 3 (4d), 4 (2d).
     l.layerNames = {"Image0", "Image2g", "Image4g", "Image4d", "Image2d"};
     l.saveOrder = {0, 1, 2, 3, 4};
     l.dimensions = 9;
-    l.dimensionName = "DBTextCote%1";
     l.dimensionRows = {155, 174, 193, 213, 232, 252, 271, 291, 310};
-    l.dimensionWidth = 50;
-    l.dimensionStyle = "color: red;";
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     k.corners = {TopViewCorner{"Label4g", QRect(20, 25, 315, 16)}, TopViewCorner{"Label2d", QRect(325, 25, 315, 16), right},
                  TopViewCorner{"Label2g", QRect(100, 405, 315, 16), Qt::AlignLeft | Qt::AlignVCenter, true},

@@ -35,6 +35,9 @@ struct TopViewKind {
     std::function<std::vector<QString>(const QString& model)> dimensions;
 };
 
+// What the top views share: the window and its red dimension values; the
+// picture area, layers and rows are each unit's.
+catalogue::LayeredViewLayout TopViewWindow();
 // The vertical plate unit's top view.
 TopViewKind PlateTopView();
 

@@ -9,20 +9,17 @@ namespace verticalrotary {
 vertical::TopViewKind TopView(TDM1& dm, const catalogue::CatalogueState& state)
 {
     vertical::TopViewKind k;
+    k.layout = vertical::TopViewWindow();
     catalogue::LayeredViewLayout& l = k.layout;
-    l.objectName = "Frm_detail_Top";
-    l.size = QSize(814, 572);
     l.pictures = QRect(20, 40, 700, 430);
     // Bottom to top: lower left, upper left, the frame, upper right, lower
     // right; the saved picture draws the frame, then TL, TR, BL and BR.
     l.layerNames = {"Image1", "Image2", "Image3", "Image4", "Image5"};
     l.saveOrder = {2, 1, 3, 0, 4};
     l.dimensions = kDimensions;
-    l.dimensionName = "DBTextCote%1";
     for (int i = 0; i < kDimensions; ++i)
         l.dimensionRows.push_back(155 + static_cast<int>(i * 19.5));
-    l.dimensionWidth = 50;
-    l.dimensionStyle = "color: red; font-weight: bold;";
+    l.dimensionStyle += " font-weight: bold;";
     const Qt::Alignment centre = Qt::AlignCenter;
     k.corners = {vertical::TopViewCorner{"LabelTL", QRect(20, 25, 350, 15), centre},
                  vertical::TopViewCorner{"LabelTR", QRect(370, 25, 350, 15), centre},

@@ -12,12 +12,11 @@
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexWTUMAcata/Profile.h"
 #include "tests/catalogue/kit/ConfigWindowRun.h"
+#include "tests/catalogue/vertical/TopViewCapture.h"
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -67,41 +66,9 @@ protected:
         return num::StrToFloatDef(grid->Cells(2, grid->RowCount() - 1), -1);
     }
 
-    static void Press(QLabel* picture)
-    {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(picture, &press);
-    }
-
     ProgramTree tree;
     CatalogueState state;
 };
-
-struct TopViewShown {
-    QStringList files;
-    std::vector<bool> drawn;
-    QStringList corners, dimensions;
-};
-
-TopViewShown CaptureTopView(const std::function<void()>& click)
-{
-    TopViewShown shown;
-    controls::ScopedModalHandler view([&](controls::Form& f) {
-        auto& top = dynamic_cast<vertical::TFrm_detail_Top&>(f);
-        for (size_t i = 0; i < top.Layers.size(); ++i) {
-            shown.files << top.LayerNames[i]->text();
-            shown.drawn.push_back(!top.Layers[i]->pixmap().isNull());
-        }
-        for (QLabel* l : top.Corners)
-            shown.corners << l->text();
-        for (QLabel* l : top.Dimensions)
-            shown.dimensions << l->text();
-        return int(controls::mrCancel);
-    });
-    click();
-    return shown;
-}
 
 }  // namespace
 
@@ -185,7 +152,7 @@ TEST_F(VerticalRotaryWindow, APortClickComputesBothPathsAndOpensTheTopView)
         w.OpeningGroups[PAF]->SetItemIndex(2);
         w.OpeningGroups[AAV]->SetItemIndex(0);
         ASSERT_EQ(w.StripImages.size(), 4u);
-        const TopViewShown shown = CaptureTopView([&] { Press(w.StripImages[1]); });
+        const TopViewShown shown = CaptureTopView([&] { PressPicture(w.StripImages[1]); });
         // Bottom to top: lower left, upper left, the frame, upper right, lower right.
         EXPECT_EQ(shown.files, QStringList({"UMAR2000BLMS30.wmf", "UMAR2000TLCTMS30.wmf", "UMAR2000CADRE.wmf",
                                             "UMAR2000TRCT.wmf", "UMAR2000BRNONE.wmf"}));
@@ -205,7 +172,7 @@ TEST_F(VerticalRotaryWindow, APortClickComputesBothPathsAndOpensTheTopView)
 
         // A left-hand unit: its frame and corners; each layer follows its port.
         w.wwRadioGroupRL->SetItemIndex(1);
-        const TopViewShown left = CaptureTopView([&] { Press(w.Images[4]); });
+        const TopViewShown left = CaptureTopView([&] { PressPicture(w.Images[4]); });
         EXPECT_EQ(left.files, QStringList({"UMAL2000BLCT.wmf", "UMAL2000TLNONE.wmf", "UMAL2000CADRE.wmf",
                                            "UMAL2000TRMS30.wmf", "UMAL2000BRCTMS30.wmf"}));
         EXPECT_EQ(left.drawn, std::vector<bool>(5, true));
@@ -220,7 +187,7 @@ TEST_F(VerticalRotaryWindow, AModelWithoutItsRowShowsNoDimensions)
 {
     Open([&](TFrm_Main& w) {
         state.fanCode = "NONE";
-        const TopViewShown shown = CaptureTopView([&] { Press(w.StripImages[0]); });
+        const TopViewShown shown = CaptureTopView([&] { PressPicture(w.StripImages[0]); });
         EXPECT_EQ(shown.dimensions, QStringList(11, QString()));
     });
 }
