@@ -1,8 +1,20 @@
 #include "catalogue/vertical/rotary/Rules.h"
 
-
-
 namespace verticalrotary {
+
+catalogue::TopStripLayout VerticalRotaryRules::TopStrip(const QString& model) const
+{
+    const DrawingLayout d = DrawingLayoutFor(model);
+    // Each half of the strip holds the two ports of its side.
+    const int left = d.optionsWidth / 2, right = d.optionsWidth - left;
+    catalogue::TopStripLayout strip;
+    strip.pictures = {{"Image1", left, PAV, {}}, {"Image2", right, AAF, {}},
+                      {"Image5", left, AAV, {}}, {"Image4", right, PAF, {}}};
+    strip.height = 40;
+    strip.bodyWidth = 2 * d.optionsWidth;
+    strip.bodyHeight = d.unitHeight;
+    return strip;
+}
 
 catalogue::GroupItems VerticalRotaryRules::OpeningItems(Opening, const QString& model, const Choices& c,
                                                         const Txt& txt) const

@@ -29,6 +29,9 @@ public:
     double OpeningScale(const QString&) const override { return 1.0; }
     QString FanCode(const QString&, int fanItem) const override { return fanItem == 0 ? "ZA" : "VMG"; }
     QString OptionListSize(const QString& model) const override { return SizeText(model); }
+    // The four port pictures side by side over the unit, each over its
+    // group: lower left, upper left, lower right, upper right.
+    catalogue::TopStripLayout TopStrip(const QString& model) const override;
     int UnitDrawing(const QString& model, const Choices& c) const override
     {
         return verticalrotary::UnitDrawing(model, c);

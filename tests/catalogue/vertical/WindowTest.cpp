@@ -13,6 +13,7 @@
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexQVUMAcata/Profile.h"
 #include "tests/catalogue/kit/ConfigWindowRun.h"
+#include "tests/catalogue/vertical/TopViewCapture.h"
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
 
@@ -95,39 +96,9 @@ protected:
         return num::StrToFloatDef(grid->Cells(2, grid->RowCount() - 1), -1);
     }
 
-    static void Press(QLabel* picture)
-    {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(picture, &press);
-    }
-
     ProgramTree tree;
     catalogue::CatalogueState state;
 };
-
-struct TopViewShown {
-    QStringList files;
-    std::vector<bool> drawn;
-    QStringList corners;
-};
-
-TopViewShown CaptureTopView(const std::function<void()>& click)
-{
-    TopViewShown shown;
-    controls::ScopedModalHandler view([&](controls::Form& f) {
-        auto& top = dynamic_cast<vertical::TFrm_detail_Top&>(f);
-        for (size_t i = 0; i < top.Layers.size(); ++i) {
-            shown.files << top.LayerNames[i]->text();
-            shown.drawn.push_back(!top.Layers[i]->pixmap().isNull());
-        }
-        for (QLabel* l : {top.Label4g, top.Label2d, top.Label2g, top.Label4d})
-            shown.corners << l->text();
-        return int(controls::mrCancel);
-    });
-    click();
-    return shown;
-}
 
 }  // namespace
 
@@ -194,7 +165,7 @@ TEST_F(VerticalWindow, AClickOnTheStripComputesThePathsAndOpensTheTopView)
         QFile::remove(tree.dm->DrawingsFolder() + QString("QVUMAR12_%1_NONE.svg").arg(layer));
     Open("OVQVu12", [&](TFrm_Main& w) {
         ASSERT_EQ(w.StripImages.size(), 9u);
-        const TopViewShown shown = CaptureTopView([&] { Press(w.StripImages[0]); });
+        const TopViewShown shown = CaptureTopView([&] { PressPicture(w.StripImages[0]); });
         EXPECT_EQ(shown.files, QStringList({"QVUMAR12_CADRE.wmf", "QVUMAR12_2g_NONE.wmf", "QVUMAR12_4g_NONE.wmf",
                                             "QVUMAR12_4d_NONE.wmf", "QVUMAR12_2d_NONE.wmf"}));
         // Only the frame and port 2's layer have files: the others stay empty.
@@ -209,7 +180,7 @@ TEST_F(VerticalWindow, AClickOnTheStripComputesThePathsAndOpensTheTopView)
         // A port choice clears them again, and so does the antifreeze.
         w.OpeningGroups[catalogue::PAV]->SetItemIndex(1);
         EXPECT_TRUE(record("FILTREpul").sing.isEmpty());
-        CaptureTopView([&] { Press(w.StripImages[8]); });
+        CaptureTopView([&] { PressPicture(w.StripImages[8]); });
         EXPECT_EQ(record("FILTREext").sing, "FILTREext");
         w.wwRadioGroup1->SetItemIndex(3);
         EXPECT_TRUE(record("FILTREext").sing.isEmpty());
@@ -217,7 +188,7 @@ TEST_F(VerticalWindow, AClickOnTheStripComputesThePathsAndOpensTheTopView)
         // A left-hand unit: the same layers, the corners exchanged; the
         // port picture of the strip shows the same port.
         w.wwRadioGroupRL->SetItemIndex(1);
-        const TopViewShown left = CaptureTopView([&] { Press(w.Images[0]); });
+        const TopViewShown left = CaptureTopView([&] { PressPicture(w.Images[0]); });
         EXPECT_EQ(left.files.value(0), "QVUMAL12_CADRE.wmf");
         EXPECT_EQ(left.files.value(2).left(12), "QVUMAR12_4g_");
         EXPECT_EQ(left.corners, QStringList({tree.dm->Txt("txt0509"), tree.dm->Txt("txt0511"),
@@ -231,7 +202,7 @@ TEST_F(VerticalWindow, AComponentWithoutFlowIsToldOnceAndGetsNoPressureDrop)
     Open("OVQVu12", [&](TFrm_Main& w) {
         controls::MessageRecorder messages;
         for (int click = 0; click < 2; ++click)
-            CaptureTopView([&] { Press(w.StripImages[4]); });
+            CaptureTopView([&] { PressPicture(w.StripImages[4]); });
         ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join('|').toStdString();
         EXPECT_TRUE(messages.Texts()[0].contains("FILTREpul")) << messages.Texts()[0].toStdString();
         EXPECT_EQ(tree.dm->SingTab[vertical::SingPosition("FILTREpul")].PDC, 0);

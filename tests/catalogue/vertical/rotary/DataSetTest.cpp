@@ -1,7 +1,7 @@
 // The vertical rotary catalogue's data set as its rules read it: every
 // article and drawing that a choice the window offers computes has its rows
 // and its picture, every component a path can hold gives its pressure drop
-// at the model's largest flow, the top view's dimensions of every model and
+// at the model's largest flow, the top view's pictures, its dimensions of every model and
 // none for a model without a row, and the unit's weight.
 #include "catalogue/kit/rules/CataloguePrices.h"
 #include "catalogue/kit/rules/ConfigurationKit.h"
@@ -124,6 +124,22 @@ TEST_F(VerticalRotaryData, EveryArticleAndDrawingTheChoicesComputeExists)
     }
     EXPECT_TRUE(HasArticle("OVWTu 05", 10000));
     EXPECT_TRUE(HasArticle("OVWTu 16", 100001));
+}
+
+// Every frame and corner drawing of the top view that a choice names has
+// its picture.
+TEST_F(VerticalRotaryData, EveryTopViewPictureTheChoicesNameExists)
+{
+    QSet<QString> files;
+    for (const QString& model : Models())
+        ForEachChoice(model, [&](const Choices& c) {
+            for (const QString& f : TopViewFiles(model, c))
+                files << f;
+        });
+    for (const QString& f : files) {
+        const QString svg = testenv::BuiltProgramsDir() + "/OrvexWTUMAcata/Drawings/" + f.chopped(4) + ".svg";
+        EXPECT_TRUE(QFileInfo::exists(svg)) << svg.toStdString();
+    }
 }
 
 // Every unit article starts with a six-character code, so every unit gets

@@ -1,0 +1,215 @@
+// The vertical rotary catalogue's configuration window on the built data set
+// with its own price and drawing rows: a choice recomputing the drawing,
+// the price total and the quality-control code; the orientation moving the
+// port choices and captions to the opposite corners; a click on a port
+// picture that computes both air paths and opens the top view with its
+// four corner drawings and dimensions A to K; the low screen in the four
+// languages.
+#include "catalogue/vertical/rotary/MainWindow.h"
+#include "catalogue/vertical/rotary/Rules.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/StringGrid.h"
+#include "framework/numbers/Numbers.h"
+#include "programs/OrvexWTUMAcata/Profile.h"
+#include "tests/catalogue/kit/ConfigWindowRun.h"
+#include "tests/catalogue/vertical/TopViewCapture.h"
+#include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
+
+#include <QLabel>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using verticalrotary::TFrm_Main;
+using catalogue::AAF;
+using catalogue::AAV;
+using catalogue::CatalogueState;
+using catalogue::Choices;
+using catalogue::PAF;
+using catalogue::PAV;
+
+namespace {
+
+const QString kModel = "OVWTu 13";
+
+class VerticalRotaryWindow : public ::testing::Test {
+protected:
+    VerticalRotaryWindow() : tree(profiles::OrvexWTUMAcata(), true), state(*tree.dm)
+    {
+        state.supplyFlow = 1800;
+        state.extractFlow = 1700;
+        // The fixture's price rows stand in for the data set's, so that the
+        // sums below are the fixture's; the drawings stay the data set's.
+        QSqlQuery clear(tree.dm->SeriesDb());
+        EXPECT_TRUE(clear.exec("DELETE FROM prix"));
+    }
+
+    void Price(int number, const QString& code, int price)
+    {
+        QSqlQuery q(tree.dm->SeriesDb());
+        q.prepare("INSERT INTO prix (TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX, HAUT, LONG) VALUES (?, ?, ?, ?, ?, 40, 1200)");
+        for (const QVariant& v : QVariantList{kModel, number, code, "Article " + code, price})
+            q.addBindValue(v);
+        ASSERT_TRUE(q.exec());
+    }
+
+    void Open(const std::function<void(TFrm_Main&)>& user)
+    {
+        state.modelCode = kModel;
+        TFrm_Main w(*tree.dm, state);
+        RunConfigWindow(w, user);
+    }
+
+    static double Total(const controls::StringGrid* grid)
+    {
+        return num::StrToFloatDef(grid->Cells(2, grid->RowCount() - 1), -1);
+    }
+
+    ProgramTree tree;
+    CatalogueState state;
+};
+
+}  // namespace
+
+TEST_F(VerticalRotaryWindow, AChoiceRecomputesTheDrawingThePriceTotalAndTheCode)
+{
+    Open([&](TFrm_Main& w) {
+        // The four port pictures over the unit, each over its group.
+        ASSERT_EQ(w.StripImages.size(), 4u);
+        EXPECT_EQ(w.StripImages[0], w.Images[0]);  // lower left, PAV
+        EXPECT_EQ(w.StripImages[3], w.Images[3]);  // upper right, PAF
+        EXPECT_EQ(w.Images[2]->size(), QSize(336, 293));
+        for (QLabel* port : w.StripImages)
+            EXPECT_FALSE(port->pixmap().isNull()) << port->objectName().toStdString();
+
+        // The unit and its ports priced; the code starts with the unit's article.
+        const int unit = state.unitDrawing;
+        EXPECT_EQ(unit, verticalrotary::UnitDrawing(kModel, w.Model().choices));
+        Price(unit, "357001", 12000);
+        for (int o = 0; o < 4; ++o)
+            Price(state.openingDrawings[o], QString::number(407000 + o), 100 + o);
+        w.Prix(&w);
+        EXPECT_DOUBLE_EQ(Total(w.StringGridDetail), 12406);
+        EXPECT_EQ(state.qcCode.size(), 23);
+        EXPECT_EQ(state.qcCode.left(6), "357001");
+
+        // The pre-filter: another unit article, its price and code.
+        Choices next = w.Model().choices;
+        next.prefilter = true;
+        const int filtered = verticalrotary::UnitDrawing(kModel, next);
+        ASSERT_NE(filtered, unit);
+        Price(filtered, "357002", 12500);
+        w.wwCheckBoxPrefiltre->SetChecked(true);
+        EXPECT_EQ(state.unitDrawing, filtered);
+        EXPECT_DOUBLE_EQ(Total(w.StringGridDetail), 12906);
+        EXPECT_EQ(state.qcCode.left(6), "357002");
+
+        // A damper on the lower left port: its drawing number with the
+        // servo-motor step; without a price row its line goes.
+        w.OpeningGroups[PAV]->SetItemIndex(2);
+        EXPECT_EQ(state.openingDrawings[PAV], verticalrotary::PortDrawing(kModel, PAV, w.Model().choices));
+        EXPECT_GT(state.openingDrawings[PAV], 20000);
+        EXPECT_DOUBLE_EQ(Total(w.StringGridDetail), 12806);
+    });
+}
+
+TEST_F(VerticalRotaryWindow, TheOrientationMovesEachPortsChoiceAndCaptionToTheOppositeCorner)
+{
+    Open([&](TFrm_Main& w) {
+        const std::array<int, 4> items{1, 2, 3, 0};  // PAV, AAF, PAF, AAV
+        for (int o = 0; o < 4; ++o)
+            w.OpeningGroups[o]->SetItemIndex(items[o]);
+        QStringList captions;
+        for (controls::RadioGroup* g : w.OpeningGroups)
+            captions << g->Caption();
+        w.wwRadioGroupRL->SetItemIndex(1);
+        // Lower left <-> upper right, upper left <-> lower right.
+        EXPECT_EQ(w.OpeningGroups[PAV]->ItemIndex(), items[PAF]);
+        EXPECT_EQ(w.OpeningGroups[PAF]->ItemIndex(), items[PAV]);
+        EXPECT_EQ(w.OpeningGroups[AAF]->ItemIndex(), items[AAV]);
+        EXPECT_EQ(w.OpeningGroups[AAV]->ItemIndex(), items[AAF]);
+        EXPECT_EQ(w.OpeningGroups[PAV]->Caption(), captions[PAF]);
+        EXPECT_EQ(w.OpeningGroups[AAF]->Caption(), captions[AAV]);
+        EXPECT_EQ(w.OpeningGroups[PAF]->Caption(), captions[PAV]);
+        EXPECT_EQ(w.OpeningGroups[AAV]->Caption(), captions[AAF]);
+        EXPECT_EQ(state.openingDrawings[PAF], verticalrotary::PortDrawing(kModel, PAF, w.Model().choices));
+        // And back.
+        w.wwRadioGroupRL->SetItemIndex(0);
+        for (int o = 0; o < 4; ++o) {
+            EXPECT_EQ(w.OpeningGroups[o]->ItemIndex(), items[o]) << o;
+            EXPECT_EQ(w.OpeningGroups[o]->Caption(), captions[o]) << o;
+        }
+    });
+}
+
+TEST_F(VerticalRotaryWindow, APortClickComputesBothPathsAndOpensTheTopView)
+{
+    Open([&](TFrm_Main& w) {
+        w.wwRadioGroupDUCT->SetItemIndex(2);  // frame
+        w.OpeningGroups[PAV]->SetItemIndex(1);
+        w.OpeningGroups[AAF]->SetItemIndex(3);
+        w.OpeningGroups[PAF]->SetItemIndex(2);
+        w.OpeningGroups[AAV]->SetItemIndex(0);
+        ASSERT_EQ(w.StripImages.size(), 4u);
+        const TopViewShown shown = CaptureTopView([&] { PressPicture(w.StripImages[1]); });
+        // Bottom to top: lower left, upper left, the frame, upper right, lower right.
+        EXPECT_EQ(shown.files, QStringList({"UMAR2000BLMS30.wmf", "UMAR2000TLCTMS30.wmf", "UMAR2000CADRE.wmf",
+                                            "UMAR2000TRCT.wmf", "UMAR2000BRNONE.wmf"}));
+        EXPECT_EQ(shown.drawn, std::vector<bool>(5, true));
+        EXPECT_EQ(shown.corners, QStringList({tree.dm->Txt("txt0508"), tree.dm->Txt("txt0510"),
+                                              tree.dm->Txt("txt0511"), tree.dm->Txt("txt0509")}));
+        const auto dims = verticalrotary::TopViewDimensions(tree.dm->SeriesDb(), kModel, state.rotorType, state.fanCode);
+        EXPECT_EQ(shown.dimensions, QStringList(dims.begin(), dims.end()));
+        EXPECT_EQ(shown.dimensions.size(), 11);
+        EXPECT_FALSE(shown.dimensions[0].isEmpty());
+        // Both paths are filled: the filters of supply and extract.
+        const auto& sing = tree.dm->SingTab;
+        EXPECT_EQ(sing[verticalrotary::pos::FILTREpul].sing, "FILTREpul");
+        EXPECT_NEAR(sing[verticalrotary::pos::FILTREpul].debit, 1800, 1e-3);
+        EXPECT_EQ(sing[verticalrotary::pos::FILTREext].sing, "FILTREext");
+        EXPECT_NEAR(sing[verticalrotary::pos::FILTREext].debit, 1700, 1e-3);
+
+        // A left-hand unit: its frame and corners; each layer follows its port.
+        w.wwRadioGroupRL->SetItemIndex(1);
+        const TopViewShown left = CaptureTopView([&] { PressPicture(w.Images[4]); });
+        EXPECT_EQ(left.files, QStringList({"UMAL2000BLCT.wmf", "UMAL2000TLNONE.wmf", "UMAL2000CADRE.wmf",
+                                           "UMAL2000TRMS30.wmf", "UMAL2000BRCTMS30.wmf"}));
+        EXPECT_EQ(left.drawn, std::vector<bool>(5, true));
+        EXPECT_EQ(left.corners, QStringList({tree.dm->Txt("txt0509"), tree.dm->Txt("txt0511"),
+                                             tree.dm->Txt("txt0510"), tree.dm->Txt("txt0508")}));
+    });
+}
+
+// A model without a row for the rotor type and fan make shows no dimension,
+// never another model's.
+TEST_F(VerticalRotaryWindow, AModelWithoutItsRowShowsNoDimensions)
+{
+    Open([&](TFrm_Main& w) {
+        state.fanCode = "NONE";
+        const TopViewShown shown = CaptureTopView([&] { PressPicture(w.StripImages[0]); });
+        EXPECT_EQ(shown.dimensions, QStringList(11, QString()));
+    });
+}
+
+// On a 1366 x 768 screen the window cuts no caption in the four languages
+// and keeps its buttons and price total in sight.
+TEST_F(VerticalRotaryWindow, TheWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    Open([&](TFrm_Main& w) {
+        screenfit::ExpectFitInTheFourLanguages(
+            *tree.dm, w,
+            [&] {
+                w.Langue();
+                w.AfficherCacherSingularites(&w);
+            },
+            [&] {
+                QList<const QWidget*> controls(w.Menus.begin(), w.Menus.end());
+                controls << w.wwDBLookupCombo1 << w.StringGridDetail << w.BitBtnWithColor1 << w.BitBtnWithColor2
+                         << w.BitBtnWithColor3;
+                return controls;
+            },
+            w.StringGridDetail);
+    });
+}
