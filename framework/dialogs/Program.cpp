@@ -101,6 +101,7 @@ void InstallDialogTranslator()
         case controls::FieldMessage::Number: return Text("txt1304");
         case controls::FieldMessage::WholeNumber: return Text("txt1305");
         case controls::FieldMessage::Quantity: return Text("txt1343");
+        case controls::FieldMessage::WholeNumberOrEmpty: return Text("txt2201");
         }
         return QString();
     });
