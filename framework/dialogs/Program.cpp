@@ -2,6 +2,7 @@
 
 #include "framework/DM1.h"
 #include "framework/Fonts.h"
+#include "framework/Pictures.h"
 #include "framework/StartTexts.h"
 #include "framework/controls/Guard.h"
 #include "framework/controls/KeyFilter.h"
@@ -96,6 +97,7 @@ void InstallDialogTranslator()
         }
         return QString();
     });
+    SetPictureText([](const QString& key) { return DM1 ? DM1->Txt(key) : QString(); });
     controls::SetFieldMessageText([](controls::FieldMessage message) {
         switch (message) {
         case controls::FieldMessage::Number: return Text("txt1304");
