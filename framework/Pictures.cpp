@@ -3,10 +3,14 @@
 #include "framework/platform/System.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+
+#include <utility>
 
 namespace {
 
@@ -91,7 +95,7 @@ QImage LoadPicture(const QString& file, QSize size)
         return QImage();
     if (!isSvg(file))
         return Scaled(QImage(file), size);
-    QSvgRenderer svg(file);
+    QSvgRenderer svg(SvgSource(file));
     if (!svg.isValid())
         return QImage();
     if (!size.isValid() || size.isEmpty())
@@ -105,7 +109,7 @@ QImage LoadFittedPicture(const QString& file, QSize box)
         const QSize natural = QImageReader(file).size();
         return natural.isEmpty() ? QImage() : Scaled(QImage(file), natural.scaled(box, Qt::KeepAspectRatio));
     }
-    QSvgRenderer svg(file);
+    QSvgRenderer svg(SvgSource(file));
     const QSize natural = svg.isValid() ? svg.defaultSize() : QSize();
     if (natural.isEmpty())
         return QImage();
@@ -114,4 +118,55 @@ QImage LoadFittedPicture(const QString& file, QSize box)
     if (!size.isValid() || size.isEmpty())
         size = natural;
     return Rendered(svg, size);
+}
+
+namespace {
+
+PictureTextFn& pictureText()
+{
+    static PictureTextFn text;
+    return text;
+}
+
+const QRegularExpression& CaptionKey()
+{
+    static const QRegularExpression key(QStringLiteral("\\{(txt\\d{4})\\}"));
+    return key;
+}
+
+template <class Replace>
+QString ReplaceKeys(const QString& text, Replace replace)
+{
+    if (!pictureText() || !text.contains(u'{'))
+        return text;
+    QString out;
+    qsizetype from = 0;
+    for (auto it = CaptionKey().globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString translated = pictureText()(m.captured(1));
+        out += text.mid(from, m.capturedStart() - from);
+        out += translated.isEmpty() ? m.captured(0) : replace(translated);
+        from = m.capturedEnd();
+    }
+    return out + text.mid(from);
+}
+
+}  // namespace
+
+PictureTextFn SetPictureText(PictureTextFn text) { return std::exchange(pictureText(), std::move(text)); }
+
+QString PictureCaption(const QString& text)
+{
+    return ReplaceKeys(text, [](const QString& t) { return t; });
+}
+
+QByteArray SvgSource(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray source = in.readAll();
+    if (!pictureText() || !source.contains("{txt"))
+        return source;
+    return ReplaceKeys(QString::fromUtf8(source), [](const QString& t) { return t.toHtmlEscaped(); }).toUtf8();
 }

@@ -4,10 +4,13 @@
 // regard to case.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The file that `name` stands for in `folder`: ".wmf" and ".emf" map to
 // ".svg", and a name that differs from a file only in case finds that file.
@@ -28,3 +31,16 @@ QImage LoadPicture(const QString& file, QSize size = QSize());
 QImage LoadFittedPicture(const QString& file, QSize box);
 // The natural size of a picture file (SVG: its view box), or an empty size.
 QSize PictureSize(const QString& file);
+
+// Captions of a drawing in the user's language: a drawing writes a caption
+// as the key of its text in braces ("{txt2205}") and carries no words of one
+// language; every view and page of the drawing reads the SVG through
+// SvgSource, which writes each key's text in its place. The programs install
+// their translated texts (without them a key stays as written).
+using PictureTextFn = std::function<QString(const QString& key)>;
+PictureTextFn SetPictureText(PictureTextFn text);
+// `text` with each "{txtNNNN}" replaced by its translation.
+QString PictureCaption(const QString& text);
+// The SVG file's document with its caption keys replaced (XML-escaped); an
+// empty array when the file cannot be read.
+QByteArray SvgSource(const QString& file);

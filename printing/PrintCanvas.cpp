@@ -1,6 +1,7 @@
 #include "printing/PrintCanvas.h"
 
 #include "printing/Barcode.h"
+#include "framework/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -80,7 +81,7 @@ QImage CanvasPicture::Raster(QSize pixels) const
 {
     QImage out;
     if (IsSvg()) {
-        QSvgRenderer svg(file);
+        QSvgRenderer svg(SvgSource(file));
         if (!svg.isValid())
             return QImage();
         const QSize size = pixels.isEmpty() ? svg.defaultSize() : pixels;

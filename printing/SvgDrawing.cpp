@@ -1,6 +1,7 @@
 #include "printing/SvgDrawing.h"
 
-#include <QFile>
+#include "framework/Pictures.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -203,8 +204,8 @@ bool Undrawn(QStringView name)
 
 SvgDrawing::SvgDrawing(const QString& file)
 {
-    QFile in(file);
-    const QByteArray source = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    // The captions in the user's language (Pictures.h).
+    const QByteArray source = SvgSource(file);
 
     // First the text elements that can be set as text: their number in
     // document order and what they are.

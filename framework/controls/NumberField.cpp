@@ -194,7 +194,7 @@ bool PlainNumber(const QString& text, bool decimals)
 
 NumberRule WholeNumbers(int low, int high) { return NumberRule{double(low), double(high), false, false}; }
 NumberRule DecimalNumbers(double low, double high) { return NumberRule{low, high, true, false}; }
-NumberRule Quantity(int high) { return NumberRule{1, double(high), false, true}; }
+NumberRule Quantity(int high) { return NumberRule{1, double(high), false, true, true}; }
 
 QString CaptionName(const QString& caption)
 {
@@ -297,9 +297,10 @@ QString KeyHint(const NumberRule& rule, QChar refused)
 
 QString RefusalMessage(const QString& name, const NumberRule& rule)
 {
-    const FieldMessage kind = rule.emptyIsNone && !rule.decimals ? FieldMessage::Quantity
-                              : rule.decimals  ? FieldMessage::Number
-                                               : FieldMessage::WholeNumber;
+    const FieldMessage kind = rule.decimals      ? FieldMessage::Number
+                              : !rule.emptyIsNone ? FieldMessage::WholeNumber
+                              : rule.pieces       ? FieldMessage::Quantity
+                                                  : FieldMessage::WholeNumberOrEmpty;
     return FieldMessageFor(kind).arg(name, Bound(rule.low, rule.decimals), Bound(rule.high, rule.decimals));
 }
 
@@ -342,6 +343,8 @@ QString FieldMessageFor(FieldMessage message)
     case FieldMessage::WholeNumber: return QStringLiteral("%1: please enter a whole number from %2 to %3.");
     case FieldMessage::Quantity:
         return QStringLiteral("%1: please enter a whole number from %2 to %3, or leave it empty for none.");
+    case FieldMessage::WholeNumberOrEmpty:
+        return QStringLiteral("%1: please enter a whole number from %2 to %3, or leave it empty.");
     }
     return QString();
 }

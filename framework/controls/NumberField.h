@@ -37,6 +37,7 @@ struct NumberRule {
     double high = 0;
     bool decimals = false;     // a decimal comma
     bool emptyIsNone = false;  // an empty text is "none", the value 0
+    bool pieces = false;       // a count of pieces (its message says so)
 };
 
 // Whole numbers low..high (a minus sign when low < 0).
@@ -90,7 +91,9 @@ bool ConfirmFields(QWidget* window);
 // The messages of the rule, in the user's language (the programs install
 // their translated texts; without them English texts are shown): %1 the
 // field's name, %2 and %3 its range.
-enum class FieldMessage { Number, WholeNumber, Quantity };
+// WholeNumberOrEmpty is the message of a whole number whose empty text means
+// none but which counts no pieces (a flow, a pressure).
+enum class FieldMessage { Number, WholeNumber, Quantity, WholeNumberOrEmpty };
 using FieldMessageText = std::function<QString(FieldMessage message)>;
 FieldMessageText SetFieldMessageText(FieldMessageText text);
 QString FieldMessageFor(FieldMessage message);

@@ -62,12 +62,9 @@ void TFrm_Company::FormActivate()
         Labels[static_cast<size_t>(i)]->setText(captions[i]);
     BitBtnWithColor2->setText(DM1->Txt("txt0029"));
 
-    // Loading the fields is no change by the user: no length message.
-    loading_ = true;
     const platform::SettingsStore store = platform::SettingsStore::User();
     for (int i = 0; i < 9; ++i)
         Edits[static_cast<size_t>(i)]->setText(store.ReadString(settingkeys::kUser, ValueNames()[i], QString()));
-    loading_ = false;
 
     // A branded installation keeps the machine's address (start-up rewrites
     // it from there): only the name and the e-mail address stay editable.
@@ -76,26 +73,16 @@ void TFrm_Company::FormActivate()
             Edits[static_cast<size_t>(i)]->setEnabled(false);
 }
 
-void TFrm_Company::SetInlineLengthWarning(bool inlineWarning)
-{
-    inlineWarning_ = inlineWarning;
-    Edit2Change();
-}
-
 void TFrm_Company::Edit2Change()
 {
-    if (loading_ && !inlineWarning_)
-        return;
+    // The warning stands in the dialog: a message box at every change would
+    // take the keys typed after it.
     QStringList parts;
     for (int i = 0; i < 6; ++i)
         parts << Edits[static_cast<size_t>(i)]->text();
     const bool tooLong = parts.join(" - ").size() > kAddressLimit;
-    if (inlineWarning_) {
-        LabelWarning->setText(DM1->Txt("txt0992"));
-        LabelWarning->setVisible(tooLong);
-    } else if (tooLong) {
-        controls::ShowMessage(this, DM1->Txt("txt0992"));
-    }
+    LabelWarning->setText(DM1->Txt("txt0992"));
+    LabelWarning->setVisible(tooLong);
 }
 
 QString TFrm_Company::RemoveHttpfromText(const QString& Txt)
@@ -113,9 +100,7 @@ void TFrm_Company::Edit9Exit()
 
 void TFrm_Company::FormClose()
 {
-    loading_ = true;  // closing is no change by the user
     Edit9Exit();
-    loading_ = false;
     platform::SettingsStore store = platform::SettingsStore::User();
     for (int i = 0; i < 9; ++i)
         store.WriteString(settingkeys::kUser, ValueNames()[i], Edits[static_cast<size_t>(i)]->text());

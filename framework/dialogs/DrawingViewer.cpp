@@ -72,7 +72,7 @@ void PictureView::paintEvent(QPaintEvent*)
         p.drawImage(rect(), bitmap_);
         return;
     }
-    QSvgRenderer renderer(file_);
+    QSvgRenderer renderer(SvgSource(file_));
     renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
     renderer.render(&p, QRectF(rect()));
 }

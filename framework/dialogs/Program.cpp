@@ -2,6 +2,7 @@
 
 #include "framework/DM1.h"
 #include "framework/Fonts.h"
+#include "framework/Pictures.h"
 #include "framework/StartTexts.h"
 #include "framework/controls/Guard.h"
 #include "framework/controls/KeyFilter.h"
@@ -96,11 +97,13 @@ void InstallDialogTranslator()
         }
         return QString();
     });
+    SetPictureText([](const QString& key) { return DM1 ? DM1->Txt(key) : QString(); });
     controls::SetFieldMessageText([](controls::FieldMessage message) {
         switch (message) {
         case controls::FieldMessage::Number: return Text("txt1304");
         case controls::FieldMessage::WholeNumber: return Text("txt1305");
         case controls::FieldMessage::Quantity: return Text("txt1343");
+        case controls::FieldMessage::WholeNumberOrEmpty: return Text("txt2201");
         }
         return QString();
     });

@@ -108,10 +108,8 @@ public:
     void Edit2Change();
     void Edit9Exit();
 
-    // The length check shows its warning in the dialog (LabelWarning, kept
-    // up to date with every change, also while the dialog fills itself)
-    // instead of a message box at every change.
-    void SetInlineLengthWarning(bool inlineWarning);
+    // The length check of the address shows its warning in the dialog, kept
+    // up to date with every change (also while the dialog fills itself).
     QLabel* LabelWarning;
     // A caption of the caller's (the coil program's menu text) instead of
     // the series caption; empty keeps the series caption.
@@ -122,8 +120,6 @@ protected:
     void FormClose() override;
 
 private:
-    bool loading_ = false;
-    bool inlineWarning_ = false;
     QString caption_;
 };
 

@@ -190,10 +190,7 @@ void TFrm_detail_batteries::MenuClick(int menu)
         menu >= 1 && menu <= 6 ? WithoutHotKey(Menus[static_cast<size_t>(menu - 1)]->text()) : QString();
     switch (menu) {
     case 1:
-        show(TFrm_Company(this), [&caption](TFrm_Company& d) {
-            d.SetCaption(caption);
-            d.SetInlineLengthWarning(true);
-        });
+        show(TFrm_Company(this), [&caption](TFrm_Company& d) { d.SetCaption(caption); });
         break;
     case 2:
         show(TFrm_language(this));

@@ -414,7 +414,8 @@ void TFrm_HRplBA_batteries::RestoreInputs()
         SelectCoilType(b.NVmodele);
         Edit4->setText(b.NVTAirIn);
         Edit5->setText(b.NVHRIn);
-        const int fluid = ComboBox2->findText(b.NVfluide);
+        // The record holds the library's name of the fluid, not the caption.
+        const int fluid = coilclient::FluidItems(CurrentApplication()).indexOf(b.NVfluide);
         if (fluid >= 0)
             SelectFluid(fluid);
         Edit3->setText(b.NVGlycol);
@@ -537,9 +538,26 @@ void TFrm_HRplBA_batteries::wwRadioGroup1Click()
     // the new list has the same text there.
     const int item = ComboBox2->currentIndex();
     const QString text = ComboBox2->currentText();
-    const QStringList& items = coilclient::FluidItems(a);
+    const QStringList items = FluidCaptions(a);
     Refill(ComboBox2, items);
     SelectFluid(item >= 0 && item < items.size() && items.at(item) == text ? item : coilclient::DefaultFluidItem(a));
+}
+
+QStringList TFrm_HRplBA_batteries::FluidCaptions(Application a) const
+{
+    // Water and the glycols in the user's language; brands and refrigerants
+    // as they stand. The library's names stay those of coilclient.
+    static const std::pair<const char*, const char*> kTranslated[] = {
+        {"Water", "txt2202"}, {"Ethylen glycol (10-60%)", "txt2203"}, {"Propylen glycol (10-60%)", "txt2204"}};
+    QStringList captions = coilclient::FluidItems(a);
+    for (QString& caption : captions)
+        for (const auto& [name, key] : kTranslated)
+            if (caption == QLatin1String(name)) {
+                const QString translated = Txt(key);
+                if (!translated.isEmpty())
+                    caption = translated;
+            }
+    return captions;
 }
 
 void TFrm_HRplBA_batteries::SelectCoilType(const QString& type)

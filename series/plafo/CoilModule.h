@@ -183,6 +183,8 @@ protected:
 
     QString DefaultValues() const;
     QString Txt(const QString& key) const;
+    // The fluid list of `a` as the user reads it, item for item.
+    QStringList FluidCaptions(coilclient::Application a) const;
     void ConversionMessage(const QString& text);
 
     TDM1& dm_;

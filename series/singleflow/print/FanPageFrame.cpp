@@ -162,7 +162,9 @@ void TextInCell(PrintCanvas& c, double x, double y, double right, const QString&
 {
     const CanvasFont font = c.Font;
     c.Font.size = FittingSize(text, font.size, font.bold, c.Grid().X(right) - c.Grid().X(x));
-    c.TextOut(x, y, text);
+    // What is still too wide at the smallest size ends in "…" at the cell's
+    // edge instead of running over the next cell or off the page.
+    c.FittedText(x, y, right, text);
     c.Font = font;
 }
 
@@ -170,6 +172,7 @@ void CentredInCell(PrintCanvas& c, double x1, double x2, double y, const QString
 {
     const CanvasFont font = c.Font;
     c.Font.size = FittingSize(text, font.size, font.bold, c.Grid().X(x2) - c.Grid().X(x1));
+    c.Font.fitWidth = true;
     c.DrawText(x1, y, x2, y + 1, printing::HAlign::Center, printing::VAlign::Top, text);
     c.Font = font;
 }

@@ -21,10 +21,11 @@ void Title(printing::PrintCanvas& c, const QString& text, double x, double y);
 // than run into the next cell.
 double FittingSize(const QString& text, double size, bool bold, int width);
 // `text` at (x, y) in the current font, made smaller when it would pass
-// grid x `right`; the font is restored afterwards.
+// grid x `right`, and cut with "…" there when it still does; the font is
+// restored afterwards.
 void TextInCell(printing::PrintCanvas& c, double x, double y, double right, const QString& text);
 // `text` centred in the cell from x1 to x2 with its top at y, made smaller
-// when it is wider than the cell.
+// (and cut with "…") when it is wider than the cell.
 void CentredInCell(printing::PrintCanvas& c, double x1, double x2, double y, const QString& text);
 
 }  // namespace singleflow

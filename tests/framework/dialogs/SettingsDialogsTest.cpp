@@ -176,22 +176,26 @@ TEST(CompanyDialog, RemoveHttpfromText)
     EXPECT_EQ(TFrm_Company::RemoveHttpfromText(""), "");
 }
 
-TEST(CompanyDialog, ALongAddressIsReportedAtEachChangeAndKept)
+// The warning stands in the dialog: no message box opens while the user
+// types, so no key is lost into one.
+TEST(CompanyDialog, ALongAddressIsWarnedInTheDialogAndNoKeyIsLost)
 {
     ProgramTree tree;
     MessageRecorder messages;
     TFrm_Company dlg;
+    dlg.show();
     dlg.Activate();
-    EXPECT_TRUE(messages.Messages().isEmpty());
+    EXPECT_TRUE(dlg.LabelWarning->isHidden());
     dlg.Edits[1]->setText(QString(165, 'a'));
-    EXPECT_TRUE(messages.Messages().isEmpty());  // 165 and five separators " - ": 180
-    dlg.Edits[2]->setText("b");
-    ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_EQ(messages.Texts()[0], DM1->Txt("txt0992"));
-    dlg.Edits[2]->setText("bbb");
-    EXPECT_EQ(messages.Texts().size(), 2);
+    EXPECT_TRUE(dlg.LabelWarning->isHidden());  // 165 and five separators " - ": 180
+    dlg.Edits[2]->setFocus();
+    QTest::keyClicks(dlg.Edits[2], "bcd");
+    EXPECT_EQ(dlg.Edits[2]->text(), "bcd");
+    EXPECT_FALSE(dlg.LabelWarning->isHidden());
+    EXPECT_EQ(dlg.LabelWarning->text(), DM1->Txt("txt0992"));
+    EXPECT_TRUE(messages.Messages().isEmpty());
     dlg.SetModalResult(controls::mrOk);
-    EXPECT_EQ(UserValue("adresse2"), "bbb");
+    EXPECT_EQ(UserValue("adresse2"), "bcd");
 }
 
 TEST(CompanyDialog, TheBrandIconLocksTheAddressToTheMachineValues)

@@ -2,6 +2,9 @@
 // on the print canvas (recorded, and as a real PDF).
 #include "tests/framework/offer/OfferFakes.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/TestEnv.h"
+#include "framework/Pictures.h"
+#include "framework/dialogs/Program.h"
 #include "framework/Captions.h"
 
 #include "framework/controls/Controls.h"
@@ -10,7 +13,11 @@
 #include "printing/output/ImpressionsOutput.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,6 +229,69 @@ TEST_F(Viewer, ThroughThePrintingFormTheViewerWritesARealPdf)
     QFile pdf(tree.root.file("real.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-1.6"));
+}
+
+// The Tovira article drawings carry no words of one language: their captions
+// (the views, the article, the air legend, the unit of the dimensions) are
+// keys that the viewer and its page write in the user's language.
+TEST_F(Viewer, TheArticleDrawingsCaptionsAreWrittenInTheUsersLanguage)
+{
+    const QString folder = testenv::SourceDir() + "/data/Drawings/ToviraQV/";
+    const QRegularExpression text("<text[^>]*>([^<]*)</text>");
+    const QRegularExpression key("\\{txt\\d{4}\\}");
+    const QStringList drawings = QDir(folder).entryList({"23????.svg"}, QDir::Files);
+    ASSERT_EQ(drawings.size(), 12);
+    for (const QString& name : drawings) {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString svg = QString::fromUtf8(file.readAll());
+        for (auto it = text.globalMatch(svg); it.hasNext();) {
+            QString t = it.next().captured(1);
+            t.remove(key);
+            if (!t.startsWith("Tovira QV")) {  // the unit's name stays
+                EXPECT_FALSE(t.contains(QRegularExpression("[A-Za-z]{2,}"))) << name.toStdString() << ": "
+                                                                             << t.toStdString();
+            }
+        }
+    }
+
+    ASSERT_TRUE(QFile::remove(DrawingFile()));
+    ASSERT_TRUE(QFile::copy(folder + "231001.svg", DrawingFile()));
+    InstallImpressionsOutput({}, {});
+    InstallDialogTranslator();  // as a program starts
+    const auto restore = qScopeGuard([] { SetPictureText({}); });
+    struct Case {
+        int language;
+        QStringList words;
+    };
+    for (const Case& c : {Case{1, {"Top view", "Side view", "Article 231001", "1 Fresh air", "Dimensions in mm"}},
+                          Case{2, {"Vue de dessus", "Vue de côté", "Article 231001", "4 Air soufflé"}},
+                          Case{3, {"Bovenaanzicht", "Zijaanzicht", "Artikel 231001", "2 Afvoerlucht"}},
+                          Case{4, {"Draufsicht", "Seitenansicht", "Artikel 231001", "3 Abluft", "Abmessungen in mm"}}}) {
+        SCOPED_TRACE(c.language);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", c.language);
+        DM1->RereadLanguage();
+        const QString source = QString::fromUtf8(SvgSource(DrawingFile()));
+        EXPECT_FALSE(source.contains("{txt"));
+        for (const QString& w : c.words)
+            EXPECT_TRUE(source.contains(">" + w + "<")) << w.toStdString();
+
+        // The page written from the viewer sets them as text.
+        const QString written = tree.root.file(QString("article%1.pdf").arg(c.language));
+        fakes.saveAnswer = written;
+        TFrm_Plan viewer;
+        viewer.SetTag(1234);
+        viewer.show();
+        viewer.BitBtnWithColor1Click();
+        QProcess p;
+        p.start("pdftotext", {"-raw", written, "-"});
+        if (!p.waitForFinished(20000) || p.exitCode() != 0)
+            GTEST_SKIP() << "pdftotext is not available";
+        // Compatibility form: the PDF's ligatures ("ﬄ") as their letters.
+        const QString pdf = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        for (const QString& w : c.words)
+            EXPECT_TRUE(pdf.contains(w)) << w.toStdString();
+    }
 }
 
 TEST_F(Viewer, APdfHeldByAnotherProgramIsNotWritten)

@@ -240,7 +240,6 @@ TEST_F(CoilWindow, TheCompanyDialogWarnsInlineAboutALongAddress)
     MessageRecorder messages;
     ProgramTree::User().WriteString("Commun\\User", "adresse1", QString(170, 'x'));
     TFrm_Company dialog;
-    dialog.SetInlineLengthWarning(true);
     dialog.Activate();
     EXPECT_FALSE(dialog.LabelWarning->isHidden());  // filled too long
     dialog.Edits[1]->setText(QString(165, 'a'));

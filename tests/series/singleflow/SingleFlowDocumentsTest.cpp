@@ -433,14 +433,21 @@ TEST_F(HamoraDocuments, TheRoomLineStandsUnderTheNoiseRatingChart)
         }
 }
 
-// The sound page as PDF in the four languages, with a long room value: no
-// word of it runs over another (the unit over the top level, the curve
-// names over each other, the room's line over a name).
+// The sound page as PDF in the four languages, with a long room value and
+// long texts typed in the offer dialog: no word of it runs over another (the
+// unit over the top level, the curve names over each other, the room's line
+// over a name, the company over the subject's caption) nor past the
+// header's frame.
 TEST_F(HamoraDocuments, NoWordOfTheSoundPageRunsOverAnother)
 {
     if (!HasTools({"pdftotext"}))
         GTEST_SKIP() << "poppler-utils is not installed";
     ProgramTree::User().WriteString(tree.dm->Profile().Section("SoundTestRoom"), "R", "600000000");
+    const QString longText = QString("Müller \"A;B\" & Söhne; Łódź ").repeated(8).trimmed();
+    for (const char* key : {"societe", "concerne", "references"})
+        ProgramTree::User().WriteString("Commun\\LastOffre", key, longText);
+    constexpr double kPoint = 72 / 25.4;  // points per millimetre
+    const QRectF header(QPointF(6 * kPoint, 6 * kPoint), QPointF(294 * kPoint, 24 * kPoint));
     for (int language = 1; language <= 4; ++language) {
         SCOPED_TRACE(language);
         ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
@@ -454,6 +461,12 @@ TEST_F(HamoraDocuments, NoWordOfTheSoundPageRunsOverAnother)
         const std::vector<PdfWord> words = PdfWords(pdf);
         ASSERT_FALSE(words.empty());
         EXPECT_EQ(OverlappingWords(words), QStringList());
+        std::vector<PdfWord> inHeader;
+        std::copy_if(words.begin(), words.end(), std::back_inserter(inHeader), [&header](const PdfWord& w) {
+            return w.page == 1 && (w.y1 + w.y2) / 2 < header.bottom();
+        });
+        ASSERT_FALSE(inHeader.empty());
+        EXPECT_EQ(WordsOutside(inHeader, 1, header), QStringList());
     }
 }
 

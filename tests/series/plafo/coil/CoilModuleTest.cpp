@@ -330,6 +330,31 @@ TEST_F(CoilModule, TheApplicationRefillsTheFluidList)
     EXPECT_TRUE(w->Edit7->isHidden());
 }
 
+// Water and the glycols are named in the user's language; the library still
+// gets its fluid codes.
+TEST_F(CoilModule, TheFluidListSpeaksTheUsersLanguage)
+{
+    struct Case {
+        int language;
+        QString water, glycol;
+    };
+    for (const Case& c : {Case{1, "Water", "Ethylen glycol (10-60%)"}, Case{2, "Eau", "Éthylène glycol (10-60%)"},
+                          Case{3, "Water", "Ethyleenglycol (10-60%)"}, Case{4, "Wasser", "Ethylenglykol (10-60%)"}}) {
+        SCOPED_TRACE(c.language);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", c.language);
+        auto w = Open(1);
+        ASSERT_EQ(w->ComboBox2->count(), 9);
+        EXPECT_EQ(w->ComboBox2->currentText(), c.water);
+        EXPECT_EQ(w->ComboBox2->itemText(1), c.glycol);
+        EXPECT_EQ(w->ComboBox2->itemText(3), "Pekasol 50 (40-100%)");
+        EXPECT_EQ(CoilModuleSession().args.FLUID, 1);
+        w->ComboBox2->setCurrentIndex(1);
+        w->wwRadioGroup1->SetItemIndex(1);  // cooling: the same glycol stays chosen
+        EXPECT_EQ(w->ComboBox2->currentIndex(), 1);
+        EXPECT_EQ(CoilModuleSession().args.FLUID, 2);
+    }
+}
+
 TEST_F(CoilModule, AnotherBrineClearsAGradeOfADifferentName)
 {
     auto w = Open(1);
