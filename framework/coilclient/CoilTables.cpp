@@ -35,6 +35,16 @@ bool ApplicationOfName(const QString& name, Application& application)
     return false;
 }
 
+QString FluidNameKey(const QString& fluid)
+{
+    static const std::pair<const char*, const char*> kTranslated[] = {
+        {"Water", "txt2202"}, {"Ethylen glycol (10-60%)", "txt2203"}, {"Propylen glycol (10-60%)", "txt2204"}};
+    for (const auto& [name, key] : kTranslated)
+        if (fluid == QLatin1String(name))
+            return key;
+    return {};
+}
+
 const QStringList& FluidItems(Application a)
 {
     static const QStringList water = {"Water",

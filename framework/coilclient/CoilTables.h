@@ -31,6 +31,10 @@ bool ApplicationOfName(const QString& name, Application& application);
 // The fluid list of an application: water and brines for heating and
 // cooling, refrigerants for condensing and evaporating.
 const QStringList& FluidItems(Application a);
+// The key of the user's-language name of a fluid the list names in English
+// (water and the two glycols); empty for brands and refrigerants, whose
+// names stand as they are.
+QString FluidNameKey(const QString& fluid);
 // The item selected when the list has no selection: "Water" or "R410A".
 int DefaultFluidItem(Application a);
 

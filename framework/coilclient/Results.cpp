@@ -1,6 +1,7 @@
 #include "framework/coilclient/Results.h"
 
 #include "framework/coilclient/Arguments.h"
+#include "framework/coilclient/CoilTables.h"
 #include "framework/numbers/Numbers.h"
 
 namespace coilclient {
@@ -22,6 +23,14 @@ QString AirFlowM3h(const Dllv5Results& r) { return F(r.out_AIRFLOWRATE * 3600, 0
 ResultRow Row(const QString& label, const QString& value, const QString& unit = QString())
 {
     return {label, value, unit, {}, {}, {}};
+}
+
+// The fluid's name, in the user's language where the list translates it.
+ResultRow FluidNameRow(const QString& fluid)
+{
+    ResultRow row = Row("txt0153", fluid);
+    row.valueKey = FluidNameKey(fluid);
+    return row;
 }
 
 // A capacity in kW and in kcal/h.
@@ -100,7 +109,7 @@ QVector<ResultSection> ResultSections(const CoilCalculation& c, bool flowsInLs)
 
     ResultSection fluid{"txt0177",
                         {
-                            Row("txt0153", r.out_FLUIDNAME),
+                            FluidNameRow(r.out_FLUIDNAME),
                             Row("txt0178", FluidFlow(app, r), water ? "l/h" : "kg/h"),
                             Row("txt0176", F(r.out_FLUIDPRESSUREDROP / 1000, 2), "kPa"),
                         }};

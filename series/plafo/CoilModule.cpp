@@ -547,16 +547,11 @@ QStringList TFrm_HRplBA_batteries::FluidCaptions(Application a) const
 {
     // Water and the glycols in the user's language; brands and refrigerants
     // as they stand. The library's names stay those of coilclient.
-    static const std::pair<const char*, const char*> kTranslated[] = {
-        {"Water", "txt2202"}, {"Ethylen glycol (10-60%)", "txt2203"}, {"Propylen glycol (10-60%)", "txt2204"}};
     QStringList captions = coilclient::FluidItems(a);
     for (QString& caption : captions)
-        for (const auto& [name, key] : kTranslated)
-            if (caption == QLatin1String(name)) {
-                const QString translated = Txt(key);
-                if (!translated.isEmpty())
-                    caption = translated;
-            }
+        if (const QString key = coilclient::FluidNameKey(caption); !key.isEmpty())
+            if (const QString translated = Txt(key); !translated.isEmpty())
+                caption = translated;
     return captions;
 }
 

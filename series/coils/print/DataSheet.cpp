@@ -117,7 +117,10 @@ QVector<SheetRow> DataSheetRows(const coilclient::Dllv5Arguments& a, const coilc
         rows.push_back(Value(true, 108, "txt0203", N(r.out_CONDENSEDWATER * 1000, 2), "g/s"));
     }
     rows.push_back(Title(true, 124, "txt0177"));
-    rows.push_back(Value(true, 132, "txt0153", r.out_FLUIDNAME));
+    if (const QString key = coilclient::FluidNameKey(r.out_FLUIDNAME); !key.isEmpty())
+        rows.push_back(Valued(true, 132, "txt0153", key));
+    else
+        rows.push_back(Value(true, 132, "txt0153", r.out_FLUIDNAME));
     if (water)
         rows.push_back(Value(true, 140, "txt0178", N(r.out_FLUIDFLOWRATE * 3600000, 0), "l/h"));
     else

@@ -162,6 +162,8 @@ TEST(CoilResults, ThePanelOfAHeatingCoil)
     EXPECT_EQ(Row(s[3], "txt0174").value, "15,0 / 49,9");
     EXPECT_EQ(Row(s[3], "txt0156").value, "40,0 / 5,6");
     EXPECT_EQ(Labels(s[4]), QStringList({"txt0153", "txt0178", "txt0176", "txt0174", "txt0179"}));
+    // Water is named in the user's language.
+    EXPECT_EQ(Row(s[4], "txt0153").valueKey, "txt2202");
     EXPECT_EQ(Row(s[4], "txt0178").unit, "l/h");
     EXPECT_EQ(Row(s[4], "txt0174").value, "70,0 / 50,0");
     EXPECT_EQ(Row(s[4], "txt0179").unit, "m/s");
@@ -184,6 +186,9 @@ TEST(CoilResults, ThePanelOfRefrigerantCoils)
     EXPECT_EQ(Row(s[3], "txt0203").value, "0,12");
     EXPECT_EQ(Labels(s[4]), QStringList({"txt0153", "txt0178", "txt0176", "txt0159", "txt0204", "txt0206", "txt0208"}));
     EXPECT_EQ(Row(s[4], "txt0178").unit, "kg/h");
+    // A refrigerant's name stands as it is.
+    EXPECT_EQ(Row(s[4], "txt0153").value, "R410A");
+    EXPECT_TRUE(Row(s[4], "txt0153").valueKey.isEmpty());
     EXPECT_EQ(Row(s[4], "txt0204").unit, "\u00b0C");
     EXPECT_EQ(Row(s[4], "txt0208").value, "931,42");
 
