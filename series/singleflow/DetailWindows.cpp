@@ -211,6 +211,8 @@ void TFrm_Detail::Build()
     button(BitBtn3, "BitBtn3", 613, &TFrm_Detail::BitBtn3Click);
     button(BitBtn2, "BitBtn2", 814, &TFrm_Detail::BitBtn2Click);
     SetCancelButton(BitBtn2);
+    // On a low screen the button row stays in view while the rest scrolls.
+    SetPinned({BitBtn1, BitBtn5, BitBtn4, BitBtn3, BitBtn2});
 }
 
 void TFrm_Detail::BuildSound()

@@ -13,6 +13,7 @@
 #include "tests/fanunits/FanFixture.h"
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include "framework/DM1.h"
 #include "framework/controls/Controls.h"
@@ -280,6 +281,17 @@ protected:
 // The sound page prints what the detail window shows: the same spectra,
 // totals and point, worked out without the window's widgets (an AC fan at C
 // and at the duty point A, an EC fan).
+// On a 1366 x 768 screen with its taskbar the detail window scrolls and its
+// button row (drawing, print, noise curves, test room, close) stays in view.
+TEST_F(HamoraDocuments, TheButtonRowStaysInViewOnALowScreen)
+{
+    const screenfit::LowScreen screen;
+    const std::unique_ptr<TFrm_Detail> w = Opened(false, "800", "150");
+    for (QPushButton* button : {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5})
+        EXPECT_TRUE(button->isVisibleTo(w.get())) << button->objectName().toStdString();
+    EXPECT_EQ(screenfit::OutOfView(*w, {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}), QStringList());
+}
+
 TEST_F(HamoraDocuments, TheSoundSheetIsWhatTheWindowShows)
 {
     struct Case {
