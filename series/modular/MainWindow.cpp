@@ -312,6 +312,9 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(men
     connect(BitBtn7, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn7Click(); }); });
     connect(BitBtn9, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn9Click(); }); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn4Click(); }); });
+    // On a low screen the total line and the back button stay in view while
+    // the rest scrolls.
+    SetPinned({StringGrid2, BitBtn4});
 
     // FormCreate.
     A().Zoom = 100;

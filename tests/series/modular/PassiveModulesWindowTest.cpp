@@ -15,6 +15,7 @@
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/numbers/Numbers.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -82,6 +83,19 @@ protected:
 };
 
 }  // namespace
+
+// On a 1366 x 768 screen with its taskbar the assembly window scrolls; its
+// total line and back button stay in view.
+TEST_F(PassiveModules, TheTotalAndTheBackButtonStayInViewOnALowScreen)
+{
+    const screenfit::LowScreen screen;
+    Run("2900", [&](TFrm_Main& m) {
+        ASSERT_TRUE(m.Scrolls());
+        EXPECT_TRUE(m.StringGrid2->isVisibleTo(&m));
+        EXPECT_TRUE(m.BitBtn4->isVisibleTo(&m));
+        EXPECT_EQ(screenfit::OutOfView(m, {m.StringGrid2, m.BitBtn4}), QStringList());
+    });
+}
 
 TEST_F(PassiveModules, EachModuleOpensItsDialogFromItsMarker)
 {
