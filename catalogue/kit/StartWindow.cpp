@@ -56,6 +56,9 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), state_(*DM1)
     // calculating programs have no use here.
     GroupBox1->move(150, 300);
     GroupBox2->move(150, 430);
+    // The documents start in the documentation language of the user's
+    // language; a language chosen later, here or in the offer dialog, replaces it.
+    LanguageChanged(DM1->LangueId);
 
     LabelSFPv = controls::MakeLabel(Panel1, "LabelSFPv", QRect(402, 600, 200, 18));
     LabelLot6Compliance = controls::MakeLabel(Panel1, "LabelLot6Compliance", QRect(402, 620, 200, 18));

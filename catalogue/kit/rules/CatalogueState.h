@@ -30,7 +30,7 @@ struct CatalogueState {
     std::array<int, 5> hoverZones{};
     double offerGrossTotal = 0;
     QString qcCode;                    // quality-control code
-    int documentationLanguage = 0;     // 1 to 9; 0 until chosen
+    int documentationLanguage = 0;     // 1 to 9 (the start window sets the user's); 0: none
     // The post-heating coil and the two coils of the external coil box.
     std::array<Mybatterie, 3> coils{};
     RotorCalculation rotor;

@@ -111,6 +111,21 @@ TEST_F(CatalogueStart, TheChartShowsTheVisibleModelsScaledToTheLargestFan)
         EXPECT_TRUE(result->isHidden());
 }
 
+// The documents start in the documentation language of the user's language
+// (a Dutch user's offer is a Dutch offer before any language is chosen).
+class CatalogueStartInDutch : public CatalogueStart {
+protected:
+    CatalogueStartInDutch()
+        : CatalogueStart([](ProgramTree&) { ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 3); })
+    {
+    }
+};
+
+TEST_F(CatalogueStartInDutch, TheDocumentationLanguageIsTheUsersAtStart)
+{
+    EXPECT_EQ(w->State().documentationLanguage, 3);
+}
+
 TEST_F(CatalogueStart, TheUnrollGrowsTheChartRowByRowWithoutHoldingTheWindow)
 {
     ChooseFlowUnit(0);  // a rebuild starts the unroll again
