@@ -380,6 +380,16 @@ private:
         AxisLabels(L, T, W, H, a, "Hz", "dBL", 1, {"63", "125", "250", "500", "1000", "2000", "4000", "8000"});
         // The test room's line fills a band at the top of the chart.
         const int roomBand = R(T) + 32;
+        // The names set so far: a name that would stand on another is left
+        // out (its curve is named by its neighbours' order).
+        std::vector<QRect> named;
+        const auto free = [&named](const QRect& r) {
+            for (const QRect& other : named)
+                if (other.intersects(r))
+                    return false;
+            named.push_back(r);
+            return true;
+        };
 
         for (const NrCurve& curve : LoadNrCurves(dm_.SharedDb())) {
             std::array<PlotPoint, 3> in{{{1, curve.levels[0]}, {5, curve.levels[4]}, {8, curve.levels[7]}}};
@@ -419,16 +429,20 @@ private:
             if (inside(last.y, roomBand)) {
                 const int y = R(T + H - last.y * Q);
                 const int x = R(last.x * O + L) + 8;
-                c_.Font.fitWidth = true;
-                c_.DrawText(DeviceRect(x, y - halfLine, R(L + W) - 8, y + halfLine), HAlign::Left, VAlign::Center,
-                            name);
-                c_.Font.fitWidth = false;
+                if (free(QRect(QPoint(x, y - halfLine), QPoint(R(L + W) - 8, y + halfLine)))) {
+                    c_.Font.fitWidth = true;
+                    c_.DrawText(DeviceRect(x, y - halfLine, R(L + W) - 8, y + halfLine), HAlign::Left, VAlign::Center,
+                                name);
+                    c_.Font.fitWidth = false;
+                }
             } else if (inside(out[0].y, R(T))) {
                 const int y = R(T + H - out[0].y * Q);
-                c_.Font.fitWidth = true;
-                c_.DrawText(DeviceRect(R(L) + 8, y - halfLine, R(out[0].x * O + L) - 8, y + halfLine), HAlign::Right,
-                            VAlign::Center, name);
-                c_.Font.fitWidth = false;
+                if (free(QRect(QPoint(R(L) + 8, y - halfLine), QPoint(R(out[0].x * O + L) - 8, y + halfLine)))) {
+                    c_.Font.fitWidth = true;
+                    c_.DrawText(DeviceRect(R(L) + 8, y - halfLine, R(out[0].x * O + L) - 8, y + halfLine),
+                                HAlign::Right, VAlign::Center, name);
+                    c_.Font.fitWidth = false;
+                }
             }
         }
 

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace fanunits;
 using printing::CanvasCall;
 
@@ -440,5 +442,14 @@ TEST_F(KvadraSheet, NoWordOfTheSheetRunsOverAnother)
             const std::vector<PdfWord> words = PdfWords(pdf);
             ASSERT_FALSE(words.empty());
             EXPECT_EQ(OverlappingWords(words), QStringList());
+            // The curves' names stand a whole line apart, never grazing.
+            for (size_t i = 0; i < words.size(); ++i)
+                for (size_t j = i + 1; j < words.size(); ++j) {
+                    const PdfWord& a = words[i];
+                    const PdfWord& b = words[j];
+                    if (a.text != "NR" || b.text != "NR" || a.page != b.page || a.x2 <= b.x1 || b.x2 <= a.x1)
+                        continue;
+                    EXPECT_GE(std::fabs(a.y1 - b.y1), a.y2 - a.y1) << "NR at " << a.y1 << " and " << b.y1;
+                }
         }
 }
