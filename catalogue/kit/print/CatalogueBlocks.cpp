@@ -4,6 +4,7 @@
 #include "catalogue/kit/print/CatalogueOffer.h"
 
 #include "framework/DM1.h"
+#include "printing/PageGrid.h"
 
 namespace catalogue::print {
 
@@ -21,6 +22,18 @@ void TechnicalBlocks::Tested(const QString& key, int reserve, const std::functio
 void TechnicalBlocks::Framed(const QString& key, const QString& title, bool test)
 {
     Tested(key, kReserve, [&] { f_.PrintFramedText(f_.LigneSuivante, key, title); }, test);
+}
+
+void TechnicalBlocks::OpenTechnicalPart(const CatalogueOffer& offer, const QString& descriptionKey,
+                                        const std::function<void()>& drawings)
+{
+    f_.NoPage = 1;
+    f_.LigneSuivante = printing::layout::FirstLine;
+    PrintOfferHeader(f_, offer, choix_, printing::layout::FirstLine);
+    f_.PrintFramedText(f_.LigneSuivante, descriptionKey, std::nullopt);
+    drawings();
+    f_.NouvellePagePDF(choix_, nochoix_);
+    f_.SetBlockFont();
 }
 
 void TechnicalBlocks::Note(const std::function<void()>& block)

@@ -196,6 +196,11 @@ public:
     void Tested(const QString& key, const std::function<void()>& block) { Tested(key, kReserve, block); }
     void Framed(const QString& key, const QString& title, bool test = true);
     void Note(const std::function<void()>& block);
+    // The technical part's first page: the page header, the unit's
+    // description `descriptionKey` and the program's `drawings`; then a new
+    // page in the block font for the blocks that follow.
+    void OpenTechnicalPart(const CatalogueOffer& offer, const QString& descriptionKey,
+                           const std::function<void()>& drawings);
 
 protected:
     TFrm_Impressions& f_;

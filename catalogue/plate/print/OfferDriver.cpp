@@ -30,14 +30,10 @@ public:
     {
         TDM1& dm = o_.dm;
         const Choices& c = o_.Choix();
-        f_.NoPage = 1;
-        f_.LigneSuivante = layout::FirstLine;
-        PrintOfferHeader(f_, o_, choix_, layout::FirstLine);
-        f_.PrintFramedText(f_.LigneSuivante, "OrvexQVN", std::nullopt);
-        PrintSchemaOVWTPDF(f_, o_, f_.LigneSuivante);
-        PrintSchemaLateralOVWTPDF(f_, o_, f_.LigneSuivante);
-        f_.NouvellePagePDF(choix_, nochoix_);
-        f_.SetBlockFont();
+        OpenTechnicalPart(o_, "OrvexQVN", [&] {
+            PrintSchemaOVWTPDF(f_, o_, f_.LigneSuivante);
+            PrintSchemaLateralOVWTPDF(f_, o_, f_.LigneSuivante);
+        });
 
         PrintAlimentationPDF(f_, o_, f_.LigneSuivante);
         // The fan and control-box blocks are only tested when their text exists.
