@@ -383,7 +383,7 @@ private:
         // The names set so far: a name that would stand on another is left
         // out (its curve is named by its neighbours' order).
         std::vector<QRect> named;
-        const auto free = [&named](const QRect& r) {
+        const auto claim = [&named](const QRect& r) {
             for (const QRect& other : named)
                 if (other.intersects(r))
                     return false;
@@ -429,7 +429,7 @@ private:
             if (inside(last.y, roomBand)) {
                 const int y = R(T + H - last.y * Q);
                 const int x = R(last.x * O + L) + 8;
-                if (free(QRect(QPoint(x, y - halfLine), QPoint(R(L + W) - 8, y + halfLine)))) {
+                if (claim(QRect(QPoint(x, y - halfLine), QPoint(R(L + W) - 8, y + halfLine)))) {
                     c_.Font.fitWidth = true;
                     c_.DrawText(DeviceRect(x, y - halfLine, R(L + W) - 8, y + halfLine), HAlign::Left, VAlign::Center,
                                 name);
@@ -437,7 +437,7 @@ private:
                 }
             } else if (inside(out[0].y, R(T))) {
                 const int y = R(T + H - out[0].y * Q);
-                if (free(QRect(QPoint(R(L) + 8, y - halfLine), QPoint(R(out[0].x * O + L) - 8, y + halfLine)))) {
+                if (claim(QRect(QPoint(R(L) + 8, y - halfLine), QPoint(R(out[0].x * O + L) - 8, y + halfLine)))) {
                     c_.Font.fitWidth = true;
                     c_.DrawText(DeviceRect(R(L) + 8, y - halfLine, R(out[0].x * O + L) - 8, y + halfLine),
                                 HAlign::Right, VAlign::Center, name);
