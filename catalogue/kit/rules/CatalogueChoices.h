@@ -47,6 +47,12 @@ struct Choices {
     int climate = 0;          // wwRadioGroupClimate: 0 mild, 1 cold (plate units)
     bool fireBypass = false;  // wwCheckBoxFireBP (plate units)
     bool silencer = false;    // wwCheckBoxSilencieux (vertical units)
+    // Orvex ZH and Lirena units: the external coil group wwRadioGroup9
+    // (0 none, 1 post-heating, 2 post-cooling, 3 reversible) and the two
+    // condensate pumps.
+    int externalCoil = 0;
+    bool pump = false;        // wwCheckBoxPompe
+    bool coilPump = false;    // wwCheckBoxBAPompe
 
     bool operator==(const Choices&) const = default;
 };

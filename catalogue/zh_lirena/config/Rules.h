@@ -23,12 +23,9 @@
 namespace zhlirena {
 
 // The window's choices: the catalogue's, with `mounting` the mounting
-// group (0 horizontal, 1 vertical), and the two condensate pumps.
-struct Choices : catalogue::Choices {
-    bool pump = false;      // wwCheckBoxPompe
-    bool coilPump = false;  // wwCheckBoxBAPompe
-    bool operator==(const Choices&) const = default;
-};
+// group (0 horizontal, 1 vertical), the external coil group and the two
+// condensate pumps.
+using Choices = catalogue::Choices;
 
 // ---- Models ----------------------------------------------------------------
 
