@@ -13,3 +13,10 @@ QString WithoutHotKey(const QString& caption);
 // 3 Dutch, 4 German): 05/03/2024, 05-03-2024 in Dutch, 05.03.2024 in
 // German; never in the machine's own locale.
 QString DateInLanguage(int languageId, const QDate& date);
+
+// The reference of a sound power level, the same in every language: levels
+// are referred to 1 pW (10^-12 W), a power and no intensity.
+inline QString SoundPowerReference() { return QStringLiteral("dB re 1 pW"); }
+
+// The key of the unit of a speed ("rpm", "tr/min", "omw/min", "U/min").
+inline QString SpeedUnitKey() { return QStringLiteral("txt2510"); }

@@ -2,6 +2,7 @@
 
 #include "fanunits/windows/DataSheetPages.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/Spline.h"
 #include "framework/dialogs/NRCurves.h"
@@ -338,7 +339,7 @@ private:
         Font(8, true, true);
         Text(855, 290, dm_.Txt("txt0237") + (SheetNumber(s_.padispo) >= 0 ? "  (A)" : "  (B)"));
         Font(6);
-        Text(1397, y(-0.2), "(1) - dB re.10E-12 W/m²");
+        Text(1397, y(-0.2), "(1) - " + SoundPowerReference());
         Text(1397, y(0.4), "(2) - dB re.20 µPa");
         const std::array<std::pair<double, QString>, 4> marks{
             {{2.25, "(1)"}, {5.25, "(1)"}, {8.25, "(2)"}, {11.25, "(2)"}}};

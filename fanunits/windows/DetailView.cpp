@@ -3,6 +3,7 @@
 #include "fanunits/Selection.h"
 #include "fanunits/windows/CandidateView.h"
 
+#include "framework/Captions.h"
 #include "framework/numbers/Numbers.h"
 
 namespace fanunits {
@@ -28,7 +29,7 @@ DetailView CommonRows(const Record& r, bool ls, const TextOf& txt, const QString
     v.values[kDetailAvailable] = r.padispo;
     v.values[kDetailDynamic] = r.padyn;
     v.values[kDetailSpeed] = b ? r.rpmB : r.rpmA;
-    v.units = {num::FlowUnit(ls), "Pa", "Pa", "Pa", "Pa", "RPM", "V", "W", "A", "%", "%"};
+    v.units = {num::FlowUnit(ls), "Pa", "Pa", "Pa", "Pa", txt(SpeedUnitKey()), "V", "W", "A", "%", "%"};
     v.soundHeading = txt("txt0229") + v.suffix;
     return v;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/controls/Controls.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -29,7 +30,7 @@ QWidget* MakePanel(QWidget* parent, const QString& name, const QRect& place)
 
 const PaneLayout& PaneLayout::FanUnits()
 {
-    static const PaneLayout layout{{1, 2, 9, 6, 3, 4, 5, 7, 8, 10}, {"", "Pa", "Pa", "RPM", "V", "W", "A", "%", "%", "Pa"}};
+    static const PaneLayout layout{{1, 2, 9, 6, 3, 4, 5, 7, 8, 10}, {"", "Pa", "Pa", "", "V", "W", "A", "%", "%", "Pa"}, 3};
     return layout;
 }
 
@@ -77,6 +78,7 @@ SelectionWindow::SelectionWindow(const FanProgram& program, SelectionInput input
     Panel1 = MakePanel(this, "Panel1", QRect(0, 100, 1018, 618));
     for (int p = 0; p < 4; ++p)
         BuildPanel(p, layout);
+    SpeedRow = layout.speedRow;
     StatusBar1 = controls::Make<QStatusBar>(this, "StatusBar1", QRect(0, 718, 1018, 24));
     // On a low screen the duty point's fields and the status bar stay in
     // view while the fan panels scroll.
@@ -158,7 +160,11 @@ void SelectionWindow::Refresh()
 void SelectionWindow::RefreshUniteDebit()
 {
     for (ResultPanel& r : Panels)
+    {
         r.units[kRowFlow]->setText(num::FlowUnit(DM1->DebitLS));
+        if (SpeedRow >= 0)
+            r.units[static_cast<std::size_t>(SpeedRow)]->setText(DM1->Txt(SpeedUnitKey()));
+    }
     FacteurDebit = DM1->DebitLS ? num::FacteurLS : 1.0f;
 }
 

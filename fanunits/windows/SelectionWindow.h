@@ -50,10 +50,12 @@ int LeadingValid(const List& list)
 
 // How the values pane of a result panel is laid out: per row, the number of
 // its caption label in the first panel (its value label is 10 higher, its
-// unit label 20; each next panel 30 higher) and its unit text.
+// unit label 20; each next panel 30 higher) and its unit text; the speed
+// row's unit is the translated one.
 struct PaneLayout {
     std::array<int, kPaneRows> labels{};
     std::array<const char*, kPaneRows> units{};
+    int speedRow = -1;
     static const PaneLayout& FanUnits();
 };
 
@@ -75,6 +77,7 @@ public:
 
     int FirstIndex = 0;
     float FacteurDebit = 1;
+    int SpeedRow = -1;  // the row of the speed in the values pane
     DetailOpener OpenDetail;
 
     QWidget* Panel6;

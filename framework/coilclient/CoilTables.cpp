@@ -142,6 +142,12 @@ const QStringList& AirPropertyItems()
     return items;
 }
 
+QString AirPropertyKey(int item)
+{
+    static const char* const keys[] = {"txt2511", "txt2512", "txt2513"};
+    return item >= 0 && item < 3 ? QString::fromLatin1(keys[item]) : QString();
+}
+
 const QStringList& HeaderMaterialItems(Application a)
 {
     static const QStringList water = {"Cu", "Fe"};

@@ -66,6 +66,8 @@ const QStringList& FinItems();          // FINTYPE
 const QStringList& CircuitTypeItems();  // CIRCUITSTYPE
 const QStringList& HeaderConfigurationItems();  // HEADERCONFIGURATION = item
 const QStringList& AirPropertyItems();          // AIRPROPERTIES = item
+// The translation key of an item of AirPropertyItems; empty outside it.
+QString AirPropertyKey(int item);
 // HEADER_MAT: water "Cu", "Fe" (HEADERVALUE1 = item + 1); refrigerants the
 // header diameters (HEADERVALUE1 = item).
 const QStringList& HeaderMaterialItems(Application a);

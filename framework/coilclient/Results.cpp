@@ -33,6 +33,14 @@ ResultRow FluidNameRow(const QString& fluid)
     return row;
 }
 
+// The air the coil is rated with, in the user's language.
+ResultRow AirPropertyRow(int item)
+{
+    ResultRow row = Row("txt0200", ItemText(AirPropertyItems(), item));
+    row.valueKey = AirPropertyKey(item);
+    return row;
+}
+
 // A capacity in kW and in kcal/h.
 ResultRow Capacity(const QString& label, double watts)
 {
@@ -86,7 +94,7 @@ QVector<ResultSection> ResultSections(const CoilCalculation& c, bool flowsInLs)
             Row("txt0196", F(a.SAFETYFACTOR * 100, 0), "%"),
             Row("txt0197", F(a.FOULINGFACTOR, 6), QString::fromUtf8("m\u00b2K/W")),
             {"txt0198", {}, {}, {}, {}, "txt0199"},
-            Row("txt0200", ItemText(AirPropertyItems(), static_cast<int>(num::Round(a.AIRPROPERTIES)))),
+            AirPropertyRow(static_cast<int>(num::Round(a.AIRPROPERTIES))),
         }};
 
     ResultSection power{"txt0201", {Capacity("txt0170", capacity)}};

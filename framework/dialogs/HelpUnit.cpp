@@ -1,5 +1,6 @@
 #include "framework/dialogs/SettingsDialogs.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ TFrm_Help_Unit::TFrm_Help_Unit(QWidget* owner) : Form(owner)
         return l;
     };
     Label1 = label("Label1", 12);
-    Label2 = label("Label2", 32, QString::fromUtf8("dB re. 10E-12 W/m²"));
+    Label2 = label("Label2", 32, SoundPowerReference());
     Label3 = label("Label3", 66);
     Label4 = label("Label4", 86, QString::fromUtf8("dB re. 20 µPa"));
     QFont bold = Label1->font();

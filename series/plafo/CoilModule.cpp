@@ -474,6 +474,8 @@ void TFrm_HRplBA_batteries::Langue()
     for (int i = 0; i < 4; ++i)
         wwRadioGroup1->SetItemCaption(i, Txt(QString("txt%1").arg(149 + i, 4, 10, QChar('0'))));
     BitBtnWithColor1->setText(Txt("txt0029"));
+    for (int i = 0; i < ComboBox50->count(); ++i)
+        ComboBox50->setItemText(i, Txt(coilclient::AirPropertyKey(i)));
     Label1->setText(Txt("txt0013"));
     Label2->setText(Txt("txt0153"));
     if (ShareShown())

@@ -6,6 +6,7 @@
 #include "series/plafo/MainWindow.h"
 #include "series/plafo/calc/Slots.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/platform/SettingsKeys.h"
 #include "framework/controls/Make.h"
@@ -549,6 +550,8 @@ void FanWindowBase::Langue()
     BitBtnWithColor2->setText(txt("txt0029"));
     BitBtnWithColor3->setText(txt("txt0234"));
     BitBtnWithColor4->setText(txt("txt0235"));
+    if (auto* speedUnit = findChild<QLabel*>("Label26"))
+        speedUnit->setText(dm_.Txt(SpeedUnitKey()));
 }
 
 void FanWindowBase::FormActivate()

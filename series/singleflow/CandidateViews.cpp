@@ -10,7 +10,8 @@ using fanunits::CandidateView;
 const fanunits::PaneLayout& SingleFlowPane()
 {
     static const fanunits::PaneLayout layout{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-                                             {"", "Pa", "V", "W", "A", "RPM", "%", "%", "%", ""}};
+                                             {"", "Pa", "V", "W", "A", "", "%", "%", "%", ""},
+                                             5};
     return layout;
 }
 

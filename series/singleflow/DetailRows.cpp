@@ -1,6 +1,7 @@
 #include "series/singleflow/DetailRows.h"
 
 #include "fanunits/Selection.h"
+#include "framework/Captions.h"
 #include "framework/numbers/Numbers.h"
 #include "series/singleflow/CandidateViews.h"
 
@@ -41,7 +42,7 @@ DetailContent AcDetail(const fanunits::VAZ_fans& r, float f, const fanunits::Tex
                 {"Label3", "txt0047", "Label13", r.tri ? "3 x " + r.tension : r.tension, "V"},
                 {"Label4", "txt0213", "Label14", r.watt_C, "W"},
                 {"Label5", "txt0048", "Label15", r.amp_C, "A"},
-                {"Label6", "txt0214", "Label16", r.rpmC, "RPM"},
+                {"Label6", "txt0214", "Label16", r.rpmC, txt(SpeedUnitKey())},
                 {"Label7", "txt0215", "Label17", r.NstatMot_C, "%"},
                 {"Label8", "txt0446", "Label18", r.NAerStat_C, "%"},
                 {"Label65", "txt0447", "Label66", r.NAerTot_C, "%"}};
@@ -82,7 +83,7 @@ DetailContent EcDetail(const fanunits::TECM_fans& r, float f, const fanunits::Te
                 {"Label2", "Label12", txt("txt0211") + q, atA ? r.pa_A : r.pa_B, "Pa"},
                 {"Label32", "Label33", txt("txt0402") + " (B-A)", r.padispo, "Pa"},
                 {"Label29", "Label30", txt("txt0218") + q, r.padyn, "Pa"},
-                {"Label6", "Label16", txt("txt0214") + q, atA ? r.rpmA : r.rpmB, "RPM"},
+                {"Label6", "Label16", txt("txt0214") + q, atA ? r.rpmA : r.rpmB, txt(SpeedUnitKey())},
                 // The fan's own supply, as every program of the suite shows it.
                 {"Label3", "Label13", txt("txt0047") + q, fanunits::EcSupplyVoltage(r), "V"},
                 {"Label4", "Label14", txt("txt0213") + q, atA ? r.watt_A : r.watt_B, "W"},

@@ -56,6 +56,14 @@ SheetRow Valued(bool right, int line, const QString& key, const QString& valueKe
     return r;
 }
 
+// The air the coil is rated with: the list's item, printed translated.
+SheetRow AirProperty(int line, int item)
+{
+    SheetRow r = Value(false, line, "txt0200", coilclient::ItemText(coilclient::AirPropertyItems(), item));
+    r.valueKey = coilclient::AirPropertyKey(item);
+    return r;
+}
+
 }  // namespace
 
 QVector<SheetRow> DataSheetRows(const coilclient::Dllv5Arguments& a, const coilclient::Dllv5Results& r,
@@ -90,8 +98,7 @@ QVector<SheetRow> DataSheetRows(const coilclient::Dllv5Arguments& a, const coilc
         Value(false, 140, "txt0196", N(a.SAFETYFACTOR * 100, 0), "%"),
         Value(false, 148, "txt0197", N(a.FOULINGFACTOR, 6), QString::fromUtf8("m\u00b2K/W")),
         Valued(false, 156, "txt0198", "txt0199"),
-        Value(false, 164, "txt0200",
-              ItemText(coilclient::AirPropertyItems(), static_cast<int>(num::Round(a.AIRPROPERTIES)))),
+        AirProperty(164, static_cast<int>(num::Round(a.AIRPROPERTIES))),
 
         Title(true, 4, "txt0201"),
         Value(true, 12, "txt0170", N(capacity / 1000, 2), "kW"),

@@ -4,6 +4,7 @@
 #include "series/modular/print/ModularOffer.h"
 #include "series/modular/print/SheetCells.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -50,7 +51,7 @@ void PrintZOVPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, c
         {Cell::Right, 165, 28, fan.pa_A}, {Cell::Right, 165, 36, fan.padispo}, {Cell::Right, 165, 44, fan.rpmA},
         {Cell::Right, 165, 52, "230"}, {Cell::Right, 165, 60, fan.amp}, {Cell::Right, 165, 68, fan.watt_A},
         {Cell::Left, 170, 12, FlowUnit(form)}, {Cell::Left, 170, 20, "Pa"}, {Cell::Left, 170, 28, "Pa"},
-        {Cell::Left, 170, 36, "Pa"}, {Cell::Left, 170, 44, "rpm"}, {Cell::Left, 170, 52, "V"},
+        {Cell::Left, 170, 36, "Pa"}, {Cell::Left, 170, 44, dm.Txt(SpeedUnitKey())}, {Cell::Left, 170, 52, "V"},
         {Cell::Left, 170, 60, "A"}, {Cell::Left, 170, 68, "W"},
         // The fan's line ends inside the frame, and the sound pressure's
         // caption before the test room's conditions in small type: long
@@ -59,7 +60,7 @@ void PrintZOVPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, c
          dm.Txt("txt0279") + " :  " + (twin ? "2 x " : "") + fan.nom + " - (Codeid: " + fan.idmapping + ")",
          kFrameRight - 3},
         {Cell::Left, 215, 20, dm.Txt("txt0106") + "  D" + fan.calib_prot + " / AC3 / 10kA"},
-        {Cell::Left, 215, 28, dm.Txt("txt0221") + QString::fromUtf8(" - (dB re.10E-12 W/m²)")},
+        {Cell::Left, 215, 28, dm.Txt("txt0221") + " - (" + SoundPowerReference() + ")"},
         {Cell::Left, 215, 60, dm.Txt("txt0284")},
         {Cell::Left, 215, 68, dm.Txt("txt0285") + " " + dm.TextSoundTestRoom().toLower(), kTestRoomLeft - 3},
         {Cell::Right, 431, 38, "Hz"}, {Cell::Right, 431, 48, "dBL"}, {Cell::Right, 440, 68, "dBA"}};

@@ -6,6 +6,7 @@
 #include "series/plafo/print/UnitBlocks.h"
 #include "series/plafo/print/UnitPages.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -160,7 +161,7 @@ void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start,
     row(cl + 28, "txt0281", "Pa", [](const MyFan& fan, const F&) { return fan.PstatIntFan; });
     row(cl + 36, "txt0282", "Pa", [](const MyFan& fan, const F&) { return fan.PstatExtFan; });
     row(cl + 44, "txt0283", "Pa", [](const MyFan& fan, const F&) { return fan.PstatDispoFan; });
-    row(cl + 52, "txt0214", "rpm", [](const MyFan& fan, const F&) { return fan.RPMFan; });
+    row(cl + 52, "txt0214", dm.Txt(SpeedUnitKey()), [](const MyFan& fan, const F&) { return fan.RPMFan; });
     row(cl + 60, "txt0047", "V", [](const MyFan& fan, const F&) { return fan.VoltFan; });
     row(cl + 68, "txt0048", "A", [](const MyFan& fan, const F&) { return fan.AMPFan; });
     row(cl + 76, "txt0007", "W", [](const MyFan& fan, const F&) { return fan.KWFan; });
@@ -194,7 +195,7 @@ void PrintVentiloPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start,
     c.Line(250, cl + 56, 440, cl + 56);
     for (int x = 260; x <= 420; x += 20)
         c.Line(x, cl + 36, x, cl + 66);
-    c.TextOut(250, cl + 28, dm.Txt("txt0221") + QString::fromUtf8("-(dB re.10E-12 W/m²)"));
+    c.TextOut(250, cl + 28, dm.Txt("txt0221") + "-(" + SoundPowerReference() + ")");
     for (size_t b = 0; b < kBandHeadings.size(); ++b)
         RightText(c, kBandHeadingRight[b], cl + 38, kBandHeadings[b]);
     for (int side = 0; side < 2; ++side) {

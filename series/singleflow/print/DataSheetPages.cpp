@@ -3,6 +3,7 @@
 #include "series/singleflow/print/PageDrawing.h"
 
 #include "fanunits/Selection.h"
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "printing/PrintCanvas.h"
@@ -189,7 +190,7 @@ void PrintFicheACPDF(PrintCanvas& c, const printing::OfferContext& offer, const 
                {Label(dm, "txt0218", " (C)"), QString(), f.padynC, "Pa"},
                {Label(dm, "txt0213", " (C)"), QString(), f.watt_C, "W"},
                {Label(dm, "txt0048", " (C)"), QString(), f.amp_C, "A"},
-               {Label(dm, "txt0214", " (C)"), QString(), f.rpmC, "RPM"},
+               {Label(dm, "txt0214", " (C)"), QString(), f.rpmC, dm.Txt(SpeedUnitKey())},
                {Label(dm, "txt0215", " (C)"), QString(), f.NstatMot_C, "%"},
                {Label(dm, "txt0446", " (C)"), QString(), f.NAerStat_C, "%"},
                {Label(dm, "txt0447", " (C)"), QString(), f.NAerTot_C, "%"}});
@@ -240,7 +241,7 @@ void PrintFicheECMPDF(PrintCanvas& c, const printing::OfferContext& offer, const
                {Label(dm, "txt0211", P), QString(), atB ? f.pa_B : f.pa_A, "Pa"},
                {Label(dm, "txt0402", " (B-A)"), QString(), f.padispo, "Pa"},
                {Label(dm, "txt0218", P), QString(), f.padyn, "Pa"},
-               {Label(dm, "txt0214", P), QString(), atB ? f.rpmB : f.rpmA, "RPM"},
+               {Label(dm, "txt0214", P), QString(), atB ? f.rpmB : f.rpmA, dm.Txt(SpeedUnitKey())},
                {Label(dm, "txt0213", P), QString(), atB ? f.watt_B : f.watt_A, "W"},
                {Label(dm, "txt0048", P), QString(), f.amp, "A"},
                {Label(dm, "txt0215", P), QString(), atB ? f.NstatMot_B : f.NstatMot_A, "%"},

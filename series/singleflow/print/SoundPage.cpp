@@ -2,6 +2,7 @@
 #include "series/singleflow/print/FanPages.h"
 #include "series/singleflow/print/PageDrawing.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "framework/Spline.h"
@@ -165,7 +166,7 @@ void PrintNiveauSonorePDF(PrintCanvas& c, const printing::OfferContext& offer, c
         c.DrawText(x, 115, x + 15, 116, printing::HAlign::Center, printing::VAlign::Top, kBandLabels[i]);
     }
     ArialFont(c, 8);
-    const QString power = QString::fromUtf8("  (dB re.10E-12 W/m²)");
+    const QString power = "  (" + SoundPowerReference() + ")";
     const QString pressure = QString::fromUtf8("  (dB re.20 µPa)");
     const struct {
         double y;

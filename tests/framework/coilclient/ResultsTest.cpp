@@ -154,6 +154,7 @@ TEST(CoilResults, ThePanelOfAHeatingCoil)
     EXPECT_EQ(Row(s[1], "txt0195").value, "99882");
     EXPECT_EQ(Row(s[1], "txt0198").valueKey, "txt0199");
     EXPECT_EQ(Row(s[1], "txt0200").value, "Inlet air");
+    EXPECT_EQ(Row(s[1], "txt0200").valueKey, "txt2511");  // shown in the user's language
     // No sensible capacity, heat factor or condensate for heating.
     EXPECT_EQ(Labels(s[2]), QStringList({"txt0170"}));
     EXPECT_EQ(Row(s[2], "txt0170"), (ResultRow{"txt0170", "4,79", "kW", "4115", "kcal/h", {}}));

@@ -372,7 +372,7 @@ TEST(HelpUnitWindow, TranslatedCaptionsAndFixedUnits)
     dlg.Activate();
     EXPECT_EQ(dlg.windowTitle(), "Plafo QV Serie");
     EXPECT_EQ(dlg.Label1->text(), "Sound power level (Lw):");
-    EXPECT_EQ(dlg.Label2->text(), QString::fromUtf8("dB re. 10E-12 W/m²"));
+    EXPECT_EQ(dlg.Label2->text(), QString("dB re 1 pW"));
     EXPECT_EQ(dlg.Label3->text(), "Sound pressure level (Lp):");
     EXPECT_EQ(dlg.Label4->text(), QString::fromUtf8("dB re. 20 µPa"));
 }

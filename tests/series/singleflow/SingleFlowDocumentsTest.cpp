@@ -380,7 +380,7 @@ TEST_F(HamoraDocuments, AllIsDataSheetSoundAndDrawingEachOnALandscapePage)
     EXPECT_TRUE(Has(*form, tree.dm->Txt("txt0437") + " " + tree.dm->Txt("txt0438"), 1));
 
     // Page 2: the sound page with its spectra and the noise-rating chart.
-    EXPECT_TRUE(Has(*form, doc.sound.titles[0].toUpper() + QString::fromUtf8("  (dB re.10E-12 W/m²)"), 2));
+    EXPECT_TRUE(Has(*form, doc.sound.titles[0].toUpper() + QString("  (dB re 1 pW)"), 2));
     EXPECT_TRUE(Has(*form, doc.sound.totals[3].toUpper() + " dBA", 2));
     EXPECT_TRUE(Has(*form, doc.sound.grids[2][0], 2));
     EXPECT_TRUE(Has(*form, "NR 30", 2));

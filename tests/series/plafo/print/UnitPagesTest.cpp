@@ -134,7 +134,7 @@ TEST(FanBlock, WorkingPointsSoundAndRoomPressureOfBothFans)
 
     // The sound table: the grid, band headings, one row per fan.
     EXPECT_EQ(rec.Calls(Kind::Line).size(), 11u);
-    EXPECT_EQ(rec.PositionOf(QString::fromUtf8("Sound power level-(dB re.10E-12 W/m²)")), At(250, c + 28));
+    EXPECT_EQ(rec.PositionOf(QString("Sound power level-(dB re 1 pW)")), At(250, c + 28));
     EXPECT_EQ(rec.FindText("8000")->rect, RightBox(418, c + 38));
     EXPECT_EQ(rec.FindText("Hz")->rect, RightBox(434, c + 38));
     EXPECT_EQ(rec.FindText("S")->rect, RightBox(257, c + 48));
