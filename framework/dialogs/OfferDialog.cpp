@@ -6,6 +6,7 @@
 #include "framework/dialogs/DocumentOutput.h"
 #include "framework/MessageTexts.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/offer/DocumentationLanguage.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "framework/dialogs/SettingsDialogs.h"
@@ -465,6 +466,10 @@ void OfferDialogBase::ActivateCommon(bool translateOptions)
     ApplyDocumentChoices();
     if (documentationLanguage_) {
         UpdateLangueMI();
+        // Never chosen: the documentation language of the user's language,
+        // which the documents then print.
+        if (*documentationLanguage_ == 0)
+            *documentationLanguage_ = offer::DocumentationLanguageOf(DM1->SharedDb(), DM1->LangueId).value_or(DM1->LangueId);
         const QSignalBlocker quiet(ComboBox1);
         const int index = *documentationLanguage_ - 1;
         ComboBox1->setCurrentIndex(index >= 0 && index < ComboBox1->count() ? index : -1);

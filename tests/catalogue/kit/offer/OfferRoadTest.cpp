@@ -252,11 +252,13 @@ TEST_F(CatalogueOffer, DocumentationLanguageList)
     const QStringList fourNamed = DocumentationLanguageItems([](int id) { return id <= 4 ? QString("L%1").arg(id) : QString(); });
     EXPECT_EQ(fourNamed, (QStringList{"L1", "L2", "L3", "L4", "SV", "DK", "NO", "PL", "L2 / L3"}));
 
+    // A language never chosen (0) starts at the user's; a chosen one stays.
     const struct {
-        int language, shown;
-    } cases[] = {{0, -1}, {1, 0}, {9, 8}, {12, -1}};
+        int user, language, shown, kept;
+    } cases[] = {{1, 0, 0, 1}, {3, 0, 2, 3}, {4, 0, 3, 4}, {3, 1, 0, 1}, {1, 9, 8, 9}, {1, 12, -1, 12}};
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.language);
+        SCOPED_TRACE(testing::Message() << k.user << " " << k.language);
+        ProgramTree::User().WriteInteger(settingkeys::kUser, settingkeys::kLanguageId, k.user);
         int language = k.language;
         TFrm_Offert_a dlg;
         catalogue::PrepareOfferDialog(dlg, language, "OrvexWT", "OVWT08");
@@ -273,10 +275,11 @@ TEST_F(CatalogueOffer, DocumentationLanguageList)
         // They are made as PDF files only.
         EXPECT_FALSE(dlg.BitBtn1->isVisible());
         EXPECT_TRUE(dlg.BitBtn2->isVisible());
-        EXPECT_EQ(language, k.language);  // showing changes nothing
+        EXPECT_EQ(language, k.kept);
         dlg.ComboBox1->setCurrentIndex(7);
         EXPECT_EQ(language, 8);
     }
+    ProgramTree::User().WriteInteger(settingkeys::kUser, settingkeys::kLanguageId, 1);
     // Programs that do not bind it never show it.
     TFrm_Offert_a plain;
     plain.show();
