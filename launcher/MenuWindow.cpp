@@ -35,9 +35,10 @@ constexpr QRgb kHoverColour = qRgb(0, 133, 66);
 constexpr int kTileWidth = 180, kTileHeight = 120, kTilesPerRow = 5;
 
 // The two queries on the country table: every country, and the countries
-// the country list offers.
+// the country list offers. NOTXT is the key of the country's name in the
+// translation table.
 const char* const kCountryColumns =
-    "SELECT DISTINCT LCID, COUNTRY_LOC, COUNTRY, LISTED, PAYS, Nolt, Tuvik, Ruvo, ToviraQV, Kvadra, Femo, "
+    "SELECT DISTINCT LCID, COUNTRY_LOC, COUNTRY, LISTED, PAYS, NOTXT, Nolt, Tuvik, Ruvo, ToviraQV, Kvadra, Femo, "
     "Hamora, LirenaQVDOVI, LirenaQVUMA, LirenaWTUMA, OrvexZH, OrvexZHYK, OrvexZHOUT, OrvexQVN, OrvexQV, "
     "OrvexQVYK, OrvexQVUMA, OrvexQVUMAYK, OrvexWT, OrvexWTUMA, OrvexKelto, Varnel, PlafoQV, Kelto "
     "FROM SoftByCountry ";
@@ -154,19 +155,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
     wwDBLookupComboCOUNTRY->setMouseTracking(true);
     wwDBLookupComboCOUNTRY->SetOnBeforeDropDown([this] {
         // The country list offers the listed countries, read when it opens.
-        QList<controls::LookupRow> rows;
-        QSqlQuery q(DM1->SharedDb());
-        if (!q.exec(kQryCountryMenu))
-            throw DataModuleError(q.lastError().text());
-        while (q.next())
-            rows.push_back({q.value("LCID").toString(), q.value("COUNTRY").toString()});
-        const bool was = filling_;
-        const QString shown = wwDBLookupComboCOUNTRY->currentText();
-        filling_ = true;
-        wwDBLookupComboCOUNTRY->SetRows(rows);
-        if (wwDBLookupComboCOUNTRY->KeyValue().isEmpty())
-            wwDBLookupComboCOUNTRY->setEditText(shown);
-        filling_ = was;
+        FillCountryList(wwDBLookupComboCOUNTRY->currentText());
     });
     wwDBLookupComboCOUNTRY->SetOnChange([this] {
         if (!filling_)
@@ -282,12 +271,50 @@ QString TFrm_Menu::LCIDToCountryName() const
     return name.isEmpty() ? Txt("txt1754") : name;
 }
 
+QString TFrm_Menu::CountryName(const QSqlQuery& row) const
+{
+    const QString key = row.value("NOTXT").toString();
+    const QString name = key.isEmpty() ? QString() : DM1->Txt(key);
+    return name.isEmpty() ? row.value("COUNTRY").toString() : name;
+}
+
+void TFrm_Menu::FillCountryList(const QString& shown)
+{
+    QList<controls::LookupRow> rows;
+    QSqlQuery q(DM1->SharedDb());
+    if (!q.exec(kQryCountryMenu))
+        throw DataModuleError(q.lastError().text());
+    while (q.next())
+        rows.push_back({q.value("LCID").toString(), CountryName(q)});
+    const bool was = filling_;
+    filling_ = true;
+    wwDBLookupComboCOUNTRY->SetRows(rows);
+    if (wwDBLookupComboCOUNTRY->KeyValue().isEmpty())
+        wwDBLookupComboCOUNTRY->setEditText(shown);
+    filling_ = was;
+}
+
+QString TFrm_Menu::UserCountryInLanguage() const
+{
+    // The system names countries in English; in another language the
+    // table's name of the user's country stands in for it.
+    if (DM1->LangueId != 1 && !userLcid_.isEmpty()) {
+        QSqlQuery q(DM1->SharedDb());
+        if (!q.exec(kQryCountry))
+            throw DataModuleError(q.lastError().text());
+        while (q.next())
+            if (q.value("LCID").toString() == userLcid_)
+                return CountryName(q);
+    }
+    return LCIDToCountryName();
+}
+
 void TFrm_Menu::DectectCountry()
 {
     detecting_ = true;
     const QLocale locale = UserLocale();
     userLcid_ = LocaleLcid(locale);
-    userCountry_ = LCIDToCountryName();
+    userCountry_ = UserCountryInLanguage();
     chosenLcid_ = "-1";
     QSqlQuery q(DM1->SharedDb());
     if (!q.exec(kQryCountry))
@@ -403,6 +430,18 @@ void TFrm_Menu::Langue()
     Label1->setText(Txt("txt0955"));
     LabelChooseCountry->setText(Txt("txt1756"));
     LabelNoMatch->setText(Txt("txt1757"));
+    // The country names in the new language: the user's country while no
+    // country is picked, and the list once it has been read.
+    userCountry_ = UserCountryInLanguage();
+    const bool picked = !wwDBLookupComboCOUNTRY->KeyValue().isEmpty();
+    if (wwDBLookupComboCOUNTRY->count() > 0)
+        FillCountryList(userCountry_);
+    else if (!picked) {
+        const bool was = filling_;
+        filling_ = true;
+        wwDBLookupComboCOUNTRY->setEditText(userCountry_);
+        filling_ = was;
+    }
     // The translated texts name the same items: the filters keep their effect.
     ShowTiles();
 }

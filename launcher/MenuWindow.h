@@ -14,6 +14,7 @@
 #include <map>
 
 class QComboBox;
+class QSqlQuery;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -100,6 +101,13 @@ private:
     void OpenDesignTool();
     const Tile* TileOf(QObject* widget) const;
     QString Txt(const char* key) const;
+    // A country row's name in the user's language; its English name when the
+    // row has no translation.
+    QString CountryName(const QSqlQuery& row) const;
+    QString UserCountryInLanguage() const;
+    // Reads the listed countries into the country list; `shown` stays its
+    // text while no country is picked.
+    void FillCountryList(const QString& shown);
 
     QString chosenLcid_, userLcid_, userCountry_;
     QHash<QString, bool> available_;

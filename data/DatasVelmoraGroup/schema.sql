@@ -601,5 +601,7 @@ CREATE TABLE SoftByCountry (
   OrvexKelto TEXT,
   Varnel TEXT,
   PlafoQV TEXT,
-  Kelto TEXT
+  Kelto TEXT,
+  -- the key of the country's name in the translation table
+  NOTXT TEXT
 );

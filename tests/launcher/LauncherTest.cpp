@@ -296,6 +296,36 @@ TEST(LauncherCountry, PickedCountryAndRedetection)
     EXPECT_FALSE(VisibleTiles(menu).contains("Ruvo"));
 }
 
+// The country names follow the launcher's language: the user's country
+// while none is picked, the list, and the country picked in it.
+TEST(LauncherCountry, CountryNamesInTheFourLanguages)
+{
+    LauncherTree tree("de_DE");
+    TFrm_Menu menu;
+    menu.wwDBLookupComboCOUNTRY->showPopup();
+    menu.wwDBLookupComboCOUNTRY->hidePopup();
+    const struct {
+        int item;
+        const char *user, *firstListed, *picked;
+    } cases[] = {
+        {1, "Allemagne", "Belgique (francophone)", "Royaume-Uni"},
+        {2, "Duitsland", "België (Franstalig)", "Verenigd Koninkrijk"},
+        {3, "Deutschland", "Belgien (Französisch)", "Vereinigtes Königreich"},
+        {0, "Germany", "Belgium (French)", "United Kingdom"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.item);
+        menu.wwDBLookupComboCOUNTRY->SetKeyValue(QString());
+        menu.DectectCountry();
+        menu.wwDBComboBoxTRAD->setCurrentIndex(k.item);
+        EXPECT_EQ(menu.wwDBLookupComboCOUNTRY->currentText(), QString::fromUtf8(k.user));
+        EXPECT_EQ(menu.wwDBLookupComboCOUNTRY->itemText(0), QString::fromUtf8(k.firstListed));
+        menu.wwDBLookupComboCOUNTRY->SetKeyValue("2057");
+        EXPECT_EQ(menu.wwDBLookupComboCOUNTRY->currentText(), QString::fromUtf8(k.picked));
+        EXPECT_EQ(menu.ChosenLcid(), "2057");
+    }
+}
+
 // ---- Filters ------------------------------------------------------------------------
 
 // Every filter list against the tile table, alone and combined, in a
