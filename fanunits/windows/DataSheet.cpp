@@ -381,17 +381,14 @@ private:
         AxisLabels(L, T, W, H, a, "Hz", "dBL", 1, {"63", "125", "250", "500", "1000", "2000", "4000", "8000"});
         // The test room's line fills a band at the top of the chart.
         const int roomBand = R(T) + 32;
-        // The names set so far: a name that would stand on another is left
-        // out (its curve is named by its neighbours' order).
-        std::vector<QRect> named;
-        const auto claim = [&named](const QRect& r) {
-            for (const QRect& other : named)
-                if (other.intersects(r))
-                    return false;
-            named.push_back(r);
-            return true;
+        // The curves' names, in the two columns where no curve runs: beside
+        // the ends at 8000 Hz, or left of 63 Hz for a curve that ends below
+        // the chart or in the room line's band.
+        struct Name {
+            QString text;
+            int wanted;
         };
-
+        std::vector<Name> rightNames, leftNames;
         for (const NrCurve& curve : LoadNrCurves(dm_.SharedDb())) {
             std::array<PlotPoint, 3> in{{{1, curve.levels[0]}, {5, curve.levels[4]}, {8, curve.levels[7]}}};
             PlotArray50 out{};
@@ -415,37 +412,32 @@ private:
                 }
                 c_.Line(QPoint(R(p1.x * O + L), R(T + H - p1.y * Q)), QPoint(R(p2.x * O + L), R(T + H - p2.y * Q)));
             }
-            // One name per curve, level with its end, in the empty division
-            // beside it: at 8000 Hz, or at 63 Hz for a curve that ends below
-            // the chart or in the room line's band. The names of neighbouring
-            // curves stand a line apart there, and no curve runs through them.
-            Font(6);
-            constexpr int halfLine = 12;
-            const auto inside = [&](double level, int bandTop) {
-                const int y = R(T + H - level * Q);
-                return level >= 0 && y - halfLine >= bandTop && y + halfLine <= R(T + H);
-            };
+            const double level = std::clamp(out[out.size() - 1].y, 0.0, top);
             const QString name = "NR " + curve.nr;
-            const PlotPoint& last = out[out.size() - 1];
-            if (inside(last.y, roomBand)) {
-                const int y = R(T + H - last.y * Q);
-                const int x = R(last.x * O + L) + 8;
-                if (claim(QRect(QPoint(x, y - halfLine), QPoint(R(L + W) - 8, y + halfLine)))) {
-                    c_.Font.fitWidth = true;
-                    c_.DrawText(DeviceRect(x, y - halfLine, R(L + W) - 8, y + halfLine), HAlign::Left, VAlign::Center,
-                                name);
-                    c_.Font.fitWidth = false;
-                }
-            } else if (inside(out[0].y, R(T))) {
-                const int y = R(T + H - out[0].y * Q);
-                if (claim(QRect(QPoint(R(L) + 8, y - halfLine), QPoint(R(out[0].x * O + L) - 8, y + halfLine)))) {
-                    c_.Font.fitWidth = true;
-                    c_.DrawText(DeviceRect(R(L) + 8, y - halfLine, R(out[0].x * O + L) - 8, y + halfLine),
-                                HAlign::Right, VAlign::Center, name);
-                    c_.Font.fitWidth = false;
-                }
-            }
+            if (out[out.size() - 1].y >= 0 && R(T + H - level * Q) >= roomBand)
+                rightNames.push_back({name, R(T + H - level * Q)});
+            else if (out[0].y >= 0 && out[0].y <= top)
+                leftNames.push_back({name, R(T + H - out[0].y * Q)});
         }
+        // One name per curve, level with its end as far as its neighbours
+        // leave room: they stand a line apart, inside the frame.
+        Font(6);
+        constexpr int halfLine = 12;
+        const auto names = [&](const std::vector<Name>& column, int bandTop, int left, int right, HAlign h) {
+            std::vector<int> wanted;
+            for (const Name& n : column)
+                wanted.push_back(n.wanted);
+            const std::vector<std::optional<int>> at =
+                SpreadNames(wanted, 2 * halfLine + 2, bandTop + halfLine, R(T + H) - halfLine);
+            c_.Font.fitWidth = true;
+            for (size_t i = 0; i < column.size(); ++i)
+                if (at[i])
+                    c_.DrawText(DeviceRect(left, *at[i] - halfLine, right, *at[i] + halfLine), h, VAlign::Center,
+                                column[i].text);
+            c_.Font.fitWidth = false;
+        };
+        names(rightNames, roomBand, R(8 * O + L) + 8, R(L + W) - 8, HAlign::Left);
+        names(leftNames, R(T), R(L) + 8, R(O + L) - 8, HAlign::Right);
 
         std::array<double, 8> s{};
         for (size_t i = 0; i < s.size(); ++i)

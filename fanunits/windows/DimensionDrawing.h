@@ -109,8 +109,9 @@ struct DrawingPageLayout {
     // The window's document, and the Kvadra and Femo pages of the data sheet.
     static DrawingPageLayout Window() { return {}; }
     static DrawingPageLayout KvadraSheet() { return {true, {80, 80}, true, 80, 875}; }
-    // The line above the drawing's frame, clear of it.
-    static DrawingPageLayout FemoSheet(bool weight) { return {false, {95, 60}, weight, 95, 865}; }
+    // The line above the drawing's frame and the weight below it, clear of
+    // it (its bottom at 820 of the Femo drawings' 840).
+    static DrawingPageLayout FemoSheet(bool weight) { return {false, {95, 60}, weight, 95, 889}; }
 };
 // Draws the page on the canvas's current page: the drawing within 70 device
 // units of the page's edges, the dimension items of a MONO casing, the

@@ -13,6 +13,9 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor kBackground(240, 240, 240);
@@ -62,6 +65,50 @@ QVector<NrCurve> LoadNrCurves(QSqlDatabase shared, QStringList* skipped)
             *skipped << c.nr;
     }
     return curves;
+}
+
+std::vector<std::optional<int>> SpreadNames(const std::vector<int>& wanted, int spacing, int top, int bottom)
+{
+    std::vector<std::optional<int>> placed(wanted.size());
+    std::vector<size_t> order(wanted.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return wanted[a] < wanted[b]; });
+    // Too many for the column: keep every other one, from the first.
+    while (order.size() > 1 && static_cast<long long>(order.size() - 1) * spacing > bottom - top) {
+        std::vector<size_t> kept;
+        for (size_t k = 0; k < order.size(); k += 2)
+            kept.push_back(order[k]);
+        order = std::move(kept);
+    }
+    if (order.empty() || bottom < top)
+        return placed;
+    // With z = height - k * spacing (k: rank in the column) the names stand
+    // apart exactly when z does not decrease: the closest such z to the
+    // wanted one is the running mean of the blocks that would cross
+    // (pooling adjacent violators), then held within the column.
+    struct Block {
+        double sum;
+        int count;
+        double Mean() const { return sum / count; }
+    };
+    std::vector<Block> blocks;
+    for (size_t k = 0; k < order.size(); ++k) {
+        blocks.push_back({static_cast<double>(wanted[order[k]]) - static_cast<double>(k) * spacing, 1});
+        while (blocks.size() > 1 && blocks[blocks.size() - 2].Mean() > blocks.back().Mean()) {
+            blocks[blocks.size() - 2].sum += blocks.back().sum;
+            blocks[blocks.size() - 2].count += blocks.back().count;
+            blocks.pop_back();
+        }
+    }
+    const double lowest = top, highest = bottom - static_cast<double>(order.size() - 1) * spacing;
+    size_t k = 0;
+    for (const Block& b : blocks)
+        for (int n = 0; n < b.count; ++n, ++k) {
+            const double z = std::clamp(b.Mean(), lowest, highest);
+            placed[order[k]] = static_cast<int>(std::ceil(z - 1e-9)) + static_cast<int>(k) * spacing;
+        }
+    return placed;
 }
 
 std::optional<std::array<double, kNrBands>> NrSpectrum(const QStringList& texts)

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -42,6 +43,14 @@ QVector<NrCurve> LoadNrCurves(QSqlDatabase shared, QStringList* skipped = nullpt
 // The band levels of a spectrum given as texts; none when there are not
 // eight or one is not a number.
 std::optional<std::array<double, kNrBands>> NrSpectrum(const QStringList& texts);
+
+// The names of curves in a free column beside a chart (where no curve
+// runs): each wants the height of its curve's end; a name is moved up or
+// down as little as it takes for neighbours to stand `spacing` apart and
+// every name to stay within [top, bottom]. The heights in the order given;
+// when the column cannot hold them all, every other name of the crowded
+// column is left out (nullopt) until it can.
+std::vector<std::optional<int>> SpreadNames(const std::vector<int>& wanted, int spacing, int top, int bottom);
 
 // Where things go on a chart of W × H pixels: a margin of 50 on every side,
 // the bands at positions 1 to 8 of a horizontal axis over 9 (the unit "Hz"

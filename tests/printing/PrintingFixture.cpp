@@ -88,6 +88,47 @@ std::vector<PdfWord> WordsLeftOf(const std::vector<PdfWord>& words, const PdfWor
     return left;
 }
 
+QStringList NoiseRatingNameFaults(const std::vector<PdfWord>& words, int page, const QStringList& expected)
+{
+    QStringList faults;
+    std::optional<double> first, last;  // the middles of the first and last band
+    std::vector<PdfWord> names;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const PdfWord& w = words[i];
+        if (w.page != page)
+            continue;
+        if (w.text == "63")
+            first = (w.x1 + w.x2) / 2;
+        if (w.text == "8000")
+            last = (w.x1 + w.x2) / 2;
+        if (w.text == "NR" && i + 1 < words.size() && words[i + 1].page == page &&
+            std::abs(words[i + 1].y1 - w.y1) < 1) {
+            PdfWord name = w;
+            name.text += " " + words[i + 1].text;
+            name.x2 = words[i + 1].x2;
+            names.push_back(name);
+        }
+    }
+    if (!first || !last)
+        return {"no band labels"};
+    for (const QString& e : expected) {
+        const auto n = std::count_if(names.begin(), names.end(), [&](const PdfWord& w) { return w.text == e; });
+        if (n != 1)
+            faults << QString("%1 printed %2 times").arg(e).arg(n);
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        const PdfWord& a = names[i];
+        if (a.x2 > *first && a.x1 < *last)
+            faults << a.text + " among the curves";
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            const PdfWord& b = names[j];
+            if (a.x1 < b.x2 && b.x1 < a.x2 && std::abs(a.y1 - b.y1) < a.y2 - a.y1)
+                faults << a.text + " <-> " + b.text;
+        }
+    }
+    return faults;
+}
+
 QStringList HeaderPageNumbers(const printing::RecordingCanvas& r)
 {
     QStringList out;

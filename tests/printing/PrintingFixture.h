@@ -52,6 +52,13 @@ QStringList OverlappingWords(const std::vector<PdfWord>& words);
 // "word (page n)".
 QStringList WordsOutside(const std::vector<PdfWord>& words, int page, const QRectF& frame);
 
+// What is wrong with the curve names of the noise-rating chart on `page`
+// (its bands read "63" ... "8000"): a name of `expected` missing or
+// printed twice, a name that stands where the curves run (between the
+// middles of "63" and "8000"), two names less than a line apart. Empty
+// when all is well.
+QStringList NoiseRatingNameFaults(const std::vector<PdfWord>& words, int page, const QStringList& expected);
+
 namespace printing {
 class RecordingCanvas;
 }

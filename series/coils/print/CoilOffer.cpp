@@ -97,8 +97,9 @@ void PrintOffrePDF(TFrm_Impressions& form, const OfferContext& offer, const Coil
         form.ReadPdfSettings();
         form.SetEchelles();
         c.BeginDoc();
-        // The drawing page carries no number: the document has one page.
-        form.NoPage = form.NbrePageTotal = 1;
+        // The offer is page 1; the drawing page, when there is one, counts
+        // in the total the header shows (the pages the document has).
+        form.NoPage = 1;
 
         PrintEntetePDF(form, offer, doc, choix);
         form.PrintFramedText(form.LigneSuivante, kDescription, std::nullopt);

@@ -222,8 +222,9 @@ void PrintEnteteFichePDF(PrintCanvas& c, const printing::OfferContext& offer, Pa
 void PrintPiedFichePDF(PrintCanvas& c, TDM1& dm)
 {
     ArialFont(c, 6);
-    c.TextOut(6, 192, dm.Txt("txt0437") + " " + dm.Txt("txt0438"));
-    c.TextOut(6, 194, dm.Txt("txt0439") + " " + dm.Txt("txt0440"));
+    // Under the page's frames (their bottom at 192), a line apart.
+    c.TextOut(6, 193.5, dm.Txt("txt0437") + " " + dm.Txt("txt0438"));
+    c.TextOut(6, 196.5, dm.Txt("txt0439") + " " + dm.Txt("txt0440"));
 }
 
 }  // namespace singleflow

@@ -231,7 +231,11 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
 
     // The NR curves, each a spline through its eight bands. The loudest
     // curves of the table pass the chart's 110 dB: only what lies on the
-    // chart is drawn, and a name only where its curve's end is on it.
+    // chart is drawn. Each curve is named once, in a column where no curve
+    // runs: beside its end at 8000 Hz, or left of 63 Hz for a curve that
+    // ends below the chart.
+    std::vector<int> rightAt, leftAt;
+    QStringList rightNames, leftNames;
     for (const NrCurve& curve : LoadNrCurves(dm.SharedDb())) {
         std::array<PlotPoint, kNrBands> points;
         for (int k = 0; k < kNrBands; ++k)
@@ -243,15 +247,26 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
             if (const auto part = OnChart(fitted[i - 1], fitted[i]))
                 g.Line(QPoint(X(part->first.x), Y(part->first.y)), QPoint(X(part->second.x), Y(part->second.y)));
         }
-        // A name stands a little below a curve that ends at the chart's top,
-        // so that the plot's top line does not strike it through.
         const PlotPoint first = fitted.front(), last = fitted.back();
-        const auto nameY = [&](double level) { return std::max(Y(level), M + Trunc(2 * u)); };
-        if (first.y >= 0 && first.y <= kNrTop)
-            g.Text(QPoint(X(first.x) - d, nameY(first.y)), "NR " + curve.nr, Qt::AlignRight | Qt::AlignVCenter);
-        if (last.y >= 0 && last.y <= kNrTop)
-            g.Text(QPoint(X(last.x) + d, nameY(last.y)), "NR " + curve.nr, Qt::AlignLeft | Qt::AlignVCenter);
+        if (last.y >= 0 && last.y <= kNrTop) {
+            rightAt.push_back(Y(last.y));
+            rightNames << "NR " + curve.nr;
+        } else if (first.y >= 0 && first.y <= kNrTop) {
+            leftAt.push_back(Y(first.y));
+            leftNames << "NR " + curve.nr;
+        }
     }
+    // Level with their curves' ends as far as their neighbours leave room:
+    // a line apart, and none on the plot's top or bottom line.
+    const int halfLine = c.Grid().Y(1.5) - c.Grid().Y(0);
+    const auto names = [&](const std::vector<int>& wanted, const QStringList& texts, int x, Qt::Alignment h) {
+        const std::vector<std::optional<int>> at = SpreadNames(wanted, 2 * halfLine + 4, M + halfLine + 5, H - M - halfLine - 5);
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            if (at[static_cast<std::size_t>(i)])
+                g.Text(QPoint(x, *at[static_cast<std::size_t>(i)]), texts[i], h | Qt::AlignVCenter);
+    };
+    names(rightAt, rightNames, X(8) + d, Qt::AlignLeft);
+    names(leftAt, leftNames, X(1) - d, Qt::AlignRight);
 
     // The fan's spectrum from 125 to 8000 Hz; none when a band is no number.
     if (const auto spectrum = NrSpectrum(pressure.mid(0, kNrBands))) {

@@ -14,6 +14,7 @@
 #include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
 #include "tests/fanunits/windows/SheetFixture.h"
+#include "tests/printing/PrintingFixture.h"
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
 
@@ -259,7 +260,7 @@ TEST_F(FemoPages, AnEcUnitHasItsOwnDrawingAndItsFansTheSecondWithoutWeight)
     EXPECT_EQ(Pictures(rec, 2), QStringList{sheet.codeid + ".svg"});
     EXPECT_EQ(Pictures(rec, 3), QStringList{sheet.JXFid + ".svg"});
     const QString weight = DM1->Txt("txt0023") + " : " + sheet.poids + " kg";
-    const int weightY = ReferenceFrame(printing::A4Height, printing::A4Width).At(0, 865).y();
+    const int weightY = ReferenceFrame(printing::A4Height, printing::A4Width).At(0, 889).y();
     EXPECT_EQ(rec.PositionOf(weight, 2), QPoint(95, weightY));
     EXPECT_FALSE(rec.FindText(weight, 3));
     for (int page : {2, 3}) {
@@ -412,4 +413,42 @@ TEST_F(KvadraPages, TheCrmDialogArchivesTheUnitsDocumentWithItsRows)
     }
     // The CRM dialog writes no CSV pair.
     EXPECT_TRUE(QDir(tree.root.file("archive")).entryList({"*.csv"}).isEmpty());
+}
+
+// The Femo drawing page as PDF in the four languages: the weight line
+// stands clear below the drawing's frame (820 of its 840 high, stretched
+// within 70 device units of the page's edges), the footer line above it.
+TEST_F(FemoPages, TheWeightAndTheFooterStandClearOfTheDrawingsFrame)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    constexpr double kPoint = 72.0 / 254;  // points per device unit
+    const double frameTop = (70 + (printing::A4Width - 140) * 20 / 840.0) * kPoint;
+    const double frameBottom = (70 + (printing::A4Width - 140) * 820 / 840.0) * kPoint;
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        DM1->RereadLanguage();
+        const DataSheetSnapshot sheet = Snapshot("ZOV");
+        const QString pdf = tree.root.file("femo.pdf");
+        TFrm_Impressions f(*DM1);
+        f.SetPdfChannel(pdf, false);
+        SetDataSheetSource([sheet] { return std::optional<DataSheetSnapshot>(sheet); });
+        DataSheetDriver(f, "Offer", 0, false, false, false, false);
+        SetDataSheetSource({});
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        int weight = 0, footer = 0;
+        for (const PdfWord& w : words) {
+            if (w.page != 2)
+                continue;
+            if (w.text == "kg") {
+                ++weight;
+                EXPECT_GT(w.y1, frameBottom + 1) << "the weight's top at " << w.y1;
+            }
+            if (w.y2 < frameTop)
+                ++footer;
+        }
+        EXPECT_EQ(weight, 1);
+        EXPECT_GT(footer, 3);
+    }
 }

@@ -453,3 +453,18 @@ TEST_F(KvadraSheet, NoWordOfTheSheetRunsOverAnother)
                 }
         }
 }
+
+// Every noise-rating curve on the chart is named once, in the free columns
+// beside its bands where no curve runs, a line apart from its neighbours
+// (the curves NR 0 and NR 5 close up at 63 Hz).
+TEST_F(KvadraSheet, EveryCurveOfTheNoiseChartIsNamedOnceOffTheCurves)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    Header(true);
+    QStringList expected;
+    for (int nr = 0; nr <= 115; nr += 5)  // NR 120 ends under the room line
+        expected << QString("NR %1").arg(nr);
+    const std::vector<PdfWord> words = PdfWords(PrintPdf(Snapshot()));
+    EXPECT_EQ(NoiseRatingNameFaults(words, 1, expected), QStringList());
+}

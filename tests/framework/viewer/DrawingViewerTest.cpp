@@ -236,27 +236,35 @@ TEST_F(Viewer, ThroughThePrintingFormTheViewerWritesARealPdf)
 // keys that the viewer and its page write in the user's language.
 TEST_F(Viewer, TheArticleDrawingsCaptionsAreWrittenInTheUsersLanguage)
 {
-    const QString folder = testenv::SourceDir() + "/data/Drawings/ToviraQV/";
+    const QString drawings = testenv::SourceDir() + "/data/Drawings/";
+    const QString folder = drawings + "ToviraQV/";
     const QRegularExpression text("<text[^>]*>([^<]*)</text>");
     const QRegularExpression key("\\{txt\\d{4}\\}");
-    const QStringList drawings = QDir(folder).entryList({"23????.svg"}, QDir::Files);
-    ASSERT_EQ(drawings.size(), 12);
-    for (const QString& name : drawings) {
-        QFile file(folder + name);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QString svg = QString::fromUtf8(file.readAll());
-        for (auto it = text.globalMatch(svg); it.hasNext();) {
-            QString t = it.next().captured(1);
-            t.remove(key);
-            if (!t.startsWith("Tovira QV")) {  // the unit's name stays
-                EXPECT_FALSE(t.contains(QRegularExpression("[A-Za-z]{2,}"))) << name.toStdString() << ": "
-                                                                             << t.toStdString();
+    // The units' names and the air and component codes of EN 13779 stay.
+    const QRegularExpression kept("^(Tovira QV|Plafo QV|Orvex ZH|BA-ZH)|^(ODA|ETA|SUP|EHA|HRX|FAN|DR|CB)$");
+    const struct {
+        const char* folder;
+        const char* pattern;
+        int count;
+    } folders[] = {{"ToviraQV/", "23????.svg", 12}, {"PlafoQV/", "*.svg", 331}, {"OrvexZHYK/", "*.svg", 144}};
+    for (const auto& f : folders) {
+        const QStringList names = QDir(drawings + f.folder).entryList({f.pattern}, QDir::Files);
+        ASSERT_GE(names.size(), f.count) << f.folder;
+        for (const QString& name : names) {
+            QFile file(drawings + f.folder + name);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            const QString svg = QString::fromUtf8(file.readAll());
+            for (auto it = text.globalMatch(svg); it.hasNext();) {
+                QString t = it.next().captured(1);
+                t.remove(key).remove(QRegularExpression("\\b(kg|mm)\\b"));  // units are no words
+                if (!t.contains(kept)) {
+                    EXPECT_FALSE(t.contains(QRegularExpression("[A-Za-z]{2,}"))) << f.folder << name.toStdString()
+                                                                                 << ": " << t.toStdString();
+                }
             }
         }
     }
 
-    ASSERT_TRUE(QFile::remove(DrawingFile()));
-    ASSERT_TRUE(QFile::copy(folder + "231001.svg", DrawingFile()));
     InstallImpressionsOutput({}, {});
     InstallDialogTranslator();  // as a program starts
     const auto restore = qScopeGuard([] { SetPictureText({}); });
@@ -264,10 +272,30 @@ TEST_F(Viewer, TheArticleDrawingsCaptionsAreWrittenInTheUsersLanguage)
         int language;
         QStringList words;
     };
-    for (const Case& c : {Case{1, {"Top view", "Side view", "Article 231001", "1 Fresh air", "Dimensions in mm"}},
-                          Case{2, {"Vue de dessus", "Vue de côté", "Article 231001", "4 Air soufflé"}},
-                          Case{3, {"Bovenaanzicht", "Zijaanzicht", "Artikel 231001", "2 Afvoerlucht"}},
-                          Case{4, {"Draufsicht", "Seitenansicht", "Artikel 231001", "3 Abluft", "Abmessungen in mm"}}}) {
+    const struct {
+        QString drawing;
+        std::vector<Case> cases;
+    } pages[] = {
+        {folder + "231001.svg",
+         {Case{1, {"Top view", "Side view", "Article 231001", "1 Fresh air", "Dimensions in mm"}},
+          Case{2, {"Vue de dessus", "Vue de côté", "Article 231001", "4 Air soufflé"}},
+          Case{3, {"Bovenaanzicht", "Zijaanzicht", "Artikel 231001", "2 Afvoerlucht"}},
+          Case{4, {"Draufsicht", "Seitenansicht", "Artikel 231001", "3 Abluft", "Abmessungen in mm"}}}},
+        {drawings + "PlafoQV/104001.svg",
+         {Case{1, {"Top view", "End view", "Weight 70 kg", "Connections ø200 mm - Dimensions in mm"}},
+          Case{2, {"Vue de dessus", "Vue en bout", "Poids 70 kg", "Raccordements ø200 mm - Dimensions en mm"}},
+          Case{3, {"Zijaanzicht", "Kopaanzicht", "Gewicht 70 kg", "Aansluitingen ø200 mm - Afmetingen in mm"}},
+          Case{4, {"Seitenansicht", "Stirnansicht", "Gewicht 70 kg", "Anschlüsse ø200 mm - Abmessungen in mm"}}}},
+        {drawings + "OrvexZHYK/216002.svg",
+         {Case{1, {"Top view", "Side view", "Article 216002", "2 Exhaust air"}},
+          Case{2, {"Vue de dessus", "Vue de côté", "Article 216002"}},
+          Case{3, {"Bovenaanzicht", "Zijaanzicht", "Artikel 216002"}},
+          Case{4, {"Draufsicht", "Seitenansicht", "Artikel 216002", "Abmessungen in mm"}}}},
+    };
+    for (const auto& page : pages)
+    for (const Case& c : page.cases) {
+        ASSERT_TRUE(!QFile::exists(DrawingFile()) || QFile::remove(DrawingFile()));
+        ASSERT_TRUE(QFile::copy(page.drawing, DrawingFile()));
         SCOPED_TRACE(c.language);
         ProgramTree::User().WriteInteger("Commun\\User", "Languageid", c.language);
         DM1->RereadLanguage();
@@ -277,7 +305,7 @@ TEST_F(Viewer, TheArticleDrawingsCaptionsAreWrittenInTheUsersLanguage)
             EXPECT_TRUE(source.contains(">" + w + "<")) << w.toStdString();
 
         // The page written from the viewer sets them as text.
-        const QString written = tree.root.file(QString("article%1.pdf").arg(c.language));
+        const QString written = tree.root.file(QString("article%1_%2.pdf").arg(QFileInfo(page.drawing).baseName()).arg(c.language));
         fakes.saveAnswer = written;
         TFrm_Plan viewer;
         viewer.SetTag(1234);

@@ -209,7 +209,9 @@ TEST_F(CoilDocuments, TheOfferIsOneNumberedPageAndTheCoilsDrawing)
     ASSERT_EQ(rec.Calls(CanvasCall::Kind::Page).size(), 2u);
     EXPECT_EQ(rec.OrientationOf(1), printing::Orientation::Portrait);
     EXPECT_EQ(rec.OrientationOf(2), printing::Orientation::Landscape);
-    EXPECT_NE(rec.FindText("1 / 1", 1), nullptr);
+    // The header counts the drawing page: the document has two pages.
+    EXPECT_NE(rec.FindText("1 / 2", 1), nullptr);
+    EXPECT_EQ(rec.FindText("1 / 1", 1), nullptr);
     EXPECT_NE(rec.FindText("KYR 7-2 - (Codeid: 640701)", 1), nullptr);
     EXPECT_NE(rec.FindText("Heating", 1), nullptr);
     EXPECT_NE(rec.FindText("Offer " + DM1->Txt("txt0657"), 1), nullptr);
@@ -297,6 +299,7 @@ TEST_F(CoilDocuments, AFreeGeometryShowsTheLibrarysCodeHasNoDrawingAndNoCsv)
     const RecordingCanvas& rec = Print(d, 0);
     EXPECT_NE(rec.FindText("S22-8 CU.35 AL.12", 1), nullptr);
     EXPECT_EQ(rec.Calls(CanvasCall::Kind::Page).size(), 1u);
+    EXPECT_NE(rec.FindText("1 / 1", 1), nullptr);
 
     const QString base = tree.root.path() + "/free";
     coils::print::ExportOffreCSV(printing::OfferContext{*DM1}, d, base);

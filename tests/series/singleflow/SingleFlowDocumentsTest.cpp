@@ -749,3 +749,50 @@ TEST_F(HamoraDocuments, TheWorkingPointsCaptionsKeepTheirSize)
     ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
     tree.dm->RereadLanguage();
 }
+
+// In the four languages: every noise-rating curve on the chart is named
+// once, in the free columns beside its bands (not on the curves, NR 5 not on
+// NR 0), and the page's two footer lines stand a line apart under its frames.
+TEST_F(HamoraDocuments, TheCurveNamesAndTheFooterLinesStandApart)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    QStringList expected;
+    for (int nr = 0; nr <= 115; nr += 5)
+        expected << QString("NR %1").arg(nr);
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        tree.dm->RereadLanguage();
+        const FanDocument doc = Rated(true, "1200", "150");
+        const QString pdf = tree.root.path() + QString("/sound%1.pdf").arg(language);
+        TFrm_Impressions form(*tree.dm);
+        form.SetPdfChannel(pdf, false);
+        PageNotes notes;
+        PrintFanDocuments(form, doc, static_cast<int>(FanDocumentKind::Sound), "Test", notes);
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        EXPECT_EQ(NoiseRatingNameFaults(words, 1, expected), QStringList());
+        // The footer: the page's two lowest lines.
+        std::vector<double> tops;
+        for (const PdfWord& w : words)
+            if (tops.empty() || std::none_of(tops.begin(), tops.end(), [&](double t) { return std::abs(t - w.y1) < 0.5; }))
+                tops.push_back(w.y1);
+        std::sort(tops.begin(), tops.end());
+        ASSERT_GE(tops.size(), 3u);
+        const auto lineHeight = [&](double top) {
+            double h = 0;
+            for (const PdfWord& w : words)
+                if (std::abs(w.y1 - top) < 0.5)
+                    h = std::max(h, w.y2 - w.y1);
+            return h;
+        };
+        const double first = tops[tops.size() - 2], second = tops.back();
+        EXPECT_GE(second - first, lineHeight(first)) << first << " " << second;
+        const PdfWord* firstWord = nullptr;
+        for (const PdfWord& w : words)
+            if (std::abs(w.y1 - first) < 0.5 && (!firstWord || w.x1 < firstWord->x1))
+                firstWord = &w;
+        ASSERT_TRUE(firstWord);
+        EXPECT_EQ(firstWord->text, tree.dm->Txt("txt0437").section(' ', 0, 0));
+    }
+}
