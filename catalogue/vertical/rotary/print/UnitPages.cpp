@@ -24,6 +24,9 @@ namespace {
 // Screen pixels of the configuration window per grid unit of the unit
 // drawing, and of the top view's drawings.
 constexpr double kSchemaPixels = 2.55, kTopViewPixels = 3;
+// The room of the top view's picture between its corner names (grid
+// units).
+constexpr int kTopViewRoom = 125;
 // The height of the port strip over the unit picture, in screen pixels.
 constexpr int kStripPixels = 40;
 
@@ -123,11 +126,15 @@ void PrintSchemaTopOVWTuPDF(TFrm_Impressions& form, const VerticalRotaryOffer& o
     form.SetBlockFont();
     c.Rectangle(layout::FrameLeft, start, layout::FrameRight, start + 155);
 
+    // The view at a third of its drawing's size, made smaller where it
+    // would reach the bottom names or the frame (from line S + 140 on).
     const QImage view = TopViewImage(dm, offer.Modele(), offer.Choix());
+    const double scale =
+        view.isNull() ? 0 : std::min(1 / kTopViewPixels, static_cast<double>(kTopViewRoom) / view.height());
     const int left = 110;
-    const int right = left + static_cast<int>(view.width() / kTopViewPixels);
+    const int right = left + static_cast<int>(view.width() * scale);
     if (!view.isNull())
-        c.StretchDraw(left, start + 15, right, start + 15 + static_cast<int>(view.height() / kTopViewPixels),
+        c.StretchDraw(left, start + 15, right, start + 15 + static_cast<int>(view.height() * scale),
                       CanvasPicture::FromImage(view));
 
     // The dimensions A to K of the model's supply row for its rotor and

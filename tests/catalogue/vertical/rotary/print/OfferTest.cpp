@@ -384,6 +384,10 @@ TEST_F(VerticalRotaryOfferTest, PdfPagesAndBarCode)
     if (!HasTools({"pdftoppm", "zbarimg", "pdfinfo"}))
         GTEST_SKIP() << "poppler-utils and zbar-tools are not installed";
     const QString pages = qEnvironmentVariable("VELMORA_PAGES");
+    TDM1& dm = *tree.dm;
+    dm.OffrePrixDetail = dm.OffrePrixBrut = true;
+    dm.Conditions.quantite = "2";
+    dm.Conditions.remise = "10";
     for (int language = 1; language <= (pages.isEmpty() ? 1 : 4); ++language) {
         SCOPED_TRACE(language);
         ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", language);
