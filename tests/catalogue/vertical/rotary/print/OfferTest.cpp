@@ -457,6 +457,35 @@ TEST_F(VerticalRotaryOfferRoad, ThePdfButtonWritesTheOfferItsCsvPairAndTheDataSh
     EXPECT_EQ(Read(pdf), before);
 }
 
+// The offer dialog of this program shows the certificate box in every
+// language, captioned by the certificate the language gets: the
+// energy-performance sheet in languages 1 to 4, the building-product sheet
+// in the others.
+TEST_F(VerticalRotaryOfferRoad, TheCertificateBoxInEveryLanguage)
+{
+    for (const auto& [language, caption] : {std::pair{1, "txt0688"}, {4, "txt0688"}, {5, "txt0859"}}) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", language);
+        verticalrotary::TFrm_Main window(*tree.dm, state);
+        const catalogue::OfferConnection connection(window, state, kPgm,
+                                                    catalogue::MakeConfiguration<VerticalRotaryConfiguration>);
+        bool seen = false;
+        controls::ScopedModalHandler handler([&](controls::Form& f) {
+            if (auto* dlg = qobject_cast<TFrm_Offert_a*>(&f)) {
+                seen = true;
+                EXPECT_TRUE(dlg->wwCheckBoxPEB->isVisible());
+                EXPECT_EQ(dlg->wwCheckBoxPEB->text(), tree.dm->Txt(caption));
+                EXPECT_EQ(dlg->windowTitle(), tree.dm->Txt("txt0839") + " Catalog");
+                return static_cast<int>(controls::mrCancel);
+            }
+            return f.ModalResult();
+        });
+        window.show();
+        window.BitBtnWithColor1->click();
+        EXPECT_TRUE(seen);
+    }
+}
+
 // In CRM mode the offer is archived with both rows; an empty quantity
 // counts one piece in the net total, and a technical sheet's is 0.00.
 TEST_F(VerticalRotaryOfferRoad, InCrmModeTheArchiveAndBothRowsWithTheTotalNetCost)
