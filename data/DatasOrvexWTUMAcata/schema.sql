@@ -36,3 +36,5 @@ CREATE INDEX HR_MODELE ON HR (MODELE);
 -- 50..54 and 60..64), the assembly kit 10000 and the "Kit EBA control"
 -- 100001 ("ALL"). The unit's weight is the sum of POIDS of its rows.
 .read ../Schema/Catalogue.sql
+-- The energy-performance (EPB) figures of each unit article.
+.read ../Schema/CertifPEB.sql

@@ -116,11 +116,18 @@ void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, in
     }
 
     // Weights and lengths above and below each part, the section beside.
+    PrintBoxCotesPoids(form, offer, start, 150 - d.left.w / 2, 150 + wC / 2, 150 + wC + d.right.w / 2);
+    form.SetBlockFont();
+    form.LigneSuivante = form.LigneBloc = start + 144;
+}
+
+void PrintBoxCotesPoids(TFrm_Impressions& form, const CatalogueOffer& offer, int start, int xL, int xC, int xR)
+{
+    PrintCanvas& c = form.Canvas();
     const BoxValues v = BoxValuesOf(offer);
     c.Font = CanvasFont();
     c.Font.size = 7;
-    const int xL = 150 - d.left.w / 2, xC = 150 + wC / 2, xR = 150 + wC + d.right.w / 2;
-    const int xD = 200 + wC + d.right.w / 2;
+    const int xD = xR + 50;
     const auto at = [&c](int middle, int y, const QString& text) { Centred(c, middle - 20, y, text); };
     if (v.leftWeight != 0)
         at(xL, start + 3, Kilograms(v.leftWeight));
@@ -135,8 +142,6 @@ void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, in
     at(xD, start + 56, v.height + " mm (H)");
     at(xD, start + 63, " x ");
     at(xD, start + 70, v.width + " mm (B)");
-    form.SetBlockFont();
-    form.LigneSuivante = form.LigneBloc = start + 144;
 }
 
 void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
@@ -157,6 +162,11 @@ void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int 
 
 void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
 {
+    PrintBAextMSPDF(form, offer, start, BoxDamperDrawing{});
+}
+
+void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const BoxDamperDrawing& drawing)
+{
     const Choices& c = offer.Choix();
     const auto damper = [](int item) { return item == MS || item == MS30; };
     form.LigneSuivante = form.LigneBloc = start;
@@ -164,9 +174,13 @@ void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int st
         return;
     TDM1& dm = offer.dm;
     PrintCanvas& c2 = form.Canvas();
-    const QString file = ResolvePicture(dm.DrawingsFolder(), "mswt.wmf");
+    // The drawing is looked for only when the block prints.
+    const QString file = ResolvePicture(dm.DrawingsFolder(), drawing.file + ".wmf");
+    if (file.isEmpty() && drawing.optional)
+        return;
     if (file.isEmpty())
-        throw PrintError(Tr("The damper drawing \"mswt\" is missing from the folder %1.").arg(dm.DrawingsFolder()));
+        throw PrintError(Tr("The damper drawing \"%1\" is missing from the folder %2.")
+                             .arg(drawing.file, dm.DrawingsFolder()));
     const CanvasPicture picture = CanvasPicture::FromFile(file);
     const BoxNumbers numbers = BoxNumbersOf(offer);
 
@@ -179,9 +193,14 @@ void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int st
     c2.TextOut(35, start + 4, dm.Txt("txt0650") + (ms && ms30 ? " - MS / MS30" : ms ? " - MS" : " - MS30"));
     form.SetBlockFont();
 
-    // Each side shows its own damper: its article's section and flange.
-    const auto drawing = [&](int w, int item) {
-        const ArticleSection size = FirstArticleSection(dm, offer.Modele(), item == MS ? numbers.ms : numbers.ms30);
+    // Each side shows its own damper: its section (its article's, unless
+    // the unit gives it) and flange.
+    const auto side = [&](int w, int item) {
+        ArticleSection size;
+        if (drawing.section)
+            size = drawing.section(offer.Modele());
+        else
+            size = FirstArticleSection(dm, offer.Modele(), item == MS ? numbers.ms : numbers.ms30);
         c2.StretchDraw(w + 15, start + 18, w + 107, start + 73, picture);
         c2.TextOut(w + 38, start + 14, size.larg);
         EndingAt(c2, w + 17, start + 42, size.haut);
@@ -190,27 +209,34 @@ void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int st
         EndingAt(c2, w + 75, start + 54, "=");
     };
     if (damper(c.coilLeft))
-        drawing(35, c.coilLeft);
+        side(35, c.coilLeft);
     if (damper(c.coilRight))
-        drawing(damper(c.coilLeft) ? 220 : 35, c.coilRight);
+        side(damper(c.coilLeft) ? 220 : 35, c.coilRight);
     form.LigneSuivante = form.LigneBloc = start + 80;
 }
 
-void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix)
+void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix,
+                      const DocumentParts* parts)
 {
     const offer::PriceGrid& grid = offer.config.coilBoxGrid;
     form.OpenPage(Orientation::Portrait);
     ++form.NoPage;
     form.LigneSuivante = layout::FirstLine;
     PrintEntetePDF(form, offer, choix, layout::FirstLine, grid.Row(0).value(1));
-    PrintBAextSchemaPDF(form, offer, form.LigneSuivante);
+    if (parts && parts->coilBoxSchema)
+        parts->coilBoxSchema();
+    else
+        PrintBAextSchemaPDF(form, offer, form.LigneSuivante);
     PrintBoxProductionPDF(form, grid, form.LigneSuivante);
     form.PrintFramedText(form.LigneSuivante, "HR_BAextZOV6", std::nullopt);
     PrintBAextERSRPDF(form, offer, form.LigneSuivante);
     if (offer.Choix().coilMounting == 1)
         OneLineBlock(form, form.LigneSuivante,
                      {offer.dm.Txt("txt0353") + (offer.dm.IconName.toUpper() == "DUSANO.ICO" ? "" : " - OUT")}, {35});
-    PrintBAextMSPDF(form, offer, form.LigneSuivante);
+    if (parts && parts->coilBoxDampers)
+        parts->coilBoxDampers();
+    else
+        PrintBAextMSPDF(form, offer, form.LigneSuivante);
     PrintDetailPrixPDF(form, offer, grid, form.LigneSuivante, static_cast<int>(ArticleRows(grid).size()));
     if (nochoix != TechnicalSheet)
         PrintPrixPDF(form, offer, grid, form.LigneSuivante);

@@ -126,7 +126,7 @@ void PrintCatalogueDocument(TFrm_Impressions& f, const CatalogueOffer& o, const 
         if (unitDocument)
             PriceSection(f, o, choix, nochoix, parts);
         if (o.Choix().coilBox)
-            PrintCoilBoxPage(f, o, choix, nochoix);
+            PrintCoilBoxPage(f, o, choix, nochoix, &parts);
         if (PEB) {
             f.OpenPage(Orientation::Portrait);
             f.LigneSuivante = layout::FirstLine;

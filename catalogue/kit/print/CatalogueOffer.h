@@ -19,6 +19,7 @@
 #include "framework/Records.h"
 #include "framework/offer/PriceGrid.h"
 #include "printing/Impressions.h"
+#include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 #include "printing/blocks/OfferContext.h"
 
@@ -128,6 +129,10 @@ struct DocumentParts {
     // The unit's drawing at the head of the commercial part, at the form's
     // next line; none: the front drawing (PrintSchemaOVWTPDF).
     std::function<void()> commercialSchema = nullptr;
+    // The coil box page's drawing and its damper block, at the form's next
+    // line; none: the kit's (PrintBAextSchemaPDF, PrintBAextMSPDF).
+    std::function<void()> coilBoxSchema = nullptr;
+    std::function<void()> coilBoxDampers = nullptr;
 };
 // One document on the form's channel: `nochoix` 0 the offer, 1 the
 // technical data sheet, 2 the order form, titled `choix`; the external
@@ -262,11 +267,27 @@ struct BoxValues {
 };
 BoxValues BoxValuesOf(const CatalogueOffer& offer);
 void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+// The box's weights (at start + 3) and lengths (at start + 132) centred on
+// the middles xL, xC and xR of its left, centre and right parts (a side's
+// only when not 0), and its section beside them, 50 right of xR.
+void PrintBoxCotesPoids(TFrm_Impressions& form, const CatalogueOffer& offer, int start, int xL, int xC, int xR);
 void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 // The motorised-damper block: one drawing per side with a damper, each
 // with that side's own damper article (MS or MS30) and flange.
 void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
-// The whole coil box page, from its page header to its address line.
-void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix);
+// The damper drawing of a unit's box: its file in the drawings folder
+// (without extension); the section written on it (HAUT beside, LARG
+// above), none: the side's damper article's; and whether a missing file
+// leaves the block out (else the document fails with PrintError).
+struct BoxDamperDrawing {
+    QString file = "mswt";
+    std::function<printing::ArticleSection(const QString& model)> section;
+    bool optional = false;
+};
+void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const BoxDamperDrawing& drawing);
+// The whole coil box page, from its page header to its address line, with
+// the drawing and damper blocks of `parts` where it gives them.
+void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix,
+                      const DocumentParts* parts = nullptr);
 
 }  // namespace catalogue::print

@@ -24,14 +24,6 @@ namespace {
 // The fixed-height notes: 12 lines with their frame.
 constexpr int kNoteHeight = 12;
 
-ElectricHeaters Heaters(const Choices& c)
-{
-    ElectricHeaters h;
-    h.count = c.postHeating == 2 || c.postHeating == 3 ? 1 : 0;
-    h.postFitted = h.count > 0;
-    return h;
-}
-
 // A description block of the technical part after its fit test.
 void Described(TFrm_Impressions& f, const QString& key, const QString& choix, int nochoix,
                const std::function<void()>& block)
@@ -45,20 +37,30 @@ bool AnyOpening(const Choices& c, const std::function<bool(int)>& test)
     return std::ranges::any_of(c.openings, test);
 }
 
-void TechnicalSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix)
+}  // namespace
+
+ElectricHeaters RotaryHeaters(const Choices& c)
+{
+    ElectricHeaters h;
+    h.count = c.postHeating == 2 || c.postHeating == 3 ? 1 : 0;
+    h.postFitted = h.count > 0;
+    return h;
+}
+
+void PrintRotaryTechnicalPart(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix,
+                              const RotaryTechnicalPart& part)
 {
     TDM1& dm = o.dm;
     const Choices& c = o.Choix();
     f.NoPage = 1;
     f.LigneSuivante = layout::FirstLine;
     PrintOfferHeader(f, o, choix, layout::FirstLine);
-    PrintDescriptionPDF(f, o, f.LigneSuivante);
-    PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
-    PrintSchemaLateralOVWTPDF(f, o, f.LigneSuivante);
+    f.PrintFramedText(f.LigneSuivante, part.descriptionKey, std::nullopt);
+    part.drawings();
     f.NouvellePagePDF(choix, nochoix);
 
     f.SetBlockFont();
-    PrintAlimentationPDF(f, o, o.Modele(), Heaters(c), f.LigneSuivante);
+    PrintAlimentationPDF(f, o, o.Modele(), part.heaters, f.LigneSuivante);
     const auto framed = [&](const QString& key, const std::optional<QString>& title) {
         Described(f, key, choix, nochoix, [&] { f.PrintFramedText(f.LigneSuivante, key, title); });
     };
@@ -86,16 +88,16 @@ void TechnicalSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& 
         f.TestPage(layout::LinePitch * f.DescriptionLineCount("CTsmo0_2") + 50, choix, nochoix);
         PrintClapetHRbPDF(f, o, f.LigneSuivante);
     }
-    if (SmallSize(o.Modele())) {
+    if (part.roundConnections) {
         f.TestPage(kNoteHeight, choix, nochoix);
-        PrintERSRHRbPDF(f, o, f.LigneSuivante);
+        part.roundConnections();
     }
     if (c.duct == 1 && AnyOpening(c, [](int item) { return item < 4; })) {
         f.TestPage(kNoteHeight, choix, nochoix);
         OneLineBlock(f, f.LigneSuivante, {dm.Txt("txt0791") + " - SC20"}, {35});
     }
     f.TestPage(kNoteHeight, choix, nochoix);
-    PrintMSHRbPDF(f, o, f.LigneSuivante);
+    part.msNote();
     if (c.mountingKit)
         framed("KitAssembly", dm.Txt("txt0788"));
     if (c.insulation == 1)
@@ -109,12 +111,21 @@ void TechnicalSection(TFrm_Impressions& f, const RotaryOffer& o, const QString& 
         PrintClosingNotes(f, dm);
 }
 
-}  // namespace
-
 void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString& choix, int nochoix, bool PEB)
 {
+    // The rotary unit's first page shows its front drawing and side views;
+    // only the small sizes have round connections.
+    RotaryTechnicalPart part;
+    part.drawings = [&] {
+        PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
+        PrintSchemaLateralOVWTPDF(f, o, f.LigneSuivante);
+    };
+    part.heaters = RotaryHeaters(o.Choix());
+    if (SmallSize(o.Modele()))
+        part.roundConnections = [&] { PrintERSRHRbPDF(f, o, f.LigneSuivante); };
+    part.msNote = [&] { PrintMSHRbPDF(f, o, f.LigneSuivante); };
     PrintCatalogueDocument(f, o, choix, nochoix, PEB,
-                           {[&] { TechnicalSection(f, o, choix, nochoix); }, Heaters(o.Choix())});
+                           {[&] { PrintRotaryTechnicalPart(f, o, choix, nochoix, part); }, part.heaters});
 }
 
 // ---- What the program installs ------------------------------------------------------------------

@@ -48,6 +48,11 @@ RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config) : Catalogu
 {
 }
 
+RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config, UnitDrawings drawings)
+    : CatalogueOffer(dm, config, drawings)
+{
+}
+
 RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config, const std::vector<MySING>& sing)
     : CatalogueOffer(dm, config, RotaryDrawings(), sing)
 {

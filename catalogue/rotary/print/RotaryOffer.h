@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace rotary::print {
@@ -44,10 +45,38 @@ UnitDrawings RotaryDrawings();
 struct RotaryOffer : CatalogueOffer {
     // The offer of `config` with the records it computes.
     RotaryOffer(TDM1& dm, const RotaryConfiguration& config);
+    // The same with another unit's drawing rules (a unit of the rotary
+    // family with drawings of its own).
+    RotaryOffer(TDM1& dm, const RotaryConfiguration& config, UnitDrawings drawings);
     // The offer of `config` with the records `sing` (22 positions; fewer
     // records read as absent components).
     RotaryOffer(TDM1& dm, const RotaryConfiguration& config, const std::vector<MySING>& sing);
 };
+
+// ---- The technical part (OfferDriver.cpp) -------------------------------------------------------------
+// What the technical part of a rotary family unit takes from its program:
+// the unit's description, the drawings of the first page, the electric
+// heaters of the supply block, and the round-connection and MS notes
+// (each drawn at the form's next line, after the page test of a note;
+// none: no note).
+struct RotaryTechnicalPart {
+    QString descriptionKey = "OrvexWT";
+    std::function<void()> drawings;
+    printing::ElectricHeaters heaters;
+    std::function<void()> roundConnections;
+    std::function<void()> msNote;
+};
+// The electric heaters of a rotary unit: the post-heater of post-heating
+// items 2 and 3.
+printing::ElectricHeaters RotaryHeaters(const Choices& c);
+// The technical part of a rotary family unit's offer and data sheet: the
+// first page (header, description, drawings), then supply, fan, control
+// box, rotor, antifreeze, post-heater, pre-filter, filter and damper
+// blocks, the program's round-connection note, the slip-clamp note, the
+// program's MS note, assembly kit, insulation class and outdoor notes and
+// the footer line (the data sheet's closing notes after it).
+void PrintRotaryTechnicalPart(TFrm_Impressions& form, const RotaryOffer& offer, const QString& choix, int nochoix,
+                              const RotaryTechnicalPart& part);
 
 // ---- The driver --------------------------------------------------------------------------------------
 // One document on the form's channel: `nochoix` 0 the offer, 1 the
@@ -63,7 +92,6 @@ void PrintOffreOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, const Q
 // Description key of the rotor block.
 QString RotorKey(const Choices& c);
 // The blocks of the technical part (each a titled description block).
-void PrintDescriptionPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start);
 void PrintVentiloBWPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start);
 void PrintfiltreOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start);
 // The damper block, when a damper record is present: description, the

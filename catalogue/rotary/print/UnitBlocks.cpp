@@ -21,11 +21,6 @@ QString Decimals(double value, int decimals) { return num::Fixed(value, 6, decim
 
 }  // namespace
 
-void PrintDescriptionPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
-{
-    form.PrintFramedText(start, "OrvexWT", std::nullopt);
-}
-
 void PrintVentiloBWPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
 {
     form.PrintFramedText(start, FanKey(offer.Choix()), offer.dm.Txt("txt0480"));

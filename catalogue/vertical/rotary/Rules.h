@@ -20,8 +20,13 @@ public:
 
     catalogue::WindowFeatures Features() const override
     {
-        // A unit without an outdoor mounting.
-        return {.rotor = true, .climate = false, .picture = catalogue::PictureLayout::TopStrip, .unitMounting = false};
+        // A unit without an outdoor mounting; its offer dialogs show the
+        // certificate box in every language.
+        return {.rotor = true,
+                .climate = false,
+                .picture = catalogue::PictureLayout::TopStrip,
+                .unitMounting = false,
+                .certificateInEveryLanguage = true};
     }
     int SizeBase(const QString& model) const override { return verticalrotary::SizeBase(model); }
     bool SmallGroup(const QString& model) const override { return SmallUnit(model); }
