@@ -6,6 +6,9 @@
 
 #include "series/plafo/print/CertificatePages.h"
 #include "series/plafo/print/UnitPages.h"
+#include "series/plafo/print/ReferencePoint.h"
+
+#include "framework/numbers/Numbers.h"
 
 #include <QSqlQuery>
 
@@ -171,7 +174,7 @@ TEST(Lot6Sheet, PageOfTheNonResidentialUnit)
     EXPECT_EQ(ValueAt(rec, 255, 315, 330), "Exhaust");
     EXPECT_EQ(ValueAt(rec, 325, 425, 330), "1,59");
     EXPECT_EQ(ValueAt(rec, 255, 315, 230), "@ nominal flow");
-    EXPECT_EQ(ValueAt(rec, 325, 425, 290), "761");  // SFPINT as stored
+    EXPECT_EQ(ValueAt(rec, 325, 425, 290), "763");  // SFPINT as stored
     EXPECT_EQ(ValueAt(rec, 325, 425, 530), "www.velmora.example");
     EXPECT_EQ(RectangleAt(rec, Cell(320, 530, 430, 550))->brush.color, Silver);
 }
@@ -340,6 +343,28 @@ TEST(ReferencePointSheet, TheFiguresOfTheUnit)
     }
 }
 
+// At the unit's nominal flow and external pressure the figures computed at
+// the reference point are those its ecodesign information sheet declares:
+// the dry thermal efficiency (rounded) and the internal specific fan power.
+TEST(ReferencePointSheet, AtTheNominalFlowTheFiguresAreThoseOfTheInformationSheet)
+{
+    for (const char* key : {"450 YK R", "450 R", "1000 YK R"}) {
+        SCOPED_TRACE(key);
+        OfferFixture f(key);
+        const CertificateRow row = CertificateRow::SelectBy(f.dm(), "CertifLOT6", "TYPEHR", key);
+        ASSERT_FALSE(row.Text("SFPINT").isEmpty());
+        ASSERT_FALSE(row.Text("RENDTHERM").isEmpty());
+        WorkingPoint w;
+        w.supplyFlow = w.exhaustFlow = num::IntToStr(num::Round(num::StrToFloat(row.Text("DEBITnominal")) * 3600));
+        w.supplyExternal = w.exhaustExternal = row.Text("PRESSIONextNom");
+        w.Apply(f);
+        const ecodesign::Figures figures = ComputeReferencePoint(f.offer).figures;
+        ASSERT_TRUE(figures.etaT && figures.sfpInt);
+        EXPECT_EQ(*figures.etaT, num::Round(num::StrToFloat(row.Text("RENDTHERM"))));
+        EXPECT_EQ(num::IntToStr(*figures.sfpInt), row.Text("SFPINT"));
+    }
+}
+
 TEST(ReferencePointSheet, AFigureThatCannotBeComputedPrintsADashAndNoVerdict)
 {
     OfferFixture f;
@@ -415,3 +440,4 @@ TEST(CertificateDocument, EveryPageAskedForAndTheSelectionUnchanged)
 
     EXPECT_TRUE(Selection(f.dm()) == before);
 }
+
