@@ -179,6 +179,31 @@ TEST(Lot6Sheet, PageOfTheNonResidentialUnit)
     EXPECT_EQ(RectangleAt(rec, Cell(320, 530, 430, 550))->brush.color, Silver);
 }
 
+// Without an internet address of the user's own, the sheet gives the
+// maker's page of the ecodesign information in the user's language.
+TEST(Lot6Sheet, WithoutTheUsersAddressTheMakersInternetAddressIsPrinted)
+{
+    const std::pair<int, const char*> cases[] = {{1, "www.velmora.example/en/ecodesign"},
+                                                 {2, "www.velmora.example/fr/ecodesign"},
+                                                 {3, "www.velmora.example/nl/ecodesign"},
+                                                 {4, "www.velmora.example/de/ecodesign"}};
+    for (const auto& [language, address] : cases) {
+        SCOPED_TRACE(language);
+        OfferFixture f;
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        f.dm().LangueId = language;
+        const RecordingCanvas& rec = f.Draw([&] { PrintCertificatLOT6PDF(f.form, f.offer, 10); });
+        // The address may be broken after a slash: its lines inside the cell.
+        const DeviceRect cell = Box(325, 530, 425, 550);
+        QString printed;
+        for (const CanvasCall* c : rec.Calls(Kind::Text))
+            if (c->rect.x1 >= cell.x1 && c->rect.x2 <= cell.x2 && c->rect.y1 >= cell.y1 && c->rect.y2 <= cell.y2)
+                printed += c->text;
+        EXPECT_EQ(printed, address);
+    }
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
+}
+
 TEST(Lot6Sheet, TheLayoutWithoutInternalLeakageHasTwentyRows)
 {
     OfferFixture f;
