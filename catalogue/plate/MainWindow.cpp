@@ -20,11 +20,15 @@ QStringList PlateRules::AntifreezeCaptions(const catalogue::Txt& txt) const
 }
 
 // The items of the port and box-side groups follow the catalogue windows'
-// rules by size group.
+// rules by size group; the round connection of a lower port is named as
+// its drawing and its price line name it, "SR".
 catalogue::GroupItems PlateRules::OpeningItems(Opening opening, const QString& model, const Choices& c,
                                                const catalogue::Txt& txt) const
 {
-    return catalogue::OpeningItemsBySize(opening, plate::SmallGroup(model), c, txt);
+    catalogue::GroupItems items = catalogue::OpeningItemsBySize(opening, plate::SmallGroup(model), c, txt);
+    if (plate::LowerOpening(opening))
+        items[4].caption = "SR";
+    return items;
 }
 
 catalogue::BoxSideGroupItems PlateRules::BoxSideItems(bool leftSide, const QString& model, const Choices& c,

@@ -29,7 +29,12 @@ QVector<Lot6Line> LinesOf(TDM1& dm, const CertificateRow& row, Lot6Layout layout
     const auto text = [&dm](const char* key) { return dm.Txt(key); };
     const auto value = [&row](const char* column) { return row.Text(column); };
     const auto translated = [&dm, &row](const char* column) { return GetTranslatedStr(dm, row.Text(column)); };
-    const QString web = platform::SettingsStore::User().ReadString(settingkeys::kUser, "Web", QString());
+    // The internet address: the user's own, else the maker's page of the
+    // ecodesign information in the user's language, so that the line the
+    // rules ask for is never left empty.
+    QString web = platform::SettingsStore::User().ReadString(settingkeys::kUser, "Web", QString()).trimmed();
+    if (web.isEmpty())
+        web = dm.Txt("txt2514");
     const QString atReference = "@ " + text("txt0736");
     const QStringList sides = {text("txt0358"), text("txt0359")};
     const QString wpms = QString::fromUtf8(" (W/(m³/s))");

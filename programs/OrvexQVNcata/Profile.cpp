@@ -12,7 +12,7 @@ const ProgramProfile& OrvexQVNcata()
         p.seriesKey = "Orvex QVN Serie";
         p.seriesFolder = "Orvex QVN Serie/Datas";
         p.seriesDatabase = "DatasOrvexQVNcata";
-        p.captionKey = "txt0525";  // "Orvex QV"
+        p.captionKey = "txt0525";  // "Orvex QVN"
         p.captionSuffix = " Serie";
         p.calculates = false;
         p.catalogue = true;

@@ -2,6 +2,7 @@
 // programs read, translations of the series, models with their components,
 // fans, prices and pictures, the noise-rating curves and the drawings.
 #include "tests/data/BuiltDatabases.h"
+#include "framework/numbers/Numbers.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -383,6 +384,55 @@ TEST_F(DataSetTest, EveryModelHasItsUnitArticleAndPicture)
                          {key}).size(),
                   1)
             << key.toStdString();
+    }
+}
+
+// Every ecodesign information row has the figures its sheet prints: the
+// residential units their specific power input, the three specific energy
+// consumptions and the energy class of the average one; the non-residential
+// units their nominal flow, power and internal SFP, and the bidirectional
+// ones their thermal efficiency.
+TEST_F(DataSetTest, EveryEcodesignRowHasTheFiguresOfItsSheet)
+{
+    // The classes by specific energy consumption, average climate (kWh/(m².a)).
+    const auto classOf = [](double sec) -> QString {
+        const std::pair<double, const char*> upper[] = {{-42, "A+"}, {-34, "A"}, {-26, "B"}, {-23, "C"},
+                                                        {-20, "D"}, {-10, "E"}, {0, "F"}};
+        for (const auto& [limit, name] : upper)
+            if (sec < limit)
+                return name;
+        return "G";
+    };
+    for (const char* program : {"PlafoQV", "OrvexZHYK", "ToviraQV", "Kelto", "OrvexWTcata", "Kvadra", "Femo"}) {
+        const QString db = QString("lot6") + program;
+        builtdata::Open(db, testenv::BuiltProgramsDir() + "/" + program + "/Datas/Datas" + program + ".sqlite");
+        int residential = 0;
+        for (const Row& r : rows(db, "SELECT TYPEHR, TYPOLOGIE, SPI, SECfr, SECmoy, SECch, CLASSEenergetique, "
+                                     "RENDTHERM, DEBITnominal, PUISSANCEelecABS, SFPINT FROM CertifLOT6")) {
+            SCOPED_TRACE(QString("%1 %2").arg(program, r.value(0).toString()).toStdString());
+            const QString typology = r.value(1).toString();
+            std::vector<int> required;
+            if (typology == "txt0747" || typology == "txt0748") {
+                ++residential;
+                required = {2, 3, 4, 5, 6};
+            } else if (typology == "txt0745")
+                required = {7, 8, 9, 10};
+            else if (typology == "txt0746")
+                required = {8, 9, 10};  // unidirectional: no heat recovery
+            for (int column : required)
+                EXPECT_FALSE(r.value(column).toString().isEmpty()) << column;
+            if (!required.empty() && required.front() == 2) {
+                const std::optional<double> cold = num::TryStrToFloat(r.value(3).toString());
+                const std::optional<double> average = num::TryStrToFloat(r.value(4).toString());
+                const std::optional<double> warm = num::TryStrToFloat(r.value(5).toString());
+                ASSERT_TRUE(cold && average && warm);
+                EXPECT_TRUE(*cold < *average && *average < *warm);
+                EXPECT_EQ(r.value(6).toString(), classOf(*average));
+            }
+        }
+        builtdata::Close({db.toLatin1().constData()});
+        if (QString(program) == "OrvexZHYK" || QString(program) == "ToviraQV")
+            EXPECT_GT(residential, 0) << program;
     }
 }
 

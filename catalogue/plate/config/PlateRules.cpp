@@ -137,11 +137,13 @@ int OpeningDrawing(const QString& model, Opening opening, const Choices& c)
     return SizeBase(model) + OpeningCode(opening, item, c) + catalogue::OpeningStep(item, c);
 }
 
+bool LowerOpening(Opening opening) { return opening == AAF || opening == PAF; }
+
 std::array<QString, 3> SideViewFiles(const QString& model, const Choices& c, const QString& gd)
 {
     return catalogue::SideViewFiles(SmallGroup(model), c, gd, [&c](Opening o) {
-        const bool lower = o == AAF || o == PAF;
-        return catalogue::SideViewCode(c.openings[o], c.duct, catalogue::OpeningJoined(o, c), lower ? "SR" : "ER");
+        return catalogue::SideViewCode(c.openings[o], c.duct, catalogue::OpeningJoined(o, c),
+                                       LowerOpening(o) ? "SR" : "ER");
     });
 }
 

@@ -76,6 +76,10 @@ int OpeningDrawing(const QString& model, Opening opening, const Choices& c);
 
 // ---- Side view -------------------------------------------------------------
 
+// The lower ports AAF and PAF, whose round connection is a reduction "SR"
+// (the upper ports' is "ER").
+bool LowerOpening(Opening opening);
+
 // The three layer files of side "D" (PAV above AAF) or "G" (AAV above PAF):
 // casing, upper port, lower port; a reduction on a lower port is "SR".
 std::array<QString, 3> SideViewFiles(const QString& model, const Choices& c, const QString& gd);

@@ -47,14 +47,14 @@ TEST_F(PlateStart, ButtonsReadTheSeriesAndTheDesignation)
 {
     ASSERT_EQ(w->SpeedButtons.size(), 13u);
     EXPECT_TRUE(Button("13")->isVisible());
-    EXPECT_EQ(Button("13")->text(), "Orvex QV\n13");
-    EXPECT_EQ(Button("04")->text(), "Orvex QV\n04");
+    EXPECT_EQ(Button("13")->text(), "Orvex QVN\n13");
+    EXPECT_EQ(Button("04")->text(), "Orvex QVN\n04");
     DM1->IconName = "dusano.ico";
     w->Langue();
-    EXPECT_EQ(Button("13")->text(), "Orvex QV\n2700");
+    EXPECT_EQ(Button("13")->text(), "Orvex QVN\n2700");
     DM1->IconName = "BRANTEL.ICO";
     w->Langue();
-    EXPECT_EQ(Button("26")->text(), "Orvex QV\n7100");
+    EXPECT_EQ(Button("26")->text(), "Orvex QVN\n7100");
 }
 
 TEST_F(PlateStart, HoverShowsTheDiscontinuedNoticeOnlyForDiscontinuedModels)

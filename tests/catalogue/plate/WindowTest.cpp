@@ -253,6 +253,31 @@ TEST_F(PlateWindow, TheSideViewShowsTheThreeLayersOfItsSide)
     });
 }
 
+// The series' name and the round connections read as the drawing and the
+// price lines write them: "Orvex QVN", "ER" on the upper ports and "SR" on
+// the lower ones.
+TEST_F(PlateWindow, TheTitleAndThePortsNameWhatTheDrawingAndThePricesName)
+{
+    Open("OVQV10", [&](TFrm_Main& w) {
+        EXPECT_EQ(w.LabelModel->text(), "Orvex QVN 10");
+        EXPECT_EQ(w.windowTitle(), "Orvex QVN Catalog");
+        const struct {
+            plate::Opening opening;
+            const char* caption;
+        } ports[] = {{plate::PAV, "ER"}, {plate::AAF, "SR"}, {plate::PAF, "SR"}, {plate::AAV, "ER"}};
+        for (const auto& p : ports) {
+            SCOPED_TRACE(p.caption);
+            w.OpeningGroups[p.opening]->SetItemIndex(4);
+            EXPECT_EQ(w.OpeningGroups[p.opening]->ItemCaption(4), p.caption);
+        }
+        const QStringList labels = Column(w.StringGridDetail, 1);
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_TRUE(labels[0].startsWith("Orvex QVN 10 ")) << labels[0].toStdString();
+        for (const char* port : {"ER (PAV)", "SR (AAF)", "SR (PAF)", "ER (AAV)"})
+            EXPECT_TRUE(labels.filter(port).size() == 1) << port;
+    });
+}
+
 class PlateWindowDamagedSwitches : public PlateWindow {
 protected:
     PlateWindowDamagedSwitches()

@@ -6,6 +6,9 @@
 
 #include "series/plafo/print/CertificatePages.h"
 #include "series/plafo/print/UnitPages.h"
+#include "series/plafo/print/ReferencePoint.h"
+
+#include "framework/numbers/Numbers.h"
 
 #include <QSqlQuery>
 
@@ -171,9 +174,34 @@ TEST(Lot6Sheet, PageOfTheNonResidentialUnit)
     EXPECT_EQ(ValueAt(rec, 255, 315, 330), "Exhaust");
     EXPECT_EQ(ValueAt(rec, 325, 425, 330), "1,59");
     EXPECT_EQ(ValueAt(rec, 255, 315, 230), "@ nominal flow");
-    EXPECT_EQ(ValueAt(rec, 325, 425, 290), "761");  // SFPINT as stored
+    EXPECT_EQ(ValueAt(rec, 325, 425, 290), "763");  // SFPINT as stored
     EXPECT_EQ(ValueAt(rec, 325, 425, 530), "www.velmora.example");
     EXPECT_EQ(RectangleAt(rec, Cell(320, 530, 430, 550))->brush.color, Silver);
+}
+
+// Without an internet address of the user's own, the sheet gives the
+// maker's page of the ecodesign information in the user's language.
+TEST(Lot6Sheet, WithoutTheUsersAddressTheMakersInternetAddressIsPrinted)
+{
+    const std::pair<int, const char*> cases[] = {{1, "www.velmora.example/en/ecodesign"},
+                                                 {2, "www.velmora.example/fr/ecodesign"},
+                                                 {3, "www.velmora.example/nl/ecodesign"},
+                                                 {4, "www.velmora.example/de/ecodesign"}};
+    for (const auto& [language, address] : cases) {
+        SCOPED_TRACE(language);
+        OfferFixture f;
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        f.dm().LangueId = language;
+        const RecordingCanvas& rec = f.Draw([&] { PrintCertificatLOT6PDF(f.form, f.offer, 10); });
+        // The address may be broken after a slash: its lines inside the cell.
+        const DeviceRect cell = Box(325, 530, 425, 550);
+        QString printed;
+        for (const CanvasCall* c : rec.Calls(Kind::Text))
+            if (c->rect.x1 >= cell.x1 && c->rect.x2 <= cell.x2 && c->rect.y1 >= cell.y1 && c->rect.y2 <= cell.y2)
+                printed += c->text;
+        EXPECT_EQ(printed, address);
+    }
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
 }
 
 TEST(Lot6Sheet, TheLayoutWithoutInternalLeakageHasTwentyRows)
@@ -340,6 +368,28 @@ TEST(ReferencePointSheet, TheFiguresOfTheUnit)
     }
 }
 
+// At the unit's nominal flow and external pressure the figures computed at
+// the reference point are those its ecodesign information sheet declares:
+// the dry thermal efficiency (rounded) and the internal specific fan power.
+TEST(ReferencePointSheet, AtTheNominalFlowTheFiguresAreThoseOfTheInformationSheet)
+{
+    for (const char* key : {"450 YK R", "450 R", "1000 YK R"}) {
+        SCOPED_TRACE(key);
+        OfferFixture f(key);
+        const CertificateRow row = CertificateRow::SelectBy(f.dm(), "CertifLOT6", "TYPEHR", key);
+        ASSERT_FALSE(row.Text("SFPINT").isEmpty());
+        ASSERT_FALSE(row.Text("RENDTHERM").isEmpty());
+        WorkingPoint w;
+        w.supplyFlow = w.exhaustFlow = num::IntToStr(num::Round(num::StrToFloat(row.Text("DEBITnominal")) * 3600));
+        w.supplyExternal = w.exhaustExternal = row.Text("PRESSIONextNom");
+        w.Apply(f);
+        const ecodesign::Figures figures = ComputeReferencePoint(f.offer).figures;
+        ASSERT_TRUE(figures.etaT && figures.sfpInt);
+        EXPECT_EQ(*figures.etaT, num::Round(num::StrToFloat(row.Text("RENDTHERM"))));
+        EXPECT_EQ(num::IntToStr(*figures.sfpInt), row.Text("SFPINT"));
+    }
+}
+
 TEST(ReferencePointSheet, AFigureThatCannotBeComputedPrintsADashAndNoVerdict)
 {
     OfferFixture f;
@@ -415,3 +465,4 @@ TEST(CertificateDocument, EveryPageAskedForAndTheSelectionUnchanged)
 
     EXPECT_TRUE(Selection(f.dm()) == before);
 }
+
