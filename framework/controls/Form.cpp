@@ -129,7 +129,15 @@ bool Form::Pinned(const QWidget* widget) const
                                  [&](const Pin& pin) { return pin.placed && pin.widget == widget; });
 }
 
-void Form::PinWidgets(QSize design, QSize fitted)
+int Form::ContentSeenHeight() const
+{
+    if (!scrollArea_)
+        return height();
+    const bool bar = scrollArea_->widget()->width() > scrollArea_->width();
+    return scrollArea_->height() - (bar ? scrollArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+}
+
+void Form::PinWidgets(QSize design)
 {
     QWidget* content = scrollArea_->widget();
     for (Pin& pin : pins_) {
@@ -157,10 +165,20 @@ void Form::PinWidgets(QSize design, QSize fitted)
         pin.hiddenWithHome = !hidden && !homeShown;
         pin.placed = true;
     }
-    // The bands the pinned controls take at the top and the bottom.
+    LayOutPins();
+}
+
+void Form::LayOutPins()
+{
+    if (!scrollArea_)
+        return;
+    const QSize fitted = size();
+    // The bands the pinned controls take at the top and the bottom; a control
+    // away with its hidden panel (another page in front) takes none, so the
+    // page in front scrolls in all the room its own controls leave.
     int top = 0, bottom = 0;
     for (const Pin& pin : pins_) {
-        if (!pin.placed || !pin.widget)
+        if (!pin.placed || !pin.widget || pin.hiddenWithHome)
             continue;
         if (pin.bottom)
             bottom = std::max(bottom, pin.offset);
@@ -321,7 +339,8 @@ void Form::FitIntoScreen()
                        design.height() + (design.width() > room.width() ? bar : 0));
     const QSize fitted = wanted.boundedTo(room);
     setFixedSize(fitted);
-    PinWidgets(design, fitted);
+    PinWidgets(design);
+    RunGuarded([this] { ContentFitted(); });
 }
 
 void Form::FitTitle()
@@ -381,6 +400,7 @@ void Form::FollowHome(const QObject* home, bool shown)
             pin.hiddenWithHome = false;
         }
     }
+    LayOutPins();
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

@@ -107,6 +107,9 @@ public:
     // Whether `widget` is one of the controls kept in view outside the
     // scrolled content.
     bool Pinned(const QWidget* widget) const;
+    // The height of the content seen without scrolling (from the content's
+    // top): all of it when the window does not scroll.
+    int ContentSeenHeight() const;
 
     // The available area of the screen a window is shown on; tests install a
     // small screen (empty: the real screen). Returns the previous one.
@@ -132,6 +135,10 @@ protected:
     virtual void FormActivate() {}
     virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
+    // Runs when the window has been fitted into a small screen, its content
+    // scrolling and its pinned controls placed: a window may then size a
+    // drawing to the part of the content seen without scrolling.
+    virtual void ContentFitted() {}
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -140,7 +147,8 @@ private:
     void PrepareShow();
     void FitIntoScreen();
     void FitTitle();
-    void PinWidgets(QSize design, QSize fitted);
+    void PinWidgets(QSize design);
+    void LayOutPins();
     void FollowHome(const QObject* home, bool shown);
     bool RunGuarded(const std::function<void()>& step);
 

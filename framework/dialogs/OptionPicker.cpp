@@ -91,10 +91,17 @@ void TFrm_Options::Langue()
     dm_.RereadLanguage();
     setWindowTitle(dm_.Txt("txt0097"));
     QStringList titles = {dm_.Txt("txt0469"), dm_.Txt("txt0099"), dm_.Txt("txt0026").toUpper(),
-                          dm_.Txt("txt0101"), dm_.Txt("txt0102"), "BASE", "URL"};
+                          dm_.Txt("txt0101"), dm_.Txt("txt0102"), dm_.Txt("txt2430").toUpper(), "URL"};
     for (int i = 0; i < std::min<int>(3, static_cast<int>(setup_.titleKeys.size())); ++i)
         titles[i] = dm_.Txt(setup_.titleKeys[i]).toUpper();
     wwDBGrid1->setHorizontalHeaderLabels(titles);
+    // Each head is read whole: its column is at least as wide as its text
+    // (the link column takes what is left).
+    const QHeaderView* heads = wwDBGrid1->horizontalHeader();
+    const int margin = heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
+    for (int c = 0; c < ColUrl; ++c)
+        wwDBGrid1->setColumnWidth(
+            c, std::max(wwDBGrid1->columnWidth(c), heads->fontMetrics().horizontalAdvance(titles[c]) + 2 * margin));
     BitBtnWithColor2->setText(WithoutHotKey(dm_.Txt("txt0103")));
     BitBtnWithColor1->setText(WithoutHotKey(dm_.Txt("txt0029")));
 }

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace unitwindows {
 
 namespace {
@@ -115,6 +117,17 @@ void ConfigWindowBase::PinFrame(const QList<QWidget*>& controls)
     SetPinned(pinned);
     for (QWidget* control : controls)
         framePins_.append(control);
+}
+
+QRect ConfigWindowBase::SeenDrawingPlace(QRect design, int highest) const
+{
+    constexpr int kMargin = 4;  // between the drawing and the edge of the scrolled part
+    const int top = std::min(design.y(), highest);
+    const int room = ContentSeenHeight() - kMargin - top;
+    if (!Scrolls() || room >= design.height() || room <= 0)
+        return design;
+    const int width = design.width() * room / design.height();
+    return QRect(design.x() + (design.width() - width) / 2, top, width, room);
 }
 
 void ConfigWindowBase::PutCoilBoxInFront(QWidget* panel, bool inFront)

@@ -87,6 +87,11 @@ protected:
     // commands and price grid) in view when the window scrolls on a small
     // screen (Form::SetPinned).
     void PinFrame(const QList<QWidget*>& controls);
+    // The place of the unit's drawing designed at `design`: where the window
+    // scrolls on a small screen, the drawing rises up to `highest` and
+    // shrinks in proportion about its centre line to end inside the part of
+    // the content seen without scrolling, above the pinned commands.
+    QRect SeenDrawingPlace(QRect design, int highest) const;
     // Puts the coil box's panel in front of the main panel or behind it. In
     // front it covers the main panel's pinned controls (not the menu row),
     // which hide until it goes behind again.

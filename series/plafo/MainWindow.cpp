@@ -223,12 +223,8 @@ void TFrm_Main::FormCreate()
     wwRadioGroupRL->setVisible(!compact);
 
     const config::DrawingFrame frame = config::DrawingFrameOf(key);
-    Main().Echelle = frame.scale;
     const int w = frame.Width(), h = frame.Height();
-    PanelDessin->setGeometry((Panel1->width() - w) / 2, 40, w, h);
-    Image0->setGeometry(0, 0, w, h);
-    PanelLateral->setGeometry(PanelDessin->geometry());
-    Image1->setGeometry(0, 0, w, h);
+    PlaceDrawing(QRect((Panel1->width() - w) / 2, 40, w, h), frame.scale);
     // The option column stands in front of the drawing's margins.
     for (QWidget* c : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (c != PanelDessin && c != PanelLateral)

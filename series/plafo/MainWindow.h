@@ -209,6 +209,7 @@ public:
 protected:
     void FormActivate() override;
     void FormClose() override;
+    void ContentFitted() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -234,6 +235,10 @@ private:
     QPixmap Picture(const QString& file, QSize size);
     void LoadZonePicture();
     void ShowSideView(const QString& name);
+    // Places the drawing and its side view, designed at `design` for the
+    // drawing scale `scale`, where they are seen whole (SeenDrawingPlace);
+    // the zones' scale follows the size shown.
+    void PlaceDrawing(QRect design, float scale);
     config::ZoneContext ZoneContextNow() const;
     void ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);
 
@@ -264,6 +269,8 @@ private:
     QVector<offer::PriceDataError> reportedPriceErrors_;
     bool moduleViewOpen_ = false;
     QString shownPicture_, shownSideView_;
+    QRect drawingDesign_;
+    float drawingScale_ = 1.0f;
     unitwindows::PictureCache pictures_;
     QImage bavexImage_;  // the module's outdoor frame (ImageDessinBAVEX)
     unitwindows::CellHints hints_;  // the row hints of the two price grids

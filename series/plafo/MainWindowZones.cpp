@@ -25,6 +25,8 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include <utility>
+
 namespace plafo {
 
 void TFrm_Main::SetKey(const QString& key)
@@ -57,6 +59,30 @@ QString TFrm_Main::DessinFile(int nodessin, int zone, int* larg) const
 }
 
 QPixmap TFrm_Main::Picture(const QString& file, QSize size) { return pictures_.Get(file, size); }
+
+void TFrm_Main::PlaceDrawing(QRect design, float scale)
+{
+    drawingDesign_ = design;
+    drawingScale_ = scale;
+    const QRect place = SeenDrawingPlace(design, design.y());
+    Main().Echelle = scale * static_cast<float>(place.width()) / static_cast<float>(design.width());
+    PanelDessin->setGeometry(place);
+    Image0->setGeometry(QRect(QPoint(0, 0), place.size()));
+    PanelLateral->setGeometry(place);
+    Image1->setGeometry(QRect(QPoint(0, 0), place.size()));
+    if (!shownPicture_.isEmpty()) {
+        shownPicture_.clear();
+        LoadZonePicture();
+    }
+    if (const QString side = std::exchange(shownSideView_, QString()); !side.isEmpty()) {
+        if (const QPixmap picture = Picture(side, Image1->size()); !picture.isNull()) {
+            Image1->setPixmap(picture);
+            shownSideView_ = side;
+        }
+    }
+}
+
+void TFrm_Main::ContentFitted() { PlaceDrawing(drawingDesign_, drawingScale_); }
 
 void TFrm_Main::LoadZonePicture()
 {

@@ -41,6 +41,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace zh {
 
 namespace {
@@ -164,9 +166,7 @@ void TFrm_Main::FormCreate()
         list->resize(options);
 
     // The picture stands right of the groups of the left column.
-    const int w = kPictureWidth, h = kPictureHeight;
-    PanelDessin->setGeometry(wwRadioGroupRL->geometry().right() + 1 + kGap, 90, w, h);
-    Image0->setGeometry(0, 0, w, h);
+    PlaceDrawing(QRect(wwRadioGroupRL->geometry().right() + 1 + kGap, 90, kPictureWidth, kPictureHeight));
     for (QWidget* c : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (c != PanelDessin)
             c->raise();
@@ -490,6 +490,21 @@ QString TFrm_Main::DrawingFile(int number, int zone) const
     return file.isEmpty() ? ResolvePicture(dm_.DrawingsFolder(), dessin + ".svg") : file;
 }
 
+void TFrm_Main::PlaceDrawing(QRect design)
+{
+    drawingDesign_ = design;
+    // Under the menu row and the sound parameters' button beside it.
+    const QRect place = SeenDrawingPlace(design, Menus[0]->geometry().bottom() + 1 + kGap);
+    PanelDessin->setGeometry(place);
+    Image0->setGeometry(QRect(QPoint(0, 0), place.size()));
+    if (!shownPicture_.isEmpty()) {
+        shownPicture_.clear();
+        EditZoneImage0Change();
+    }
+}
+
+void TFrm_Main::ContentFitted() { PlaceDrawing(drawingDesign_); }
+
 void TFrm_Main::EditZoneImage0Change()
 {
     // Without its file the current picture stays.
@@ -571,7 +586,9 @@ bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
     const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
     if (watched == Image0) {
         if (event->type() == QEvent::MouseMove) {
-            const QPoint p = mouse()->position().toPoint();
+            // In the design's pixels, also where the drawing is shown smaller.
+            const double scale = static_cast<double>(drawingDesign_.width()) / std::max(1, Image0->width());
+            const QPoint p = (mouse()->position() * scale).toPoint();
             Guard([this, p] { Image0MouseMove(p.x(), p.y()); });
         } else if (event->type() == QEvent::MouseButtonPress) {
             Image0MouseDown(mouse()->button(), mouse()->position().toPoint().x(), mouse()->position().toPoint().y());

@@ -137,6 +137,7 @@ public:
 protected:
     void FormActivate() override;
     void FormClose() override;
+    void ContentFitted() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // What a program of the series draws differently: the zone under a
@@ -165,6 +166,10 @@ protected:
     void Reprice() override;
     void FlowUnitChanged() override;
     void ShowCoilBox(bool inFront);
+    // Places the unit's drawing, designed at `design`, where it is seen
+    // whole (SeenDrawingPlace); the pointer's places over it are read in the
+    // design's pixels, where the zones' rectangles are.
+    void PlaceDrawing(QRect design);
     // The file of drawing `number`, zone `zone` of the model (empty: none).
     QString DrawingFile(int number, int zone) const;
     void RunCoilWindow();
@@ -178,6 +183,7 @@ protected:
     plafo::CalcIssues pendingIssues_;
     QVector<offer::PriceDataError> reportedPriceErrors_;
     QString shownPicture_;
+    QRect drawingDesign_;
     bool boxInFront_ = false;
     unitwindows::PictureCache pictures_;
     unitwindows::CellHints hints_;

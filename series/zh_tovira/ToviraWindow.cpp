@@ -106,8 +106,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, plafo::TFrm_Menu& menu, QWidget* owner)
     for (QVector<MyAccessories>* list : {&dm_.Accessoires1, &dm_.Accessoires2, &dm_.Accessoires3, &dm_.Accessoires4})
         list->resize(options);
 
-    PanelDessin->setGeometry(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
-    Image0->setGeometry(0, 0, kPictureWidth, kPictureHeight);
+    PlaceDrawing(QRect(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight));
     StringGridDetail->move(StringGridDetail->x(), kPictureTop + kPictureHeight + 4);
 
     for (controls::RadioGroup* g : {wwRadioGroupUMA, wwRadioGroupKitCO2, wwRadioGroupColor}) {

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStringList>
 #include <QWidget>
 
@@ -214,6 +215,43 @@ inline QStringList CutCaptions(const QWidget& root)
                        .arg(room);
     }
     return cut;
+}
+
+// Where the text of a shown label stands in its parent: its width, placed
+// by the label's alignment.
+inline QRect TextPlace(const QLabel& label)
+{
+    const int width = std::min(label.width(), label.sizeHint().width());
+    const QRect place = label.geometry();
+    const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    const int left = align & Qt::AlignRight    ? place.right() + 1 - width
+                     : align & Qt::AlignHCenter ? place.left() + (place.width() - width) / 2
+                                                : place.left();
+    return QRect(left, place.top(), width, place.height());
+}
+
+// The pairs of shown labels of one parent inside `root` whose texts stand
+// on one line closer than `gap` pixels to each other (or over each other).
+inline QStringList TouchingCaptions(const QWidget& root, int gap = 6)
+{
+    QStringList touching;
+    QList<const QLabel*> labels;
+    for (const QLabel* label : root.findChildren<QLabel*>())
+        if (label->isVisibleTo(&root) && !label->text().isEmpty() && label->pixmap().isNull() && !label->wordWrap())
+            labels << label;
+    for (int i = 0; i < labels.size(); ++i)
+        for (int j = i + 1; j < labels.size(); ++j) {
+            const QLabel* a = labels[i];
+            const QLabel* b = labels[j];
+            if (a->parentWidget() != b->parentWidget())
+                continue;
+            const QRect ta = TextPlace(*a), tb = TextPlace(*b);
+            if (ta.top() > tb.bottom() || tb.top() > ta.bottom())
+                continue;
+            if (ta.adjusted(-gap, 0, gap, 0).intersects(tb))
+                touching << QString("\"%1\" / \"%2\"").arg(a->text(), b->text());
+        }
+    return touching;
 }
 
 // The checks of a window on the low screen in each of the four languages:

@@ -396,7 +396,8 @@ TEST(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesNot
 }
 
 // On a 1366 x 768 screen with its taskbar the detail window keeps its button
-// row in view while its content scrolls, in the four languages.
+// row in view while its content scrolls, and a spectrum's caption stands
+// apart from its total on their line, in the four languages.
 TEST_F(KvadraDetail, TheButtonRowStaysInViewOnALowScreen)
 {
     const screenfit::LowScreen screen;
@@ -412,5 +413,6 @@ TEST_F(KvadraDetail, TheButtonRowStaysInViewOnALowScreen)
             EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
                 << language << " " << button->text().toStdString();
         }
+        EXPECT_EQ(screenfit::TouchingCaptions(*w->Panelson), QStringList()) << language;
     }
 }

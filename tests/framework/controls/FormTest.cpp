@@ -382,12 +382,17 @@ TEST(ControlsForm, PinnedControlsStayInViewWhileTheContentScrolls)
     EXPECT_EQ(area->verticalScrollBar()->value(), scrolled);
     // A page hiding the panel hides its pinned controls; they come back
     // with it, a control hidden by the window staying hidden.
+    // The bands of the controls away with their panel are given to the
+    // content, and taken back when it returns.
     message->hide();
+    const QRect withPanel = area->geometry();
     panel->hide();
     EXPECT_TRUE(close->isHidden());
+    EXPECT_GT(area->height(), withPanel.height());
     panel->show();
     EXPECT_FALSE(close->isHidden());
     EXPECT_TRUE(message->isHidden());
+    EXPECT_EQ(area->geometry(), withPanel);
 
     CountingForm small;
     small.setFixedSize(640, 480);

@@ -2,6 +2,7 @@
 // prices, the preselected articles, the picks kept between showings, and the
 // copy into the first accessory list on every way of closing.
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include "framework/controls/Controls.h"
 #include "framework/numbers/Numbers.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -124,6 +126,41 @@ TEST(OptionPicker, FrenchDescriptionsAndLinksAreReadInFull)
     }
     // The roof duct's description goes on a second line where the links leave no room.
     EXPECT_GT(grid.rowHeight(roof), grid.verticalHeader()->defaultSectionSize());
+}
+
+// On the low screen, in the four languages: the column heads are the
+// language's, the base-unit head too, each whole in its column, and a
+// description that wraps has the lines it needs in the room its cell gives
+// the text (the cell's width less the text margins).
+TEST(OptionPicker, TheHeadsAndTheWrappedDescriptionsAreWholeInTheFourLanguages)
+{
+    ProgramTree tree;
+    const screenfit::LowScreen screen;
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        TFrm_Options p(*DM1, {"4", kPreselected});
+        p.show();
+        p.Activate();
+        QApplication::processEvents();
+        const QTableWidget& grid = *p.wwDBGrid1;
+        const QHeaderView& heads = *grid.horizontalHeader();
+        EXPECT_EQ(grid.horizontalHeaderItem(5)->text(), DM1->Txt("txt2430").toUpper());
+        const int headMargin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &heads);
+        for (int c = 0; c < grid.columnCount() - 1; ++c) {
+            const QString head = grid.horizontalHeaderItem(c)->text();
+            EXPECT_LE(heads.fontMetrics().horizontalAdvance(head) + 2 * headMargin, grid.columnWidth(c))
+                << head.toStdString();
+        }
+        const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const QString text = grid.item(row, 1)->text();
+            const QRect needed = grid.fontMetrics().boundingRect(QRect(0, 0, grid.columnWidth(1) - 2 * margin, 1000),
+                                                                 Qt::TextWordWrap, text);
+            EXPECT_LE(needed.height(), grid.rowHeight(row) - 1) << text.toStdString();
+        }
+    }
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
 }
 
 TEST(OptionPicker, SelectAllAndTheBaseRule)

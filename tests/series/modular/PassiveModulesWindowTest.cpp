@@ -85,15 +85,23 @@ protected:
 }  // namespace
 
 // On a 1366 x 768 screen with its taskbar the assembly window scrolls; its
-// total line and back button stay in view.
+// total line, whole, and back button stay in view, in the four languages.
 TEST_F(PassiveModules, TheTotalAndTheBackButtonStayInViewOnALowScreen)
 {
     const screenfit::LowScreen screen;
     Run("2900", [&](TFrm_Main& m) {
         ASSERT_TRUE(m.Scrolls());
-        EXPECT_TRUE(m.StringGrid2->isVisibleTo(&m));
-        EXPECT_TRUE(m.BitBtn4->isVisibleTo(&m));
-        EXPECT_EQ(screenfit::OutOfView(m, {m.StringGrid2, m.BitBtn4}), QStringList());
+        for (int language = 1; language <= 4; ++language) {
+            SCOPED_TRACE(language);
+            screenfit::InLanguage(*DM1, language, [&] { m.Langue(); });
+            EXPECT_TRUE(m.StringGrid2->isVisibleTo(&m));
+            EXPECT_TRUE(m.BitBtn4->isVisibleTo(&m));
+            EXPECT_EQ(screenfit::OutOfView(m, {m.StringGrid2, m.BitBtn4}), QStringList());
+            EXPECT_TRUE(screenfit::TotalInSight(*m.StringGrid2));
+            const QRect total = m.StringGrid2->visualRect(m.StringGrid2->model()->index(0, 1));
+            EXPECT_GE(total.height(), m.StringGrid2->fontMetrics().height());
+        }
+        screenfit::InLanguage(*DM1, 1, [&] { m.Langue(); });
     });
 }
 

@@ -282,14 +282,30 @@ protected:
 // totals and point, worked out without the window's widgets (an AC fan at C
 // and at the duty point A, an EC fan).
 // On a 1366 x 768 screen with its taskbar the detail window scrolls and its
-// button row (drawing, print, noise curves, test room, close) stays in view.
+// button row (drawing, print, noise curves, test room, close) stays in view
+// with its captions whole, and no caption is cut or touches the next, in the
+// four languages.
 TEST_F(HamoraDocuments, TheButtonRowStaysInViewOnALowScreen)
 {
     const screenfit::LowScreen screen;
-    const std::unique_ptr<TFrm_Detail> w = Opened(false, "800", "150");
-    for (QPushButton* button : {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5})
-        EXPECT_TRUE(button->isVisibleTo(w.get())) << button->objectName().toStdString();
-    EXPECT_EQ(screenfit::OutOfView(*w, {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}), QStringList());
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        DM1->RereadLanguage();
+        const std::unique_ptr<TFrm_Detail> w = Opened(false, "800", "150");
+        QApplication::processEvents();
+        for (QPushButton* button : {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}) {
+            EXPECT_TRUE(button->isVisibleTo(w.get())) << button->objectName().toStdString();
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+                << button->text().toStdString();
+        }
+        EXPECT_EQ(screenfit::OutOfView(*w, {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}),
+                  QStringList());
+        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList());
+        EXPECT_EQ(screenfit::TouchingCaptions(*w->Panelson), QStringList());
+    }
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
+    DM1->RereadLanguage();
 }
 
 TEST_F(HamoraDocuments, TheSoundSheetIsWhatTheWindowShows)

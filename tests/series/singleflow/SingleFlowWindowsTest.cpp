@@ -19,6 +19,7 @@
 #include "framework/controls/MessageDlg.h"
 #include "framework/DM1.h"
 #include "framework/Fonts.h"
+#include "framework/Pictures.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -460,4 +462,19 @@ TEST_F(HamoraWindows, TheStartWindowFitsALowScreenInTheFourLanguages)
         EXPECT_EQ(screenfit::CutCaptions(w), QStringList()) << language;
     }
     screenfit::InLanguage(*DM1, 1, [] {});
+    // The AC and EC captions of the pictures stand under the housing's
+    // outline, inside the frame, not on the outline.
+    for (const char* file : {"HamoraAC.svg", "HamoraEC.svg"}) {
+        SCOPED_TRACE(file);
+        QSvgRenderer picture(ResolvePicture(DM1->DrawingsFolder(), file));
+        ASSERT_TRUE(picture.isValid());
+        const auto place = [&](const char* id) {
+            EXPECT_TRUE(picture.elementExists(id)) << id;
+            return picture.transformForElement(id).mapRect(picture.boundsOnElement(id));
+        };
+        const QRectF caption = place("caption");
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_FALSE(caption.intersects(place("housing")));
+        EXPECT_TRUE(place("frame").contains(caption));
+    }
 }

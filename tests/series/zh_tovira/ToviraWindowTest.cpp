@@ -145,15 +145,15 @@ TEST_F(ToviraWindows, TheGroupsShowEveryItemWholeInEveryLanguage)
 }
 
 // On a 1366 x 768 screen with its taskbar the window shows its menu row,
-// commands and price total at once, cuts no caption and keeps its groups off
-// the drawing, in the four languages.
+// commands, price total and the whole drawing at once, cuts no caption and
+// keeps its groups off the drawing, in the four languages.
 TEST_F(ToviraWindows, TheWindowFitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
     const std::unique_ptr<zh::tovira::TFrm_Main> w = Open();
     EXPECT_LE(w->frameGeometry().width(), 1366);
     screenfit::ExpectFitInTheFourLanguages(
-        *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w); }, w->StringGridDetail,
+        *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w) << w->PanelDessin; }, w->StringGridDetail,
         [&](int) {
             EXPECT_EQ(screenfit::Overlapping(*w, *w->PanelDessin,
                                              {w->wwRadioGroupUMA, w->wwRadioGroupKitCO2, w->wwRadioGroupColor,

@@ -549,16 +549,16 @@ TEST_F(ZhWindows, ThePriceTotalStaysInViewWhileTheLinesScroll)
 }
 
 // On a 1366 x 768 screen with its taskbar the configuration window shows its
-// menu row, commands and price total at once, also with the coil box in
-// front, cuts no caption and keeps its groups off the drawing, in the four
-// languages.
+// menu row, commands, price total and the whole drawing (its connection
+// labels at the bottom too) at once, also with the coil box in front, cuts
+// no caption and keeps its groups off the drawing, in the four languages.
 TEST_F(ZhWindows, TheWindowFitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
     const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
     ASSERT_TRUE(w->Scrolls());
     screenfit::ExpectFitInTheFourLanguages(
-        *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w) << w->Menu7; },
+        *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w) << w->Menu7 << w->PanelDessin; },
         w->StringGridDetail, [&](int) {
             EXPECT_EQ(screenfit::Overlapping(*w, *w->PanelDessin, {w->wwRadioGroupRL, w->wwRadioGroup1, w->Panel3}),
                       QStringList());

@@ -690,13 +690,13 @@ TEST_F(ConfigWindow, TheDrawingViewerGetsTheUnitsArticle)
 }
 
 // On a 1366 x 768 screen with its taskbar the configuration window shows its
-// menu row, commands and price total at once, and cuts no caption, in the
-// four languages.
+// menu row, commands, price total and the whole drawing at once, and cuts no
+// caption, in the four languages.
 TEST_F(ConfigWindow, TheWindowFitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
     auto w = Open("450 YK R");
     ASSERT_TRUE(w->Scrolls());
     screenfit::ExpectFitInTheFourLanguages(
-        *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w); }, w->StringGridDetail);
+        *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w) << w->PanelDessin; }, w->StringGridDetail);
 }
