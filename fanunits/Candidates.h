@@ -132,6 +132,19 @@ public:
         return *this;
     }
 
+    // Points written in place by `write`, which is given zero points and
+    // tells whether the flows it wrote are known never to fall along all
+    // fifty points (the zero ones after them included; false when not
+    // checked): no second copy of the points.
+    template <class Write>
+    static CurvePoints Written(Write write)
+    {
+        CurvePoints c;
+        c.shared_ = std::make_shared<Shared>();
+        c.shared_->rising = write(c.shared_->points);
+        return c;
+    }
+
     const PlotArray50& get() const { return shared_ ? shared_->points : Zero(); }
     operator const PlotArray50&() const { return get(); }
     const PlotPoint& operator[](std::size_t i) const { return get()[i]; }

@@ -200,22 +200,28 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     const double sx = 150.0 / (nX * stepX);
     const double sy = 200.0 / (nY * stepY);
     const double k = 0.5 * std::sqrt(range.ymax / pTot);
-    PlotArray50 in{};
     int count = 0;
-    for (int m = 4; m <= 200 && count < kCurvePoints; m += 4) {
-        const double q = qA / 100.0 * m * k;
-        const double p = pTot * (q / qA) * (q / qA);
-        in[count++] = {q, p};
-        // The plot frame's tests, 225 - round(p·sy) <= 25 and
-        // round(q·sx) + 25 >= 169 with halves rounded to even, hold
-        // exactly from p·sy = 199,5 and q·sx = 143,5 on (both round up).
-        const bool leaves = stop == SystemCurveStop::PlotFrame ? p * sy >= 199.5 || q * sx >= 143.5
-                                                               : q >= range.xmax || p >= range.ymax;
-        if (leaves)
-            break;
-    }
-    sys.in = in;
-    const double first = in[0].x, last = in[count > 0 ? count - 1 : 0].x;
+    double first = 0, last = 0;
+    // The points are written where the record keeps them. Nothing reads the
+    // system curve by its flows, so they are not checked for rising (which
+    // only lets a look-up bisect).
+    sys.in = CurvePoints::Written([&](PlotArray50& in) {
+        for (int m = 4; m <= 200 && count < kCurvePoints; m += 4) {
+            const double q = qA / 100.0 * m * k;
+            const double p = pTot * (q / qA) * (q / qA);
+            in[count++] = {q, p};
+            // The plot frame's tests, 225 - round(p·sy) <= 25 and
+            // round(q·sx) + 25 >= 169 with halves rounded to even, hold
+            // exactly from p·sy = 199,5 and q·sx = 143,5 on (both round up).
+            const bool leaves = stop == SystemCurveStop::PlotFrame ? p * sy >= 199.5 || q * sx >= 143.5
+                                                                   : q >= range.xmax || p >= range.ymax;
+            if (leaves)
+                break;
+        }
+        first = in[0].x;
+        last = in[count > 0 ? count - 1 : 0].x;
+        return false;
+    });
     if (count < 3 || !(first < last) || !std::isfinite(last) || !std::isfinite(pTot))
         return FitRawPoints(sys, count);
     // From three points on, the cubic spline through points of one parabola
@@ -224,13 +230,14 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     // at the spline's evenly spaced flows (equal to the fitted one but for
     // the last bits of rounding), without solving the spline for every unit.
     sys.count = count;
-    PlotArray50 out{};
     const double h = (last - first) / (kCurvePoints - 1);
-    for (int i = 0; i < kCurvePoints; ++i) {
-        const double q = first + i * h;
-        out[static_cast<std::size_t>(i)] = {q, pTot * (q / qA) * (q / qA)};
-    }
-    sys.out = out;
+    sys.out = CurvePoints::Written([&](PlotArray50& out) {
+        for (int i = 0; i < kCurvePoints; ++i) {
+            const double q = first + i * h;
+            out[static_cast<std::size_t>(i)] = {q, pTot * (q / qA) * (q / qA)};
+        }
+        return false;
+    });
     return true;
 }
 
@@ -425,13 +432,13 @@ void ClearAc(VAZ_fans& r, const RatingRules& rules)
 // A and B, any other setting A, B and C.
 bool HiddenClass(const QString& kmq, const QString& acces)
 {
-    // Latin-1 views: compared in place, without converting a literal per call.
-    const QLatin1StringView a("A"), b("B"), c("C");
-    if (kmq == QLatin1StringView("X"))
+    // The classes are one letter: compared as one character, in place.
+    const auto is = [](const QString& text, char16_t letter) { return text.size() == 1 && text.front() == letter; };
+    if (is(kmq, u'X'))
         return true;
-    if (acces == a && (kmq == b || kmq == c))
+    if (is(acces, u'A') && (is(kmq, u'B') || is(kmq, u'C')))
         return true;
-    return acces == b && kmq == c;
+    return is(acces, u'B') && is(kmq, u'C');
 }
 
 bool OutsideFlowRange(const TECM_fans& r, const FanRow* fan)
