@@ -5,9 +5,11 @@
 //
 // Values are texts in the program's number format (decimal comma), as the
 // windows and documents show them; "0" means "not available" and an empty
-// text "never computed". Curves are 50-point arrays of Doubles. Flows are
-// m³/h, pressures Pa, powers W, currents A, speeds rpm, efficiencies and
-// power factors percent.
+// text "never computed". The values the rating works out are held as
+// numbers (NumberText) and become text only when read, so a list of a
+// thousand candidates formats just what a window shows or a page prints.
+// Curves are 50-point arrays of Doubles. Flows are m³/h, pressures Pa,
+// powers W, currents A, speeds rpm, efficiencies and power factors percent.
 #pragma once
 
 #include "framework/Spline.h"
@@ -15,11 +17,82 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <tuple>
 #include <vector>
 
 namespace fanunits {
+
+// A value of a candidate as the windows read it: a text, or a number the
+// rating wrote that becomes its text, fixed(precision, decimals) or a whole
+// number, the first time it is read (the same text the number format gives
+// at once). Reads and compares like a QString; assigning a text replaces
+// the number.
+class NumberText {
+public:
+    NumberText() = default;
+    NumberText(const QString& text) : text_(text) {}
+    NumberText(QString&& text) : text_(std::move(text)) {}
+    NumberText& operator=(const QString& text)
+    {
+        text_ = text;
+        kind_ = Kind::Text;
+        return *this;
+    }
+    NumberText& operator=(QString&& text)
+    {
+        text_ = std::move(text);
+        kind_ = Kind::Text;
+        return *this;
+    }
+
+    // The text of `value` in fixed form, made when first read.
+    static NumberText Fixed(double value, int precision, int decimals)
+    {
+        NumberText t;
+        t.value_ = value;
+        t.precision_ = static_cast<std::int8_t>(precision);
+        t.decimals_ = static_cast<std::int8_t>(decimals);
+        t.kind_ = Kind::Fixed;
+        return t;
+    }
+    // The text of a whole number, made when first read.
+    static NumberText Whole(std::int64_t value)
+    {
+        NumberText t;
+        t.whole_ = value;
+        t.kind_ = Kind::Whole;
+        return t;
+    }
+
+    const QString& text() const
+    {
+        if (kind_ != Kind::Text)
+            MakeText();
+        return text_;
+    }
+    operator const QString&() const { return text(); }
+    // A number's text is never empty.
+    bool isEmpty() const { return kind_ == Kind::Text && text_.isEmpty(); }
+    void clear() { *this = QString(); }
+
+    friend bool operator==(const NumberText& a, const NumberText& b) { return a.text() == b.text(); }
+    friend bool operator==(const NumberText& a, const QString& b) { return a.text() == b; }
+    friend bool operator==(const NumberText& a, QLatin1StringView b) { return a.text() == b; }
+    friend bool operator==(const NumberText& a, const char* b) { return a.text() == QLatin1StringView(b); }
+
+private:
+    enum class Kind : std::uint8_t { Text, Fixed, Whole };
+    void MakeText() const;  // the number's text, kept; the value is a text from then on
+    mutable QString text_;
+    union {
+        double value_ = 0;
+        std::int64_t whole_;
+    };
+    std::int8_t precision_ = 0, decimals_ = 0;
+    mutable Kind kind_ = Kind::Text;
+};
 
 inline constexpr int kCurvePoints = 50;   // resampled points of every curve
 inline constexpr int kTablePoints = 15;   // tabulated points of a fan curve
@@ -57,6 +130,19 @@ public:
     {
         shared_ = Make(points);
         return *this;
+    }
+
+    // Points written in place by `write`, which is given zero points and
+    // tells whether the flows it wrote are known never to fall along all
+    // fifty points (the zero ones after them included; false when not
+    // checked): no second copy of the points.
+    template <class Write>
+    static CurvePoints Written(Write write)
+    {
+        CurvePoints c;
+        c.shared_ = std::make_shared<Shared>();
+        c.shared_->rising = write(c.shared_->points);
+        return c;
     }
 
     const PlotArray50& get() const { return shared_ ? shared_->points : Zero(); }
@@ -142,16 +228,18 @@ struct CurvePair {
 struct TECM_fans {
     QString kvadra, taille, codeid, id, nom, moteur, test;
     FanTexts donnees;
-    QString m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, padyn, padispo;
-    QString watt_A, watt_B, watt_C, cosphi, amp, rpmA, rpmB, rpmC;
-    QString NstatMot_A, NstatMot_B, NstatMot_C, NstatFan, NTotFan;
+    NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, padyn, padispo;
+    NumberText watt_A, watt_B, watt_C, cosphi, amp, rpmA, rpmB, rpmC;
+    NumberText NstatMot_A, NstatMot_B, NstatMot_C, NstatFan, NTotFan;
     QString sect_h, sect_l, ad, blades;
     CurvePair splineM3HPA, splineM3HRPM, splineM3HW, courbesyst;
-    QString KMQ, plagemin, plagemax, pdc_int, pa_tot, pv, poids, graphmin, graphmax, calib_prot, delaimin;
+    QString KMQ, plagemin, plagemax;
+    NumberText pdc_int, pa_tot;
+    QString pv, poids, graphmin, graphmax, calib_prot, delaimin;
     QString JXFid;
     QString TensionAlim;  // "230 V": single-phase 230 V; any other text three-phase 400 V
     QString tension, frequence;  // first three characters of the supply text; the frequency
-    QString NAerStat_A, NAerTot_A, NAerStat_B, NAerTot_B;
+    NumberText NAerStat_A, NAerTot_A, NAerStat_B, NAerTot_B;
     QString pamin, pamax, tmin, tmoy, tmax, motor, ipclass, thclass, conformity;
     QString amin, amoy, amax, wmin, wmoy, wmax;
     CurvePair splineM3HA;
@@ -170,16 +258,23 @@ struct TECM_fans {
 struct VAZ_fans {
     QString kvadra, taille, codeid, id, nom, test;
     FanTexts donnees;
-    QString m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
-    QString watt_B, cosphi, amp_B, tension, frequence, rpmA, rpmB, rpmC;
+    NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
+    NumberText watt_B, cosphi, amp_B;
+    QString tension, frequence;
+    NumberText rpmA, rpmB, rpmC;
     QString sect_h, sect_l, ad, blades;
     CurvePair splineM3HPA, splineM3HRPM, splineM3HW, splineM3HA, courbesyst;
     bool tri = false;
-    QString poles, NstatFan, NTotFan, speed, capa, KMQ, pamin, pamax, tmin, tmax;
-    QString pdc_int, pa_tot, pv, poids, delaimin;
+    QString poles;
+    NumberText NstatFan, NTotFan;
+    QString speed, capa, KMQ, pamin, pamax, tmin, tmax;
+    NumberText pdc_int, pa_tot;
+    QString pv, poids, delaimin;
     QString JXFid;
-    QString motorid, padynC, watt_C, amp_C, NstatMot_C, NAerStat_C, NAerTot_C;
-    QString motor, ipclass, thclass, conformity, esb, amin, amax, wmin, wmax, m3hTmin, m3hTmax;
+    QString motorid;
+    NumberText padynC, watt_C, amp_C, NstatMot_C, NAerStat_C, NAerTot_C;
+    QString motor, ipclass, thclass, conformity, esb, amin, amax, wmin, wmax;
+    NumberText m3hTmin, m3hTmax;
 
     bool Valid() const { return !m3h_C.isEmpty() && m3h_C != "0"; }
 };

@@ -54,11 +54,19 @@ double Put(QString& field, double value, int precision, int decimals)
     return held;
 }
 
+// The same into a candidate's value: the number is kept, and its text made
+// only when a window or a page reads it.
+double Put(NumberText& field, double value, int precision, int decimals)
+{
+    field = NumberText::Fixed(value, precision, decimals);
+    return num::FixedValue(value, precision, decimals);
+}
+
 // Speeds are whole numbers cut toward zero; the text holds that number.
-double PutWhole(QString& field, double value)
+double PutWhole(NumberText& field, double value)
 {
     const std::int64_t whole = num::Trunc(value);
-    field = Texts().IntToStr(whole);
+    field = NumberText::Whole(whole);
     return static_cast<double>(whole);
 }
 
@@ -192,22 +200,28 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     const double sx = 150.0 / (nX * stepX);
     const double sy = 200.0 / (nY * stepY);
     const double k = 0.5 * std::sqrt(range.ymax / pTot);
-    PlotArray50 in{};
     int count = 0;
-    for (int m = 4; m <= 200 && count < kCurvePoints; m += 4) {
-        const double q = qA / 100.0 * m * k;
-        const double p = pTot * (q / qA) * (q / qA);
-        in[count++] = {q, p};
-        // The plot frame's tests, 225 - round(p·sy) <= 25 and
-        // round(q·sx) + 25 >= 169 with halves rounded to even, hold
-        // exactly from p·sy = 199,5 and q·sx = 143,5 on (both round up).
-        const bool leaves = stop == SystemCurveStop::PlotFrame ? p * sy >= 199.5 || q * sx >= 143.5
-                                                               : q >= range.xmax || p >= range.ymax;
-        if (leaves)
-            break;
-    }
-    sys.in = in;
-    const double first = in[0].x, last = in[count > 0 ? count - 1 : 0].x;
+    double first = 0, last = 0;
+    // The points are written where the record keeps them. Nothing reads the
+    // system curve by its flows, so they are not checked for rising (which
+    // only lets a look-up bisect).
+    sys.in = CurvePoints::Written([&](PlotArray50& in) {
+        for (int m = 4; m <= 200 && count < kCurvePoints; m += 4) {
+            const double q = qA / 100.0 * m * k;
+            const double p = pTot * (q / qA) * (q / qA);
+            in[count++] = {q, p};
+            // The plot frame's tests, 225 - round(p·sy) <= 25 and
+            // round(q·sx) + 25 >= 169 with halves rounded to even, hold
+            // exactly from p·sy = 199,5 and q·sx = 143,5 on (both round up).
+            const bool leaves = stop == SystemCurveStop::PlotFrame ? p * sy >= 199.5 || q * sx >= 143.5
+                                                                   : q >= range.xmax || p >= range.ymax;
+            if (leaves)
+                break;
+        }
+        first = in[0].x;
+        last = in[count > 0 ? count - 1 : 0].x;
+        return false;
+    });
     if (count < 3 || !(first < last) || !std::isfinite(last) || !std::isfinite(pTot))
         return FitRawPoints(sys, count);
     // From three points on, the cubic spline through points of one parabola
@@ -216,13 +230,14 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     // at the spline's evenly spaced flows (equal to the fitted one but for
     // the last bits of rounding), without solving the spline for every unit.
     sys.count = count;
-    PlotArray50 out{};
     const double h = (last - first) / (kCurvePoints - 1);
-    for (int i = 0; i < kCurvePoints; ++i) {
-        const double q = first + i * h;
-        out[static_cast<std::size_t>(i)] = {q, pTot * (q / qA) * (q / qA)};
-    }
-    sys.out = out;
+    sys.out = CurvePoints::Written([&](PlotArray50& out) {
+        for (int i = 0; i < kCurvePoints; ++i) {
+            const double q = first + i * h;
+            out[static_cast<std::size_t>(i)] = {q, pTot * (q / qA) * (q / qA)};
+        }
+        return false;
+    });
     return true;
 }
 
@@ -327,7 +342,7 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
 
 // A curve value at a flow, written with its conversion; "0" and the fan
 // invalid when the fan is already invalid or the flow is 0.
-double PutAt(QString& field, CurvePoints& curve, double flow, int precision, int decimals, bool& valid)
+double PutAt(NumberText& field, CurvePoints& curve, double flow, int precision, int decimals, bool& valid)
 {
     if (valid && flow != 0)
         return Put(field, Interp(curve, flow), precision, decimals);
@@ -357,7 +372,7 @@ std::optional<double> OutletPressure(double flow, std::optional<double> h, std::
 
 // The outlet dynamic pressure at a flow into `field`; "0" and the fan
 // invalid without a valid fan or an outlet section.
-double PutOutletPressure(QString& field, double flow, const FanRow* fan, const RatingRules& rules, bool& valid)
+double PutOutletPressure(NumberText& field, double flow, const FanRow* fan, const RatingRules& rules, bool& valid)
 {
     const std::optional<double> dyn =
         valid && fan ? OutletPressure(flow, fan->fitted.sectH, fan->fitted.sectL, fan->libelle, rules) : std::nullopt;
@@ -395,16 +410,16 @@ int TablePoints(const std::array<QString, 10>& xs, const std::array<QString, 10>
 
 void ClearEc(TECM_fans& r)
 {
-    for (QString* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_A, &r.watt_B,
-                       &r.watt_C, &r.cosphi, &r.amp, &r.rpmA, &r.rpmB, &r.rpmC, &r.NstatMot_A, &r.NstatMot_B,
-                       &r.NstatFan, &r.NTotFan})
+    for (NumberText* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_A, &r.watt_B, &r.watt_C, &r.cosphi, &r.amp, &r.rpmA,
+                          &r.rpmB, &r.rpmC, &r.NstatMot_A, &r.NstatMot_B, &r.NstatFan, &r.NTotFan})
         *f = kZero;
 }
 
 void ClearAc(VAZ_fans& r, const RatingRules& rules)
 {
-    for (QString* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_B, &r.cosphi, &r.amp_B,
-                       &r.rpmA, &r.rpmB, &r.rpmC, &r.poles, &r.NstatFan, &r.NTotFan})
+    r.poles = kZero;
+    for (NumberText* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_B, &r.cosphi, &r.amp_B, &r.rpmA, &r.rpmB, &r.rpmC, &r.NstatFan,
+                          &r.NTotFan})
         *f = kZero;
     if (!rules.acClearKeepsSupply) {
         r.tension = r.frequence = kZero;
@@ -417,13 +432,13 @@ void ClearAc(VAZ_fans& r, const RatingRules& rules)
 // A and B, any other setting A, B and C.
 bool HiddenClass(const QString& kmq, const QString& acces)
 {
-    // Latin-1 views: compared in place, without converting a literal per call.
-    const QLatin1StringView a("A"), b("B"), c("C");
-    if (kmq == QLatin1StringView("X"))
+    // The classes are one letter: compared as one character, in place.
+    const auto is = [](const QString& text, char16_t letter) { return text.size() == 1 && text.front() == letter; };
+    if (is(kmq, u'X'))
         return true;
-    if (acces == a && (kmq == b || kmq == c))
+    if (is(acces, u'A') && (is(kmq, u'B') || is(kmq, u'C')))
         return true;
-    return acces == b && kmq == c;
+    return is(acces, u'B') && is(kmq, u'C');
 }
 
 bool OutsideFlowRange(const TECM_fans& r, const FanRow* fan)
@@ -568,6 +583,12 @@ bool ContainsWord(QStringView text, QStringView word)
     return false;
 }
 }  // namespace
+
+void NumberText::MakeText() const
+{
+    text_ = kind_ == Kind::Whole ? Texts().IntToStr(whole_) : Texts().Fixed(value_, precision_, decimals_);
+    kind_ = Kind::Text;
+}
 
 QString SizeCode(const QString& unitName, const RatingRules& rules)
 {
@@ -865,10 +886,15 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             if (etaA != 0) {
                 etaStoredA = Put(r.NstatMot_A, etaA, 6, 1);
                 const double ratio = n.a / n.c;
-                r.watt_A = Fx(wattC * ratio * ratio * ratio * etaC / etaA, 5, 0);
-                if (r.watt_A == "0")
+                // A power whose text would be "0" is written as 1.
+                const double watt = wattC * ratio * ratio * ratio * etaC / etaA;
+                wattA = num::FixedValue(watt, 5, 0);
+                if (wattA == 0 && std::isfinite(watt)) {
                     r.watt_A = kOne;
-                wattA = Num(r.watt_A);
+                    wattA = 1;
+                } else {
+                    r.watt_A = NumberText::Fixed(watt, 5, 0);
+                }
             } else {
                 valid = false;
                 r.NstatMot_A = r.watt_A = kZero;
@@ -886,8 +912,8 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
         // impeller efficiencies) motor efficiency of 0 leaves the candidate
         // unrated rather than dividing by it.
         const bool atA = pt.padispo >= 0;
-        QString& aerStat = atA ? r.NAerStat_A : r.NAerStat_B;
-        QString& aerTot = atA ? r.NAerTot_A : r.NAerTot_B;
+        NumberText& aerStat = atA ? r.NAerStat_A : r.NAerStat_B;
+        NumberText& aerTot = atA ? r.NAerTot_A : r.NAerTot_B;
         if (valid) {
             const double watt = atA ? wattA : wattB;
             const double p = atA ? pt.pTot : pt.pB;
@@ -899,16 +925,16 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             if (watt == 0 || c == 0 || (rules.fanDetails && !(etaMotor > 0))) {
                 valid = false;
             } else {
-                r.cosphi = Fx(c, 6, 2);
+                r.cosphi = NumberText::Fixed(c, 6, 2);
                 // Every program reads the supply text as a number, so that
                 // "230V" is the single-phase supply it says.
-                r.amp = Fx(CurrentOf(watt, c, fan->fitted.singlePhase), 6, 2);
+                r.amp = NumberText::Fixed(CurrentOf(watt, c, fan->fitted.singlePhase), 6, 2);
                 const double stat = Put(r.NstatFan, p * q * 100 / (watt * 3600), 6, 1);
                 const double tot = Put(r.NTotFan, (p + padyn) * q * 100 / (watt * 3600), 6, 1);
                 rank[i] = -tot;
                 if (rules.fanDetails) {
-                    aerStat = Fx(stat / (etaMotor / 100), 6, 1);
-                    aerTot = Fx(tot / (etaMotor / 100), 6, 1);
+                    aerStat = NumberText::Fixed(stat / (etaMotor / 100), 6, 1);
+                    aerTot = NumberText::Fixed(tot / (etaMotor / 100), 6, 1);
                 }
             }
         }
@@ -986,9 +1012,10 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
 
+        double wattB = 0;
         if (valid && pt.qA != 0) {
-            Put(r.watt_B, Interp(r.splineM3HW.out, pt.qA), 5, 0);
-            r.amp_B = Fx(Interp(r.splineM3HA.out, pt.qA), 5, 2);
+            wattB = Put(r.watt_B, Interp(r.splineM3HW.out, pt.qA), 5, 0);
+            r.amp_B = NumberText::Fixed(Interp(r.splineM3HA.out, pt.qA), 5, 2);
         } else {
             valid = false;
             r.watt_B = r.amp_B = kZero;
@@ -1011,14 +1038,14 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             if (valid && wattC != 0 && etaC > 0) {
                 const double stat = Put(r.NstatFan, pt.pC * pt.qC * 100 / (wattC * 3600), 6, 1);
                 const double tot = Put(r.NTotFan, (pt.pC + padynC) * pt.qC * 100 / (wattC * 3600), 6, 1);
-                r.NAerStat_C = Fx(stat / (etaC / 100), 6, 1);
-                r.NAerTot_C = Fx(tot / (etaC / 100), 6, 1);
+                r.NAerStat_C = NumberText::Fixed(stat / (etaC / 100), 6, 1);
+                r.NAerTot_C = NumberText::Fixed(tot / (etaC / 100), 6, 1);
             } else {
                 valid = false;
                 r.NstatFan = r.NTotFan = r.NAerStat_C = r.NAerTot_C = kZero;
             }
         } else {
-            const double watt = Num(r.watt_B);
+            const double watt = wattB;
             if (valid && watt != 0) {
                 Put(r.NstatFan, pt.pB * pt.qA * 100 / (watt * 3600), 6, 1);
                 Put(r.NTotFan, (pt.pB + padyn) * pt.qA * 100 / (watt * 3600), 6, 1);
@@ -1040,8 +1067,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             // curve never falls to the limit.
             const std::optional<double> atMin = FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamin));
             const std::optional<double> atMax = FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamax));
-            r.m3hTmin = atMin ? Fx(*atMin, 8, 0) : kZero;
-            r.m3hTmax = atMax ? Fx(*atMax, 8, 0) : kZero;
+            r.m3hTmin = atMin ? NumberText::Fixed(*atMin, 8, 0) : NumberText(kZero);
+            r.m3hTmax = atMax ? NumberText::Fixed(*atMax, 8, 0) : NumberText(kZero);
         }
     }
 

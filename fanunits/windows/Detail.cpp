@@ -401,7 +401,7 @@ DataSheetSnapshot TFrm_Detail::SheetSnapshot()
     d.cid = view.cid;
     for (int r = 0; r < kDetailRows; ++r)
         d.rows[static_cast<std::size_t>(r)] = {view.captions[r], view.values[r], view.units[r]};
-    d.rows[kDetailFlow].value = ls ? view.flowLs : (ac_ ? Ac()->m3h_A : Ec()->m3h_A);
+    d.rows[kDetailFlow].value = ls ? view.flowLs : (ac_ ? Ac()->m3h_A.text() : Ec()->m3h_A.text());
     const auto curves = [&d](const auto& r) {
         d.test = r.test;
         d.m3hA = r.m3h_A;

@@ -23,7 +23,7 @@ DetailView CommonRows(const Record& r, bool ls, const TextOf& txt, const QString
     v.flowLs = num::IntToStr(num::M3hToLs(num::StrToInt(r.m3h_A)));
     v.captions = {txt("txt0110") + " (A)", txt("txt0254") + " (A)", txt("txt0253") + " (A)",
                   txt("txt0219") + " (B-A)", txt("txt0218") + dynamicSuffix, txt("txt0214") + v.suffix};
-    v.values[kDetailFlow] = ls ? v.flowLs : r.m3h_A;
+    v.values[kDetailFlow] = ls ? v.flowLs : r.m3h_A.text();
     v.values[kDetailPressure] = r.pa_A;
     v.values[kDetailCasingDrop] = r.pdc_int;
     v.values[kDetailAvailable] = r.padispo;

@@ -234,6 +234,7 @@ struct FastText {
     std::size_t size = 0;  // 0: not made, the general routine decides
     std::uint64_t rounded = 0;
     bool negative = false;
+    bool made = false;  // rounded (and, when asked for, the text) made here
 };
 
 // Fixed and Number form without the decimal expansion, for the values that
@@ -250,7 +251,8 @@ struct FastText {
 //   decimal, which the test below bounds by (integer part + 1)·2^-56.
 // An exact half is never in doubt: a result of at most 15 digits plus the
 // half is at most 16 significant digits, which the 18-digit expansion keeps.
-FastText FastFixed(double value, int precision, int decimals, bool thousands)
+// Without `withText` only the rounded number is made (`made`), not the text.
+FastText FastFixed(double value, int precision, int decimals, bool thousands, bool withText = true)
 {
     FastText result;
     using u128 = unsigned __int128;
@@ -303,6 +305,9 @@ FastText FastFixed(double value, int precision, int decimals, bool thousands)
 
     result.rounded = rounded;
     result.negative = rounded != 0 && std::signbit(value);
+    result.made = true;
+    if (!withText)
+        return result;
     char* p = result.text;
     if (result.negative)
         *p++ = '-';
@@ -454,6 +459,22 @@ QString FixedHeld(double value, int precision, int decimals, double& held, MakeT
     return text;
 }
 }  // namespace
+
+double FixedValue(double value, int precision, int decimals)
+{
+    const int shown = std::clamp(decimals, 0, kMaxDecimals);
+    if (std::isfinite(value)) {
+        const FastText fast = FastFixed(value, std::clamp(precision, 1, kMaxPrecision), shown, false, false);
+        if (fast.made) {
+            const double magnitude =
+                static_cast<double>(fast.rounded) / kPow10Double[static_cast<std::size_t>(shown)];
+            return fast.negative ? -magnitude : magnitude;
+        }
+    }
+    double held = 0;
+    Fixed(value, precision, decimals, held);
+    return held;
+}
 
 QString Fixed(double value, int precision, int decimals, double& held)
 {

@@ -53,6 +53,9 @@ QString Fixed(double value, int precision, int decimals);
 // (0 for "NAN" and "INF"), without reading the text back: for code that
 // writes a value as text and goes on with the rounded value.
 QString Fixed(double value, int precision, int decimals, double& held);
+// That number alone, without making the text: for code that shows the text
+// later, if at all.
+double FixedValue(double value, int precision, int decimals);
 
 // General format with 15 significant digits: "1,5", "1000", "1E20".
 QString FloatToStr(double value);

@@ -449,7 +449,7 @@ bool DrawAcChart(ChartSurface& g, const fanunits::VAZ_fans& fan, QSize size, con
     const std::array<BandPlace, 3> places = BandPlaces(s);
     const struct {
         const fanunits::CurvePoints* curve;
-        const QString* atC;
+        const fanunits::NumberText* atC;
         const char* unit;
         BandIndex band;
     } bands[] = {{&fan.splineM3HA.out, &fan.amp_C, "A", kCurrentBand},

@@ -105,6 +105,27 @@ TEST(FanDataSet, EveryCasingTypeRanksRatedUnitsWithTheirSound)
     }
 }
 
+// The ranking on the data set: the units by total efficiency, best first
+// (Kvadra 10 at 57,5 %, 11 at 56,8 %, 9 at 55,6 %, 7 at 40,0 %), and the two
+// that cannot deliver 2500 m³/h at 300 Pa behind them in table order.
+TEST(FanDataSet, KvadraUnitsRankByTotalEfficiencyAndTheUnratedFollowInTableOrder)
+{
+    Databases db("Kvadra");
+    QStringList problems;
+    const FanData ec = LoadFanData(db.shared_, db.series_, SeriesLayout::Kvadra(), FanKind::EC, problems);
+    EcRequest request;
+    request.duty = {"2500", "300"};
+    request.typeVentilo = "ZOV3";
+    const ECM_fans list = SelectEC(ec, request, RatingRules::Kvadra());
+    QStringList sizes, efficiencies;
+    for (const TECM_fans& r : list) {
+        sizes << r.taille;
+        efficiencies << r.NTotFan;
+    }
+    EXPECT_EQ(sizes, QStringList({"10", "11", "9", "7", "4", "6"}));
+    EXPECT_EQ(efficiencies, QStringList({"57,5", "56,8", "55,6", "40,0", "0", "0"}));
+}
+
 namespace {
 
 // The article codes the accessory filter of a fan unit's detail window

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace fanunits;
@@ -39,10 +40,16 @@ public:
         hash_.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
         hash_.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), n * 2));
     }
-    void Add(std::initializer_list<const QString*> texts)
+    // A field of a record, a text or a value read as its text.
+    struct Field {
+        Field(const QString* text) : read([text] { return *text; }) {}
+        Field(const NumberText* value) : read([value] { return value->text(); }) {}
+        std::function<QString()> read;
+    };
+    void Add(std::initializer_list<Field> fields)
     {
-        for (const QString* t : texts)
-            Add(*t);
+        for (const Field& f : fields)
+            Add(f.read());
     }
     void Add(const PlotArray50& points)
     {

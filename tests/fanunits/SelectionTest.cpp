@@ -96,7 +96,7 @@ TEST(EcSelection, DutyPointsOutsideTheFanAreNotRated)
         const ECM_fans list = SelectEC(fanfixture::Data({fanfixture::Fan("F1")}), Ec(c.flow, c.pressure), kRules);
         const TECM_fans& f = list[0];
         EXPECT_FALSE(f.Valid()) << c.why;
-        for (const QString* v : {&f.m3h_A, &f.pa_A, &f.m3h_C, &f.watt_A, &f.amp, &f.rpmA, &f.NstatFan, &f.NTotFan})
+        for (const NumberText* v : {&f.m3h_A, &f.pa_A, &f.m3h_C, &f.watt_A, &f.amp, &f.rpmA, &f.NstatFan, &f.NTotFan})
             EXPECT_EQ(*v, "0") << c.why;
     }
 }

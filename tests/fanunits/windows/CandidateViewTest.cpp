@@ -23,6 +23,12 @@ void Assign(std::initializer_list<std::pair<QString*, const char*>> fields)
         *field = QString::fromUtf8(value);
 }
 
+void Assign(std::initializer_list<std::pair<NumberText*, const char*>> fields)
+{
+    for (const auto& [field, value] : fields)
+        *field = QString::fromUtf8(value);
+}
+
 // A rated EC candidate on a fixture fan, with the values a rating fills.
 TECM_fans Ec()
 {

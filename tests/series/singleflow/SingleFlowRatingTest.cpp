@@ -228,7 +228,7 @@ TEST(SingleFlowEc, NoDutyPointLeavesEveryValueZero)
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].id, "E2");
     for (const TECM_fans& f : list) {
-        for (const QString* v : {&f.m3h_A, &f.pa_A, &f.m3h_C, &f.padyn, &f.padispo, &f.watt_A, &f.cosphi, &f.amp,
+        for (const NumberText* v : {&f.m3h_A, &f.pa_A, &f.m3h_C, &f.padyn, &f.padispo, &f.watt_A, &f.cosphi, &f.amp,
                                  &f.rpmA, &f.NstatMot_C, &f.NstatFan, &f.NTotFan, &f.NAerStat_B, &f.NAerTot_B})
             EXPECT_EQ(*v, "0");
         EXPECT_TRUE(f.NAerStat_A.isEmpty());

@@ -33,15 +33,17 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 using namespace fanunits;
 using namespace singleflow;
 
 namespace {
 
-void SetTexts(std::initializer_list<std::pair<QString*, const char*>> fields)
+void SetTexts(std::initializer_list<std::pair<std::variant<QString*, NumberText*>, const char*>> fields)
 {
     for (const auto& [field, text] : fields)
-        *field = QString::fromUtf8(text);
+        std::visit([text](auto* f) { *f = QString::fromUtf8(text); }, field);
 }
 
 FanRow Fan(const char* code, const char* name, const char* kmq, const char* poles = "4", bool tri = false,
