@@ -431,8 +431,9 @@ TEST_F(DataSetTest, EveryEcodesignRowHasTheFiguresOfItsSheet)
             }
         }
         builtdata::Close({db.toLatin1().constData()});
-        if (QString(program) == "OrvexZHYK" || QString(program) == "ToviraQV")
+        if (QString(program) == "OrvexZHYK" || QString(program) == "ToviraQV") {
             EXPECT_GT(residential, 0) << program;
+        }
     }
 }
 
