@@ -247,6 +247,26 @@ TEST_F(VerticalRotaryOfferTest, UnitDrawingWeightsAndHeights)
     }
 }
 
+// The damper block of the technical part: a damper on an upper port is on
+// the fresh-air path and prints under the supply head (the column ending at
+// x 380), one on a lower port under the extract head (x 420).
+TEST_F(VerticalRotaryOfferTest, DamperFiguresUnderTheirPathsHead)
+{
+    for (const auto& [port, right] : {std::pair{catalogue::AAF, 380}, {catalogue::PAV, 420}}) {
+        SCOPED_TRACE(right);
+        Choices c = Base();
+        c.openings[port] = 2;
+        Configure("OVWTu 12", c);
+        const VerticalRotaryOffer offer(*tree.dm, config);
+        ASSERT_TRUE(HasDamper(offer));
+        const QString velocity = num::Fixed(offer.Sing(port == catalogue::AAF ? "CTtl" : "CTbl").Vitesse, 6, 2);
+        const RecordingCanvas& r = Print(TechnicalSheet);
+        const CanvasCall* figure = r.FindText(velocity, 2);
+        ASSERT_NE(figure, nullptr) << r.Texts().join('|').toStdString();
+        EXPECT_EQ(figure->rect.x2, r.Grid().X(right));
+    }
+}
+
 // The top view's texts in the PDF: the eleven dimension captions
 // right-aligned on x 425 one line (8 units) apart from line S + 32, the
 // values from x 428, the left corner names from the picture's left edge
