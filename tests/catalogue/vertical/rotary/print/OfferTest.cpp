@@ -121,25 +121,7 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    // The CRM and MIS databases and the archive folder `archive`, the
-    // program linked with the CRM.
-    void CrmMode(const QString& archive)
-    {
-        MakeCrmDatabase(File("crm.sqlite"));
-        MakeMisDatabase(File("mis.sqlite"));
-        platform::SettingsStore user = ProgramTree::User();
-        user.WriteString(settingkeys::kCrm, "SqlDriver", "QSQLITE");
-        user.WriteString(settingkeys::kCrm, "DatabaseCRM", File("crm.sqlite"));
-        user.WriteString(settingkeys::kCrm, "DatabaseMIS", File("mis.sqlite"));
-        user.WriteString(settingkeys::kCrm, "DossierPdfPath", archive);
-        user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 1);
-    }
-    int Rows(const QString& table)
-    {
-        crm::Connection c;
-        QSqlQuery q(c.Crm());
-        return q.exec("SELECT COUNT(*) FROM " + table) && q.next() ? q.value(0).toInt() : -1;
-    }
+    static int Rows(const QString& table) { return static_cast<int>(ArchivedRows(table).size()); }
     // A click on the offer button with the plain dialog's PDF button pressed.
     void PlainPdf(verticalrotary::TFrm_Main& window)
     {
@@ -512,7 +494,7 @@ TEST_F(VerticalRotaryOfferRoad, InCrmModeTheArchiveAndBothRowsWithTheTotalNetCos
 {
     const QString archive = File("archive");
     QDir().mkpath(archive);
-    CrmMode(archive);
+    UseTestCrm(tree.root.path(), archive);
     verticalrotary::TFrm_Main window(*tree.dm, state);
     const catalogue::OfferConnection connection(window, state, kPgm,
                                                 catalogue::MakeConfiguration<VerticalRotaryConfiguration>);
@@ -569,7 +551,7 @@ TEST_F(VerticalRotaryOfferRoad, AnUnusableArchiveFolderAndARefusedHistoryRowAreR
         QFile notAFolder(File("archive-file"));
         ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     }
-    CrmMode(File("archive-file"));
+    UseTestCrm(tree.root.path(), File("archive-file"));
     const int documents = Rows("TeFile01"), history = Rows("HsVMGSoftSelection01");
     verticalrotary::TFrm_Main window(*tree.dm, state);
     const catalogue::OfferConnection connection(window, state, kPgm,
