@@ -349,6 +349,13 @@ TEST_F(VerticalRotaryOfferTest, CoilBoxNumbersAndDamperBlock)
         EXPECT_EQ(r.Calls(CanvasCall::Kind::Picture).size(), static_cast<size_t>(k.marks.size()));
     }
 
+    // The round connections of a small box name the unit's diameter.
+    c.coilLeft = c.coilRight = 4;
+    Configure("OVWTu 05", c);
+    const RecordingCanvas& round = Block([&](const VerticalRotaryOffer& o) { PrintBAextERSRPDF(form, o, 100); });
+    EXPECT_EQ(round.Texts().count(tree.dm->Txt("txt0347") + QString::fromUtf8(" - ER \u00d8 250 mm")), 2)
+        << round.Texts().join('|').toStdString();
+
     // The box drawing: the coil's weight and length, and each side's only
     // when its rows give them.
     c.coilLeft = 1;
