@@ -152,8 +152,10 @@ void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int 
         form.LigneSuivante = form.LigneBloc = start;
         return;
     }
-    const QString text = offer.dm.Txt("txt0347") +
-                         QString::fromUtf8(m == "OVWT10" ? " - ER \u00d8 400 mm" : " - ER \u00d8 315 mm");
+    const QString diameter = offer.drawings.boxRoundDiameter ? offer.drawings.boxRoundDiameter(offer.dm, m)
+                             : m == "OVWT10"                 ? "400"
+                                                             : "315";
+    const QString text = offer.dm.Txt("txt0347") + QString::fromUtf8(" - ER \u00d8 ") + diameter + " mm";
     if (c.coilLeft == ER && c.coilRight == ER)
         OneLineBlock(form, start, {text, text}, {35, 215});
     else

@@ -86,7 +86,7 @@ void PrintRotaryTechnicalPart(TFrm_Impressions& f, const RotaryOffer& o, const Q
     Described(f, "HRb_GF", choix, nochoix, [&] { PrintfiltreOVWTPDF(f, o, f.LigneSuivante); });
     if (HasDamper(o)) {
         f.TestPage(layout::LinePitch * f.DescriptionLineCount("CTsmo0_2") + 50, choix, nochoix);
-        PrintClapetHRbPDF(f, o, f.LigneSuivante);
+        PrintClapetHRbPDF(f, o, f.LigneSuivante, part.dampers);
     }
     if (part.roundConnections) {
         f.TestPage(kNoteHeight, choix, nochoix);

@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -53,6 +54,12 @@ struct RotaryOffer : CatalogueOffer {
     RotaryOffer(TDM1& dm, const RotaryConfiguration& config, const std::vector<MySING>& sing);
 };
 
+// The damper records of each path, the column of each printed under its
+// path's head: the rotary unit's supply path passes its lower openings.
+struct DamperRecords {
+    std::array<QString, 2> supply{"CTbr", "CTbl"}, extract{"CTtl", "CTtr"};
+};
+
 // ---- The technical part (OfferDriver.cpp) -------------------------------------------------------------
 // What the technical part of a rotary family unit takes from its program:
 // the unit's description, the drawings of the first page, the electric
@@ -65,6 +72,7 @@ struct RotaryTechnicalPart {
     printing::ElectricHeaters heaters;
     std::function<void()> roundConnections;
     std::function<void()> msNote;
+    DamperRecords dampers;
 };
 // The electric heaters of a rotary unit: the post-heater of post-heating
 // items 2 and 3.
@@ -99,7 +107,8 @@ void PrintfiltreOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, int st
 // supply at x 380..420), each path's damper dimensions, velocity and
 // pressure drop (the sum of the path's two records).
 bool HasDamper(const RotaryOffer& offer);
-void PrintClapetHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start);
+void PrintClapetHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start,
+                       const DamperRecords& dampers = {});
 // The round-connection note (when an ER record is present) and the MS note.
 void PrintERSRHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start);
 void PrintMSHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start);

@@ -39,7 +39,7 @@ bool HasDamper(const RotaryOffer& offer)
                                [&offer](const QString& code) { return offer.Present(code); });
 }
 
-void PrintClapetHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start)
+void PrintClapetHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start, const DamperRecords& dampers)
 {
     if (!HasDamper(offer))
         return;
@@ -63,8 +63,9 @@ void PrintClapetHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int sta
     c.Font.underline = false;
 
     // One column per path, each with its own damper under its own head:
-    // the supply path (the lower openings' records) under "txt0358", the
-    // extract path (the upper openings') under "txt0359". These heads read
+    // the supply path's records under "txt0358", the extract path's under
+    // "txt0359" (the rotary unit's supply passes its lower openings, the
+    // vertical rotary unit's its upper ports). These heads read
     // "supply" and "extract": the extract figures under the first head, as
     // an older layout had them, would print each path's figures under the
     // other path's name.
@@ -82,8 +83,8 @@ void PrintClapetHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int sta
         c.TextOut(x, b + 12, damper.Dim_ext + " mm");
         c.TextOut(x, b + 20, damper.H + " x " + damper.L + " mm");
     };
-    column("CTbr", "CTbl", 380);
-    column("CTtl", "CTtr", 420);
+    column(dampers.supply[0], dampers.supply[1], 380);
+    column(dampers.extract[0], dampers.extract[1], 420);
 
     c.TextOut(430, b + 12, "m/s");
     c.TextOut(430, b + 20, "Pa");

@@ -4,6 +4,7 @@
 #include "catalogue/vertical/rotary/print/VerticalRotaryOffer.h"
 
 #include "catalogue/kit/rules/CatalogueState.h"
+#include "catalogue/plate/print/PlateOffer.h"
 #include "catalogue/vertical/rotary/config/Components.h"
 #include "framework/DM1.h"
 
@@ -42,6 +43,10 @@ UnitDrawings VerticalRotaryDrawings()
     d.openingScale = [](const QString&) { return 1.0; };
     d.sideViewFiles = [](const QString&, const Choices&, const QString&) { return std::array<QString, 3>{}; };
     d.sideViewDivisor = 3.5;
+    // The box's round connections join the unit's.
+    d.boxRoundDiameter = [](const TDM1& dm, const QString& model) {
+        return plate::print::RoundConnectionDiameter(dm, kProgramKey, model, "ER");
+    };
     d.coilBox = [](const QString& model, const Choices& c) {
         const int base = SizeBase(model);
         BoxNumbers n;

@@ -45,6 +45,8 @@ void PrintOffreOVWTuPDF(TFrm_Impressions& f, const VerticalRotaryOffer& o, const
         };
     // The MS note when a corner port carries MS (alone or with its damper).
     part.msNote = [&] { plate::print::PrintMSHRbPDF(f, o, f.LigneSuivante); };
+    // The fresh air passes the upper ports, the extract air the lower ones.
+    part.dampers = {{"CTtl", "CTtr"}, {"CTbr", "CTbl"}};
 
     DocumentParts parts;
     parts.technical = [&] { PrintRotaryTechnicalPart(f, o, choix, nochoix, part); };

@@ -121,25 +121,7 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    // The CRM and MIS databases and the archive folder `archive`, the
-    // program linked with the CRM.
-    void CrmMode(const QString& archive)
-    {
-        MakeCrmDatabase(File("crm.sqlite"));
-        MakeMisDatabase(File("mis.sqlite"));
-        platform::SettingsStore user = ProgramTree::User();
-        user.WriteString(settingkeys::kCrm, "SqlDriver", "QSQLITE");
-        user.WriteString(settingkeys::kCrm, "DatabaseCRM", File("crm.sqlite"));
-        user.WriteString(settingkeys::kCrm, "DatabaseMIS", File("mis.sqlite"));
-        user.WriteString(settingkeys::kCrm, "DossierPdfPath", archive);
-        user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 1);
-    }
-    int Rows(const QString& table)
-    {
-        crm::Connection c;
-        QSqlQuery q(c.Crm());
-        return q.exec("SELECT COUNT(*) FROM " + table) && q.next() ? q.value(0).toInt() : -1;
-    }
+    static int Rows(const QString& table) { return static_cast<int>(ArchivedRows(table).size()); }
     // A click on the offer button with the plain dialog's PDF button pressed.
     void PlainPdf(verticalrotary::TFrm_Main& window)
     {
@@ -247,6 +229,26 @@ TEST_F(VerticalRotaryOfferTest, UnitDrawingWeightsAndHeights)
     }
 }
 
+// The damper block of the technical part: a damper on an upper port is on
+// the fresh-air path and prints under the supply head (the column ending at
+// x 380), one on a lower port under the extract head (x 420).
+TEST_F(VerticalRotaryOfferTest, DamperFiguresUnderTheirPathsHead)
+{
+    for (const auto& [port, right] : {std::pair{catalogue::AAF, 380}, {catalogue::PAV, 420}}) {
+        SCOPED_TRACE(right);
+        Choices c = Base();
+        c.openings[port] = 2;
+        Configure("OVWTu 12", c);
+        const VerticalRotaryOffer offer(*tree.dm, config);
+        ASSERT_TRUE(HasDamper(offer));
+        const QString velocity = num::Fixed(offer.Sing(port == catalogue::AAF ? "CTtl" : "CTbl").Vitesse, 6, 2);
+        const RecordingCanvas& r = Print(TechnicalSheet);
+        const CanvasCall* figure = r.FindText(velocity, 2);
+        ASSERT_NE(figure, nullptr) << r.Texts().join('|').toStdString();
+        EXPECT_EQ(figure->rect.x2, r.Grid().X(right));
+    }
+}
+
 // The top view's texts in the PDF: the eleven dimension captions
 // right-aligned on x 425 one line (8 units) apart from line S + 32, the
 // values from x 428, the left corner names from the picture's left edge
@@ -346,6 +348,13 @@ TEST_F(VerticalRotaryOfferTest, CoilBoxNumbersAndDamperBlock)
         EXPECT_EQ(marks, k.marks);
         EXPECT_EQ(r.Calls(CanvasCall::Kind::Picture).size(), static_cast<size_t>(k.marks.size()));
     }
+
+    // The round connections of a small box name the unit's diameter.
+    c.coilLeft = c.coilRight = 4;
+    Configure("OVWTu 05", c);
+    const RecordingCanvas& round = Block([&](const VerticalRotaryOffer& o) { PrintBAextERSRPDF(form, o, 100); });
+    EXPECT_EQ(round.Texts().count(tree.dm->Txt("txt0347") + QString::fromUtf8(" - ER \u00d8 250 mm")), 2)
+        << round.Texts().join('|').toStdString();
 
     // The box drawing: the coil's weight and length, and each side's only
     // when its rows give them.
@@ -492,7 +501,7 @@ TEST_F(VerticalRotaryOfferRoad, InCrmModeTheArchiveAndBothRowsWithTheTotalNetCos
 {
     const QString archive = File("archive");
     QDir().mkpath(archive);
-    CrmMode(archive);
+    UseTestCrm(tree.root.path(), archive);
     verticalrotary::TFrm_Main window(*tree.dm, state);
     const catalogue::OfferConnection connection(window, state, kPgm,
                                                 catalogue::MakeConfiguration<VerticalRotaryConfiguration>);
@@ -549,7 +558,7 @@ TEST_F(VerticalRotaryOfferRoad, AnUnusableArchiveFolderAndARefusedHistoryRowAreR
         QFile notAFolder(File("archive-file"));
         ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     }
-    CrmMode(File("archive-file"));
+    UseTestCrm(tree.root.path(), File("archive-file"));
     const int documents = Rows("TeFile01"), history = Rows("HsVMGSoftSelection01");
     verticalrotary::TFrm_Main window(*tree.dm, state);
     const catalogue::OfferConnection connection(window, state, kPgm,
