@@ -48,6 +48,15 @@ SheetRow Value(bool right, int line, const QString& key, const QString& value, c
     return r;
 }
 
+// A row of an inlet and an outlet value, "(in/out)" after its label in the
+// user's language.
+SheetRow InOutRow(bool right, int line, const QString& key, const QString& value, const QString& unit)
+{
+    SheetRow r = Value(right, line, key, value, unit, " (in/out)");
+    r.suffixKey = "txt2515";
+    return r;
+}
+
 // A row whose value is the translation of `valueKey`.
 SheetRow Valued(bool right, int line, const QString& key, const QString& valueKey)
 {
@@ -114,10 +123,10 @@ QVector<SheetRow> DataSheetRows(const coilclient::Dllv5Arguments& a, const coilc
     else
         rows.push_back(Value(true, 60, "txt0110", N(flowM3h, 0), QString::fromUtf8("m\u00b3/h")));
     rows.push_back(Value(true, 68, "txt0175", N(r.out_AIRVELOCITY, 2), "m/s"));
-    rows.push_back(Value(true, 76, "txt0174", InOut(r.out_AIRINLETTEMPERATURE, r.out_AIROUTLETTEMPERATURE, 1), kDegrees,
-                         " (in/out)"));
-    rows.push_back(Value(true, 84, "txt0156", InOut(r.out_AIRINLETHUMIDITY * 100, r.out_AIROUTLETHUMIDITY * 100, 1),
-                         "%", " (in/out)"));
+    rows.push_back(InOutRow(true, 76, "txt0174", InOut(r.out_AIRINLETTEMPERATURE, r.out_AIROUTLETTEMPERATURE, 1),
+                            kDegrees));
+    rows.push_back(InOutRow(true, 84, "txt0156", InOut(r.out_AIRINLETHUMIDITY * 100, r.out_AIROUTLETHUMIDITY * 100, 1),
+                            "%"));
     rows.push_back(Value(true, 92, "txt0176", N(r.out_AIRPRESSUREDROP, 0), "Pa"));
     if (moist) {
         rows.push_back(Value(true, 100, "txt0202", N(r.out_SHF * 100, 2), "%"));
@@ -134,8 +143,8 @@ QVector<SheetRow> DataSheetRows(const coilclient::Dllv5Arguments& a, const coilc
         rows.push_back(Value(true, 140, "txt0178", N(r.out_FLUIDMASSFLOWRATE, 2), "kg/h"));
     rows.push_back(Value(true, 148, "txt0176", N(r.out_FLUIDPRESSUREDROP / 1000, 2), "kPa"));
     if (water) {
-        rows.push_back(Value(true, 156, "txt0174", InOut(r.out_FLUIDINLETTEMPERATURE, r.out_FLUIDOUTLETTEMPERATURE, 1),
-                             kDegrees, " (in/out)"));
+        rows.push_back(InOutRow(true, 156, "txt0174",
+                                InOut(r.out_FLUIDINLETTEMPERATURE, r.out_FLUIDOUTLETTEMPERATURE, 1), kDegrees));
         rows.push_back(Value(true, 164, "txt0179", N(r.out_FLUIDVELOCITY, 1), "m/s"));
     } else if (mode == 3 || mode == 4) {
         const bool condensing = mode == 3;
@@ -166,7 +175,8 @@ void PrintBatteriePDF(TFrm_Impressions& form, const CoilDocument& doc, int start
             continue;
         }
         if (!row.labelKey.isEmpty())
-            c.TextOut(h.label, y, dm.Txt(row.labelKey) + row.labelSuffix);
+            c.TextOut(h.label, y,
+                      dm.Txt(row.labelKey) + (row.suffixKey.isEmpty() ? row.labelSuffix : " (" + dm.Txt(row.suffixKey) + ")"));
         const QString value = row.valueKey.isEmpty() ? row.value : dm.Txt(row.valueKey);
         c.DrawText(h.valueFrom, y, h.valueTo, y + 6, HAlign::Right, VAlign::Top, value);
         if (!row.unit.isEmpty())

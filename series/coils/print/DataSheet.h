@@ -15,8 +15,8 @@ namespace coils::print {
 
 // One printed row: on the left or the right half, `line` grid lines below
 // the sheet's top; a title (bold, no value) or a label (translation of
-// labelKey followed by labelSuffix), a value (or the translation of
-// valueKey) and a unit.
+// labelKey followed by labelSuffix, or by the translation of suffixKey in
+// parentheses), a value (or the translation of valueKey) and a unit.
 struct SheetRow {
     bool right = false;
     int line = 0;
@@ -26,6 +26,7 @@ struct SheetRow {
     QString value;
     QString unit;
     QString valueKey;
+    QString suffixKey;
     bool operator==(const SheetRow&) const = default;
 };
 

@@ -194,6 +194,7 @@ TEST(CoilDataSheet, UnitConversionsAndFormats)
     EXPECT_EQ(Row(rows, false, 156)->valueKey, "txt0199");
     EXPECT_EQ(Row(rows, false, 164)->valueKey, "txt2512");  // printed in the user's language
     EXPECT_EQ(Row(rows, true, 76)->labelSuffix, " (in/out)");
+    EXPECT_EQ(Row(rows, true, 76)->suffixKey, "txt2515");  // printed in the user's language
 
     // The flow in l/s: the m³/h value divided by the form's divisor 3,6.
     const QVector<SheetRow> inLs = DataSheetRows(a, SomeResults(), 3.6f);

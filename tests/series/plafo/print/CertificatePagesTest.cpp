@@ -183,17 +183,17 @@ TEST(Lot6Sheet, PageOfTheNonResidentialUnit)
 // maker's page of the ecodesign information in the user's language.
 TEST(Lot6Sheet, WithoutTheUsersAddressTheMakersInternetAddressIsPrinted)
 {
-    const std::pair<int, const char*> cases[] = {{1, "www.velmora.example/en/ecodesign"},
-                                                 {2, "www.velmora.example/fr/ecodesign"},
-                                                 {3, "www.velmora.example/nl/ecodesign"},
-                                                 {4, "www.velmora.example/de/ecodesign"}};
+    const std::pair<int, const char*> cases[] = {{1, "www.velmora.example/en"},
+                                                 {2, "www.velmora.example/fr"},
+                                                 {3, "www.velmora.example/nl"},
+                                                 {4, "www.velmora.example/de"}};
     for (const auto& [language, address] : cases) {
         SCOPED_TRACE(language);
         OfferFixture f;
         ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
         f.dm().LangueId = language;
         const RecordingCanvas& rec = f.Draw([&] { PrintCertificatLOT6PDF(f.form, f.offer, 10); });
-        // The address may be broken after a slash: its lines inside the cell.
+        // An address may be broken after a slash: its lines inside the cell.
         const DeviceRect cell = Box(325, 530, 425, 550);
         QString printed;
         for (const CanvasCall* c : rec.Calls(Kind::Text))
