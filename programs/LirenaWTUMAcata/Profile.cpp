@@ -21,6 +21,16 @@ const zhlirena::Variant& LirenaWTUMAcataVariant()
         v.otherFans = zhlirena::OtherFans::Never;
         v.chartChoosesFan = true;
         v.chartPosition = {606, 330};
+        v.offer.controlBoxKey = "CB_Lirena";
+        v.offer.preHeaterKey = QString();
+        v.offer.postHeaterKey = "KWout_Lirena";
+        v.offer.waterCoilKey = "NV_Lirena";
+        v.offer.filterKey = "GF_Lirena";
+        v.offer.unitPump = false;
+        v.offer.accessoryNotes = false;
+        v.offer.energyPerformance = false;
+        v.offer.rotaryExchanger = true;
+        v.offer.labelledProduction = true;
         return v;
     }();
     return variant;

@@ -77,18 +77,18 @@ BoxNumbers BoxNumbersOf(const CatalogueOffer& offer)
     return n;
 }
 
-BoxValues BoxValuesOf(const CatalogueOffer& offer)
+BoxValues BoxValuesOf(const CatalogueOffer& offer) { return BoxValuesOf(offer.dm, offer.Modele(), BoxNumbersOf(offer)); }
+
+BoxValues BoxValuesOf(const TDM1& dm, const QString& m, const BoxNumbers& n)
 {
-    const QString& m = offer.Modele();
-    const BoxNumbers n = BoxNumbersOf(offer);
     BoxValues v;
-    v.leftLength = GetTailleBA(offer.dm, m, n.left, -1);
-    v.leftWeight = GetPoids(offer.dm, m, n.left, -1, -1);
-    v.centreLength = GetTailleBA(offer.dm, m, n.centre, -1);
-    v.centreWeight = GetPoids(offer.dm, m, n.centre, n.roof, -1);
-    v.rightLength = GetTailleBA(offer.dm, m, n.right, -1);
-    v.rightWeight = GetPoids(offer.dm, m, n.right, -1, -1);
-    const ArticleSection casing = FirstArticleSection(offer.dm, m, n.casing);
+    v.leftLength = GetTailleBA(dm, m, n.left, -1);
+    v.leftWeight = GetPoids(dm, m, n.left, -1, -1);
+    v.centreLength = GetTailleBA(dm, m, n.centre, -1);
+    v.centreWeight = GetPoids(dm, m, n.centre, n.roof, -1);
+    v.rightLength = GetTailleBA(dm, m, n.right, -1);
+    v.rightWeight = GetPoids(dm, m, n.right, -1, -1);
+    const ArticleSection casing = FirstArticleSection(dm, m, n.casing);
     v.height = casing.haut;
     v.width = casing.larg;
     return v;
@@ -196,21 +196,30 @@ void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int st
     form.LigneSuivante = form.LigneBloc = start + 80;
 }
 
-void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix)
+void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix,
+                      const std::optional<DocumentParts::CoilBoxBlocks>& own)
 {
     const offer::PriceGrid& grid = offer.config.coilBoxGrid;
     form.OpenPage(Orientation::Portrait);
     ++form.NoPage;
     form.LigneSuivante = layout::FirstLine;
     PrintEntetePDF(form, offer, choix, layout::FirstLine, grid.Row(0).value(1));
-    PrintBAextSchemaPDF(form, offer, form.LigneSuivante);
+    if (own)
+        own->schema();
+    else
+        PrintBAextSchemaPDF(form, offer, form.LigneSuivante);
     PrintBoxProductionPDF(form, grid, form.LigneSuivante);
     form.PrintFramedText(form.LigneSuivante, "HR_BAextZOV6", std::nullopt);
-    PrintBAextERSRPDF(form, offer, form.LigneSuivante);
-    if (offer.Choix().coilMounting == 1)
-        OneLineBlock(form, form.LigneSuivante,
-                     {offer.dm.Txt("txt0353") + (offer.dm.IconName.toUpper() == "DUSANO.ICO" ? "" : " - OUT")}, {35});
-    PrintBAextMSPDF(form, offer, form.LigneSuivante);
+    if (own) {
+        own->accessories();
+    } else {
+        PrintBAextERSRPDF(form, offer, form.LigneSuivante);
+        if (offer.Choix().coilMounting == 1)
+            OneLineBlock(form, form.LigneSuivante,
+                         {offer.dm.Txt("txt0353") + (offer.dm.IconName.toUpper() == "DUSANO.ICO" ? "" : " - OUT")},
+                         {35});
+        PrintBAextMSPDF(form, offer, form.LigneSuivante);
+    }
     PrintDetailPrixPDF(form, offer, grid, form.LigneSuivante, static_cast<int>(ArticleRows(grid).size()));
     if (nochoix != TechnicalSheet)
         PrintPrixPDF(form, offer, grid, form.LigneSuivante);

@@ -27,6 +27,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TDM1;
@@ -128,6 +129,19 @@ struct DocumentParts {
     // The unit's drawing at the head of the commercial part, at the form's
     // next line; none: the front drawing (PrintSchemaOVWTPDF).
     std::function<void()> commercialSchema = nullptr;
+    // The production block of the commercial part, at the form's next line;
+    // none: the shared block with the heaters above.
+    std::function<void()> production = nullptr;
+    // Pages after the commercial part, before the coil box page.
+    std::function<void()> afterCommercial = nullptr;
+    // The external coil box page's own blocks; none: the catalogue's.
+    struct CoilBoxBlocks {
+        // The box drawing with its dimensions and weights.
+        std::function<void()> schema;
+        // The blocks between the box description and its price detail.
+        std::function<void()> accessories;
+    };
+    std::optional<CoilBoxBlocks> coilBox = std::nullopt;
 };
 // One document on the form's channel: `nochoix` 0 the offer, 1 the
 // technical data sheet, 2 the order form, titled `choix`; the external
@@ -198,7 +212,8 @@ public:
     void Note(const std::function<void()>& block);
     // The technical part's first page: the page header, the unit's
     // description `descriptionKey` and the program's `drawings`; then a new
-    // page in the block font for the blocks that follow.
+    // page in the block font for the blocks that follow. Without drawings
+    // the blocks follow the description on the same page.
     void OpenTechnicalPart(const CatalogueOffer& offer, const QString& descriptionKey,
                            const std::function<void()>& drawings);
 
@@ -261,12 +276,16 @@ struct BoxValues {
     QString height, width;
 };
 BoxValues BoxValuesOf(const CatalogueOffer& offer);
+// The same for the box numbers `n` of model `m`.
+BoxValues BoxValuesOf(const TDM1& dm, const QString& m, const BoxNumbers& n);
 void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 // The motorised-damper block: one drawing per side with a damper, each
 // with that side's own damper article (MS or MS30) and flange.
 void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
-// The whole coil box page, from its page header to its address line.
-void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix);
+// The whole coil box page, from its page header to its address line; a
+// program's own drawing and accessory blocks in place of the catalogue's.
+void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix,
+                      const std::optional<DocumentParts::CoilBoxBlocks>& own = std::nullopt);
 
 }  // namespace catalogue::print
