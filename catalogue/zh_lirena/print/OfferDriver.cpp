@@ -148,7 +148,9 @@ printing::ElectricHeaters Heaters(const ZhLirenaOffer& o)
 {
     const Choices& c = o.Choix();
     ElectricHeaters h;
-    h.preFitted = c.antifreeze == 1;
+    // A unit without an electric pre-heater (the rotary unit's antifreeze
+    // item 1 modulates the wheel) has no supply for one.
+    h.preFitted = c.antifreeze == 1 && !o.variant.offer.preHeaterKey.isEmpty();
     h.postFitted = PostHeatingKind(o.variant, c.postHeating) == Heating::Electric;
     h.count = (h.preFitted ? 1 : 0) + (h.postFitted ? 1 : 0);
     h.fanType = FanType(o.variant, o.Modele(), c);

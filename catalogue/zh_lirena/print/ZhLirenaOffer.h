@@ -53,7 +53,8 @@ struct ZhLirenaOffer : CatalogueOffer {
 };
 
 // The electric heaters of the supply lines: the pre-heater with antifreeze
-// item 1, the post-heater with the program's electric post-heating item;
+// item 1 (a unit that has one), the post-heater with the program's
+// electric post-heating item;
 // marks " KWin" / " KWout" under DUSANO.ICO, " EV" / " EN" otherwise.
 printing::ElectricHeaters Heaters(const ZhLirenaOffer& offer);
 
