@@ -25,14 +25,7 @@ const zhlirena::Variant& LirenaQVDOVIcataVariant()
         v.otherFans = zhlirena::OtherFans::LeftOnly;
         v.chartChoosesFan = true;
         v.chartPosition = {574, 265};
-        v.offer.controlBoxKey = "CB_Lirena";
-        v.offer.preHeaterKey = "KWin_Lirena";
-        v.offer.postHeaterKey = "KWout_Lirena";
-        v.offer.waterCoilKey = "NV_Lirena";
-        v.offer.filterKey = "GF_Lirena";
-        v.offer.unitPump = false;
-        v.offer.accessoryNotes = false;
-        v.offer.energyPerformance = false;
+        v.offer = zhlirena::LirenaOfferPages();
         return v;
     }();
     return variant;

@@ -23,14 +23,7 @@ const zhlirena::Variant& LirenaQVUMAcataVariant()
         v.otherFans = zhlirena::OtherFans::Never;
         v.chartChoosesFan = true;
         v.chartPosition = {606, 330};
-        v.offer.controlBoxKey = "CB_Lirena";
-        v.offer.preHeaterKey = "KWin_Lirena";
-        v.offer.postHeaterKey = "KWout_Lirena";
-        v.offer.waterCoilKey = "NV_Lirena";
-        v.offer.filterKey = "GF_Lirena";
-        v.offer.unitPump = false;
-        v.offer.accessoryNotes = false;
-        v.offer.energyPerformance = false;
+        v.offer = zhlirena::LirenaOfferPages();
         v.offer.labelledProduction = true;
         return v;
     }();

@@ -21,14 +21,9 @@ const zhlirena::Variant& LirenaWTUMAcataVariant()
         v.otherFans = zhlirena::OtherFans::Never;
         v.chartChoosesFan = true;
         v.chartPosition = {606, 330};
-        v.offer.controlBoxKey = "CB_Lirena";
-        v.offer.preHeaterKey = QString();
-        v.offer.postHeaterKey = "KWout_Lirena";
-        v.offer.waterCoilKey = "NV_Lirena";
-        v.offer.filterKey = "GF_Lirena";
-        v.offer.unitPump = false;
-        v.offer.accessoryNotes = false;
-        v.offer.energyPerformance = false;
+        v.offer = zhlirena::LirenaOfferPages();
+        // The wheel's speed modulation is its antifreeze: no pre-heater.
+        v.offer.preHeaterKey.clear();
         v.offer.rotaryExchanger = true;
         v.offer.labelledProduction = true;
         return v;

@@ -94,6 +94,28 @@ BoxValues BoxValuesOf(const TDM1& dm, const QString& m, const BoxNumbers& n)
     return v;
 }
 
+void PrintBoxLabels(PrintCanvas& c, const BoxValues& v, const BoxLabelPlaces& at)
+{
+    c.Font = CanvasFont();
+    c.Font.size = 7;
+    const int xL = 150 - at.leftWidth / 2, xC = 150 + at.centreWidth / 2;
+    const int xR = 150 + at.centreWidth + at.rightWidth / 2, xD = 200 + at.centreWidth + at.rightWidth / 2;
+    const auto centred = [&c](int middle, int y, const QString& text) { Centred(c, middle - 20, y, text); };
+    if (v.leftWeight != 0)
+        centred(xL, at.weightY, Kilograms(v.leftWeight));
+    if (v.leftLength != 0)
+        centred(xL, at.lengthY, Millimetres(v.leftLength));
+    centred(xC, at.weightY, Kilograms(v.centreWeight));
+    centred(xC, at.lengthY, Millimetres(v.centreLength));
+    if (v.rightWeight != 0)
+        centred(xR, at.weightY, Kilograms(v.rightWeight));
+    if (v.rightLength != 0)
+        centred(xR, at.lengthY, Millimetres(v.rightLength));
+    centred(xD, at.sectionY, v.height + " mm (H)");
+    centred(xD, at.sectionY + at.sectionPitch, " x ");
+    centred(xD, at.sectionY + 2 * at.sectionPitch, v.width + " mm (B)");
+}
+
 void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
 {
     PrintCanvas& c = form.Canvas();
@@ -116,25 +138,7 @@ void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, in
     }
 
     // Weights and lengths above and below each part, the section beside.
-    const BoxValues v = BoxValuesOf(offer);
-    c.Font = CanvasFont();
-    c.Font.size = 7;
-    const int xL = 150 - d.left.w / 2, xC = 150 + wC / 2, xR = 150 + wC + d.right.w / 2;
-    const int xD = 200 + wC + d.right.w / 2;
-    const auto at = [&c](int middle, int y, const QString& text) { Centred(c, middle - 20, y, text); };
-    if (v.leftWeight != 0)
-        at(xL, start + 3, Kilograms(v.leftWeight));
-    if (v.leftLength != 0)
-        at(xL, start + 132, Millimetres(v.leftLength));
-    at(xC, start + 3, Kilograms(v.centreWeight));
-    at(xC, start + 132, Millimetres(v.centreLength));
-    if (v.rightWeight != 0)
-        at(xR, start + 3, Kilograms(v.rightWeight));
-    if (v.rightLength != 0)
-        at(xR, start + 132, Millimetres(v.rightLength));
-    at(xD, start + 56, v.height + " mm (H)");
-    at(xD, start + 63, " x ");
-    at(xD, start + 70, v.width + " mm (B)");
+    PrintBoxLabels(c, BoxValuesOf(offer), {wC, d.left.w, d.right.w, start + 3, start + 132, start + 56, 7});
     form.SetBlockFont();
     form.LigneSuivante = form.LigneBloc = start + 144;
 }

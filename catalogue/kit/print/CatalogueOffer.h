@@ -278,6 +278,17 @@ struct BoxValues {
 BoxValues BoxValuesOf(const CatalogueOffer& offer);
 // The same for the box numbers `n` of model `m`.
 BoxValues BoxValuesOf(const TDM1& dm, const QString& m, const BoxNumbers& n);
+// The labels of a box drawing in Arial 7, each centred on its part: the
+// weights at `weightY` and the lengths at `lengthY` (a side's only when not
+// 0), the section (height, " x ", width) `sectionPitch` apart from
+// `sectionY` beside the right side. The parts stand from x 150: the left
+// side before it, the centre and the right side after it (widths in grid
+// units).
+struct BoxLabelPlaces {
+    int centreWidth = 0, leftWidth = 0, rightWidth = 0;
+    int weightY = 0, lengthY = 0, sectionY = 0, sectionPitch = 0;
+};
+void PrintBoxLabels(printing::PrintCanvas& c, const BoxValues& v, const BoxLabelPlaces& at);
 void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 // The motorised-damper block: one drawing per side with a damper, each

@@ -78,6 +78,10 @@ struct OfferPages {
     std::vector<std::pair<QString, double>> boxPictureDivisors;
     double boxPictureDivisor = 2.55;
 };
+// The offer pages of the three Lirena programs: their own records of the
+// control box, heaters, water coil and filters, no unit pump, no fixed
+// notes and no energy-performance page.
+OfferPages LirenaOfferPages();
 
 struct Variant {
     QString descriptionKey;   // the record of the series description

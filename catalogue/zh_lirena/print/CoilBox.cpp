@@ -85,29 +85,10 @@ void PrintOVZHBASchemaPDF(TFrm_Impressions& form, const ZhLirenaOffer& o, int s)
 
 void PrintOVZHBACotesPoidsPDF(TFrm_Impressions& form, const ZhLirenaOffer& o, int s, const BoxPictures& p)
 {
-    PrintCanvas& c = form.Canvas();
     const double q = PictureDivisor(o.variant, o.Modele());
-    const int wC = Units(p.centre.w, q), wL = Units(p.left.w, q), wR = Units(p.right.w, q);
     const BoxValues v = BoxValuesOf(o.dm, o.Modele(), CoilBoxNumbers(o.variant, o.Modele(), o.Choix()));
-    c.Font = CanvasFont();
-    c.Font.size = 7;
-    // Centred on the middle of each part (Centred takes the left of a box
-    // 40 units wide).
-    const auto at = [&c](int middle, int y, const QString& text) { Centred(c, middle - 20, y, text); };
-    const int xL = 150 - wL / 2, xC = 150 + wC / 2, xR = 150 + wC + wR / 2, xD = 200 + wC + wR / 2;
-    if (v.leftWeight != 0)
-        at(xL, s + 3, Kilograms(v.leftWeight));
-    if (v.leftLength != 0)
-        at(xL, s + 102, Millimetres(v.leftLength));
-    at(xC, s + 3, Kilograms(v.centreWeight));
-    at(xC, s + 102, Millimetres(v.centreLength));
-    if (v.rightWeight != 0)
-        at(xR, s + 3, Kilograms(v.rightWeight));
-    if (v.rightLength != 0)
-        at(xR, s + 102, Millimetres(v.rightLength));
-    at(xD, s + 44, v.height + " mm (H)");
-    at(xD, s + 52, " x ");
-    at(xD, s + 60, v.width + " mm (B)");
+    PrintBoxLabels(form.Canvas(), v, {Units(p.centre.w, q), Units(p.left.w, q), Units(p.right.w, q), s + 3, s + 102,
+                                      s + 44, 8});
 }
 
 void PrintOVZHBAAccessories(TFrm_Impressions& form, const ZhLirenaOffer& o, const QString& choix, int nochoix)
