@@ -42,8 +42,8 @@ QString FanType(const Variant& v, const QString& model, const Choices& c)
 // plate unit's numbering: electric pre-heating, flow modulation, by-pass
 // modulation.
 constexpr int kPlateStrategy[] = {0, 1, 3, 4};
-// The description test's larger reserve of the antifreeze block through
-// the by-pass, and the height of the fixed notes after the filters.
+// The description test's larger reserve: the antifreeze block through the
+// by-pass.
 constexpr int kBypassReserve = 40;
 
 class TechnicalPart : TechnicalBlocks {

@@ -394,6 +394,17 @@ protected:
     }
     ~ZhLirenaRoad() override { SetConfigurationSource(previous); }
 
+    // The dialog's answer: its PDF button.
+    template <class Dialog>
+    static controls::ScopedModalHandler PressPdf()
+    {
+        return controls::ScopedModalHandler([](controls::Form& f) {
+            if (auto* dlg = qobject_cast<Dialog*>(&f))
+                dlg->BitBtn2Click();
+            return f.ModalResult();
+        });
+    }
+
     void Open() { catalogue::OpenOfferDialog({nullptr, &config.unitGrid, road.offerDialog}, state, "OrvexZH"); }
     QString File(const QString& name) const { return tree.root.file(name); }
     static QByteArray Read(const QString& path)
@@ -454,11 +465,7 @@ TEST_F(ZhLirenaRoad, ThePdfButtonWritesTheOfferItsBarCodeCsvPairAndDataSheet)
     QDir().mkpath(File("out"));
     fakes.saveAnswer = pdf;
     ASSERT_EQ(config.codeQC.size(), 23);
-    controls::ScopedModalHandler handler([&](controls::Form& f) {
-        if (auto* dlg = qobject_cast<TFrm_Offert_a*>(&f))
-            dlg->BitBtn2Click();
-        return f.ModalResult();
-    });
+    const controls::ScopedModalHandler handler = PressPdf<TFrm_Offert_a>();
     Open();
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
     ASSERT_TRUE(Read(pdf).startsWith("%PDF"));
@@ -606,11 +613,7 @@ TEST_F(ZhLirenaRoad, AnUnusableArchiveFolderIsReportedAndNothingRecorded)
         return counts;
     };
     const QList<int> before = rows();
-    controls::ScopedModalHandler handler([&](controls::Form& f) {
-        if (auto* dlg = qobject_cast<TFrm_VMGsql*>(&f))
-            dlg->BitBtn2Click();
-        return f.ModalResult();
-    });
+    const controls::ScopedModalHandler handler = PressPdf<TFrm_VMGsql>();
     Open();
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(rows(), before);
@@ -628,11 +631,7 @@ TEST_F(ZhLirenaRoad, ARefusedHistoryRowIsReported)
         ASSERT_TRUE(q.exec("CREATE TRIGGER refuse BEFORE INSERT ON HsVMGSoftSelection01 "
                            "BEGIN SELECT RAISE(ABORT, 'history refused'); END"));
     }
-    controls::ScopedModalHandler handler([&](controls::Form& f) {
-        if (auto* dlg = qobject_cast<TFrm_VMGsql*>(&f))
-            dlg->BitBtn2Click();
-        return f.ModalResult();
-    });
+    const controls::ScopedModalHandler handler = PressPdf<TFrm_VMGsql>();
     Open();
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_TRUE(messages.Texts()[0].contains("history refused"));
@@ -664,11 +663,7 @@ TEST_F(ZhLirenaRoad, ADocumentFailingHalfWayLeavesTheEarlierFile)
         old.write("earlier offer");
     }
     fakes.saveAnswer = pdf;
-    controls::ScopedModalHandler handler([&](controls::Form& f) {
-        if (auto* dlg = qobject_cast<TFrm_Offert_a*>(&f))
-            dlg->BitBtn2Click();
-        return f.ModalResult();
-    });
+    const controls::ScopedModalHandler handler = PressPdf<TFrm_Offert_a>();
     Open();
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_TRUE(messages.Texts()[0].contains(config.unitGrid.FirstCode())) << messages.Texts()[0].toStdString();
