@@ -267,6 +267,9 @@ TEST_F(ZhLirenaPages, ABlockThatWouldReachLine640StartsANewPage)
         }
         for (auto& [page, frames] : blocks) {
             std::ranges::sort(frames);
+            // A block that stays on its page fits: its test was below 640.
+            for (const auto& [top, bottom] : frames)
+                EXPECT_LT(bottom + 8, 640) << "page " << page << " block at " << top;
             const auto before = blocks.find(page - 1);
             if (before == blocks.end() || before->second.empty())
                 continue;
