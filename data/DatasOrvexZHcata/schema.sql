@@ -24,3 +24,6 @@ CREATE INDEX HR_MODELE ON HR (MODELE);
 
 -- Pictures, articles, the option scratch list and the electric supply.
 .read ../Schema/Catalogue.sql
+
+-- The energy-performance figures of each unit article.
+.read ../Schema/CertifPEB.sql

@@ -113,7 +113,8 @@ OptionRow TFrm_Options::MakeRow(const OptionCatalogueRow& c, const UserPrices& p
     r.id = c.id;
     r.code = c.code;
     r.monte = c.monte;
-    r.langue = c.code + " " + dm_.Text(TextFamily::ListeOptions, QString::number(c.num));
+    const QString label = dm_.Text(TextFamily::ListeOptions, QString::number(c.num));
+    r.langue = setup_.codeInLabel ? c.code + " " + label : label;
     r.net = c.net ? dm_.Txt("txt0108") : QString();
     if (setup_.priceOnRequest) {
         const std::optional<double> list = num::TryStrToFloat(c.prix);

@@ -85,6 +85,9 @@ struct OptionPickerSetup {
     // whose list price is no number, "on request" (the text of "txt0715",
     // 7 characters at most) and go on; the others stop at a bad price.
     bool priceOnRequest = false;
+    // A row's label is its article code, a blank and its text; a partner
+    // installation may show the text alone.
+    bool codeInLabel = true;
     // A program whose articles fit by more than series and size gives its
     // own catalogue condition (values bound) in place of those two.
     QString catalogueWhere;

@@ -31,7 +31,8 @@ void PrintArticleCodes(TFrm_Impressions& form, const QVector<QStringList>& rows,
 }
 
 void PrintProductionPDF(TFrm_Impressions& form, const OfferContext& offer, const offer::PriceGrid& grid,
-                        const QString& modele, const ElectricHeaters& electric, int start)
+                        const QString& modele, const ElectricHeaters& electric, int start,
+                        const ProductionLayout& production)
 {
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
@@ -42,7 +43,7 @@ void PrintProductionPDF(TFrm_Impressions& form, const OfferContext& offer, const
     const int perColumn = ArticleCodeLines(static_cast<int>(rows.size()));
     const int bottom = start + layout::LinePitch * perColumn + 30;
     c.Rectangle(30, start, 450, bottom);
-    PrintArticleCodes(form, rows, start);
+    PrintArticleCodes(form, rows, start, production.labelledRowsOnly);
 
     // Supply lines: the unit's own, and the heaters' on the same or a second line.
     const int heaters = electric.count;
@@ -50,7 +51,7 @@ void PrintProductionPDF(TFrm_Impressions& form, const OfferContext& offer, const
     const QString own = "IG 1 : " + dm.Txt("txt0664");
     const QString heater = dm.Txt("txt0620") + HeaterMarks(electric, "/");
     QString line1, line2;
-    if (heaters == 0 && supply.NbreAlim == 1) {
+    if (heaters == 0 && (supply.NbreAlim == 1 || production.ownLineWithoutHeaters)) {
         line1 = own;
     } else if (heaters > 0 && supply.NbreAlim == 1) {
         line1 = own + " + " + heater;
@@ -61,9 +62,9 @@ void PrintProductionPDF(TFrm_Impressions& form, const OfferContext& offer, const
     const int supplyY = start + layout::LinePitch * perColumn + 20;
     c.TextOut(35, supplyY, line1 + " - " + supply.AlimA1 + " (" + supply.AlimV1 + ")");
     if (supply.NbreAlim == 2)
-        c.TextOut(230, supplyY, line2 + " - " + supply.AlimA2 + " (" + supply.AlimV2 + ")");
+        c.TextOut(production.secondSupplyX, supplyY, line2 + " - " + supply.AlimA2 + " (" + supply.AlimV2 + ")");
 
-    if (heaters > 0) {
+    if (heaters > 0 && production.extraSupplyWarning) {
         form.SetBlockFont(true);
         c.Font.color = QColor(255, 0, 0);
         c.TextOut(385, start + 3, heaters == 1 ? "!! 1 KW = 1 extra IG" : "!!! 2 KW = 2 extra IG");

@@ -126,8 +126,19 @@ void PrintArticleCodes(TFrm_Impressions& form, const QVector<QStringList>& rows,
 // three columns (x 35, 175, 310), the electric supply lines of table AlimKW
 // for the model and its number of electric heaters, and a red warning when
 // heaters add supply lines.
+// How a series writes its production block: only the rows with a label
+// (their places kept), the unit's own supply line also when the table gives
+// no single supply for a unit without heaters, the second supply at
+// `secondSupplyX`, and the red warning of the heaters' extra supplies.
+struct ProductionLayout {
+    bool labelledRowsOnly = false;
+    bool ownLineWithoutHeaters = false;
+    int secondSupplyX = 230;
+    bool extraSupplyWarning = true;
+};
 void PrintProductionPDF(TFrm_Impressions& form, const OfferContext& offer, const offer::PriceGrid& grid,
-                        const QString& modele, const ElectricHeaters& heaters, int start);
+                        const QString& modele, const ElectricHeaters& heaters, int start,
+                        const ProductionLayout& layout = {});
 // The quality-control code as a Code 39 bar code in a frame 30 units high.
 void PrintBarCodeQCPDF(TFrm_Impressions& form, const QString& codeQC, int start);
 

@@ -25,6 +25,7 @@ const zhlirena::Variant& LirenaQVDOVIcataVariant()
         v.otherFans = zhlirena::OtherFans::LeftOnly;
         v.chartChoosesFan = true;
         v.chartPosition = {574, 265};
+        v.offer = zhlirena::LirenaOfferPages();
         return v;
     }();
     return variant;

@@ -23,6 +23,8 @@ const zhlirena::Variant& LirenaQVUMAcataVariant()
         v.otherFans = zhlirena::OtherFans::Never;
         v.chartChoosesFan = true;
         v.chartPosition = {606, 330};
+        v.offer = zhlirena::LirenaOfferPages();
+        v.offer.labelledProduction = true;
         return v;
     }();
     return variant;

@@ -21,6 +21,11 @@ const zhlirena::Variant& LirenaWTUMAcataVariant()
         v.otherFans = zhlirena::OtherFans::Never;
         v.chartChoosesFan = true;
         v.chartPosition = {606, 330};
+        v.offer = zhlirena::LirenaOfferPages();
+        // The wheel's speed modulation is its antifreeze: no pre-heater.
+        v.offer.preHeaterKey.clear();
+        v.offer.rotaryExchanger = true;
+        v.offer.labelledProduction = true;
         return v;
     }();
     return variant;

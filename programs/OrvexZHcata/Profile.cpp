@@ -32,6 +32,9 @@ const zhlirena::Variant& OrvexZHcataVariant()
         v.otherFans = zhlirena::OtherFans::ByFlow;
         v.otherFanExcluded = {"OVZH02", "OVZH02e", "OVZH04"};
         v.chartPosition = {600, 240};
+        v.offer.boxPictureDivisors = {{"OVZH02", 2.15}, {"OVZH02e", 2.15}, {"OVZH04", 2.15}, {"OVZH06", 2.55},
+                                      {"OVZH08", 2.55}, {"OVZH10", 2.55}, {"OVZH12", 2.55}, {"OVZH13", 2.55},
+                                      {"OVZH14", 2.95}, {"OVZH16", 3.25}, {"OVZH18", 3.25}};
         return v;
     }();
     return variant;

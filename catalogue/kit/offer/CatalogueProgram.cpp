@@ -25,7 +25,7 @@ void ReadConfiguration(const TFrm_Main& window, const CatalogueState& state, pri
 }
 
 OfferConnection::OfferConnection(TFrm_Main& window, CatalogueState& state, const QString& pgm,
-                                 ConfigurationMaker make)
+                                 ConfigurationMaker make, OfferDialogOptions dialog)
 {
     previous_ = print::SetConfigurationSource([this, &window, &state, make = std::move(make)] {
         printed_ = make();
@@ -34,7 +34,7 @@ OfferConnection::OfferConnection(TFrm_Main& window, CatalogueState& state, const
     });
     window.BitBtnWithColor1->setEnabled(true);
     QObject::connect(window.BitBtnWithColor1, &QPushButton::clicked, &window,
-                     [&window, &state, pgm] { OfferButtonClick(window, state, pgm); });
+                     [&window, &state, pgm, dialog] { OfferButtonClick(window, state, pgm, dialog); });
 }
 
 OfferConnection::~OfferConnection() { print::SetConfigurationSource(std::move(previous_)); }
@@ -47,7 +47,7 @@ void OpenConfigurationWindow(TFrm_Menu& owner, const CatalogueProgram& program, 
     // A program without its offer yet keeps the offer button disabled.
     std::optional<OfferConnection> offer;
     if (program.configuration)
-        offer.emplace(*window, owner.State(), pgm, program.configuration);
+        offer.emplace(*window, owner.State(), pgm, program.configuration, program.offerDialog);
     window->ShowModal();
 }
 

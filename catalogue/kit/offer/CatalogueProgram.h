@@ -23,6 +23,8 @@ struct CatalogueProgram {
     ConfigurationMaker configuration;
     OfferDriver driver;
     OfferCsvExport csv = print::OpenConfigurationCsv;
+    // How its offer dialogs start.
+    OfferDialogOptions offerDialog;
     // What the start window shows besides its chart (model buttons).
     std::function<void(TFrm_Menu&)> prepareStartWindow;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "catalogue/kit/ConfigWindow.h"
+#include "catalogue/kit/offer/OfferRoad.h"
 #include "catalogue/kit/print/CatalogueOffer.h"
 #include "catalogue/kit/rules/CatalogueState.h"
 
@@ -33,7 +34,9 @@ class OfferConnection {
 public:
     // `pgm` is the program key of the documentation table (the series
     // column of the profile).
-    OfferConnection(TFrm_Main& window, CatalogueState& state, const QString& pgm, ConfigurationMaker make);
+    // `dialog`: how the program's offer dialogs start.
+    OfferConnection(TFrm_Main& window, CatalogueState& state, const QString& pgm, ConfigurationMaker make,
+                    OfferDialogOptions dialog = {});
     ~OfferConnection();
     OfferConnection(const OfferConnection&) = delete;
     OfferConnection& operator=(const OfferConnection&) = delete;

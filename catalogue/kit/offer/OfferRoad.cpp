@@ -1,7 +1,9 @@
 #include "catalogue/kit/offer/OfferRoad.h"
 
+#include "catalogue/kit/print/ProductSheet.h"
 #include "framework/DM1.h"
 #include "framework/MessageTexts.h"
+#include "framework/controls/Controls.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/dialogs/CrmOfferDialog.h"
 #include "framework/dialogs/DocumentOutput.h"
@@ -81,11 +83,21 @@ double OfferGrossTotal(const TDM1& dm, const offer::PriceGrid& unitGrid)
 }
 
 void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, const QString& pgm,
-                        const QString& model, bool certificateInEveryLanguage)
+                        const QString& model, const OfferDialogOptions& options)
 {
+    const QStringList untickedIcons = {"BRANTEL.ICO", "DUSANO.ICO"};
     dialog.SetDocumentationLanguage(documentationLanguage);
-    if (certificateInEveryLanguage)
-        dialog.SetCertificateInEveryLanguage({"BRANTEL.ICO", "DUSANO.ICO"});
+    if (options.certificateInEveryLanguage)
+        dialog.SetCertificateInEveryLanguage(untickedIcons);
+    if (options.energyPerformance == EnergyPerformanceBox::SheetLanguages) {
+        const bool shown = EnergySheetLanguage(DM1->LangueId);
+        dialog.wwCheckBoxPEB->setVisible(shown);
+        dialog.wwCheckBoxPEB->SetChecked(shown && !untickedIcons.contains(DM1->IconName.toUpper()) &&
+                                         DM1->CustomizeSwitch("wwCheckBoxPEB.Checked").value_or(false));
+    } else if (options.energyPerformance == EnergyPerformanceBox::None) {
+        dialog.wwCheckBoxPEB->setVisible(false);
+        dialog.wwCheckBoxPEB->SetChecked(false);
+    }
     // The catalogue offers have no ecodesign or sound-pressure pages, and
     // they are made as PDF files only: the printer button is hidden.
     dialog.HideOptions(true, true);
@@ -128,10 +140,10 @@ void OpenOfferDialog(const OfferRoadSource& source, CatalogueState& state, const
     for (int r = 0; r < grid.RowCount(); ++r)
         detail.push_back(grid.Row(r));
     const QString model = state.modelCode;
-    const bool everyLanguage = source.certificateInEveryLanguage;
+    const OfferDialogOptions options = source.dialog;
     RunOfferDialog(source.owner, num::Fixed(state.offerGrossTotal, 8, decimals), detail,
-                   [&state, &pgm, &model, everyLanguage](OfferDialogBase& dialog) {
-                       PrepareOfferDialog(dialog, state.documentationLanguage, pgm, model, everyLanguage);
+                   [&state, &pgm, &model, options](OfferDialogBase& dialog) {
+                       PrepareOfferDialog(dialog, state.documentationLanguage, pgm, model, options);
                    });
 }
 

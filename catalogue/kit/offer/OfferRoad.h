@@ -41,11 +41,30 @@ std::optional<QString> CopyDocumentation(const QString& SourceFile, const QStrin
 // viewer. A failure is shown to the user on `owner`; false then.
 bool CopyAndOpenPDF(QWidget* owner, const QString& SourceFile, const QString& DestFile);
 
+// The offer dialogs' energy-performance box.
+enum class EnergyPerformanceBox {
+    // The framework's: shown in the languages of the certificate countries.
+    Framework,
+    // Shown in the languages of the energy sheet (EnergySheetLanguage),
+    // ticked from the series switch unless the installation's icon is
+    // BRANTEL.ICO or DUSANO.ICO; hidden and unticked in the others.
+    SheetLanguages,
+    // Hidden and unticked: the program's offers carry no such page.
+    None,
+};
+// How a program's offer dialogs start.
+struct OfferDialogOptions {
+    OfferDialogOptions(bool everyLanguage = false) : certificateInEveryLanguage(everyLanguage) {}
+    // The certificate box in every language (WindowFeatures).
+    bool certificateInEveryLanguage = false;
+    EnergyPerformanceBox energyPerformance = EnergyPerformanceBox::Framework;
+};
+
 // What the road needs of the open configuration.
 struct OfferRoadSource {
     QWidget* owner = nullptr;
     const offer::PriceGrid* unitGrid = nullptr;
-    bool certificateInEveryLanguage = false;  // WindowFeatures
+    OfferDialogOptions dialog;
 };
 
 // The offer gross total: the unit total (the grid's total) plus the totals
@@ -58,9 +77,9 @@ double OfferGrossTotal(const TDM1& dm, const offer::PriceGrid& unitGrid);
 // (the catalogue offers print neither), no printer button (they are made as
 // PDF files), and, for the plain dialog, the
 // documentation copy after its PDF for `model` with program key `pgm`;
-// with `certificateInEveryLanguage` the certificate box of every language.
+// the certificate and energy-performance boxes as `options` say.
 void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, const QString& pgm,
-                        const QString& model, bool certificateInEveryLanguage = false);
+                        const QString& model, const OfferDialogOptions& options = {});
 
 // After the plain dialog's PDF, the copy of the documentation of `model`
 // (program key `pgm`, the user's language) beside it as "_Datasheet.pdf",
@@ -77,16 +96,18 @@ void OpenOfferDialog(const OfferRoadSource& source, CatalogueState& state, const
 // the options were not picked yet (the window's options button does that),
 // then the offer dialog.
 // A failure on the way is shown on the window.
+// The program's dialog `options` join the window's features.
 template <class Window>
-void OfferButtonClick(Window& window, CatalogueState& state, const QString& pgm)
+void OfferButtonClick(Window& window, CatalogueState& state, const QString& pgm, OfferDialogOptions options = {})
 {
     controls::Guard(&window, [&] {
         state.qcCode = window.GetBarCode();
         window.CalculAccessoires();
         if (!state.OptionsPicked())
             window.BitBtnWithColor2Click();
-        OpenOfferDialog({&window, &window.Model().unitGrid, window.Features().certificateInEveryLanguage}, state,
-                        pgm);
+        options.certificateInEveryLanguage =
+            options.certificateInEveryLanguage || window.Features().certificateInEveryLanguage;
+        OpenOfferDialog({&window, &window.Model().unitGrid, options}, state, pgm);
     });
 }
 

@@ -77,21 +77,43 @@ BoxNumbers BoxNumbersOf(const CatalogueOffer& offer)
     return n;
 }
 
-BoxValues BoxValuesOf(const CatalogueOffer& offer)
+BoxValues BoxValuesOf(const CatalogueOffer& offer) { return BoxValuesOf(offer.dm, offer.Modele(), BoxNumbersOf(offer)); }
+
+BoxValues BoxValuesOf(const TDM1& dm, const QString& m, const BoxNumbers& n)
 {
-    const QString& m = offer.Modele();
-    const BoxNumbers n = BoxNumbersOf(offer);
     BoxValues v;
-    v.leftLength = GetTailleBA(offer.dm, m, n.left, -1);
-    v.leftWeight = GetPoids(offer.dm, m, n.left, -1, -1);
-    v.centreLength = GetTailleBA(offer.dm, m, n.centre, -1);
-    v.centreWeight = GetPoids(offer.dm, m, n.centre, n.roof, -1);
-    v.rightLength = GetTailleBA(offer.dm, m, n.right, -1);
-    v.rightWeight = GetPoids(offer.dm, m, n.right, -1, -1);
-    const ArticleSection casing = FirstArticleSection(offer.dm, m, n.casing);
+    v.leftLength = GetTailleBA(dm, m, n.left, -1);
+    v.leftWeight = GetPoids(dm, m, n.left, -1, -1);
+    v.centreLength = GetTailleBA(dm, m, n.centre, -1);
+    v.centreWeight = GetPoids(dm, m, n.centre, n.roof, -1);
+    v.rightLength = GetTailleBA(dm, m, n.right, -1);
+    v.rightWeight = GetPoids(dm, m, n.right, -1, -1);
+    const ArticleSection casing = FirstArticleSection(dm, m, n.casing);
     v.height = casing.haut;
     v.width = casing.larg;
     return v;
+}
+
+void PrintBoxLabels(PrintCanvas& c, const BoxValues& v, const BoxLabelPlaces& at)
+{
+    c.Font = CanvasFont();
+    c.Font.size = 7;
+    const int xL = 150 - at.leftWidth / 2, xC = 150 + at.centreWidth / 2;
+    const int xR = 150 + at.centreWidth + at.rightWidth / 2, xD = 200 + at.centreWidth + at.rightWidth / 2;
+    const auto centred = [&c](int middle, int y, const QString& text) { Centred(c, middle - 20, y, text); };
+    if (v.leftWeight != 0)
+        centred(xL, at.weightY, Kilograms(v.leftWeight));
+    if (v.leftLength != 0)
+        centred(xL, at.lengthY, Millimetres(v.leftLength));
+    centred(xC, at.weightY, Kilograms(v.centreWeight));
+    centred(xC, at.lengthY, Millimetres(v.centreLength));
+    if (v.rightWeight != 0)
+        centred(xR, at.weightY, Kilograms(v.rightWeight));
+    if (v.rightLength != 0)
+        centred(xR, at.lengthY, Millimetres(v.rightLength));
+    centred(xD, at.sectionY, v.height + " mm (H)");
+    centred(xD, at.sectionY + at.sectionPitch, " x ");
+    centred(xD, at.sectionY + 2 * at.sectionPitch, v.width + " mm (B)");
 }
 
 void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
@@ -116,32 +138,9 @@ void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, in
     }
 
     // Weights and lengths above and below each part, the section beside.
-    PrintBoxCotesPoids(form, offer, start, 150 - d.left.w / 2, 150 + wC / 2, 150 + wC + d.right.w / 2);
+    PrintBoxLabels(c, BoxValuesOf(offer), {wC, d.left.w, d.right.w, start + 3, start + 132, start + 56, 7});
     form.SetBlockFont();
     form.LigneSuivante = form.LigneBloc = start + 144;
-}
-
-void PrintBoxCotesPoids(TFrm_Impressions& form, const CatalogueOffer& offer, int start, int xL, int xC, int xR)
-{
-    PrintCanvas& c = form.Canvas();
-    const BoxValues v = BoxValuesOf(offer);
-    c.Font = CanvasFont();
-    c.Font.size = 7;
-    const int xD = xR + 50;
-    const auto at = [&c](int middle, int y, const QString& text) { Centred(c, middle - 20, y, text); };
-    if (v.leftWeight != 0)
-        at(xL, start + 3, Kilograms(v.leftWeight));
-    if (v.leftLength != 0)
-        at(xL, start + 132, Millimetres(v.leftLength));
-    at(xC, start + 3, Kilograms(v.centreWeight));
-    at(xC, start + 132, Millimetres(v.centreLength));
-    if (v.rightWeight != 0)
-        at(xR, start + 3, Kilograms(v.rightWeight));
-    if (v.rightLength != 0)
-        at(xR, start + 132, Millimetres(v.rightLength));
-    at(xD, start + 56, v.height + " mm (H)");
-    at(xD, start + 63, " x ");
-    at(xD, start + 70, v.width + " mm (B)");
 }
 
 void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)
@@ -231,14 +230,19 @@ void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const
         PrintBAextSchemaPDF(form, offer, form.LigneSuivante);
     PrintBoxProductionPDF(form, grid, form.LigneSuivante);
     form.PrintFramedText(form.LigneSuivante, "HR_BAextZOV6", std::nullopt);
-    PrintBAextERSRPDF(form, offer, form.LigneSuivante);
-    if (offer.Choix().coilMounting == 1)
-        OneLineBlock(form, form.LigneSuivante,
-                     {offer.dm.Txt("txt0353") + (offer.dm.IconName.toUpper() == "DUSANO.ICO" ? "" : " - OUT")}, {35});
-    if (parts && parts->coilBoxDampers)
-        parts->coilBoxDampers();
-    else
-        PrintBAextMSPDF(form, offer, form.LigneSuivante);
+    if (parts && parts->coilBoxAccessories) {
+        parts->coilBoxAccessories();
+    } else {
+        PrintBAextERSRPDF(form, offer, form.LigneSuivante);
+        if (offer.Choix().coilMounting == 1)
+            OneLineBlock(form, form.LigneSuivante,
+                         {offer.dm.Txt("txt0353") + (offer.dm.IconName.toUpper() == "DUSANO.ICO" ? "" : " - OUT")},
+                         {35});
+        if (parts && parts->coilBoxDampers)
+            parts->coilBoxDampers();
+        else
+            PrintBAextMSPDF(form, offer, form.LigneSuivante);
+    }
     PrintDetailPrixPDF(form, offer, grid, form.LigneSuivante, static_cast<int>(ArticleRows(grid).size()));
     if (nochoix != TechnicalSheet)
         PrintPrixPDF(form, offer, grid, form.LigneSuivante);

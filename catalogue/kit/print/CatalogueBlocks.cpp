@@ -31,8 +31,10 @@ void TechnicalBlocks::OpenTechnicalPart(const CatalogueOffer& offer, const QStri
     f_.LigneSuivante = printing::layout::FirstLine;
     PrintOfferHeader(f_, offer, choix_, printing::layout::FirstLine);
     f_.PrintFramedText(f_.LigneSuivante, descriptionKey, std::nullopt);
-    drawings();
-    f_.NouvellePagePDF(choix_, nochoix_);
+    if (drawings) {
+        drawings();
+        f_.NouvellePagePDF(choix_, nochoix_);
+    }
     f_.SetBlockFont();
 }
 

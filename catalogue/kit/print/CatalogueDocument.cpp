@@ -37,7 +37,10 @@ void PriceSection(TFrm_Impressions& f, const CatalogueOffer& o, const QString& c
         parts.commercialSchema();
     else
         PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
-    PrintProductionPDF(f, o, grid, o.Modele(), heaters, f.LigneSuivante);
+    if (parts.production)
+        parts.production();
+    else
+        PrintProductionPDF(f, o, grid, o.Modele(), heaters, f.LigneSuivante);
     if (!o.config.codeQC.isEmpty())
         PrintBarCodeQCPDF(f, o.config.codeQC, f.LigneSuivante);
 
@@ -125,6 +128,8 @@ void PrintCatalogueDocument(TFrm_Impressions& f, const CatalogueOffer& o, const 
         }
         if (unitDocument)
             PriceSection(f, o, choix, nochoix, parts);
+        if (unitDocument && parts.afterCommercial)
+            parts.afterCommercial();
         if (o.Choix().coilBox)
             PrintCoilBoxPage(f, o, choix, nochoix, &parts);
         if (PEB) {

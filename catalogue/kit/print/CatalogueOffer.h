@@ -28,6 +28,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TDM1;
@@ -136,6 +137,15 @@ struct DocumentParts {
     // line; none: the kit's (PrintBAextSchemaPDF, PrintBAextMSPDF).
     std::function<void()> coilBoxSchema = nullptr;
     std::function<void()> coilBoxDampers = nullptr;
+    // The blocks of the coil box page between its production detail and
+    // its price detail (ER/SR, outdoor mounting, dampers); none: the kit's,
+    // with coilBoxDampers where given.
+    std::function<void()> coilBoxAccessories = nullptr;
+    // The production block of the commercial part, at the form's next line;
+    // none: the shared block with the heaters above.
+    std::function<void()> production = nullptr;
+    // Pages after the commercial part, before the coil box page.
+    std::function<void()> afterCommercial = nullptr;
 };
 // One document on the form's channel: `nochoix` 0 the offer, 1 the
 // technical data sheet, 2 the order form, titled `choix`; the external
@@ -206,7 +216,8 @@ public:
     void Note(const std::function<void()>& block);
     // The technical part's first page: the page header, the unit's
     // description `descriptionKey` and the program's `drawings`; then a new
-    // page in the block font for the blocks that follow.
+    // page in the block font for the blocks that follow. Without drawings
+    // the blocks follow the description on the same page.
     void OpenTechnicalPart(const CatalogueOffer& offer, const QString& descriptionKey,
                            const std::function<void()>& drawings);
 
@@ -269,11 +280,20 @@ struct BoxValues {
     QString height, width;
 };
 BoxValues BoxValuesOf(const CatalogueOffer& offer);
+// The same for the box numbers `n` of model `m`.
+BoxValues BoxValuesOf(const TDM1& dm, const QString& m, const BoxNumbers& n);
+// The labels of a box drawing in Arial 7, each centred on its part: the
+// weights at `weightY` and the lengths at `lengthY` (a side's only when not
+// 0), the section (height, " x ", width) `sectionPitch` apart from
+// `sectionY` beside the right side. The parts stand from x 150: the left
+// side before it, the centre and the right side after it (widths in grid
+// units).
+struct BoxLabelPlaces {
+    int centreWidth = 0, leftWidth = 0, rightWidth = 0;
+    int weightY = 0, lengthY = 0, sectionY = 0, sectionPitch = 0;
+};
+void PrintBoxLabels(printing::PrintCanvas& c, const BoxValues& v, const BoxLabelPlaces& at);
 void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
-// The box's weights (at start + 3) and lengths (at start + 132) centred on
-// the middles xL, xC and xR of its left, centre and right parts (a side's
-// only when not 0), and its section beside them, 50 right of xR.
-void PrintBoxCotesPoids(TFrm_Impressions& form, const CatalogueOffer& offer, int start, int xL, int xC, int xR);
 void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 // The motorised-damper block: one drawing per side with a damper, each
 // with that side's own damper article (MS or MS30) and flange.
@@ -289,7 +309,7 @@ struct BoxDamperDrawing {
 };
 void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const BoxDamperDrawing& drawing);
 // The whole coil box page, from its page header to its address line, with
-// the drawing and damper blocks of `parts` where it gives them.
+// the drawing, accessory and damper blocks of `parts` where it gives them.
 void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const QString& choix, int nochoix,
                       const DocumentParts* parts = nullptr);
 

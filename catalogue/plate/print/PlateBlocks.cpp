@@ -123,6 +123,13 @@ void PrintMSHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int star
         Note(form, offer, start, offer.dm.Txt("txt0650"), " - MS");
 }
 
+void PrintMSOVZHPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start,
+                    const std::array<MySING, 4>& dampers)
+{
+    if (std::ranges::any_of(dampers, [](const MySING& damper) { return !damper.sing.isEmpty(); }))
+        Note(form, offer, start, offer.dm.Txt("txt0650"), " - MS");
+}
+
 void PrintVEXBAHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start)
 {
     if (offer.Choix().mounting == 1)

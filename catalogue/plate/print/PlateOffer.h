@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace plate::print {
 
 // The catalogue document's names are the plate offer's.
@@ -61,6 +63,10 @@ void PrintERSRHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int st
 void PrintERSRHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
 // MS note when a port carries MS; outdoor note for outdoor mounting.
 void PrintMSHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+// The same MS note for a unit with four damper positions: when one of the
+// component records `dampers` carries a component code.
+void PrintMSOVZHPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start,
+                    const std::array<MySING, 4>& dampers);
 void PrintVEXBAHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
 
 // ---- Antifreeze and fire by-pass (FireBypass.cpp) --------------------------------------------------

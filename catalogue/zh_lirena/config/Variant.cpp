@@ -18,6 +18,20 @@ QStringList Variant::ModelCodes() const
     return codes;
 }
 
+OfferPages LirenaOfferPages()
+{
+    OfferPages o;
+    o.controlBoxKey = "CB_Lirena";
+    o.preHeaterKey = "KWin_Lirena";
+    o.postHeaterKey = "KWout_Lirena";
+    o.waterCoilKey = "NV_Lirena";
+    o.filterKey = "GF_Lirena";
+    o.unitPump = false;
+    o.accessoryNotes = false;
+    o.energyPerformance = false;
+    return o;
+}
+
 ProgramProfile MakeProfile(const ProgramNames& names, const Variant& v)
 {
     ProgramProfile p;

@@ -53,6 +53,36 @@ enum class OtherFans {
     LeftOnly,  // only with orientation Left
 };
 
+// What the program's offer prints besides the series description: the
+// description records of its technical blocks (empty: no such block) and
+// the blocks and options only some programs have.
+struct OfferPages {
+    QString controlBoxKey = "CBOrvexZH";
+    QString preHeaterKey = "KWin";    // antifreeze item 1
+    QString postHeaterKey = "KWout";  // the electric post-heating item
+    QString waterCoilKey = "HR_NVr";  // the hot-water post-heating items
+    QString filterKey = "OVZH_GF";
+    // A rotary exchanger ("HR_ROT"), whose antifreeze items other than 0
+    // are the wheel's speed modulation ("ANTIFREEZEWTStandard").
+    bool rotaryExchanger = false;
+    bool unitPump = true;         // the unit's condensate pump block
+    bool accessoryNotes = true;   // the fixed notes after the filters (damper block)
+    // The production block lists only labelled rows and counts the heaters
+    // as the supply table of the vertical units does.
+    bool labelledProduction = false;
+    // The offer dialogs' energy-performance box: shown in the languages of
+    // the energy sheet, else hidden and unticked.
+    bool energyPerformance = true;
+    // Screen pixels of a coil box picture per grid unit of its drawing, by
+    // model; a model without one takes `boxPictureDivisor`.
+    std::vector<std::pair<QString, double>> boxPictureDivisors;
+    double boxPictureDivisor = 2.55;
+};
+// The offer pages of the three Lirena programs: their own records of the
+// control box, heaters, water coil and filters, no unit pump, no fixed
+// notes and no energy-performance page.
+OfferPages LirenaOfferPages();
+
 struct Variant {
     QString descriptionKey;   // the record of the series description
     QString mainFanCode;      // HR.FANtype of fan item 0: "ZA", "A"
@@ -80,6 +110,7 @@ struct Variant {
     bool chartChoosesFan = false;
     // Top left corner of the start window's chart panel.
     QPoint chartPosition{600, 275};
+    OfferPages offer;
 
     const Model* Find(const QString& code) const;
     QStringList ModelCodes() const;

@@ -75,7 +75,7 @@ void PrintHRbBACotesPoidsPDF(TFrm_Impressions& form, const VerticalRotaryOffer& 
 {
     const BoxPictures p = PicturesOf(offer);
     const int wC = p.centre.w;
-    PrintBoxCotesPoids(form, offer, start, 150 - p.left.w / 2, 150 + wC / 2, 150 + wC + p.right.w / 2);
+    PrintBoxLabels(form.Canvas(), BoxValuesOf(offer), {wC, p.left.w, p.right.w, start + 3, start + 132, start + 56, 7});
 }
 
 BoxDamperDrawing CoilBoxDamperDrawing()
