@@ -257,20 +257,32 @@ TEST_F(FemoPages, AnEcUnitHasItsOwnDrawingAndItsFansTheSecondWithoutWeight)
     ASSERT_FALSE(sheet.JXFid.isEmpty());
     const RecordingCanvas& rec = Print(sheet, 1, true);
     ASSERT_EQ(Orientations(rec), (std::vector<Orientation>{P, L, L, P}));
-    EXPECT_EQ(Pictures(rec, 2), QStringList{sheet.codeid + ".svg"});
-    EXPECT_EQ(Pictures(rec, 3), QStringList{sheet.JXFid + ".svg"});
+    // Each drawing, then the white covers of its dimensions.
+    EXPECT_EQ(Pictures(rec, 2).value(0), sheet.codeid + ".svg");
+    EXPECT_EQ(Pictures(rec, 3).value(0), sheet.JXFid + ".svg");
+    const Dimensions dims = LoadDimensions(DM1->SeriesDb(), sheet.codeid, "femo", {"A", "B", "D1"});
+    ASSERT_EQ(dims.size(), 3u);
     const QString weight = DM1->Txt("txt0023") + " : " + sheet.poids + " kg";
     const int weightY = ReferenceFrame(printing::A4Height, printing::A4Width).At(0, 889).y();
     EXPECT_EQ(rec.PositionOf(weight, 2), QPoint(95, weightY));
     EXPECT_FALSE(rec.FindText(weight, 3));
     for (int page : {2, 3}) {
-        const std::vector<const CanvasCall*> texts = rec.Calls(CanvasCall::Kind::Text, page);
-        ASSERT_FALSE(texts.empty());
         // Above the drawing's frame (at 20 of its 840 from the picture's top
         // at 70), clear of it.
-        EXPECT_EQ(texts[0]->Pos(), QPoint(95, 60));
-        EXPECT_TRUE(texts[0]->text.contains(DM1->Txt("txt0671")));
-        EXPECT_FALSE(rec.FindText(sheet.name, page));  // no unit texts, no dimensions
+        const CanvasCall* footer = nullptr;
+        for (const CanvasCall* t : rec.Calls(CanvasCall::Kind::Text, page))
+            if (t->Pos() == QPoint(95, 60))
+                footer = t;
+        ASSERT_TRUE(footer);
+        EXPECT_TRUE(footer->text.contains(DM1->Txt("txt0671")));
+        EXPECT_FALSE(rec.FindText(sheet.name, page));  // no unit texts
+        // The unit's dimensions, in red over their covers.
+        for (const char* column : {"A", "B", "D1"}) {
+            const CanvasCall* d = rec.FindText(dims.at(column), page);
+            ASSERT_TRUE(d) << column;
+            EXPECT_EQ(d->font.color, QColor(Qt::red));
+        }
+        EXPECT_EQ(Pictures(rec, page).count("Blank.svg"), 4);
     }
     EXPECT_TRUE(rec.FindText(DM1->Txt("txt0724"), 4));
     EXPECT_TRUE(rec.FindText(FanProgram::Femo().EcodesignKey(sheet.taille).isEmpty() ? DM1->Txt("txt0753")
@@ -415,10 +427,11 @@ TEST_F(KvadraPages, TheCrmDialogArchivesTheUnitsDocumentWithItsRows)
     EXPECT_TRUE(QDir(tree.root.file("archive")).entryList({"*.csv"}).isEmpty());
 }
 
-// The Femo drawing page as PDF in the four languages: the weight line
-// stands clear below the drawing's frame (820 of its 840 high, stretched
-// within 70 device units of the page's edges), the footer line above it.
-TEST_F(FemoPages, TheWeightAndTheFooterStandClearOfTheDrawingsFrame)
+// The Femo drawing pages as PDF in the four languages: the unit's
+// dimensions over the drawings, the weight line clear below the drawing's
+// frame (820 of its 840 high, stretched within 70 device units of the
+// page's edges), the footer line above it.
+TEST_F(FemoPages, TheDimensionsTheWeightAndTheFooterOfTheDrawingPages)
 {
     if (!HasTools({"pdftotext"}))
         GTEST_SKIP() << "poppler-utils is not installed";
@@ -437,6 +450,16 @@ TEST_F(FemoPages, TheWeightAndTheFooterStandClearOfTheDrawingsFrame)
         DataSheetDriver(f, "Offer", 0, false, false, false, false);
         SetDataSheetSource({});
         const std::vector<PdfWord> words = PdfWords(pdf);
+        // The unit's dimensions on both drawing pages, inside the frame.
+        const Dimensions dims = LoadDimensions(DM1->SeriesDb(), sheet.codeid, "femo", {"A", "B", "D1"});
+        for (int page : {2, 3})
+            for (const char* column : {"A", "B", "D1"}) {
+                const auto at = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) {
+                    return w.page == page && w.text == dims.at(column) && w.y1 > frameTop && w.y2 < frameBottom;
+                });
+                EXPECT_NE(at, words.end()) << column << " on page " << page;
+            }
+        EXPECT_EQ(OverlappingWords(words), QStringList());
         int weight = 0, footer = 0;
         for (const PdfWord& w : words) {
             if (w.page != 2)
