@@ -107,6 +107,22 @@ TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
     }
 }
 
+// The words of the unit's offer written as PDF in `language`, the unit
+// changed first by `change`.
+std::vector<PdfWord> OfferWords(int language, const std::function<void(ModularPrint&)>& change = {})
+{
+    ModularPrint f;
+    Unit(f);
+    if (change)
+        change(f);
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+    f.dm().RereadLanguage();
+    const QString pdf = f.tree.root.path() + "/offer.pdf";
+    f.form.SetPdfChannel(pdf);
+    PrintOffrePDF(f.form, f.Offer(), "Offer", Offer, false);
+    return PdfWords(pdf);
+}
+
 // The offer in the four languages: no word runs over another.
 TEST(ModularPdf, NoWordOfTheOfferRunsOverAnother)
 {
@@ -114,14 +130,7 @@ TEST(ModularPdf, NoWordOfTheOfferRunsOverAnother)
         GTEST_SKIP() << "poppler-utils is not installed";
     for (const int language : {1, 2, 3, 4}) {
         SCOPED_TRACE(language);
-        ModularPrint f;
-        Unit(f);
-        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
-        f.dm().RereadLanguage();
-        const QString pdf = f.tree.root.path() + "/offer.pdf";
-        f.form.SetPdfChannel(pdf);
-        PrintOffrePDF(f.form, f.Offer(), "Offer", Offer, false);
-        const std::vector<PdfWord> words = PdfWords(pdf);
+        const std::vector<PdfWord> words = OfferWords(language);
         ASSERT_FALSE(words.empty());
         EXPECT_EQ(OverlappingWords(words), QStringList());
     }
@@ -163,16 +172,10 @@ TEST(ModularPdf, TheProductionListPrintsEachEntryWholeInItsColumn)
         GTEST_SKIP() << "poppler-utils is not installed";
     for (const int language : {1, 2, 3, 4}) {
         SCOPED_TRACE(language);
-        ModularPrint f;
-        Unit(f);
-        f.Line(1, "ZOV", "410001", "/ZOV Ventilatorteil mit EC-Motor Fertig");
-        f.Line(2, "KYR 7-4+", "410002", "/Heizregister Warmwasser vierreihig Ende");
-        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
-        f.dm().RereadLanguage();
-        const QString pdf = f.tree.root.path() + "/offer.pdf";
-        f.form.SetPdfChannel(pdf);
-        PrintOffrePDF(f.form, f.Offer(), "Offer", Offer, false);
-        const std::vector<PdfWord> words = PdfWords(pdf);
+        const std::vector<PdfWord> words = OfferWords(language, [](ModularPrint& f) {
+            f.Line(1, "ZOV", "410001", "/ZOV Ventilatorteil mit EC-Motor Fertig");
+            f.Line(2, "KYR 7-4+", "410002", "/Heizregister Warmwasser vierreihig Ende");
+        });
         const auto third = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "MS/MS"; });
         ASSERT_NE(third, words.end());
         QStringList line;
@@ -189,3 +192,5 @@ TEST(ModularPdf, TheProductionListPrintsEachEntryWholeInItsColumn)
             EXPECT_LT(w.x2, second->x1) << w.text.toStdString();
     }
 }
+
+}  // namespace
