@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -221,6 +222,46 @@ TEST_F(KvadraPages, TheDrawingPageOfAMonoAndADuoCasing)
             EXPECT_EQ(Pictures(rec, 2).size(), 1);
         }
     }
+}
+
+// Every dimension of the MONO page stands on a dimension line of the
+// drawing (a boxed value over its line, a loose one beside its line's end),
+// and every dimension line of the drawing carries one: no value floats
+// beside a box it does not measure, no drawn box has a line without value.
+TEST(KvadraDrawing, EveryDimensionStandsOnALineOfTheDrawingAndEveryLineHasOne)
+{
+    QFile file(testenv::SourceDir() + "/data/Drawings/Kvadra/KvadraMono.svg");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    const QRegularExpression dimension(
+        "<line x1=\"([\\d.]+)\" y1=\"([\\d.]+)\" x2=\"([\\d.]+)\" y2=\"([\\d.]+)\"[^>]*marker-start");
+    std::vector<QLineF> lines;
+    for (auto it = dimension.globalMatch(svg); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        lines.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                           m.captured(4).toDouble());
+    }
+    ASSERT_GE(lines.size(), 15u);
+    const auto crosses = [](const QLineF& l, const QRectF& r) {
+        const QRectF span = QRectF(l.p1(), l.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+        return span.intersects(r);
+    };
+    std::vector<bool> carried(lines.size(), false);
+    for (const DimensionItem& item : MonoDimensionItems()) {
+        const QString name = item.column.isEmpty() ? item.text : item.column;
+        // A loose value is written at its point, its line's end within a line's height.
+        const QRectF at = item.boxed ? QRectF(item.box) : QRectF(item.box.topLeft(), QSizeF(1, 1)).adjusted(-25, -25, 25, 25);
+        bool onALine = false;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (crosses(lines[i], at)) {
+                onALine = true;
+                carried[i] = true;
+            }
+        EXPECT_TRUE(onALine) << name.toStdString() << " at " << item.box.left() << ", " << item.box.top();
+    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(carried[i]) << "line " << lines[i].x1() << ", " << lines[i].y1() << " to " << lines[i].x2() << ", "
+                                << lines[i].y2();
 }
 
 TEST_F(KvadraPages, AFailedDrawingPageLeavesTheRestOfTheDocument)
