@@ -1,6 +1,7 @@
 #include "printing/Impressions.h"
 
 #include "framework/DM1.h"
+#include "framework/Pictures.h"
 #include "framework/platform/SettingsKeys.h"
 #include "printing/DescriptionMemo.h"
 #include "framework/numbers/Numbers.h"
@@ -117,6 +118,12 @@ void TFrm_Impressions::runPass(PrintCanvas& canvas, int pageTotal, const std::fu
 void TFrm_Impressions::PrintDocument(const std::function<void()>& layout)
 {
     const WaitCursor cursor;
+    // The drawings' captions in the document's language, also where no
+    // program has installed its texts (a document printed on its own).
+    struct PictureTexts {
+        PictureTextFn previous;
+        ~PictureTexts() { SetPictureText(std::move(previous)); }
+    } texts{SetPictureText([this](const QString& key) { return dm_.Txt(key); })};
     recording_.reset();
     RecordingCanvas counter(false);
     runPass(counter, 0, layout);

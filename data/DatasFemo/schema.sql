@@ -3,7 +3,9 @@
 -- Units: name, casing type (ZOV with an EC fan, AC with an AC fan), article
 -- code, fan (VENTILO = Fan_ecm or Fan_ac CODEID), list price (EUR), casing
 -- pressure drop a·Q^b (Pa with Q in m3/h), weight (kg), the shortest
--- delivery time (weeks) and the second model family code (JXF).
+-- delivery time (weeks), the second model family code (JXF) and the
+-- dimensions of the drawing (mm): casing width and height A, depth B and
+-- connection diameter D1.
 CREATE TABLE femo (
   LIBELLE TEXT,
   TYPE TEXT,
@@ -14,7 +16,10 @@ CREATE TABLE femo (
   PDC_B TEXT,
   POIDS TEXT,
   DELAImin TEXT,
-  JXF TEXT
+  JXF TEXT,
+  A TEXT,
+  B TEXT,
+  D1 TEXT
 );
 CREATE INDEX femo_TYPE ON femo (TYPE);
 

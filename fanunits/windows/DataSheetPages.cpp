@@ -43,7 +43,15 @@ void FemoDrawingPages(TFrm_Impressions& form, const DataSheetSnapshot& sheet)
         page.drawingFile = ResolvePicture(dm.DrawingsFolder(), name);
         if (page.drawingFile.isEmpty())
             continue;
-        page.dimensions = {{"POIDS", sheet.poids}};
+        // The unit's dimensions over its drawing and its fan's.
+        if (d.code != "Femo") {
+            page.dimensions = LoadDimensions(dm.SeriesDb(), sheet.codeid, "femo", {"A", "B", "D1"});
+            page.items = FemoDimensionItems();
+            page.drawingWidth = 1188;
+            page.drawingHeight = 840;
+            page.blankFile = ResolvePicture(dm.DrawingsFolder(), "Blank.wmf");
+        }
+        page.dimensions["POIDS"] = sheet.poids;
         page.footer = ProgramDrawingFooter();
         page.weightCaption = dm.Txt("txt0023");
         DrawingPage(form, page, DrawingPageLayout::FemoSheet(d.weight));

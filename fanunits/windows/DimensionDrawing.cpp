@@ -44,13 +44,20 @@ QString KvadraDrawingName(const QString& configCaisson)
 
 Dimensions LoadDimensions(const QSqlDatabase& series, const QString& codeid)
 {
+    return LoadDimensions(series, codeid, "kvadra", kDimensionColumns);
+}
+
+Dimensions LoadDimensions(const QSqlDatabase& series, const QString& codeid, const QString& table,
+                          const QStringList& columns)
+{
     Dimensions d;
     QSqlQuery q(series);
-    q.prepare("SELECT " + kDimensionColumns.join(", ") + " FROM kvadra WHERE CODEID = ?");
+    // Table and column names are the program's own, never typed.
+    q.prepare("SELECT " + columns.join(", ") + " FROM " + table + " WHERE CODEID = ?");
     q.addBindValue(codeid);
     if (q.exec() && q.next())
-        for (int i = 0; i < kDimensionColumns.size(); ++i)
-            d[kDimensionColumns[i]] = q.value(i).toString();
+        for (int i = 0; i < columns.size(); ++i)
+            d[columns[i]] = q.value(i).toString();
     return d;
 }
 
@@ -90,8 +97,10 @@ QRect ReferenceFrame::Box(int left, int top, int right, int bottom) const
     return QRect(At(left, top), At(right, bottom) - QPoint(1, 1));
 }
 
-PictureFrame::PictureFrame(int pageWidth, int pageHeight)
-    : sx((pageWidth - 2 * kPictureInset) / 1348.8), sy((pageHeight - 2 * kPictureInset) / 935.2)
+PictureFrame::PictureFrame(int pageWidth, int pageHeight) : PictureFrame(pageWidth, pageHeight, 1348.8, 935.2) {}
+
+PictureFrame::PictureFrame(int pageWidth, int pageHeight, double drawingWidth, double drawingHeight)
+    : sx((pageWidth - 2 * kPictureInset) / drawingWidth), sy((pageHeight - 2 * kPictureInset) / drawingHeight)
 {
 }
 
@@ -122,6 +131,19 @@ const std::vector<DimensionItem>& MonoDimensionItems()
     return items;
 }
 
+const std::vector<DimensionItem>& FemoDimensionItems()
+{
+    // On the dimension lines of the drawings: under the front view and
+    // beside it, across the connection, under the side view.
+    static const std::vector<DimensionItem> items = {
+        {"A", {}, QRect(QPoint(280, 535), QPoint(319, 554))},
+        {"A", {}, QRect(QPoint(85, 340), QPoint(124, 359))},
+        {"D1", {}, QRect(QPoint(280, 340), QPoint(319, 359))},
+        {"B", {}, QRect(QPoint(650, 535), QPoint(689, 554))},
+    };
+    return items;
+}
+
 void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page, const DrawingPageLayout& layout)
 {
     using printing::DeviceRect;
@@ -139,20 +161,19 @@ void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& pa
         const auto it = page.dimensions.find(column);
         return it == page.dimensions.end() ? QString() : it->second;
     };
-    if (page.configCaisson == "MONO") {
-        for (const DimensionItem& item : MonoDimensionItems()) {
-            const QString text = item.column.isEmpty() ? item.text : value(item.column);
-            // Where the drawing has the dimension's line.
-            if (!item.boxed) {
-                c.TextOut(picture.At(item.box.left(), item.box.top()), text);
-                continue;
-            }
-            const QPoint tl = picture.At(item.box.left(), item.box.top());
-            const QPoint br = picture.At(item.box.right() + 1, item.box.bottom() + 1);
-            const DeviceRect box(tl.x(), tl.y(), br.x(), br.y());
-            c.StretchDraw(box, printing::CanvasPicture::FromFile(page.blankFile));
-            c.DrawText(box, printing::HAlign::Center, printing::VAlign::Top, text);
+    const PictureFrame drawing(w, h, page.drawingWidth, page.drawingHeight);
+    for (const DimensionItem& item : page.items) {
+        const QString text = item.column.isEmpty() ? item.text : value(item.column);
+        // Where the drawing has the dimension's line.
+        if (!item.boxed) {
+            c.TextOut(drawing.At(item.box.left(), item.box.top()), text);
+            continue;
         }
+        const QPoint tl = drawing.At(item.box.left(), item.box.top());
+        const QPoint br = drawing.At(item.box.right() + 1, item.box.bottom() + 1);
+        const DeviceRect box(tl.x(), tl.y(), br.x(), br.y());
+        c.StretchDraw(box, printing::CanvasPicture::FromFile(page.blankFile));
+        c.DrawText(box, printing::HAlign::Center, printing::VAlign::Top, text);
     }
     c.Font.color = Qt::black;
     if (layout.unitTexts) {
@@ -286,6 +307,8 @@ KvadraDrawingPage KvadraPage(const QString& configCaisson, const QString& codeId
     p.blankFile = ResolvePicture(DM1->DrawingsFolder(), "Blank.wmf");
     p.configCaisson = configCaisson;
     p.dimensions = LoadDimensions(DM1->SeriesDb(), codeId);
+    if (configCaisson == "MONO")
+        p.items = MonoDimensionItems();
     p.unitName = unitName;
     p.codeId = codeId;
     p.date = Today();

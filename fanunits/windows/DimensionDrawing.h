@@ -42,8 +42,11 @@ QString KvadraDrawingName(const QString& configCaisson);
 
 // A unit's dimensions as the series table holds them (column -> text).
 using Dimensions = std::map<QString, QString>;
-// The row of `codeid`; empty when the table has none.
+// The row of `codeid` in the Kvadra table, or in `table` its `columns`;
+// empty when the table has none.
 Dimensions LoadDimensions(const QSqlDatabase& series, const QString& codeid);
+Dimensions LoadDimensions(const QSqlDatabase& series, const QString& codeid, const QString& table,
+                          const QStringList& columns);
 
 // One data label of the window: its column and its place (a left of 1500
 // lies outside the window: not seen).
@@ -70,6 +73,8 @@ struct PictureFrame {
     static constexpr int kPictureInset = 70;
     double sx = 1, sy = 1;
     PictureFrame(int pageWidth, int pageHeight);
+    // A drawing of its own size (the Femo drawings are 1188 × 840).
+    PictureFrame(int pageWidth, int pageHeight, double drawingWidth, double drawingHeight);
     QPoint At(double x, double y) const;
 };
 
@@ -82,6 +87,9 @@ struct DimensionItem {
     bool boxed = true;
 };
 const std::vector<DimensionItem>& MonoDimensionItems();
+// The dimension items of a Femo unit's drawing (1188 × 840): the casing's
+// width and height A, its depth B and the connection's diameter D1.
+const std::vector<DimensionItem>& FemoDimensionItems();
 
 struct KvadraDrawingPage {
     QString drawingFile;  // resolved
@@ -89,6 +97,9 @@ struct KvadraDrawingPage {
     QString configCaisson;
     Dimensions dimensions;  // POIDS: the weight of the weight line
     QString unitName, codeId, date, footer, weightCaption;
+    // The dimensions written over the drawing, in its units.
+    std::vector<DimensionItem> items;
+    double drawingWidth = 1348.8, drawingHeight = 935.2;
 };
 // The page of a Kvadra unit: the drawing of its casing configuration (empty
 // when the Drawings folder has none), its dimensions and weight from the
@@ -114,8 +125,8 @@ struct DrawingPageLayout {
     static DrawingPageLayout FemoSheet(bool weight) { return {false, {95, 60}, weight, 95, 889}; }
 };
 // Draws the page on the canvas's current page: the drawing within 70 device
-// units of the page's edges, the dimension items of a MONO casing, the
-// texts of `layout`.
+// units of the page's edges, the page's dimension items, the texts of
+// `layout`.
 void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page, const DrawingPageLayout& layout);
 // The window's document: one landscape page, on a canvas whose document is
 // not begun yet.

@@ -53,14 +53,16 @@ void PrintproductionPDF(TFrm_Impressions& form, const ModularOffer& offer, int s
     form.SetBlockFont(true);
     c.TextOut(35, start + 3, offer.dm.Txt("txt0354"));
     form.SetBlockFont();
-    static const int columns[] = {35, 140, 245, 350};
+    // Each entry whole in its column (set smaller when it is long), ending
+    // before the next column or the frame.
+    static const int columns[] = {35, 140, 245, 350, 445};
     for (int r = 0; r < rows; ++r)
         for (int k = 0; k < 4; ++k) {
             const int position = ProductionPosition(rows, r, k) + 1;
             if (position > kMaxPositions)
                 continue;
             const MyPrix& m = a.TabPrix[position];
-            c.TextOut(columns[k], start + 12 + layout::LinePitch * r, (m.codeid + m.libelle).left(25));
+            c.FittedText(columns[k], start + 12 + layout::LinePitch * r, columns[k + 1] - 5, m.codeid + m.libelle);
         }
     form.LigneSuivante = form.LigneBloc = start + 16 + layout::LinePitch * rows;
 }

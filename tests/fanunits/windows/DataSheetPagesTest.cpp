@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -223,6 +224,46 @@ TEST_F(KvadraPages, TheDrawingPageOfAMonoAndADuoCasing)
     }
 }
 
+// Every dimension of the MONO page stands on a dimension line of the
+// drawing (a boxed value over its line, a loose one beside its line's end),
+// and every dimension line of the drawing carries one: no value floats
+// beside a box it does not measure, no drawn box has a line without value.
+TEST(KvadraDrawing, EveryDimensionStandsOnALineOfTheDrawingAndEveryLineHasOne)
+{
+    QFile file(testenv::SourceDir() + "/data/Drawings/Kvadra/KvadraMono.svg");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    const QRegularExpression dimension(
+        "<line x1=\"([\\d.]+)\" y1=\"([\\d.]+)\" x2=\"([\\d.]+)\" y2=\"([\\d.]+)\"[^>]*marker-start");
+    std::vector<QLineF> lines;
+    for (auto it = dimension.globalMatch(svg); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        lines.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                           m.captured(4).toDouble());
+    }
+    ASSERT_GE(lines.size(), 15u);
+    const auto crosses = [](const QLineF& l, const QRectF& r) {
+        const QRectF span = QRectF(l.p1(), l.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+        return span.intersects(r);
+    };
+    std::vector<bool> carried(lines.size(), false);
+    for (const DimensionItem& item : MonoDimensionItems()) {
+        const QString name = item.column.isEmpty() ? item.text : item.column;
+        // A loose value is written at its point, its line's end within a line's height.
+        const QRectF at = item.boxed ? QRectF(item.box) : QRectF(item.box.topLeft(), QSizeF(1, 1)).adjusted(-25, -25, 25, 25);
+        bool onALine = false;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (crosses(lines[i], at)) {
+                onALine = true;
+                carried[i] = true;
+            }
+        EXPECT_TRUE(onALine) << name.toStdString() << " at " << item.box.left() << ", " << item.box.top();
+    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(carried[i]) << "line " << lines[i].x1() << ", " << lines[i].y1() << " to " << lines[i].x2() << ", "
+                                << lines[i].y2();
+}
+
 TEST_F(KvadraPages, AFailedDrawingPageLeavesTheRestOfTheDocument)
 {
     const DataSheetSnapshot sheet = Snapshot("ZOV3");
@@ -257,20 +298,32 @@ TEST_F(FemoPages, AnEcUnitHasItsOwnDrawingAndItsFansTheSecondWithoutWeight)
     ASSERT_FALSE(sheet.JXFid.isEmpty());
     const RecordingCanvas& rec = Print(sheet, 1, true);
     ASSERT_EQ(Orientations(rec), (std::vector<Orientation>{P, L, L, P}));
-    EXPECT_EQ(Pictures(rec, 2), QStringList{sheet.codeid + ".svg"});
-    EXPECT_EQ(Pictures(rec, 3), QStringList{sheet.JXFid + ".svg"});
+    // Each drawing, then the white covers of its dimensions.
+    EXPECT_EQ(Pictures(rec, 2).value(0), sheet.codeid + ".svg");
+    EXPECT_EQ(Pictures(rec, 3).value(0), sheet.JXFid + ".svg");
+    const Dimensions dims = LoadDimensions(DM1->SeriesDb(), sheet.codeid, "femo", {"A", "B", "D1"});
+    ASSERT_EQ(dims.size(), 3u);
     const QString weight = DM1->Txt("txt0023") + " : " + sheet.poids + " kg";
     const int weightY = ReferenceFrame(printing::A4Height, printing::A4Width).At(0, 889).y();
     EXPECT_EQ(rec.PositionOf(weight, 2), QPoint(95, weightY));
     EXPECT_FALSE(rec.FindText(weight, 3));
     for (int page : {2, 3}) {
-        const std::vector<const CanvasCall*> texts = rec.Calls(CanvasCall::Kind::Text, page);
-        ASSERT_FALSE(texts.empty());
         // Above the drawing's frame (at 20 of its 840 from the picture's top
         // at 70), clear of it.
-        EXPECT_EQ(texts[0]->Pos(), QPoint(95, 60));
-        EXPECT_TRUE(texts[0]->text.contains(DM1->Txt("txt0671")));
-        EXPECT_FALSE(rec.FindText(sheet.name, page));  // no unit texts, no dimensions
+        const CanvasCall* footer = nullptr;
+        for (const CanvasCall* t : rec.Calls(CanvasCall::Kind::Text, page))
+            if (t->Pos() == QPoint(95, 60))
+                footer = t;
+        ASSERT_TRUE(footer);
+        EXPECT_TRUE(footer->text.contains(DM1->Txt("txt0671")));
+        EXPECT_FALSE(rec.FindText(sheet.name, page));  // no unit texts
+        // The unit's dimensions, in red over their covers.
+        for (const char* column : {"A", "B", "D1"}) {
+            const CanvasCall* d = rec.FindText(dims.at(column), page);
+            ASSERT_TRUE(d) << column;
+            EXPECT_EQ(d->font.color, QColor(Qt::red));
+        }
+        EXPECT_EQ(Pictures(rec, page).count("Blank.svg"), 4);
     }
     EXPECT_TRUE(rec.FindText(DM1->Txt("txt0724"), 4));
     EXPECT_TRUE(rec.FindText(FanProgram::Femo().EcodesignKey(sheet.taille).isEmpty() ? DM1->Txt("txt0753")
@@ -415,10 +468,11 @@ TEST_F(KvadraPages, TheCrmDialogArchivesTheUnitsDocumentWithItsRows)
     EXPECT_TRUE(QDir(tree.root.file("archive")).entryList({"*.csv"}).isEmpty());
 }
 
-// The Femo drawing page as PDF in the four languages: the weight line
-// stands clear below the drawing's frame (820 of its 840 high, stretched
-// within 70 device units of the page's edges), the footer line above it.
-TEST_F(FemoPages, TheWeightAndTheFooterStandClearOfTheDrawingsFrame)
+// The Femo drawing pages as PDF in the four languages: the unit's
+// dimensions over the drawings, the weight line clear below the drawing's
+// frame (820 of its 840 high, stretched within 70 device units of the
+// page's edges), the footer line above it.
+TEST_F(FemoPages, TheDimensionsTheWeightAndTheFooterOfTheDrawingPages)
 {
     if (!HasTools({"pdftotext"}))
         GTEST_SKIP() << "poppler-utils is not installed";
@@ -437,6 +491,16 @@ TEST_F(FemoPages, TheWeightAndTheFooterStandClearOfTheDrawingsFrame)
         DataSheetDriver(f, "Offer", 0, false, false, false, false);
         SetDataSheetSource({});
         const std::vector<PdfWord> words = PdfWords(pdf);
+        // The unit's dimensions on both drawing pages, inside the frame.
+        const Dimensions dims = LoadDimensions(DM1->SeriesDb(), sheet.codeid, "femo", {"A", "B", "D1"});
+        for (int page : {2, 3})
+            for (const char* column : {"A", "B", "D1"}) {
+                const auto at = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) {
+                    return w.page == page && w.text == dims.at(column) && w.y1 > frameTop && w.y2 < frameBottom;
+                });
+                EXPECT_NE(at, words.end()) << column << " on page " << page;
+            }
+        EXPECT_EQ(OverlappingWords(words), QStringList());
         int weight = 0, footer = 0;
         for (const PdfWord& w : words) {
             if (w.page != 2)

@@ -298,8 +298,8 @@ TEST_F(CoilWindow, TheOfferDialogWritesTheOnePageOfferItsDrawingPageAndTheCsvLin
     text.start("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString page1 = QString::fromUtf8(text.readAllStandardOutput());
-    // Two pages: the offer and its drawing page.
-    EXPECT_TRUE(page1.contains(QRegularExpression("\\b1 ?/ ?2\\b")));  // pdftotext may drop the narrow blanks
+    // The page number counts the drawing page (pdftotext may drop the narrow blanks).
+    EXPECT_TRUE(page1.contains(QRegularExpression("\\b1 ?/ ?2\\b")));
     EXPECT_TRUE(page1.contains("KYR 7-2 - (Codeid: 640701)"));
     EXPECT_TRUE(page1.contains("428,00 EUR"));
     QFile csv(tree.root.path() + "/coil offer_IdBase.csv");

@@ -218,3 +218,19 @@ TEST_F(ToviraOffer, TheCrmDialogArchivesEveryDocumentWithTheVersionsName)
 }
 
 }  // namespace
+
+// The article drawing's page of the offer writes the drawing's captions in
+// the user's language, as the program's windows do, also when the offer
+// is printed on its own.
+TEST_F(ToviraOffer, TheDrawingPageWritesItsCaptionsInTheUsersLanguage)
+{
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        DM1->RereadLanguage();
+        const QString text = Text(PrintOffer("offer.pdf", false));
+        EXPECT_FALSE(text.contains("{txt"));
+        for (const char* key : {"txt2205", "txt2206", "txt2208"})
+            EXPECT_TRUE(text.contains(DM1->Txt(key))) << key;
+    }
+}

@@ -10,6 +10,8 @@
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -430,4 +432,46 @@ TEST_F(PlateOfferTest, PriceTablesKeepTheirWordsApartAndInsideTheFrame)
                 EXPECT_EQ(WordsOutside(words, p, QRectF(QPointF(pt(30), 0), QPointF(pt(450), 842))), QStringList());
         }
     }
+}
+
+// The end views list the dimensions A to L beside them: each frame of an
+// end view draws the twelve letters on its dimension lines, once each,
+// where no opening of its side (drawn over the frame) covers them.
+TEST_F(PlateOfferTest, TheEndViewsDrawTheLettersTheyList)
+{
+    const QString folder = testenv::SourceDir() + "/data/Drawings/OrvexQVNcata/";
+    const QRegularExpression letter("<text x=\"(\\d+)\" y=\"(\\d+)\"[^>]*>([A-L])</text>");
+    const QRegularExpression rect("<rect x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\"");
+    const auto read = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    int frames = 0;
+    for (const QString& name : QDir(folder).entryList({"*.svg"}, QDir::Files)) {
+        if (!QRegularExpression("^[DG]i?(05|12)(VEX)?\\.svg$").match(name).hasMatch())
+            continue;
+        ++frames;
+        SCOPED_TRACE(name.toStdString());
+        QString letters;
+        std::vector<QPoint> at;
+        for (auto it = letter.globalMatch(read(folder + name)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            letters += m.captured(3);
+            at.emplace_back(m.captured(1).toInt(), m.captured(2).toInt());
+        }
+        QString sorted = letters;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, "ABCDEFGHIJKL");
+        // The openings of the view's side: its top and bottom layers.
+        const QString stem = name.left(name.indexOf(QRegularExpression("(05|12)")) + 2);
+        for (const QString& layer : QDir(folder).entryList({stem + "T_*.svg", stem + "B_*.svg"}, QDir::Files))
+            for (auto it = rect.globalMatch(read(folder + layer)); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QRect opening(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                                    m.captured(4).toInt());
+                for (const QPoint& p : at)
+                    EXPECT_FALSE(opening.adjusted(-10, -20, 10, 20).contains(p)) << layer.toStdString();
+            }
+    }
+    EXPECT_EQ(frames, 16);
 }

@@ -107,6 +107,22 @@ TEST(ModularPdf, LongCaptionsEndBeforeTheirValues)
     }
 }
 
+// The words of the unit's offer written as PDF in `language`, the unit
+// changed first by `change`.
+std::vector<PdfWord> OfferWords(int language, const std::function<void(ModularPrint&)>& change = {})
+{
+    ModularPrint f;
+    Unit(f);
+    if (change)
+        change(f);
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+    f.dm().RereadLanguage();
+    const QString pdf = f.tree.root.path() + "/offer.pdf";
+    f.form.SetPdfChannel(pdf);
+    PrintOffrePDF(f.form, f.Offer(), "Offer", Offer, false);
+    return PdfWords(pdf);
+}
+
 // The offer in the four languages: no word runs over another.
 TEST(ModularPdf, NoWordOfTheOfferRunsOverAnother)
 {
@@ -114,14 +130,7 @@ TEST(ModularPdf, NoWordOfTheOfferRunsOverAnother)
         GTEST_SKIP() << "poppler-utils is not installed";
     for (const int language : {1, 2, 3, 4}) {
         SCOPED_TRACE(language);
-        ModularPrint f;
-        Unit(f);
-        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
-        f.dm().RereadLanguage();
-        const QString pdf = f.tree.root.path() + "/offer.pdf";
-        f.form.SetPdfChannel(pdf);
-        PrintOffrePDF(f.form, f.Offer(), "Offer", Offer, false);
-        const std::vector<PdfWord> words = PdfWords(pdf);
+        const std::vector<PdfWord> words = OfferWords(language);
         ASSERT_FALSE(words.empty());
         EXPECT_EQ(OverlappingWords(words), QStringList());
     }
@@ -152,6 +161,35 @@ TEST(ModularPdf, TheWebAddressPrintsWholeOnTheEcodesignPage)
             read += next->text;  // the address's second line
         EXPECT_EQ(read, web);
         EXPECT_EQ(OverlappingWords(words), QStringList());
+    }
+}
+
+// The production list prints each section's code and label whole, in
+// its column, ending before the next one, in the four languages.
+TEST(ModularPdf, TheProductionListPrintsEachEntryWholeInItsColumn)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    for (const int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        const std::vector<PdfWord> words = OfferWords(language, [](ModularPrint& f) {
+            f.Line(1, "ZOV", "410001", "/ZOV Ventilatorteil mit EC-Motor Fertig");
+            f.Line(2, "KYR 7-4+", "410002", "/Heizregister Warmwasser vierreihig Ende");
+        });
+        const auto third = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "MS/MS"; });
+        ASSERT_NE(third, words.end());
+        QStringList line;
+        for (const PdfWord& w : WordsLeftOf(words, *third)) {
+            EXPECT_LT(w.x2, third->x1) << w.text.toStdString();
+            line << w.text;
+        }
+        EXPECT_EQ(line.join(' '), "410001/ZOV Ventilatorteil mit EC-Motor Fertig 410002/Heizregister Warmwasser "
+                                  "vierreihig Ende");
+        const auto second = std::find_if(words.begin(), words.end(),
+                                         [](const PdfWord& w) { return w.text == "410002/Heizregister"; });
+        ASSERT_NE(second, words.end());
+        for (const PdfWord& w : WordsLeftOf(words, *second))
+            EXPECT_LT(w.x2, second->x1) << w.text.toStdString();
     }
 }
 

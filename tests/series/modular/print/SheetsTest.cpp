@@ -302,17 +302,20 @@ TEST(MsDrawings, OneDrawingPerIdentifierAndTheDimensionsOfKbs)
     }
 }
 
-TEST(ProductionList, CodesAndLabelsInFourColumnsCutTo25Characters)
+TEST(ProductionList, CodesAndLabelsInFourColumnsWholeAndFittedToTheirColumn)
 {
     ModularPrint f;
     for (int p = 1; p <= 5; ++p)
         f.Line(p, "CT", QString::number(410000 + p), "/a label much longer than the column holds");
     const printing::RecordingCanvas& rec = f.Draw([&](const ModularOffer& o) { PrintproductionPDF(f.form, o, 100); });
     const printing::PageGrid g = ModularPrint::Portrait();
-    const QString third = (QString("410003") + "/a label much longer than the column holds").left(25);
+    const QString third = QString("410003") + "/a label much longer than the column holds";
     ASSERT_TRUE(rec.FindText(third));
     EXPECT_EQ(rec.FindText(third)->Pos(), g.Pt(140, 112));  // position 2: row 0, column 1
-    EXPECT_EQ(rec.FindText(QString("410002/a label much longe"))->Pos(), g.Pt(35, 120));
+    // Set smaller, it ends before the next column.
+    EXPECT_TRUE(rec.FindText(third)->font.fitWidth);
+    EXPECT_LE(rec.FindText(third)->rect.x2, g.X(240));
+    EXPECT_EQ(rec.FindText(QString("410002/a label much longer than the column holds"))->Pos(), g.Pt(35, 120));
     EXPECT_EQ(f.form.LigneSuivante, 100 + 16 + 16);
 }
 
