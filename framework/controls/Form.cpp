@@ -106,8 +106,12 @@ QWidget* Form::Content()
 void Form::ScrollIntoView(QWidget* widget)
 {
     // A pinned control is in view already (and no longer in the content).
-    if (scrollArea_ && widget && scrollArea_->widget()->isAncestorOf(widget))
-        scrollArea_->ensureWidgetVisible(widget, 0, 0);
+    if (!scrollArea_ || !widget || !scrollArea_->widget()->isAncestorOf(widget))
+        return;
+    // The whole control, not only its text cursor (which is all
+    // ensureWidgetVisible keeps in view for an edit).
+    const QRect place(widget->mapTo(scrollArea_->widget(), QPoint(0, 0)), widget->size());
+    scrollArea_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
 }
 
 void Form::SetPinned(const QList<QWidget*>& widgets)
@@ -133,7 +137,7 @@ int Form::ContentSeenHeight() const
 {
     if (!scrollArea_)
         return height();
-    const bool bar = scrollArea_->widget()->width() > scrollArea_->width();
+    const bool bar = scrollArea_->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
     return scrollArea_->height() - (bar ? scrollArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
 }
 
@@ -338,6 +342,10 @@ void Form::FitIntoScreen()
     const QSize wanted(design.width() + (design.height() > room.height() ? bar : 0),
                        design.height() + (design.width() > room.width() ? bar : 0));
     const QSize fitted = wanted.boundedTo(room);
+    // A content as narrow as the window beside its vertical bar never gets a
+    // horizontal one (the area may show a stale one that scrolls nothing).
+    scrollArea_->setHorizontalScrollBarPolicy(wanted.width() <= fitted.width() ? Qt::ScrollBarAlwaysOff
+                                                                                : Qt::ScrollBarAsNeeded);
     setFixedSize(fitted);
     PinWidgets(design);
     RunGuarded([this] { ContentFitted(); });
