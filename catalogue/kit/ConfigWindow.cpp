@@ -35,8 +35,6 @@ namespace {
 constexpr int kOpeningHeight = 127;
 // The strip of the top view above the body.
 constexpr int kTopStripHeight = 90;
-// The duct connection's three items, closer than in the other groups.
-constexpr int kDuctHeight = 78;
 
 // The zone picture of each opening (index into Images) and its place.
 constexpr std::array<int, 4> kOpeningImage{0, 1, 3, 4};  // PAV Image1, AAF Image2, PAF Image4, AAV Image5
@@ -143,14 +141,9 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
             w->move(w->x(), w->y() + grow);
     }
     // The silencer stands beside the pre-filter, on its line (Langue shares
-    // the line out by the captions), and the duct connection holds its items
-    // closer, so that both are seen without scrolling on a 768-pixel screen;
-    // the controls under the duct connection follow it.
+    // the line out by the captions), so that it and the duct connection under
+    // it are seen without scrolling on a 768-pixel screen.
     wwCheckBoxSilencieux->move(wwCheckBoxPrefiltre->pos());
-    const int closer = wwRadioGroupDUCT->height() - kDuctHeight;
-    wwRadioGroupDUCT->resize(wwRadioGroupDUCT->width(), kDuctHeight);
-    for (QWidget* w : std::initializer_list<QWidget*>{PanelKitMontage, wwCheckBox1, wwRadioGroupSMO})
-        w->move(w->x(), w->y() - closer);
     if (!features_.unitMounting) {
         // A unit without outdoor version: its fan control takes the place
         // of the mounting group.

@@ -133,10 +133,33 @@ bool Form::Pinned(const QWidget* widget) const
                                  [&](const Pin& pin) { return pin.placed && pin.widget == widget; });
 }
 
+void Form::SkipVacatedStrip()
+{
+    // The strip of the content the top band's controls were taken from,
+    // when nothing shown stands in it (the controls holding others aside).
+    const int top = scrollArea_->y();
+    QWidget* content = scrollArea_->widget();
+    const QRect strip(0, 0, content->width(), top);
+    for (const QWidget* w : content->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(content) || !strip.intersects(QRect(w->mapTo(content, QPoint(0, 0)), w->size())))
+            continue;
+        const QList<QWidget*> inner = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (std::none_of(inner.begin(), inner.end(), [w](const QWidget* c) { return c->isVisibleTo(w); }))
+            return;
+    }
+    scrollStart_ = top;
+    scrollToStart_ = true;
+}
+
 int Form::ContentSeenHeight() const
 {
     if (!scrollArea_)
         return height();
+    return scrollStart_ + ViewportHeight();
+}
+
+int Form::ViewportHeight() const
+{
     const bool bar = scrollArea_->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
     return scrollArea_->height() - (bar ? scrollArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
 }
@@ -257,9 +280,12 @@ void Form::Activate()
 
 void Form::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    const bool showing = visible && !isVisible();
+    if (showing)
         PrepareShow();
     QDialog::setVisible(visible);
+    if (showing && scrollArea_ && std::exchange(scrollToStart_, false))
+        scrollArea_->verticalScrollBar()->setValue(scrollStart_);
     // After the window really is on screen, so that whatever FormActivate
     // opens appears above it.
     if (visible && isVisible())
@@ -348,6 +374,8 @@ void Form::FitIntoScreen()
                                                                                 : Qt::ScrollBarAsNeeded);
     setFixedSize(fitted);
     PinWidgets(design);
+    if (!shownBefore_)
+        SkipVacatedStrip();
     RunGuarded([this] { ContentFitted(); });
 }
 
