@@ -140,12 +140,10 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
                                                           wwCheckBox1, wwRadioGroupSMO})
             w->move(w->x(), w->y() + grow);
     }
-    if (features_.silencer) {
-        // The silencer stands under the pre-filter.
-        wwCheckBoxSilencieux->move(wwCheckBoxPrefiltre->x(), wwCheckBoxPrefiltre->y() + 24);
-        for (QWidget* w : std::initializer_list<QWidget*>{wwRadioGroupDUCT, PanelKitMontage, wwCheckBox1, wwRadioGroupSMO})
-            w->move(w->x(), w->y() + 24);
-    }
+    // The silencer stands beside the pre-filter, on its line (Langue shares
+    // the line out by the captions), so that it and the duct connection under
+    // it are seen without scrolling on a 768-pixel screen.
+    wwCheckBoxSilencieux->move(wwCheckBoxPrefiltre->pos());
     if (!features_.unitMounting) {
         // A unit without outdoor version: its fan control takes the place
         // of the mounting group.
@@ -656,6 +654,13 @@ void TFrm_Main::Langue()
     SetItems(wwRadioGroupDUCT, {txt("txt0831"), txt("txt0791"), txt("txt0832")});
     wwCheckBoxPrefiltre->setText(txt("txt0840"));
     wwCheckBoxSilencieux->setText(txt("txt0912"));
+    if (features_.silencer) {
+        // The pre-filter as wide as its caption, the silencer in the rest of the line.
+        const int right = wwCheckBoxPrefiltre->x() + 230;
+        wwCheckBoxPrefiltre->resize(wwCheckBoxPrefiltre->sizeHint().width(), wwCheckBoxPrefiltre->height());
+        const int left = wwCheckBoxPrefiltre->geometry().right() + 1 + 8;
+        wwCheckBoxSilencieux->setGeometry(left, wwCheckBoxPrefiltre->y(), right - left, wwCheckBoxPrefiltre->height());
+    }
     wwRadioGroupROTOR->SetCaption(Framed(txt("txt0841")));
     SetItems(wwRadioGroupROTOR, {txt("txt0842"), txt("txt0843")});
     wwRadioGroupFAN->SetCaption(Framed(txt("txt0844")));

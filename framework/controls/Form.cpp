@@ -106,8 +106,12 @@ QWidget* Form::Content()
 void Form::ScrollIntoView(QWidget* widget)
 {
     // A pinned control is in view already (and no longer in the content).
-    if (scrollArea_ && widget && scrollArea_->widget()->isAncestorOf(widget))
-        scrollArea_->ensureWidgetVisible(widget, 0, 0);
+    if (!scrollArea_ || !widget || !scrollArea_->widget()->isAncestorOf(widget))
+        return;
+    // The whole control, not only its text cursor (which is all
+    // ensureWidgetVisible keeps in view for an edit).
+    const QRect place(widget->mapTo(scrollArea_->widget(), QPoint(0, 0)), widget->size());
+    scrollArea_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
 }
 
 void Form::SetPinned(const QList<QWidget*>& widgets)
@@ -129,11 +133,34 @@ bool Form::Pinned(const QWidget* widget) const
                                  [&](const Pin& pin) { return pin.placed && pin.widget == widget; });
 }
 
+void Form::SkipVacatedStrip()
+{
+    // The strip of the content the top band's controls were taken from,
+    // when nothing shown stands in it (the controls holding others aside).
+    const int top = scrollArea_->y();
+    QWidget* content = scrollArea_->widget();
+    const QRect strip(0, 0, content->width(), top);
+    for (const QWidget* w : content->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(content) || !strip.intersects(QRect(w->mapTo(content, QPoint(0, 0)), w->size())))
+            continue;
+        const QList<QWidget*> inner = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (std::none_of(inner.begin(), inner.end(), [w](const QWidget* c) { return c->isVisibleTo(w); }))
+            return;
+    }
+    scrollStart_ = top;
+    scrollToStart_ = true;
+}
+
 int Form::ContentSeenHeight() const
 {
     if (!scrollArea_)
         return height();
-    const bool bar = scrollArea_->widget()->width() > scrollArea_->width();
+    return scrollStart_ + ViewportHeight();
+}
+
+int Form::ViewportHeight() const
+{
+    const bool bar = scrollArea_->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
     return scrollArea_->height() - (bar ? scrollArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
 }
 
@@ -253,9 +280,12 @@ void Form::Activate()
 
 void Form::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    const bool showing = visible && !isVisible();
+    if (showing)
         PrepareShow();
     QDialog::setVisible(visible);
+    if (showing && scrollArea_ && std::exchange(scrollToStart_, false))
+        scrollArea_->verticalScrollBar()->setValue(scrollStart_);
     // After the window really is on screen, so that whatever FormActivate
     // opens appears above it.
     if (visible && isVisible())
@@ -338,8 +368,14 @@ void Form::FitIntoScreen()
     const QSize wanted(design.width() + (design.height() > room.height() ? bar : 0),
                        design.height() + (design.width() > room.width() ? bar : 0));
     const QSize fitted = wanted.boundedTo(room);
+    // A content as narrow as the window beside its vertical bar never gets a
+    // horizontal one (the area may show a stale one that scrolls nothing).
+    scrollArea_->setHorizontalScrollBarPolicy(wanted.width() <= fitted.width() ? Qt::ScrollBarAlwaysOff
+                                                                                : Qt::ScrollBarAsNeeded);
     setFixedSize(fitted);
     PinWidgets(design);
+    if (!shownBefore_)
+        SkipVacatedStrip();
     RunGuarded([this] { ContentFitted(); });
 }
 

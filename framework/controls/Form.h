@@ -107,8 +107,12 @@ public:
     // Whether `widget` is one of the controls kept in view outside the
     // scrolled content.
     bool Pinned(const QWidget* widget) const;
-    // The height of the content seen without scrolling (from the content's
-    // top): all of it when the window does not scroll.
+    // The part of the content seen without scrolling, from ContentSeenTop
+    // (the content's top, or below the strip that the controls kept in view
+    // at the top were taken from, when nothing else stands in it: the window
+    // opens scrolled past it) down to ContentSeenHeight; all of it when the
+    // window does not scroll.
+    int ContentSeenTop() const { return scrollArea_ ? scrollStart_ : 0; }
     int ContentSeenHeight() const;
 
     // The available area of the screen a window is shown on; tests install a
@@ -149,6 +153,8 @@ private:
     void FitTitle();
     void PinWidgets(QSize design);
     void LayOutPins();
+    void SkipVacatedStrip();
+    int ViewportHeight() const;
     void FollowHome(const QObject* home, bool shown);
     bool RunGuarded(const std::function<void()>& step);
 
@@ -161,6 +167,8 @@ private:
     bool shownBefore_ = false;
     QEventLoop* loop_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
+    int scrollStart_ = 0;          // where the content opens scrolled to
+    bool scrollToStart_ = false;   // to be scrolled there once shown
     // A pinned control and its place: x, and its distance from the top (or,
     // pinned to the bottom, from the bottom) of the design.
     struct Pin {

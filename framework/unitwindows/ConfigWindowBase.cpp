@@ -122,7 +122,7 @@ void ConfigWindowBase::PinFrame(const QList<QWidget*>& controls)
 QRect ConfigWindowBase::SeenDrawingPlace(QRect design, int highest) const
 {
     constexpr int kMargin = 4;  // between the drawing and the edge of the scrolled part
-    const int top = std::min(design.y(), highest);
+    const int top = std::max(std::min(design.y(), highest), ContentSeenTop());
     const int room = ContentSeenHeight() - kMargin - top;
     if (!Scrolls() || room >= design.height() || room <= 0)
         return design;

@@ -375,8 +375,8 @@ TEST_F(PlateWindow, ThePictureLayoutFollowsTheRulesFeatures)
 }
 
 // On a 1366 x 768 screen with its taskbar the configuration window shows its
-// menu row, commands and price total at once, and cuts no caption, in the
-// four languages.
+// menu row, commands, price total and duct connection at once, and cuts no
+// caption, in the four languages.
 TEST_F(PlateWindow, TheWindowFitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
@@ -386,7 +386,8 @@ TEST_F(PlateWindow, TheWindowFitsALowScreenInTheFourLanguages)
             screenfit::InLanguage(*tree.dm, language, [&] { w.Langue(); });
             EXPECT_EQ(screenfit::OutOfView(w, {w.Menus[0], w.Menus[1], w.Menus[2], w.Menus[3], w.Menus[4],
                                                w.Menus[5], w.wwDBLookupCombo1, w.StringGridDetail,
-                                               w.BitBtnWithColor1, w.BitBtnWithColor2, w.BitBtnWithColor3}),
+                                               w.BitBtnWithColor1, w.BitBtnWithColor2, w.BitBtnWithColor3,
+                                               w.wwRadioGroupDUCT}),
                       QStringList())
                 << language;
             EXPECT_TRUE(screenfit::TotalInSight(*w.StringGridDetail)) << language;

@@ -244,17 +244,20 @@ TEST_F(VerticalDamagedSwitches, TheWindowOpensWithTheDefaults)
 }
 
 // On a 1366 x 768 screen the window cuts no caption in the four languages
-// and keeps its price total in sight.
+// and keeps its price total and its silencer in sight.
 TEST_F(VerticalWindow, TheWindowFitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
     Open("OVQVu12", [&](TFrm_Main& w) {
+        ASSERT_TRUE(w.Scrolls());
         for (int language = 1; language <= 4; ++language) {
             tree.dm->LangueId = language;
             w.Langue();
             w.AfficherCacherSingularites(&w);
             EXPECT_TRUE(screenfit::TotalInSight(*w.StringGridDetail)) << language;
             EXPECT_EQ(screenfit::CutCaptions(w), QStringList()) << language;
+            EXPECT_TRUE(w.wwCheckBoxSilencieux->isVisibleTo(&w));
+            EXPECT_EQ(screenfit::OutOfView(w, {w.wwCheckBoxSilencieux}), QStringList()) << language;
         }
     });
 }

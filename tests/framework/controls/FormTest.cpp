@@ -364,6 +364,11 @@ TEST(ControlsForm, PinnedControlsStayInViewWhileTheContentScrolls)
     };
     auto* area = form.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
+    // Nothing else stood where the menu and the message were taken from:
+    // the window opens scrolled past that strip.
+    EXPECT_EQ(area->y(), 50);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 50);
+    EXPECT_EQ(form.ContentSeenTop(), 50);
     for (QWidget* pinned : {static_cast<QWidget*>(menu), static_cast<QWidget*>(total), static_cast<QWidget*>(close)}) {
         EXPECT_TRUE(form.rect().contains(onWindow(pinned))) << pinned->metaObject()->className();
         EXPECT_FALSE(area->geometry().intersects(onWindow(pinned)));

@@ -193,7 +193,7 @@ TEST_F(VerticalRotaryWindow, AModelWithoutItsRowShowsNoDimensions)
 }
 
 // On a 1366 x 768 screen the window cuts no caption in the four languages
-// and keeps its buttons and price total in sight.
+// and keeps its buttons, price total, duct connection and silencer in sight.
 TEST_F(VerticalRotaryWindow, TheWindowFitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
@@ -207,7 +207,7 @@ TEST_F(VerticalRotaryWindow, TheWindowFitsALowScreenInTheFourLanguages)
             [&] {
                 QList<const QWidget*> controls(w.Menus.begin(), w.Menus.end());
                 controls << w.wwDBLookupCombo1 << w.StringGridDetail << w.BitBtnWithColor1 << w.BitBtnWithColor2
-                         << w.BitBtnWithColor3;
+                         << w.BitBtnWithColor3 << w.wwRadioGroupDUCT << w.wwCheckBoxSilencieux;
                 return controls;
             },
             w.StringGridDetail);
