@@ -545,7 +545,7 @@ QString WindowRules::BodyHint(int zone, const Choices& c, const catalogue::Txt& 
     case 5: return PostHeatingKind(v_, c.postHeating) == Heating::Electric ? preheater : txt("txt0619");
     case 7: return txt("txt0466");
     case 8: return txt("txt0666");
-    case 9: return txt("txt0627");
+    case 9: return txt("txt2305");
     }
     return {};
 }
