@@ -312,8 +312,8 @@ void TFrm_Main::MakeFeatureControls()
     QWidget* p = Panel1;
     wwRadioGroupHV = Group(p, "wwRadioGroupHV", QRect(20, 62, 170, 65), 1, 2);
     wwRadioGroup9 = Group(p, "wwRadioGroup9", QRect(830, 62, 170, 125), 1, 4);
-    PanelPompe = controls::Make<QWidget>(p, "PanelPompe", QRect(20, 272, 170, 30));
-    wwCheckBoxPompe = controls::Make<controls::CheckBox>(PanelPompe, "wwCheckBoxPompe", QRect(6, 4, 160, 22));
+    PanelPompe = controls::Make<QWidget>(p, "PanelPompe", QRect(10, 272, 240, 28));
+    wwCheckBoxPompe = controls::Make<controls::CheckBox>(PanelPompe, "wwCheckBoxPompe", QRect(6, 3, 230, 22));
     PanelBAPompe = controls::Make<QWidget>(PanelHRbBA, "PanelBAPompe", QRect(720, 190, 280, 30));
     wwCheckBoxBAPompe = controls::Make<controls::CheckBox>(PanelBAPompe, "wwCheckBoxBAPompe", QRect(6, 4, 270, 22));
     BitBtnWithColor5 = controls::Make<QPushButton>(p, "BitBtnWithColor5", QRect(20, 330, 170, 36));
@@ -347,12 +347,6 @@ void TFrm_Main::MakeFeatureControls()
             CornerLabels[i] = controls::MakeLabel(PanelDessin, names[i], QRect());
             CornerLabels[i]->setAlignment(Qt::AlignCenter);
         }
-        const QRect body = Images[2]->geometry();
-        const int w = 150;
-        CornerLabels[0]->setGeometry(body.x() - w - 4, body.y() + 20, w, 18);
-        CornerLabels[1]->setGeometry(body.right() + 4, body.y() + 20, w, 18);
-        CornerLabels[2]->setGeometry(body.x() - w - 4, body.bottom() - 38, w, 18);
-        CornerLabels[3]->setGeometry(body.right() + 4, body.bottom() - 38, w, 18);
     }
 }
 
@@ -365,6 +359,18 @@ void TFrm_Main::PlaceFeatureControls()
         w->setGeometry(place);
         if (place.x() >= width())
             w->hide();
+    }
+    if (features_.cornerCaptions) {
+        // The body in the drawing as placed, the captions at its corners.
+        LayOutPicture();
+        const QRect body = Images[2]->geometry();
+        const int w = std::min(150, body.x() - 8);
+        for (QLabel* l : CornerLabels)
+            l->setWordWrap(true);
+        CornerLabels[0]->setGeometry(body.x() - w - 4, body.y() + 10, w, 36);
+        CornerLabels[1]->setGeometry(body.right() + 4, body.y() + 10, w, 36);
+        CornerLabels[2]->setGeometry(body.x() - w - 4, body.bottom() - 46, w, 36);
+        CornerLabels[3]->setGeometry(body.right() + 4, body.bottom() - 46, w, 36);
     }
     // The quality-control code under the lowest control of the left column.
     int bottom = 0;
@@ -1021,6 +1027,7 @@ void TFrm_Main::wwRadioGroupRLClick()
         wwRadioGroupFANChange();
         wwRadioGroupFANClick(wwRadioGroupFAN);
     }
+    TellNotices();
 }
 
 void TFrm_Main::wwRadioGroupHVClick()
@@ -1032,8 +1039,10 @@ void TFrm_Main::wwRadioGroupHVClick()
 
 void TFrm_Main::ExternalCoilStep()
 {
-    if (model_.choices.externalCoil <= 0)
+    if (model_.choices.externalCoil <= 0) {
+        PrixBA(wwRadioGroup9);
         return;
+    }
     AfficherCacherSingularites(wwRadioGroup9);
     rules_->OpenExternalCoil(state_.modelCode, model_);
     ShowChoices();
@@ -1136,11 +1145,18 @@ void TFrm_Main::LayOutPicture()
         // The body alone, centred, in the pixels its zones are given in.
         if (const QSize body = rules_->HoverBodySize(state_.modelCode); !body.isEmpty()) {
             PanelDessin->resize(std::max(PanelDessin->width(), body.width() + 8),
-                                std::max(PanelDessin->height(), body.height() + 28));
+                                std::max(PanelDessin->height(), body.height() + 4));
+            // The length under the body, or beside it at its foot when the
+            // drawing has no room under it.
+            const bool under = PanelDessin->height() >= body.height() + 22;
             const int x = (PanelDessin->width() - body.width()) / 2;
-            const int y = (PanelDessin->height() - body.height() - 20) / 2;
+            const int y = (PanelDessin->height() - body.height() - (under ? 20 : 0)) / 2;
             Images[2]->setGeometry(x, y, body.width(), body.height());
-            LabelGroupW->setGeometry(x, y + body.height() + 2, body.width(), 18);
+            if (under)
+                LabelGroupW->setGeometry(x, y + body.height() + 2, body.width(), 18);
+            else
+                LabelGroupW->setGeometry(x + body.width() + 4, y + body.height() - 18, 100, 18);
+            LabelGroupW->setAlignment(under ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
             LabelGroupH->setGeometry(x + body.width() + 4, y + body.height() / 2 - 9, 80, 18);
         }
         Image6->hide();

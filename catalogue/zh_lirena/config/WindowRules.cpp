@@ -346,49 +346,41 @@ catalogue::WindowFeatures WindowRules::Features() const
     f.dimensionDrawing = true;
     f.cornerCaptions = true;
     f.openingGroups = false;
-    // The top row of the groups in view, left to right; the groups a
+    // The left column: mounting, orientation, fan make, climate, the
+    // condensate pump and the dimension drawing; the top row: antifreeze,
+    // post-heating and external coil; the drawing under it. The groups a
     // program keeps for their values only lie beyond the window.
     const QRect away(1068, 35, 170, 65);
     auto& p = f.places;
-    const int top = 62;
-    int x = 20;
-    const auto next = [&](const QString& name, int width, int height) {
-        p.push_back({name, QRect(x, top, width, height)});
-        x += width + 10;
-    };
-    // Left column: mounting and orientation, under them the climate, the
-    // condensate pump and the dimension drawing.
+    // The groups start under the menu row; the model's name stands under
+    // the left column, so the drawing keeps its height on a low screen.
+    const int top = 26;
     int y = top;
-    for (const auto& [name, shown] : {std::pair<QString, bool>{"wwRadioGroupHV", v_.mountingShown},
-                                      std::pair<QString, bool>{"wwRadioGroupRL", true}}) {
+    const auto column = [&](const QString& name, bool shown, int height) {
         if (!shown) {
             p.push_back({name, away});
-            continue;
+            return;
         }
-        p.push_back({name, QRect(20, y, 170, 60)});
-        y += 66;
-    }
-    p.push_back({"wwRadioGroupClimate", QRect(20, y, 170, 60)});
-    y += 66;
-    p.push_back({"PanelPompe", v_.pumpShown ? QRect(20, y, 170, 28) : away});
-    if (v_.pumpShown)
-        y += 32;
-    p.push_back({"BitBtnWithColor5", QRect(20, y + 4, 170, 36)});
-    x = 200;
-    if (v_.fanShown)
-        next("wwRadioGroupFAN", 180, 60);
-    else
-        p.push_back({"wwRadioGroupFAN", away});
-    const int groupHeight = std::max(v_.antifreezeItems, static_cast<int>(v_.postHeating.size())) * 21 + 28;
-    next("wwRadioGroup1", 210, groupHeight);
-    next("wwRadioGroup8", 200, groupHeight);
-    if (v_.externalCoilShown)
-        next("wwRadioGroup9", 1008 - x, 4 * 21 + 28);
-    else
-        p.push_back({"wwRadioGroup9", away});
+        p.push_back({name, QRect(10, y, 240, height)});
+        y += height + 4;
+    };
+    column("wwRadioGroupHV", v_.mountingShown, 66);
+    column("wwRadioGroupRL", true, 52);
+    column("wwRadioGroupFAN", v_.fanShown, 66);
+    column("wwRadioGroupClimate", true, 66);
+    column("PanelPompe", v_.pumpShown, 28);
+    p.push_back({"BitBtnWithColor5", QRect(10, y + 4, 240, 36)});
+    p.push_back({"LabelModel", QRect(10, y + 48, 240, 30)});
+    const int rows = std::max(v_.antifreezeItems, static_cast<int>(v_.postHeating.size()));
+    const int height = std::max(rows, v_.externalCoilShown ? 4 : 0) * 20 + 20;
+    p.push_back({"wwRadioGroup1", QRect(262, top, 250, height)});
+    p.push_back({"wwRadioGroup8", QRect(522, top, 236, height)});
+    p.push_back({"wwRadioGroup9", v_.externalCoilShown ? QRect(768, top, 240, 4 * 20 + 20) : away});
     p.push_back({"wwRadioGroupKitCA", QRect(1068, 190, 180, 65)});
     p.push_back({"wwCheckBoxPrefiltre", QRect(1068, 35, 170, 22)});
-    p.push_back({"PanelDessin", QRect(200, 200, 808, 396)});
+    // The drawing down to the foot of what a low screen shows above the
+    // prices.
+    p.push_back({"PanelDessin", QRect(262, top + height + 4, 746, 442 - top - height - 4)});
     return f;
 }
 
@@ -467,8 +459,11 @@ std::optional<std::pair<bool, bool>> WindowRules::FanItems(TDM1& dm, const QStri
                                                            int flow) const
 {
     flow_ = flow;
+    // The fans the flows allow whatever the hand: the activation applies
+    // the hand's rule once it has restored the orientation.
+    const int anyHand = v_.otherFans == OtherFans::LeftOnly ? 1 : c.orientation;
     const zhlirena::FanItems items =
-        CheckRECFANdispo(v_, dm.SeriesDb(), dm.SharedDb(), model, c.orientation, flow, dm.IconName);
+        CheckRECFANdispo(v_, dm.SeriesDb(), dm.SharedDb(), model, anyHand, flow, dm.IconName);
     return std::pair{items.main, items.other};
 }
 
@@ -484,8 +479,10 @@ void WindowRules::OrientationClick(const QString& model, ConfigModel& m) const
     m.fanOther = table.second && flows.other;
     if (!table.first && !table.second)
         c.fan = -1;
-    else if (c.fan == 1 && !m.fanOther)
-        c.fan = 0;
+    else if (c.fan < 0 || (c.fan == 0 && !m.fanZA) || (c.fan == 1 && !m.fanOther))
+        // The fans the hand no longer allows give way to an offered item,
+        // or to none with a notice.
+        c.fan = FanChoice(c.fan, 0, {m.fanZA, m.fanOther}, m.notices);
 }
 
 void WindowRules::ClimateClick(ConfigModel& m) const
