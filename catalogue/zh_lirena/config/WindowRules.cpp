@@ -371,7 +371,8 @@ catalogue::WindowFeatures WindowRules::Features() const
     column("PanelPompe", v_.pumpShown, 28);
     p.push_back({"BitBtnWithColor5", QRect(10, y + 4, 240, 36)});
     p.push_back({"LabelModel", QRect(10, y + 48, 240, 30)});
-    const int rows = std::max(v_.antifreezeItems, static_cast<int>(v_.postHeating.size()));
+    // The post-heating group keeps room for the catalogue's four items.
+    const int rows = std::max({v_.antifreezeItems, static_cast<int>(v_.postHeating.size()), catalogue::kPostHeatingItems});
     const int height = std::max(rows, v_.externalCoilShown ? 4 : 0) * 20 + 20;
     p.push_back({"wwRadioGroup1", QRect(262, top, 250, height)});
     p.push_back({"wwRadioGroup8", QRect(522, top, 236, height)});
@@ -426,7 +427,9 @@ QString WindowRules::BoxSideHint(int item, const Choices&, const catalogue::Txt&
 catalogue::BoxDrawingLayout WindowRules::BoxDrawing(const QString& model) const
 {
     const Variant::DrawingGroup* g = v_.DrawingOf(model);
-    const QRect box = g ? g->coilBox : QRect(259, 250, 500, 172);
+    QRect box = g ? g->coilBox : QRect(259, 250, 500, 172);
+    // The page's groups stand above the drawing.
+    box.moveTop(std::max(box.top(), 244));
     return {box, 100, 2};
 }
 

@@ -169,11 +169,6 @@ TEST_P(ZhLirenaWindow, FitsALowScreenInTheFourLanguages)
                 return in;
             },
             w.StringGridDetail);
-        if (const QString dir = qEnvironmentVariable("ZHL_GRAB"); !dir.isEmpty())
-            for (int language = 1; language <= 4; ++language) {
-                screenfit::InLanguage(*tree.dm, language, [&] { w.Langue(); });
-                w.grab().save(QString("%1/%2_%3.png").arg(dir, GetParam().name).arg(language));
-            }
     });
 }
 
