@@ -111,10 +111,10 @@ TEST_P(ZhLirenaWindow, OpensWithItsGroupsDrawingAndPrices)
 // external coils, an external coil brings the coil box to the front and
 // takes the post-heater away; closing the box re-enables it for a
 // reversible coil; by-pass modulation reopens the box of a heating coil.
-TEST_P(ZhLirenaWindow, ExclusivityThroughTheControls)
+class OrvexZhWindow : public ZhLirenaWindow {};
+
+TEST_P(OrvexZhWindow, ExclusivityThroughTheControls)
 {
-    if (!GetParam().externalCoil)
-        GTEST_SKIP() << "no external coil in view";
     Open("OVZH16", [&](zhlirena::TFrm_Main& w) {
         w.wwRadioGroup8->SetItemIndex(1);
         EXPECT_FALSE(w.wwRadioGroup9->ItemEnabled(1));
@@ -174,6 +174,8 @@ TEST_P(ZhLirenaWindow, FitsALowScreenInTheFourLanguages)
 
 INSTANTIATE_TEST_SUITE_P(Programs, ZhLirenaWindow, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, OrvexZhWindow, ::testing::Values(kPrograms[0]),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The QV DOVI unit when no main fan reaches the flows: a left-hand unit
 // takes the other fans, a right-hand one no fan, with a notice.
@@ -211,3 +213,41 @@ TEST_P(QvDoviWindow, NoMainFanLeavesTheRightHandUnitWithoutFans)
 
 INSTANTIATE_TEST_SUITE_P(Programs, QvDoviWindow, ::testing::Values(kPrograms[2]),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Damaged machine presets: an antifreeze and a climate that are no items
+// give item 0 and the window opens; a climate switch that is no boolean
+// keeps the climate hidden. The dimension drawing of an article whose file
+// is missing is told, and no viewer opens.
+TEST(ZhLirenaWindowPresets, DamagedPresetsAndAMissingDrawing)
+{
+    ProgramTree tree(profiles::OrvexZHcata(), true,
+                     WithCustomize("Orvex ZH Serie", {{"wwRadioGroup1.ItemIndex", "two"},
+                                                      {"wwRadioGroupClimate.ItemIndex", "9"},
+                                                      {"wwRadioGroupClimate.Visible", "maybe"}}));
+    catalogue::CatalogueState state(*tree.dm);
+    state.modelCode = "OVZH06";
+    state.supplyFlow = state.extractFlow = 600;
+    QStringList told;
+    const controls::MessageInterceptor previous =
+        controls::SetMessageInterceptor([&told](const controls::ShownMessage& m) {
+            told << m.text;
+            return controls::mrOk;
+        });
+    int viewers = 0;
+    zhlirena::TFrm_Main w(*tree.dm, state, profiles::OrvexZHcataVariant());
+    RunConfigWindow<zhlirena::TFrm_Main>(w, [&](zhlirena::TFrm_Main& main) {
+        EXPECT_EQ(main.wwRadioGroup1->ItemIndex(), 0);
+        EXPECT_EQ(main.Model().choices.climate, 0);
+        EXPECT_FALSE(main.wwRadioGroupClimate->isVisibleTo(&main));
+        const QString code = QString::number(main.Model().unitGrid.FirstCode().toInt());
+        ASSERT_TRUE(QFile::remove(QDir(tree.dm->DrawingsFolder()).filePath(code + ".svg")));
+        controls::ScopedModalHandler viewer([&](controls::Form&) {
+            ++viewers;
+            return controls::mrCancel;
+        });
+        main.BitBtnWithColor5Click();
+        EXPECT_EQ(told, QStringList{tree.dm->Txt("txt1350") + " " + code});
+    });
+    EXPECT_EQ(viewers, 0);
+    controls::SetMessageInterceptor(previous);
+}
