@@ -18,7 +18,10 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -131,6 +134,15 @@ TEST_P(OrvexZhWindow, ExclusivityThroughTheControls)
         EXPECT_EQ(w.Model().coilBoxGrid.lines.isEmpty(), false);
         w.BitBtnBAClick();
         EXPECT_TRUE(w.Panel1->isVisibleTo(&w));
+        // A press on the chosen external coil opens its box again.
+        {
+            QRadioButton* chosen = w.wwRadioGroup9->Button(1);
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), chosen->mapToGlobal(QPointF(4, 4)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(chosen, &press);
+            EXPECT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
+            w.BitBtnBAClick();
+        }
         // By-pass modulation with the heating coil chosen opens the box again.
         w.wwRadioGroup1->SetItemIndex(3);
         EXPECT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
