@@ -346,8 +346,8 @@ catalogue::WindowFeatures WindowRules::Features() const
     f.dimensionDrawing = true;
     f.cornerCaptions = true;
     f.openingGroups = false;
-    // The left column: mounting, orientation, fan make, climate, the
-    // condensate pump and the dimension drawing; the top row: antifreeze,
+    // The left column: mounting, orientation, fan make, the condensate
+    // pump, the dimension drawing, the model's name and the climate; the top row: antifreeze,
     // post-heating and external coil; the drawing under it. The groups a
     // program keeps for their values only lie beyond the window.
     const QRect away(1068, 35, 170, 65);
@@ -367,10 +367,12 @@ catalogue::WindowFeatures WindowRules::Features() const
     column("wwRadioGroupHV", v_.mountingShown, 66);
     column("wwRadioGroupRL", true, 52);
     column("wwRadioGroupFAN", v_.fanShown, 66);
-    column("wwRadioGroupClimate", true, 66);
     column("PanelPompe", v_.pumpShown, 28);
     p.push_back({"BitBtnWithColor5", QRect(10, y + 4, 240, 36)});
     p.push_back({"LabelModel", QRect(10, y + 48, 240, 30)});
+    // The climate last: the machine may keep it hidden.
+    y += 84;
+    column("wwRadioGroupClimate", true, 66);
     // The post-heating group keeps room for the catalogue's four items.
     const int rows = std::max({v_.antifreezeItems, static_cast<int>(v_.postHeating.size()), catalogue::kPostHeatingItems});
     const int height = std::max(rows, v_.externalCoilShown ? 4 : 0) * 20 + 20;
