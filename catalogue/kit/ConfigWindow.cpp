@@ -7,6 +7,7 @@
 #include "framework/Pictures.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/StringGrid.h"
+#include "framework/dialogs/DrawingViewer.h"
 #include "framework/dialogs/MenuRow.h"
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/dialogs/SettingsDialogs.h"
@@ -159,6 +160,9 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
                 w->move(w->x(), w->y() + grow);
         }
     }
+    // A shorter post-heating group shows only its own items.
+    for (int i = rules_->PostHeatingItemCount(); i < wwRadioGroup8->ItemCount(); ++i)
+        wwRadioGroup8->SetItemVisible(i, false);
     model_.available.postHeating.assign(static_cast<size_t>(wwRadioGroup8->ItemCount()), true);
 
     // The drawing: the unit body between its four openings, the roof strip
@@ -294,9 +298,93 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
            << StringGridBA << BitBtnBA << StringGridGF << BitBtnGF;
     SetPinned(pinned);
 
+    MakeFeatureControls();
+    PlaceFeatureControls();
     ConnectHandlers();
     ShowChoices();
     FormCreate();
+}
+
+void TFrm_Main::MakeFeatureControls()
+{
+    QWidget* p = Panel1;
+    wwRadioGroupHV = Group(p, "wwRadioGroupHV", QRect(20, 62, 170, 65), 1, 2);
+    wwRadioGroup9 = Group(p, "wwRadioGroup9", QRect(830, 62, 170, 125), 1, 4);
+    PanelPompe = controls::Make<QWidget>(p, "PanelPompe", QRect(10, 272, 240, 28));
+    wwCheckBoxPompe = controls::Make<controls::CheckBox>(PanelPompe, "wwCheckBoxPompe", QRect(6, 3, 230, 22));
+    PanelBAPompe = controls::Make<QWidget>(PanelHRbBA, "PanelBAPompe", QRect(720, 190, 280, 30));
+    wwCheckBoxBAPompe = controls::Make<controls::CheckBox>(PanelBAPompe, "wwCheckBoxBAPompe", QRect(6, 4, 270, 22));
+    BitBtnWithColor5 = controls::Make<QPushButton>(p, "BitBtnWithColor5", QRect(20, 330, 170, 36));
+    wwRadioGroupHV->setVisible(features_.hvMounting);
+    wwRadioGroup9->setVisible(features_.externalCoilGroup);
+    PanelPompe->setVisible(features_.pumps);
+    PanelBAPompe->setVisible(features_.pumps);
+    BitBtnWithColor5->setVisible(features_.dimensionDrawing);
+    if (features_.hvMounting)
+        wwRadioGroupVEX->hide();
+    if (features_.externalCoilGroup) {
+        wwCheckBox1->hide();
+        // A press on the chosen post-heating or external coil item runs the
+        // hub again (it reopens the coil box).
+        for (controls::RadioGroup* g : {wwRadioGroup8, wwRadioGroup9})
+            for (int i = 0; i < g->ItemCount(); ++i)
+                g->Button(i)->installEventFilter(this);
+    }
+    if (!features_.openingGroups) {
+        for (controls::RadioGroup* g : OpeningGroups)
+            g->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{wwRadioGroupDUCT, wwRadioGroupSMO, wwRadioGroupT2TB2,
+                                                          PanelKitMontage, wwCheckBoxSilencieux,
+                                                          findChild<QWidget*>("PanelGFext")})
+            if (w)
+                w->hide();
+    }
+    if (features_.cornerCaptions) {
+        const char* names[4] = {"LabelCornerUL", "LabelCornerUR", "LabelCornerLL", "LabelCornerLR"};
+        for (int i = 0; i < 4; ++i) {
+            CornerLabels[i] = controls::MakeLabel(PanelDessin, names[i], QRect());
+            CornerLabels[i]->setAlignment(Qt::AlignCenter);
+        }
+    }
+}
+
+void TFrm_Main::PlaceFeatureControls()
+{
+    for (const auto& [name, place] : features_.places) {
+        QWidget* w = name == objectName() ? nullptr : findChild<QWidget*>(name);
+        if (!w)
+            continue;
+        w->setGeometry(place);
+        if (place.x() >= width())
+            w->hide();
+    }
+    if (features_.cornerCaptions) {
+        // The body in the drawing as placed, the captions at its corners.
+        LayOutPicture();
+        const QRect body = Images[2]->geometry();
+        const int w = std::min(150, body.x() - 8);
+        for (QLabel* l : CornerLabels)
+            l->setWordWrap(true);
+        CornerLabels[0]->setGeometry(body.x() - w - 4, body.y() + 10, w, 36);
+        CornerLabels[1]->setGeometry(body.right() + 4, body.y() + 10, w, 36);
+        CornerLabels[2]->setGeometry(body.x() - w - 4, body.bottom() - 46, w, 36);
+        CornerLabels[3]->setGeometry(body.right() + 4, body.bottom() - 46, w, 36);
+    }
+    // The quality-control code under the lowest control of the left column.
+    int bottom = 0;
+    for (QWidget* w : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != Label3 && !w->isHidden() && w->x() < 250 && w->geometry().bottom() < 700 && w->y() > 40)
+            bottom = std::max(bottom, w->geometry().bottom());
+    if (!features_.places.empty())
+        Label3->move(Label3->x(), std::max(bottom + 6, 600));
+}
+
+void TFrm_Main::TellNotices()
+{
+    const QStringList notices = model_.notices;
+    model_.notices.clear();
+    for (const QString& key : notices)
+        controls::ShowMessage(this, dm_.Txt(key));
 }
 
 // ---- Creation, activation, closing --------------------------------------------------
@@ -362,12 +450,28 @@ void TFrm_Main::FormActivate()
     if (features_.rotor)
         wwRadioGroupROTORClick(this);
     wwRadioGroupCombiClick(this);
+    if (features_.externalCoilGroup && model_.choices.externalCoil > 0) {
+        // A remembered external coil opens its box at once; the box keeps
+        // the remembered application and sides where they are offered.
+        const Choices restored = model_.choices;
+        wwRadioGroupCombiClick(wwRadioGroup9);
+        Choices& c = model_.choices;
+        const auto& apps = model_.available.coilApplication;
+        if (restored.coilApplication >= 0 && restored.coilApplication < 7 &&
+            (!apps || (*apps)[static_cast<size_t>(restored.coilApplication)]) &&
+            restored.coilApplication != c.coilApplication) {
+            c.coilApplication = restored.coilApplication;
+            ShowChoices();
+            BoxRedraw(CoilBoxPage, this);
+        }
+    }
     for (int o = 0; o < 4; ++o)
         OpeningClick(static_cast<Opening>(o), this);
     wwRadioGroupFANClick(this);
     // The box grids are read by the offer whether or not their page is opened.
     PrixBA(this);
     PrixGF(this);
+    TellNotices();
 }
 
 void TFrm_Main::FormClose()
@@ -475,6 +579,11 @@ void TFrm_Main::ConnectHandlers()
     group(wwRadioGroupGFC, &c.filterKind, [this] { wwRadioGroupGFCClick(wwRadioGroupGFC); });
     group(wwRadioGroupGFVEX, &c.filterMounting, [this] { wwRadioGroupGFVEXClick(wwRadioGroupGFVEX); });
     box(wwCheckBoxGFext, &c.filterBox, [this] { wwCheckBoxGFextClick(); });
+    group(wwRadioGroupHV, &c.mounting, [this] { wwRadioGroupHVClick(); });
+    group(wwRadioGroup9, &c.externalCoil, [this] { wwRadioGroupCombiClick(wwRadioGroup9); });
+    box(wwCheckBoxPompe, &c.pump, [this] { Prix(wwCheckBoxPompe); });
+    box(wwCheckBoxBAPompe, &c.coilPump, [this] { PrixBA(wwCheckBoxBAPompe); });
+    controls::OnClick(BitBtnWithColor5, [this] { BitBtnWithColor5Click(); });
     wwCheckBox1->installEventFilter(this);
     wwCheckBoxGFext->installEventFilter(this);
 
@@ -565,6 +674,10 @@ void TFrm_Main::ShowChoices()
     wwRadioGroupGFVEX->SetItemIndex(c.filterMounting);
     wwRadioGroupClimate->SetItemIndex(c.climate);
     wwCheckBoxFireBP->SetChecked(c.fireBypass);
+    wwRadioGroupHV->SetItemIndex(c.mounting);
+    wwRadioGroup9->SetItemIndex(c.externalCoil);
+    wwCheckBoxPompe->SetChecked(c.pump);
+    wwCheckBoxBAPompe->SetChecked(c.coilPump);
 
     // What the model and the rules allow.
     const Availability& a = model_.available;
@@ -589,6 +702,17 @@ void TFrm_Main::ShowChoices()
     for (int i = 1; i <= 6; ++i)
         wwRadioGroupBAC->SetItemEnabled(i, CoilApplicationOffered(i, c.postHeating));
     wwRadioGroupBAV3V->SetItemEnabled(1, ValveKitFor(c.coilApplication).kitOffered);
+    if (a.coilApplication)
+        for (int i = 0; i < 7; ++i)
+            wwRadioGroupBAC->SetItemEnabled(i, (*a.coilApplication)[static_cast<size_t>(i)]);
+    for (int i = 0; i < 2; ++i) {
+        wwRadioGroupRL->SetItemEnabled(i, a.orientation[static_cast<size_t>(i)]);
+        wwRadioGroupHV->SetItemEnabled(i, a.mounting[static_cast<size_t>(i)]);
+    }
+    for (int i = 0; i < 4; ++i)
+        wwRadioGroup9->SetItemEnabled(i, a.externalCoil[static_cast<size_t>(i)]);
+    wwCheckBoxPompe->setEnabled(a.pump);
+    wwCheckBoxBAPompe->setEnabled(a.coilPump);
     quiet_ = was;
 }
 
@@ -600,7 +724,7 @@ void TFrm_Main::Langue()
     const Txt txt = Translator();
     const QString none = txt("txt0519");
     const QString caption = txt(dm_.Profile().captionKey) + " " + RowSuffix(state_.modelCode);
-    setWindowTitle(txt(dm_.Profile().captionKey) + " Catalog");
+    setWindowTitle(rules_->WindowTitle(model_.choices, txt, dm_.Profile().captionKey));
     LabelModel->setText(caption);
     const char* menuKeys[6] = {"txt0468", "txt0006", "txt0004", "txt0005", "txt0719", "txt0789"};
     for (int i = 0; i < 6; ++i)
@@ -665,6 +789,18 @@ void TFrm_Main::Langue()
     SetItems(wwRadioGroupROTOR, {txt("txt0842"), txt("txt0843")});
     wwRadioGroupFAN->SetCaption(Framed(txt("txt0844")));
     SetItems(wwRadioGroupFAN, {txt("txt0845"), txt("txt0846")});
+    wwRadioGroupHV->SetCaption(Framed(txt("txt0535")));
+    SetItems(wwRadioGroupHV, rules_->MountingCaptions(txt));
+    wwRadioGroup9->SetCaption(Framed(txt("txt0667")));
+    SetItems(wwRadioGroup9, rules_->ExternalCoilCaptions(txt));
+    wwCheckBoxPompe->setText(txt("txt0878"));
+    wwCheckBoxBAPompe->setText(txt("txt0878"));
+    BitBtnWithColor5->setText(WithoutHotKey(txt("txt0027")));
+    if (features_.cornerCaptions) {
+        const std::array<QString, 4> corners = rules_->CornerCaptionKeys(model_.choices);
+        for (int i = 0; i < 4; ++i)
+            CornerLabels[i]->setText(corners[i].isEmpty() ? QString() : Framed(txt(corners[i])));
+    }
     ShowHintSurRadioGroup();
 }
 
@@ -764,15 +900,21 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
 {
     // The antifreeze may hand the follow-up steps to the post-heating or to
     // the coil box.
-    const HubSender from = sender == wwRadioGroup1 ? HubSender::Antifreeze
+    const HubSender from = sender == wwRadioGroup1   ? HubSender::Antifreeze
                            : sender == wwRadioGroup8 ? HubSender::PostHeating
                            : sender == wwCheckBox1   ? HubSender::CoilBox
+                           : sender == wwRadioGroup9 ? HubSender::ExternalCoil
                                                      : HubSender::Other;
+    const bool hover = std::find(EditZoneImages.begin(), EditZoneImages.end(), sender) != EditZoneImages.end();
+    rules_->HubExclusivity(from, model_);
+    if (features_.externalCoilGroup && !hover)
+        InitAll();
     const HubSender to = rules_->HubSenderFor(from, model_.choices);
     if (to != from)
-        sender = to == HubSender::PostHeating ? static_cast<QObject*>(wwRadioGroup8)
-                 : to == HubSender::CoilBox   ? static_cast<QObject*>(wwCheckBox1)
-                                              : sender;
+        sender = to == HubSender::PostHeating    ? static_cast<QObject*>(wwRadioGroup8)
+                 : to == HubSender::CoilBox      ? static_cast<QObject*>(wwCheckBox1)
+                 : to == HubSender::ExternalCoil ? static_cast<QObject*>(wwRadioGroup9)
+                                                 : sender;
     Choices& c = model_.choices;
     model_.available.prefilter = rules_->PrefilterOffered(state_.modelCode, c.antifreeze);
     if (!model_.available.prefilter)
@@ -782,7 +924,6 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
     DrawTopView();
     LoadDrawing(Images[2], state_.unitDrawing, state_.hoverZones[2]);
     Prix(sender);
-    const bool hover = std::find(EditZoneImages.begin(), EditZoneImages.end(), sender) != EditZoneImages.end();
     if (!hover)
         state_.SetOptionsPicked(false);
     if (sender == wwRadioGroup1) {
@@ -801,6 +942,12 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
         InitAll();
     }
     ShowGroupDimensionOnScreen();
+    if (sender == wwRadioGroup9) {
+        units::InitNV(state_.coils[1]);
+        units::InitNV(state_.coils[2]);
+        ExternalCoilStep();
+        return;
+    }
     if (sender != wwCheckBox1)
         return;
     if (!c.coilBox) {
@@ -876,6 +1023,55 @@ void TFrm_Main::wwRadioGroupRLClick()
     wwRadioGroupCombiClick(wwRadioGroupRL);
     for (int o = 0; o < 4; ++o)
         OpeningClick(static_cast<Opening>(o), wwRadioGroupRL);
+    // The fan makes the orientation allows; a fan the rules moved runs its
+    // handler as a click would.
+    const int fan = model_.choices.fan;
+    rules_->OrientationClick(state_.modelCode, model_);
+    ShowChoices();
+    if (model_.choices.fan != fan) {
+        wwRadioGroupFANChange();
+        wwRadioGroupFANClick(wwRadioGroupFAN);
+    }
+    TellNotices();
+}
+
+void TFrm_Main::wwRadioGroupHVClick()
+{
+    Langue();
+    AfficherCacherSingularites(wwRadioGroupHV);
+    wwRadioGroupCombiClick(wwRadioGroupHV);
+}
+
+void TFrm_Main::ExternalCoilStep()
+{
+    if (model_.choices.externalCoil <= 0) {
+        PrixBA(wwRadioGroup9);
+        return;
+    }
+    AfficherCacherSingularites(wwRadioGroup9);
+    rules_->OpenExternalCoil(state_.modelCode, model_);
+    ShowChoices();
+    ShowPage(PanelHRbBA);
+    BoxRedraw(CoilBoxPage, wwRadioGroup9);
+}
+
+void TFrm_Main::BitBtnWithColor5Click()
+{
+    // The dimension drawing of the unit's first article.
+    const QString code = model_.unitGrid.FirstCode();
+    bool ok = false;
+    const int number = code.trimmed().toInt(&ok);
+    if (!ok || number <= 0) {
+        controls::ShowMessage(this, dm_.Txt("txt1350") + " " + code);
+        return;
+    }
+    if (ResolvePicture(dm_.DrawingsFolder(), QString::number(number) + ".wmf").isEmpty()) {
+        controls::ShowMessage(this, dm_.Txt("txt1350") + " " + QString::number(number));
+        return;
+    }
+    TFrm_Plan viewer(this);
+    viewer.SetTag(number);
+    viewer.ShowModal();
 }
 
 void TFrm_Main::wwRadioGroupROTORChange() { CheckFANdispo(); }
@@ -926,7 +1122,7 @@ void TFrm_Main::wwRadioGroupVEXClick(QObject* sender)
 
 void TFrm_Main::DrawRoof()
 {
-    if (model_.choices.mounting != 1) {
+    if (model_.choices.mounting != 1 || !features_.unitMounting) {
         Image6->setPixmap(QPixmap());
         return;
     }
@@ -950,6 +1146,27 @@ void TFrm_Main::LayOutPicture()
     // still kept for the printing, their hints come from the body's zones.
     for (QWidget* panel : OptionPanels)
         panel->hide();
+    if (features_.picture == PictureLayout::HoverZones) {
+        // The body alone, centred, in the pixels its zones are given in.
+        if (const QSize body = rules_->HoverBodySize(state_.modelCode); !body.isEmpty()) {
+            PanelDessin->resize(std::max(PanelDessin->width(), body.width() + 8),
+                                std::max(PanelDessin->height(), body.height() + 4));
+            // The length under the body, or beside it at its foot when the
+            // drawing has no room under it.
+            const bool under = PanelDessin->height() >= body.height() + 22;
+            const int x = (PanelDessin->width() - body.width()) / 2;
+            const int y = (PanelDessin->height() - body.height() - (under ? 20 : 0)) / 2;
+            Images[2]->setGeometry(x, y, body.width(), body.height());
+            if (under)
+                LabelGroupW->setGeometry(x, y + body.height() + 2, body.width(), 18);
+            else
+                LabelGroupW->setGeometry(x + body.width() + 4, y + body.height() - 18, 100, 18);
+            LabelGroupW->setAlignment(under ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            LabelGroupH->setGeometry(x + body.width() + 4, y + body.height() / 2 - 9, 80, 18);
+        }
+        Image6->hide();
+        return;
+    }
     if (features_.picture != PictureLayout::TopStrip)
         return;
     const TopStripLayout strip = rules_->TopStrip(state_.modelCode);
@@ -1065,6 +1282,11 @@ void TFrm_Main::CheckRECFANdispo()
 {
     const QString& m = state_.modelCode;
     const int q = DesignFlow();
+    if (const auto items = rules_->FanItems(dm_, m, model_.choices, q)) {
+        std::tie(model_.fanZA, model_.fanOther) = *items;
+        ShowChoices();
+        return;
+    }
     model_.fanZA = SupplyFanReaches(dm_.SeriesDb(), dm_.SharedDb(), m, "ZA", true, {}, q);
     model_.fanOther = SupplyFanReaches(dm_.SeriesDb(), dm_.SharedDb(), m, "ZA", false, {}, q);
     if (features_.rotor)
@@ -1183,7 +1405,14 @@ bool TFrm_Main::eventFilter(QObject* watched, QEvent* event)
                (watched == wwCheckBox1 || watched == wwCheckBoxGFext)) {
         controls::Guard(this, [&] { watched == wwCheckBox1 ? wwCheckBox1MouseDown() : wwCheckBoxGFextMouseDown(); });
         return true;
-    } else if (event->type() == QEvent::MouseButtonPress) {
+    } else if (event->type() == QEvent::MouseButtonPress && features_.externalCoilGroup &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (controls::RadioGroup* g : {wwRadioGroup8, wwRadioGroup9})
+            for (int i = 0; i < g->ItemCount(); ++i)
+                if (watched == g->Button(i) && g->Button(i)->isChecked() && g->Button(i)->isEnabled())
+                    controls::Guard(this, [&] { wwRadioGroupCombiClick(g); });
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
         for (int o = 0; o < 4; ++o)
             if (watched == OptionPanels[o] || (StripLayout() && watched == Images[kOpeningImage[o]]))
                 controls::Guard(this, [&] { ImageOpeningClick(static_cast<Opening>(o)); });
@@ -1234,6 +1463,8 @@ void TFrm_Main::wwRadioGroupClimateClick()
         wwRadioGroupCombiClick(wwRadioGroup8);
     if (before.coilBox && !c.coilBox)
         wwRadioGroupCombiClick(wwCheckBox1);
+    if (before.externalCoil != c.externalCoil)
+        wwRadioGroupCombiClick(wwRadioGroup9);
     wwRadioGroupCombiClick(wwRadioGroupClimate);
 }
 

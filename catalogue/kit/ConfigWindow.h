@@ -109,6 +109,13 @@ public:
     void wwRadioGroupKitCAClick();
     void wwCheckBoxFireBPClick();
 
+    // ---- Mounting, external coil group, pumps and dimension drawing ----
+    void wwRadioGroupHVClick();
+    // The hub's last step for the external coil group: item 0 (or none)
+    // clears both external coil records, items 1 to 3 open the coil box.
+    void ExternalCoilStep();
+    void BitBtnWithColor5Click();
+
     // ---- Availability against the start window's flows ----
     void CheckRECFANdispo();
     void CheckRECdispo();
@@ -171,6 +178,14 @@ public:
     std::array<QPushButton*, 6> Menus;
     controls::LookupCombo* wwDBLookupCombo1;
     QPushButton *BitBtnWithColor1, *BitBtnWithColor2, *BitBtnWithColor3;
+    // Shown where the rules' features have them.
+    controls::RadioGroup *wwRadioGroupHV, *wwRadioGroup9;
+    QWidget *PanelPompe, *PanelBAPompe;
+    controls::CheckBox *wwCheckBoxPompe, *wwCheckBoxBAPompe;
+    QPushButton* BitBtnWithColor5;  // the dimension drawing
+    // The captions at the drawing's corners: upper left, upper right, lower
+    // left, lower right.
+    std::array<QLabel*, 4> CornerLabels{};
 
 protected:
     void FormActivate() override;
@@ -183,6 +198,11 @@ protected:
 private:
     void FormCreate();
     void ConnectHandlers();
+    // The controls of the rules' features, and where the rules place them.
+    void MakeFeatureControls();
+    void PlaceFeatureControls();
+    // The notices the rules left in the model, told once.
+    void TellNotices();
     // Shows the model in the controls without running their handlers.
     void ShowChoices();
     // The picture of drawing `number`, zone `zone` into `image`; false (the

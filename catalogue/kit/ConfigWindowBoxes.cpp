@@ -168,7 +168,10 @@ void TFrm_Main::BoxCentreClick(BoxPage& box)
     box.leftPanel->setGeometry(0, 12, side, h);
     box.rightPanel->setGeometry(w - side, 12, side, h);
     box.centre->setGeometry(side, 12, w - 2 * side, h);
-    const int number = box.coil ? CoilBoxCentreDrawing(base, c.coilApplication)
+    // A left picture drawn before its panel took this width stays against
+    // the centre.
+    box.left->move(side - box.left->width(), 0);
+    const int number = box.coil ? rules_->CoilBoxCentreNumber(state_.modelCode, c)
                                 : FilterBoxCentreDrawing(base, c.filterKind);
     const DrawingRow row = LookupDrawing(dm_.SeriesDb(), number, 0);
     box.coil ? PrixBA(box.page) : PrixGF(box.page);
@@ -183,6 +186,7 @@ void TFrm_Main::BoxCentreClick(BoxPage& box)
     if (box.coil) {
         const ValveKitRule kit = ValveKitFor(c.coilApplication);
         model_.choices.valveKit = kit.item;
+        rules_->AfterCoilApplication(model_);
         ShowChoices();
     }
     BoxRoofClick(box);
@@ -192,7 +196,8 @@ void TFrm_Main::BoxSideClick(BoxPage& box, bool left)
 {
     const Choices& c = model_.choices;
     const int item = box.coil ? (left ? c.coilLeft : c.coilRight) : (left ? c.filterLeft : c.filterRight);
-    const int number = BoxSideDrawing(rules_->SizeBase(state_.modelCode), left, item);
+    const int number = box.coil ? rules_->CoilBoxSideNumber(state_.modelCode, left, item)
+                                : BoxSideDrawing(rules_->SizeBase(state_.modelCode), left, item);
     box.coil ? PrixBA(box.page) : PrixGF(box.page);
     QLabel* picture = left ? box.left : box.right;
     QWidget* panel = left ? box.leftPanel : box.rightPanel;

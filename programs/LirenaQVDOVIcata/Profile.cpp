@@ -26,6 +26,12 @@ const zhlirena::Variant& LirenaQVDOVIcataVariant()
         v.chartChoosesFan = true;
         v.chartPosition = {574, 265};
         v.offer = zhlirena::LirenaOfferPages();
+        v.fanShown = v.externalCoilShown = v.pumpShown = false;
+        v.orientationFallback = 1;
+        v.corners = zhlirena::Variant::Corners::LirenaQV;
+        // The window: the unit drawing of every size 394 pixels wide with
+        // the zones of the Orvex ZH 10 to 14; the coil box stays closed.
+        v.drawings = {{v.ModelCodes(), 394, 2, 5}};
         return v;
     }();
     return variant;

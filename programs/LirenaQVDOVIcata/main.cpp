@@ -1,13 +1,15 @@
 // The Lirena QV DOVI catalogue program (plate unit).
 #include "catalogue/kit/offer/CatalogueProgram.h"
+#include "catalogue/zh_lirena/MainWindow.h"
 #include "catalogue/zh_lirena/StartWindow.h"
 #include "programs/LirenaQVDOVIcata/Profile.h"
 
 int main(int argc, char** argv)
 {
-    // The start window with its chart; the configuration window and the
-    // offer are not part of the program yet: a bar chooses the model.
+    // The start window with its chart and the configuration window of the
+    // model a bar chooses; the offer is not part of the program yet.
     catalogue::CatalogueProgram program;
     program.prepareStartWindow = zhlirena::PrepareStartWindow(profiles::LirenaQVDOVIcataVariant());
+    program.window = zhlirena::WindowMaker(profiles::LirenaQVDOVIcataVariant());
     return catalogue::RunCatalogueProgram(argc, argv, profiles::LirenaQVDOVIcata(), std::move(program));
 }

@@ -25,6 +25,12 @@ const zhlirena::Variant& LirenaQVUMAcataVariant()
         v.chartPosition = {606, 330};
         v.offer = zhlirena::LirenaOfferPages();
         v.offer.labelledProduction = true;
+        v.mountingShown = v.fanShown = v.externalCoilShown = v.pumpShown = false;
+        v.fansRestored = false;
+        v.corners = zhlirena::Variant::Corners::LirenaQV;
+        // The window: the unit drawing of every size 394 pixels wide with
+        // the zones of the Orvex ZH 10 to 14; the coil box stays closed.
+        v.drawings = {{v.ModelCodes(), 394, 2, 5}};
         return v;
     }();
     return variant;

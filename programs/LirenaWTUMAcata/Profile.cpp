@@ -26,6 +26,14 @@ const zhlirena::Variant& LirenaWTUMAcataVariant()
         v.offer.preHeaterKey.clear();
         v.offer.rotaryExchanger = true;
         v.offer.labelledProduction = true;
+        v.mountingShown = v.fanShown = v.externalCoilShown = v.pumpShown = false;
+        // Antifreeze item 1 is the wheel's speed modulation: no pre-heater.
+        v.electricPreheater = -1;
+        v.fansRestored = false;
+        v.corners = zhlirena::Variant::Corners::LirenaWT;
+        // The window: the unit drawing of every size 394 pixels wide with
+        // the zones of the Orvex ZH 10 to 14; the coil box stays closed.
+        v.drawings = {{v.ModelCodes(), 394, 2, 5}};
         return v;
     }();
     return variant;

@@ -35,6 +35,25 @@ const zhlirena::Variant& OrvexZHcataVariant()
         v.offer.boxPictureDivisors = {{"OVZH02", 2.15}, {"OVZH02e", 2.15}, {"OVZH04", 2.15}, {"OVZH06", 2.55},
                                       {"OVZH08", 2.55}, {"OVZH10", 2.55}, {"OVZH12", 2.55}, {"OVZH13", 2.55},
                                       {"OVZH14", 2.95}, {"OVZH16", 3.25}, {"OVZH18", 3.25}};
+        // The window.
+        v.bypassRedirect = true;
+        v.otherFanName = "VMG";
+        v.otherFanEbmModels = {"OVZH16", "OVZH18"};
+        v.rightDisabledModels = {"OVZH12", "OVZH13", "OVZH16", "OVZH18"};
+        v.otherFanLeftModels = {"OVZH06", "OVZH08", "OVZH10", "OVZH14"};
+        v.orientationFreeModels = {"OVZH02e"};
+        v.orientationFallback = 1;
+        v.verticalWithdrawn = true;
+        v.erSideModels = {"OVZH02", "OVZH02e", "OVZH04", "OVZH06", "OVZH08"};
+        v.largeCoilModels = {"OVZH14", "OVZH16", "OVZH18"};
+        v.dusanoMountingTitle = true;
+        // Drawing widths, zone blocks (Right, Left) and the coil box. The
+        // OVZH02e drawing is that of the OVZH02, Left as well.
+        v.drawings = {{{"OVZH02", "OVZH02e", "OVZH04"}, 360, 0, 3, {259, 217, 500, 172}},
+                      {{"OVZH06", "OVZH08"}, 476, 1, 4, {259, 197, 500, 212}},
+                      {{"OVZH10", "OVZH12", "OVZH13"}, 394, 2, 5, {209, 197, 600, 212}},
+                      {{"OVZH14"}, 394, 2, 5, {209, 172, 600, 262}},
+                      {{"OVZH16", "OVZH18"}, 431, -1, 6, {209, 172, 600, 262}}};
         return v;
     }();
     return variant;

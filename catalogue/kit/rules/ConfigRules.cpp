@@ -50,6 +50,16 @@ BoxDrawingLayout ConfigRules::BoxDrawing(const QString& model) const
     return {QRect(209, 250, 600, 262), BoxSidePanelWidth(small), BoxSideScale(small)};
 }
 
+int ConfigRules::CoilBoxCentreNumber(const QString& model, const Choices& c) const
+{
+    return CoilBoxCentreDrawing(SizeBase(model), c.coilApplication);
+}
+
+int ConfigRules::CoilBoxSideNumber(const QString& model, bool left, int item) const
+{
+    return BoxSideDrawing(SizeBase(model), left, item);
+}
+
 namespace {
 
 QString Millimetres(float v) { return num::FloatToStrF(v, num::FloatFormat::Fixed, 6, 0); }

@@ -14,12 +14,15 @@
 #include "framework/offer/PriceGrid.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace catalogue {
@@ -51,6 +54,14 @@ struct Availability {
     std::array<bool, 5> antifreeze{true, true, true, true, true};
     std::array<bool, 3> duct{true, true, true};
     bool prefilter = true;
+    // The groups of the Orvex ZH and Lirena windows: orientation, mounting,
+    // external coil, the coil applications (none: the kit's rule by
+    // post-heating) and the two condensate pumps.
+    std::array<bool, 2> orientation{true, true};
+    std::array<bool, 2> mounting{true, true};
+    std::array<bool, 4> externalCoil{true, true, true, true};
+    std::optional<std::array<bool, 7>> coilApplication;
+    bool pump = true, coilPump = true;
 };
 
 // The window's model: the choices, which items the rules and flows allow
@@ -60,10 +71,13 @@ struct ConfigModel {
     bool fanZA = true, fanOther = true, rotorPremium = true;
     Availability available;
     offer::PriceGrid unitGrid, coilBoxGrid, filterBoxGrid;
+    // Translation keys of what the rules had to tell the user (a choice
+    // they could not make); the window shows them once and clears them.
+    QStringList notices;
 };
 
 // The controls of the hub that decide its follow-up steps.
-enum class HubSender { Antifreeze, PostHeating, CoilBox, Other };
+enum class HubSender { Antifreeze, PostHeating, CoilBox, Other, ExternalCoil };
 
 // The pieces of the quality-control code that do not come from the choices.
 struct BarCodeInput {
@@ -103,6 +117,23 @@ struct WindowFeatures {
     // firm's sheet in the others), never ticked under BRANTEL.ICO or
     // DUSANO.ICO; else the framework's box of the certificate countries.
     bool certificateInEveryLanguage = false;
+    // The Orvex ZH and Lirena window: the horizontal/vertical mounting group
+    // (wwRadioGroupHV, in the place of the indoor/outdoor group), the
+    // external coil group (wwRadioGroup9: none, post-heating, post-cooling,
+    // reversible; it brings the coil-box page to the front, in the place of
+    // the coil box check box), the two condensate pumps, the dimension
+    // drawing button and the captions at the drawing's corners. Without
+    // opening groups the port, duct, servo-motor, insulation and mounting
+    // kit groups are not shown.
+    bool hvMounting = false;
+    bool externalCoilGroup = false;
+    bool pumps = false;
+    bool dimensionDrawing = false;
+    bool cornerCaptions = false;
+    bool openingGroups = true;
+    // Where the rules place controls of the window by object name; a
+    // control placed outside the window (x of 1018 or more) is not shown.
+    std::vector<std::pair<QString, QRect>> places{};
 };
 
 // One picture of the strip above the body (picture layout TopStrip), left
@@ -199,6 +230,41 @@ public:
     virtual bool PrefilterOffered(const QString&, int /*antifreeze*/) const { return true; }
     virtual void ClimateClick(ConfigModel&) const {}
     virtual void FanControlClick(ConfigModel&) const {}
+    // The exclusivity of the hub's groups, before its sender is handed on.
+    virtual void HubExclusivity(HubSender, ConfigModel&) const {}
+    // What a click on the orientation allows afterwards (fan items).
+    virtual void OrientationClick(const QString&, ConfigModel&) const {}
+    // The external coil chosen (item 1 to 3): the applications offered, the
+    // one chosen and the coil condensate pump.
+    virtual void OpenExternalCoil(const QString&, ConfigModel&) const {}
+    // After the coil application was chosen (valve kit and coil pump).
+    virtual void AfterCoilApplication(ConfigModel&) const {}
+    // The drawing numbers of the coil box's centre and sides.
+    virtual int CoilBoxCentreNumber(const QString& model, const Choices& c) const;
+    virtual int CoilBoxSideNumber(const QString& model, bool left, int item) const;
+    // The fan items the flow allows (none: the kit's query of the ZA fans).
+    virtual std::optional<std::pair<bool, bool>> FanItems(TDM1&, const QString&, const Choices&, int /*flow*/) const
+    {
+        return std::nullopt;
+    }
+    // The size of the body picture of the hover-zone layout (its zones are
+    // given in these pixels); empty: the kit's.
+    virtual QSize HoverBodySize(const QString&) const { return {}; }
+    // The keys of the four corner captions: upper left, upper right, lower
+    // left, lower right.
+    virtual std::array<QString, 4> CornerCaptionKeys(const Choices&) const { return {}; }
+    // The window title (the key of the series name + " Catalog" by default).
+    virtual QString WindowTitle(const Choices&, const Txt& txt, const QString& captionKey) const
+    {
+        return txt(captionKey) + " Catalog";
+    }
+    // The mounting group's captions (horizontal, vertical).
+    virtual QStringList MountingCaptions(const Txt& txt) const { return {txt("txt2301"), txt("txt2302")}; }
+    // The external coil group's captions.
+    virtual QStringList ExternalCoilCaptions(const Txt& txt) const
+    {
+        return {txt("txt0519"), txt("txt0812"), txt("txt2303"), txt("txt2304")};
+    }
     // The orientation change: each physical opening keeps its accessory
     // (SwapSides) unless the unit's openings sit otherwise.
     virtual void SwapOrientation(Choices& c) const { SwapSides(c); }

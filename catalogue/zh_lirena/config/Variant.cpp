@@ -10,6 +10,14 @@ const Model* Variant::Find(const QString& code) const
     return nullptr;
 }
 
+const Variant::DrawingGroup* Variant::DrawingOf(const QString& code) const
+{
+    for (const DrawingGroup& g : drawings)
+        if (g.models.contains(code))
+            return &g;
+    return nullptr;
+}
+
 QStringList Variant::ModelCodes() const
 {
     QStringList codes;

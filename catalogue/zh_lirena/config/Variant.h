@@ -8,6 +8,7 @@
 #include "framework/Profile.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -112,6 +113,48 @@ struct Variant {
     QPoint chartPosition{600, 275};
     OfferPages offer;
 
+    // ---- The configuration window ----
+    // The groups in view (the others keep their values only): mounting,
+    // fan make, external coil, condensate pump.
+    bool mountingShown = true, fanShown = true, externalCoilShown = true, pumpShown = true;
+    // The antifreeze item of the electric pre-heater (-1: none).
+    int electricPreheater = 1;
+    // By-pass modulation (antifreeze item 3) hands its click on to a chosen
+    // hot-water post-heater, then to a chosen heating external coil.
+    bool bypassRedirect = false;
+    // The fan code of fan item 1 on most models and on those listed.
+    QString otherFanName;
+    QStringList otherFanEbmModels;
+    // The orientation and fan-make rules by model code: Right not offered;
+    // the other make offered on the left-hand unit only; models the rules
+    // leave as the flows have them.
+    QStringList rightDisabledModels, otherFanLeftModels, orientationFreeModels;
+    // The orientation when none is remembered or it is not offered.
+    int orientationFallback = 0;
+    // The fans are restored at activation (else they stay on item 0).
+    bool fansRestored = true;
+    // The vertical mounting is withdrawn once the window is active.
+    bool verticalWithdrawn = false;
+    // The coil box takes "ER" on both sides on these models (round
+    // connections); the others never offer it.
+    QStringList erSideModels;
+    // An external post-heating coil on these models has no 2-row coil.
+    QStringList largeCoilModels;
+    // How the four corner captions are laid out.
+    enum class Corners { OrvexZH, LirenaQV, LirenaWT } corners = Corners::OrvexZH;
+    // The title under the partner icon DUSANO.ICO names the mounting.
+    bool dusanoMountingTitle = false;
+    // The unit drawing's width by model (its height is 300 pixels), its
+    // hover-zone blocks (Right and Left, -1: none) and the coil-box drawing.
+    struct DrawingGroup {
+        QStringList models;
+        int width = 394;
+        int rightBlock = -1, leftBlock = -1;
+        QRect coilBox{259, 250, 500, 172};
+    };
+    std::vector<DrawingGroup> drawings;
+
+    const DrawingGroup* DrawingOf(const QString& code) const;
     const Model* Find(const QString& code) const;
     QStringList ModelCodes() const;
 };

@@ -1,0 +1,265 @@
+// The configuration windows of the Orvex ZH catalogue and its three Lirena
+// variants on the built data set: the groups each program shows, the unit
+// drawing and its zone layers, the exclusivity of post-heating and external
+// coil through the controls with the coil box in front, the QV DOVI fans,
+// the dimension drawing and the window on a low screen in four languages.
+#include "catalogue/zh_lirena/MainWindow.h"
+#include "framework/controls/Controls.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/RadioGroup.h"
+#include "framework/controls/StringGrid.h"
+#include "programs/LirenaQVDOVIcata/Profile.h"
+#include "programs/LirenaQVUMAcata/Profile.h"
+#include "programs/LirenaWTUMAcata/Profile.h"
+#include "programs/OrvexZHcata/Profile.h"
+#include "tests/catalogue/kit/ConfigWindowRun.h"
+#include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramCase {
+    const char* name;
+    const ProgramProfile& (*profile)();
+    const zhlirena::Variant& (*variant)();
+    QString seriesKey;
+    QString model;
+    // The groups in view.
+    bool mounting, fan, externalCoil;
+};
+
+const ProgramCase kPrograms[] = {
+    {"OrvexZHcata", profiles::OrvexZHcata, profiles::OrvexZHcataVariant, "Orvex ZH Serie", "OVZH10", true, true, true},
+    {"LirenaQVUMAcata", profiles::LirenaQVUMAcata, profiles::LirenaQVUMAcataVariant, "Lirena QV UMA Serie", "LRQVu09",
+     false, false, false},
+    {"LirenaQVDOVIcata", profiles::LirenaQVDOVIcata, profiles::LirenaQVDOVIcataVariant, "Lirena QV DOVI Serie",
+     "LRQVd20", true, false, false},
+    {"LirenaWTUMAcata", profiles::LirenaWTUMAcata, profiles::LirenaWTUMAcataVariant, "Lirena WT UMA Serie", "LRWTu04",
+     false, false, false},
+};
+
+class ZhLirenaWindow : public ::testing::TestWithParam<ProgramCase> {
+protected:
+    ZhLirenaWindow()
+        : tree(GetParam().profile(), true,
+               WithCustomize(GetParam().seriesKey, {{"wwRadioGroupClimate.Visible", "1"}})),
+          state(*tree.dm)
+    {
+        state.supplyFlow = 800;
+        state.extractFlow = 800;
+    }
+    void Open(const QString& model, const std::function<void(zhlirena::TFrm_Main&)>& user)
+    {
+        state.modelCode = model;
+        zhlirena::TFrm_Main w(*tree.dm, state, GetParam().variant());
+        RunConfigWindow(w, user);
+    }
+
+    ProgramTree tree;
+    catalogue::CatalogueState state;
+};
+
+bool Shown(const QWidget* w) { return w->isVisibleTo(w->window()) && w->x() < w->window()->width(); }
+
+}  // namespace
+
+// The groups of the program in view, its drawing with the layer of the
+// zone under the pointer, a priced grid and the dimension drawing.
+TEST_P(ZhLirenaWindow, OpensWithItsGroupsDrawingAndPrices)
+{
+    const ProgramCase& p = GetParam();
+    Open(p.model, [&](zhlirena::TFrm_Main& w) {
+        EXPECT_EQ(Shown(w.wwRadioGroupHV), p.mounting);
+        EXPECT_EQ(Shown(w.wwRadioGroupFAN), p.fan);
+        EXPECT_EQ(Shown(w.wwRadioGroup9), p.externalCoil);
+        EXPECT_EQ(Shown(w.PanelPompe), p.externalCoil);
+        EXPECT_TRUE(Shown(w.wwRadioGroupClimate));
+        EXPECT_TRUE(Shown(w.BitBtnWithColor5));
+        EXPECT_FALSE(Shown(w.wwRadioGroupVEX));
+        EXPECT_FALSE(Shown(w.OpeningGroups[0]));
+        EXPECT_FALSE(Shown(w.wwRadioGroupDUCT));
+        EXPECT_EQ(w.wwRadioGroup8->ItemCount() - (p.variant().postHeating.size() < 4 ? 4 - p.variant().postHeating.size() : 0),
+                  static_cast<int>(p.variant().postHeating.size()));
+        // The drawing of the unit number with its zone-0 layer; a zone
+        // loads its layer.
+        EXPECT_EQ(state.unitDrawing, zhlirena::UnitArticle(p.variant(), p.model, w.Model().choices));
+        EXPECT_FALSE(w.Images[2]->pixmap().isNull());
+        EXPECT_EQ(w.Images[2]->size(), QSize(394, 300));
+        const QString rest = w.Label2->text();
+        EXPECT_TRUE(rest.startsWith("ZH394")) << rest.toStdString();
+        w.Image3MouseMove(150, 220);  // the exchanger on a left-hand unit
+        EXPECT_EQ(state.hoverZones[2], 4);
+        EXPECT_TRUE(w.Label2->text().endsWith("_Z4.wmf")) << w.Label2->text().toStdString();
+        EXPECT_FALSE(w.Images[2]->toolTip().isEmpty());
+        w.Panel1MouseMove();
+        EXPECT_EQ(w.Label2->text(), rest);
+        // A priced grid with its total and a dimension drawing for it.
+        EXPECT_FALSE(w.Model().unitGrid.FirstCode().isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(QDir(tree.dm->DrawingsFolder())
+                                          .filePath(QString::number(w.Model().unitGrid.FirstCode().toInt()) + ".svg")));
+    });
+}
+
+// Through the controls: a heating post-heater withdraws the heating
+// external coils, an external coil brings the coil box to the front and
+// takes the post-heater away; closing the box re-enables it for a
+// reversible coil; by-pass modulation reopens the box of a heating coil.
+class OrvexZhWindow : public ZhLirenaWindow {};
+
+TEST_P(OrvexZhWindow, ExclusivityThroughTheControls)
+{
+    Open("OVZH16", [&](zhlirena::TFrm_Main& w) {
+        w.wwRadioGroup8->SetItemIndex(1);
+        EXPECT_FALSE(w.wwRadioGroup9->ItemEnabled(1));
+        EXPECT_FALSE(w.wwRadioGroup9->ItemEnabled(3));
+        w.wwRadioGroup8->SetItemIndex(0);
+        EXPECT_TRUE(w.wwRadioGroup9->ItemEnabled(1));
+        w.wwRadioGroup9->SetItemIndex(1);
+        EXPECT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
+        EXPECT_FALSE(w.Panel1->isVisibleTo(&w));
+        EXPECT_FALSE(w.wwRadioGroup8->ItemEnabled(1));
+        EXPECT_EQ(w.wwRadioGroupBAC->ItemIndex(), 1);  // OVZH16 has no 2-row coil
+        EXPECT_FALSE(w.wwRadioGroupBAC->ItemEnabled(0));
+        EXPECT_FALSE(w.wwCheckBoxBAPompe->isEnabled());
+        EXPECT_EQ(w.Model().coilBoxGrid.lines.isEmpty(), false);
+        w.BitBtnBAClick();
+        EXPECT_TRUE(w.Panel1->isVisibleTo(&w));
+        // A press on the chosen external coil opens its box again.
+        {
+            QRadioButton* chosen = w.wwRadioGroup9->Button(1);
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), chosen->mapToGlobal(QPointF(4, 4)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(chosen, &press);
+            EXPECT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
+            w.BitBtnBAClick();
+        }
+        // By-pass modulation with the heating coil chosen opens the box again.
+        w.wwRadioGroup1->SetItemIndex(3);
+        EXPECT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
+        w.BitBtnBAClick();
+        w.wwRadioGroup9->SetItemIndex(3);
+        EXPECT_EQ(w.wwRadioGroupBAC->ItemIndex(), 5);
+        EXPECT_TRUE(w.wwCheckBoxBAPompe->Checked());
+        w.BitBtnBAClick();
+        EXPECT_TRUE(w.wwRadioGroup8->ItemEnabled(1));
+        w.wwRadioGroup9->SetItemIndex(0);
+        EXPECT_TRUE(w.Model().coilBoxGrid.lines.isEmpty());
+        // The climate resets post-heater and external coil.
+        w.wwRadioGroup8->SetItemIndex(3);
+        w.wwRadioGroupClimate->SetItemIndex(1);
+        EXPECT_EQ(w.wwRadioGroup8->ItemIndex(), 0);
+        EXPECT_EQ(w.wwRadioGroupKitCA->ItemIndex(), 0);
+        EXPECT_FALSE(w.wwRadioGroupKitCA->ItemEnabled(1));
+    });
+}
+
+// The window on a 1366 x 768 screen whose taskbar takes 40 pixels, in
+// the four languages: the groups, the drawing, the prices with their total
+// and the commands in sight, no caption cut.
+TEST_P(ZhLirenaWindow, FitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    Open(GetParam().model, [&](zhlirena::TFrm_Main& w) {
+        screenfit::ExpectFitInTheFourLanguages(
+            *tree.dm, w, [&] { w.Langue(); },
+            [&] {
+                QList<const QWidget*> in{w.wwRadioGroupRL, w.wwRadioGroup1, w.wwRadioGroup8, w.PanelDessin,
+                                         w.StringGridDetail, w.BitBtnWithColor1, w.BitBtnWithColor2,
+                                         w.BitBtnWithColor3, w.BitBtnWithColor5};
+                if (GetParam().externalCoil)
+                    in << w.wwRadioGroup9 << w.wwRadioGroupFAN;
+                return in;
+            },
+            w.StringGridDetail);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ZhLirenaWindow, ::testing::ValuesIn(kPrograms),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, OrvexZhWindow, ::testing::Values(kPrograms[0]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The QV DOVI unit when no main fan reaches the flows: a left-hand unit
+// takes the other fans, a right-hand one no fan, with a notice.
+class QvDoviWindow : public ZhLirenaWindow {};
+
+TEST_P(QvDoviWindow, NoMainFanLeavesTheRightHandUnitWithoutFans)
+{
+    // The main fans of the data set reach further than the other fans: the
+    // fixture's main fan of LRQVd20 stops short of 3300 m³/h, its other fan
+    // reaches it.
+    QSqlQuery fan(tree.dm->SharedDb());
+    ASSERT_TRUE(fan.exec("UPDATE Fan_ecm SET GRAPHMAX = '3000' WHERE CODEID = 'QV16-ZA'"));
+    state.supplyFlow = state.extractFlow = 3300;
+    QStringList told;
+    const controls::MessageInterceptor previous =
+        controls::SetMessageInterceptor([&told](const controls::ShownMessage& m) {
+            told << m.text;
+            return controls::mrOk;
+        });
+    Open("LRQVd20", [&](zhlirena::TFrm_Main& w) {
+        ASSERT_FALSE(w.wwRadioGroupFAN->ItemEnabled(0));
+        EXPECT_EQ(w.wwRadioGroupRL->ItemIndex(), 1);
+        EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), 1);
+        EXPECT_EQ(state.fanCode, "B");
+        EXPECT_EQ(state.unitDrawing % 1000, 400 + 51);
+        EXPECT_TRUE(told.isEmpty());
+        w.wwRadioGroupRL->SetItemIndex(0);
+        EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), -1);
+        EXPECT_FALSE(w.wwRadioGroupFAN->ItemEnabled(1));
+        EXPECT_EQ(told, QStringList{tree.dm->Txt("txt2300")});
+        EXPECT_EQ(state.unitDrawing, 8001);
+    });
+    controls::SetMessageInterceptor(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, QvDoviWindow, ::testing::Values(kPrograms[2]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Damaged machine presets: an antifreeze and a climate that are no items
+// give item 0 and the window opens; a climate switch that is no boolean
+// keeps the climate hidden. The dimension drawing of an article whose file
+// is missing is told, and no viewer opens.
+TEST(ZhLirenaWindowPresets, DamagedPresetsAndAMissingDrawing)
+{
+    ProgramTree tree(profiles::OrvexZHcata(), true,
+                     WithCustomize("Orvex ZH Serie", {{"wwRadioGroup1.ItemIndex", "two"},
+                                                      {"wwRadioGroupClimate.ItemIndex", "9"},
+                                                      {"wwRadioGroupClimate.Visible", "maybe"}}));
+    catalogue::CatalogueState state(*tree.dm);
+    state.modelCode = "OVZH06";
+    state.supplyFlow = state.extractFlow = 600;
+    QStringList told;
+    const controls::MessageInterceptor previous =
+        controls::SetMessageInterceptor([&told](const controls::ShownMessage& m) {
+            told << m.text;
+            return controls::mrOk;
+        });
+    int viewers = 0;
+    zhlirena::TFrm_Main w(*tree.dm, state, profiles::OrvexZHcataVariant());
+    RunConfigWindow<zhlirena::TFrm_Main>(w, [&](zhlirena::TFrm_Main& main) {
+        EXPECT_EQ(main.wwRadioGroup1->ItemIndex(), 0);
+        EXPECT_EQ(main.Model().choices.climate, 0);
+        EXPECT_FALSE(main.wwRadioGroupClimate->isVisibleTo(&main));
+        const QString code = QString::number(main.Model().unitGrid.FirstCode().toInt());
+        ASSERT_TRUE(QFile::remove(QDir(tree.dm->DrawingsFolder()).filePath(code + ".svg")));
+        controls::ScopedModalHandler viewer([&](controls::Form&) {
+            ++viewers;
+            return controls::mrCancel;
+        });
+        main.BitBtnWithColor5Click();
+        EXPECT_EQ(told, QStringList{tree.dm->Txt("txt1350") + " " + code});
+    });
+    EXPECT_EQ(viewers, 0);
+    controls::SetMessageInterceptor(previous);
+}
