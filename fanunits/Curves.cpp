@@ -151,15 +151,32 @@ std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan
     const std::array<float, kCurvePoints>& fx = fan.x;
     const std::array<float, kCurvePoints>& fy = fan.y;
     const bool rising = fan.rising;
+    // The first fan segment whose end lies beyond the previous system
+    // segment's start (on a rising fan curve), and that start.
+    int start = 0;
+    float startX = 0;
+    bool started = false;
     for (int o = kCurvePoints - 2; o >= 0; --o) {
         const float s0x = num::AsSingle(sys[o].x), s0y = num::AsSingle(sys[o].y);
         const float s1x = num::AsSingle(sys[o + 1].x), s1y = num::AsSingle(sys[o + 1].y);
         // On a rising fan curve the segments overlapping this one follow
-        // each other: start at the first whose end lies beyond s0x.
+        // each other: start at the first whose end lies beyond s0x. Going
+        // back along a rising system curve, that segment is found by
+        // stepping back from the previous one; else it is searched for.
         int f = 0;
-        if (rising)
-            f = static_cast<int>(std::partition_point(fx.begin() + 1, fx.end(), [s0x](float x) { return x <= s0x; }) -
-                                 fx.begin()) - 1;
+        if (rising) {
+            if (started && s0x <= startX) {
+                while (start > 0 && fx[static_cast<std::size_t>(start)] > s0x)
+                    --start;
+            } else {
+                start = static_cast<int>(std::partition_point(fx.begin() + 1, fx.end(),
+                                                              [s0x](float x) { return x <= s0x; }) -
+                                         fx.begin()) - 1;
+            }
+            started = true;
+            startX = s0x;
+            f = start;
+        }
         for (; f + 1 < kCurvePoints; ++f) {
             const float f0x = fx[f], f1x = fx[f + 1];
             if (f0x >= s1x && rising)

@@ -170,13 +170,11 @@ void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRule
     }
 }
 
-struct ChartRange {
-    double xmax = 0;
-    double ymax = 0;
-};
+using ChartRange = FanRow::Fitted::Chart;
 
 // The chart's range: 2 % above the largest flow and pressure of the curve.
-// Each value is compared with the already enlarged maximum.
+// Each value is compared with the already enlarged maximum. The plot frame
+// is 150 x 200 pixels wide over 8 axis steps of readable size.
 ChartRange RangeOf(const PlotArray50& curve)
 {
     ChartRange range;
@@ -186,6 +184,12 @@ ChartRange RangeOf(const PlotArray50& curve)
         if (p.y > range.ymax)
             range.ymax = 1.02 * p.y;
     }
+    int nX = 8;
+    const double stepX = AxisStep(nX, range.xmax);
+    int nY = 8;
+    const double stepY = AxisStep(nY, range.ymax);
+    range.sx = 150.0 / (nX * stepX);
+    range.sy = 200.0 / (nY * stepY);
     return range;
 }
 
@@ -193,12 +197,7 @@ ChartRange RangeOf(const PlotArray50& curve)
 // flow to where it leaves the chart, resampled to 50 points.
 bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& range, SystemCurveStop stop)
 {
-    int nX = 8;
-    const double stepX = AxisStep(nX, range.xmax);
-    int nY = 8;
-    const double stepY = AxisStep(nY, range.ymax);
-    const double sx = 150.0 / (nX * stepX);
-    const double sy = 200.0 / (nY * stepY);
+    const double sx = range.sx, sy = range.sy;
     const double k = 0.5 * std::sqrt(range.ymax / pTot);
     int count = 0;
     double first = 0, last = 0;
@@ -255,16 +254,16 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
 {
     // Read through get(): the fan's shared points, never a copy of them.
     const PlotArray50& fan = r.splineM3HPA.out.get();
-    const ChartRange range = RangeOf(fan);
+    // The fan's chart as prepared, unless the record's points are its own.
+    const bool fanPoints = r.splineM3HPA.out.SharesWith(fanRow.fitted.pa.out);
+    const ChartRange range = fanPoints ? fanRow.fitted.chart : RangeOf(fan);
     if (pt.qA > range.xmax || pt.pTot > range.ymax)
         return false;
     if (lowerBound && !(pt.qA > fan[0].x))
         return false;
     if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop))
         return false;
-    // The fan's curve as prepared, unless the record's points are its own.
-    const std::optional<float> x = r.splineM3HPA.out.SharesWith(fanRow.fitted.pa.out)
-                                       ? FindCrossing(r.courbesyst.out.get(), fanRow.fitted.paSingle)
+    const std::optional<float> x = fanPoints ? FindCrossing(r.courbesyst.out.get(), fanRow.fitted.paSingle)
                                        : FindCrossing(r.courbesyst.out.get(), fan);
     if (!x)
         return false;
@@ -751,6 +750,7 @@ void PrepareFanData(FanData& data)
         f.plageMax = num::TryStrToFloat(fan.plagemax);
         f.paOk = FitFanCurve(fan.donnees, kPressureRow, f.pa);
         f.paSingle = ToSingle(f.pa.out.get());
+        f.chart = RangeOf(f.pa.out.get());
         f.rpmOk = FitFanCurve(fan.donnees, kSpeedRow, f.rpm);
         f.wOk = FitFanCurve(fan.donnees, kPowerRow, f.w);
         f.aOk = FitFanCurve(fan.donnees, kCurrentRow, f.a);

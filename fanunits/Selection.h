@@ -61,6 +61,13 @@ struct FanRow {
         // The resampled pressure curve in single precision, for the
         // crossing with the system curve.
         SingleCurve paSingle;
+        // The selection chart of the pressure curve: its range (2 % above
+        // the largest flow and pressure) and the scales of its plot frame,
+        // where the system curve through a duty point stops.
+        struct Chart {
+            double xmax = 0, ymax = 0;
+            double sx = 0, sy = 0;  // plot-frame pixels per m³/h and per Pa
+        } chart;
         std::shared_ptr<const TFandata> texts;
         bool paOk = false, rpmOk = false, wOk = false, aOk = false;
         // The outlet section (mm) and the operating range (m³/h) as

@@ -223,6 +223,10 @@ void TDM1::ForgetKept() const { kept_.clear(); }
 QString TDM1::DrawingFile(const QString& name) const
 {
     const QString folder = DrawingsFolder();
+    // A name the folder holds as written is found without listing the
+    // folder; the listing, kept, finds the others whatever their case.
+    if (QString file = ResolvePicture(folder, name, QStringList()); !file.isEmpty())
+        return file;
     const std::shared_ptr<const QStringList> entries = Kept<QStringList>(
         "DrawingsEntries", [&] { return std::make_shared<const QStringList>(PictureEntries(folder)); });
     return ResolvePicture(folder, name, *entries);

@@ -1,4 +1,4 @@
-// Rating one duty point over 1,000 fan units (goal: 5 ms on one core).
+// Rating one duty point over 1,000 fan units (goal: 2 ms on one core).
 #include "fanunits/Selection.h"
 #include "tests/fanunits/FanFixture.h"
 

@@ -20,10 +20,12 @@ QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize 
         file.clear();
     }
     if (file.isEmpty()) {
-        // The installation's own logo; the drawings come as SVG.
-        file = DM1->DrawingFile(defaultName);
+        // The installation's own logo; the drawings come as SVG, so the SVG
+        // of that name is looked for first (a name missing from the folder
+        // has the whole folder listed).
+        file = DM1->DrawingFile(QFileInfo(defaultName).completeBaseName() + ".svg");
         if (file.isEmpty())
-            file = DM1->DrawingFile(QFileInfo(defaultName).completeBaseName() + ".svg");
+            file = DM1->DrawingFile(defaultName);
     }
     return FittedPicture(file, box);
 }

@@ -423,3 +423,29 @@ TEST(EcSelection, SystemCurveIsTheSplineThroughItsRawPoints)
         }
     }
 }
+
+// A candidate's value reads as the text the number format gives, whenever it
+// is read, and a text written over it replaces the number.
+TEST(CandidateValues, ReadAsTheNumberFormatsTextAndReplacedByAText)
+{
+    const struct {
+        double value;
+        int precision, decimals;
+    } cases[] = {{1234.5, 5, 0}, {1235.5, 5, 0}, {-0.04, 6, 1}, {56.75, 6, 1}, {2.675, 6, 2},
+                 {123456.0, 5, 0}, {0.0, 4, 0}, {std::nan(""), 6, 1}, {1e300, 6, 2}};
+    for (const auto& c : cases) {
+        const NumberText value = NumberText::Fixed(c.value, c.precision, c.decimals);
+        const NumberText copy = value;  // copied before it was ever read
+        EXPECT_FALSE(value.isEmpty());
+        EXPECT_EQ(value.text(), num::Fixed(c.value, c.precision, c.decimals)) << c.value;
+        EXPECT_EQ(copy, value);
+    }
+    EXPECT_EQ(NumberText::Whole(-2710).text(), "-2710");
+    NumberText field = NumberText::Fixed(41.25, 6, 1);
+    EXPECT_EQ(field, "41,3");
+    EXPECT_NE(field, QString("41,2"));
+    field = QStringLiteral("0");
+    EXPECT_EQ(field, "0");
+    field.clear();
+    EXPECT_TRUE(field.isEmpty());
+}

@@ -112,6 +112,8 @@ TEST(FastPathTest, FixedAndNumberTextsMatchTheGeneralRoutine)
             const QString general = num::exact::FloatToStrF(v, FloatFormat::Fixed, precision, decimals);
             ASSERT_EQ(text.toStdString(), general.toStdString());
             ASSERT_EQ(Bits(held), Bits(num::exact::TryStrToFloat(general).value_or(0))) << general.toStdString();
+            // The same number without the text.
+            ASSERT_EQ(Bits(num::FixedValue(v, precision, decimals)), Bits(held)) << general.toStdString();
         }
     }
     EXPECT_GT(compared, 500000);
