@@ -1430,9 +1430,7 @@ void TFrm_Main::BitBtnWithColor2Click()
 {
     const Mybatterie* coils[] = {&state_.coils[0], &state_.coils[1], &state_.coils[2]};
     CalculAccessoires();
-    OptionPickerSetup setup = OptionSetup(state_.modelCode, AnyCoilHeats(coils));
-    setup.sizeCode = rules_->OptionListSize(state_.modelCode);
-    TFrm_Options picker(dm_, setup, this);
+    TFrm_Options picker(dm_, rules_->OptionPicker(state_.modelCode, AnyCoilHeats(coils), dm_.IconName), this);
     picker.ShowModal();
     state_.SetOptionsPicked(true);
     CalculAccessoires();

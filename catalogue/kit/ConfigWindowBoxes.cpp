@@ -92,7 +92,11 @@ QString TFrm_Main::GetBarCode() const
     return rules_->GetBarCode(model_.choices, in);
 }
 
-void TFrm_Main::CalculAccessoires() { catalogue::CalculAccessoires(dm_, rules_->OptionListSize(state_.modelCode)); }
+void TFrm_Main::CalculAccessoires()
+{
+    const OptionPickerSetup setup = rules_->OptionPicker(state_.modelCode, false, dm_.IconName);
+    catalogue::CalculAccessoires(dm_, setup.sizeCode, setup.codeInLabel);
+}
 
 // ---- Data errors ------------------------------------------------------------------------
 

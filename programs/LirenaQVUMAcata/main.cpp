@@ -2,14 +2,16 @@
 #include "catalogue/kit/offer/CatalogueProgram.h"
 #include "catalogue/zh_lirena/MainWindow.h"
 #include "catalogue/zh_lirena/StartWindow.h"
+#include "catalogue/zh_lirena/print/ZhLirenaOffer.h"
 #include "programs/LirenaQVUMAcata/Profile.h"
 
 int main(int argc, char** argv)
 {
-    // The start window with its chart and the configuration window of the
-    // model a bar chooses; the offer is not part of the program yet.
+    // The start window with its chart, the configuration window of the
+    // model a bar chooses and the offer road of the unit configured there.
     catalogue::CatalogueProgram program;
     program.prepareStartWindow = zhlirena::PrepareStartWindow(profiles::LirenaQVUMAcataVariant());
     program.window = zhlirena::WindowMaker(profiles::LirenaQVUMAcataVariant());
+    zhlirena::print::SetOfferRoad(program, profiles::LirenaQVUMAcataVariant());
     return catalogue::RunCatalogueProgram(argc, argv, profiles::LirenaQVUMAcata(), std::move(program));
 }

@@ -44,6 +44,13 @@ QString CoilApplicationCaption(int item, const Txt& txt)
 
 QString ConfigRules::OptionListSize(const QString& model) const { return SizeText(model); }
 
+OptionPickerSetup ConfigRules::OptionPicker(const QString& model, bool coilKitInBase, const QString& /*iconName*/) const
+{
+    OptionPickerSetup setup = OptionSetup(model, coilKitInBase);
+    setup.sizeCode = OptionListSize(model);
+    return setup;
+}
+
 BoxDrawingLayout ConfigRules::BoxDrawing(const QString& model) const
 {
     const bool small = SmallGroup(model);

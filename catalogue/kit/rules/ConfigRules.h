@@ -11,6 +11,7 @@
 #include "catalogue/kit/rules/CatalogueComponents.h"
 #include "catalogue/kit/rules/CataloguePrices.h"
 #include "framework/DM1.h"
+#include "framework/offer/OptionTypes.h"
 #include "framework/offer/PriceGrid.h"
 
 #include <QRect>
@@ -181,6 +182,10 @@ public:
     virtual QString FanCode(const QString& model, int fanItem) const = 0;
     // The option list of the model (column `Taille` of the option catalogue).
     virtual QString OptionListSize(const QString& model) const;
+    // The option picker of the model: the kit's set-up (OptionSetup, the
+    // coil kit in the base unit when `coilKitInBase`) on the model's option
+    // list, the labels with their article codes.
+    virtual OptionPickerSetup OptionPicker(const QString& model, bool coilKitInBase, const QString& iconName) const;
     // A partner installation may withdraw the other fan make.
     virtual bool OtherFanMakeAllowed() const { return true; }
 

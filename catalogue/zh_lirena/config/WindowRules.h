@@ -8,6 +8,7 @@
 #pragma once
 
 #include "catalogue/kit/rules/ConfigRules.h"
+#include "catalogue/zh_lirena/config/OptionPicker.h"
 #include "catalogue/zh_lirena/config/Rules.h"
 #include "catalogue/zh_lirena/config/Variant.h"
 
@@ -102,6 +103,10 @@ public:
     double OpeningScale(const QString&) const override { return 1; }
     QString FanCode(const QString& model, int fanItem) const override { return zhlirena::FanCode(v_, model, fanItem); }
     QString OptionListSize(const QString& model) const override { return zhlirena::OptionListSize(model); }
+    OptionPickerSetup OptionPicker(const QString& model, bool /*coilKitInBase*/, const QString& iconName) const override
+    {
+        return zhlirena::OptionPicker(model, iconName);
+    }
     int AntifreezeItems() const override { return v_.antifreezeItems; }
     QStringList AntifreezeCaptions(const catalogue::Txt& txt) const override;
     int UnitDrawing(const QString& model, const Choices& c) const override { return UnitArticle(v_, model, c); }

@@ -207,9 +207,9 @@ TEST_F(ZhLirenaPages, PagesAndPageTotalPerDocumentKind)
         int pages;
         int notes;
     } cases[] = {
-        {"offer", Offer, 0, false, 2, 1},
-        {"offer with box and sheet", Offer, 2, true, 4, 1},
-        {"technical sheet with box", TechnicalSheet, 3, false, 3, 2},
+        {"offer", Offer, 0, false, 3, 1},
+        {"offer with box and sheet", Offer, 2, true, 5, 1},
+        {"technical sheet with box", TechnicalSheet, 3, false, 4, 2},
         {"order form", OrderForm, 0, false, 1, 1},
         {"order form with box and sheet", OrderForm, 1, true, 3, 1},
     };
@@ -220,10 +220,15 @@ TEST_F(ZhLirenaPages, PagesAndPageTotalPerDocumentKind)
         Configure(c);
         const RecordingCanvas& r = Print(k.nochoix, k.peb);
         ASSERT_EQ(r.PageCount(), k.pages);
-        const QStringList numbers = HeaderPageNumbers(r);
-        ASSERT_EQ(numbers.size(), k.pages - (k.peb ? 1 : 0));
-        for (int p = 0; p < numbers.size(); ++p)
-            EXPECT_EQ(numbers[p], QString("%1 / %2").arg(p + 1).arg(k.pages));
+        // The drawing page after the commercial part (page 3 of the offer
+        // and the data sheet) is counted but has no header, nor has the
+        // energy-performance page.
+        QStringList expected;
+        for (int p = 1; p <= k.pages - (k.peb ? 1 : 0); ++p) {
+            if (k.nochoix == OrderForm || p != 3)
+                expected << QString("%1 / %2").arg(p).arg(k.pages);
+        }
+        EXPECT_EQ(HeaderPageNumbers(r), expected);
         EXPECT_EQ(NoteCount(r, *tree.dm), k.notes);
         // The order form's first page is the commercial part.
         const bool technical = r.Texts(1).contains(tree.dm->Txt("txt0484"));
@@ -479,7 +484,7 @@ TEST_F(ZhLirenaRoad, ThePdfButtonWritesTheOfferItsBarCodeCsvPairAndDataSheet)
     if (!HasTools({"pdftoppm", "zbarimg", "pdfinfo"}))
         GTEST_SKIP() << "poppler-utils and zbar-tools are not installed";
     const QString info = QString::fromUtf8(RunTool("pdfinfo", {pdf}).value_or(""));
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\b"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\b"))) << info.toStdString();
     const QString prefix = tree.root.path() + "/page";
     ASSERT_TRUE(RunTool("pdftoppm", {"-r", "300", "-f", "2", "-l", "2", "-singlefile", "-png", pdf, prefix}));
     const QString read = QString::fromUtf8(RunTool("zbarimg", {"--raw", "-q", prefix + ".png"}).value_or("")).trimmed();
