@@ -268,6 +268,22 @@ QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, co
 QImage LayeredPicture(const TDM1& dm, const QStringList& files);
 // Side views block (190 lines) with the dimensions A to L of table HR.
 void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+// A top-view block (155 lines) of the vertical units: its frame, the view
+// from x `left` at `scale` page units per picture pixel from line
+// start + 15, the dimensions "A =", "B =", ... from line start + 32 at the
+// right, and the names of the four corners (upper left, upper right, lower
+// left, lower right) over the view's halves, the upper ones at line
+// start + 8, the lower ones at start + `lowerNames`. Without a view the
+// names share 200 units.
+struct TopViewBlock {
+    QImage view;
+    double left = 0, scale = 0;
+    std::vector<QString> dimensions;
+    std::array<QString, 4> corners;
+    std::array<printing::HAlign, 4> cornerAlign{};
+    int lowerNames = 0;
+};
+void PrintTopViewBlock(TFrm_Impressions& form, int start, const TopViewBlock& b);
 
 // ---- External coil box page (BoxPage.cpp) ------------------------------------------------------------
 // Weights, lengths and section of the box: left, centre (with the roof

@@ -260,4 +260,29 @@ void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& off
     form.LigneSuivante = form.LigneBloc = start + 190;
 }
 
+void PrintTopViewBlock(TFrm_Impressions& form, int start, const TopViewBlock& b)
+{
+    PrintCanvas& c = form.Canvas();
+    form.LigneBloc = start;
+    form.SetBlockFont();
+    c.Rectangle(layout::FrameLeft, start, layout::FrameRight, start + 155);
+    const double right = b.view.isNull() ? b.left + 200 : b.left + b.view.width() * b.scale;
+    if (!b.view.isNull())
+        c.StretchDraw(b.left, start + 15, right, start + 15 + b.view.height() * b.scale,
+                      CanvasPicture::FromImage(b.view));
+    for (size_t k = 0; k < b.dimensions.size(); ++k) {
+        const int y = start + 32 + layout::LinePitch * static_cast<int>(k);
+        c.DrawText(410, y, 425, y + 1, HAlign::Right, VAlign::Top, QString(QChar('A' + static_cast<int>(k))) + " =");
+        c.DrawText(428, y, 460, y + 1, HAlign::Left, VAlign::Top, b.dimensions[k]);
+    }
+    const double middle = (b.left + right) / 2;
+    const int lower = start + b.lowerNames;
+    c.DrawText(b.left, start + 8, middle, start + 9, b.cornerAlign[0], VAlign::Top, b.corners[0]);
+    c.DrawText(middle, start + 8, right, start + 9, b.cornerAlign[1], VAlign::Top, b.corners[1]);
+    c.DrawText(b.left, lower, middle, lower + 1, b.cornerAlign[2], VAlign::Top, b.corners[2]);
+    c.DrawText(middle, lower, right, lower + 1, b.cornerAlign[3], VAlign::Top, b.corners[3]);
+    form.SetBlockFont();
+    form.LigneSuivante = form.LigneBloc = start + 159;
+}
+
 }  // namespace catalogue::print

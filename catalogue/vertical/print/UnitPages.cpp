@@ -124,37 +124,24 @@ QImage TopViewImage(const TDM1& dm, const QString& model, const Choices& c)
 void PrintSchemaTopOVQVuPDF(TFrm_Impressions& form, const VerticalOffer& offer, int start)
 {
     TDM1& dm = offer.dm;
-    PrintCanvas& c = form.Canvas();
-    form.LigneBloc = start;
-    form.SetBlockFont();
-    c.Rectangle(layout::FrameLeft, start, layout::FrameRight, start + 155);
-
-    const QImage view = TopViewImage(dm, offer.Modele(), offer.Choix());
-    const double left = 130;
-    const double right = left + (view.isNull() ? 200 : view.width() / kTopViewPixels);
-    if (!view.isNull())
-        c.StretchDraw(left, start + 15, right, start + 15 + view.height() / kTopViewPixels,
-                      CanvasPicture::FromImage(view));
-
+    TopViewBlock b;
+    b.view = TopViewImage(dm, offer.Modele(), offer.Choix());
+    b.left = 130;
+    b.scale = 1 / kTopViewPixels;
     // The dimensions A to I of the model's row.
     QSqlQuery q(dm.SeriesDb());
     q.prepare("SELECT CoteA, CoteB, CoteC, CoteD, CoteE, CoteF, CoteG, CoteH, CoteI FROM HR WHERE MODELE = ? LIMIT 1");
     q.addBindValue(offer.Modele());
     const bool found = q.exec() && q.next();
-    for (int k = 0; k < 9; ++k) {
-        const int y = start + 32 + layout::LinePitch * k;
-        c.DrawText(410, y, 425, y + 1, HAlign::Right, VAlign::Top, QString(QChar('A' + k)) + " =");
-        c.DrawText(428, y, 460, y + 1, HAlign::Left, VAlign::Top, found ? q.value(k).toString() : QString());
-    }
-
+    for (int k = 0; k < 9; ++k)
+        b.dimensions.push_back(found ? q.value(k).toString() : QString());
     // The connections at the corners, as the top-view window names them.
     const std::array<QString, 4> keys = TopViewCornerKeys(offer.Choix().orientation);
-    const double middle = (left + right) / 2;
-    c.DrawText(left, start + 8, middle, start + 9, HAlign::Right, VAlign::Top, dm.Txt(keys[0]));
-    c.DrawText(middle, start + 8, right, start + 9, HAlign::Right, VAlign::Top, dm.Txt(keys[1]));
-    c.DrawText(left, start + 124, middle, start + 125, HAlign::Left, VAlign::Top, dm.Txt(keys[2]));
-    c.DrawText(middle, start + 124, right, start + 125, HAlign::Left, VAlign::Top, dm.Txt(keys[3]));
-    form.LigneSuivante = form.LigneBloc = start + 159;
+    for (size_t k = 0; k < 4; ++k)
+        b.corners[k] = dm.Txt(keys[k]);
+    b.cornerAlign = {HAlign::Right, HAlign::Right, HAlign::Left, HAlign::Left};
+    b.lowerNames = 124;
+    PrintTopViewBlock(form, start, b);
 }
 
 // ---- Power supply -----------------------------------------------------------------------------------

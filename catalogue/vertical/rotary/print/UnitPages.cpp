@@ -121,22 +121,12 @@ QImage TopViewImage(const TDM1& dm, const QString& model, const Choices& c)
 void PrintSchemaTopOVWTuPDF(TFrm_Impressions& form, const VerticalRotaryOffer& offer, int start)
 {
     TDM1& dm = offer.dm;
-    PrintCanvas& c = form.Canvas();
-    form.LigneBloc = start;
-    form.SetBlockFont();
-    c.Rectangle(layout::FrameLeft, start, layout::FrameRight, start + 155);
-
+    TopViewBlock b;
     // The view at a third of its drawing's size, made smaller where it
     // would reach the bottom names or the frame (from line S + 140 on).
-    const QImage view = TopViewImage(dm, offer.Modele(), offer.Choix());
-    const double scale =
-        view.isNull() ? 0 : std::min(1 / kTopViewPixels, static_cast<double>(kTopViewRoom) / view.height());
-    const int left = 110;
-    const int right = left + static_cast<int>(view.width() * scale);
-    if (!view.isNull())
-        c.StretchDraw(left, start + 15, right, start + 15 + static_cast<int>(view.height() * scale),
-                      CanvasPicture::FromImage(view));
-
+    b.view = TopViewImage(dm, offer.Modele(), offer.Choix());
+    b.left = 110;
+    b.scale = b.view.isNull() ? 0 : std::min(1 / kTopViewPixels, static_cast<double>(kTopViewRoom) / b.view.height());
     // The dimensions A to K of the model's supply row for its rotor and
     // fans; none when the table cannot be read.
     std::array<QString, kDimensions> dims{};
@@ -144,23 +134,16 @@ void PrintSchemaTopOVWTuPDF(TFrm_Impressions& form, const VerticalRotaryOffer& o
         dims = TopViewDimensions(dm.SeriesDb(), offer.Modele(), offer.vertical.rotorType, offer.vertical.fanCode);
     } catch (const catalogue::CatalogueDataError&) {
     }
-    for (int k = 0; k < kDimensions; ++k) {
-        const int y = start + 32 + layout::LinePitch * k;
-        c.DrawText(410, y, 425, y + 1, HAlign::Right, VAlign::Top, QString(QChar('A' + k)) + " =");
-        c.DrawText(428, y, 460, y + 1, HAlign::Left, VAlign::Top, dims[static_cast<size_t>(k)]);
-    }
-
+    b.dimensions.assign(dims.begin(), dims.end());
     // The connections at the corners, named as the top-view window names
     // them: the left ones from the picture's left edge, the right ones up
     // to its right edge.
     const std::array<QString, 4> keys = vertical::TopViewCornerKeys(offer.Choix().orientation);
-    const int middle = (left + right) / 2;
-    c.DrawText(left, start + 8, middle, start + 9, HAlign::Left, VAlign::Top, dm.Txt(keys[0]));
-    c.DrawText(middle, start + 8, right, start + 9, HAlign::Right, VAlign::Top, dm.Txt(keys[1]));
-    c.DrawText(left, start + 144, middle, start + 145, HAlign::Left, VAlign::Top, dm.Txt(keys[2]));
-    c.DrawText(middle, start + 144, right, start + 145, HAlign::Right, VAlign::Top, dm.Txt(keys[3]));
-    form.SetBlockFont();
-    form.LigneSuivante = form.LigneBloc = start + 159;
+    for (size_t k = 0; k < 4; ++k)
+        b.corners[k] = dm.Txt(keys[k]);
+    b.cornerAlign = {HAlign::Left, HAlign::Right, HAlign::Left, HAlign::Right};
+    b.lowerNames = 144;
+    PrintTopViewBlock(form, start, b);
 }
 
 }  // namespace verticalrotary::print
