@@ -213,3 +213,24 @@ TEST_F(VerticalRotaryWindow, TheWindowFitsALowScreenInTheFourLanguages)
             w.StringGridDetail);
     });
 }
+
+// On a low screen the menu row keeps its places after the coil box page:
+// the row laid out for the language stays apart when the main page returns.
+TEST_F(VerticalRotaryWindow, TheMenuRowKeepsItsPlacesAfterTheCoilBoxPage)
+{
+    const screenfit::LowScreen screen;
+    Open([&](TFrm_Main& w) {
+        std::vector<int> before;
+        for (const QWidget* menu : w.Menus)
+            before.push_back(menu->x());
+        ASSERT_LT(before[0], before[1]);
+        w.wwCheckBox1->click();
+        ASSERT_TRUE(w.PanelHRbBA->isVisible());
+        w.BitBtnBA->click();
+        ASSERT_TRUE(w.Panel1->isVisible());
+        std::vector<int> after;
+        for (const QWidget* menu : w.Menus)
+            after.push_back(menu->x());
+        EXPECT_EQ(after, before);
+    });
+}
