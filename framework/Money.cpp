@@ -3,6 +3,7 @@
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 UserPrices UserPrices::Of(const TDM1& dm)
@@ -31,7 +32,10 @@ QString MoneyText(double value, int decimals)
     // amount that is exactly half a cent in decimal can land a hair below it
     // (200,10 × 0,75 = 150,0749999…). A relative nudge far below a cent and
     // far above the binary noise rounds such halves up, as a calculator does.
-    const double nudged = value + std::copysign(std::abs(value) * 1e-12, value);
+    // Capped at a thousandth of the last decimal place, so that the largest
+    // amounts (1e11 × 1e-12 is ten cents) keep their cents.
+    const double cap = 1e-3 * std::pow(10.0, -std::max(decimals, 0));
+    const double nudged = value + std::copysign(std::min(std::abs(value) * 1e-12, cap), value);
     return num::Fixed(nudged, kMoneyPrecision, decimals);
 }
 

@@ -80,6 +80,10 @@ void RotaryRules::Activate(catalogue::RememberedChoices& memory, bool remembered
     restore.rotorPremium = ctx.rotorPremium;
     restore.mountingKitOffered = ctx.mountingKitOffered;
     m.choices = Restore(memory, m.choices, restore);
+    // A restored coil box withdraws the post-heating as leaving its page
+    // does: none behind an application that heats no more after it.
+    if (m.choices.coilBox)
+        LeaveCoilBox(ctx.model, m);
 }
 
 RotaryComponents& RotaryRules::Components()

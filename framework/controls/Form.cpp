@@ -212,9 +212,14 @@ void Form::LayOutPins()
         else
             top = std::max(top, pin.offset + pin.widget->height());
     }
-    for (const Pin& pin : pins_) {
+    for (Pin& pin : pins_) {
         if (!pin.placed || !pin.widget)
             continue;
+        // A control the window moved along its row since (a menu row laid
+        // out again in another language) keeps its new place.
+        if (pin.laidX && pin.widget->x() != *pin.laidX)
+            pin.x = pin.widget->x();
+        pin.laidX = pin.x;
         pin.widget->move(pin.x, pin.bottom ? fitted.height() - pin.offset : pin.offset);
         pin.widget->raise();
     }

@@ -46,6 +46,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QAbstractButton>
@@ -179,6 +180,7 @@ private:
         int x = 0;
         int offset = 0;
         bool placed = false;
+        std::optional<int> laidX;  // where the last layout put it
     };
     std::vector<Pin> pins_;
     QObject* homeWatcher_ = nullptr;

@@ -398,6 +398,13 @@ TEST(ControlsForm, PinnedControlsStayInViewWhileTheContentScrolls)
     EXPECT_FALSE(close->isHidden());
     EXPECT_TRUE(message->isHidden());
     EXPECT_EQ(area->geometry(), withPanel);
+    // A pinned control the window moves along its row afterwards (a menu
+    // row laid out again for another language) keeps its new place when the
+    // pinned controls are laid out again.
+    menu->move(120, 0);
+    panel->hide();
+    panel->show();
+    EXPECT_EQ(onWindow(menu).topLeft(), QPoint(120, 0));
 
     CountingForm small;
     small.setFixedSize(640, 480);

@@ -16,6 +16,11 @@ TEST(Money, DecimalHalvesRoundAwayFromZero)
         {2.5, 0, "3"},
         {1234567.895, 2, "1234567,90"},
         {0.0, 2, "0,00"},
+        // The largest amounts an offer takes keep their cents: the nudge
+        // stays far below a cent however large the amount.
+        {99999999999.0, 2, "99999999999,00"},
+        {12345678901.23, 2, "12345678901,23"},
+        {-99999999999.0, 2, "-99999999999,00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MoneyText(c.value, c.decimals), c.text) << c.value;

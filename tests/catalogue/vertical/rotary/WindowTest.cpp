@@ -6,6 +6,7 @@
 // four corner drawings and dimensions A to K; the low screen in the four
 // languages.
 #include "catalogue/vertical/rotary/MainWindow.h"
+#include "catalogue/kit/rules/CataloguePrices.h"
 #include "catalogue/vertical/rotary/Rules.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/StringGrid.h"
@@ -211,5 +212,49 @@ TEST_F(VerticalRotaryWindow, TheWindowFitsALowScreenInTheFourLanguages)
                 return controls;
             },
             w.StringGridDetail);
+    });
+}
+
+// On a low screen the menu row keeps its places after the coil box page:
+// the row laid out for the language stays apart when the main page returns.
+TEST_F(VerticalRotaryWindow, TheMenuRowKeepsItsPlacesAfterTheCoilBoxPage)
+{
+    const screenfit::LowScreen screen;
+    Open([&](TFrm_Main& w) {
+        std::vector<int> before;
+        for (const QWidget* menu : w.Menus)
+            before.push_back(menu->x());
+        ASSERT_LT(before[0], before[1]);
+        w.wwCheckBox1->click();
+        ASSERT_TRUE(w.PanelHRbBA->isVisible());
+        w.BitBtnBA->click();
+        ASSERT_TRUE(w.Panel1->isVisible());
+        std::vector<int> after;
+        for (const QWidget* menu : w.Menus)
+            after.push_back(menu->x());
+        EXPECT_EQ(after, before);
+    });
+}
+
+// A heating coil box withdraws the post-heating; reopened with the
+// remembered choices the window withdraws it again, so that no electric
+// post-heater can be added behind the heating coil.
+TEST_F(VerticalRotaryWindow, AReopenedWindowKeepsThePostHeatingWithdrawnBehindAHeatingCoilBox)
+{
+    const auto withdrawn = [](const TFrm_Main& w) {
+        return !w.wwRadioGroup8->ItemEnabled(1) && !w.wwRadioGroup8->ItemEnabled(2) &&
+               !w.wwRadioGroup8->ItemEnabled(3);
+    };
+    Open([&](TFrm_Main& w) {
+        w.wwCheckBox1->click();
+        ASSERT_TRUE(w.PanelHRbBA->isVisible());
+        ASSERT_FALSE(catalogue::PostHeatingWithApplication(w.wwRadioGroupBAC->ItemIndex()));
+        w.BitBtnBA->click();
+        EXPECT_TRUE(withdrawn(w));
+    });
+    Open([&](TFrm_Main& w) {
+        EXPECT_TRUE(w.wwCheckBox1->isChecked());
+        EXPECT_TRUE(withdrawn(w));
+        EXPECT_EQ(w.wwRadioGroup8->ItemIndex(), 0);
     });
 }
