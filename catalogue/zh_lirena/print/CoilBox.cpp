@@ -50,8 +50,7 @@ double FittedDivisor(const ZhLirenaOffer& o, const BoxPictures& p)
     const int tallest = std::max({p.centre.h, p.left.h, p.right.h});
     return std::max({q, tallest / static_cast<double>(kPictureRows),
                      (p.centre.w + p.right.w) / static_cast<double>(kPictureRight),
-                     p.left.w / static_cast<double>(kPictureLeft)}) *
-           1.0001;
+                     p.left.w / static_cast<double>(kPictureLeft)});
 }
 
 }  // namespace
