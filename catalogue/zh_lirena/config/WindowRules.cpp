@@ -390,7 +390,7 @@ catalogue::WindowFeatures WindowRules::Features() const
 QStringList WindowRules::AntifreezeCaptions(const catalogue::Txt& txt) const
 {
     if (v_.antifreezeItems == 4)
-        return {txt("txt0810"), txt("txt0534") + " (" + txt("txt0532") + ")", txt("txt0795"), txt("txt0796")};
+        return {txt("txt0810"), txt("txt0534") + " (" + txt("txt0532") + ")", txt("txt1575"), txt("txt1576")};
     return {txt("txt0810"), txt("txt0793")};
 }
 

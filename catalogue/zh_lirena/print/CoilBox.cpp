@@ -10,6 +10,8 @@
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 
+#include <algorithm>
+
 namespace zhlirena::print {
 
 using namespace printing;
@@ -32,6 +34,24 @@ BoxPicture PictureOf(const TDM1& dm, int number)
 
 // A picture's pixels in grid units: the quotient truncated.
 int Units(int pixels, double divisor) { return static_cast<int>(pixels / divisor); }
+
+// The room of the pictures in the 110-line frame: from line 15, below the
+// weights, to line 100, above the lengths at line 102; beside the box the
+// section labels need the lines right of 200 + the box's width.
+constexpr int kPictureRows = 85;
+constexpr int kPictureRight = 240;
+constexpr int kPictureLeft = 150 - layout::FrameLeft - 5;
+
+// The model's divisor, enlarged where the pictures at that scale would
+// cross the frame, the labels or each other.
+double FittedDivisor(const ZhLirenaOffer& o, const BoxPictures& p)
+{
+    const double q = PictureDivisor(o.variant, o.Modele());
+    const int tallest = std::max({p.centre.h, p.left.h, p.right.h});
+    return std::max({q, tallest / static_cast<double>(kPictureRows),
+                     (p.centre.w + p.right.w) / static_cast<double>(kPictureRight),
+                     p.left.w / static_cast<double>(kPictureLeft)});
+}
 
 }  // namespace
 
@@ -59,8 +79,8 @@ BoxPictures BoxPicturesOf(const ZhLirenaOffer& o)
 void PrintOVZHBASchemaPDF(TFrm_Impressions& form, const ZhLirenaOffer& o, int s)
 {
     PrintCanvas& c = form.Canvas();
-    const double q = PictureDivisor(o.variant, o.Modele());
     const BoxPictures p = BoxPicturesOf(o);
+    const double q = FittedDivisor(o, p);
     const int wC = Units(p.centre.w, q), wL = Units(p.left.w, q), wR = Units(p.right.w, q);
     form.LigneBloc = s;
     form.SetBlockFont();
@@ -85,7 +105,7 @@ void PrintOVZHBASchemaPDF(TFrm_Impressions& form, const ZhLirenaOffer& o, int s)
 
 void PrintOVZHBACotesPoidsPDF(TFrm_Impressions& form, const ZhLirenaOffer& o, int s, const BoxPictures& p)
 {
-    const double q = PictureDivisor(o.variant, o.Modele());
+    const double q = FittedDivisor(o, p);
     const BoxValues v = BoxValuesOf(o.dm, o.Modele(), CoilBoxNumbers(o.variant, o.Modele(), o.Choix()));
     PrintBoxLabels(form.Canvas(), v, {Units(p.centre.w, q), Units(p.left.w, q), Units(p.right.w, q), s + 3, s + 102,
                                       s + 44, 8});

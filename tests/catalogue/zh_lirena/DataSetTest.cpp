@@ -208,3 +208,42 @@ TEST_F(ZhLirenaData, EachProgramHasItsColumnAndDescription)
         }
     }
 }
+
+// The pump rows of every model, unit and coil box, read their label and
+// then the translated description: the label itself names no pump in any
+// language, or the line would read "Condensate pump Condensate pump".
+TEST_F(ZhLirenaData, ThePumpLineNamesThePumpOnce)
+{
+    QStringList names;
+    for (int language = 1; language <= 4; ++language) {
+        const auto row =
+            builtdata::Rows("zhshared", QString("SELECT LANGUE FROM languages0%1 WHERE NOTXT = 'txt0878'").arg(language));
+        ASSERT_EQ(row.size(), 1);
+        names << row[0][0].toString();
+    }
+    const catalogue::Txt key = [](const QString& k) { return k; };
+    for (const Program& p : Programs()) {
+        const Variant& v = p.variant;
+        for (const Model& m : v.models) {
+            SCOPED_TRACE(p.profile.program.toStdString() + " " + m.code.toStdString());
+            const QVector<offer::PriceRow> rows = offer::LoadPriceRows(Series(p.profile.program), m.code);
+            Choices c;
+            c.pump = c.coilPump = true;
+            c.coilApplication = 2;
+            const offer::PriceGrid unit =
+                Prix(v, rows, m.code, c, {}, [&](const ArticleCall& call) { return UnitDescription(v, call, c, key); });
+            const offer::PriceGrid box = PrixBA(v, rows, m.code, c, {}, [&](const BoxCall& call) {
+                return BoxDescription(call, key, "coil", "cooling");
+            });
+            int pumps = 0;
+            for (const offer::PriceLine& line : unit.lines + box.lines) {
+                if (!line.label.endsWith(" txt0878"))
+                    continue;
+                ++pumps;
+                for (const QString& name : names)
+                    EXPECT_FALSE(line.label.contains(name, Qt::CaseInsensitive)) << line.label.toStdString();
+            }
+            EXPECT_GE(pumps, 1);
+        }
+    }
+}

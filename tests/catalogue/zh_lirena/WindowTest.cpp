@@ -184,6 +184,30 @@ TEST_P(ZhLirenaWindow, FitsALowScreenInTheFourLanguages)
     });
 }
 
+// The coil box in front of a low screen in the four languages: the
+// applications and the connections read whole; and the antifreeze items
+// name the two modulations, not the plate's pre-heating coils.
+TEST_P(OrvexZhWindow, TheCoilBoxAndTheAntifreezeReadWholeInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    Open("OVZH10", [&](zhlirena::TFrm_Main& w) {
+        w.wwRadioGroup9->SetItemIndex(3);
+        ASSERT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
+        const QStringList modulations[] = {{"Supply air flow modulation", "Modulating by-pass"},
+                                           {"Modulation du débit d'air", "By-pass modulant"},
+                                           {"Modulatie van het luchtdebiet", "Modulerende by-pass"},
+                                           {"Luftmengenmodulation", "Modulierender Bypass"}};
+        for (int language = 1; language <= 4; ++language) {
+            SCOPED_TRACE(language);
+            screenfit::InLanguage(*tree.dm, language, [&] { w.Langue(); });
+            EXPECT_EQ(screenfit::CutCaptions(*w.PanelHRbBA), QStringList());
+            EXPECT_EQ((QStringList{w.wwRadioGroup1->ItemCaption(2), w.wwRadioGroup1->ItemCaption(3)}),
+                      modulations[language - 1]);
+        }
+        w.BitBtnBAClick();
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, ZhLirenaWindow, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Programs, OrvexZhWindow, ::testing::Values(kPrograms[0]),

@@ -332,6 +332,51 @@ TEST_F(ZhLirenaPages, TheCoilBoxDrawingAndItsLabels)
     EXPECT_EQ(form.Recording()->Calls(CanvasCall::Kind::Rectangle).size(), 2u);
 }
 
+// Every model's coil box with both sides: the pictures stay inside the
+// frame, below the weights and above the lengths, and clear of the section
+// beside them.
+TEST_F(ZhLirenaPages, EveryCoilBoxDrawingStaysInItsFrame)
+{
+    TDM1& dm = *tree.dm;
+    Choices c = Base();
+    c.externalCoil = 1;
+    c.coilApplication = 2;
+    c.coilLeft = c.coilRight = 1;
+    for (const zhlirena::Model& m : v.models) {
+        SCOPED_TRACE(m.code.toStdString());
+        Configure(c, m.code);
+        const ZhLirenaOffer offer(dm, v, config);
+        TFrm_Impressions page(dm);
+        page.SetRecordingChannel();
+        page.PrintDocument([&] {
+            page.Canvas().BeginDoc();
+            PrintOVZHBASchemaPDF(page, offer, 100);
+        });
+        const auto frames = page.Recording()->Calls(CanvasCall::Kind::Rectangle);
+        const auto pictures = page.Recording()->Calls(CanvasCall::Kind::Picture);
+        ASSERT_FALSE(frames.empty());
+        ASSERT_EQ(pictures.size(), 3u);
+        const printing::DeviceRect frame = frames.front()->rect;
+        int weights = frame.y1, lengths = frame.y2, section = frame.x2;
+        for (const CanvasCall* t : page.Recording()->Calls(CanvasCall::Kind::Text)) {
+            if (t->text.endsWith(" kg"))
+                weights = std::max(weights, t->rect.y2);
+            else if (t->text.endsWith(" mm"))
+                lengths = std::min(lengths, t->rect.y1);
+            else if (t->text.endsWith("(H)") || t->text.endsWith("(B)"))
+                section = std::min(section, t->rect.x1);
+        }
+        for (const CanvasCall* picture : pictures) {
+            const printing::DeviceRect r = picture->rect;
+            const std::string file = picture->text.toStdString();
+            EXPECT_GE(r.x1, frame.x1) << file;
+            EXPECT_GE(r.y1, weights) << file;
+            EXPECT_LE(r.y2, lengths) << file;
+            EXPECT_LE(r.x2, section) << file;
+        }
+    }
+}
+
 // The technical blocks by program: the rotary unit's exchanger and wheel
 // antifreeze, the Lirena control box and filter records, the unit pump of
 // the Orvex ZH only.
