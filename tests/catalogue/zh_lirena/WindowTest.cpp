@@ -223,6 +223,31 @@ TEST_P(QvDoviWindow, NoMainFanLeavesTheRightHandUnitWithoutFans)
     controls::SetMessageInterceptor(previous);
 }
 
+// A flow no fan of the unit reaches in either hand: no fan, and a notice
+// that does not send the user to the other orientation, at the opening
+// and after each orientation click.
+TEST_P(QvDoviWindow, AFlowNoFanReachesTellsToLowerTheFlows)
+{
+    QSqlQuery fan(tree.dm->SharedDb());
+    ASSERT_TRUE(fan.exec("UPDATE Fan_ecm SET GRAPHMAX = '3000' WHERE CODEID IN ('QV16-ZA', 'QV16-VMG')"));
+    state.supplyFlow = state.extractFlow = 3300;
+    QStringList told;
+    const controls::MessageInterceptor previous =
+        controls::SetMessageInterceptor([&told](const controls::ShownMessage& m) {
+            told << m.text;
+            return controls::mrOk;
+        });
+    Open("LRQVd20", [&](zhlirena::TFrm_Main& w) {
+        EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), -1);
+        EXPECT_EQ(told, QStringList{tree.dm->Txt("txt2330")});
+        told.clear();
+        w.wwRadioGroupRL->SetItemIndex(0);
+        EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), -1);
+        EXPECT_EQ(told, QStringList{tree.dm->Txt("txt2330")});
+    });
+    controls::SetMessageInterceptor(previous);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, QvDoviWindow, ::testing::Values(kPrograms[2]),
                          [](const auto& info) { return std::string(info.param.name); });
 
