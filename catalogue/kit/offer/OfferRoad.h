@@ -9,7 +9,9 @@
 // table, which is the series column of their profile.
 #pragma once
 
+#include "catalogue/kit/rules/CatalogueChoices.h"
 #include "catalogue/kit/rules/CatalogueState.h"
+#include "framework/controls/MessageDlg.h"
 #include "framework/controls/Guard.h"
 #include "framework/offer/PriceGrid.h"
 
@@ -58,6 +60,10 @@ struct OfferDialogOptions {
     // The certificate box in every language (WindowFeatures).
     bool certificateInEveryLanguage = false;
     EnergyPerformanceBox energyPerformance = EnergyPerformanceBox::Framework;
+    // Why the window's choices cannot be offered, in the user's language
+    // (empty when they can): the offer button then tells it and stops
+    // before the option picker and the dialogs.
+    std::function<QString(const Choices&)> refusal;
 };
 
 // What the road needs of the open configuration.
@@ -101,6 +107,12 @@ template <class Window>
 void OfferButtonClick(Window& window, CatalogueState& state, const QString& pgm, OfferDialogOptions options = {})
 {
     controls::Guard(&window, [&] {
+        if (options.refusal) {
+            if (const QString reason = options.refusal(window.Model().choices); !reason.isEmpty()) {
+                controls::ShowMessage(&window, reason);
+                return;
+            }
+        }
         state.qcCode = window.GetBarCode();
         window.CalculAccessoires();
         if (!state.OptionsPicked())

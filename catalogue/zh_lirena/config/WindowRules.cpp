@@ -216,7 +216,8 @@ QString FanCode(const Variant& v, const QString& model, int fanItem)
     return v.otherFanName.isEmpty() ? v.otherFanCode : v.otherFanName;
 }
 
-int FanChoice(int remembered, int preferred, std::pair<bool, bool> enabled, QStringList& notices)
+int FanChoice(int remembered, int preferred, std::pair<bool, bool> enabled, QStringList& notices,
+              bool otherOrientationHasFan)
 {
     const auto on = [&enabled](int item) { return item == 0 ? enabled.first : item == 1 && enabled.second; };
     if (on(remembered))
@@ -225,8 +226,19 @@ int FanChoice(int remembered, int preferred, std::pair<bool, bool> enabled, QStr
         return preferred;
     if (on(1 - preferred))
         return 1 - preferred;
-    notices << "txt2300";
+    notices << (otherOrientationHasFan ? "txt2300" : kNoFanReaches);
     return -1;
+}
+
+bool OtherOrientationHasFan(const Variant& v, const QString& model, int orientation, bool mainReaches,
+                            bool otherReaches)
+{
+    const int other = orientation == 1 ? 0 : 1;
+    if (!OrientationItems(v, model)[static_cast<size_t>(other)])
+        return false;
+    const std::pair<bool, bool> table = FanTable(v, model, other, false);
+    const bool otherFans = table.second && otherReaches && (v.otherFans != OtherFans::LeftOnly || other == 1);
+    return (table.first && mainReaches) || otherFans;
 }
 
 // ---- Remembered choices ---------------------------------------------------------------
@@ -317,11 +329,12 @@ void Restore(const Variant& v, const QString& model, const catalogue::Remembered
         other = other && c.orientation == 1;
     m.fanZA = table.first && ctx.fanZA;
     m.fanOther = other;
+    const bool otherHand = OtherOrientationHasFan(v, model, c.orientation, ctx.fanZA, ctx.fanOther);
     if (v.fansRestored)
-        c.fan = FanChoice(at(slot::Fan), 0, {m.fanZA, m.fanOther}, m.notices);
+        c.fan = FanChoice(at(slot::Fan), 0, {m.fanZA, m.fanOther}, m.notices, otherHand);
     else if (!m.fanZA) {
         c.fan = -1;
-        m.notices << "txt2300";
+        m.notices << (otherHand ? "txt2300" : kNoFanReaches);
     } else
         c.fan = 0;
     // The pumps follow their slots where they are offered.
@@ -477,6 +490,10 @@ void WindowRules::OrientationClick(const QString& model, ConfigModel& m) const
     Choices& c = m.choices;
     const zhlirena::FanItems flows =
         CheckRECFANdispo(v_, dm_.SeriesDb(), dm_.SharedDb(), model, c.orientation, flow_, dm_.IconName);
+    const zhlirena::FanItems anyHand =
+        v_.otherFans == OtherFans::LeftOnly
+            ? CheckRECFANdispo(v_, dm_.SeriesDb(), dm_.SharedDb(), model, 1, flow_, dm_.IconName)
+            : flows;
     if (v_.orientationFreeModels.contains(model))
         return;
     const std::pair<bool, bool> table = FanTable(v_, model, c.orientation, false);
@@ -487,7 +504,8 @@ void WindowRules::OrientationClick(const QString& model, ConfigModel& m) const
     else if (c.fan < 0 || (c.fan == 0 && !m.fanZA) || (c.fan == 1 && !m.fanOther))
         // The fans the hand no longer allows give way to an offered item,
         // or to none with a notice.
-        c.fan = FanChoice(c.fan, 0, {m.fanZA, m.fanOther}, m.notices);
+        c.fan = FanChoice(c.fan, 0, {m.fanZA, m.fanOther}, m.notices,
+                          OtherOrientationHasFan(v_, model, c.orientation, anyHand.main, anyHand.other));
 }
 
 void WindowRules::ClimateClick(ConfigModel& m) const

@@ -68,8 +68,17 @@ std::array<bool, 2> OrientationItems(const Variant& v, const QString& model);
 QString FanCode(const Variant& v, const QString& model, int fanItem);
 // A fan choice that stays on enabled items: the remembered item when
 // enabled, else the preferred, else the other; none (-1) when neither is,
-// with the notice "txt2300" added to `notices`.
-int FanChoice(int remembered, int preferred, std::pair<bool, bool> enabled, QStringList& notices);
+// with a notice added to `notices`: "txt2300" (choose the other orientation)
+// when `otherOrientationHasFan`, else "txt2330" (lower the flows).
+int FanChoice(int remembered, int preferred, std::pair<bool, bool> enabled, QStringList& notices,
+              bool otherOrientationHasFan = true);
+// Whether the orientation other than `orientation` offers a fan that
+// reaches the flows, given which fans reach them whatever the hand.
+bool OtherOrientationHasFan(const Variant& v, const QString& model, int orientation, bool mainReaches,
+                            bool otherReaches);
+// The notice that no fan reaches the flows in any orientation, and the
+// reason the offer of such a configuration is not printed.
+inline constexpr char kNoFanReaches[] = "txt2330";
 
 // ---- Remembered choices ---------------------------------------------------------------
 

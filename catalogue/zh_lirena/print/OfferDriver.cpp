@@ -10,6 +10,7 @@
 #include "catalogue/kit/rules/CatalogueState.h"
 #include "catalogue/plate/print/PlateOffer.h"
 #include "catalogue/zh_lirena/config/Rules.h"
+#include "catalogue/zh_lirena/config/WindowRules.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "printing/blocks/DocumentBlocks.h"
@@ -202,6 +203,8 @@ void SetOfferRoad(catalogue::CatalogueProgram& program, const Variant& v)
                           bool /*LOT6*/, bool /*GRAPHLOT6*/) {
         const Configuration& config = OpenConfiguration<Configuration>();
         CheckPrices(config);
+        if (config.choices.fan < 0)
+            throw PrintError(form.DM().Txt(kNoFanReaches));
         // A model the program does not know would print another model's
         // supply and coil box: refuse it.
         if (SizeBase(v, config.modele) <= 0)
@@ -211,6 +214,10 @@ void SetOfferRoad(catalogue::CatalogueProgram& program, const Variant& v)
     };
     program.csv = [](TFrm_Impressions& form, const QString& FileNamePath) {
         ExportConfigurationCsv(form, OpenConfiguration<Configuration>(), FileNamePath);
+    };
+    // A unit without fans (no fan reaches the flows) is no offer.
+    program.offerDialog.refusal = [](const catalogue::Choices& c) {
+        return c.fan < 0 ? DM1->Txt(kNoFanReaches) : QString();
     };
     program.offerDialog.energyPerformance = v.offer.energyPerformance ? catalogue::EnergyPerformanceBox::SheetLanguages
                                                                       : catalogue::EnergyPerformanceBox::None;

@@ -340,4 +340,20 @@ TEST(ZhLirenaWindowRules, TheQvDoviFansNeverTakeADisabledItem)
     EXPECT_EQ(FanChoice(1, 0, {true, false}, notices), 0);
     EXPECT_EQ(FanChoice(0, 0, {false, true}, notices), 1);
     EXPECT_TRUE(notices.isEmpty());
+
+    // When no fan reaches the flows in either hand the notice does not send
+    // the user to the other orientation, in either hand and in the
+    // programs whose fans do not depend on it.
+    for (const int hand : {0, 1}) {
+        kept.orientation = hand;
+        StoreChoices(memory, kept);
+        const ConfigModel none = Activate(QVD(), memory, true, Context("LRQVd20", {}, false, false));
+        EXPECT_EQ(none.choices.fan, -1) << hand;
+        EXPECT_EQ(none.notices, QStringList{"txt2330"}) << hand;
+    }
+    const ConfigModel uma = Activate(QVU(), memory, false, Context("LRQVu13", {}, false, false));
+    EXPECT_EQ(uma.choices.fan, -1);
+    EXPECT_EQ(uma.notices, QStringList{"txt2330"});
+    EXPECT_EQ(FanChoice(0, 0, {false, false}, notices, false), -1);
+    EXPECT_EQ(notices, QStringList{"txt2330"});
 }

@@ -215,22 +215,34 @@ INSTANTIATE_TEST_SUITE_P(Programs, OrvexZhWindow, ::testing::Values(kPrograms[0]
 
 // The QV DOVI unit when no main fan reaches the flows: a left-hand unit
 // takes the other fans, a right-hand one no fan, with a notice.
-class QvDoviWindow : public ZhLirenaWindow {};
+class QvDoviWindow : public ZhLirenaWindow {
+protected:
+    QvDoviWindow()
+        : previous(controls::SetMessageInterceptor([this](const controls::ShownMessage& m) {
+              told << m.text;
+              return controls::mrOk;
+          }))
+    {
+    }
+    ~QvDoviWindow() override { controls::SetMessageInterceptor(previous); }
+
+    // Flows of 3300 m³/h, which the fans `codes` of LRQVd20 are lowered to
+    // miss (the data set's main fans reach further than its other fans).
+    void FlowsMissedBy(const QString& codes)
+    {
+        QSqlQuery fan(tree.dm->SharedDb());
+        ASSERT_TRUE(fan.exec("UPDATE Fan_ecm SET GRAPHMAX = '3000' WHERE CODEID IN (" + codes + ")"));
+        state.supplyFlow = state.extractFlow = 3300;
+    }
+
+    QStringList told;
+    controls::MessageInterceptor previous;
+};
 
 TEST_P(QvDoviWindow, NoMainFanLeavesTheRightHandUnitWithoutFans)
 {
-    // The main fans of the data set reach further than the other fans: the
-    // fixture's main fan of LRQVd20 stops short of 3300 m³/h, its other fan
-    // reaches it.
-    QSqlQuery fan(tree.dm->SharedDb());
-    ASSERT_TRUE(fan.exec("UPDATE Fan_ecm SET GRAPHMAX = '3000' WHERE CODEID = 'QV16-ZA'"));
-    state.supplyFlow = state.extractFlow = 3300;
-    QStringList told;
-    const controls::MessageInterceptor previous =
-        controls::SetMessageInterceptor([&told](const controls::ShownMessage& m) {
-            told << m.text;
-            return controls::mrOk;
-        });
+    // The main fan stops short of the flows, the other fan reaches them.
+    FlowsMissedBy("'QV16-ZA'");
     Open("LRQVd20", [&](zhlirena::TFrm_Main& w) {
         ASSERT_FALSE(w.wwRadioGroupFAN->ItemEnabled(0));
         EXPECT_EQ(w.wwRadioGroupRL->ItemIndex(), 1);
@@ -244,7 +256,22 @@ TEST_P(QvDoviWindow, NoMainFanLeavesTheRightHandUnitWithoutFans)
         EXPECT_EQ(told, QStringList{tree.dm->Txt("txt2300")});
         EXPECT_EQ(state.unitDrawing, 8001);
     });
-    controls::SetMessageInterceptor(previous);
+}
+
+// A flow no fan of the unit reaches in either hand: no fan, and a notice
+// that does not send the user to the other orientation, at the opening
+// and after each orientation click.
+TEST_P(QvDoviWindow, AFlowNoFanReachesTellsToLowerTheFlows)
+{
+    FlowsMissedBy("'QV16-ZA', 'QV16-VMG'");
+    Open("LRQVd20", [&](zhlirena::TFrm_Main& w) {
+        EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), -1);
+        EXPECT_EQ(told, QStringList{tree.dm->Txt("txt2330")});
+        told.clear();
+        w.wwRadioGroupRL->SetItemIndex(0);
+        EXPECT_EQ(w.wwRadioGroupFAN->ItemIndex(), -1);
+        EXPECT_EQ(told, QStringList{tree.dm->Txt("txt2330")});
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, QvDoviWindow, ::testing::Values(kPrograms[2]),

@@ -723,3 +723,18 @@ TEST_F(ZhLirenaRoad, ADocumentFailingHalfWayLeavesTheEarlierFile)
     EXPECT_EQ(Read(pdf), "earlier offer");
     EXPECT_EQ(QDir(File("out")).entryList(QDir::Files), QStringList{"offer.pdf"});
 }
+
+// A unit left without fans (no fan reaches the flows in either hand) is no
+// offer: the offer button refuses it with the notice, and the driver, asked
+// all the same, prints nothing of it.
+TEST_F(LirenaRoad, AUnitWithoutFansIsRefusedBeforeTheDialogs)
+{
+    ASSERT_TRUE(road.offerDialog.refusal);
+    Choices c = config.choices;
+    EXPECT_TRUE(road.offerDialog.refusal(c).isEmpty());
+    c.fan = -1;
+    EXPECT_EQ(road.offerDialog.refusal(c), tree.dm->Txt("txt2330"));
+    EXPECT_FALSE(tree.dm->Txt("txt2330").isEmpty());
+    config.choices.fan = -1;
+    EXPECT_THROW(road.driver(form, "Offer", OrderForm, false, false, false, false), printing::PrintError);
+}
