@@ -8,8 +8,8 @@
 
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/System.h"
+#include "framework/MessageTexts.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,11 +28,6 @@ QString Field(QString text)
     return text;
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("printing::OfferCsv", text);
-}
-
 }  // namespace
 
 QString CsvLine(const QString& id, const QString& description, const QString& mounted)
@@ -44,7 +39,7 @@ QStringList CsvPieces(const QString& id, const QString& quantity, const QString&
 {
     const std::optional<int> count = num::TryStrToInt(quantity);
     if (!count)
-        throw PrintError(Tr("The quantity \"%1\" of article %2 is not a whole number.").arg(quantity, id));
+        throw PrintError(MessageText("txt2579").arg(quantity, id));
     QStringList lines;
     for (int i = 0; i < *count; ++i)
         lines << CsvLine(id, description, mounted);
@@ -116,7 +111,7 @@ void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, con
     // the old option file goes first, so that the new base never stands
     // beside options of another offer, and the new option file comes last.
     if (QFile file(option); file.exists() && !file.remove())
-        throw PrintError(Tr("The earlier option file \"%1\" cannot be removed: %2").arg(option, file.errorString()));
+        throw PrintError(MessageText("txt2580").arg(option, file.errorString()));
     Step(CsvPairStep::OldOptionRemoved);
     if (const QString error = newBase.Commit(); !error.isEmpty())
         throw PrintError(error);

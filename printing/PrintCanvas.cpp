@@ -2,8 +2,8 @@
 
 #include "printing/Barcode.h"
 #include "framework/Pictures.h"
+#include "framework/MessageTexts.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QMutex>
@@ -191,8 +191,7 @@ void PrintCanvas::StretchDraw(const DeviceRect& rect, const CanvasPicture& pictu
 {
     requireOpen("StretchDraw");
     if (!picture.IsReadable())
-        throw PrintError(
-            QCoreApplication::translate("printing::PrintCanvas", "The picture \"%1\" cannot be read.").arg(picture.file));
+        throw PrintError(MessageText("txt2575").arg(picture.file));
     DoPicture(rect, picture);
 }
 

@@ -4,8 +4,8 @@
 
 #include "framework/Fonts.h"
 #include "framework/platform/System.h"
+#include "framework/MessageTexts.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -257,7 +257,7 @@ void PdfCanvas::Finish()
 
 QString PdfCanvas::CannotBeginMessage() const
 {
-    return QCoreApplication::translate("printing::PdfCanvas", "The PDF document \"%1\" cannot be drawn.").arg(fileName_);
+    return MessageText("txt2576").arg(fileName_);
 }
 
 // ---- PrinterCanvas -------------------------------------------------------------------
@@ -298,8 +298,7 @@ void PrinterCanvas::Discard()
 QString PrinterCanvas::CannotBeginMessage() const
 {
     const QString name = printer_->printerName();
-    return name.isEmpty() ? QCoreApplication::translate("printing::PrinterCanvas", "No printer is available.")
-                          : QCoreApplication::translate("printing::PrinterCanvas", "The printer \"%1\" is not available.").arg(name);
+    return name.isEmpty() ? MessageText("txt2577") : MessageText("txt2578").arg(name);
 }
 
 }  // namespace printing

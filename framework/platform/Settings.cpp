@@ -18,9 +18,9 @@
 //   nothing typed into the file is lost by a later write.
 #include "framework/platform/Settings.h"
 
+#include "framework/platform/PlatformTexts.h"
 #include "framework/platform/System.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,14 +42,9 @@
 namespace platform {
 namespace {
 
-QString translated(const char* text)
+[[noreturn]] void fail(PlatformText text, const QString& path, SettingsError::Reason reason, int error = 0)
 {
-    return QCoreApplication::translate("platform::SettingsStore", text);
-}
-
-[[noreturn]] void fail(const char* text, const QString& path, SettingsError::Reason reason, int error = 0)
-{
-    QString message = translated(text).arg(QDir::toNativeSeparators(path));
+    QString message = TextOf(text).arg(QDir::toNativeSeparators(path));
     if (error)
         message += QStringLiteral(" (%1)").arg(qt_error_string(error));
     throw SettingsError(message, reason, path);
@@ -486,7 +481,7 @@ TreePtr readTree(const QString& path, bool forWrite)
     }
     treeCache().Forget(path);
     if (forWrite)
-        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The settings file \"%1\" cannot be read."), path,
+        fail(PlatformText::SettingsCannotRead, path,
              SettingsError::Reason::CannotRead, error);
     qWarning("Settings file %s cannot be read: %s", qPrintable(path), qPrintable(qt_error_string(error)));
     return empty;
@@ -517,7 +512,7 @@ public:
             const int error = errno;
             if (fd_ >= 0)
                 ::close(fd_);
-            fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The settings file \"%1\" cannot be locked."),
+            fail(PlatformText::SettingsCannotLock,
                  lockPath, SettingsError::Reason::CannotLock, error);
         }
     }
@@ -535,10 +530,10 @@ void modify(const SettingsStore& store, const std::function<bool(Tree&)>& change
 {
     const QString& path = store.filePath();
     if (store.readOnly())
-        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The settings file \"%1\" is read only."), path,
+        fail(PlatformText::SettingsReadOnly, path,
              SettingsError::Reason::ReadOnly);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The folder of the settings file \"%1\" cannot be created."),
+        fail(PlatformText::SettingsNoFolder,
              path, SettingsError::Reason::CannotWrite);
     StoreLock lock(path);
     auto tree = std::make_shared<Tree>(*readTree(path, true));
@@ -695,7 +690,7 @@ void SettingsStore::EraseSection(const QString& section)
 {
     const QString path = normalPath(section);
     if (path.isEmpty())
-        fail(QT_TRANSLATE_NOOP("platform::SettingsStore", "The root of the settings file \"%1\" cannot be erased."),
+        fail(PlatformText::SettingsRootErase,
              path_, SettingsError::Reason::RootSection);
     modify(*this, [&](Tree& tree) {
         return tree.eraseSections([&](const Section& s) { return same(s.path, path) || isBelow(s.path, path); });

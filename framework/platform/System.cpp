@@ -1,5 +1,7 @@
 #include "framework/platform/System.h"
 
+#include "framework/platform/PlatformTexts.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -122,10 +124,8 @@ bool IsFileInUse(const QString& fileName)
 static QString writeFailure(const QString& fileName, int error)
 {
     if (error == EEXIST)
-        return QCoreApplication::translate("platform::Files", "The file \"%1\" already exists.")
-            .arg(QDir::toNativeSeparators(fileName));
-    return QCoreApplication::translate("platform::Files", "The file \"%1\" cannot be written: %2")
-        .arg(QDir::toNativeSeparators(fileName), qt_error_string(error));
+        return TextOf(PlatformText::FileExists).arg(QDir::toNativeSeparators(fileName));
+    return TextOf(PlatformText::FileCannotBeWritten).arg(QDir::toNativeSeparators(fileName), qt_error_string(error));
 }
 
 static bool writeAll(int fd, const QByteArray& data)

@@ -8,7 +8,6 @@
 #include "framework/platform/System.h"
 #include "printing/blocks/DocumentBlocks.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -140,9 +139,7 @@ void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QStri
 {
     TDM1& dm = offer.dm;
     if (!platform::IsPlainFileName(planwmf))
-        throw PrintError(QCoreApplication::translate("printing::UnitPages",
-                                                     "The unit's drawing \"%1\" is not a plain file name.")
-                             .arg(planwmf));
+        throw PrintError(dm.Txt("txt2585").arg(planwmf));
     QString file = ResolvePicture(dm.DrawingsFolder(), planwmf);
     if (file.isEmpty())
         file = dm.DrawingsFolder() + planwmf;  // named in the message of the missing drawing

@@ -2,6 +2,8 @@
 #include "printing/Barcode.h"
 #include "tests/printing/PrintingFixture.h"
 #include "printing/RecordingCanvas.h"
+#include "printing/OfferCsv.h"
+#include "tests/support/ProgramTree.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +119,40 @@ TEST(CanvasPicture, MissingOrUnreadableFileStopsTheDocument)
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0]->text, drawing);
     EXPECT_TRUE(pictures[0]->whiteTransparent);
+}
+
+// A document that stops says why in the user's language, its file and
+// article named in the text.
+TEST(CanvasPicture, TheFailureOfADocumentReadsInTheUsersLanguage)
+{
+    ProgramTree tree;
+    const QString picture = tree.root.file("none.svg");
+    struct Case {
+        int language;
+        const char* picture;
+        const char* quantity;
+    };
+    const Case cases[] = {
+        {1, "The picture \"%1\" cannot be read.", "The quantity \"1,5\" of article A12 is not a whole number."},
+        {2, "L'image « %1 » ne peut pas être lue.", "La quantité « 1,5 » de l'article A12 n'est pas un nombre entier."},
+        {4, "Das Bild „%1“ kann nicht gelesen werden.", "Die Menge „1,5“ des Artikels A12 ist keine ganze Zahl."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        tree.dm->LangueId = c.language;
+        RecordingCanvas canvas;
+        canvas.BeginDoc();
+        try {
+            canvas.StretchDraw(30, 11, 162, 40, CanvasPicture::FromFile(picture));
+            ADD_FAILURE() << "an unreadable picture was drawn";
+        } catch (const PrintError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.picture).arg(picture));
+        }
+        try {
+            CsvPieces("A12", "1,5", "Filter", "");
+            ADD_FAILURE() << "a quantity that is no whole number was written";
+        } catch (const PrintError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.quantity));
+        }
+    }
 }

@@ -10,7 +10,6 @@
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 
-#include <QCoreApplication>
 
 namespace catalogue::print {
 
@@ -54,8 +53,6 @@ BoxDrawing BoxDrawingOf(const CatalogueOffer& offer)
     d.right = BoxPicture(offer, n.right, 0, true);
     return d;
 }
-
-QString Tr(const char* text) { return QCoreApplication::translate("catalogue::print::BoxPage", text); }
 
 }  // namespace
 
@@ -180,7 +177,7 @@ void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int st
     if (file.isEmpty() && drawing.optional)
         return;
     if (file.isEmpty())
-        throw PrintError(Tr("The damper drawing \"%1\" is missing from the folder %2.")
+        throw PrintError(dm.Txt("txt2587")
                              .arg(drawing.file, dm.DrawingsFolder()));
     const CanvasPicture picture = CanvasPicture::FromFile(file);
     const BoxNumbers numbers = BoxNumbersOf(offer);

@@ -7,11 +7,10 @@
 #include "catalogue/kit/print/OfferCsvExport.h"
 #include "catalogue/kit/print/ProductSheet.h"
 #include "framework/DM1.h"
+#include "framework/MessageTexts.h"
 #include "printing/blocks/CertificateBlocks.h"
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
-
-#include <QCoreApplication>
 
 #include <utility>
 
@@ -20,8 +19,6 @@ namespace catalogue::print {
 using namespace printing;
 
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("catalogue::print::CatalogueDocument", text); }
 
 void PriceSection(TFrm_Impressions& f, const CatalogueOffer& o, const QString& choix, int nochoix,
                   const DocumentParts& parts)
@@ -156,20 +153,25 @@ const CatalogueConfiguration& OpenConfiguration() { return OpenConfiguration(Sou
 
 void ForeignConfiguration()
 {
-    throw PrintError(Tr("The open configuration belongs to another program: there is nothing to print."));
+    throw PrintError(MessageText("txt2572"));
+}
+
+void UnknownModel(const QString& model)
+{
+    throw PrintError(MessageText("txt2570").arg(model));
 }
 
 const CatalogueConfiguration& OpenConfiguration(const CatalogueConfiguration* config)
 {
     if (!config)
-        throw PrintError(Tr("No configuration is open: there is nothing to print."));
+        throw PrintError(MessageText("txt2573"));
     return *config;
 }
 
 void CheckPrices(const CatalogueConfiguration& config)
 {
     if (!config.unitGrid.PricesKnown())
-        throw PrintError(Tr("A price of the unit is unknown: the offer cannot be printed."));
+        throw PrintError(MessageText("txt2571"));
 }
 
 void ExportConfigurationCsv(TFrm_Impressions& form, const CatalogueConfiguration& config, const QString& FileNamePath)

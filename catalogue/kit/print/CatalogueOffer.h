@@ -167,6 +167,9 @@ ConfigurationSource SetConfigurationSource(ConfigurationSource source);
 const CatalogueConfiguration& OpenConfiguration();
 // PrintError: the open configuration is another program's.
 [[noreturn]] void ForeignConfiguration();
+// PrintError: the open configuration's model `model` is none the program
+// knows, so its offer cannot be printed.
+[[noreturn]] void UnknownModel(const QString& model);
 // The open configuration as the driver's own type; PrintError when none is
 // open or it is another program's.
 template <class Configuration>

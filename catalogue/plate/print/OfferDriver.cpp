@@ -9,8 +9,6 @@
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace plate::print {
@@ -106,12 +104,6 @@ void PrintOffreOVQVPDF(TFrm_Impressions& f, const PlateOffer& o, const QString& 
 
 // ---- What the program installs ------------------------------------------------------------------
 
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("plate::print::OfferDriver", text); }
-
-}  // namespace
-
 void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
                       bool /*LOT6*/, bool /*GRAPHLOT6*/)
 {
@@ -120,7 +112,7 @@ void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix,
     // A model the series does not know would print another model's
     // dimensions and supply: refuse it.
     if (plate::SizeBase(config.modele) <= 0)
-        throw PrintError(Tr("The model \"%1\" is unknown: the offer cannot be printed.").arg(config.modele));
+        catalogue::print::UnknownModel(config.modele);
     const PlateOffer offer(form.DM(), config);
     PrintOffreOVQVPDF(form, offer, choix, nochoix, PEB);
 }

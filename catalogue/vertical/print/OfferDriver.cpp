@@ -11,8 +11,6 @@
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace vertical::print {
@@ -113,12 +111,6 @@ void PrintOffreOVQVuPDF(TFrm_Impressions& f, const VerticalOffer& o, const QStri
 
 // ---- What the program installs ------------------------------------------------------------------
 
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("vertical::print::OfferDriver", text); }
-
-}  // namespace
-
 void VerticalOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool /*NS*/,
                          bool /*LOT6*/, bool /*GRAPHLOT6*/)
 {
@@ -127,7 +119,7 @@ void VerticalOfferDriver(TFrm_Impressions& form, const QString& choix, int nocho
     // A model the series does not know would print another model's
     // dimensions and supply: refuse it.
     if (!KnownModel(config.modele))
-        throw PrintError(Tr("The model \"%1\" is unknown: the offer cannot be printed.").arg(config.modele));
+        catalogue::print::UnknownModel(config.modele);
     const VerticalOffer offer(form.DM(), config);
     PrintOffreOVQVuPDF(form, offer, choix, nochoix, PEB);
 }

@@ -16,7 +16,6 @@
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 
-#include <QCoreApplication>
 
 namespace zhlirena::print {
 
@@ -190,12 +189,6 @@ void PrintOffreOVZHPDF(TFrm_Impressions& f, const ZhLirenaOffer& o, const QStrin
 
 // ---- What the program installs ------------------------------------------------------------------
 
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("zhlirena::print::OfferDriver", text); }
-
-}  // namespace
-
 void SetOfferRoad(catalogue::CatalogueProgram& program, const Variant& v)
 {
     program.configuration = catalogue::MakeConfiguration<Configuration>;
@@ -208,7 +201,7 @@ void SetOfferRoad(catalogue::CatalogueProgram& program, const Variant& v)
         // A model the program does not know would print another model's
         // supply and coil box: refuse it.
         if (SizeBase(v, config.modele) <= 0)
-            throw PrintError(Tr("The model \"%1\" is unknown: the offer cannot be printed.").arg(config.modele));
+            catalogue::print::UnknownModel(config.modele);
         const ZhLirenaOffer offer(form.DM(), v, config);
         PrintOffreOVZHPDF(form, offer, choix, nochoix, PEB && v.offer.energyPerformance);
     };

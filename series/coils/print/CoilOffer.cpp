@@ -8,8 +8,8 @@
 #include "printing/Impressions.h"
 #include "printing/OfferCsv.h"
 #include "printing/blocks/SharedOfferBlocks.h"
+#include "framework/MessageTexts.h"
 
-#include <QCoreApplication>
 
 namespace coils::print {
 
@@ -38,7 +38,7 @@ CoilDocument CurrentCoilDocument()
 {
     const std::optional<CoilDocument> document = Source() ? Source()() : std::nullopt;
     if (!document)
-        throw PrintError(QCoreApplication::translate("coils::print", "There is no calculated coil to print."));
+        throw PrintError(MessageText("txt2574"));
     return *document;
 }
 

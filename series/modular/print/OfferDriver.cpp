@@ -12,8 +12,7 @@
 #include "printing/blocks/CertificateBlocks.h"
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
-
-#include <QCoreApplication>
+#include "framework/MessageTexts.h"
 
 #include <algorithm>
 
@@ -218,8 +217,7 @@ ModularUnit OpenUnit()
 {
     std::optional<ModularUnit> unit = Source() ? Source()() : std::nullopt;
     if (!unit)
-        throw PrintError(QCoreApplication::translate("modular::print::OfferDriver",
-                                                     "No assembly is open: there is nothing to print."));
+        throw PrintError(MessageText("txt2582"));
     return *unit;
 }
 

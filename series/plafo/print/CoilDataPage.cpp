@@ -7,8 +7,8 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/coilclient/CoilTables.h"
 #include "printing/blocks/SharedOfferBlocks.h"
+#include "framework/MessageTexts.h"
 
-#include <QCoreApplication>
 
 namespace plafo::print {
 
@@ -48,10 +48,7 @@ QString AirFlow(const QString& m3h, float facteurDebit)
         return QString();
     const std::optional<double> flow = num::TryStrToFloat(m3h);
     if (!flow)
-        throw PrintError(QCoreApplication::translate("printing::CoilDataPage",
-                                                     "The coil's air flow \"%1\" is not a number: the coil data "
-                                                     "cannot be printed.")
-                             .arg(m3h));
+        throw PrintError(MessageText("txt2584").arg(m3h));
     return num::IntToStr(num::Round(*flow / facteurDebit));
 }
 

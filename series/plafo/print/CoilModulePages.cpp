@@ -14,7 +14,6 @@
 #include "series/plafo/config/DrawingNumbers.h"
 #include "series/plafo/config/ModelKeys.h"
 
-#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSqlQuery>
 
@@ -38,11 +37,6 @@ constexpr int kBavexStrip = 12;
 constexpr double kPixelsPerGridUnit = 2.55;
 
 enum Document { TechnicalSheet = 1 };
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("printing::CoilModulePages", text);
-}
 
 // The picture of a drawing number of the model (zone 0 of table dessins)
 // and its width in pixels of the drawing; no file when there is no row or
@@ -298,7 +292,7 @@ void PrintHRplBAMSPDF(TFrm_Impressions& form, const PlafoOffer& offer, int s)
     PrintCanvas& c = form.Canvas();
     const QString file = ResolvePicture(dm.DrawingsFolder(), "ms.wmf");
     if (file.isEmpty())
-        throw PrintError(Tr("The damper drawing \"ms\" is missing from the folder %1.").arg(dm.DrawingsFolder()));
+        throw PrintError(dm.Txt("txt2587").arg("ms", dm.DrawingsFolder()));
     const CanvasPicture picture = CanvasPicture::FromFile(file);
     const plafo::coil::ModuleSize size = plafo::coil::DamperSize(offer.Modele());
 

@@ -6,7 +6,6 @@
 
 #include "framework/DM1.h"
 
-#include <QCoreApplication>
 
 namespace plafo::print {
 
@@ -92,8 +91,7 @@ void PrintDrawingPage(TFrm_Impressions& form, const PlafoOffer& offer)
 {
     const QString article = offer.config.unitGrid.Row(0).value(0);
     if (article.isEmpty())
-        throw PrintError(QCoreApplication::translate("printing::UnitPages",
-                                                     "The unit has no article code: its drawing cannot be printed."));
+        throw PrintError(form.DM().Txt("txt2583"));
     form.OpenPage(Orientation::Landscape);
     ++form.NoPage;
     PrintPlanPDF(form, offer, article + ".wmf");

@@ -7,8 +7,7 @@
 #include "series/plafo/calc/Components.h"
 #include "series/plafo/calc/Slots.h"
 #include "series/plafo/config/ModelKeys.h"
-
-#include <QCoreApplication>
+#include "framework/MessageTexts.h"
 
 #include <utility>
 
@@ -125,8 +124,7 @@ PlafoOffer OpenPlafoOffer(TFrm_Impressions& form)
 {
     const config::ConfigModel* config = configurationSource() ? configurationSource()() : nullptr;
     if (!config)
-        throw PrintError(QCoreApplication::translate(
-            "plafo::print::PlafoOffer", "No unit is being configured: open the unit's configuration to print its offer."));
+        throw PrintError(MessageText("txt2581"));
     // A price the data do not give is no price of 0: such an offer is refused.
     if (!config::OfferPricesKnown(*config, !form.DM().Batterie.NVapplication.isEmpty()))
         throw PrintError(form.DM().Txt("txt1355"));

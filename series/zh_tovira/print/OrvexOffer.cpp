@@ -10,8 +10,7 @@
 #include "series/zh_tovira/config/Models.h"
 
 #include "framework/DM1.h"
-
-#include <QCoreApplication>
+#include "framework/MessageTexts.h"
 
 #include <utility>
 
@@ -186,8 +185,7 @@ const zh::ConfigModel& OpenConfiguration(TFrm_Impressions& form)
 {
     const zh::ConfigModel* model = configurationSource() ? configurationSource()() : nullptr;
     if (!model)
-        throw PrintError(QCoreApplication::translate(
-            "zh::print::OrvexOffer", "No unit is being configured: open the unit's configuration to print its offer."));
+        throw PrintError(MessageText("txt2581"));
     // A price the data do not give is no price of 0: such an offer is refused.
     if (!plafo::config::OfferPricesKnown(PlafoConfigOf(*model), model->choices.coilBox))
         throw PrintError(form.DM().Txt("txt1355"));

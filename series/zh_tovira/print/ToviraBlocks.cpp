@@ -5,8 +5,8 @@
 
 #include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/MessageTexts.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <array>
@@ -16,8 +16,6 @@ namespace zh::tovira {
 using namespace printing;
 
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("zh::tovira::Blocks", text); }
 
 // "Unit" with " + Electric heater KWout" when the post-heater is fitted.
 QString SupplyName(TDM1& dm, const Supply& supply)
@@ -116,7 +114,7 @@ QVector<PlotPoint> MeasuredNoisePoints(QSqlDatabase db, const QString& program, 
         const std::optional<double> x = num::TryStrToFloat(flow);
         const std::optional<double> y = num::TryStrToFloat(level);
         if (!x || !y)
-            throw PrintError(Tr("The measured sound level of %1 holds \"%2\" / \"%3\", which is not a number.")
+            throw PrintError(MessageText("txt2586")
                                  .arg(modelCode, flow, level));
         points.push_back({*x, *y});
     }

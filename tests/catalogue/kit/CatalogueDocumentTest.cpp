@@ -115,6 +115,53 @@ TEST_F(CatalogueDocument, TheSourceGivesTheOpenConfigurationOfTheDriversType)
     SetConfigurationSource(previous);
 }
 
+// A driver that refuses to print says why in the user's language.
+TEST_F(CatalogueDocument, ARefusedOfferSaysWhyInTheUsersLanguage)
+{
+    const ConfigurationSource previous = SetConfigurationSource({});
+    const OtherConfiguration other;
+    config.unitGrid.lines.front().known = false;
+    const auto message = [](const std::function<void()>& print) {
+        try {
+            print();
+        } catch (const printing::PrintError& e) {
+            return e.message();
+        }
+        return QString("no error");
+    };
+    const struct {
+        int language;
+        const char* none;
+        const char* foreign;
+        const char* model;
+        const char* price;
+    } cases[] = {
+        {1, "No configuration is open: there is nothing to print.",
+         "The open configuration belongs to another program: there is nothing to print.",
+         "The model \"OVWT99\" is unknown: the offer cannot be printed.",
+         "A price of the unit is unknown: the offer cannot be printed."},
+        {2, "Aucune configuration n'est ouverte : il n'y a rien à imprimer.",
+         "La configuration ouverte appartient à un autre programme : il n'y a rien à imprimer.",
+         "Le modèle « OVWT99 » est inconnu : l'offre ne peut pas être imprimée.",
+         "Un prix du groupe est inconnu : l'offre ne peut pas être imprimée."},
+        {4, "Es ist keine Konfiguration geöffnet: es gibt nichts zu drucken.",
+         "Die geöffnete Konfiguration gehört zu einem anderen Programm: es gibt nichts zu drucken.",
+         "Das Modell „OVWT99“ ist unbekannt: das Angebot kann nicht gedruckt werden.",
+         "Ein Preis des Geräts ist unbekannt: das Angebot kann nicht gedruckt werden."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        tree.dm->LangueId = c.language;
+        SetConfigurationSource({});
+        EXPECT_EQ(message([] { OpenConfiguration(); }), QString::fromUtf8(c.none));
+        SetConfigurationSource([&other] { return &other; });
+        EXPECT_EQ(message([] { OpenConfiguration<SmallConfiguration>(); }), QString::fromUtf8(c.foreign));
+        EXPECT_EQ(message([] { UnknownModel("OVWT99"); }), QString::fromUtf8(c.model));
+        EXPECT_EQ(message([this] { CheckPrices(config); }), QString::fromUtf8(c.price));
+    }
+    SetConfigurationSource(previous);
+}
+
 // The document around the technical part: the commercial page, the coil box
 // page with the box, every header counting the pages drawn; the offer
 // reads the component records the configuration computes for it.

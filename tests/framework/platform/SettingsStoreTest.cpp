@@ -1,5 +1,6 @@
 #include "tests/framework/platform/ChildProcess.h"
 #include "framework/platform/Settings.h"
+#include "framework/platform/System.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -325,6 +326,48 @@ TEST_F(SettingsStoreTest, FailedWritesSayWhy)
     EXPECT_EQ(FileText(), before);
     // A reader of the folder that stands where a file should be sees an empty store.
     EXPECT_EQ(SettingsStore(root.file("folder/user.reg"), true).ReadString("S", "v", "none"), "none");
+}
+
+// The store's and the file helpers' failures read in the language of the
+// user's settings; when the user's store is the file that fails, they read
+// in English.
+TEST_F(SettingsStoreTest, FailuresReadInTheUsersLanguage)
+{
+    const QString machine = QDir::toNativeSeparators(root.settingsDir() + "/machine.reg");
+    const QString existing = root.file("offer.pdf");
+    ASSERT_EQ(platform::WriteFileAtomically(existing, "pdf"), QString());
+    const struct {
+        int language;
+        const char* readOnly;
+        const char* exists;
+    } cases[] = {
+        {1, "The settings file \"%1\" is read only.", "The file \"%1\" already exists."},
+        {2, "Le fichier de paramètres « %1 » est en lecture seule.", "Le fichier « %1 » existe déjà."},
+        {3, "Het instellingenbestand \"%1\" is alleen-lezen.", "Het bestand \"%1\" bestaat al."},
+        {4, "Die Einstellungsdatei „%1“ ist schreibgeschützt.", "Die Datei „%1“ existiert bereits."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        store.WriteInteger("Commun\\User", "Languageid", c.language);
+        try {
+            SettingsStore::Machine().WriteString("S", "v", "1");
+            ADD_FAILURE() << "the machine's tree was written";
+        } catch (const platform::SettingsError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.readOnly).arg(machine));
+        }
+        EXPECT_EQ(platform::WriteFileAtomically(existing, "new", false),
+                  QString::fromUtf8(c.exists).arg(QDir::toNativeSeparators(existing)));
+    }
+    // The user's store a folder: its own failure cannot read the language.
+    QFile::remove(store.filePath());
+    QDir().mkpath(store.filePath());
+    try {
+        store.WriteString("S", "v", "1");
+        ADD_FAILURE() << "a folder was written as the store";
+    } catch (const platform::SettingsError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()).section(" (", 0, 0),
+                  QString("The settings file \"%1\" cannot be read.").arg(QDir::toNativeSeparators(store.filePath())));
+    }
 }
 
 // Every read sees the file as it is now, whoever changed it, though the file

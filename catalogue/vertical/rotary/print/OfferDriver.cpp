@@ -9,17 +9,9 @@
 #include "catalogue/vertical/rotary/config/VerticalRotary.h"
 #include "framework/DM1.h"
 
-#include <QCoreApplication>
-
 namespace verticalrotary::print {
 
 using namespace printing;
-
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("verticalrotary::print::OfferDriver", text); }
-
-}  // namespace
 
 ElectricHeaters VerticalRotaryHeaters(const Choices& c)
 {
@@ -68,7 +60,7 @@ void VerticalRotaryOfferDriver(TFrm_Impressions& form, const QString& choix, int
     // A model the series does not know would print another model's
     // drawings and supply: refuse it.
     if (!Models().contains(config.modele))
-        throw PrintError(Tr("The model \"%1\" is unknown: the offer cannot be printed.").arg(config.modele));
+        catalogue::print::UnknownModel(config.modele);
     const VerticalRotaryOffer offer(form.DM(), config);
     PrintOffreOVWTuPDF(form, offer, choix, nochoix, PEB);
 }
