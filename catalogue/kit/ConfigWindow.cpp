@@ -95,7 +95,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     LabelModel = controls::MakeLabel(p, "LabelModel", QRect(262, 30, 600, 30));
     LabelModel->setStyleSheet("font-size: 20px; font-weight: bold;");
 
-    // Left column: the unit's choices.
+    // Left column: the unit's choices (LayOutColumns stacks the columns).
     wwRadioGroupVEX = Group(p, "wwRadioGroupVEX", QRect(10, 62, 240, 52), 2, 2);
     wwRadioGroupRL = Group(p, "wwRadioGroupRL", QRect(10, 118, 240, 52), 2, 2);
     wwRadioGroup1 = Group(p, "wwRadioGroup1", QRect(10, 174, 240, 70), 1, 2);
@@ -116,14 +116,14 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     panelGF->setAttribute(Qt::WA_TransparentForMouseEvents);
     wwCheckBoxSilencieux = controls::Make<controls::CheckBox>(p, "wwCheckBoxSilencieux", QRect(16, 388, 230, 22));
     wwCheckBoxSilencieux->setVisible(features_.silencer);
-    // Under the opening groups: rotor, fan, insulation and servo-motor.
+    // Right of the drawing: rotor, fan, insulation and servo-motor.
     wwRadioGroupROTOR = Group(p, "wwRadioGroupROTOR", QRect(262, 536, 240, 66), 1, 2);
     wwRadioGroupFAN = Group(p, "wwRadioGroupFAN", QRect(512, 536, 240, 66), 1, 2);
     wwRadioGroupT2TB2 = Group(p, "wwRadioGroupT2TB2", QRect(762, 536, 246, 66), 1, 2);
     wwRadioGroupSMO = Group(p, "wwRadioGroupSMO", QRect(10, 540, 240, 52), 3, 3);
     wwRadioGroupSMO->SetItemCaption(1, "SMO1");
     wwRadioGroupSMO->SetItemCaption(2, "SMO2");
-    // Kept for its value, never seen (but where it takes the mounting's place).
+    // Kept for its value beyond the window, unless it takes the mounting's place.
     wwRadioGroupKitCA = Group(p, "wwRadioGroupKitCA", QRect(windowWidth + 32, 400, 200, 60), 1, 2);
     wwRadioGroupKitCA->setVisible(true);
     // The climate takes the rotor's place where a program has no rotor; the
@@ -135,7 +135,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     wwRadioGroupClimate->setVisible(features_.climate);
     PanelFireBP->setVisible(features_.climate);
     if (const int antifreezeItems = rules_->AntifreezeItems(); antifreezeItems > 2) {
-        // A longer antifreeze group (LayOutColumns moves the groups under it down).
+        // A longer antifreeze group (LayOutColumns moves the groups under it).
         for (int i = 2; i < antifreezeItems; ++i)
             wwRadioGroup1->AddItem(QString());
         wwRadioGroup1->resize(wwRadioGroup1->width(), wwRadioGroup1->height() + (antifreezeItems - 2) * 21);
