@@ -34,6 +34,17 @@ namespace catalogue {
 namespace {
 
 constexpr int kOpeningHeight = 127;
+// The window's height: on a 1366 x 768 screen with its taskbar every page
+// shows whole, without scrolling.
+constexpr int kWindowHeight = 680;
+// Its width when the window lays its controls out itself: the unit's
+// choices left of the drawing, its components and accessories right of it.
+// Rules that place the controls themselves do so in the narrower window.
+constexpr int kColumnsWidth = 1270, kPlacedWidth = 1018;
+// The columns: left of the drawing and right of it, each 240 wide.
+constexpr int kLeftColumn = 10, kRightColumn = 1020, kColumnTop = 26;
+// The price detail and the commands at the foot of the window.
+constexpr int kPricesTop = kWindowHeight - 134;
 // The strip of the top view above the body.
 constexpr int kTopStripHeight = 90;
 
@@ -66,10 +77,11 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     : Form(owner), dm_(dm), state_(state), rules_(std::move(rules)), features_(rules_->Features())
 {
     setObjectName("Frm_Main");
-    setFixedSize(1018, 740);
+    const int windowWidth = features_.places.empty() ? kColumnsWidth : kPlacedWidth;
+    setFixedSize(windowWidth, kWindowHeight);
     SetCentreOnOwner(true);
 
-    Panel1 = controls::Make<QWidget>(this, "Panel1", QRect(0, 0, 1018, 740));
+    Panel1 = controls::Make<QWidget>(this, "Panel1", QRect(0, 0, windowWidth, kWindowHeight));
     Panel1->setMouseTracking(true);
     Panel1->installEventFilter(this);
     QWidget* p = Panel1;
@@ -78,11 +90,12 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     // The sound settings have no use in this program: the button stays hidden.
     Menu7 = controls::Make<QPushButton>(p, "Menu7", QRect());
     Menu7->hide();
-    wwDBLookupCombo1 = MakeLanguagePicker(p, 858);
-    LabelModel = controls::MakeLabel(p, "LabelModel", QRect(10, 30, 600, 30));
+    wwDBLookupCombo1 = MakeLanguagePicker(p, windowWidth - 160);
+    // The model's name over the drawing.
+    LabelModel = controls::MakeLabel(p, "LabelModel", QRect(262, 30, 600, 30));
     LabelModel->setStyleSheet("font-size: 20px; font-weight: bold;");
 
-    // Left column: the unit's choices.
+    // Left column: the unit's choices (LayOutColumns stacks the columns).
     wwRadioGroupVEX = Group(p, "wwRadioGroupVEX", QRect(10, 62, 240, 52), 2, 2);
     wwRadioGroupRL = Group(p, "wwRadioGroupRL", QRect(10, 118, 240, 52), 2, 2);
     wwRadioGroup1 = Group(p, "wwRadioGroup1", QRect(10, 174, 240, 70), 1, 2);
@@ -103,62 +116,43 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     panelGF->setAttribute(Qt::WA_TransparentForMouseEvents);
     wwCheckBoxSilencieux = controls::Make<controls::CheckBox>(p, "wwCheckBoxSilencieux", QRect(16, 388, 230, 22));
     wwCheckBoxSilencieux->setVisible(features_.silencer);
-    // Under the opening groups: rotor, fan, insulation and servo-motor.
+    // Right of the drawing: rotor, fan, insulation and servo-motor.
     wwRadioGroupROTOR = Group(p, "wwRadioGroupROTOR", QRect(262, 536, 240, 66), 1, 2);
     wwRadioGroupFAN = Group(p, "wwRadioGroupFAN", QRect(512, 536, 240, 66), 1, 2);
     wwRadioGroupT2TB2 = Group(p, "wwRadioGroupT2TB2", QRect(762, 536, 246, 66), 1, 2);
     wwRadioGroupSMO = Group(p, "wwRadioGroupSMO", QRect(10, 540, 240, 52), 3, 3);
     wwRadioGroupSMO->SetItemCaption(1, "SMO1");
     wwRadioGroupSMO->SetItemCaption(2, "SMO2");
-    // Kept for its value, never seen.
-    wwRadioGroupKitCA = Group(p, "wwRadioGroupKitCA", QRect(1050, 400, 200, 60), 1, 2);
+    // Kept for its value beyond the window, unless it takes the mounting's place.
+    wwRadioGroupKitCA = Group(p, "wwRadioGroupKitCA", QRect(windowWidth + 32, 400, 200, 60), 1, 2);
     wwRadioGroupKitCA->setVisible(true);
     // The climate takes the rotor's place where a program has no rotor; the
     // fire by-pass stands under the servo-motors.
     wwRadioGroupClimate = Group(p, "wwRadioGroupClimate", QRect(262, 536, 240, 66), 1, 2);
-    PanelFireBP = controls::Make<QWidget>(p, "PanelFireBP", QRect(10, 664, 240, 24));
+    PanelFireBP = controls::Make<QWidget>(p, "PanelFireBP", QRect(10, 0, 240, 24));
     wwCheckBoxFireBP = controls::Make<controls::CheckBox>(PanelFireBP, "wwCheckBoxFireBP", QRect(6, 0, 230, 22));
     wwRadioGroupROTOR->setVisible(features_.rotor);
     wwRadioGroupClimate->setVisible(features_.climate);
     PanelFireBP->setVisible(features_.climate);
     if (const int antifreezeItems = rules_->AntifreezeItems(); antifreezeItems > 2) {
-        // A longer antifreeze group moves the groups under it down.
+        // A longer antifreeze group (LayOutColumns moves the groups under it).
         for (int i = 2; i < antifreezeItems; ++i)
             wwRadioGroup1->AddItem(QString());
-        const int grow = (antifreezeItems - 2) * 21;
-        wwRadioGroup1->resize(wwRadioGroup1->width(), wwRadioGroup1->height() + grow);
-        for (QWidget* w : std::initializer_list<QWidget*>{wwRadioGroup8, wwCheckBoxPrefiltre, wwRadioGroupDUCT,
-                                                          PanelKitMontage, wwCheckBox1, wwRadioGroupSMO})
-            w->move(w->x(), w->y() + grow);
+        wwRadioGroup1->resize(wwRadioGroup1->width(), wwRadioGroup1->height() + (antifreezeItems - 2) * 21);
     }
     if (const int postHeatingItems = rules_->PostHeatingItemCount(); postHeatingItems > kPostHeatingItems) {
         // So does a longer post-heating group.
         for (int i = kPostHeatingItems; i < postHeatingItems; ++i)
             wwRadioGroup8->AddItem(QString());
-        const int grow = (postHeatingItems - kPostHeatingItems) * 21;
-        wwRadioGroup8->resize(wwRadioGroup8->width(), wwRadioGroup8->height() + grow);
-        for (QWidget* w : std::initializer_list<QWidget*>{wwCheckBoxPrefiltre, wwRadioGroupDUCT, PanelKitMontage,
-                                                          wwCheckBox1, wwRadioGroupSMO})
-            w->move(w->x(), w->y() + grow);
+        wwRadioGroup8->resize(wwRadioGroup8->width(),
+                              wwRadioGroup8->height() + (postHeatingItems - kPostHeatingItems) * 21);
     }
-    // The silencer stands beside the pre-filter, on its line (Langue shares
-    // the line out by the captions), so that it and the duct connection under
-    // it are seen without scrolling on a 768-pixel screen.
-    wwCheckBoxSilencieux->move(wwCheckBoxPrefiltre->pos());
     if (!features_.unitMounting) {
         // A unit without outdoor version: its fan control takes the place
         // of the mounting group.
         wwRadioGroupVEX->hide();
-        if (features_.fanControl) {
-            const QRect place = wwRadioGroupVEX->geometry();
-            wwRadioGroupKitCA->setGeometry(place.x(), place.y(), place.width(), 66);
-            const int grow = 66 - place.height();
-            for (QWidget* w : std::initializer_list<QWidget*>{wwRadioGroupRL, wwRadioGroup1, wwRadioGroup8,
-                                                              wwCheckBoxPrefiltre, wwCheckBoxSilencieux,
-                                                              wwRadioGroupDUCT, PanelKitMontage, wwCheckBox1,
-                                                              wwRadioGroupSMO})
-                w->move(w->x(), w->y() + grow);
-        }
+        if (features_.fanControl)
+            wwRadioGroupKitCA->setGeometry(kLeftColumn, 0, 240, 66);
     }
     // A shorter post-heating group shows only its own items.
     for (int i = rules_->PostHeatingItemCount(); i < wwRadioGroup8->ItemCount(); ++i)
@@ -230,9 +224,10 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
         OpeningGroups[o] = Group(p, groupNames[o], QRect(groupX[o], 412, 182, 120), 2, 8);
 
     // Beside the price detail: offer, options, back.
-    BitBtnWithColor1 = controls::Make<QPushButton>(p, "BitBtnWithColor1", QRect(872, 608, 136, 36));
-    BitBtnWithColor2 = controls::Make<QPushButton>(p, "BitBtnWithColor2", QRect(872, 650, 136, 36));
-    BitBtnWithColor3 = controls::Make<QPushButton>(p, "BitBtnWithColor3", QRect(872, 692, 136, 36));
+    const int commands = windowWidth - 146;
+    BitBtnWithColor1 = controls::Make<QPushButton>(p, "BitBtnWithColor1", QRect(commands, kPricesTop + 2, 136, 36));
+    BitBtnWithColor2 = controls::Make<QPushButton>(p, "BitBtnWithColor2", QRect(commands, kPricesTop + 44, 136, 36));
+    BitBtnWithColor3 = controls::Make<QPushButton>(p, "BitBtnWithColor3", QRect(commands, kPricesTop + 86, 136, 36));
     // The offer road comes with the price detail; until then it is not offered.
     BitBtnWithColor1->setEnabled(false);
     SetCancelButton(BitBtnWithColor3);
@@ -240,18 +235,16 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     // Under the groups: the price detail and the quality-control code.
     StringGridDetail = new controls::StringGrid(p);
     StringGridDetail->setObjectName("StringGridDetail");
-    StringGridDetail->setGeometry(262, 606, 600, 128);
+    StringGridDetail->setGeometry(262, kPricesTop, 600, 128);
     unitwindows::SetUpPriceGrid(StringGridDetail,
                                 [this](int x, int y) { hints_.Show(StringGridDetail, x, y); });
-    Label3 = controls::MakeLabel(p, "Label3", QRect(10, 700, 240, 20));
+    Label3 = controls::MakeLabel(p, "Label3", QRect(10, 600, 240, 20));
     Label3->setStyleSheet("font-family: monospace; font-size: 11px; color: #404040;");
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // The code stays under the lowest group of the left column.
-    Label3->move(Label3->x(), std::max(Label3->y(), wwRadioGroupSMO->geometry().bottom() + 4));
 
     // The external coil box page and the external filter box page.
-    PanelHRbBA = controls::Make<QWidget>(this, "PanelHRbBA", QRect(0, 0, 1018, 740));
-    PanelWTGF = controls::Make<QWidget>(this, "PanelWTGF", QRect(0, 0, 1018, 740));
+    PanelHRbBA = controls::Make<QWidget>(this, "PanelHRbBA", QRect(0, 0, windowWidth, kWindowHeight));
+    PanelWTGF = controls::Make<QWidget>(this, "PanelWTGF", QRect(0, 0, windowWidth, kWindowHeight));
     // The groups of both pages: application, sides, mounting (and valve kit).
     const struct {
         controls::RadioGroup** group;
@@ -274,10 +267,12 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
         *g.group = Group(g.page, g.name, g.rect, g.columns, g.items);
     wwRadioGroupBAV3V->SetItemCaption(1, "Kit V3V+SMO+kit EBA");
     wwRadioGroupBAV3V->SetItemCaption(2, "Kit EBA control");
-    BitBtnBA = controls::Make<QPushButton>(PanelHRbBA, "BitBtnBA", QRect(848, 690, 160, 40));
+    // Each page's OK button in its lower right corner.
+    const QRect ok(windowWidth - 170, kWindowHeight - 50, 160, 40);
+    BitBtnBA = controls::Make<QPushButton>(PanelHRbBA, "BitBtnBA", ok);
     CoilBoxPage = MakeBoxPage(PanelHRbBA, true, "BA");
     wwRadioGroupGFC->hide();
-    BitBtnGF = controls::Make<QPushButton>(PanelWTGF, "BitBtnGF", QRect(848, 690, 160, 40));
+    BitBtnGF = controls::Make<QPushButton>(PanelWTGF, "BitBtnGF", ok);
     FilterBoxPage = MakeBoxPage(PanelWTGF, false, "GF");
     ImageBAL = CoilBoxPage.left;
     ImageBAC = CoilBoxPage.centre;
@@ -299,6 +294,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     SetPinned(pinned);
 
     MakeFeatureControls();
+    LayOutColumns();
     PlaceFeatureControls();
     ConnectHandlers();
     ShowChoices();
@@ -346,6 +342,48 @@ void TFrm_Main::MakeFeatureControls()
             CornerLabels[i]->setAlignment(Qt::AlignCenter);
         }
     }
+}
+
+void TFrm_Main::LayOutColumns()
+{
+    if (!features_.places.empty())
+        return;
+    // Each shown control of a column under the one before it, at its
+    // column's left (a check box a little in from it).
+    const auto stack = [](int left, std::initializer_list<std::pair<QWidget*, int>> column) {
+        int y = kColumnTop;
+        for (const auto& [w, indent] : column) {
+            if (w->isHidden())
+                continue;
+            w->move(left + indent, y);
+            y += w->height() + 4;
+        }
+    };
+    // Left of the drawing the unit's own choices; the fan control takes
+    // the mounting's place in a unit without one.
+    QWidget* fanControl = features_.fanControl && !features_.unitMounting ? wwRadioGroupKitCA : wwRadioGroupVEX;
+    stack(kLeftColumn, {{fanControl, 0},
+                        {wwRadioGroupRL, 0},
+                        {wwRadioGroup1, 0},
+                        {wwRadioGroup8, 0},
+                        {wwCheckBoxPrefiltre, 6},
+                        {wwRadioGroupDUCT, 0}});
+    // The silencer stands beside the pre-filter, on its line (Langue shares
+    // the line out by the captions).
+    wwCheckBoxSilencieux->move(wwCheckBoxPrefiltre->pos());
+    // Right of it the components, the accessories and the quality-control
+    // code.
+    for (controls::RadioGroup* g : {wwRadioGroupROTOR, wwRadioGroupClimate, wwRadioGroupFAN, wwRadioGroupT2TB2})
+        g->resize(240, g->height());
+    stack(kRightColumn, {{wwRadioGroupROTOR, 0},
+                         {wwRadioGroupClimate, 0},
+                         {wwRadioGroupFAN, 0},
+                         {wwRadioGroupT2TB2, 0},
+                         {wwRadioGroupSMO, 0},
+                         {PanelFireBP, 0},
+                         {PanelKitMontage, 0},
+                         {wwCheckBox1, 6},
+                         {Label3, 0}});
 }
 
 void TFrm_Main::PlaceFeatureControls()

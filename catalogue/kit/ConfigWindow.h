@@ -201,6 +201,8 @@ private:
     // The controls of the rules' features, and where the rules place them.
     void MakeFeatureControls();
     void PlaceFeatureControls();
+    // The columns beside the drawing, when the rules place no controls.
+    void LayOutColumns();
     // The notices the rules left in the model, told once.
     void TellNotices();
     // Shows the model in the controls without running their handlers.

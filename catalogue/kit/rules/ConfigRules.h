@@ -132,7 +132,8 @@ struct WindowFeatures {
     bool dimensionDrawing = false;
     bool cornerCaptions = false;
     bool openingGroups = true;
-    // Where the rules place controls of the window by object name; a
+    // Where the rules place controls of the window by object name (the
+    // window is then 1018 x 680 and lays out no columns of its own); a
     // control placed outside the window (x of 1018 or more) is not shown.
     std::vector<std::pair<QString, QRect>> places{};
 };

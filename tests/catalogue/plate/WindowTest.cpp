@@ -16,6 +16,7 @@
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexQVNcata/Profile.h"
+#include "tests/catalogue/kit/ConfigWindowFit.h"
 #include "tests/catalogue/kit/ConfigWindowRun.h"
 #include "tests/catalogue/kit/SideViewCapture.h"
 #include "tests/support/ProgramTree.h"
@@ -375,23 +376,15 @@ TEST_F(PlateWindow, ThePictureLayoutFollowsTheRulesFeatures)
 }
 
 // On a 1366 x 768 screen with its taskbar the configuration window shows its
-// menu row, commands, price total and duct connection at once, and cuts no
-// caption, in the four languages.
+// menu row, commands, price total, every group and box and, in front, the
+// coil-box page whole without scrolling, and cuts no caption, in the four
+// languages.
 TEST_F(PlateWindow, TheWindowFitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
     Open("OVQV12", [&](TFrm_Main& w) {
-        ASSERT_TRUE(w.Scrolls());
-        for (int language = 1; language <= 4; ++language) {
-            screenfit::InLanguage(*tree.dm, language, [&] { w.Langue(); });
-            EXPECT_EQ(screenfit::OutOfView(w, {w.Menus[0], w.Menus[1], w.Menus[2], w.Menus[3], w.Menus[4],
-                                               w.Menus[5], w.wwDBLookupCombo1, w.StringGridDetail,
-                                               w.BitBtnWithColor1, w.BitBtnWithColor2, w.BitBtnWithColor3,
-                                               w.wwRadioGroupDUCT}),
-                      QStringList())
-                << language;
-            EXPECT_TRUE(screenfit::TotalInSight(*w.StringGridDetail)) << language;
-            EXPECT_EQ(screenfit::CutCaptions(w), QStringList()) << language;
-        }
+        EXPECT_FALSE(w.Scrolls());
+        screenfit::ExpectConfigWindowFits(
+            *tree.dm, w, [&] { w.Langue(); }, [&] { w.wwCheckBox1->SetChecked(true); });
     });
 }

@@ -10,6 +10,7 @@
 #include "framework/controls/StringGrid.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexWTcata/Profile.h"
+#include "tests/catalogue/kit/ConfigWindowFit.h"
 #include "tests/catalogue/kit/SideViewCapture.h"
 #include "tests/support/ProgramTree.h"
 
@@ -303,6 +304,19 @@ TEST_F(RotaryWindow, CheckingTheCoilBoxSetsItsApplicationAndSidesAndShowsItsPage
         w.wwCheckBox1->SetChecked(false);
         EXPECT_EQ(w.wwRadioGroupBAL->ItemIndex(), 0);
         EXPECT_EQ(w.wwRadioGroupBAR->ItemIndex(), 0);
+    });
+}
+
+// On a 1366 x 768 screen with its taskbar the window shows its menu row,
+// commands, price total, every group and box and, in front, the coil-box
+// page whole without scrolling, and cuts no caption, in the four languages.
+TEST_F(RotaryWindow, TheWindowFitsALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    Open("OVWT16", [&](TFrm_Main& w) {
+        EXPECT_FALSE(w.Scrolls());
+        screenfit::ExpectConfigWindowFits(
+            *tree.dm, w, [&] { w.Langue(); }, [&] { w.wwCheckBox1->SetChecked(true); });
     });
 }
 

@@ -12,6 +12,7 @@
 #include "framework/controls/StringGrid.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexQVUMAcata/Profile.h"
+#include "tests/catalogue/kit/ConfigWindowFit.h"
 #include "tests/catalogue/kit/ConfigWindowRun.h"
 #include "tests/catalogue/vertical/TopViewCapture.h"
 #include "tests/support/ProgramTree.h"
@@ -244,21 +245,21 @@ TEST_F(VerticalDamagedSwitches, TheWindowOpensWithTheDefaults)
 }
 
 // On a 1366 x 768 screen the window cuts no caption in the four languages
-// and keeps its price total and its silencer in sight.
+// and keeps its price total, its silencer, every other group and box and, in
+// front, the coil-box page whole in sight without scrolling.
 TEST_F(VerticalWindow, TheWindowFitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
     Open("OVQVu12", [&](TFrm_Main& w) {
-        ASSERT_TRUE(w.Scrolls());
-        for (int language = 1; language <= 4; ++language) {
-            tree.dm->LangueId = language;
-            w.Langue();
-            w.AfficherCacherSingularites(&w);
-            EXPECT_TRUE(screenfit::TotalInSight(*w.StringGridDetail)) << language;
-            EXPECT_EQ(screenfit::CutCaptions(w), QStringList()) << language;
-            EXPECT_TRUE(w.wwCheckBoxSilencieux->isVisibleTo(&w));
-            EXPECT_EQ(screenfit::OutOfView(w, {w.wwCheckBoxSilencieux}), QStringList()) << language;
-        }
+        EXPECT_FALSE(w.Scrolls());
+        EXPECT_TRUE(w.wwCheckBoxSilencieux->isVisibleTo(&w));
+        screenfit::ExpectConfigWindowFits(
+            *tree.dm, w,
+            [&] {
+                w.Langue();
+                w.AfficherCacherSingularites(&w);
+            },
+            [&] { w.wwCheckBox1->SetChecked(true); });
     });
 }
 

@@ -12,6 +12,7 @@
 #include "programs/LirenaQVUMAcata/Profile.h"
 #include "programs/LirenaWTUMAcata/Profile.h"
 #include "programs/OrvexZHcata/Profile.h"
+#include "tests/catalogue/kit/ConfigWindowFit.h"
 #include "tests/catalogue/kit/ConfigWindowRun.h"
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
@@ -165,22 +166,16 @@ TEST_P(OrvexZhWindow, ExclusivityThroughTheControls)
 
 // The window on a 1366 x 768 screen whose taskbar takes 40 pixels, in
 // the four languages: the groups, the drawing, the prices with their total
-// and the commands in sight, no caption cut.
+// and the commands in sight, no caption cut; so is the coil-box page the
+// external coil group brings to the front.
 TEST_P(ZhLirenaWindow, FitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
     Open(GetParam().model, [&](zhlirena::TFrm_Main& w) {
-        screenfit::ExpectFitInTheFourLanguages(
-            *tree.dm, w, [&] { w.Langue(); },
-            [&] {
-                QList<const QWidget*> in{w.wwRadioGroupRL, w.wwRadioGroup1, w.wwRadioGroup8, w.PanelDessin,
-                                         w.StringGridDetail, w.BitBtnWithColor1, w.BitBtnWithColor2,
-                                         w.BitBtnWithColor3, w.BitBtnWithColor5};
-                if (GetParam().externalCoil)
-                    in << w.wwRadioGroup9 << w.wwRadioGroupFAN;
-                return in;
-            },
-            w.StringGridDetail);
+        std::function<void()> openCoilBox;
+        if (GetParam().externalCoil)
+            openCoilBox = [&] { w.wwRadioGroup9->SetItemIndex(3); };
+        screenfit::ExpectConfigWindowFits(*tree.dm, w, [&] { w.Langue(); }, openCoilBox);
     });
 }
 

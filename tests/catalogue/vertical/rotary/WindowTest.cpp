@@ -12,6 +12,7 @@
 #include "framework/controls/StringGrid.h"
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexWTUMAcata/Profile.h"
+#include "tests/catalogue/kit/ConfigWindowFit.h"
 #include "tests/catalogue/kit/ConfigWindowRun.h"
 #include "tests/catalogue/vertical/TopViewCapture.h"
 #include "tests/support/ProgramTree.h"
@@ -194,24 +195,19 @@ TEST_F(VerticalRotaryWindow, AModelWithoutItsRowShowsNoDimensions)
 }
 
 // On a 1366 x 768 screen the window cuts no caption in the four languages
-// and keeps its buttons, price total, duct connection and silencer in sight.
+// and keeps its buttons, price total, duct connection, silencer, every other
+// group and box and, in front, the coil-box page in sight.
 TEST_F(VerticalRotaryWindow, TheWindowFitsALowScreenInTheFourLanguages)
 {
     const screenfit::LowScreen screen;
     Open([&](TFrm_Main& w) {
-        screenfit::ExpectFitInTheFourLanguages(
+        screenfit::ExpectConfigWindowFits(
             *tree.dm, w,
             [&] {
                 w.Langue();
                 w.AfficherCacherSingularites(&w);
             },
-            [&] {
-                QList<const QWidget*> controls(w.Menus.begin(), w.Menus.end());
-                controls << w.wwDBLookupCombo1 << w.StringGridDetail << w.BitBtnWithColor1 << w.BitBtnWithColor2
-                         << w.BitBtnWithColor3 << w.wwRadioGroupDUCT << w.wwCheckBoxSilencieux;
-                return controls;
-            },
-            w.StringGridDetail);
+            [&] { w.wwCheckBox1->SetChecked(true); });
     });
 }
 
