@@ -98,7 +98,10 @@ bool CatalogueOffer::Present(const QString& code) const { return !Sing(code).sin
 
 void PrintOfferHeader(TFrm_Impressions& f, const CatalogueOffer& o, const QString& choix, int start)
 {
-    PrintEntetePDF(f, o, choix, start, o.config.unitGrid.Row(0).value(1));
+    const QString label = o.config.unitGrid.Row(0).value(1);
+    PrintEntetePDF(f, o, choix, start,
+                   o.unitWeight.isEmpty() ? label
+                                          : label + " (" + o.dm.Txt("txt0023") + ": " + o.unitWeight + " kg)");
 }
 
 void PrintCatalogueDocument(TFrm_Impressions& f, const CatalogueOffer& o, const QString& choix, int nochoix,

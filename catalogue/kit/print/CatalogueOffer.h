@@ -101,6 +101,9 @@ struct CatalogueOffer : printing::OfferContext {
     std::vector<MySING> sing;
     // The rotor calculation's result; all zero when nothing was calculated.
     catalogue::TROTOR_OUTPUT rotor{};
+    // The unit weight text the page headers write after the unit's label
+    // ("1235,0"); empty: the label alone.
+    QString unitWeight;
 
     // The offer of `config` with the component records it computes.
     CatalogueOffer(TDM1& dm, const CatalogueConfiguration& config, UnitDrawings drawings);

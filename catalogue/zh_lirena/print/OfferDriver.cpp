@@ -142,6 +142,7 @@ BoxNumbers CoilBoxNumbers(const Variant& v, const QString& model, const Choices&
 ZhLirenaOffer::ZhLirenaOffer(TDM1& dm, const Variant& v, const Configuration& config)
     : CatalogueOffer(dm, config, {}, {}), variant(v), zh(config)
 {
+    unitWeight = WeightText(UnitWeight(dm.SeriesDb(), v, config.modele, config.choices));
 }
 
 printing::ElectricHeaters Heaters(const ZhLirenaOffer& o)

@@ -230,6 +230,12 @@ TEST_F(ZhLirenaPages, PagesAndPageTotalPerDocumentKind)
         }
         EXPECT_EQ(HeaderPageNumbers(r), expected);
         EXPECT_EQ(NoteCount(r, *tree.dm), k.notes);
+        // Every header names the unit with its weight.
+        const QString weight = zhlirena::WeightText(
+            zhlirena::UnitWeight(tree.dm->SeriesDb(), v, config.modele, config.choices));
+        ASSERT_NE(weight, "0,0");
+        EXPECT_TRUE(r.Texts(1).contains(config.unitGrid.Row(0).value(1) + " (" + tree.dm->Txt("txt0023") + ": " +
+                                        weight + " kg)"));
         // The order form's first page is the commercial part.
         const bool technical = r.Texts(1).contains(tree.dm->Txt("txt0484"));
         EXPECT_EQ(technical, k.nochoix != OrderForm);
