@@ -347,7 +347,7 @@ void TFrm_Menu::PanelModelOnClick(QWidget* sender)
     // opens that row's model.
     if (const Row* r = RowFor(sender))
         state_.modelCode = r->model;
-    if (!OpenConfiguration)
+    if (!OpenConfiguration || !ConfirmSupplyFlow())
         return;
     hide();
     // Back from the configuration window the pointer has left the bar it

@@ -19,7 +19,12 @@ RefusalHintText& hintText()
 
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QLineEdit* edit, Allowed allowed) : QObject(edit), edit_(edit), allowed_(allowed) {}
+    KeyFilter(QLineEdit* edit, Allowed allowed) : QObject(edit), edit_(edit), allowed_(allowed)
+    {
+        // A refused key stands against the text until the text changes.
+        connect(edit, &QLineEdit::textChanged, this, [this] { refusedSinceChange_ = false; });
+    }
+    bool RefusedSinceChange() const { return refusedSinceChange_; }
     void SetAllowed(Allowed allowed, RefusedKeyHint hint)
     {
         allowed_ = allowed;
@@ -107,8 +112,9 @@ private:
         blockedBy_ = c;
     }
 
-    void Refuse(QChar c) const
+    void Refuse(QChar c)
     {
+        refusedSinceChange_ = true;
         const RefusalHint hint = c == u'-' ? RefusalHint::PositiveNumbersOnly : RefusalHint::WholeNumbersOnly;
         TellRefusedKey(edit_, hint_ ? hint_(c) : RefusalHintFor(hint));
     }
@@ -118,6 +124,7 @@ private:
     RefusedKeyHint hint_;
     bool blocked_ = false;
     QChar blockedBy_;
+    bool refusedSinceChange_ = false;
 };
 
 KeyFilter* FilterOf(const QLineEdit* edit)
@@ -136,6 +143,12 @@ void RefuseTypedKey(QLineEdit* edit, QChar c)
 {
     if (KeyFilter* filter = FilterOf(edit))
         filter->RefuseKey(c);
+}
+
+bool KeyRefusedSinceChange(const QLineEdit* edit)
+{
+    const KeyFilter* filter = FilterOf(edit);
+    return filter && filter->RefusedSinceChange();
 }
 
 void TellRefusedKey(QLineEdit* edit, const QString& hint)

@@ -56,6 +56,12 @@ void TellRefusedKey(QLineEdit* edit, const QString& hint);
 // Without such a filter on `edit`, nothing happens.
 void RefuseTypedKey(QLineEdit* edit, QChar c);
 
+// Whether the edit's filter refused a typed key since its text last
+// changed: the text is not what the user typed ("1,5" typed into a field of
+// whole numbers stands as "1"), so the number fields' rule refuses it with
+// its message rather than take it in silence.
+bool KeyRefusedSinceChange(const QLineEdit* edit);
+
 // Whether typing `c` passes a filter of `allowed` as it is typed.
 bool KeyAccepted(QChar c, Allowed allowed);
 

@@ -106,7 +106,11 @@ public:
     }
     void SetCheckOnLeave(bool check) { checkOnLeave_ = check; }
     QString Name() const { return name_ ? name_() : QString(); }
-    bool Refused() const { return CheckNumber(edit_->text(), rule_) != FieldState::Valid; }
+    // A text left short by a refused key ("1,5" typed as "1") is refused too.
+    bool Refused() const
+    {
+        return CheckNumber(edit_->text(), rule_) != FieldState::Valid || KeyRefusedSinceChange(edit_);
+    }
 
     // The message of a refused text, the focus back in the field.
     bool TellIfRefused()
@@ -280,8 +284,11 @@ std::optional<double> FieldValue(const QLineEdit* edit)
 {
     if (!edit)
         return std::nullopt;
-    if (const std::optional<NumberRule> rule = RuleOf(edit))
+    if (const std::optional<NumberRule> rule = RuleOf(edit)) {
+        if (KeyRefusedSinceChange(edit))
+            return std::nullopt;  // not the text the user typed
         return NumberValue(edit->text(), *rule);
+    }
     return num::TryStrToFloat(edit->text().trimmed());
 }
 
@@ -368,7 +375,7 @@ QWidget* NumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
 void NumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const auto* edit = qobject_cast<QLineEdit*>(editor);
-    if (!edit || CheckNumber(edit->text(), rule_) == FieldState::Valid) {
+    if (!edit || (CheckNumber(edit->text(), rule_) == FieldState::Valid && !KeyRefusedSinceChange(edit))) {
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }

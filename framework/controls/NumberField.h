@@ -13,6 +13,9 @@
 //   button through ConfirmFields): a message names the field and its range,
 //   the field takes the focus with its text selected, and FieldValue gives no
 //   value, so a handler stores, prices and prints nothing until it is right.
+// - A text a refused key left short ("1,5" typed into a field of whole
+//   numbers stands as "1", "-3" in a field without sign as nothing) is no
+//   value either: it is refused with the message, until the user edits it.
 // - An emptied field is no number, but in a field whose empty text means
 //   "none" (a quantity: no piece), where it is the value 0.
 // Texts are read through numbers (decimal comma), never the process locale.

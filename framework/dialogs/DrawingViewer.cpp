@@ -143,6 +143,9 @@ TFrm_Plan::TFrm_Plan(QWidget* owner) : Form(owner)
     BitBtnWithColor2->setGeometry(920, 710, 80, 27);
     controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
     SetCancelButton(BitBtnWithColor2);
+    // On a 768 pixel screen with its taskbar the window is higher than the
+    // screen: the drawing scrolls, the buttons and the zoom stay in view.
+    SetPinned({BitBtnWithColor1, BitBtnWithColor3, BitBtnWithColor2, Edit1, Label1});
     Edit1Change();
 }
 

@@ -264,6 +264,25 @@ QLineEdit* StartWindowBase::InletWithoutNumber() const
     return nullptr;
 }
 
+bool StartWindowBase::ConfirmSupplyFlow()
+{
+    QLineEdit* edit = DM1->DebitLS ? Edit1LS : Edit1;
+    // Not a number, above the limit, or left short by a refused key: the
+    // field's own message.
+    if (!controls::ConfirmField(edit))
+        return false;
+    const std::optional<double> flow = controls::FieldValue(edit);
+    if (flow && *flow >= 1)
+        return true;
+    // Empty or 0: the field takes it as "none", a model needs a flow.
+    const std::optional<controls::NumberRule> rule = controls::RuleOf(edit);
+    const std::int64_t limit = rule ? num::Round(rule->high) : 0;
+    controls::ShowMessage(this, DM1->Txt("txt2630").arg(num::IntToStr(limit), num::FlowUnit(DM1->DebitLS)));
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
 void StartWindowBase::Langue()
 {
     DM1->RereadLanguage();

@@ -68,6 +68,11 @@ public:
     // The first inlet edit (in the flow unit shown) whose text is no number,
     // or null when the six inlet values can be rated.
     QLineEdit* InletWithoutNumber() const;
+    // Whether the supply flow (in the flow unit shown) is one a model can be
+    // chosen for: a whole number from 1 to the program's limit, as typed.
+    // A refused one is told (translated, with the range) and gets the
+    // cursor, its text kept.
+    bool ConfirmSupplyFlow();
 
     QWidget* Panel1;
     std::array<QPushButton*, 6> Menus;  // Menu1 .. Menu6

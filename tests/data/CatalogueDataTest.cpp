@@ -444,3 +444,36 @@ TEST_F(CatalogueDataTest, EveryTextOfTheProgramIsTranslated)
 }
 
 }  // namespace
+
+// The shared option catalogue: the parts of a rotary unit's sizes ("WT-..."
+// spare filters) go to the rotary-wheel programs only and a plate unit's
+// ("QVU-...") to the plate programs only; the catalogue family's controls
+// (the room control the picker proposes) go to both.
+TEST_F(CatalogueDataTest, RotaryAndPlatePartsOfTheSharedCatalogueStayWithTheirUnits)
+{
+    const QStringList rotary = {"OrvexWT", "OrvexWTUMA", "LirenaWTUMA"};
+    const QStringList plate = {"OrvexQVN", "OrvexQVUMA", "OrvexZH", "LirenaQVUMA", "LirenaQVDOVI"};
+    struct Family {
+        QString prefix;
+        QStringList others;
+    };
+    for (const Family& f : {Family{"WT-", plate}, Family{"QVU-", rotary}}) {
+        EXPECT_FALSE(rows("cshared", "SELECT NUM FROM listeoptions00 WHERE CODE LIKE ? AND TAILLE <> ''",
+                          {f.prefix + "%"})
+                         .empty());
+        for (const QString& program : f.others) {
+            const auto flagged = rows("cshared", QString("SELECT CODE FROM listeoptions00 WHERE CODE LIKE ? AND "
+                                                         "TAILLE <> '' AND %1 IS NOT NULL AND %1 <> ''")
+                                                     .arg(program),
+                                      {f.prefix + "%"});
+            EXPECT_TRUE(flagged.empty()) << program.toStdString() << " " << flagged.front()[0].toString().toStdString();
+        }
+    }
+    for (const QString& program : rotary + plate)
+        EXPECT_EQ(rows("cshared", QString("SELECT NUM FROM listeoptions00 WHERE ID = '372194' AND "
+                                          "%1 IS NOT NULL AND %1 <> ''")
+                                      .arg(program))
+                      .size(),
+                  1u)
+            << program.toStdString();
+}

@@ -19,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,53 @@ TEST_F(CatalogueStart, AClickOnARowOpensItsModelWhileTheStartWindowHides)
     EXPECT_EQ(opened, "OVWT20");
     EXPECT_EQ(bar->property("paintColour").value<QColor>(), TFrm_Menu::kBarColour);
     EXPECT_EQ(w->PanelM0tC->text(), kM3h);
+}
+
+// A model is chosen for a supply flow: a flow the field does not take as
+// typed, or none, is told (with the range) and opens no configuration; the
+// field keeps its text. Typing goes to the field of the unit shown.
+TEST_F(CatalogueStart, AClickWithoutAWholeFlowIsToldAndOpensNothing)
+{
+    int opened = 0;
+    w->OpenConfiguration = [&](TFrm_Menu&) { ++opened; };
+    MessageRecorder messages;
+    const QString none = QString::fromUtf8("Please enter the air flow, a whole number from 1 to 7200 m³/h, before choosing a model.");
+    const QString notWhole = "Outdoor air inlet - Air flow: please enter a whole number from 0 to 7200, or leave it empty.";
+    struct Case {
+        QString typed, stands, message;
+    };
+    const Case cases[] = {
+        {"", "", none},
+        {"0", "0", none},
+        {"1500,5", "1500", notWhole},  // the comma is refused at the key: 1500 is not what was typed
+        {"-3", "", notWhole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        w->Edit1->clear();
+        QTest::keyClicks(w->Edit1, c.typed);
+        messages.Clear();
+        w->PanelModelOnClick(Find<QWidget>("PanelM13tC"));
+        EXPECT_EQ(opened, 0);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(messages.Texts(), QStringList{c.message});
+        EXPECT_EQ(w->Edit1->text(), c.stands);
+    }
+    // In French the message is the French one.
+    screenfit::InLanguage(*DM1, 2, [&] { w->Langue(); });
+    w->Edit1->setText("0");
+    messages.Clear();
+    w->PanelModelOnClick(Find<QWidget>("PanelM13tC"));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QString::fromUtf8("Veuillez saisir le débit d'air"))) << messages.Texts()[0].toStdString();
+
+    // A whole flow opens the model.
+    screenfit::InLanguage(*DM1, 1, [&] { w->Langue(); });
+    w->Edit1->setText("1500");
+    messages.Clear();
+    w->PanelModelOnClick(Find<QWidget>("PanelM13tC"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 TEST_F(CatalogueStart, ThePickerOfTheFrameListsTheModelsOptionsAndCarriesTheChoiceBack)

@@ -42,38 +42,39 @@ struct KindCase {
 
 // Typing on past a refused sign or separator types nothing more, so "2,5"
 // in a field of whole numbers is 2, never 25, and "-3" in a field without
-// sign is nothing, never 3.
+// sign is nothing, never 3; what a refused key left is no value but the
+// field's message, never 2 or "none" in silence.
 const KindCase kKinds[] = {
     {"whole", WholeNumbers(1, 5000), "&Flow:", "Flow: please enter a whole number from 1 to 5000.",
-     {{"2", "2", "x"}, {"2", "2", "x"}, {"", "x", "x"}, {"0", "x", "x"}, {"1", "1", "x"},
+     {{"2", "x", "x"}, {"2", "x", "x"}, {"", "x", "x"}, {"0", "x", "x"}, {"1", "x", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"decimal", DecimalNumbers(0.5, 5), "Exchange rate", "Exchange rate: please enter a number from 0,5 to 5.",
-     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "x", "x"}, {"1", "1", "x"},
+     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "x", "x"}, {"1", "x", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"signed", WholeNumbers(-500, 500), "Offset", "Offset: please enter a whole number from -500 to 500.",
-     {{"2", "2", "x"}, {"2", "2", "x"}, {"-3", "-3", "-3"}, {"0", "0", "0"}, {"1", "1", "x"},
+     {{"2", "x", "x"}, {"2", "x", "x"}, {"-3", "-3", "-3"}, {"0", "0", "0"}, {"1", "x", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"percentage", DecimalNumbers(0, 100), "Discount", "Discount: please enter a number from 0 to 100.",
-     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "1", "x"},
+     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "x", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"money", DecimalNumbers(0, 999999999), "Gross price",
      "Gross price: please enter a number from 0 to 999.999.999.",
-     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "1", "x"},
+     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "x", "x"},
       {"999999999", "999999999", "999999999"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"quantity", Quantity(9999), "Quantity",
      "Quantity: please enter a whole number from 1 to 9999, or leave it empty for none.",
-     {{"2", "2", "x"}, {"2", "2", "x"}, {"", "0", "x"}, {"0", "x", "x"}, {"1", "1", "x"},
-      {"999999999", "x", "x"}, {"", "0", "0"}, {"", "0", "x"}}},
+     {{"2", "x", "x"}, {"2", "x", "x"}, {"", "x", "x"}, {"0", "x", "x"}, {"1", "x", "x"},
+      {"999999999", "x", "x"}, {"", "0", "0"}, {"", "x", "x"}}},
     {"flow or none", NumberRule{0, 5000, false, true}, "Air flow",
      "Air flow: please enter a whole number from 0 to 5000, or leave it empty.",
-     {{"2", "2", "x"}, {"2", "2", "x"}, {"", "0", "x"}, {"0", "0", "0"}, {"1", "1", "x"},
-      {"999999999", "x", "x"}, {"", "0", "0"}, {"", "0", "x"}}},
+     {{"2", "x", "x"}, {"2", "x", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "x", "x"},
+      {"999999999", "x", "x"}, {"", "0", "0"}, {"", "x", "x"}}},
     {"pressure", WholeNumbers(600, 1100), "Atmospheric pressure",
      "Atmospheric pressure: please enter a whole number from 600 to 1100.",
      {{"2", "x", "x"}, {"2", "x", "x"}, {"", "x", "x"}, {"0", "x", "x"}, {"1", "x", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"temperature", DecimalNumbers(-30, 90), "Temperature", "Temperature: please enter a number from -30 to 90.",
-     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"-3", "-3", "-3"}, {"0", "0", "0"}, {"1", "1", "x"},
+     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"-3", "-3", "-3"}, {"0", "0", "0"}, {"1", "x", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
 };
 

@@ -300,7 +300,7 @@ TEST(OptionPicker, TypedQuantitiesAreTakenAsTypedOrRefused)
         const char* stored;
         bool told;
     } cases[] = {{"3", "3", false},  {"0", "3", true},   {"999999999", "3", true},
-                 {"2,5", "2", false}, {"", "", false}, {"7", "7", false}};
+                 {"2,5", "3", true}, {"", "", false}, {"7", "7", false}};
     for (const Case& c : cases) {
         messages.Clear();
         grid->setCurrentIndex(cell);
@@ -315,6 +315,10 @@ TEST(OptionPicker, TypedQuantitiesAreTakenAsTypedOrRefused)
         EXPECT_EQ(p.Rows()[sensor].qty, c.stored) << c.typed;
         EXPECT_EQ(messages.Texts(), c.told ? QStringList{refusal} : QStringList()) << c.typed;
         if (c.told) {
+            // What was typed stands for the user to mend ("2,5" refused at its comma stands as "2").
+            EXPECT_EQ(qobject_cast<QLineEdit*>(grid->indexWidget(cell))->text(),
+                      QString(c.typed).left(QString(c.typed).indexOf(',') < 0 ? -1 : QString(c.typed).indexOf(',')))
+                << c.typed;
             // The cell is still being edited: OK waits for a right quantity.
             messages.Clear();
             p.BitBtnWithColor1Click();

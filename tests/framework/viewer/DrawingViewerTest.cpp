@@ -2,6 +2,7 @@
 // on the print canvas (recorded, and as a real PDF).
 #include "tests/framework/offer/OfferFakes.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 #include "tests/support/TestEnv.h"
 #include "framework/Pictures.h"
 #include "framework/dialogs/Program.h"
@@ -143,6 +144,22 @@ TEST_F(Viewer, TheViewerSpeaksTheLanguageOfTheSettings)
     EXPECT_EQ(viewer.BitBtnWithColor3->text(), DM1->Txt("txt0028"));
     EXPECT_EQ(viewer.BitBtnWithColor3->text(), "&Imprimer");
     EXPECT_EQ(viewer.BitBtnWithColor2->text(), "&Fermer");
+}
+
+// On a 1366 x 768 screen with its taskbar the buttons, the zoom bar and its
+// figure are whole in sight, uncut, in the four languages.
+TEST_F(Viewer, TheButtonsStayInViewOnALowScreenInTheFourLanguages)
+{
+    const screenfit::LowScreen screen;
+    TFrm_Plan viewer;
+    viewer.SetTag(1234);
+    viewer.show();
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, viewer, [&] { viewer.LoadDrawing(); },
+        [&] {
+            return QList<const QWidget*>{viewer.BitBtnWithColor1, viewer.BitBtnWithColor3, viewer.BitBtnWithColor2,
+                                         viewer.Edit1, viewer.Label1};
+        });
 }
 
 TEST_F(Viewer, EscapeOnTheZoomBarCloses)
