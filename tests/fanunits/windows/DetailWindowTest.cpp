@@ -18,6 +18,7 @@
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
 #include "printing/Impressions.h"
+#include "printing/RecordingCanvas.h"
 #include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
 #include "tests/support/ProgramTree.h"
@@ -37,6 +38,37 @@ using namespace fanunits;
 namespace {
 
 QString LastOffrePrix() { return platform::SettingsStore::User().ReadString("Commun\\LastOffre", "Prix", "?"); }
+
+// Every value the drawing page writes in red over its drawing is shown by
+// the window's picture at the same place of the drawing (the middle of its
+// box, or its starting point, and its top): the page's device place within
+// its 70-unit insets against the label's pixel place on the picture.
+void ExpectThePagesValuesOnThePicture(const KvadraDrawingPage& page, const PictureView& view, int expected)
+{
+    printing::RecordingCanvas rec;
+    PrintKvadraDrawingPage(rec, page);
+    const double w = rec.PageWidth() - 140.0, h = rec.PageHeight() - 140.0;
+    int values = 0;
+    for (const printing::CanvasCall* t : rec.Calls(printing::CanvasCall::Kind::Text)) {
+        if (t->font.color != QColor(Qt::red))
+            continue;
+        ++values;
+        const bool boxed = t->rect.Width() > 0;
+        const double x = ((boxed ? (t->rect.x1 + t->rect.x2) / 2.0 : t->rect.x1) - 70) / w;
+        const double y = (t->rect.y1 - 70) / h;
+        bool shown = false;
+        for (const QLabel* l : view.CaptionLabels()) {
+            const QRect g = l->geometry();
+            const double lx = (boxed ? g.center().x() + 0.5 : g.left()) / double(view.width());
+            shown = shown || (l->text() == t->text && l->isVisibleTo(view.window()) &&
+                              std::abs(lx - x) < 0.004 && std::abs(g.top() / double(view.height()) - y) < 0.004 &&
+                              view.rect().contains(g));
+        }
+        EXPECT_TRUE(shown) << t->text.toStdString() << " at " << x << ", " << y;
+    }
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(view.CaptionLabels().size(), std::size_t(expected));
+}
 
 // Kvadra, EC casing ZOV3 in MONO, the selection of a duty point rated on the
 // built data set.
@@ -362,6 +394,48 @@ TEST_F(KvadraDetail, DrawingPdfCarriesTheDimensionsAtTheirPlaces)
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const Word& w) {
         return w.text == today && block.contains(QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax)));
     }));
+}
+
+TEST_F(KvadraDetail, TheWindowShowsEachValueOfThePageOnItsLine)
+{
+    Select("1800", "250");
+    menu->CurrentCodeId = "840601";
+    menu->ConfigCaisson = "MONO";
+    TFrm_Plan_Kvadra plan(*menu);
+    plan.show();
+    const KvadraDrawingPage page = plan.Page();
+    ASSERT_EQ(page.items.size(), 15u);
+    ExpectThePagesValuesOnThePicture(page, *plan.Image1, 15);
+    // The window's own places are not shown over the drawing the page writes on.
+    for (const QLabel* l : plan.DBText)
+        EXPECT_FALSE(l->isVisible());
+}
+
+// The Femo viewer writes the unit's A, B and D1 on the dimension lines of
+// the unit's drawing and of its fan's, and keeps them there when zoomed.
+TEST(FemoDrawing, TheViewerShowsEachValueOfThePageOnItsLine)
+{
+    ProgramTree tree(profiles::Femo());
+    TFrm_Menu menu(FanProgram::Femo());
+    TECM_fans unit;
+    unit.codeid = "871001";
+    unit.JXFid = "JXF600";
+    menu.ECMFans = {unit};
+    menu.ChosenIndex = 0;
+    TFrm_Plan_Femo plan(menu);
+    plan.show();
+    plan.Activate();
+    for (const int drawing : {0, 1}) {
+        SCOPED_TRACE(drawing);
+        plan.wwRadioGroup1->SetItemIndex(drawing);
+        KvadraDrawingPage page;
+        page.drawingFile = plan.DrawingFile();
+        SetFemoDimensions(page, DM1->SeriesDb(), unit.codeid, DM1->DrawingsFolder());
+        ASSERT_EQ(page.dimensions, (Dimensions{{"A", "750"}, {"B", "600"}, {"D1", "600"}}));
+        ExpectThePagesValuesOnThePicture(page, *plan.Image1, 4);
+        plan.TrackBar1->setValue(250);
+        ExpectThePagesValuesOnThePicture(page, *plan.Image1, 4);
+    }
 }
 
 TEST(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesNothing)
