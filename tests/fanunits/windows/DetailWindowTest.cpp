@@ -411,26 +411,34 @@ TEST_F(KvadraDetail, TheWindowShowsEachValueOfThePageOnItsLine)
         EXPECT_FALSE(l->isVisible());
 }
 
+// The Femo viewer of the EC unit Femo 600 ZOV, on its own drawing.
+struct FemoDrawing : ::testing::Test {
+    ProgramTree tree{profiles::Femo()};
+    TFrm_Menu menu{FanProgram::Femo()};
+    TFrm_Plan_Femo plan{menu};
+
+    FemoDrawing()
+    {
+        TECM_fans unit;
+        unit.codeid = "871001";
+        unit.JXFid = "JXF600";
+        menu.ECMFans = {unit};
+        menu.ChosenIndex = 0;
+        plan.show();
+        plan.Activate();
+    }
+};
+
 // The Femo viewer writes the unit's A, B and D1 on the dimension lines of
 // the unit's drawing and of its fan's, and keeps them there when zoomed.
-TEST(FemoDrawing, TheViewerShowsEachValueOfThePageOnItsLine)
+TEST_F(FemoDrawing, TheViewerShowsEachValueOfThePageOnItsLine)
 {
-    ProgramTree tree(profiles::Femo());
-    TFrm_Menu menu(FanProgram::Femo());
-    TECM_fans unit;
-    unit.codeid = "871001";
-    unit.JXFid = "JXF600";
-    menu.ECMFans = {unit};
-    menu.ChosenIndex = 0;
-    TFrm_Plan_Femo plan(menu);
-    plan.show();
-    plan.Activate();
     for (const int drawing : {0, 1}) {
         SCOPED_TRACE(drawing);
         plan.wwRadioGroup1->SetItemIndex(drawing);
         KvadraDrawingPage page;
         page.drawingFile = plan.DrawingFile();
-        SetFemoDimensions(page, DM1->SeriesDb(), unit.codeid, DM1->DrawingsFolder());
+        SetFemoDimensions(page, DM1->SeriesDb(), "871001", DM1->DrawingsFolder());
         ASSERT_EQ(page.dimensions, (Dimensions{{"A", "750"}, {"B", "600"}, {"D1", "600"}}));
         ExpectThePagesValuesOnThePicture(page, *plan.Image1, 4);
         plan.TrackBar1->setValue(250);
@@ -438,18 +446,8 @@ TEST(FemoDrawing, TheViewerShowsEachValueOfThePageOnItsLine)
     }
 }
 
-TEST(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesNothing)
+TEST_F(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesNothing)
 {
-    ProgramTree tree(profiles::Femo());
-    TFrm_Menu menu(FanProgram::Femo());
-    TECM_fans unit;
-    unit.codeid = "871001";
-    unit.JXFid = "JXF600";
-    menu.ECMFans = {unit};
-    menu.ChosenIndex = 0;
-    TFrm_Plan_Femo plan(menu);
-    plan.show();
-    plan.Activate();
     EXPECT_TRUE(plan.DrawingFile().endsWith("871001.svg"));
     plan.wwRadioGroup1->SetItemIndex(1);
     EXPECT_TRUE(plan.DrawingFile().endsWith("JXF600.svg"));
