@@ -45,11 +45,7 @@ void FemoDrawingPages(TFrm_Impressions& form, const DataSheetSnapshot& sheet)
             continue;
         // The unit's dimensions over its drawing and its fan's.
         if (d.code != "Femo") {
-            page.dimensions = LoadDimensions(dm.SeriesDb(), sheet.codeid, "femo", {"A", "B", "D1"});
-            page.items = FemoDimensionItems();
-            page.drawingWidth = 1188;
-            page.drawingHeight = 840;
-            page.blankFile = ResolvePicture(dm.DrawingsFolder(), "Blank.wmf");
+            SetFemoDimensions(page, dm.SeriesDb(), sheet.codeid, dm.DrawingsFolder());
         }
         page.dimensions["POIDS"] = sheet.poids;
         page.footer = ProgramDrawingFooter();

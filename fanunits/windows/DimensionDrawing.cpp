@@ -144,6 +144,41 @@ const std::vector<DimensionItem>& FemoDimensionItems()
     return items;
 }
 
+void SetFemoDimensions(KvadraDrawingPage& page, const QSqlDatabase& series, const QString& codeid,
+                       const QString& drawingsFolder)
+{
+    page.dimensions = LoadDimensions(series, codeid, "femo", {"A", "B", "D1"});
+    page.items = FemoDimensionItems();
+    page.drawingWidth = 1188;
+    page.drawingHeight = 840;
+    page.blankFile = ResolvePicture(drawingsFolder, "Blank.wmf");
+}
+
+QString DimensionText(const KvadraDrawingPage& page, const DimensionItem& item)
+{
+    if (item.column.isEmpty())
+        return item.text;
+    const auto it = page.dimensions.find(item.column);
+    return it == page.dimensions.end() ? QString() : it->second;
+}
+
+PictureCaptions DimensionCaptions(const KvadraDrawingPage& page)
+{
+    // The page writes the items 10 pt high (in 0.1 mm) on an A4 landscape
+    // sheet, whose width less its insets the drawing fills.
+    constexpr double kTextHeight = 10 / 72.0 * 254, kSheetWidth = 2970;
+    PictureCaptions captions;
+    captions.drawing = QSizeF(page.drawingWidth, page.drawingHeight);
+    captions.textHeight = kTextHeight * page.drawingWidth / (kSheetWidth - 2 * PictureFrame::kPictureInset);
+    for (const DimensionItem& item : page.items) {
+        const QRectF box = item.boxed ? QRectF(QPointF(item.box.left(), item.box.top()),
+                                               QPointF(item.box.right() + 1, item.box.bottom() + 1))
+                                      : QRectF(QPointF(item.box.left(), item.box.top()), QSizeF());
+        captions.texts.push_back({DimensionText(page, item), box, item.boxed});
+    }
+    return captions;
+}
+
 void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page, const DrawingPageLayout& layout)
 {
     using printing::DeviceRect;
@@ -157,13 +192,10 @@ void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& pa
     c.Font.name = "Arial";
     c.Font.size = 10;
     c.Font.color = Qt::red;
-    const auto value = [&page](const QString& column) {
-        const auto it = page.dimensions.find(column);
-        return it == page.dimensions.end() ? QString() : it->second;
-    };
+    const auto value = [&page](const QString& column) { return DimensionText(page, {column, {}, {}}); };
     const PictureFrame drawing(w, h, page.drawingWidth, page.drawingHeight);
     for (const DimensionItem& item : page.items) {
-        const QString text = item.column.isEmpty() ? item.text : value(item.column);
+        const QString text = DimensionText(page, item);
         // Where the drawing has the dimension's line.
         if (!item.boxed) {
             c.TextOut(drawing.At(item.box.left(), item.box.top()), text);
@@ -277,6 +309,16 @@ void TFrm_Plan_Kvadra::FormActivate()
         if (!dims.empty())
             DBText[i]->setText(it == dims.end() ? QString() : it->second);
     }
+    // A drawing the page writes its dimensions on shows them where the page
+    // has them; the others keep the window's own places.
+    const KvadraDrawingPage page = Page();
+    if (!dims.empty() || page.items.empty())
+        Image1->SetCaptions(DimensionCaptions(page));
+    const bool ownPlaces = page.items.empty();
+    for (QLabel* l : DBText)
+        l->setVisible(ownPlaces);
+    for (QLabel* l : {Label1, Label2, Label3, Label4, Label5})
+        l->setVisible(ownPlaces);
     Label10->setText(Label6->text());
     Label7->setText(menu_.ConfigCaisson);
     Label8->setText(menu_.CurrentCodeId);
@@ -364,6 +406,16 @@ TFrm_Plan_Femo::TFrm_Plan_Femo(TFrm_Menu& menu, QWidget* owner) : TFrm_Plan(owne
     wwRadioGroup1->SetItems({"Femo", "JXF"});
     wwRadioGroup1->SetItemIndex(0);
     wwRadioGroup1->SetOnClick([this] { wwRadioGroup1Click(); });
+}
+
+PictureCaptions TFrm_Plan_Femo::DrawingTexts() const
+{
+    const int i = menu_.ChosenIndex;
+    if (i < 0 || i >= static_cast<int>(menu_.ECMFans.size()))
+        return {};
+    KvadraDrawingPage page;
+    SetFemoDimensions(page, DM1->SeriesDb(), menu_.ECMFans[static_cast<std::size_t>(i)].codeid, DM1->DrawingsFolder());
+    return DimensionCaptions(page);
 }
 
 QString TFrm_Plan_Femo::Caption() const { return DM1->Txt("txt0721") + " Serie"; }

@@ -124,6 +124,15 @@ struct DrawingPageLayout {
     // it (its bottom at 820 of the Femo drawings' 840).
     static DrawingPageLayout FemoSheet(bool weight) { return {false, {95, 60}, weight, 95, 889}; }
 };
+// A Femo unit's dimensions over its drawing or its fan's (1188 × 840): the
+// unit's A, B and D1 from the femo table at the Femo items.
+void SetFemoDimensions(KvadraDrawingPage& page, const QSqlDatabase& series, const QString& codeid,
+                       const QString& drawingsFolder);
+// The text of a dimension item on the page: its column's value or its text.
+QString DimensionText(const KvadraDrawingPage& page, const DimensionItem& item);
+// The page's dimension items as its window writes them over the drawing, at
+// their places on it and as high as the page writes them.
+PictureCaptions DimensionCaptions(const KvadraDrawingPage& page);
 // Draws the page on the canvas's current page: the drawing within 70 device
 // units of the page's edges, the page's dimension items, the texts of
 // `layout`.
@@ -177,6 +186,7 @@ public:
 protected:
     QString DrawingName() const override;
     QString Caption() const override;
+    PictureCaptions DrawingTexts() const override;
 
 private:
     TFrm_Menu& menu_;

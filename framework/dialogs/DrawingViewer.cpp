@@ -61,6 +61,53 @@ void PictureView::SetFile(const QString& file)
     update();
 }
 
+void PictureView::SetCaptions(const PictureCaptions& captions)
+{
+    for (QLabel* l : labels_)
+        delete l;
+    labels_.clear();
+    captions_ = captions;
+    for (const PictureCaptions::Text& t : captions_.texts) {
+        auto* l = new QLabel(t.text, this);
+        l->setObjectName("Caption");
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::red);
+        pal.setColor(QPalette::Window, Qt::white);
+        l->setPalette(pal);
+        l->setAutoFillBackground(t.covered);
+        l->setAlignment(t.box.isEmpty() ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignHCenter | Qt::AlignTop);
+        l->show();
+        labels_.push_back(l);
+    }
+    PlaceCaptions();
+}
+
+void PictureView::resizeEvent(QResizeEvent*) { PlaceCaptions(); }
+
+void PictureView::PlaceCaptions()
+{
+    if (captions_.drawing.isEmpty())
+        return;
+    const double sx = width() / captions_.drawing.width(), sy = height() / captions_.drawing.height();
+    QFont font("Arial");
+    font.setPixelSize(std::max(1, int(num::Round(captions_.textHeight * sy))));
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        const PictureCaptions::Text& t = captions_.texts[i];
+        QLabel* l = labels_[i];
+        l->setFont(font);
+        const QPoint at(int(num::Round(t.box.left() * sx)), int(num::Round(t.box.top() * sy)));
+        if (t.box.isEmpty()) {
+            l->setGeometry(QRect(at, l->sizeHint()));
+            continue;
+        }
+        const QPoint end(int(num::Round(t.box.right() * sx)), int(num::Round(t.box.bottom() * sy)));
+        // A text wider than its box spreads evenly over both sides of it.
+        const int width = std::max(end.x() - at.x(), l->sizeHint().width());
+        const int left = (at.x() + end.x() - width) / 2;
+        l->setGeometry(left, at.y(), width, std::max(end.y() - at.y(), l->sizeHint().height()));
+    }
+}
+
 void PictureView::paintEvent(QPaintEvent*)
 {
     if (file_.isEmpty())
@@ -169,8 +216,10 @@ void TFrm_Plan::LoadDrawing()
     // Without a drawing the window stays empty and has nothing to write.
     BitBtnWithColor1->setEnabled(!drawingFile_.isEmpty());
     BitBtnWithColor3->setEnabled(!drawingFile_.isEmpty());
-    if (!drawingFile_.isEmpty())
+    if (!drawingFile_.isEmpty()) {
+        Image1->SetCaptions(DrawingTexts());
         Showwmf();
+    }
 }
 
 void TFrm_Plan::Showwmf()

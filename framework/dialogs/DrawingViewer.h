@@ -16,11 +16,14 @@
 
 #include <QDate>
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -53,8 +56,23 @@ std::optional<DocumentChannel> AskDrawingChannel(QWidget* owner, bool pdf);
 // dated today.
 QString ProgramDrawingFooter();
 
+// Texts written over a picture, in the drawing's own units: each in its box
+// (centred, from the box's top) on a white cover, or from a point (an
+// empty box) without one; `textHeight` is the texts' height in those units.
+struct PictureCaptions {
+    struct Text {
+        QString text;
+        QRectF box;
+        bool covered = true;
+    };
+    QSizeF drawing;
+    double textHeight = 0;
+    std::vector<Text> texts;
+};
+
 // Paints a picture file stretched to its own size (SVG drawings are drawn
-// as vectors, only where they show).
+// as vectors, only where they show), with its captions over it in red,
+// following it when it is resized (zoomed).
 class PictureView : public QWidget {
     Q_OBJECT
 
@@ -62,13 +80,21 @@ public:
     explicit PictureView(QWidget* parent = nullptr);
     void SetFile(const QString& file);
     const QString& File() const { return file_; }
+    void SetCaptions(const PictureCaptions& captions);
+    // One label per caption text, in its order.
+    const std::vector<QLabel*>& CaptionLabels() const { return labels_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void PlaceCaptions();
+
     QString file_;
     QImage bitmap_;
+    PictureCaptions captions_;
+    std::vector<QLabel*> labels_;
 };
 
 class TFrm_Plan : public controls::Form {
@@ -107,6 +133,8 @@ protected:
     // its drawing otherwise. An empty name shows nothing new.
     virtual QString DrawingName() const;
     virtual QString Caption() const;
+    // The texts written over the drawing just found (none here).
+    virtual PictureCaptions DrawingTexts() const { return {}; }
     void FormActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

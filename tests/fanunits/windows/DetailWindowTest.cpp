@@ -18,6 +18,7 @@
 #include "framework/DM1.h"
 #include "framework/platform/Settings.h"
 #include "printing/Impressions.h"
+#include "printing/RecordingCanvas.h"
 #include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
 #include "tests/support/ProgramTree.h"
@@ -37,6 +38,37 @@ using namespace fanunits;
 namespace {
 
 QString LastOffrePrix() { return platform::SettingsStore::User().ReadString("Commun\\LastOffre", "Prix", "?"); }
+
+// Every value the drawing page writes in red over its drawing is shown by
+// the window's picture at the same place of the drawing (the middle of its
+// box, or its starting point, and its top): the page's device place within
+// its 70-unit insets against the label's pixel place on the picture.
+void ExpectThePagesValuesOnThePicture(const KvadraDrawingPage& page, const PictureView& view, int expected)
+{
+    printing::RecordingCanvas rec;
+    PrintKvadraDrawingPage(rec, page);
+    const double w = rec.PageWidth() - 140.0, h = rec.PageHeight() - 140.0;
+    int values = 0;
+    for (const printing::CanvasCall* t : rec.Calls(printing::CanvasCall::Kind::Text)) {
+        if (t->font.color != QColor(Qt::red))
+            continue;
+        ++values;
+        const bool boxed = t->rect.Width() > 0;
+        const double x = ((boxed ? (t->rect.x1 + t->rect.x2) / 2.0 : t->rect.x1) - 70) / w;
+        const double y = (t->rect.y1 - 70) / h;
+        bool shown = false;
+        for (const QLabel* l : view.CaptionLabels()) {
+            const QRect g = l->geometry();
+            const double lx = (boxed ? g.center().x() + 0.5 : g.left()) / double(view.width());
+            shown = shown || (l->text() == t->text && l->isVisibleTo(view.window()) &&
+                              std::abs(lx - x) < 0.004 && std::abs(g.top() / double(view.height()) - y) < 0.004 &&
+                              view.rect().contains(g));
+        }
+        EXPECT_TRUE(shown) << t->text.toStdString() << " at " << x << ", " << y;
+    }
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(view.CaptionLabels().size(), std::size_t(expected));
+}
 
 // Kvadra, EC casing ZOV3 in MONO, the selection of a duty point rated on the
 // built data set.
@@ -364,18 +396,58 @@ TEST_F(KvadraDetail, DrawingPdfCarriesTheDimensionsAtTheirPlaces)
     }));
 }
 
-TEST(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesNothing)
+TEST_F(KvadraDetail, TheWindowShowsEachValueOfThePageOnItsLine)
 {
-    ProgramTree tree(profiles::Femo());
-    TFrm_Menu menu(FanProgram::Femo());
-    TECM_fans unit;
-    unit.codeid = "871001";
-    unit.JXFid = "JXF600";
-    menu.ECMFans = {unit};
-    menu.ChosenIndex = 0;
-    TFrm_Plan_Femo plan(menu);
+    Select("1800", "250");
+    menu->CurrentCodeId = "840601";
+    menu->ConfigCaisson = "MONO";
+    TFrm_Plan_Kvadra plan(*menu);
     plan.show();
-    plan.Activate();
+    const KvadraDrawingPage page = plan.Page();
+    ASSERT_EQ(page.items.size(), 15u);
+    ExpectThePagesValuesOnThePicture(page, *plan.Image1, 15);
+    // The window's own places are not shown over the drawing the page writes on.
+    for (const QLabel* l : plan.DBText)
+        EXPECT_FALSE(l->isVisible());
+}
+
+// The Femo viewer of the EC unit Femo 600 ZOV, on its own drawing.
+struct FemoDrawing : ::testing::Test {
+    ProgramTree tree{profiles::Femo()};
+    TFrm_Menu menu{FanProgram::Femo()};
+    TFrm_Plan_Femo plan{menu};
+
+    FemoDrawing()
+    {
+        TECM_fans unit;
+        unit.codeid = "871001";
+        unit.JXFid = "JXF600";
+        menu.ECMFans = {unit};
+        menu.ChosenIndex = 0;
+        plan.show();
+        plan.Activate();
+    }
+};
+
+// The Femo viewer writes the unit's A, B and D1 on the dimension lines of
+// the unit's drawing and of its fan's, and keeps them there when zoomed.
+TEST_F(FemoDrawing, TheViewerShowsEachValueOfThePageOnItsLine)
+{
+    for (const int drawing : {0, 1}) {
+        SCOPED_TRACE(drawing);
+        plan.wwRadioGroup1->SetItemIndex(drawing);
+        KvadraDrawingPage page;
+        page.drawingFile = plan.DrawingFile();
+        SetFemoDimensions(page, DM1->SeriesDb(), "871001", DM1->DrawingsFolder());
+        ASSERT_EQ(page.dimensions, (Dimensions{{"A", "750"}, {"B", "600"}, {"D1", "600"}}));
+        ExpectThePagesValuesOnThePicture(page, *plan.Image1, 4);
+        plan.TrackBar1->setValue(250);
+        ExpectThePagesValuesOnThePicture(page, *plan.Image1, 4);
+    }
+}
+
+TEST_F(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesNothing)
+{
     EXPECT_TRUE(plan.DrawingFile().endsWith("871001.svg"));
     plan.wwRadioGroup1->SetItemIndex(1);
     EXPECT_TRUE(plan.DrawingFile().endsWith("JXF600.svg"));
