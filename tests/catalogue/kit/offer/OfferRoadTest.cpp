@@ -398,16 +398,8 @@ TEST_F(CatalogueOffer, TheOfferButtonLeadsToTheDocuments)
 TEST_F(CatalogueOffer, InCrmModeTheOfferIsArchivedWithItsRows)
 {
     InstallImpressionsOutput(rotary::print::RotaryOfferDriver, rotary::print::RotaryOfferCsv);
-    MakeCrmDatabase(File("crm.sqlite"));
-    MakeMisDatabase(File("mis.sqlite"));
     const QString archive = File("archive");
-    QDir().mkpath(archive);
-    platform::SettingsStore user = ProgramTree::User();
-    user.WriteString(settingkeys::kCrm, "SqlDriver", "QSQLITE");
-    user.WriteString(settingkeys::kCrm, "DatabaseCRM", File("crm.sqlite"));
-    user.WriteString(settingkeys::kCrm, "DatabaseMIS", File("mis.sqlite"));
-    user.WriteString(settingkeys::kCrm, "DossierPdfPath", archive);
-    user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 1);
+    UseTestCrm(tree.root.path(), archive);
 
     catalogue::CatalogueState state(*tree.dm);
     state.modelCode = "OVWT08";

@@ -473,14 +473,7 @@ protected:
     }
     QString CrmMode(const QString& archive)
     {
-        MakeCrmDatabase(File("crm.sqlite"));
-        MakeMisDatabase(File("mis.sqlite"));
-        platform::SettingsStore user = ProgramTree::User();
-        user.WriteString(settingkeys::kCrm, "SqlDriver", "QSQLITE");
-        user.WriteString(settingkeys::kCrm, "DatabaseCRM", File("crm.sqlite"));
-        user.WriteString(settingkeys::kCrm, "DatabaseMIS", File("mis.sqlite"));
-        user.WriteString(settingkeys::kCrm, "DossierPdfPath", archive);
-        user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 1);
+        UseTestCrm(tree.root.path(), archive);
         return archive;
     }
 
