@@ -7,6 +7,7 @@
 #include "printing/RecordingCanvas.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 #include "programs/OrvexQVNcata/Profile.h"
+#include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"
 
@@ -34,13 +35,8 @@ protected:
     {
         TDM1& dm = *tree.dm;
         const plate::PlateRules rules(dm);
-        const catalogue::Txt txt = [&dm](const QString& key) { return dm.Txt(key); };
-        const QVector<offer::PriceRow> rows = offer::LoadPriceRows(dm.SeriesDb(), model);
-        config.modele = model;
-        config.choices = c;
+        PriceConfiguration(dm, rules, config, model, c);
         config.fanType = fanType;
-        config.unitGrid = rules.Prix(rows, model, c, UserPrices::Of(dm), txt);
-        config.coilBoxGrid = rules.PrixBA(rows, model, c, UserPrices::Of(dm), txt);
         config.codeQC = plate::GetBarCode(c, {true, config.unitGrid.FirstCode(), 1, false});
     }
 

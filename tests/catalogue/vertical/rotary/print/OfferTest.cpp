@@ -23,6 +23,7 @@
 #include "printing/RecordingCanvas.h"
 #include "printing/output/ImpressionsOutput.h"
 #include "programs/OrvexWTUMAcata/Profile.h"
+#include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
 #include "tests/printing/PrintingFixture.h"
@@ -61,13 +62,8 @@ protected:
         catalogue::CatalogueState state(dm);
         state.modelCode = model;
         const verticalrotary::VerticalRotaryRules rules(dm, state);
-        const catalogue::Txt txt = [&dm](const QString& key) { return dm.Txt(key); };
-        const QVector<offer::PriceRow> rows = offer::LoadPriceRows(dm.SeriesDb(), model);
-        config.modele = model;
-        config.choices = c;
+        PriceConfiguration(dm, rules, config, model, c);
         config.supplyFlow = config.extractFlow = 1200;
-        config.unitGrid = rules.Prix(rows, model, c, UserPrices::Of(dm), txt);
-        config.coilBoxGrid = rules.PrixBA(rows, model, c, UserPrices::Of(dm), txt);
         config.codeQC = verticalrotary::GetBarCode(c, {true, config.unitGrid.FirstCode(), 1, false});
     }
 
