@@ -7,11 +7,11 @@
 #   bench/start-time.sh [runs] [program...]
 #
 # Runs each program from the build tree (a development run on the built data
-# set) once to settle its settings and its files in the page cache, then
-# `runs` times (11 unless given), and prints the median and the range in ms.
-# Settings and application data go to a temporary folder. The offscreen
-# platform is used unless QT_QPA_PLATFORM says otherwise. Only bash,
-# coreutils and sort are needed.
+# set) once to settle its settings, its rendered pictures and its files in
+# the page cache, then `runs` times (11 unless given), and prints the median
+# and the range in ms. Settings, application data and the picture cache go
+# to a temporary folder. The offscreen platform is used unless
+# QT_QPA_PLATFORM says otherwise. Only bash, coreutils and sort are needed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORA_BUILD_DIR:-$root/build}
@@ -27,7 +27,7 @@ if [[ ${#programs[@]} -eq 0 ]]; then
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-export VELMORA_SETTINGS_DIR=$tmp/settings VELMORA_APPDATA=$tmp/appdata
+export VELMORA_SETTINGS_DIR=$tmp/settings VELMORA_APPDATA=$tmp/appdata VELMORA_CACHE=$tmp/cache
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 mkdir -p "$VELMORA_SETTINGS_DIR" "$VELMORA_APPDATA"
 

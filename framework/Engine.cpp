@@ -1,6 +1,7 @@
 #include "framework/Engine.h"
 
 #include "framework/StartTexts.h"
+#include "framework/platform/System.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -38,6 +39,19 @@ std::optional<QString> Damage(const QSqlDatabase& db)
     if (q.next() && q.value(0).toString() != "ok")
         return q.value(0).toString();
     return std::nullopt;
+}
+
+// Makes the catalogue's tables where they are missing: the registered
+// databases, and the state of each database file when it last read as
+// sound. Nothing when that worked, else the error.
+QSqlError Prepare(const QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    for (const char* sql : {"CREATE TABLE IF NOT EXISTS DATABASES (NAME TEXT PRIMARY KEY COLLATE NOCASE, PATH TEXT NOT NULL)",
+                            "CREATE TABLE IF NOT EXISTS CHECKED (FILE TEXT PRIMARY KEY, STAMP TEXT NOT NULL)"})
+        if (!q.exec(sql))
+            return q.lastError();
+    return QSqlError();
 }
 
 }  // namespace
@@ -78,14 +92,13 @@ QSqlDatabase Engine::catalogue()
         return QSqlDatabase::database(connection_);
     if (!QDir().mkpath(folder_))
         throw EngineError(QString("Cannot create the engine folder %1").arg(folder_));
-    const QString prepare = "CREATE TABLE IF NOT EXISTS DATABASES (NAME TEXT PRIMARY KEY COLLATE NOCASE, PATH TEXT NOT NULL)";
     {
         QSqlDatabase db = openCatalogue();
-        QSqlQuery q(db);
-        if (q.exec(prepare) && !Damage(db))
+        const QSqlError error = Prepare(db);
+        if (!error.isValid() && !Damage(db))
             return db;
-        if (q.lastError().isValid() && !IsDamage(q.lastError()))
-            throw EngineError(QString("Cannot prepare the engine catalogue: %1").arg(q.lastError().text()));
+        if (error.isValid() && !IsDamage(error))
+            throw EngineError(QString("Cannot prepare the engine catalogue: %1").arg(error.text()));
     }
     // A damaged catalogue holds nothing the programs do not register again
     // at every start: it is made anew. One program does so while the others
@@ -96,17 +109,15 @@ QSqlDatabase Engine::catalogue()
         throw EngineError(QString("Cannot lock the engine catalogue in %1").arg(folder_));
     {
         QSqlDatabase db = openCatalogue();
-        QSqlQuery q(db);
-        if (q.exec(prepare) && !Damage(db))
+        if (!Prepare(db).isValid() && !Damage(db))
             return db;
     }
     closeCatalogue();
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         QFile::remove(folder_ + "Configuration.sqlite" + suffix);
     QSqlDatabase db = openCatalogue();
-    QSqlQuery q(db);
-    if (!q.exec(prepare))
-        throw EngineError(QString("Cannot prepare the engine catalogue: %1").arg(q.lastError().text()));
+    if (const QSqlError error = Prepare(db); error.isValid())
+        throw EngineError(QString("Cannot prepare the engine catalogue: %1").arg(error.text()));
     return db;
 }
 
@@ -184,14 +195,43 @@ QSqlDatabase Engine::Open(const QString& name, const QString& connectionName)
         throw EngineError(QString("Cannot open database %1 (%2): %3").arg(name, file, error));
     }
     // A damaged file stops the start with a message that names it and says
-    // what to do, not with the first statement that failed on it.
-    if (Damage(db)) {
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName);
-        throw EngineError(starttexts::Of(starttexts::Text::DamagedDatabase).arg(QDir::toNativeSeparators(file)));
+    // what to do, not with the first statement that failed on it. Reading
+    // every page takes long on a large database, so a file is read through
+    // again only when it has changed since it last read as sound.
+    const QString stamp = platform::FileStamp(file);
+    if (!CheckedAsIs(file, stamp)) {
+        if (Damage(db)) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(connectionName);
+            throw EngineError(starttexts::Of(starttexts::Text::DamagedDatabase).arg(QDir::toNativeSeparators(file)));
+        }
+        RememberChecked(file, stamp);
     }
     QSqlQuery(db).exec("PRAGMA foreign_keys = ON");
     return db;
+}
+
+bool Engine::CheckedAsIs(const QString& file, const QString& stamp)
+{
+    if (stamp.isEmpty())
+        return false;
+    QSqlQuery q(catalogue());
+    q.prepare("SELECT STAMP FROM CHECKED WHERE FILE = ?");
+    q.addBindValue(file);
+    return q.exec() && q.next() && q.value(0).toString() == stamp;
+}
+
+void Engine::RememberChecked(const QString& file, const QString& stamp)
+{
+    // Only saves the next start some time: a catalogue that cannot take
+    // the row now has the file checked again then.
+    if (stamp.isEmpty())
+        return;
+    QSqlQuery q(catalogue());
+    q.prepare("INSERT INTO CHECKED (FILE, STAMP) VALUES (?, ?) ON CONFLICT(FILE) DO UPDATE SET STAMP = excluded.STAMP");
+    q.addBindValue(file);
+    q.addBindValue(stamp);
+    q.exec();
 }
 
 QString Engine::DatabaseFile(const QString& path, const QString& name)

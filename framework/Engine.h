@@ -72,6 +72,10 @@ private:
     QSqlDatabase catalogue();
     QSqlDatabase openCatalogue();
     void closeCatalogue();
+    // Whether `file` read as sound when its stamp (platform::FileStamp) was
+    // `stamp`, and noting that it did.
+    bool CheckedAsIs(const QString& file, const QString& stamp);
+    void RememberChecked(const QString& file, const QString& stamp);
 
     QString folder_;
     QString connection_;

@@ -2,6 +2,8 @@
 
 #include "framework/platform/System.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -103,21 +106,120 @@ QImage LoadPicture(const QString& file, QSize size)
     return Rendered(svg, size);
 }
 
+namespace {
+
+// The fitted pictures (the start windows' pictures and the logos: a few
+// dozen of them) are kept rendered in the user's cache folder, so that a
+// start reads their pixels instead of parsing and drawing each drawing
+// again. An entry is named by a hash of what was drawn (the drawing's text
+// with its captions put in, the box and the renderer), so a changed
+// drawing, language or box is simply another entry.
+constexpr char kCacheMagic[4] = {'V', 'P', 'I', 'C'};
+constexpr quint32 kCacheVersion = 1;
+struct CacheHeader {
+    char magic[4];
+    quint32 version, width, height;
+};
+
+// `mode` tells how the box was used: fitted into, or filled.
+QString CacheEntry(const QByteArray& source, QSize box, char mode)
+{
+    const QString folder = platform::CacheFolder();
+    if (folder.isEmpty())
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(source);
+    hash.addData(QString("|%1|%2x%3|%4|%5").arg(mode).arg(box.width()).arg(box.height()).arg(QT_VERSION_STR).arg(kCacheVersion).toLatin1());
+    return folder + "pictures/" + QString::fromLatin1(hash.result().toHex()) + ".pic";
+}
+
+QImage ReadCached(const QString& entry)
+{
+    QFile in(entry);
+    if (entry.isEmpty() || !in.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray data = in.readAll();
+    CacheHeader header;
+    if (data.size() < qsizetype(sizeof header))
+        return QImage();
+    std::memcpy(&header, data.constData(), sizeof header);
+    if (std::memcmp(header.magic, kCacheMagic, sizeof kCacheMagic) != 0 || header.version != kCacheVersion ||
+        header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384)
+        return QImage();
+    QImage image(int(header.width), int(header.height), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || data.size() != qsizetype(sizeof header) + image.sizeInBytes())
+        return QImage();
+    std::memcpy(image.bits(), data.constData() + sizeof header, size_t(image.sizeInBytes()));
+    return image;
+}
+
+// Written under a name of its own, then renamed: a reader finds a whole
+// entry or none. A cache that cannot be written only costs the next start
+// the drawing again.
+void WriteCached(const QString& entry, const QImage& image)
+{
+    if (entry.isEmpty() || image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    if (!QDir().mkpath(QFileInfo(entry).absolutePath()))
+        return;
+    CacheHeader header;
+    std::memcpy(header.magic, kCacheMagic, sizeof kCacheMagic);
+    header.version = kCacheVersion;
+    header.width = quint32(image.width());
+    header.height = quint32(image.height());
+    const QString temporary = entry + QString(".%1.tmp").arg(QCoreApplication::applicationPid());
+    QFile out(temporary);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const bool written = out.write(reinterpret_cast<const char*>(&header), sizeof header) == qint64(sizeof header) &&
+                         out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes();
+    out.close();
+    if (!written || !QFile::rename(temporary, entry))
+        QFile::remove(temporary);
+}
+
+// The SVG `file` rendered at the size `sizeFor` gives for its natural
+// size, through the cache.
+template <class SizeFor>
+QImage CachedSvg(const QString& file, QSize box, char mode, SizeFor sizeFor)
+{
+    const QByteArray source = SvgSource(file);
+    if (source.isEmpty())
+        return QImage();
+    const QString entry = CacheEntry(source, box, mode);
+    if (QImage cached = ReadCached(entry); !cached.isNull())
+        return cached;
+    QSvgRenderer svg(source);
+    const QSize size = svg.isValid() ? sizeFor(svg.defaultSize()) : QSize();
+    if (!size.isValid() || size.isEmpty())
+        return QImage();
+    QImage image = Rendered(svg, size);
+    WriteCached(entry, image);
+    return image;
+}
+
+}  // namespace
+
 QImage LoadFittedPicture(const QString& file, QSize box)
 {
     if (!isSvg(file)) {
         const QSize natural = QImageReader(file).size();
         return natural.isEmpty() ? QImage() : Scaled(QImage(file), natural.scaled(box, Qt::KeepAspectRatio));
     }
-    QSvgRenderer svg(SvgSource(file));
-    const QSize natural = svg.isValid() ? svg.defaultSize() : QSize();
-    if (natural.isEmpty())
-        return QImage();
-    // A box of no size renders at the natural size, as LoadPicture does.
-    QSize size = natural.scaled(box, Qt::KeepAspectRatio);
-    if (!size.isValid() || size.isEmpty())
-        size = natural;
-    return Rendered(svg, size);
+    return CachedSvg(file, box, 'f', [box](QSize natural) {
+        if (natural.isEmpty())
+            return QSize();
+        // A box of no size renders at the natural size, as LoadPicture does.
+        const QSize size = natural.scaled(box, Qt::KeepAspectRatio);
+        return size.isValid() && !size.isEmpty() ? size : natural;
+    });
+}
+
+QImage LoadKeptPicture(const QString& file, QSize size)
+{
+    if (!isSvg(file))
+        return LoadPicture(file, size);
+    return CachedSvg(file, size, 'p', [size](QSize natural) { return size.isValid() && !size.isEmpty() ? size : natural; });
 }
 
 namespace {

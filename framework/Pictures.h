@@ -26,8 +26,14 @@ QStringList PictureEntries(const QString& folder);
 // SVG is drawn on a transparent background, bitmaps keep theirs. A null
 // image when the file cannot be read.
 QImage LoadPicture(const QString& file, QSize size = QSize());
+// LoadPicture for the few pictures a window shows at every start (its
+// tiles, its logo): an SVG once rendered is kept in the user's cache folder
+// (platform::CacheFolder) and read back from there while it stays the same.
+QImage LoadKeptPicture(const QString& file, QSize size = QSize());
 // The picture at its natural size scaled to fit `box` (aspect kept), the
-// file read once; a null image when it cannot be read or has no size.
+// file read once; a null image when it cannot be read or has no size. Kept
+// rendered as LoadKeptPicture keeps its pictures: it serves the start
+// windows and the logos.
 QImage LoadFittedPicture(const QString& file, QSize box);
 // The natural size of a picture file (SVG: its view box), or an empty size.
 QSize PictureSize(const QString& file);

@@ -190,7 +190,7 @@ void TFrm_Menu::BuildTiles()
         panel->setPalette(p);
         QLabel* image = controls::MakeLabel(panel, "Image" + key, QRect(32, 18, 100, 100));
         image->setAlignment(Qt::AlignCenter);
-        const QImage picture = LoadPicture(drawings + key + ".svg", QSize(100, 100));
+        const QImage picture = LoadKeptPicture(drawings + key + ".svg", QSize(100, 100));
         if (!picture.isNull())
             image->setPixmap(QPixmap::fromImage(picture));
         QLabel* caption = controls::MakeLabel(panel, "Label" + key, QRect(5, 2, 170, 15), tile.caption);
@@ -255,7 +255,7 @@ void TFrm_Menu::LoadLogo()
     QString file = platform::SettingsStore::User().ReadString(settingkeys::kPath, "logopathCatalog", QString());
     if (file.isEmpty())
         file = ResolvePicture(DM1->DrawingsFolder(), "logoCatalog.svg");
-    const QImage logo = file.isEmpty() ? QImage() : LoadPicture(file);
+    const QImage logo = file.isEmpty() ? QImage() : LoadKeptPicture(file);
     if (logo.isNull()) {
         Image4->clear();
         return;

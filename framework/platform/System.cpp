@@ -41,6 +41,15 @@ QString CommonAppDataFolder()
     return withSlash(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : folder);
 }
 
+QString CacheFolder()
+{
+    const QString folder = qEnvironmentVariable("VELMORA_CACHE");
+    if (!folder.isEmpty())
+        return withSlash(folder);
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return base.isEmpty() ? QString() : withSlash(base) + "velmora/";
+}
+
 QString ProgramFolder()
 {
     return withSlash(QCoreApplication::applicationDirPath());
@@ -86,6 +95,21 @@ std::optional<FileTimes> ReadFileTimes(const QString& fileName)
     const QDateTime born = info.birthTime();
     return FileTimes{(born.isValid() ? born : info.metadataChangeTime()).toLocalTime(),
                      info.lastModified().toLocalTime(), info.lastRead().toLocalTime()};
+}
+
+QString FileStamp(const QString& fileName)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+        return QString();
+    return QString("%1:%2:%3:%4.%5:%6.%7")
+        .arg(quint64(st.st_dev))
+        .arg(quint64(st.st_ino))
+        .arg(qint64(st.st_size))
+        .arg(qint64(st.st_mtim.tv_sec))
+        .arg(qint64(st.st_mtim.tv_nsec), 9, 10, QChar('0'))
+        .arg(qint64(st.st_ctim.tv_sec))
+        .arg(qint64(st.st_ctim.tv_nsec), 9, 10, QChar('0'));
 }
 
 bool IsFileInUse(const QString& fileName)

@@ -23,6 +23,12 @@ namespace platform {
 // location ($XDG_DATA_HOME, default ~/.local/share).
 QString CommonAppDataFolder();
 
+// The user's folder for files the programs can always make again (pictures
+// already rendered), with a trailing '/': $VELMORA_CACHE when set and not
+// empty, else "velmora/" in the writable XDG cache location ($XDG_CACHE_HOME,
+// default ~/.cache).
+QString CacheFolder();
+
 // Folder of the running program file, with a trailing '/'.
 QString ProgramFolder();
 
@@ -54,6 +60,12 @@ struct FileTimes {
 };
 // Nothing when the file does not exist.
 std::optional<FileTimes> ReadFileTimes(const QString& fileName);
+
+// One state of a file: its device, inode, size and its modification and
+// status-change times to the nanosecond. Writing the file, or putting another
+// file in its place, gives another stamp, even when the modification time is
+// set back (the status-change time cannot be). Empty when there is no file.
+QString FileStamp(const QString& fileName);
 
 // True when an existing file cannot be opened for reading and writing, or
 // another process holds a lock on it: a record lock (fcntl, lockf) or an

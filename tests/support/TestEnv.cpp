@@ -24,7 +24,8 @@ ScopedEnv::~ScopedEnv()
 
 TempRoot::TempRoot()
     : settings_("VELMORA_SETTINGS_DIR", dir_.path() + "/settings"),
-      appdata_("VELMORA_APPDATA", dir_.path() + "/appdata")
+      appdata_("VELMORA_APPDATA", dir_.path() + "/appdata"),
+      cache_("VELMORA_CACHE", dir_.path() + "/cache")
 {
     QDir().mkpath(settingsDir());
     QDir().mkpath(appDataDir());

@@ -25,8 +25,9 @@ private:
     std::optional<QByteArray> old_;
 };
 
-// A temporary root holding settings/ (VELMORA_SETTINGS_DIR) and appdata/
-// (VELMORA_APPDATA), both set while the object lives.
+// A temporary root holding settings/ (VELMORA_SETTINGS_DIR), appdata/
+// (VELMORA_APPDATA) and cache/ (VELMORA_CACHE), all set while the object
+// lives.
 class TempRoot {
 public:
     TempRoot();
@@ -40,6 +41,7 @@ private:
     QTemporaryDir dir_;
     ScopedEnv settings_;
     ScopedEnv appdata_;
+    ScopedEnv cache_;
 };
 
 // The data set the build made: programs/Common Files/ and

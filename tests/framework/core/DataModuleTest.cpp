@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
 #include <vector>
@@ -193,6 +195,39 @@ TEST(DataModule, ADamagedCatalogueIsRebuiltAndADamagedDatabaseNamed)
     EXPECT_TRUE(starttexts::Of(starttexts::Text::DamagedDatabase, 2).contains(QString::fromUtf8("endommagé")));
     EXPECT_EQ(starttexts::Of(starttexts::Text::CannotStart, 0), starttexts::Of(starttexts::Text::CannotStart, 1));
     EXPECT_EQ(starttexts::Of(starttexts::Text::CannotStart, 9), starttexts::Of(starttexts::Text::CannotStart, 1));
+}
+
+// A database that read as sound is not read through again while it stays as
+// it was; damage written after that, even with the file's size and time put
+// back, still stops the next start.
+TEST(DataModule, ADatabaseDamagedAfterASoundStartIsNamed)
+{
+    DevTree tree;
+    tree.Start();
+    const QString file = tree.programFolder + "Datas/DatasPlafoQV.sqlite";
+    const QByteArray name = QFile::encodeName(file);
+    struct stat before;
+    ASSERT_EQ(::stat(name.constData(), &before), 0);
+    ASSERT_GE(before.st_size, 2 * 4096);
+    {
+        // The last page, a table's: the first holds the schema.
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(before.st_size - 4096));
+        f.write(QByteArray(4096, '\x17'));
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+    struct stat after;
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    ASSERT_EQ(after.st_size, before.st_size);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    try {
+        tree.Start();
+        ADD_FAILURE() << "a damaged database must stop the start";
+    } catch (const DataModuleError& e) {
+        EXPECT_EQ(e.message(), starttexts::Of(starttexts::Text::DamagedDatabase, 1).arg(file));
+    }
 }
 
 TEST(DataModule, VelmoraFolder)

@@ -1,0 +1,89 @@
+// The rendered-picture cache behind the start windows' pictures and logos.
+#include "framework/Pictures.h"
+#include "tests/support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void WriteSvg(const QString& file, const char* colour)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(QString("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+                      "<rect x='0' y='0' width='40' height='20' fill='%1'/></svg>").arg(colour).toUtf8());
+}
+
+QStringList Entries(const testenv::TempRoot& root)
+{
+    return QDir(root.file("cache/pictures")).entryList(QDir::Files);
+}
+
+}  // namespace
+
+TEST(PictureCache, ASecondLoadReadsTheRenderedPixelsAndAChangedDrawingIsDrawnAgain)
+{
+    testenv::TempRoot root;  // the cache in its cache/
+    const QString svg = root.file("logo.svg");
+    WriteSvg(svg, "#ff0000");
+
+    const QImage first = LoadFittedPicture(svg, QSize(20, 20));
+    ASSERT_EQ(first.size(), QSize(20, 10));
+    EXPECT_EQ(first.pixelColor(5, 5), QColor(Qt::red));
+    const QStringList entries = Entries(root);
+    ASSERT_EQ(entries.size(), 1);
+    const QString entry = root.file("cache/pictures/" + entries[0]);
+
+    // The entry's pixels are what a second load returns.
+    QFile f(entry);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    QImage marked = first;
+    marked.setPixelColor(0, 0, Qt::blue);
+    bytes.replace(bytes.size() - marked.sizeInBytes(), marked.sizeInBytes(),
+                  QByteArray(reinterpret_cast<const char*>(marked.constBits()), marked.sizeInBytes()));
+    ASSERT_TRUE(f.seek(0));
+    f.write(bytes);
+    f.close();
+    EXPECT_EQ(LoadFittedPicture(svg, QSize(20, 20)), marked);
+
+    // Another box, the box filled instead of fitted into, and another
+    // drawing are entries of their own.
+    EXPECT_EQ(LoadFittedPicture(svg, QSize(80, 80)).size(), QSize(80, 40));
+    EXPECT_EQ(LoadKeptPicture(svg, QSize(20, 20)).size(), QSize(20, 20));
+    EXPECT_EQ(LoadKeptPicture(svg).size(), QSize(40, 20));
+    WriteSvg(svg, "#00ff00");
+    EXPECT_EQ(LoadFittedPicture(svg, QSize(20, 20)).pixelColor(5, 5), QColor(Qt::green));
+    EXPECT_EQ(LoadKeptPicture(svg, QSize(20, 20)).pixelColor(5, 5), QColor(Qt::green));
+    EXPECT_EQ(Entries(root).size(), 6);
+}
+
+TEST(PictureCache, ADamagedEntryOrAnUnusableFolderOnlyCostsTheDrawing)
+{
+    testenv::TempRoot root;
+    const QString svg = root.file("logo.svg");
+    WriteSvg(svg, "#ff0000");
+    {
+        const QImage drawn = LoadFittedPicture(svg, QSize(20, 20));
+        const QString entry = root.file("cache/pictures/" + Entries(root).value(0));
+        for (const QByteArray& damage : {QByteArray(), QByteArray("VPIC"), QByteArray(64, '\xFF')}) {
+            QFile f(entry);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damage);
+            f.close();
+            EXPECT_EQ(LoadFittedPicture(svg, QSize(20, 20)), drawn) << damage.size();
+        }
+    }
+    // A cache "folder" that is a file.
+    QFile blocker(root.file("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    testenv::ScopedEnv cache("VELMORA_CACHE", root.file("blocked"));
+    EXPECT_EQ(LoadFittedPicture(svg, QSize(20, 20)).pixelColor(5, 5), QColor(Qt::red));
+    // A missing drawing is no picture, and leaves no entry.
+    EXPECT_TRUE(LoadFittedPicture(root.file("missing.svg"), QSize(20, 20)).isNull());
+}
