@@ -7,6 +7,7 @@
 #include "framework/offer/DocumentationLanguage.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
+#include "framework/unitwindows/StartFrame.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -132,7 +133,6 @@ void TFrm_Menu::BuildChart()
     QFont font("Tahoma");
     font.setPixelSize(11);
     PanelModel->setFont(font);
-    PanelModel->setStyleSheet("QLabel { color: #666666; }");
 
     PanelM0tC = AxisRow("PanelM0", kRowHeight, &PanelM0tL, &PanelM0tR);
     Panel(PanelM0, "PanelM0b", QRect(0, kStripHeight, kChartWidth, kGapHeight));
@@ -174,6 +174,7 @@ void TFrm_Menu::BuildChart()
     Label99b->hide();
     unrollRows_.push_back(PanelM99);
 
+    unitwindows::GreyChartCaptions(*PanelModel);
     StackRows();
 }
 
@@ -188,11 +189,7 @@ void TFrm_Menu::StackRows()
     }
 }
 
-void TFrm_Menu::Paint(QWidget* widget, const QColor& colour)
-{
-    widget->setProperty("paintColour", colour);
-    widget->setStyleSheet(QString("background-color: %1; color: white;").arg(colour.name()));
-}
+void TFrm_Menu::Paint(QWidget* widget, const QColor& colour) { unitwindows::PaintChartMark(*widget, colour); }
 
 float TFrm_Menu::GetModelFlowLimit(FlowLimit kind, const QString& model) const
 {

@@ -34,4 +34,25 @@ void RaiseUnderLogo(QWidget& window, QWidget& panel, QLabel& logo, int by)
     panel.resize(panel.width(), panel.height() - by);
 }
 
+void PaintChartMark(QWidget& widget, const QColor& colour)
+{
+    widget.setProperty("paintColour", colour);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void GreyChartCaptions(QWidget& chart)
+{
+    for (QLabel* label : chart.findChildren<QLabel*>()) {
+        if (label->property("paintColour").isValid())
+            continue;
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x66, 0x66, 0x66));
+        label->setPalette(palette);
+    }
+}
+
 }  // namespace unitwindows

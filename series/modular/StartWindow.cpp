@@ -7,6 +7,7 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
+#include "framework/unitwindows/StartFrame.h"
 #include "series/modular/MainWindow.h"
 #include "series/modular/ModularData.h"
 
@@ -28,10 +29,7 @@ constexpr int kStrip = 25;
 constexpr int kGap = 5;
 const QColor kBar(0, 133, 66), kHighlight(0, 100, 179), kMarker(255, 0, 0);
 
-void Paint(QWidget* w, const QColor& c)
-{
-    w->setStyleSheet(QString("background-color: %1; color: white;").arg(c.name()));
-}
+void Paint(QWidget* w, const QColor& c) { unitwindows::PaintChartMark(*w, c); }
 
 QLabel* ChartLabel(QWidget* parent, const QString& name, const QRect& r, Qt::Alignment a)
 {
@@ -80,7 +78,6 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), edition_(EditionO
     Panel1->installEventFilter(this);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Guard([this] { RefreshVelocities(); }); });
 
-    main_ = std::make_unique<TFrm_Main>(*this);
     if (edition_.catalogue) {
         BuildChart();
         Guard([this] {
@@ -91,6 +88,22 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), edition_(EditionO
 }
 
 TFrm_Menu::~TFrm_Menu() = default;
+
+TFrm_Main& TFrm_Menu::Main()
+{
+    if (!main_) {
+        main_ = std::make_unique<TFrm_Main>(*this);
+        main_->OnPrint = onPrint_;
+    }
+    return *main_;
+}
+
+void TFrm_Menu::SetOnPrint(std::function<void(TFrm_Main&)> onPrint)
+{
+    onPrint_ = std::move(onPrint);
+    if (main_)
+        main_->OnPrint = onPrint_;
+}
 
 int TFrm_Menu::SupplyFlow() const { return num::TryStrToInt(Edit1->text()).value_or(0); }
 
@@ -150,7 +163,7 @@ void TFrm_Menu::OuvrirConfig()
     // lacks one of its modules does not open.
     if (!a.TabDessin[1].plan.isEmpty() && !a.ReadForModel(data.View()))
         return;
-    main_->Open(data);
+    Main().Open(data);
     // Back from the assembly window, whose language picker may have changed
     // the language: the start window takes it over.
     Langue();
@@ -167,7 +180,6 @@ void TFrm_Menu::BuildChart()
     QFont font("Tahoma");
     font.setPixelSize(11);
     PanelModel->setFont(font);
-    PanelModel->setStyleSheet("QLabel { color: #666666; }");
 
     int y = 0;
     const auto axis = [&](const QString& name, int height, QLabel** l, QLabel** c, QLabel** r) {
@@ -223,6 +235,7 @@ void TFrm_Menu::BuildChart()
     Paint(Shape99b, kMarker);
     Label99b = controls::MakeLabel(footer, "Label99b", QRect(12, kStrip, 285, 26));
     Label99b->setText("Recommended maximum airflow");
+    unitwindows::GreyChartCaptions(*PanelModel);
     PanelModel->resize(kChartWidth, y);
     unrollTimer_ = new QTimer(this);
     unrollTimer_->setInterval(100);

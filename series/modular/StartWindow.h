@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,12 @@ public:
 
     Session& State() { return session_; }
     const Edition& EditionInUse() const { return edition_; }
-    TFrm_Main& Main() { return *main_; }
+    // The assembly window, made the first time it is asked for: the start
+    // window opens without waiting for it.
+    TFrm_Main& Main();
+    // What the assembly window's print button does, for the window made now
+    // or later.
+    void SetOnPrint(std::function<void(TFrm_Main&)> onPrint);
 
     // ---- Sizes and flow ----
     std::array<QPushButton*, 11> SizeButtons{};  // BtnU0 .. BtnM8, in size-table order
@@ -100,6 +106,7 @@ private:
     Edition edition_;
     Session session_;
     std::unique_ptr<TFrm_Main> main_;
+    std::function<void(TFrm_Main&)> onPrint_;
     catalogue::FlowScale scale_{300, 0};
     std::vector<ChartRow> rows_;
     QHash<const QObject*, bool> chartWidgets_;  // true: reacts to clicks

@@ -56,7 +56,7 @@ void InstallModularOffer(TFrm_Menu& menu)
 {
     InstallImpressionsOutput(print::ModularOfferDriver, print::ModularOfferCsv);
     print::SetUnitSource([&menu]() -> std::optional<print::ModularUnit> { return UnitOf(menu); });
-    menu.Main().OnPrint = [&menu](TFrm_Main& window) {
+    menu.SetOnPrint([&menu](TFrm_Main& window) {
         const print::ModularUnit unit = UnitOf(menu);
         const print::ModularOffer offer(*DM1, unit);
         const offer::PriceGrid grid = offer.UnitGrid();
@@ -65,7 +65,7 @@ void InstallModularOffer(TFrm_Menu& menu)
             detail.push_back(grid.Row(r));
         RunOfferDialog(&window, num::Fixed(unit.assembly.TotalOffre, 15, DM1->NbDecimales), detail,
                        [&unit](OfferDialogBase& dialog) { PrepareModularOfferDialog(dialog, unit); });
-    };
+    });
 }
 
 }  // namespace modular
