@@ -22,8 +22,10 @@ if [[ $# -gt 0 && $1 =~ ^[0-9]+$ ]]; then
 fi
 programs=("$@")
 if [[ ${#programs[@]} -eq 0 ]]; then
-  programs=(PlafoQV OrvexWTcata OrvexQVNcata OrvexZHYK ToviraQV Kelto OrvexKeltocata Kvadra Femo Hamora Ruvo
-            VelmoraDigitalCatalog)
+  # Every program the build made.
+  for exe in "$build"/programs/*/*; do
+    [[ -f $exe && -x $exe && $(basename "$exe") == $(basename "$(dirname "$exe")") ]] && programs+=("$(basename "$exe")")
+  done
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
