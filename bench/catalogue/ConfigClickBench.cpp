@@ -13,7 +13,7 @@
 // figure to compare is the instruction count per click: run a case under
 // callgrind with two fixed click counts (--clicks=10 and --clicks=30, this
 // program's own flag) and divide the difference by 20; the calls of
-// catalogue::TFrm_Main::Prix the same way give the pricings per click. A
+// catalogue::TFrm_Main::PriceUnit the same way give the pricings per click. A
 // case whose window tells a message fails with its text: a click that
 // waits for the user measures nothing.
 #include "bench/support/QtBenchMain.h"
