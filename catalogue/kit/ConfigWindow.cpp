@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace catalogue {
 
@@ -546,6 +547,22 @@ Txt TFrm_Main::Translator()
 
 // ---- Controls and model ----------------------------------------------------------------
 
+template <class Handler>
+void TFrm_Main::PricedOnce(const Handler& handler)
+{
+    ++pricingHeld_;
+    try {
+        handler();
+    } catch (...) {
+        // The handler's own fault is told; the pricing it left waits for
+        // the next click.
+        --pricingHeld_;
+        throw;
+    }
+    if (--pricingHeld_ == 0 && std::exchange(pricingDue_, false))
+        PriceUnit();
+}
+
 void TFrm_Main::ConnectHandlers()
 {
     // Each choice control writes its item into the model before its handler
@@ -557,7 +574,7 @@ void TFrm_Main::ConnectHandlers()
                 return;
             controls::Guard(this, [&] {
                 *field = ValueOf(control);
-                handler();
+                PricedOnce(handler);
             });
         });
     };
@@ -627,7 +644,7 @@ void TFrm_Main::ConnectHandlers()
 
     controls::OnClick(BitBtnWithColor2, [this] { BitBtnWithColor2Click(); });
     controls::OnClick(BitBtnWithColor3, [this] { BitBtnWithColor3Click(); });
-    controls::OnClick(BitBtnBA, [this] { BitBtnBAClick(); });
+    controls::OnClick(BitBtnBA, [this] { PricedOnce([this] { BitBtnBAClick(); }); });
     controls::OnClick(BitBtnGF, [this] { BitBtnGFClick(); });
     controls::OnClick(Menu7, [this] { Menu7Click(); });
     controls::OnClick(Menus[0], [this] { Menu1Click(); });
@@ -664,13 +681,15 @@ void TFrm_Main::ConnectHandlers()
     for (int i = 0; i < 5; ++i)
         controls::Connect(EditZoneImages[i], &QLineEdit::textChanged, this, [this, i] {
             QLineEdit* sender = EditZoneImages[i];
-            switch (i) {
-            case 0: wwRadioGroup3Click(sender); break;
-            case 1: wwRadioGroup4Click(sender); break;
-            case 2: wwRadioGroupCombiClick(sender); break;
-            case 3: wwRadioGroup5Click(sender); break;
-            case 4: wwRadioGroup6Click(sender); break;
-            }
+            PricedOnce([this, i, sender] {
+                switch (i) {
+                case 0: wwRadioGroup3Click(sender); break;
+                case 1: wwRadioGroup4Click(sender); break;
+                case 2: wwRadioGroupCombiClick(sender); break;
+                case 3: wwRadioGroup5Click(sender); break;
+                case 4: wwRadioGroup6Click(sender); break;
+                }
+            });
         });
     connect(TimerHint, &QTimer::timeout, this, [] {
         // The hint of the hovered zone follows the pointer.
@@ -1353,12 +1372,14 @@ void TFrm_Main::CheckFANdispo()
 
 void TFrm_Main::SetHoverZones(const std::array<int, 5>& zones)
 {
-    for (int i = 0; i < 5; ++i) {
-        if (state_.hoverZones[i] == zones[i])
-            continue;
-        state_.hoverZones[i] = zones[i];
-        EditZoneImages[i]->setText(QString::number(zones[i]));
-    }
+    PricedOnce([&] {
+        for (int i = 0; i < 5; ++i) {
+            if (state_.hoverZones[i] == zones[i])
+                continue;
+            state_.hoverZones[i] = zones[i];
+            EditZoneImages[i]->setText(QString::number(zones[i]));
+        }
+    });
 }
 
 void TFrm_Main::ImageOpeningMouseMove(Opening opening)

@@ -81,6 +81,7 @@ public:
     void BitBtnGFClick();
 
     // ---- Prices, accessories and the quality-control code ----
+    // Prices the unit, or, while a click's handler runs, once at its end.
     void Prix(QObject* sender);
     void PrixBA(QObject* sender);
     void PrixGF(QObject* sender);
@@ -231,6 +232,12 @@ private:
     // The hub's steps for its sender (the antifreeze may hand them on).
     void HubSteps(HubSender sender, QObject* original);
     void ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);
+    // Runs a click's handler: the steps of the hub ask for the unit's
+    // pricing several times over (the body, each opening, the mounting),
+    // the unit is priced once, when the handler ends, with its last choices.
+    template <class Handler>
+    void PricedOnce(const Handler& handler);
+    void PriceUnit();
     // The data errors met, each told to the user once per window.
     void Tell(const ComponentIssues& issues);
     void TellPriceErrors(const QVector<offer::PriceDataError>& errors);
@@ -248,6 +255,8 @@ private:
     WindowFeatures features_;
     ConfigModel model_;
     bool quiet_ = false;  // the controls are being set from the model
+    int pricingHeld_ = 0;      // handlers running under PricedOnce
+    bool pricingDue_ = false;  // a pricing was asked for meanwhile
     QSet<QString> told_;  // data errors already told
     unitwindows::CellHints hints_;
 };

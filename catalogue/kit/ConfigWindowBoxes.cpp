@@ -61,6 +61,15 @@ void TFrm_Main::ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& pri
 
 void TFrm_Main::Prix(QObject*)
 {
+    if (pricingHeld_ > 0) {
+        pricingDue_ = true;
+        return;
+    }
+    PriceUnit();
+}
+
+void TFrm_Main::PriceUnit()
+{
     model_.unitGrid = rules_->Prix(PriceRows(), state_.modelCode, model_.choices, UserPrices::Of(dm_), Translator());
     ShowGrid(StringGridDetail, model_.unitGrid);
     state_.qcCode = dm_.CodeQC = GetBarCode();

@@ -388,3 +388,43 @@ TEST_F(PlateWindow, TheWindowFitsALowScreenInTheFourLanguages)
             *tree.dm, w, [&] { w.Langue(); }, [&] { w.wwCheckBox1->SetChecked(true); });
     });
 }
+
+// A click prices the unit once, with its last choices, however many steps
+// of the hub it runs (an orientation change runs the body's and each
+// opening's).
+TEST_F(PlateWindow, AClickPricesTheUnitOnce)
+{
+    struct CountingRules : plate::PlateRules {
+        using PlateRules::PlateRules;
+        offer::PriceGrid Prix(const QVector<offer::PriceRow>& rows, const QString& model, const catalogue::Choices& c,
+                              const offer::PriceSettings& settings, const catalogue::Txt& txt) const override
+        {
+            ++pricings;
+            return PlateRules::Prix(rows, model, c, settings, txt);
+        }
+        mutable int pricings = 0;
+    };
+    auto owned = std::make_unique<CountingRules>(*tree.dm);
+    const CountingRules& rules = *owned;
+    state.modelCode = "OVQV12";
+    catalogue::TFrm_Main w(*tree.dm, state, std::move(owned));
+    RunConfigWindow<catalogue::TFrm_Main>(w, [&](catalogue::TFrm_Main& w) {
+        controls::MessageRecorder messages;
+        const std::pair<const char*, std::function<void()>> clicks[] = {
+            {"orientation", [&] { w.wwRadioGroupRL->SetItemIndex(1); }},
+            {"opening", [&] { w.OpeningGroups[catalogue::PAV]->SetItemIndex(1); }},
+            {"post-heating", [&] { w.wwRadioGroup8->SetItemIndex(1); }},
+            {"insulation", [&] { w.wwRadioGroupT2TB2->SetItemIndex(1); }},
+        };
+        for (const auto& [name, click] : clicks) {
+            rules.pricings = 0;
+            click();
+            EXPECT_EQ(rules.pricings, 1) << name;
+        }
+        // The grid and the code are those of the last choices' drawing.
+        const QString unit = "40" + QString::number(state.unitDrawing);
+        EXPECT_EQ(w.StringGridDetail->Cells(0, 0), unit);
+        EXPECT_TRUE(state.qcCode.startsWith(unit));
+        EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join('\n').toStdString();
+    });
+}
