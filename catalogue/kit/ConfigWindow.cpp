@@ -554,9 +554,15 @@ void TFrm_Main::PricedOnce(const Handler& handler)
     try {
         handler();
     } catch (...) {
-        // The handler's own fault is told; the pricing it left waits for
-        // the next click.
-        --pricingHeld_;
+        // The handler's own fault is told; the grid still follows the
+        // choices it made before it failed (a failing pricing adds no
+        // second message).
+        if (--pricingHeld_ == 0 && std::exchange(pricingDue_, false)) {
+            try {
+                PriceUnit();
+            } catch (...) {
+            }
+        }
         throw;
     }
     if (--pricingHeld_ == 0 && std::exchange(pricingDue_, false))
