@@ -16,6 +16,7 @@
 
 #include "catalogue/kit/rules/CatalogueChoices.h"
 #include "catalogue/kit/rules/CatalogueData.h"
+#include "catalogue/kit/rules/ConfigurationKit.h"
 #include "framework/Records.h"
 #include "framework/offer/PriceGrid.h"
 #include "printing/Impressions.h"
@@ -195,6 +196,11 @@ void ExportConfigurationCsv(TFrm_Impressions& form, const CatalogueConfiguration
 void OpenConfigurationCsv(TFrm_Impressions& form, const QString& FileNamePath);
 
 // ---- Blocks every catalogue unit prints (CatalogueBlocks.cpp) -------------------------------------
+// catalogue::SumDimension of `which` over the rows of `model` and article
+// `number`, summed the same way from the model's price rows the data module
+// keeps for the documents (a drawing block asks for one article after
+// another).
+float KeptDimension(const TDM1& dm, const QString& model, int number, Dimension which);
 // Description key of the fan block.
 QString FanKey(const Choices& c);
 // The post-heating coil, pre-filter and insulation-class blocks (each a

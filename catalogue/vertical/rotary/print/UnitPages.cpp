@@ -90,9 +90,8 @@ void PrintSchemaOVWTuPDF(TFrm_Impressions& form, const VerticalRotaryOffer& offe
 
     // The ports' heights (the larger of each side's pair) and the unit's
     // height beside the drawing; the round connections stand 45 mm high.
-    const QSqlDatabase db = dm.SeriesDb();
     const auto height = [&](int number) {
-        return catalogue::SumDimension(db, m, number, catalogue::Dimension::Haut);
+        return catalogue::print::KeptDimension(dm, m, number, catalogue::Dimension::Haut);
     };
     const float leftHeight = std::max(height(port(PAV)), height(port(AAF)));
     const float rightHeight = std::max(height(port(PAF)), height(port(AAV)));
