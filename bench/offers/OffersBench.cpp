@@ -152,26 +152,29 @@ void BM_OrvexZHYK(benchmark::State& state)
 }
 BENCHMARK(BM_OrvexZHYK)->Name("OfferPdf/OrvexZHYK")->Unit(benchmark::kMillisecond);
 
+// The unit with its coil box on the plain duct connection (and the other
+// choices the configuration window starts with).
+catalogue::Choices WithCoilBox()
+{
+    catalogue::Choices c;
+    c.openings = {0, 0, 0, 0};
+    c.antifreeze = 0;
+    c.duct = 0;
+    c.coilBox = true;
+    return c;
+}
+
 void BM_OrvexQVNcata(benchmark::State& state)
 {
     ProgramTree tree(profiles::OrvexQVNcata());
     TDM1& dm = *tree.dm;
     const plate::PlateRules rules(dm);
-    const catalogue::Txt txt = [&dm](const QString& key) { return dm.Txt(key); };
     const QString model = "OVQV08";
-    catalogue::Choices c;
-    c.openings = {0, 0, 0, 0};
-    c.antifreeze = 0;
-    c.duct = 0;
+    catalogue::Choices c = WithCoilBox();
     c.fireBypass = true;
-    c.coilBox = true;
     plate::print::PlateConfiguration config;
-    const QVector<offer::PriceRow> rows = offer::LoadPriceRows(dm.SeriesDb(), model);
-    config.modele = model;
-    config.choices = c;
+    PriceConfiguration(dm, rules, config, model, c);
     config.fanType = "VMG";
-    config.unitGrid = rules.Prix(rows, model, c, UserPrices::Of(dm), txt);
-    config.coilBoxGrid = rules.PrixBA(rows, model, c, UserPrices::Of(dm), txt);
     config.codeQC = plate::GetBarCode(c, {true, config.unitGrid.FirstCode(), 1, false});
     const QString pdf = tree.root.path() + "/offer.pdf";
     Documents(state, [&] {
@@ -296,18 +299,6 @@ CatalogueCase ZhLirena(const char* name, const ProgramProfile& (*profile)(), con
             900};
 }
 
-// The unit with its coil box on the plain duct connection.
-catalogue::Choices WithCoilBox(int servo = 0)
-{
-    catalogue::Choices c;
-    c.openings = {0, 0, 0, 0};
-    c.antifreeze = 0;
-    c.duct = 0;
-    c.servo = servo;
-    c.coilBox = true;
-    return c;
-}
-
 std::vector<CatalogueCase> CatalogueCases()
 {
     return {
@@ -325,7 +316,7 @@ std::vector<CatalogueCase> CatalogueCases()
              return Road<verticalrotary::print::VerticalRotaryConfiguration>(
                  verticalrotary::print::VerticalRotaryOfferDriver, verticalrotary::print::VerticalRotaryOfferCsv);
          },
-         WindowRules<verticalrotary::VerticalRotaryRules>, "OVWTu 12", WithCoilBox(1), 1200},
+         WindowRules<verticalrotary::VerticalRotaryRules>, "OVWTu 12", WithCoilBox(), 1200},
         ZhLirena("OrvexZHcata", profiles::OrvexZHcata, profiles::OrvexZHcataVariant, "OVZH08"),
         ZhLirena("LirenaQVUMAcata", profiles::LirenaQVUMAcata, profiles::LirenaQVUMAcataVariant, "LRQVu09"),
         ZhLirena("LirenaQVDOVIcata", profiles::LirenaQVDOVIcata, profiles::LirenaQVDOVIcataVariant, "LRQVd13"),
