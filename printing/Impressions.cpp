@@ -169,7 +169,12 @@ void TFrm_Impressions::SetDescriptionSource(std::function<QString(const QString&
 
 QStringList TFrm_Impressions::DescriptionLines(const QString& key, int width) const
 {
-    return DescriptionMemo::CountedLines(description_(key), width);
+    QPair<QString, int> text(description_(key), width);
+    if (const auto it = descriptionLines_.constFind(text); it != descriptionLines_.constEnd())
+        return *it;
+    QStringList lines = DescriptionMemo::CountedLines(text.first, width);
+    descriptionLines_.insert(std::move(text), lines);
+    return lines;
 }
 
 bool TFrm_Impressions::HasDescription(const QString& key) const

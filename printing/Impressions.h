@@ -16,6 +16,8 @@
 #include "printing/PrintCanvas.h"
 #include "printing/QtCanvas.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -150,6 +152,10 @@ private:
     QString target_;  // file name or printer name
     bool showAfterWriting_ = false;
     std::function<QString(const QString&)> description_;
+    // The lines of each description text at each width, laid out once: a
+    // block asks for them when its page break is tested and when it is
+    // drawn, in both passes of a document.
+    mutable QHash<QPair<QString, int>, QStringList> descriptionLines_;
     printing::PrintCanvas* canvas_ = nullptr;
     std::unique_ptr<printing::RecordingCanvas> recording_;
 };
