@@ -115,8 +115,15 @@ void TFrm_Impressions::runPass(PrintCanvas& canvas, int pageTotal, const std::fu
     }
 }
 
+namespace {
+quint64 documentNumber = 0;
+}  // namespace
+
+quint64 TFrm_Impressions::DocumentNumber() { return documentNumber; }
+
 void TFrm_Impressions::PrintDocument(const std::function<void()>& layout)
 {
+    ++documentNumber;
     const WaitCursor cursor;
     // The drawings' captions in the document's language, also where no
     // program has installed its texts (a document printed on its own).

@@ -71,6 +71,10 @@ public:
     // the hourglass meanwhile. Errors of the canvas or of a page printer
     // (PrintError) abandon the document: nothing is written or sent.
     void PrintDocument(const std::function<void()>& layout);
+    // The number of the document PrintDocument is drawing (or drew last),
+    // counted over every form of the program: what a page printer keeps for
+    // the two runs of one document it keeps under this number.
+    static quint64 DocumentNumber();
     // The canvas of the document being drawn (only inside PrintDocument).
     printing::PrintCanvas& Canvas() const;
     // EchelleX and EchelleY from the current page size; the driver calls it

@@ -24,6 +24,7 @@
 #include "printing/blocks/SharedOfferBlocks.h"
 #include "printing/blocks/OfferContext.h"
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -116,6 +117,14 @@ struct CatalogueOffer : printing::OfferContext {
     // The record of a component code; an empty record when absent.
     const MySING& Sing(const QString& code) const;
     bool Present(const QString& code) const;
+    // The picture `compose` gives, composed once per document under `key`:
+    // the counting run and the drawing run of a document draw the same
+    // views (another document of the offer composes them again).
+    QImage Composed(const QString& key, const std::function<QImage()>& compose) const;
+
+private:
+    mutable quint64 composedFor_ = 0;
+    mutable QHash<QString, QImage> composed_;
 };
 
 enum Document { Offer = 0, TechnicalSheet = 1, OrderForm = 2 };

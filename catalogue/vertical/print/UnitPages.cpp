@@ -126,7 +126,7 @@ void PrintSchemaTopOVQVuPDF(TFrm_Impressions& form, const VerticalOffer& offer, 
 {
     TDM1& dm = offer.dm;
     TopViewBlock b;
-    b.view = TopViewImage(dm, offer.Modele(), offer.Choix());
+    b.view = offer.Composed("top view", [&] { return TopViewImage(dm, offer.Modele(), offer.Choix()); });
     b.left = 130;
     b.scale = 1 / kTopViewPixels;
     // The dimensions A to I of the model's row.
