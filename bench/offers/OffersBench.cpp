@@ -40,6 +40,8 @@
 
 #include "catalogue/kit/offer/CatalogueProgram.h"
 #include "catalogue/kit/offer/OfferRoad.h"
+#include "catalogue/plate/MainWindow.h"
+#include "catalogue/plate/print/PlateOffer.h"
 #include "catalogue/rotary/MainWindow.h"
 #include "catalogue/rotary/print/RotaryOffer.h"
 #include "catalogue/vertical/config/VerticalConfigRules.h"
@@ -48,9 +50,6 @@
 #include "catalogue/vertical/rotary/print/VerticalRotaryOffer.h"
 #include "catalogue/zh_lirena/config/WindowRules.h"
 #include "catalogue/zh_lirena/print/ZhLirenaOffer.h"
-#include "series/coils/print/CoilOffer.h"
-#include "catalogue/plate/MainWindow.h"
-#include "catalogue/plate/print/PlateOffer.h"
 #include "framework/Money.h"
 #include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
@@ -62,15 +61,16 @@
 #include "programs/OrvexQVUMAcata/Profile.h"
 #include "programs/OrvexWTUMAcata/Profile.h"
 #include "programs/OrvexWTcata/Profile.h"
-#include "programs/OrvexZHcata/Profile.h"
-#include "programs/Ruvo/Profile.h"
 #include "programs/OrvexZHYK/Profile.h"
 #include "programs/OrvexZHYK/Wiring.h"
+#include "programs/OrvexZHcata/Profile.h"
+#include "programs/Ruvo/Profile.h"
+#include "programs/ToviraQV/Profile.h"
+#include "series/coils/print/CoilOffer.h"
 #include "series/zh_tovira/MainWindow.h"
 #include "series/zh_tovira/StartWindow.h"
 #include "series/zh_tovira/ToviraWindow.h"
 #include "series/zh_tovira/print/OfferWiring.h"
-#include "programs/ToviraQV/Profile.h"
 #include "series/zh_tovira/print/OrvexOffer.h"
 
 #include <QDateTime>
@@ -85,8 +85,11 @@
 namespace {
 
 // Writes one document and gives the PDF file's path. Not inlined, so that
-// callgrind can count the documents alone (--collect-atstart=no
-// --toggle-collect='*MeasuredDocument*' --dump-after='*MeasuredDocument*').
+// callgrind counts the documents alone: --collect-atstart=no
+// --toggle-collect='*MeasuredDocument*' with --benchmark_min_time=0.001
+// writes one document per repetition; the difference between 3 and 1
+// --benchmark_repetitions, halved, is one document after the program's
+// first (which also loads the fonts).
 [[gnu::noinline]] QString MeasuredDocument(const std::function<QString()>& write) { return write(); }
 
 // The benchmark's loop: one document per iteration; the counter gives the
@@ -242,7 +245,6 @@ void BM_Kelto(benchmark::State& state)
     ModularOffer(state, f, false);
 }
 BENCHMARK(BM_Kelto)->Name("OfferPdf/Kelto")->Unit(benchmark::kMillisecond);
-
 
 // ---- Through the offer dialog's PDF button ----------------------------------------------------
 
