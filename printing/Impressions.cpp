@@ -115,8 +115,15 @@ void TFrm_Impressions::runPass(PrintCanvas& canvas, int pageTotal, const std::fu
     }
 }
 
+namespace {
+quint64 documentNumber = 0;
+}  // namespace
+
+quint64 TFrm_Impressions::DocumentNumber() { return documentNumber; }
+
 void TFrm_Impressions::PrintDocument(const std::function<void()>& layout)
 {
+    ++documentNumber;
     const WaitCursor cursor;
     // The drawings' captions in the document's language, also where no
     // program has installed its texts (a document printed on its own).
@@ -169,7 +176,12 @@ void TFrm_Impressions::SetDescriptionSource(std::function<QString(const QString&
 
 QStringList TFrm_Impressions::DescriptionLines(const QString& key, int width) const
 {
-    return DescriptionMemo::CountedLines(description_(key), width);
+    QPair<QString, int> text(description_(key), width);
+    if (const auto it = descriptionLines_.constFind(text); it != descriptionLines_.constEnd())
+        return *it;
+    QStringList lines = DescriptionMemo::CountedLines(text.first, width);
+    descriptionLines_.insert(std::move(text), lines);
+    return lines;
 }
 
 bool TFrm_Impressions::HasDescription(const QString& key) const

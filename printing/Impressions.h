@@ -16,6 +16,8 @@
 #include "printing/PrintCanvas.h"
 #include "printing/QtCanvas.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +71,10 @@ public:
     // the hourglass meanwhile. Errors of the canvas or of a page printer
     // (PrintError) abandon the document: nothing is written or sent.
     void PrintDocument(const std::function<void()>& layout);
+    // The number of the document PrintDocument is drawing (or drew last),
+    // counted over every form of the program: what a page printer keeps for
+    // the two runs of one document it keeps under this number.
+    static quint64 DocumentNumber();
     // The canvas of the document being drawn (only inside PrintDocument).
     printing::PrintCanvas& Canvas() const;
     // EchelleX and EchelleY from the current page size; the driver calls it
@@ -150,6 +156,10 @@ private:
     QString target_;  // file name or printer name
     bool showAfterWriting_ = false;
     std::function<QString(const QString&)> description_;
+    // The lines of each description text at each width, laid out once: a
+    // block asks for them when its page break is tested and when it is
+    // drawn, in both passes of a document.
+    mutable QHash<QPair<QString, int>, QStringList> descriptionLines_;
     printing::PrintCanvas* canvas_ = nullptr;
     std::unique_ptr<printing::RecordingCanvas> recording_;
 };

@@ -1,7 +1,9 @@
 // Writing an offer as PDF on the built data set (run by hand:
 // build/bench/offers_bench). Goal: 50 ms for a document of up to 9 pages,
 // from the call of the offer printing to the file written. The counter
-// `pages` says how many pages the document has.
+// `pages` says how many pages the document has. Where the program's PDF
+// button writes the CSV pair too (the user's "add CSV" setting on), the
+// benchmark writes it after the PDF.
 //
 // - PlafoQV: "450 YK R", the offer with its CSV pair, as the offer dialog's
 //   PDF button writes it;
@@ -12,43 +14,118 @@
 //   the offer dialog's PDF button writes it;
 // - Kelto: a modular unit of a fan section, a heating coil and a silencer,
 //   with the roof and the base, as the modular PDF test assembles it.
+//
+// Through the offer dialog's PDF button (the program's offer driver and
+// CSV export), with the CSV pair:
+// - the catalogue programs (OrvexWTcata "OVWT08", OrvexQVUMAcata "OVQVu12",
+//   OrvexWTUMAcata "OVWTu 12", OrvexZHcata "OVZH08", LirenaQVUMAcata
+//   "LRQVu09", LirenaQVDOVIcata "LRQVd13", LirenaWTUMAcata "LRWTu12"): the
+//   offer of the unit with its coil box, priced by the rules of the
+//   program's configuration window, and the energy-performance page where
+//   the program prints one;
+// - OrvexKeltocata: the catalogue edition's offer of a fan section with its
+//   coil;
+// - Kvadra, Femo: the data sheet of the first EC unit the selection
+//   proposes at 1800 m³/h and 250 Pa, with the ecodesign page;
+// - Hamora: "all" (data sheet, sound page, drawing) of the AC fan HA1001
+//   rated at 1200 m³/h and 150 Pa;
+// - Ruvo: the offer of a catalogue heating coil with its drawing.
 #include "bench/support/QtBenchMain.h"
+#include "tests/catalogue/kit/PricedConfiguration.h"
+#include "tests/fanunits/windows/SheetFixture.h"
+#include "tests/series/coils/CoilDocumentFixture.h"
 #include "tests/series/modular/print/ModularPrintFixture.h"
+#include "tests/series/singleflow/HamoraDocuments.h"
 #include "tests/series/zh_tovira/OfferPages.h"
 
+#include "catalogue/kit/offer/CatalogueProgram.h"
 #include "catalogue/kit/offer/OfferRoad.h"
 #include "catalogue/plate/MainWindow.h"
 #include "catalogue/plate/print/PlateOffer.h"
+#include "catalogue/rotary/MainWindow.h"
+#include "catalogue/rotary/print/RotaryOffer.h"
+#include "catalogue/vertical/config/VerticalConfigRules.h"
+#include "catalogue/vertical/print/VerticalOffer.h"
+#include "catalogue/vertical/rotary/Rules.h"
+#include "catalogue/vertical/rotary/print/VerticalRotaryOffer.h"
+#include "catalogue/zh_lirena/config/WindowRules.h"
+#include "catalogue/zh_lirena/print/ZhLirenaOffer.h"
 #include "framework/Money.h"
+#include "programs/Femo/Profile.h"
+#include "programs/Kvadra/Profile.h"
+#include "programs/LirenaQVDOVIcata/Profile.h"
+#include "programs/LirenaQVUMAcata/Profile.h"
+#include "programs/LirenaWTUMAcata/Profile.h"
+#include "programs/OrvexKeltocata/Profile.h"
 #include "programs/OrvexQVNcata/Profile.h"
+#include "programs/OrvexQVUMAcata/Profile.h"
+#include "programs/OrvexWTUMAcata/Profile.h"
+#include "programs/OrvexWTcata/Profile.h"
 #include "programs/OrvexZHYK/Profile.h"
 #include "programs/OrvexZHYK/Wiring.h"
+#include "programs/OrvexZHcata/Profile.h"
+#include "programs/Ruvo/Profile.h"
+#include "programs/ToviraQV/Profile.h"
+#include "series/coils/print/CoilOffer.h"
 #include "series/zh_tovira/MainWindow.h"
 #include "series/zh_tovira/StartWindow.h"
 #include "series/zh_tovira/ToviraWindow.h"
 #include "series/zh_tovira/print/OfferWiring.h"
-#include "programs/ToviraQV/Profile.h"
 #include "series/zh_tovira/print/OrvexOffer.h"
 
+#include <QDateTime>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace {
 
-// The pages the last document written has, for the counter.
-void CountPages(benchmark::State& state, const QString& pdf)
+// Writes one document and gives the PDF file's path. Not inlined, so that
+// callgrind counts the documents alone: --collect-atstart=no
+// --toggle-collect='*MeasuredDocument*' with --benchmark_min_time=0.001
+// writes one document per repetition; the difference between 3 and 1
+// --benchmark_repetitions, halved, is one document after the program's
+// first (which also loads the fonts).
+[[gnu::noinline]] QString MeasuredDocument(const std::function<QString()>& write) { return write(); }
+
+// The benchmark's loop: one document per iteration; the counter gives the
+// pages of the last one.
+void Documents(benchmark::State& state, const std::function<QString()>& write)
 {
+    QString pdf;
+    for (auto _ : state)
+        pdf = MeasuredDocument(write);
     state.counters["pages"] = Pages(pdf);
+}
+
+// The offer dialog's PDF button on the installed printing form: document
+// `nochoix` into `base`.pdf, then the CSV pair beside it when `csv`.
+struct PdfButton {
+    QString choix = "Offer";
+    int nochoix = 0;
+    bool PEB = false, LOT6 = false, GRAPHLOT6 = false;
+    bool csv = true;
+};
+void PressPdf(benchmark::State& state, const QString& base, const PdfButton& b)
+{
+    Documents(state, [&] {
+        std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
+        form->SetPdfChannel(base + ".pdf", false);
+        form->PrintOffreHRplPDF(b.choix, b.nochoix, b.PEB, false, b.LOT6, b.GRAPHLOT6);
+        if (b.csv)
+            form->ExportOffreCSV(base);
+        return base + ".pdf";
+    });
 }
 
 void BM_PlafoQV(benchmark::State& state)
 {
     OpenConfiguration open("450 YK R");
-    QString pdf;
-    for (auto _ : state)
-        pdf = open.Print(0, "Offer", "offer");
-    CountPages(state, pdf);
+    Documents(state, [&] { return open.Print(0, "Offer", "offer"); });
 }
 BENCHMARK(BM_PlafoQV)->Name("OfferPdf/PlafoQV")->Unit(benchmark::kMillisecond);
 
@@ -70,14 +147,7 @@ void BM_OrvexZHYK(benchmark::State& state)
     const auto previousSource = zh::print::SetConfigurationSource([&] { return &window->Model(); });
     const auto previousFactory = SetOfferPrintFormFactory({});
     InstallImpressionsOutput(zh::print::OrvexOfferDriver, zh::print::OrvexOfferCsv);
-    const QString name = tree.root.path() + "/offer";
-    for (auto _ : state) {
-        std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
-        form->SetPdfChannel(name + ".pdf", false);
-        form->PrintOffreHRplPDF("Offre", 0, false, false, true, true);
-        form->ExportOffreCSV(name);
-    }
-    CountPages(state, name + ".pdf");
+    PressPdf(state, tree.root.path() + "/offer", {.choix = "Offre", .LOT6 = true, .GRAPHLOT6 = true});
     SetOfferPrintFormFactory(previousFactory);
     zh::print::SetConfigurationSource(previousSource);
     window.reset();
@@ -85,35 +155,38 @@ void BM_OrvexZHYK(benchmark::State& state)
 }
 BENCHMARK(BM_OrvexZHYK)->Name("OfferPdf/OrvexZHYK")->Unit(benchmark::kMillisecond);
 
+// The unit with its coil box on the plain duct connection (and the other
+// choices the configuration window starts with).
+catalogue::Choices WithCoilBox()
+{
+    catalogue::Choices c;
+    c.openings = {0, 0, 0, 0};
+    c.antifreeze = 0;
+    c.duct = 0;
+    c.coilBox = true;
+    return c;
+}
+
 void BM_OrvexQVNcata(benchmark::State& state)
 {
     ProgramTree tree(profiles::OrvexQVNcata());
     TDM1& dm = *tree.dm;
     const plate::PlateRules rules(dm);
-    const catalogue::Txt txt = [&dm](const QString& key) { return dm.Txt(key); };
     const QString model = "OVQV08";
-    catalogue::Choices c;
-    c.openings = {0, 0, 0, 0};
-    c.antifreeze = 0;
-    c.duct = 0;
+    catalogue::Choices c = WithCoilBox();
     c.fireBypass = true;
-    c.coilBox = true;
     plate::print::PlateConfiguration config;
-    const QVector<offer::PriceRow> rows = offer::LoadPriceRows(dm.SeriesDb(), model);
-    config.modele = model;
-    config.choices = c;
+    PriceConfiguration(dm, rules, config, model, c);
     config.fanType = "VMG";
-    config.unitGrid = rules.Prix(rows, model, c, UserPrices::Of(dm), txt);
-    config.coilBoxGrid = rules.PrixBA(rows, model, c, UserPrices::Of(dm), txt);
     config.codeQC = plate::GetBarCode(c, {true, config.unitGrid.FirstCode(), 1, false});
     const QString pdf = tree.root.path() + "/offer.pdf";
-    for (auto _ : state) {
+    Documents(state, [&] {
         TFrm_Impressions form(dm);
         form.SetPdfChannel(pdf);
         const plate::print::PlateOffer offer(dm, config);
         plate::print::PrintOffreOVQVPDF(form, offer, "Offer", catalogue::print::Offer, true);
-    }
-    CountPages(state, pdf);
+        return pdf;
+    });
 }
 BENCHMARK(BM_OrvexQVNcata)->Name("OfferPdf/OrvexQVNcata")->Unit(benchmark::kMillisecond);
 
@@ -133,13 +206,7 @@ void BM_ToviraQV(benchmark::State& state)
     const auto previousFactory = SetOfferPrintFormFactory({});
     zh::ConnectOffer(true);
     const auto previousSource = zh::print::SetConfigurationSource([&] { return &window->Model(); });
-    const QString pdf = tree.root.file("offer.pdf");
-    for (auto _ : state) {
-        std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
-        form->SetPdfChannel(pdf, false);
-        form->PrintOffreHRplPDF("Offre", 0, false, false, true, false);
-    }
-    CountPages(state, pdf);
+    PressPdf(state, tree.root.file("offer"), {.choix = "Offre", .LOT6 = true, .csv = false});
     zh::print::SetConfigurationSource(previousSource);
     zh::SetOfferDialog({});
     SetOfferPrintFormFactory(previousFactory);
@@ -147,6 +214,20 @@ void BM_ToviraQV(benchmark::State& state)
     plafo::Main() = plafo::MainState{};
 }
 BENCHMARK(BM_ToviraQV)->Name("OfferPdf/ToviraQV")->Unit(benchmark::kMillisecond);
+
+// The modular offer of the unit `f` holds, and its CSV pair when `csv`.
+void ModularOffer(benchmark::State& state, ModularPrint& f, bool csv)
+{
+    const QString base = f.tree.root.file("offer");
+    Documents(state, [&] {
+        const modular::print::ModularOffer offer = f.Offer();
+        f.form.SetPdfChannel(base + ".pdf");
+        modular::print::PrintOffrePDF(f.form, offer, "Offer", modular::print::Offer, false);
+        if (csv)
+            modular::print::ExportOffreCSV(offer, base);
+        return base + ".pdf";
+    });
+}
 
 void BM_Kelto(benchmark::State& state)
 {
@@ -161,16 +242,189 @@ void BM_Kelto(benchmark::State& state)
     f.a().TabBatterie[2].NVmodele = "KYR 7-4";
     f.a().Toiture = true;
     f.a().Socle = true;
-    const QString pdf = f.tree.root.path() + "/offer.pdf";
-    for (auto _ : state) {
-        const modular::print::ModularOffer offer = f.Offer();
-        f.form.SetPdfChannel(pdf);
-        modular::print::PrintOffrePDF(f.form, offer, "Offer", modular::print::Offer, false);
-    }
-    CountPages(state, pdf);
+    ModularOffer(state, f, false);
 }
 BENCHMARK(BM_Kelto)->Name("OfferPdf/Kelto")->Unit(benchmark::kMillisecond);
 
+// ---- Through the offer dialog's PDF button ----------------------------------------------------
+
+// A catalogue program: the offer road its main.cpp sets up, the rules of
+// its configuration window, the model and the choices priced.
+using RulesMaker = std::function<std::unique_ptr<catalogue::ConfigRules>(TDM1&, catalogue::CatalogueState&)>;
+struct CatalogueCase {
+    const char* name;
+    const ProgramProfile& (*profile)();
+    std::function<catalogue::CatalogueProgram()> program;
+    RulesMaker rules;
+    QString model;
+    catalogue::Choices choices;
+    int flow;
+};
+
+template <class Rules>
+std::unique_ptr<catalogue::ConfigRules> WindowRules(TDM1& dm, catalogue::CatalogueState& state)
+{
+    return std::make_unique<Rules>(dm, state);
+}
+
+template <class Configuration>
+catalogue::CatalogueProgram Road(OfferDriver driver, OfferCsvExport csv)
+{
+    catalogue::CatalogueProgram p;
+    p.configuration = catalogue::MakeConfiguration<Configuration>;
+    p.driver = std::move(driver);
+    p.csv = std::move(csv);
+    return p;
+}
+
+// The Orvex ZH and Lirena programs: one code base, the program's rules
+// object (`Variant`).
+CatalogueCase ZhLirena(const char* name, const ProgramProfile& (*profile)(), const zhlirena::Variant& (*variant)(),
+                       const char* model)
+{
+    catalogue::Choices c;
+    c.antifreeze = 0;
+    c.externalCoil = 2;
+    c.coilBox = true;
+    return {name,
+            profile,
+            [variant] {
+                catalogue::CatalogueProgram p;
+                zhlirena::print::SetOfferRoad(p, variant());
+                return p;
+            },
+            [variant](TDM1& dm, catalogue::CatalogueState& state) -> std::unique_ptr<catalogue::ConfigRules> {
+                return std::make_unique<zhlirena::WindowRules>(dm, variant(), state.modelCode);
+            },
+            model,
+            c,
+            900};
+}
+
+std::vector<CatalogueCase> CatalogueCases()
+{
+    return {
+        {"OrvexWTcata", profiles::OrvexWTcata,
+         [] { return Road<rotary::print::RotaryConfiguration>(rotary::print::RotaryOfferDriver, rotary::print::RotaryOfferCsv); },
+         WindowRules<rotary::RotaryRules>, "OVWT08", WithCoilBox(), 1000},
+        {"OrvexQVUMAcata", profiles::OrvexQVUMAcata,
+         [] {
+             return Road<vertical::print::VerticalConfiguration>(vertical::print::VerticalOfferDriver,
+                                                                 vertical::print::VerticalOfferCsv);
+         },
+         WindowRules<vertical::VerticalRules>, "OVQVu12", WithCoilBox(), 1500},
+        {"OrvexWTUMAcata", profiles::OrvexWTUMAcata,
+         [] {
+             return Road<verticalrotary::print::VerticalRotaryConfiguration>(
+                 verticalrotary::print::VerticalRotaryOfferDriver, verticalrotary::print::VerticalRotaryOfferCsv);
+         },
+         WindowRules<verticalrotary::VerticalRotaryRules>, "OVWTu 12", WithCoilBox(), 1200},
+        ZhLirena("OrvexZHcata", profiles::OrvexZHcata, profiles::OrvexZHcataVariant, "OVZH08"),
+        ZhLirena("LirenaQVUMAcata", profiles::LirenaQVUMAcata, profiles::LirenaQVUMAcataVariant, "LRQVu09"),
+        ZhLirena("LirenaQVDOVIcata", profiles::LirenaQVDOVIcata, profiles::LirenaQVDOVIcataVariant, "LRQVd13"),
+        ZhLirena("LirenaWTUMAcata", profiles::LirenaWTUMAcata, profiles::LirenaWTUMAcataVariant, "LRWTu12"),
+    };
+}
+
+// The configuration priced and coded as the configuration window holds it
+// when its offer button is pressed, printed by the program's driver.
+void CatalogueOffer(benchmark::State& state, const CatalogueCase& k)
+{
+    ProgramTree tree(k.profile(), true);
+    TDM1& dm = *tree.dm;
+    catalogue::CatalogueState window(dm);
+    window.modelCode = k.model;
+    const std::unique_ptr<catalogue::ConfigRules> rules = k.rules(dm, window);
+    const catalogue::CatalogueProgram program = k.program();
+    const std::unique_ptr<catalogue::print::CatalogueConfiguration> config = program.configuration();
+    PriceConfiguration(dm, *rules, *config, k.model, k.choices);
+    config->codeQC = rules->GetBarCode(k.choices, {true, config->unitGrid.FirstCode(), 1, false});
+    config->supplyFlow = config->extractFlow = k.flow;
+    const auto previousSource = catalogue::print::SetConfigurationSource([&] { return config.get(); });
+    const auto previousFactory = SetOfferPrintFormFactory({});
+    InstallImpressionsOutput(program.driver, program.csv);
+    PressPdf(state, tree.root.file("offer"), {.PEB = true});
+    SetOfferPrintFormFactory(previousFactory);
+    catalogue::print::SetConfigurationSource(previousSource);
+}
+
+void BM_OrvexKeltocata(benchmark::State& state)
+{
+    ModularPrint f(profiles::OrvexKeltocata());
+    f.CatalogueUnit();
+    ModularOffer(state, f, true);
+}
+BENCHMARK(BM_OrvexKeltocata)->Name("OfferPdf/OrvexKeltocata")->Unit(benchmark::kMillisecond);
+
+// A fan-unit program's data sheet of its first EC unit at 1800 m³/h and
+// 250 Pa, with the ecodesign page.
+struct FanUnitSheet : fanunits::SheetFixture {
+    using SheetFixture::SheetFixture;
+    void TestBody() override {}
+};
+void FanUnitOffer(benchmark::State& state, const ProgramProfile& (*profile)(),
+                  const fanunits::FanProgram& (*program)(), const char* casing)
+{
+    FanUnitSheet f(profile(), program());
+    const fanunits::DataSheetSnapshot sheet = f.Snapshot(casing);
+    fanunits::SetDataSheetSource([&sheet] { return std::optional<fanunits::DataSheetSnapshot>(sheet); });
+    const auto previousFactory = SetOfferPrintFormFactory({});
+    InstallImpressionsOutput(fanunits::DataSheetDriver, fanunits::DataSheetCsv);
+    PressPdf(state, f.tree.root.file("offer"), {.LOT6 = true});
+    SetOfferPrintFormFactory(previousFactory);
+    fanunits::SetDataSheetSource({});
+}
+BENCHMARK_CAPTURE(FanUnitOffer, Kvadra, profiles::Kvadra, fanunits::FanProgram::Kvadra, "ZOV3")
+    ->Name("OfferPdf/Kvadra")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FanUnitOffer, Femo, profiles::Femo, fanunits::FanProgram::Femo, "ZOV")
+    ->Name("OfferPdf/Femo")
+    ->Unit(benchmark::kMillisecond);
+
+// Hamora: the documents "all" of a rated AC fan with a drawing, as the
+// program's offer driver prints them, and the CSV file.
+struct HamoraFan : singleflow::HamoraDocuments {
+    using HamoraDocuments::Rated;
+    using HamoraDocuments::tree;
+    void TestBody() override {}
+};
+void BM_Hamora(benchmark::State& state)
+{
+    HamoraFan f;
+    singleflow::FanDocument doc = f.Rated(true, "1200", "150");
+    doc.ac->id = "HA1001";  // the fan that has a drawing
+    const QString base = f.tree.root.file("offer");
+    Documents(state, [&] {
+        TFrm_Impressions form(*f.tree.dm);
+        form.SetPdfChannel(base + ".pdf", false);
+        singleflow::PageNotes notes;
+        singleflow::PrintFanDocuments(form, doc, static_cast<int>(singleflow::FanDocumentKind::All), "Offer", notes);
+        singleflow::ExportFanCSV(base, doc, QDateTime::currentDateTime());
+        return base + ".pdf";
+    });
+}
+BENCHMARK(BM_Hamora)->Name("OfferPdf/Hamora")->Unit(benchmark::kMillisecond);
+
+void BM_Ruvo(benchmark::State& state)
+{
+    ProgramTree tree(profiles::Ruvo());
+    DM1->OffrePrixBrut = true;
+    coils::print::SetCoilDocumentSource([] { return std::optional<coils::CoilDocument>(coiltest::SomeDocument()); });
+    const auto previousFactory = SetOfferPrintFormFactory({});
+    InstallImpressionsOutput(coils::print::CoilOfferDriver, coils::print::CoilOfferCsv);
+    PressPdf(state, tree.root.file("offer"), {});
+    SetOfferPrintFormFactory(previousFactory);
+    coils::print::SetCoilDocumentSource({});
+}
+BENCHMARK(BM_Ruvo)->Name("OfferPdf/Ruvo")->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    static const std::vector<CatalogueCase> catalogue = CatalogueCases();
+    for (const CatalogueCase& k : catalogue)
+        benchmark::RegisterBenchmark((std::string("OfferPdf/") + k.name).c_str(), CatalogueOffer, k)
+            ->Unit(benchmark::kMillisecond);
+    return RunQtBenchmarks(argc, argv);
+}

@@ -2,11 +2,15 @@
 
 #include "framework/DM1.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace printing {
 
@@ -22,18 +26,24 @@ void PrintClosingNotes(TFrm_Impressions& form, TDM1& dm)
 
 namespace {
 
-// A price row's drawing number against the one asked for, as SQLite
-// compares the INTEGER column with a whole number: a text never equals it.
-bool SameDrawing(const QVariant& stored, int nodessin)
+// A price row's drawing number as SQLite compares the INTEGER column with a
+// whole number: a whole number or a real of whole value; a text (or a real
+// with a fraction) never equals one.
+std::optional<qint64> DrawingNumber(const QVariant& stored)
 {
     switch (stored.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
-        return stored.toLongLong() == nodessin;
-    case QMetaType::Double:
-        return stored.toDouble() == nodessin;
+        return stored.toLongLong();
+    case QMetaType::Double: {
+        const double d = stored.toDouble();
+        if (d >= static_cast<double>(std::numeric_limits<int>::min()) &&
+            d <= static_cast<double>(std::numeric_limits<int>::max()) && d == std::trunc(d))
+            return static_cast<qint64>(d);
+        return std::nullopt;
+    }
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -66,9 +76,10 @@ ArticleSection FirstArticleSection(const TDM1& dm, const QString& modele, int no
 
 std::vector<QVariantList> PriceRowValues(const TDM1& dm, const QString& columns, const QString& modele, int nodessin)
 {
-    // The model's rows with their drawing numbers, in the order the table
-    // gives the rows of one drawing number (its rowid order).
-    using Rows = std::vector<QVariantList>;
+    // The model's rows by drawing number, each number's rows in the order
+    // the table gives them (its rowid order); read once per model and
+    // columns, as the blocks of a document ask for one number after another.
+    using Rows = QHash<qint64, std::vector<QVariantList>>;
     const std::shared_ptr<const Rows> all =
         dm.Kept<Rows>("printing/PriceRowValues/" + columns + "/" + modele, [&]() -> std::shared_ptr<const Rows> {
             QSqlQuery q(dm.SeriesDb());
@@ -81,20 +92,19 @@ std::vector<QVariantList> PriceRowValues(const TDM1& dm, const QString& columns,
             auto rows = std::make_shared<Rows>();
             const int count = q.record().count();
             while (q.next()) {
+                const std::optional<qint64> number = DrawingNumber(q.value(0));
+                if (!number)
+                    continue;
                 QVariantList row;
-                for (int i = 0; i < count; ++i)
+                for (int i = 1; i < count; ++i)
                     row << q.value(i);
-                rows->push_back(std::move(row));
+                (*rows)[*number].push_back(std::move(row));
             }
             return rows;
         });
-    Rows out;
     if (!all)
-        return out;
-    for (const QVariantList& row : *all)
-        if (SameDrawing(row[0], nodessin))
-            out.push_back(row.mid(1));
-    return out;
+        return {};
+    return all->value(nodessin);
 }
 
 }  // namespace printing

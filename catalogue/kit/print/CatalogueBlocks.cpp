@@ -4,9 +4,23 @@
 #include "catalogue/kit/print/CatalogueOffer.h"
 
 #include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
 #include "printing/PageGrid.h"
 
 namespace catalogue::print {
+
+float KeptDimension(const TDM1& dm, const QString& model, int number, Dimension which)
+{
+    const QString column = which == Dimension::Long ? "LONG" : which == Dimension::Haut ? "HAUT" : "POIDS";
+    float sum = 0;
+    for (const QVariantList& row : printing::PriceRowValues(dm, column, model, number)) {
+        if (row[0].isNull())
+            continue;
+        if (const std::optional<double> v = num::TryStrToFloat(row[0].toString().trimmed()))
+            sum = num::AsSingle(sum + num::AsSingle(*v));
+    }
+    return sum;
+}
 
 bool Dusano(const TDM1& dm) { return dm.IconName.toUpper() == "DUSANO.ICO"; }
 

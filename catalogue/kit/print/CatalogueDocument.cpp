@@ -96,6 +96,17 @@ const MySING& CatalogueOffer::Sing(const QString& code) const
 
 bool CatalogueOffer::Present(const QString& code) const { return !Sing(code).sing.isEmpty(); }
 
+QImage CatalogueOffer::Composed(const QString& key, const std::function<QImage()>& compose) const
+{
+    if (composedFor_ != TFrm_Impressions::DocumentNumber()) {
+        composed_.clear();
+        composedFor_ = TFrm_Impressions::DocumentNumber();
+    }
+    if (const auto it = composed_.constFind(key); it != composed_.constEnd())
+        return *it;
+    return *composed_.insert(key, compose());
+}
+
 void PrintOfferHeader(TFrm_Impressions& f, const CatalogueOffer& o, const QString& choix, int start)
 {
     const QString label = o.config.unitGrid.Row(0).value(1);

@@ -16,6 +16,7 @@
 
 #include "catalogue/kit/rules/CatalogueChoices.h"
 #include "catalogue/kit/rules/CatalogueData.h"
+#include "catalogue/kit/rules/ConfigurationKit.h"
 #include "framework/Records.h"
 #include "framework/offer/PriceGrid.h"
 #include "printing/Impressions.h"
@@ -23,6 +24,7 @@
 #include "printing/blocks/SharedOfferBlocks.h"
 #include "printing/blocks/OfferContext.h"
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -115,6 +117,14 @@ struct CatalogueOffer : printing::OfferContext {
     // The record of a component code; an empty record when absent.
     const MySING& Sing(const QString& code) const;
     bool Present(const QString& code) const;
+    // The picture `compose` gives, composed once per document under `key`:
+    // the counting run and the drawing run of a document draw the same
+    // views (another document of the offer composes them again).
+    QImage Composed(const QString& key, const std::function<QImage()>& compose) const;
+
+private:
+    mutable quint64 composedFor_ = 0;
+    mutable QHash<QString, QImage> composed_;
 };
 
 enum Document { Offer = 0, TechnicalSheet = 1, OrderForm = 2 };
@@ -195,6 +205,11 @@ void ExportConfigurationCsv(TFrm_Impressions& form, const CatalogueConfiguration
 void OpenConfigurationCsv(TFrm_Impressions& form, const QString& FileNamePath);
 
 // ---- Blocks every catalogue unit prints (CatalogueBlocks.cpp) -------------------------------------
+// catalogue::SumDimension of `which` over the rows of `model` and article
+// `number`, summed the same way from the model's price rows the data module
+// keeps for the documents (a drawing block asks for one article after
+// another).
+float KeptDimension(const TDM1& dm, const QString& model, int number, Dimension which);
 // Description key of the fan block.
 QString FanKey(const Choices& c);
 // The post-heating coil, pre-filter and insulation-class blocks (each a

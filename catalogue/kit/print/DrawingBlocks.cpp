@@ -236,7 +236,9 @@ void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& off
     form.SetBlockFont();
     c.Rectangle(layout::FrameLeft, form.LigneSuivante, layout::FrameRight, start + 185);
     for (const auto& [gd, x0] : {std::pair<QString, int>{"D", 35}, {"G", 235}}) {
-        const QImage view = SideViewImage(offer.dm, offer.Modele(), offer.Choix(), gd, offer.drawings);
+        const QImage view = offer.Composed("side view " + gd, [&] {
+            return SideViewImage(offer.dm, offer.Modele(), offer.Choix(), gd, offer.drawings);
+        });
         if (view.isNull())
             continue;
         const double reduction = offer.drawings.sideViewDivisor;

@@ -101,8 +101,9 @@ void PrintSchemaOVQVuPDF(TFrm_Impressions& form, const VerticalOffer& offer, int
 
     // Heights beside the last column: the unit at its middle, the strip at
     // its middle.
-    QSqlDatabase db = dm.SeriesDb();
-    const auto haut = [&](int number) { return catalogue::SumDimension(db, m, number, catalogue::Dimension::Haut); };
+    const auto haut = [&](int number) {
+        return catalogue::print::KeptDimension(dm, m, number, catalogue::Dimension::Haut);
+    };
     std::array<float, 4> ports{};
     for (int o = 0; o < 4; ++o)
         ports[static_cast<size_t>(o)] = haut(PortDrawing(m, static_cast<catalogue::Opening>(o), ch));
@@ -125,7 +126,7 @@ void PrintSchemaTopOVQVuPDF(TFrm_Impressions& form, const VerticalOffer& offer, 
 {
     TDM1& dm = offer.dm;
     TopViewBlock b;
-    b.view = TopViewImage(dm, offer.Modele(), offer.Choix());
+    b.view = offer.Composed("top view", [&] { return TopViewImage(dm, offer.Modele(), offer.Choix()); });
     b.left = 130;
     b.scale = 1 / kTopViewPixels;
     // The dimensions A to I of the model's row.

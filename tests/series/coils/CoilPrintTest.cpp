@@ -2,6 +2,7 @@
 // their formats, the one-page offer with its header, price block and
 // footer, the drawing page, the CSV line, and a document that cannot be
 // finished.
+#include "tests/series/coils/CoilDocumentFixture.h"
 #include "tests/support/ProgramTree.h"
 
 #include "series/coils/print/CoilOffer.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 using coils::CoilDocument;
+using coiltest::SomeDocument;
+using coiltest::SomeResults;
 using coils::print::DataSheetRows;
 using coils::print::SheetRow;
 using printing::CanvasCall;
@@ -43,45 +46,6 @@ const SheetRow* Row(const QVector<SheetRow>& rows, bool right, int line)
         if (r.right == right && r.line == line)
             return &r;
     return nullptr;
-}
-
-coilclient::Dllv5Results SomeResults()
-{
-    coilclient::Dllv5Results r;
-    r.out_NOMINALCAPACITY = 12345.6;
-    r.out_SHF = 0.42;
-    r.out_AIRFLOWRATE = 0.35;
-    r.out_FLUIDFLOWRATE = 0.000125;
-    r.out_FLUIDMASSFLOWRATE = 123.456;
-    r.out_FLUIDPRESSUREDROP = 12345;
-    r.out_AIRINLETTEMPERATURE = -10;
-    r.out_AIROUTLETTEMPERATURE = 21.26;
-    r.out_FLUIDNAME = "Water";
-    r.out_CODE = "S22-8 CU.35 AL.12";
-    return r;
-}
-
-CoilDocument SomeDocument(bool catalogue = true)
-{
-    CoilDocument d;
-    d.args.MODE = 1;
-    d.args.GEOMETRY = 1;
-    d.args.TUBESTYPE = 3;
-    d.args.FINTYPE = 3;
-    d.args.FINSPACING = 3;
-    d.args.RE_LENGTH = 600;
-    d.args.RE_HEIGHT = 300;
-    d.results = SomeResults();
-    if (catalogue) {
-        coilclient::CatalogueCoil c;
-        c.BA_TYPE = "KYR 7-2";
-        c.CODEID = "640701";
-        c.ROWS = "2";
-        c.PV = 428;
-        d.coil = c;
-    }
-    d.applicationText = "Heating";
-    return d;
 }
 
 class CoilDocuments : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "series/singleflow/print/CanvasSurface.h"
 #include "series/singleflow/print/FanPages.h"
 #include "tests/fanunits/FanFixture.h"
+#include "tests/series/singleflow/HamoraDocuments.h"
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
@@ -209,74 +210,6 @@ TEST(SingleFlowPages, PaperGraphIsTheWindowsChartOnThePage)
     EXPECT_EQ(none->Calls().size(), 1u);  // the page
 }
 
-namespace {
-
-class HamoraDocuments : public ::testing::Test {
-protected:
-    ProgramTree tree{profiles::Hamora()};
-
-    // Rates the AC or EC fans at a duty point (none: without) and opens the
-    // first candidate's detail window.
-    std::unique_ptr<TFrm_Detail> Opened(bool ac, const QString& flow, const QString& pressure)
-    {
-        QStringList problems;
-        FanData fans = LoadSingleFlowFanData(tree.dm->SharedDb(), ac ? FanKind::AC : FanKind::EC, problems);
-        std::unique_ptr<TFrm_Detail> w;
-        if (ac) {
-            TFrm_Choix_AC choice(fans);
-            Choose(choice, flow, pressure);
-            w = std::make_unique<TFrm_Detail_AC>();
-            w->codeid = State().AC_fans.at(0).id;
-            w->Tnumb = State().AC_fans.at(0).test;
-        } else {
-            TFrm_Choix_ECM choice(fans);
-            Choose(choice, flow, pressure);
-            w = std::make_unique<TFrm_Detail_ECM>();
-            w->codeid = State().ECM_fans.at(0).id;
-            w->Tnumb = State().ECM_fans.at(0).test;
-        }
-        State().FanKind = ac ? "AC" : "ZOV";
-        w->show();
-        w->Refresh();
-        return w;
-    }
-
-    // The snapshot of the first candidate's detail window.
-    FanDocument Rated(bool ac, const QString& flow, const QString& pressure)
-    {
-        const std::unique_ptr<TFrm_Detail> w = Opened(ac, flow, pressure);
-        std::optional<FanDocument> doc = FanDocumentOf(*w);
-        EXPECT_TRUE(doc.has_value());
-        return doc.value_or(FanDocument{});
-    }
-
-    template <class Window>
-    static void Choose(Window& choice, const QString& flow, const QString& pressure)
-    {
-        choice.show();
-        choice.Refresh();
-        choice.Edit1->setText(flow);
-        choice.Edit2->setText(pressure);
-        choice.Timer1Timer();
-    }
-
-    // The document of choice `kind` on the recording canvas.
-    std::unique_ptr<TFrm_Impressions> Print(const FanDocument& doc, FanDocumentKind kind, PageNotes& notes)
-    {
-        auto form = std::make_unique<TFrm_Impressions>(*tree.dm);
-        form->SetRecordingChannel();
-        PrintFanDocuments(*form, doc, static_cast<int>(kind), "Test", notes);
-        return form;
-    }
-
-    static int Pages(const TFrm_Impressions& form) { return form.Recording()->PageCount(); }
-    static bool Has(const TFrm_Impressions& form, const QString& text, int page)
-    {
-        return form.Recording()->FindText(text, page) != nullptr;
-    }
-};
-
-}  // namespace
 
 // The sound page prints what the detail window shows: the same spectra,
 // totals and point, worked out without the window's widgets (an AC fan at C

@@ -90,9 +90,8 @@ void PrintSchemaOVWTuPDF(TFrm_Impressions& form, const VerticalRotaryOffer& offe
 
     // The ports' heights (the larger of each side's pair) and the unit's
     // height beside the drawing; the round connections stand 45 mm high.
-    const QSqlDatabase db = dm.SeriesDb();
     const auto height = [&](int number) {
-        return catalogue::SumDimension(db, m, number, catalogue::Dimension::Haut);
+        return catalogue::print::KeptDimension(dm, m, number, catalogue::Dimension::Haut);
     };
     const float leftHeight = std::max(height(port(PAV)), height(port(AAF)));
     const float rightHeight = std::max(height(port(PAF)), height(port(AAV)));
@@ -124,7 +123,7 @@ void PrintSchemaTopOVWTuPDF(TFrm_Impressions& form, const VerticalRotaryOffer& o
     TopViewBlock b;
     // The view at a third of its drawing's size, made smaller where it
     // would reach the bottom names or the frame (from line S + 140 on).
-    b.view = TopViewImage(dm, offer.Modele(), offer.Choix());
+    b.view = offer.Composed("top view", [&] { return TopViewImage(dm, offer.Modele(), offer.Choix()); });
     b.left = 110;
     b.scale = b.view.isNull() ? 0 : std::min(1 / kTopViewPixels, static_cast<double>(kTopViewRoom) / b.view.height());
     // The dimensions A to K of the model's supply row for its rotor and

@@ -11,18 +11,6 @@ using namespace modular::print;
 
 namespace {
 
-// A catalogue unit: a fan section with its coil.
-void CatalogueUnit(ModularPrint& f)
-{
-    f.unit.catalogue = true;
-    f.unit.model = "Orvex Kelto U3";
-    f.unit.flowM3h.clear();
-    f.unit.flowLS.clear();
-    f.Module(1, 300, 200);
-    f.Line(1, "ZOV", "410001", "/fan");
-    f.Line(2, "KYR 7-4+", "410002", "/coil");
-}
-
 MyAccessories Accessory(const QString& id, const QString& libelle)
 {
     MyAccessories acc;
@@ -37,7 +25,7 @@ TEST(CatalogueDocument, EveryKindButThePlanHasThePriceBlocksFirstAndTheOptionsAn
 {
     for (const int kind : {int(Offer), int(TechnicalSheet), int(OrderForm)}) {
         ModularPrint f;
-        CatalogueUnit(f);
+        f.CatalogueUnit();
         const MyAccessories base = Accessory("B1", "B1 base frame"), option = Accessory("O1", "O1 hood");
         f.dm().Accessoires1 = {base, option};
         f.dm().Accessoires4 = {base};
@@ -67,7 +55,7 @@ TEST(CatalogueDocument, EveryKindButThePlanHasThePriceBlocksFirstAndTheOptionsAn
 TEST(CatalogueDocument, WithoutAccessoriesTheSecondPageStillHasItsHeaderAndFooter)
 {
     ModularPrint f;
-    CatalogueUnit(f);
+    f.CatalogueUnit();
     const printing::RecordingCanvas& rec = f.Print(Offer);
     ASSERT_EQ(rec.PageCount(), 2);
     EXPECT_TRUE(rec.FindText("2 / 2", 2));
@@ -78,14 +66,14 @@ TEST(CatalogueDocument, WithoutAccessoriesTheSecondPageStillHasItsHeaderAndFoote
 TEST(CatalogueDocument, ThePlanIsOneLandscapePageWithoutFooterAndOtherKindsDrawNothing)
 {
     ModularPrint f;
-    CatalogueUnit(f);
+    f.CatalogueUnit();
     const printing::RecordingCanvas& plan = f.Print(Plan, true);
     EXPECT_EQ(plan.PageCount(), 1);
     EXPECT_EQ(plan.OrientationOf(1), printing::Orientation::Landscape);
     EXPECT_FALSE(plan.FindText(f.dm().Txt("txt0437") + f.dm().Txt("txt0438")));
 
     ModularPrint other;
-    CatalogueUnit(other);
+    other.CatalogueUnit();
     EXPECT_TRUE(other.Print(7).Texts().isEmpty());
 }
 
@@ -103,7 +91,7 @@ TEST(ModularArchive, TheUnitIsRecordedWithItsModelCodeDetailsAndFlow)
     EXPECT_EQ(ArchiveModele(f.unit), QString::fromUtf8("Kelto U3-ZOV-CT - (3600 m³/h)"));
     // The catalogue edition takes no flow: no empty brackets, here or on
     // the documents' title line.
-    CatalogueUnit(f);
+    f.CatalogueUnit();
     f.a().TabPrix[1].detail = "-ZOV";
     f.a().TabPrix[2].detail = "-KYR";
     EXPECT_EQ(ArchiveModele(f.unit), "Orvex Kelto U3-ZOV-KYR");

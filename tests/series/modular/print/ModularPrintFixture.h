@@ -17,11 +17,11 @@
 #include <gtest/gtest.h>
 
 struct ModularPrint {
-    ProgramTree tree{profiles::Kelto()};
+    ProgramTree tree;
     modular::print::ModularUnit unit;
     TFrm_Impressions form{*tree.dm};
 
-    ModularPrint()
+    explicit ModularPrint(const ProgramProfile& profile = profiles::Kelto()) : tree(profile)
     {
         unit.model = "Kelto U3";
         unit.flowM3h = "3600";
@@ -76,6 +76,18 @@ struct ModularPrint {
         const modular::print::ModularOffer offer = Offer();
         modular::print::PrintOffrePDF(form, offer, "Offer", nochoix, lot6);
         return *form.Recording();
+    }
+
+    // A unit of the catalogue edition: a fan section with its coil.
+    void CatalogueUnit()
+    {
+        unit.catalogue = true;
+        unit.model = "Orvex Kelto U3";
+        unit.flowM3h.clear();
+        unit.flowLS.clear();
+        Module(1, 300, 200);
+        Line(1, "ZOV", "410001", "/fan");
+        Line(2, "KYR 7-4+", "410002", "/coil");
     }
 
     static printing::PageGrid Portrait() { return printing::PageGrid::ForPage(printing::A4Width, printing::A4Height); }

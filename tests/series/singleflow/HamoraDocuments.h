@@ -1,0 +1,91 @@
+// The single-flow program's fans of the built data set, rated at a duty
+// point in their detail window, and their documents on the recording
+// canvas.
+#pragma once
+
+#include "fanunits/FanDataLoader.h"
+#include "printing/Impressions.h"
+#include "printing/RecordingCanvas.h"
+#include "programs/Hamora/Profile.h"
+#include "series/singleflow/DetailWindows.h"
+#include "series/singleflow/SelectionState.h"
+#include "series/singleflow/SelectionWindows.h"
+#include "series/singleflow/print/FanOffer.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace singleflow {
+
+class HamoraDocuments : public ::testing::Test {
+protected:
+    ProgramTree tree{profiles::Hamora()};
+
+    // Rates the AC or EC fans at a duty point (none: without) and opens the
+    // first candidate's detail window.
+    std::unique_ptr<TFrm_Detail> Opened(bool ac, const QString& flow, const QString& pressure)
+    {
+        QStringList problems;
+        const fanunits::FanKind kind = ac ? fanunits::FanKind::AC : fanunits::FanKind::EC;
+        fanunits::FanData fans = fanunits::LoadSingleFlowFanData(tree.dm->SharedDb(), kind, problems);
+        std::unique_ptr<TFrm_Detail> w;
+        if (ac) {
+            TFrm_Choix_AC choice(fans);
+            Choose(choice, flow, pressure);
+            w = std::make_unique<TFrm_Detail_AC>();
+            w->codeid = State().AC_fans.at(0).id;
+            w->Tnumb = State().AC_fans.at(0).test;
+        } else {
+            TFrm_Choix_ECM choice(fans);
+            Choose(choice, flow, pressure);
+            w = std::make_unique<TFrm_Detail_ECM>();
+            w->codeid = State().ECM_fans.at(0).id;
+            w->Tnumb = State().ECM_fans.at(0).test;
+        }
+        State().FanKind = ac ? "AC" : "ZOV";
+        w->show();
+        w->Refresh();
+        return w;
+    }
+
+    // The snapshot of the first candidate's detail window.
+    FanDocument Rated(bool ac, const QString& flow, const QString& pressure)
+    {
+        const std::unique_ptr<TFrm_Detail> w = Opened(ac, flow, pressure);
+        std::optional<FanDocument> doc = FanDocumentOf(*w);
+        EXPECT_TRUE(doc.has_value());
+        return doc.value_or(FanDocument{});
+    }
+
+    template <class Window>
+    static void Choose(Window& choice, const QString& flow, const QString& pressure)
+    {
+        choice.show();
+        choice.Refresh();
+        choice.Edit1->setText(flow);
+        choice.Edit2->setText(pressure);
+        choice.Timer1Timer();
+    }
+
+    // The document of choice `kind` on the recording canvas.
+    std::unique_ptr<TFrm_Impressions> Print(const FanDocument& doc, FanDocumentKind kind, PageNotes& notes)
+    {
+        auto form = std::make_unique<TFrm_Impressions>(*tree.dm);
+        form->SetRecordingChannel();
+        PrintFanDocuments(*form, doc, static_cast<int>(kind), "Test", notes);
+        return form;
+    }
+
+    static int Pages(const TFrm_Impressions& form) { return form.Recording()->PageCount(); }
+    static bool Has(const TFrm_Impressions& form, const QString& text, int page)
+    {
+        return form.Recording()->FindText(text, page) != nullptr;
+    }
+};
+
+}  // namespace singleflow
