@@ -45,11 +45,18 @@ QString FlowText(const TFrm_Impressions& form, double m3h)
 
 QString ProgramPicture(const TDM1& dm, const QString& bitmapName)
 {
+    // The bitmap's name or the SVG of that name (the drawings come as SVG);
+    // both are looked for as written before the folder is listed to find a
+    // name whatever its case, as the listing takes long on a large folder.
     const QString folder = dm.DrawingsFolder();
-    QString file = dm.DrawingFile(bitmapName);
-    if (file.isEmpty())
-        file = dm.DrawingFile(QFileInfo(bitmapName).completeBaseName() + ".svg");
-    return file.isEmpty() ? folder + bitmapName : file;
+    const QString names[] = {bitmapName, QFileInfo(bitmapName).completeBaseName() + ".svg"};
+    for (const QString& name : names)
+        if (QString file = ResolvePicture(folder, name, QStringList()); !file.isEmpty())
+            return file;
+    for (const QString& name : names)
+        if (QString file = dm.DrawingFile(name); !file.isEmpty())
+            return file;
+    return folder + bitmapName;
 }
 
 QString DocumentPicture(const OfferContext& offer, const QString& bitmapName)
