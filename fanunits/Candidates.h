@@ -145,6 +145,17 @@ public:
         return c;
     }
 
+    // Two curves written in place by `write` (given both, zero) in one
+    // allocation, as a curve and its resampled points are made together.
+    template <class Write>
+    static void WrittenTogether(CurvePoints& first, CurvePoints& second, Write write)
+    {
+        const auto both = std::make_shared<std::array<Shared, 2>>();
+        write((*both)[0].points, (*both)[1].points);
+        first.shared_ = std::shared_ptr<Shared>(both, &(*both)[0]);
+        second.shared_ = std::shared_ptr<Shared>(both, &(*both)[1]);
+    }
+
     const PlotArray50& get() const { return shared_ ? shared_->points : Zero(); }
     operator const PlotArray50&() const { return get(); }
     const PlotPoint& operator[](std::size_t i) const { return get()[i]; }

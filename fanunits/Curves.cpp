@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace fanunits {
@@ -130,6 +132,19 @@ float IntersectionDroites(float x1, float y1, float x2, float y2, float x3, floa
 // end and stopping at the first one with a crossing gives the same answer;
 // fan segments whose flows do not overlap the system segment's cannot hold
 // a crossing inside both and are skipped.
+namespace {
+// How far from the heights of the segment (xa, ya)-(xb, yb) a crossing
+// IntersectionDroites finds inside it can lie: the rounding of the slope,
+// the offset and the quotient in single precision stays below a few units
+// of 2^-24 of the heights and of slope·x, and this takes 2^-20 of their sum.
+// NaN or infinite where a coordinate is, or the segment is vertical.
+double CrossingSlack(float xa, float ya, float xb, float yb)
+{
+    const double slope = (static_cast<double>(yb) - ya) / (static_cast<double>(xb) - xa);
+    return 1e-6 * (std::abs(ya) + std::abs(yb) + std::abs(slope) * (std::abs(xa) + std::abs(xb)));
+}
+}  // namespace
+
 SingleCurve ToSingle(const PlotArray50& curve)
 {
     SingleCurve single;
@@ -137,6 +152,17 @@ SingleCurve ToSingle(const PlotArray50& curve)
         single.x[f] = num::AsSingle(curve[f].x);
         single.y[f] = num::AsSingle(curve[f].y);
         single.rising = single.rising && (f == 0 || single.x[f - 1] <= single.x[f]);
+    }
+    // From the last segment back: the highest top of the segments from f
+    // on; a NaN (a NaN coordinate) stays.
+    double above = -std::numeric_limits<double>::infinity();
+    single.above[kCurvePoints - 1] = above;
+    for (int f = kCurvePoints - 2; f >= 0; --f) {
+        const float ya = single.y[f], yb = single.y[f + 1];
+        const double top = std::max(ya, yb) + CrossingSlack(single.x[f], ya, single.x[f + 1], yb);
+        if (std::isnan(top) || top > above)
+            above = std::isnan(above) ? above : top;
+        single.above[f] = above;
     }
     return single;
 }
@@ -177,6 +203,10 @@ std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan
             startX = s0x;
             f = start;
         }
+        // A system segment above every fan segment it could meet, by more
+        // than the rounding of a crossing can bridge, holds no crossing.
+        if (std::min(s0y, s1y) - CrossingSlack(s0x, s0y, s1x, s1y) > fan.above[static_cast<std::size_t>(f)])
+            continue;
         for (; f + 1 < kCurvePoints; ++f) {
             const float f0x = fx[f], f1x = fx[f + 1];
             if (f0x >= s1x && rising)

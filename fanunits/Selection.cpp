@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace fanunits {
@@ -193,50 +194,90 @@ ChartRange RangeOf(const PlotArray50& curve)
     return range;
 }
 
+// Two doubles worked on at once (SSE2 on x86-64): each lane takes the same
+// IEEE operations as one double at a time, so the results are the same.
+using DoublePair = double __attribute__((vector_size(16)));
+
+// The numbers 0..49, and the multiples 4..200 of 4, as doubles.
+constexpr std::array<double, kCurvePoints> kIndexes = [] {
+    std::array<double, kCurvePoints> a{};
+    for (int i = 0; i < kCurvePoints; ++i)
+        a[static_cast<std::size_t>(i)] = i;
+    return a;
+}();
+constexpr std::array<double, kCurvePoints> kSteps = [] {
+    std::array<double, kCurvePoints> a{};
+    for (int i = 0; i < kCurvePoints; ++i)
+        a[static_cast<std::size_t>(i)] = 4 * (i + 1);
+    return a;
+}();
+
+DoublePair PairAt(const std::array<double, kCurvePoints>& a, int i)
+{
+    return DoublePair{a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(i + 1)]};
+}
+
+// The points (q, pTot·(q/qA)²) of two flows into at[0] and at[1]; gives
+// their pressures.
+DoublePair PutParabola(PlotPoint* at, DoublePair q, double qA, double pTot)
+{
+    const DoublePair r = q / qA;
+    const DoublePair p = pTot * r * r;
+    at[0] = std::bit_cast<PlotPoint>(__builtin_shufflevector(q, p, 0, 2));
+    at[1] = std::bit_cast<PlotPoint>(__builtin_shufflevector(q, p, 1, 3));
+    return p;
+}
+
 // The system curve p = pTot·(q/qA)² through the duty point, from near zero
-// flow to where it leaves the chart, resampled to 50 points.
+// flow to where it leaves the chart, resampled to 50 points. The raw and
+// the resampled points are written where the record keeps them, in one
+// allocation. Nothing reads the system curve by its flows, so they are not
+// checked for rising (which only lets a look-up bisect).
 bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& range, SystemCurveStop stop)
 {
-    const double sx = range.sx, sy = range.sy;
     const double k = 0.5 * std::sqrt(range.ymax / pTot);
-    int count = 0;
-    double first = 0, last = 0;
-    // The points are written where the record keeps them. Nothing reads the
-    // system curve by its flows, so they are not checked for rising (which
-    // only lets a look-up bisect).
-    sys.in = CurvePoints::Written([&](PlotArray50& in) {
-        for (int m = 4; m <= 200 && count < kCurvePoints; m += 4) {
-            const double q = qA / 100.0 * m * k;
-            const double p = pTot * (q / qA) * (q / qA);
-            in[count++] = {q, p};
-            // The plot frame's tests, 225 - round(p·sy) <= 25 and
-            // round(q·sx) + 25 >= 169 with halves rounded to even, hold
-            // exactly from p·sy = 199,5 and q·sx = 143,5 on (both round up).
-            const bool leaves = stop == SystemCurveStop::PlotFrame ? p * sy >= 199.5 || q * sx >= 143.5
-                                                                   : q >= range.xmax || p >= range.ymax;
-            if (leaves)
+    const double step = qA / 100.0;
+    // The curve stops at its first point where p·scaleP >= limitP or
+    // q·scaleQ >= limitQ. The plot frame's tests, 225 - round(p·sy) <= 25
+    // and round(q·sx) + 25 >= 169 with halves rounded to even, hold exactly
+    // from p·sy = 199,5 and q·sx = 143,5 on (both round up); the chart
+    // range's are p >= ymax and q >= xmax (a product by 1 is exact).
+    const bool frame = stop == SystemCurveStop::PlotFrame;
+    const double scaleP = frame ? range.sy : 1, limitP = frame ? 199.5 : range.ymax;
+    const double scaleQ = frame ? range.sx : 1, limitQ = frame ? 143.5 : range.xmax;
+    int count = kCurvePoints;
+    bool parabola = false;
+    CurvePoints::WrittenTogether(sys.in, sys.out, [&](PlotArray50& in, PlotArray50& out) {
+        // The points at q = qA/100·m·k for m = 4, 8 .. 200, up to the first
+        // that leaves; the points after it stay zero.
+        for (int i = 0; i < kCurvePoints; i += 2) {
+            const DoublePair q = step * PairAt(kSteps, i) * k;
+            const DoublePair p = PutParabola(&in[static_cast<std::size_t>(i)], q, qA, pTot);
+            const auto leaves = (p * scaleP >= limitP) | (q * scaleQ >= limitQ);
+            if (leaves[0] || leaves[1]) {
+                count = i + (leaves[0] ? 1 : 2);
                 break;
+            }
         }
-        first = in[0].x;
-        last = in[count > 0 ? count - 1 : 0].x;
-        return false;
+        std::fill(in.begin() + count, in.end(), PlotPoint{});
+        const double first = in[0].x;
+        const double last = in[static_cast<std::size_t>(count - 1)].x;
+        if (count < 3 || !(first < last) || !std::isfinite(last) || !std::isfinite(pTot))
+            return;
+        // From three points on, the cubic spline through points of one
+        // parabola is that parabola: its end conditions ask a third
+        // derivative of zero, which the parabola has. So the resampled curve
+        // is the parabola itself at the spline's evenly spaced flows (equal
+        // to the fitted one but for the last bits of rounding), without
+        // solving the spline for every unit.
+        parabola = true;
+        const double h = (last - first) / (kCurvePoints - 1);
+        for (int i = 0; i < kCurvePoints; i += 2)
+            PutParabola(&out[static_cast<std::size_t>(i)], first + PairAt(kIndexes, i) * h, qA, pTot);
     });
-    if (count < 3 || !(first < last) || !std::isfinite(last) || !std::isfinite(pTot))
+    if (!parabola)
         return FitRawPoints(sys, count);
-    // From three points on, the cubic spline through points of one parabola
-    // is that parabola: its end conditions ask a third derivative of zero,
-    // which the parabola has. So the resampled curve is the parabola itself
-    // at the spline's evenly spaced flows (equal to the fitted one but for
-    // the last bits of rounding), without solving the spline for every unit.
     sys.count = count;
-    const double h = (last - first) / (kCurvePoints - 1);
-    sys.out = CurvePoints::Written([&](PlotArray50& out) {
-        for (int i = 0; i < kCurvePoints; ++i) {
-            const double q = first + i * h;
-            out[static_cast<std::size_t>(i)] = {q, pTot * (q / qA) * (q / qA)};
-        }
-        return false;
-    });
     return true;
 }
 
