@@ -27,6 +27,23 @@ bool Rising(std::span<const PlotPoint> curve)
     return true;
 }
 
+// The first point whose x is at or beyond v on a curve whose x never falls
+// (what bisection finds). A resampled curve's flows are evenly spaced: the
+// place v takes among them is worked out and stepped to that point.
+std::size_t FirstAtOrBeyond(std::span<const PlotPoint> curve, double v)
+{
+    const std::size_t n = curve.size();
+    const double at = (v - curve.front().x) / (curve.back().x - curve.front().x) * static_cast<double>(n - 1);
+    std::size_t k = 0;
+    if (at > 0)  // false for NaN
+        k = at < static_cast<double>(n) ? static_cast<std::size_t>(at) : n;
+    while (k > 0 && !(curve[k - 1].x < v))
+        --k;
+    while (k < n && curve[k].x < v)
+        ++k;
+    return k;
+}
+
 }  // namespace
 
 // A point is moved when its own segment is visited, after it closed the
@@ -36,15 +53,13 @@ bool Rising(std::span<const PlotPoint> curve)
 //
 // A moved start lies beyond v, so its segment never holds v while v + 0,001
 // is more than v: on a rising curve only the segment whose start lies
-// below v and whose end does not can hold it, and bisection finds it.
+// below v and whose end does not can hold it, and FirstAtOrBeyond finds it.
 namespace {
 double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool rising)
 {
     const std::size_t n = curve.size();
     if (n >= 2 && v + 0.001 > v && rising) {
-        const auto first = std::partition_point(curve.begin(), curve.end(),
-                                                [v](const PlotPoint& p) { return p.x < v; });
-        const std::size_t k = static_cast<std::size_t>(first - curve.begin());  // first x at or beyond v
+        const std::size_t k = FirstAtOrBeyond(curve, v);
         if (moves)
             *moves = k + 1 < n && curve[k].x == v;
         if (k == 0 || k == n)

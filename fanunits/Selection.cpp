@@ -606,24 +606,6 @@ Casing CasingFromText(const QString& config)
     return Casing::Mono;
 }
 
-namespace {
-// Whether `word` occurs in `text`, code unit for code unit, as
-// QString::contains finds it; the names are short, so a plain scan for the
-// first character beats the general search's set-up.
-bool ContainsWord(QStringView text, QStringView word)
-{
-    const qsizetype n = word.size();
-    if (n == 0)
-        return true;
-    const char16_t* const t = text.utf16();
-    const char16_t* const w = word.utf16();
-    for (qsizetype i = 0; i + n <= text.size(); ++i)
-        if (t[i] == w[0] && std::equal(w + 1, w + n, t + i + 1))
-            return true;
-    return false;
-}
-}  // namespace
-
 void NumberText::MakeText() const
 {
     text_ = kind_ == Kind::Whole ? Texts().IntToStr(whole_) : Texts().Fixed(value_, precision_, decimals_);
@@ -632,11 +614,38 @@ void NumberText::MakeText() const
 
 QString SizeCode(const QString& unitName, const RatingRules& rules)
 {
-    // The last word that matches wins: look from the end.
-    for (auto it = rules.sizeWords.rbegin(); it != rules.sizeWords.rend(); ++it)
-        if (ContainsWord(unitName, it->first))
-            return it->second;
-    return {};
+    // The last word that occurs in the name (code unit for code unit, as
+    // QString::contains finds it) wins. The names are short: one pass over
+    // the name, where a character can begin a word (by a mask of the words'
+    // first characters), tries the words after the best found so far.
+    const auto& words = rules.sizeWords;
+    const auto count = static_cast<std::ptrdiff_t>(words.size());
+    std::ptrdiff_t best = -1;
+    std::uint64_t firsts = 0;
+    for (std::ptrdiff_t w = 0; w < count; ++w) {
+        const QString& word = words[static_cast<std::size_t>(w)].first;
+        if (word.isEmpty())
+            best = w;  // in every name
+        else
+            firsts |= std::uint64_t{1} << (word.front().unicode() & 63);
+    }
+    const char16_t* const name = QStringView(unitName).utf16();
+    const qsizetype size = unitName.size();
+    for (qsizetype i = 0; i < size && best + 1 < count; ++i) {
+        const char16_t c = name[i];
+        if (!((firsts >> (c & 63)) & 1))
+            continue;
+        for (std::ptrdiff_t w = count - 1; w > best; --w) {
+            const QString& word = words[static_cast<std::size_t>(w)].first;
+            const char16_t* const wp = QStringView(word).utf16();
+            const qsizetype n = word.size();
+            if (n > 0 && wp[0] == c && i + n <= size && std::equal(wp + 1, wp + n, name + i + 1)) {
+                best = w;
+                break;
+            }
+        }
+    }
+    return best < 0 ? QString() : words[static_cast<std::size_t>(best)].second;
 }
 
 std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, const QString& sectL,
@@ -736,7 +745,7 @@ void ListFansAsUnits(FanData& data, const QStringList& codes)
     }
 }
 
-double CosPhiAt(std::span<PlotPoint> points, double watt)
+double CosPhiAt(std::span<const PlotPoint> points, double watt)
 {
     if (points.empty())
         return 0;
@@ -744,7 +753,7 @@ double CosPhiAt(std::span<PlotPoint> points, double watt)
         return points.front().y;
     if (watt >= points.back().x)
         return points.back().y;
-    return Interp(points, watt);
+    return InterpValue(points, watt);
 }
 
 namespace {
@@ -960,9 +969,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             const double p = atA ? pt.pTot : pt.pB;
             const double q = pt.qA;
             const double etaMotor = atA ? etaStoredA : etaStoredB;
-            std::array<PlotPoint, 10> cosphiPoints{};
-            std::copy_n(data.cosphiPoints.begin(), data.cosphiCount, cosphiPoints.begin());
-            const double c = CosPhiAt(std::span(cosphiPoints.data(), data.cosphiCount), watt);
+            const double c = CosPhiAt(std::span(data.cosphiPoints.data(), data.cosphiCount), watt);
             if (watt == 0 || c == 0 || (rules.fanDetails && !(etaMotor > 0))) {
                 valid = false;
             } else {

@@ -257,7 +257,7 @@ QString EcSupplyVoltage(const TECM_fans& r);
 std::optional<double> FlowAtPressure(const PlotArray50& curve, double pressure);
 // The power factor at an absorbed power: linear between the table's points,
 // the first or last factor beyond its ends.
-double CosPhiAt(std::span<PlotPoint> points, double watt);
+double CosPhiAt(std::span<const PlotPoint> points, double watt);
 // The rankings, by the numbers the texts hold: EC by `NTotFan` descending,
 // AC by `ecart` ascending; equal values keep their order.
 void RankByEfficiency(ECM_fans& list);
