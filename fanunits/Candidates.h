@@ -17,9 +17,12 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace fanunits {
@@ -145,16 +148,10 @@ public:
         return c;
     }
 
-    // Two curves written in place by `write` (given both, zero) in one
-    // allocation, as a curve and its resampled points are made together.
-    template <class Write>
-    static void WrittenTogether(CurvePoints& first, CurvePoints& second, Write write)
-    {
-        const auto both = std::make_shared<std::array<Shared, 2>>();
-        write((*both)[0].points, (*both)[1].points);
-        first.shared_ = std::shared_ptr<Shared>(both, &(*both)[0]);
-        second.shared_ = std::shared_ptr<Shared>(both, &(*both)[1]);
-    }
+    // Pairs of curves written in place (a rating's system curve, raw and
+    // resampled, for every candidate), a run of pairs sharing one
+    // allocation, which stays while any of its curves is held.
+    class PairStore;
 
     const PlotArray50& get() const { return shared_ ? shared_->points : Zero(); }
     operator const PlotArray50&() const { return get(); }
@@ -219,6 +216,35 @@ private:
         return a;
     }
     std::shared_ptr<Shared> shared_;
+};
+
+class CurvePoints::PairStore {
+public:
+    // Writes the next pair by `write`, which is given both, zero.
+    template <class Write>
+    void Next(CurvePoints& first, CurvePoints& second, Write write)
+    {
+        if (!block_ || used_ == kPairs) {
+            block_ = std::make_shared_for_overwrite<Block>();
+            used_ = 0;
+        }
+        // The points are made where they are handed out, not with the block.
+        Shared* const a = ::new (static_cast<void*>(block_->curves[2 * used_])) Shared();
+        Shared* const b = ::new (static_cast<void*>(block_->curves[2 * used_ + 1])) Shared();
+        ++used_;
+        write(a->points, b->points);
+        first.shared_ = std::shared_ptr<Shared>(block_, a);
+        second.shared_ = std::shared_ptr<Shared>(block_, b);
+    }
+
+private:
+    static constexpr std::size_t kPairs = 16;
+    static_assert(std::is_trivially_destructible_v<Shared>, "the block does not destroy its points");
+    struct Block {
+        alignas(Shared) std::byte curves[2 * kPairs][sizeof(Shared)];
+    };
+    std::shared_ptr<Block> block_;
+    std::size_t used_ = 0;
 };
 
 // Raw points of a curve (the first `count` rows) and the curve resampled to

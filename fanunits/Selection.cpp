@@ -230,10 +230,11 @@ DoublePair PutParabola(PlotPoint* at, DoublePair q, double qA, double pTot)
 
 // The system curve p = pTot·(q/qA)² through the duty point, from near zero
 // flow to where it leaves the chart, resampled to 50 points. The raw and
-// the resampled points are written where the record keeps them, in one
-// allocation. Nothing reads the system curve by its flows, so they are not
+// the resampled points are written where the record keeps them, in the
+// run's store. Nothing reads the system curve by its flows, so they are not
 // checked for rising (which only lets a look-up bisect).
-bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& range, SystemCurveStop stop)
+bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& range, SystemCurveStop stop,
+                      CurvePoints::PairStore& store)
 {
     const double k = 0.5 * std::sqrt(range.ymax / pTot);
     const double step = qA / 100.0;
@@ -247,7 +248,7 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     const double scaleQ = frame ? range.sx : 1, limitQ = frame ? 143.5 : range.xmax;
     int count = kCurvePoints;
     bool parabola = false;
-    CurvePoints::WrittenTogether(sys.in, sys.out, [&](PlotArray50& in, PlotArray50& out) {
+    store.Next(sys.in, sys.out, [&](PlotArray50& in, PlotArray50& out) {
         // The points at q = qA/100·m·k for m = 4, 8 .. 200, up to the first
         // that leaves; the points after it stay zero.
         for (int i = 0; i < kCurvePoints; i += 2) {
@@ -291,7 +292,8 @@ struct Points {
 // Rates the duty point against the curves up to point C: chart range,
 // system curve and crossing. False when the unit has no working point.
 template <class Record>
-bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow, const RatingRules& rules)
+bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow, const RatingRules& rules,
+                    CurvePoints::PairStore& store)
 {
     // Read through get(): the fan's shared points, never a copy of them.
     const PlotArray50& fan = r.splineM3HPA.out.get();
@@ -302,7 +304,7 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
         return false;
     if (lowerBound && !(pt.qA > fan[0].x))
         return false;
-    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop))
+    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop, store))
         return false;
     const std::optional<float> x = fanPoints ? FindCrossing(r.courbesyst.out.get(), fanRow.fitted.paSingle)
                                        : FindCrossing(r.courbesyst.out.get(), fan);
@@ -874,6 +876,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
     const Duty& duty = run.duty;
     const std::vector<const FanRow*>& fans = run.fans;
     TotalPressure total;
+    CurvePoints::PairStore systemCurves;
     // The ranking key of each record: its NTotFan, descending.
     std::vector<double> rank(list.size(), 0.0);
 
@@ -912,7 +915,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                 r.splineM3HA = fan->fitted.a;
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk;
-        valid = valid && RateToCrossing(r, pt, true, *fan, rules);
+        valid = valid && RateToCrossing(r, pt, true, *fan, rules, systemCurves);
 
         RateB(r, pt, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
@@ -1021,6 +1024,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
     const Duty& duty = run.duty;
     const std::vector<const FanRow*>& fans = run.fans;
     TotalPressure total;
+    CurvePoints::PairStore systemCurves;
     const bool atC = rules.acEfficiencyAt == AcEfficiencyPoint::C;
     // The ranking key of each record: its deviation, ascending.
     std::vector<double> rank(list.size(), Num(kNoDeviation));
@@ -1054,7 +1058,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             r.splineM3HA = fan->fitted.a;
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk && fan->fitted.aOk;
-        valid = valid && RateToCrossing(r, pt, false, *fan, rules);
+        valid = valid && RateToCrossing(r, pt, false, *fan, rules, systemCurves);
 
         RateB(r, pt, valid);
         const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, valid);
