@@ -257,32 +257,57 @@ struct CurvePair {
     CurvePoints out;
 };
 
+// What a rating writes of an EC candidate, the values it works out: a run
+// rates into these parts and makes the records in their ranked order, each
+// taking its part, so no whole record is moved to rank the list.
+struct EcRated {
+    NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, padyn, padispo;
+    NumberText watt_A, watt_B, watt_C, cosphi, amp, rpmA, rpmB, rpmC;
+    NumberText NstatMot_A, NstatMot_B, NstatMot_C, NstatFan, NTotFan;
+    CurvePair splineM3HPA, splineM3HRPM, splineM3HW, courbesyst;
+    NumberText pdc_int, pa_tot;
+    NumberText NAerStat_A, NAerTot_A, NAerStat_B, NAerTot_B;
+    CurvePair splineM3HA;
+};
+
 // EC candidate. `kvadra` holds the unit's name (the Femo program's `femo`);
 // `JXFid` is filled by the Femo program only. The single-flow program rates
 // fans without a casing: its records leave the unit fields empty and fill
 // the fan's catalogue values, the current curve and the impeller
 // efficiencies (`NAerStat_A`.. : the overall efficiency over the motor's).
-struct TECM_fans {
+struct TECM_fans : EcRated {
     QString kvadra, taille, codeid, id, nom, moteur, test;
     FanTexts donnees;
-    NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, padyn, padispo;
-    NumberText watt_A, watt_B, watt_C, cosphi, amp, rpmA, rpmB, rpmC;
-    NumberText NstatMot_A, NstatMot_B, NstatMot_C, NstatFan, NTotFan;
     QString sect_h, sect_l, ad, blades;
-    CurvePair splineM3HPA, splineM3HRPM, splineM3HW, courbesyst;
     QString KMQ, plagemin, plagemax;
-    NumberText pdc_int, pa_tot;
     QString pv, poids, graphmin, graphmax, calib_prot, delaimin;
     QString JXFid;
     QString TensionAlim;  // "230 V": single-phase 230 V; any other text three-phase 400 V
     QString tension, frequence;  // first three characters of the supply text; the frequency
-    NumberText NAerStat_A, NAerTot_A, NAerStat_B, NAerTot_B;
     QString pamin, pamax, tmin, tmoy, tmax, motor, ipclass, thclass, conformity;
     QString amin, amoy, amax, wmin, wmoy, wmax;
-    CurvePair splineM3HA;
 
     // A candidate that delivers the duty point.
     bool Valid() const { return !m3h_A.isEmpty() && m3h_A != "0"; }
+};
+
+// What a rating writes of an AC candidate (EcRated for AC units), the fan
+// values it reads back and clears included.
+struct AcRated {
+    NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
+    NumberText watt_B, cosphi, amp_B;
+    QString tension, frequence;
+    NumberText rpmA, rpmB, rpmC;
+    CurvePair splineM3HPA, splineM3HRPM, splineM3HW, splineM3HA, courbesyst;
+    bool tri = false;
+    QString poles;
+    NumberText NstatFan, NTotFan;
+    QString speed, capa, pamin, pamax, tmin, tmax;
+    NumberText pdc_int, pa_tot;
+    QString motorid;
+    NumberText padynC, watt_C, amp_C, NstatMot_C, NAerStat_C, NAerTot_C;
+    QString esb;
+    NumberText m3hTmin, m3hTmax;
 };
 
 // AC candidate. `ecart` ranks the list (smaller first); "999999" marks a
@@ -292,26 +317,14 @@ struct TECM_fans {
 // motor efficiency (motor `motorid` + `speed`) and impeller efficiencies
 // there, and the flows where the full-speed curve falls to `pamin` and
 // `pamax` (`m3hTmin`, `m3hTmax`).
-struct VAZ_fans {
+struct VAZ_fans : AcRated {
     QString kvadra, taille, codeid, id, nom, test;
     FanTexts donnees;
-    NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
-    NumberText watt_B, cosphi, amp_B;
-    QString tension, frequence;
-    NumberText rpmA, rpmB, rpmC;
     QString sect_h, sect_l, ad, blades;
-    CurvePair splineM3HPA, splineM3HRPM, splineM3HW, splineM3HA, courbesyst;
-    bool tri = false;
-    QString poles;
-    NumberText NstatFan, NTotFan;
-    QString speed, capa, KMQ, pamin, pamax, tmin, tmax;
-    NumberText pdc_int, pa_tot;
+    QString KMQ;
     QString pv, poids, delaimin;
     QString JXFid;
-    QString motorid;
-    NumberText padynC, watt_C, amp_C, NstatMot_C, NAerStat_C, NAerTot_C;
-    QString motor, ipclass, thclass, conformity, esb, amin, amax, wmin, wmax;
-    NumberText m3hTmin, m3hTmax;
+    QString motor, ipclass, thclass, conformity, amin, amax, wmin, wmax;
 
     bool Valid() const { return !m3h_C.isEmpty() && m3h_C != "0"; }
 };

@@ -450,14 +450,14 @@ int TablePoints(const std::array<QString, 10>& xs, const std::array<QString, 10>
     return n;
 }
 
-void ClearEc(TECM_fans& r)
+void ClearEc(EcRated& r)
 {
     for (NumberText* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_A, &r.watt_B, &r.watt_C, &r.cosphi, &r.amp, &r.rpmA,
                           &r.rpmB, &r.rpmC, &r.NstatMot_A, &r.NstatMot_B, &r.NstatFan, &r.NTotFan})
         *f = kZero;
 }
 
-void ClearAc(VAZ_fans& r, const RatingRules& rules)
+void ClearAc(AcRated& r, const RatingRules& rules)
 {
     r.poles = kZero;
     for (NumberText* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_B, &r.cosphi, &r.amp_B, &r.rpmA, &r.rpmB, &r.rpmC, &r.NstatFan,
@@ -483,7 +483,7 @@ bool HiddenClass(const QString& kmq, const QString& acces)
     return is(acces, u'B') && is(kmq, u'C');
 }
 
-bool OutsideFlowRange(const TECM_fans& r, const FanRow* fan)
+bool OutsideFlowRange(const EcRated& r, const FanRow* fan)
 {
     if (!fan)
         return false;  // no range without a fan
@@ -544,13 +544,21 @@ const FanRow* FindFan(const FanData& data, const QString& code)
     return it == data.fans.end() ? nullptr : &it->second;
 }
 
-template <class Record>
-std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& data, const QString& type,
-                                     Casing casing, const Duty& duty, const RatingRules& rules)
+// A unit of the casing type, with its fan (nullptr: none in the data).
+struct Unit {
+    const SeriesRow* series = nullptr;
+    const FanRow* fan = nullptr;
+};
+
+// The units of the casing type, in table order, each with its rated part
+// holding the casing drop at the duty flow.
+template <class Rated>
+std::vector<Unit> ListUnits(std::vector<Rated>& rated, const FanData& data, const QString& type, Casing casing,
+                            const Duty& duty)
 {
-    std::vector<const FanRow*> fans;
-    list.reserve(data.series.size());
-    fans.reserve(data.series.size());
+    std::vector<Unit> units;
+    rated.reserve(data.series.size());
+    units.reserve(data.series.size());
     RowMemo memo;
     for (const SeriesRow& s : data.series) {
         if (s.type != type)
@@ -560,12 +568,32 @@ std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& d
         // short: it is not offered (the program names it once).
         if (fan && fan->fitted.unreadable)
             continue;
-        Record& r = list.emplace_back();
-        FillUnit(r, s, fan, rules, memo);
-        r.pdc_int = duty.given ? CasingDropOf(s, casing, duty.q, memo) : kZero;
-        fans.push_back(fan);
+        rated.emplace_back().pdc_int = duty.given ? CasingDropOf(s, casing, duty.q, memo) : kZero;
+        units.push_back({&s, fan});
     }
-    return fans;
+    return units;
+}
+
+// The records in the order of their keys, ascending (equal keys keep their
+// order), each made from its rated part, then filled with its unit's
+// identity and by `fill` with its fan's values.
+template <class Record, class Rated, class Fill>
+std::vector<Record> RankedRecords(std::vector<Rated>& rated, const std::vector<Unit>& units,
+                                  const std::vector<double>& key, const RatingRules& rules, Fill fill)
+{
+    std::vector<std::size_t> order(rated.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&key](std::size_t a, std::size_t b) { return key[a] < key[b]; });
+    std::vector<Record> list;
+    list.reserve(order.size());
+    RowMemo memo;
+    for (const std::size_t i : order) {
+        Record& r = list.emplace_back(std::move(rated[i]));
+        FillUnit(r, *units[i].series, units[i].fan, rules, memo);
+        fill(r, units[i].fan);
+    }
+    return list;
 }
 
 }  // namespace
@@ -840,21 +868,21 @@ const FanData& Ready(const FanData& data, std::optional<FanData>& copy)
 }  // namespace
 
 namespace {
-// One rating run: the prepared data, the list with one record per unit of
-// the casing type (identity filled in), the duty texts and each record's fan.
-template <class List>
+// One rating run: the prepared data, the units of the casing type with a
+// rated part for each, and the duty texts.
+template <class Rated>
 struct Rating {
     template <class Request>
     Rating(const FanData& input, const Request& request, const RatingRules& rules)
         : data(Ready(input, copy)), duty(ReadDuty(request.duty, rules))
     {
-        fans = BuildList(list, data, request.typeVentilo, request.casing, duty, rules);
+        units = ListUnits(rated, data, request.typeVentilo, request.casing, duty);
     }
     std::optional<FanData> copy;
     const FanData& data;
-    List list;
+    std::vector<Rated> rated;
+    std::vector<Unit> units;
     Duty duty;
-    std::vector<const FanRow*> fans;
 };
 }  // namespace
 
@@ -870,36 +898,20 @@ void RankByDeviation(AC_fans& list)
 
 ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRules& rules)
 {
-    Rating<ECM_fans> run(input, request, rules);
+    Rating<EcRated> run(input, request, rules);
     const FanData& data = run.data;
-    ECM_fans& list = run.list;
+    std::vector<EcRated>& list = run.rated;
     const Duty& duty = run.duty;
-    const std::vector<const FanRow*>& fans = run.fans;
+    const std::vector<Unit>& units = run.units;
     TotalPressure total;
     CurvePoints::PairStore systemCurves;
     // The ranking key of each record: its NTotFan, descending.
     std::vector<double> rank(list.size(), 0.0);
 
     for (std::size_t i = 0; i < list.size(); ++i) {
-        TECM_fans& r = list[i];
-        const FanRow* fan = fans[i];
+        EcRated& r = list[i];
+        const FanRow* fan = units[i].fan;
         bool valid = fan != nullptr && duty.given;
-        if (fan) {
-            r.moteur = fan->moteur;
-            r.plagemin = fan->plagemin;
-            r.plagemax = fan->plagemax;
-            r.graphmin = fan->graphmin;
-            r.graphmax = fan->graphmax;
-            r.calib_prot = fan->calib_prot;
-            r.TensionAlim = fan->tension;
-            if (rules.fanDetails) {
-                r.tension = fan->fitted.voltage;
-                r.frequence = fan->frequence;
-                r.tmoy = fan->tmoy;
-                r.amoy = fan->amoy;
-                r.wmoy = fan->wmoy;
-            }
-        }
         Points pt = SetDuty(r, duty, total);
 
         // The outlet dynamic pressure at the duty flow, for every record.
@@ -1004,25 +1016,42 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
     if (rules.filtersInRating) {
         for (std::size_t i = 0; i < list.size(); ++i) {
-            TECM_fans& r = list[i];
-            if (HiddenClass(r.KMQ, request.accesKMQ) || OutsideFlowRange(r, run.fans[i])) {
+            EcRated& r = list[i];
+            const FanRow* fan = units[i].fan;
+            if ((fan && HiddenClass(fan->kmq, request.accesKMQ)) || OutsideFlowRange(r, fan)) {
                 ClearEc(r);
                 rank[i] = 0;
             }
         }
     }
 
-    RankStable(list, rank);
-    return std::move(list);
+    return RankedRecords<TECM_fans>(list, units, rank, rules, [&rules](TECM_fans& r, const FanRow* fan) {
+        if (!fan)
+            return;
+        r.moteur = fan->moteur;
+        r.plagemin = fan->plagemin;
+        r.plagemax = fan->plagemax;
+        r.graphmin = fan->graphmin;
+        r.graphmax = fan->graphmax;
+        r.calib_prot = fan->calib_prot;
+        r.TensionAlim = fan->tension;
+        if (rules.fanDetails) {
+            r.tension = fan->fitted.voltage;
+            r.frequence = fan->frequence;
+            r.tmoy = fan->tmoy;
+            r.amoy = fan->amoy;
+            r.wmoy = fan->wmoy;
+        }
+    });
 }
 
 AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRules& rules)
 {
-    Rating<AC_fans> run(input, request, rules);
+    Rating<AcRated> run(input, request, rules);
     const FanData& data = run.data;
-    AC_fans& list = run.list;
+    std::vector<AcRated>& list = run.rated;
     const Duty& duty = run.duty;
-    const std::vector<const FanRow*>& fans = run.fans;
+    const std::vector<Unit>& units = run.units;
     TotalPressure total;
     CurvePoints::PairStore systemCurves;
     const bool atC = rules.acEfficiencyAt == AcEfficiencyPoint::C;
@@ -1030,8 +1059,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
     std::vector<double> rank(list.size(), Num(kNoDeviation));
 
     for (std::size_t i = 0; i < list.size(); ++i) {
-        VAZ_fans& r = list[i];
-        const FanRow* fan = fans[i];
+        AcRated& r = list[i];
+        const FanRow* fan = units[i].fan;
         bool valid = fan != nullptr && duty.given;
         if (fan) {
             r.poles = fan->poles;
@@ -1127,7 +1156,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
     if (rules.filtersInRating) {
         static const QString kPoles[] = {"", "6", "4", "2"};
         for (std::size_t i = 0; i < list.size(); ++i) {
-            VAZ_fans& r = list[i];
+            AcRated& r = list[i];
+            const FanRow* fan = units[i].fan;
             bool hide = request.poles != PoleFilter::All && r.poles != kPoles[static_cast<int>(request.poles)];
             switch (request.supply) {
             case SupplyFilter::All: break;
@@ -1135,15 +1165,14 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             case SupplyFilter::ThreePhase230: hide = hide || !(r.tri && r.tension == "230"); break;
             case SupplyFilter::ThreePhase400: hide = hide || !(r.tri && r.tension == "400"); break;
             }
-            if (hide || HiddenClass(r.KMQ, request.accesKMQ)) {
+            if (hide || (fan && HiddenClass(fan->kmq, request.accesKMQ))) {
                 ClearAc(r, rules);
                 rank[i] = Num(kNoDeviation);
             }
         }
     }
 
-    RankStable(list, rank);
-    return std::move(list);
+    return RankedRecords<VAZ_fans>(list, units, rank, rules, [](VAZ_fans&, const FanRow*) {});
 }
 
 }  // namespace fanunits
