@@ -248,16 +248,43 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     const double scaleQ = frame ? range.sx : 1, limitQ = frame ? 143.5 : range.xmax;
     int count = kCurvePoints;
     bool parabola = false;
+    // Whether the point of m = kSteps[i] leaves, as the points are made.
+    const auto leavesAt = [&](int i) {
+        const double q = step * kSteps[static_cast<std::size_t>(i)] * k;
+        const double r = q / qA;
+        const double p = pTot * r * r;
+        return p * scaleP >= limitP || q * scaleQ >= limitQ;
+    };
+    // With positive finite numbers every step rounds a growing value to a
+    // value that does not fall, so once a point leaves the ones after it
+    // do: the first to leave is found by bisection.
+    const bool growing = step > 0 && k > 0 && qA > 0 && pTot > 0 && scaleP > 0 && scaleQ > 0 && std::isfinite(k) &&
+                         std::isfinite(pTot) && std::isfinite(scaleP) && std::isfinite(scaleQ) &&
+                         std::isfinite(limitP) && std::isfinite(limitQ);
     store.Next(sys.in, sys.out, [&](PlotArray50& in, PlotArray50& out) {
         // The points at q = qA/100·m·k for m = 4, 8 .. 200, up to the first
         // that leaves; the points after it stay zero.
-        for (int i = 0; i < kCurvePoints; i += 2) {
-            const DoublePair q = step * PairAt(kSteps, i) * k;
-            const DoublePair p = PutParabola(&in[static_cast<std::size_t>(i)], q, qA, pTot);
-            const auto leaves = (p * scaleP >= limitP) | (q * scaleQ >= limitQ);
-            if (leaves[0] || leaves[1]) {
-                count = i + (leaves[0] ? 1 : 2);
-                break;
+        if (growing) {
+            int lo = 0, hi = kCurvePoints;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (leavesAt(mid))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            count = std::min(lo + 1, kCurvePoints);
+            for (int i = 0; i < count; i += 2)
+                PutParabola(&in[static_cast<std::size_t>(i)], step * PairAt(kSteps, i) * k, qA, pTot);
+        } else {
+            for (int i = 0; i < kCurvePoints; i += 2) {
+                const DoublePair q = step * PairAt(kSteps, i) * k;
+                const DoublePair p = PutParabola(&in[static_cast<std::size_t>(i)], q, qA, pTot);
+                const auto leaves = (p * scaleP >= limitP) | (q * scaleQ >= limitQ);
+                if (leaves[0] || leaves[1]) {
+                    count = i + (leaves[0] ? 1 : 2);
+                    break;
+                }
             }
         }
         std::fill(in.begin() + count, in.end(), PlotPoint{});
