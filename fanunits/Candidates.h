@@ -39,7 +39,7 @@ public:
     NumberText(QString&& text) : text_(std::move(text)) {}
     NumberText& operator=(const QString& text)
     {
-        text_ = text;
+        text_ = QString(text);  // the inline copy and move, not the library's assignment
         kind_ = Kind::Text;
         return *this;
     }

@@ -32,6 +32,19 @@ double Num(const QString& text)
     return num::StrToFloatDef(text, 0);
 }
 
+// A text copied into a field: the inline copy and move, all there is to do
+// for the empty field of a new record, instead of the library's assignment.
+void Set(QString& field, const QString& text)
+{
+    field = QString(text);
+}
+
+// Equal texts, the very same shared text found at once (a memo's).
+bool SameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 // The texts of a run: most numbers of a list repeat (speeds, efficiencies,
 // power factors), and a repeated one shares its text.
 num::FixedTexts& Texts()
@@ -114,7 +127,7 @@ struct RowMemo {
 
 QString SizeCodeOf(const QString& unitName, const RatingRules& rules, RowMemo& memo)
 {
-    if (!memo.known || memo.name != unitName) {
+    if (!memo.known || !SameText(memo.name, unitName)) {
         memo.name = unitName;
         memo.size = SizeCode(unitName, rules);
         memo.known = true;
@@ -125,7 +138,7 @@ QString SizeCodeOf(const QString& unitName, const RatingRules& rules, RowMemo& m
 QString CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& memo)
 {
     const int c = static_cast<int>(casing);
-    if (!memo.dropKnown || memo.dropA != row.pdcA[c] || memo.dropB != row.pdcB[c]) {
+    if (!memo.dropKnown || !SameText(memo.dropA, row.pdcA[c]) || !SameText(memo.dropB, row.pdcB[c])) {
         memo.dropA = row.pdcA[c];
         memo.dropB = row.pdcB[c];
         memo.drop = CasingDrop(row, casing, flow);
@@ -137,37 +150,37 @@ QString CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& 
 template <class Record>
 void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules, RowMemo& memo)
 {
-    r.kvadra = s.libelle;
-    r.taille = SizeCodeOf(s.libelle, rules, memo);
-    r.codeid = s.codeid;
-    r.pv = s.pv;
-    r.poids = s.poids;
-    r.delaimin = s.delaimin;
-    r.JXFid = s.jxf;
+    Set(r.kvadra, s.libelle);
+    Set(r.taille, SizeCodeOf(s.libelle, rules, memo));
+    Set(r.codeid, s.codeid);
+    Set(r.pv, s.pv);
+    Set(r.poids, s.poids);
+    Set(r.delaimin, s.delaimin);
+    Set(r.JXFid, s.jxf);
     if (!fan)
         return;
-    r.id = fan->codeid;
-    r.nom = fan->libelle;
-    r.test = fan->test;
+    Set(r.id, fan->codeid);
+    Set(r.nom, fan->libelle);
+    Set(r.test, fan->test);
     r.donnees.table = fan->fitted.texts;
-    r.sect_h = fan->sect_h;
-    r.sect_l = fan->sect_l;
-    r.ad = fan->typead;
-    r.blades = fan->blades;
-    r.KMQ = fan->kmq;
+    Set(r.sect_h, fan->sect_h);
+    Set(r.sect_l, fan->sect_l);
+    Set(r.ad, fan->typead);
+    Set(r.blades, fan->blades);
+    Set(r.KMQ, fan->kmq);
     if (rules.fanDetails) {
-        r.pamin = fan->pamin;
-        r.pamax = fan->pamax;
-        r.tmin = fan->tmin;
-        r.tmax = fan->tmax;
-        r.motor = fan->motor;
-        r.ipclass = fan->ipclass;
-        r.thclass = fan->thclass;
-        r.conformity = fan->conformity;
-        r.amin = fan->amin;
-        r.amax = fan->amax;
-        r.wmin = fan->wmin;
-        r.wmax = fan->wmax;
+        Set(r.pamin, fan->pamin);
+        Set(r.pamax, fan->pamax);
+        Set(r.tmin, fan->tmin);
+        Set(r.tmax, fan->tmax);
+        Set(r.motor, fan->motor);
+        Set(r.ipclass, fan->ipclass);
+        Set(r.thclass, fan->thclass);
+        Set(r.conformity, fan->conformity);
+        Set(r.amin, fan->amin);
+        Set(r.amax, fan->amax);
+        Set(r.wmin, fan->wmin);
+        Set(r.wmax, fan->wmax);
     }
 }
 
@@ -357,7 +370,7 @@ Points SetDuty(Record& r, const Duty& duty, TotalPressure& last)
 {
     r.m3h_A = duty.flow;
     r.pa_A = duty.pressure;
-    if (!last.known || last.drop != r.pdc_int) {
+    if (!last.known || !SameText(last.drop, r.pdc_int)) {
         last.drop = r.pdc_int;
         last.value = Put(last.text, duty.p + Num(r.pdc_int), 6, 0);
         last.known = true;
@@ -510,11 +523,12 @@ bool HiddenClass(const QString& kmq, const QString& acces)
     return is(acces, u'B') && is(kmq, u'C');
 }
 
-bool OutsideFlowRange(const EcRated& r, const FanRow* fan)
+bool OutsideFlowRange(const EcRated& r, const FanRow* fan, const Duty& duty)
 {
     if (!fan)
         return false;  // no range without a fan
-    const double q = Num(r.m3h_A);
+    // The flow the record holds: the duty's, unless it was cleared.
+    const double q = SameText(r.m3h_A, duty.flow) ? duty.q : Num(r.m3h_A);
     const std::optional<double>& lo = fan->fitted.plageMin;
     const std::optional<double>& hi = fan->fitted.plageMax;
     return (lo && *lo > q) || (hi && *hi < q);
@@ -1045,7 +1059,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
         for (std::size_t i = 0; i < list.size(); ++i) {
             EcRated& r = list[i];
             const FanRow* fan = units[i].fan;
-            if ((fan && HiddenClass(fan->kmq, request.accesKMQ)) || OutsideFlowRange(r, fan)) {
+            if ((fan && HiddenClass(fan->kmq, request.accesKMQ)) || OutsideFlowRange(r, fan, duty)) {
                 ClearEc(r);
                 rank[i] = 0;
             }
@@ -1055,19 +1069,19 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
     return RankedRecords<TECM_fans>(list, units, rank, rules, [&rules](TECM_fans& r, const FanRow* fan) {
         if (!fan)
             return;
-        r.moteur = fan->moteur;
-        r.plagemin = fan->plagemin;
-        r.plagemax = fan->plagemax;
-        r.graphmin = fan->graphmin;
-        r.graphmax = fan->graphmax;
-        r.calib_prot = fan->calib_prot;
-        r.TensionAlim = fan->tension;
+        Set(r.moteur, fan->moteur);
+        Set(r.plagemin, fan->plagemin);
+        Set(r.plagemax, fan->plagemax);
+        Set(r.graphmin, fan->graphmin);
+        Set(r.graphmax, fan->graphmax);
+        Set(r.calib_prot, fan->calib_prot);
+        Set(r.TensionAlim, fan->tension);
         if (rules.fanDetails) {
-            r.tension = fan->fitted.voltage;
-            r.frequence = fan->frequence;
-            r.tmoy = fan->tmoy;
-            r.amoy = fan->amoy;
-            r.wmoy = fan->wmoy;
+            Set(r.tension, fan->fitted.voltage);
+            Set(r.frequence, fan->frequence);
+            Set(r.tmoy, fan->tmoy);
+            Set(r.amoy, fan->amoy);
+            Set(r.wmoy, fan->wmoy);
         }
     });
 }
@@ -1090,19 +1104,19 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         const FanRow* fan = units[i].fan;
         bool valid = fan != nullptr && duty.given;
         if (fan) {
-            r.poles = fan->poles;
+            Set(r.poles, fan->poles);
             r.tri = fan->tri;
-            r.tension = fan->fitted.voltage;
-            r.frequence = fan->frequence;
-            r.speed = fan->speed;
-            r.capa = fan->condens;
-            r.pamin = fan->pamin;
-            r.pamax = fan->pamax;
-            r.tmin = fan->tmin;
-            r.tmax = fan->tmax;
+            Set(r.tension, fan->fitted.voltage);
+            Set(r.frequence, fan->frequence);
+            Set(r.speed, fan->speed);
+            Set(r.capa, fan->condens);
+            Set(r.pamin, fan->pamin);
+            Set(r.pamax, fan->pamax);
+            Set(r.tmin, fan->tmin);
+            Set(r.tmax, fan->tmax);
             if (rules.fanDetails) {
-                r.motorid = fan->motorid;
-                r.esb = fan->esb;
+                Set(r.motorid, fan->motorid);
+                Set(r.esb, fan->esb);
             }
         }
         Points pt = SetDuty(r, duty, total);
