@@ -54,19 +54,30 @@ public:
     static NumberText Fixed(double value, int precision, int decimals)
     {
         NumberText t;
-        t.value_ = value;
-        t.precision_ = static_cast<std::int8_t>(precision);
-        t.decimals_ = static_cast<std::int8_t>(decimals);
-        t.kind_ = Kind::Fixed;
+        t.SetFixed(value, precision, decimals);
         return t;
     }
     // The text of a whole number, made when first read.
     static NumberText Whole(std::int64_t value)
     {
         NumberText t;
-        t.whole_ = value;
-        t.kind_ = Kind::Whole;
+        t.SetWhole(value);
         return t;
+    }
+    // The same, written in place.
+    void SetFixed(double value, int precision, int decimals)
+    {
+        ForgetText();
+        value_ = value;
+        precision_ = static_cast<std::int8_t>(precision);
+        decimals_ = static_cast<std::int8_t>(decimals);
+        kind_ = Kind::Fixed;
+    }
+    void SetWhole(std::int64_t value)
+    {
+        ForgetText();
+        whole_ = value;
+        kind_ = Kind::Whole;
     }
 
     const QString& text() const
@@ -88,6 +99,11 @@ public:
 private:
     enum class Kind : std::uint8_t { Text, Fixed, Whole };
     void MakeText() const;  // the number's text, kept; the value is a text from then on
+    void ForgetText()
+    {
+        if (!text_.isNull())
+            text_ = QString();
+    }
     mutable QString text_;
     union {
         double value_ = 0;

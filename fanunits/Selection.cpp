@@ -72,7 +72,7 @@ double Put(QString& field, double value, int precision, int decimals)
 // only when a window or a page reads it.
 double Put(NumberText& field, double value, int precision, int decimals)
 {
-    field = NumberText::Fixed(value, precision, decimals);
+    field.SetFixed(value, precision, decimals);
     return num::FixedValue(value, precision, decimals);
 }
 
@@ -80,7 +80,7 @@ double Put(NumberText& field, double value, int precision, int decimals)
 double PutWhole(NumberText& field, double value)
 {
     const std::int64_t whole = num::Trunc(value);
-    field = NumberText::Whole(whole);
+    field.SetWhole(whole);
     return static_cast<double>(whole);
 }
 
@@ -999,7 +999,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                     r.watt_A = kOne;
                     wattA = 1;
                 } else {
-                    r.watt_A = NumberText::Fixed(watt, 5, 0);
+                    r.watt_A.SetFixed(watt, 5, 0);
                 }
             } else {
                 valid = false;
@@ -1029,16 +1029,16 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             if (watt == 0 || c == 0 || (rules.fanDetails && !(etaMotor > 0))) {
                 valid = false;
             } else {
-                r.cosphi = NumberText::Fixed(c, 6, 2);
+                r.cosphi.SetFixed(c, 6, 2);
                 // Every program reads the supply text as a number, so that
                 // "230V" is the single-phase supply it says.
-                r.amp = NumberText::Fixed(CurrentOf(watt, c, fan->fitted.singlePhase), 6, 2);
+                r.amp.SetFixed(CurrentOf(watt, c, fan->fitted.singlePhase), 6, 2);
                 const double stat = Put(r.NstatFan, p * q * 100 / (watt * 3600), 6, 1);
                 const double tot = Put(r.NTotFan, (p + padyn) * q * 100 / (watt * 3600), 6, 1);
                 rank[i] = -tot;
                 if (rules.fanDetails) {
-                    aerStat = NumberText::Fixed(stat / (etaMotor / 100), 6, 1);
-                    aerTot = NumberText::Fixed(tot / (etaMotor / 100), 6, 1);
+                    aerStat.SetFixed(stat / (etaMotor / 100), 6, 1);
+                    aerTot.SetFixed(tot / (etaMotor / 100), 6, 1);
                 }
             }
         }
@@ -1137,7 +1137,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         double wattB = 0;
         if (valid && pt.qA != 0) {
             wattB = Put(r.watt_B, Interp(r.splineM3HW.out, pt.qA), 5, 0);
-            r.amp_B = NumberText::Fixed(Interp(r.splineM3HA.out, pt.qA), 5, 2);
+            r.amp_B.SetFixed(Interp(r.splineM3HA.out, pt.qA), 5, 2);
         } else {
             valid = false;
             r.watt_B = r.amp_B = kZero;
@@ -1160,8 +1160,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             if (valid && wattC != 0 && etaC > 0) {
                 const double stat = Put(r.NstatFan, pt.pC * pt.qC * 100 / (wattC * 3600), 6, 1);
                 const double tot = Put(r.NTotFan, (pt.pC + padynC) * pt.qC * 100 / (wattC * 3600), 6, 1);
-                r.NAerStat_C = NumberText::Fixed(stat / (etaC / 100), 6, 1);
-                r.NAerTot_C = NumberText::Fixed(tot / (etaC / 100), 6, 1);
+                r.NAerStat_C.SetFixed(stat / (etaC / 100), 6, 1);
+                r.NAerTot_C.SetFixed(tot / (etaC / 100), 6, 1);
             } else {
                 valid = false;
                 r.NstatFan = r.NTotFan = r.NAerStat_C = r.NAerTot_C = kZero;
