@@ -889,6 +889,8 @@ void PrepareFanData(FanData& data)
         fan.fitted.singlePhase = SinglePhase(fan.tension);
         fan.fitted.motorCurve = MotorCurve(data, fan.moteur);
         fan.fitted.motorCurveBySpeed = MotorCurve(data, fan.motorid + fan.speed);
+        fan.fitted.flowAtPamin = FlowAtPressure(fan.fitted.pa.out.get(), Num(fan.pamin));
+        fan.fitted.flowAtPamax = FlowAtPressure(fan.fitted.pa.out.get(), Num(fan.pamax));
     }
     data.cosphiPoints.fill(PlotPoint{});
     data.cosphiCount = data.cosphi ? TablePoints(data.cosphi->wabs, data.cosphi->cosphi, data.cosphiPoints) : 0;
@@ -1187,8 +1189,12 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         if (rules.fanDetails) {
             // The flows at the pressure limits, for every fan; "0" where the
             // curve never falls to the limit.
-            const std::optional<double> atMin = FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamin));
-            const std::optional<double> atMax = FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamax));
+            // As prepared, while the record reads the fan's own curve.
+            const bool fanCurve = fan && r.splineM3HPA.out.SharesWith(fan->fitted.pa.out);
+            const std::optional<double> atMin =
+                fanCurve ? fan->fitted.flowAtPamin : FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamin));
+            const std::optional<double> atMax =
+                fanCurve ? fan->fitted.flowAtPamax : FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamax));
             r.m3hTmin = atMin ? NumberText::Fixed(*atMin, 8, 0) : NumberText(kZero);
             r.m3hTmax = atMax ? NumberText::Fixed(*atMax, 8, 0) : NumberText(kZero);
         }

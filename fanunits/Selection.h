@@ -81,6 +81,9 @@ struct FanRow {
         // SupplyCurrentByVoltage reads it.
         bool singlePhase = false;
         std::optional<CurvePoints> motorCurve, motorCurveBySpeed;
+        // The flows where the pressure curve falls to `pamin` and `pamax`
+        // (FlowAtPressure), for the ratings that show them.
+        std::optional<double> flowAtPamin, flowAtPamax;
         // A point of its pressure, speed or power curve holds a text that
         // is no number: the curve cannot be drawn or rated, and the fan is
         // left out of the lists.
