@@ -36,7 +36,7 @@ std::size_t FirstAtOrBeyond(std::span<const PlotPoint> curve, double v)
     const double at = (v - curve.front().x) / (curve.back().x - curve.front().x) * static_cast<double>(n - 1);
     std::size_t k = 0;
     if (at > 0)  // false for NaN
-        k = at < static_cast<double>(n) ? static_cast<std::size_t>(at) : n;
+        k = at < static_cast<double>(n) ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at)) : n;
     while (k > 0 && !(curve[k - 1].x < v))
         --k;
     while (k < n && curve[k].x < v)

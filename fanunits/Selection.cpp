@@ -441,8 +441,9 @@ std::optional<double> OutletPressure(double flow, std::optional<double> h, std::
     if (!h || !l)
         return std::nullopt;
     double area = *h / 1000.0 * *l / 1000.0;
+    const QStringView head = QStringView(fanName).left(2);
     for (const auto& [prefix, factor] : rules.outletFactors)
-        if (QStringView(fanName).left(2) == prefix) {
+        if (head.size() == prefix.size() && std::equal(head.begin(), head.end(), QStringView(prefix).begin())) {
             area *= factor;
             break;
         }
