@@ -197,9 +197,12 @@ std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan
     int start = 0;
     float startX = 0;
     bool started = false;
-    for (int o = kCurvePoints - 2; o >= 0; --o) {
-        const float s0x = num::AsSingle(sys[o].x), s0y = num::AsSingle(sys[o].y);
-        const float s1x = num::AsSingle(sys[o + 1].x), s1y = num::AsSingle(sys[o + 1].y);
+    // Each segment's end is the start of the one visited before it.
+    float s0x = 0, s0y = 0;
+    float s1x = num::AsSingle(sys[kCurvePoints - 1].x), s1y = num::AsSingle(sys[kCurvePoints - 1].y);
+    for (int o = kCurvePoints - 2; o >= 0; --o, s1x = s0x, s1y = s0y) {
+        s0x = num::AsSingle(sys[o].x);
+        s0y = num::AsSingle(sys[o].y);
         // On a rising fan curve the segments overlapping this one follow
         // each other: start at the first whose end lies beyond s0x. Going
         // back along a rising system curve, that segment is found by

@@ -117,23 +117,14 @@ QString CasingDrop(const SeriesRow& row, Casing casing, double flow)
 }
 
 // What the rows of one run share, worked out once: the rows of a series
-// follow each other, so a text equal to the previous row's gives the
-// previous row's result (the same shared text, nothing formatted again).
+// follow each other, so casing coefficients equal to the previous row's
+// give the previous row's drop (the same shared text, nothing formatted
+// again). The unit names differ from row to row: each size code is worked
+// out.
 struct RowMemo {
-    QString name, size;                 // unit name and its size code
-    QString dropA, dropB, drop;         // casing coefficients and their drop
-    bool known = false, dropKnown = false;
+    QString dropA, dropB, drop;  // casing coefficients and their drop
+    bool dropKnown = false;
 };
-
-QString SizeCodeOf(const QString& unitName, const RatingRules& rules, RowMemo& memo)
-{
-    if (!memo.known || !SameText(memo.name, unitName)) {
-        memo.name = unitName;
-        memo.size = SizeCode(unitName, rules);
-        memo.known = true;
-    }
-    return memo.size;
-}
 
 QString CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& memo)
 {
@@ -148,10 +139,10 @@ QString CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& 
 }
 
 template <class Record>
-void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules, RowMemo& memo)
+void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules)
 {
     Set(r.kvadra, s.libelle);
-    Set(r.taille, SizeCodeOf(s.libelle, rules, memo));
+    Set(r.taille, SizeCode(s.libelle, rules));
     Set(r.codeid, s.codeid);
     Set(r.pv, s.pv);
     Set(r.poids, s.poids);
@@ -629,10 +620,9 @@ std::vector<Record> RankedRecords(std::vector<Rated>& rated, const std::vector<U
     std::stable_sort(order.begin(), order.end(), [&key](std::size_t a, std::size_t b) { return key[a] < key[b]; });
     std::vector<Record> list;
     list.reserve(order.size());
-    RowMemo memo;
     for (const std::size_t i : order) {
         Record& r = list.emplace_back(std::move(rated[i]));
-        FillUnit(r, *units[i].series, units[i].fan, rules, memo);
+        FillUnit(r, *units[i].series, units[i].fan, rules);
         fill(r, units[i].fan);
     }
     return list;
