@@ -460,30 +460,10 @@ QString FixedHeld(double value, int precision, int decimals, double& held, MakeT
 }
 }  // namespace
 
-double FixedValue(double value, int precision, int decimals)
+double detail::FixedValueGeneral(double value, int precision, int decimals)
 {
     const int shown = std::clamp(decimals, 0, kMaxDecimals);
     const int digits = std::clamp(precision, 1, kMaxPrecision);
-    // Up to three decimals, a value whose scaled magnitude lies clearly off a
-    // half: the product is within 2^-53 of the exact one and the general
-    // routine's rounding to 18 digits moves it by less than 2^-56 (both in
-    // units of its integer part + 1), so neither can carry it across the
-    // half, and the nearest whole number is the one the text holds.
-    if (shown <= 3) {
-        const double scaled = std::abs(value) * kPow10Double[static_cast<std::size_t>(shown)];
-        if (scaled < 1e15) {  // false for NaN and the infinities
-            const auto whole = static_cast<std::int64_t>(scaled);
-            const double rest = scaled - static_cast<double>(whole);
-            const double next = static_cast<double>(whole + 1);
-            if (std::abs(rest - 0.5) > 0x1p-20 * next) {
-                const double rounded = rest > 0.5 ? next : static_cast<double>(whole);
-                if (rounded < kPow10Double[static_cast<std::size_t>(digits)]) {
-                    const double magnitude = rounded / kPow10Double[static_cast<std::size_t>(shown)];
-                    return rounded != 0 && std::signbit(value) ? -magnitude : magnitude;
-                }
-            }
-        }
-    }
     if (std::isfinite(value)) {
         const FastText fast = FastFixed(value, digits, shown, false, false);
         if (fast.made) {
