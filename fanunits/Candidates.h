@@ -17,9 +17,12 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace fanunits {
@@ -36,7 +39,7 @@ public:
     NumberText(QString&& text) : text_(std::move(text)) {}
     NumberText& operator=(const QString& text)
     {
-        text_ = text;
+        text_ = QString(text);  // the inline copy and move, not the library's assignment
         kind_ = Kind::Text;
         return *this;
     }
@@ -51,19 +54,30 @@ public:
     static NumberText Fixed(double value, int precision, int decimals)
     {
         NumberText t;
-        t.value_ = value;
-        t.precision_ = static_cast<std::int8_t>(precision);
-        t.decimals_ = static_cast<std::int8_t>(decimals);
-        t.kind_ = Kind::Fixed;
+        t.SetFixed(value, precision, decimals);
         return t;
     }
     // The text of a whole number, made when first read.
     static NumberText Whole(std::int64_t value)
     {
         NumberText t;
-        t.whole_ = value;
-        t.kind_ = Kind::Whole;
+        t.SetWhole(value);
         return t;
+    }
+    // The same, written in place.
+    void SetFixed(double value, int precision, int decimals)
+    {
+        ForgetText();
+        value_ = value;
+        precision_ = static_cast<std::int8_t>(precision);
+        decimals_ = static_cast<std::int8_t>(decimals);
+        kind_ = Kind::Fixed;
+    }
+    void SetWhole(std::int64_t value)
+    {
+        ForgetText();
+        whole_ = value;
+        kind_ = Kind::Whole;
     }
 
     const QString& text() const
@@ -85,6 +99,11 @@ public:
 private:
     enum class Kind : std::uint8_t { Text, Fixed, Whole };
     void MakeText() const;  // the number's text, kept; the value is a text from then on
+    void ForgetText()
+    {
+        if (!text_.isNull())
+            text_ = QString();
+    }
     mutable QString text_;
     union {
         double value_ = 0;
@@ -144,6 +163,11 @@ public:
         c.shared_->rising = write(c.shared_->points);
         return c;
     }
+
+    // Pairs of curves written in place (a rating's system curve, raw and
+    // resampled, for every candidate), a run of pairs sharing one
+    // allocation, which stays while any of its curves is held.
+    class PairStore;
 
     const PlotArray50& get() const { return shared_ ? shared_->points : Zero(); }
     operator const PlotArray50&() const { return get(); }
@@ -210,6 +234,35 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
+class CurvePoints::PairStore {
+public:
+    // Writes the next pair by `write`, which is given both, zero.
+    template <class Write>
+    void Next(CurvePoints& first, CurvePoints& second, Write write)
+    {
+        if (!block_ || used_ == kPairs) {
+            block_ = std::make_shared_for_overwrite<Block>();
+            used_ = 0;
+        }
+        // The points are made where they are handed out, not with the block.
+        Shared* const a = ::new (static_cast<void*>(block_->curves[2 * used_])) Shared();
+        Shared* const b = ::new (static_cast<void*>(block_->curves[2 * used_ + 1])) Shared();
+        ++used_;
+        write(a->points, b->points);
+        first.shared_ = std::shared_ptr<Shared>(block_, a);
+        second.shared_ = std::shared_ptr<Shared>(block_, b);
+    }
+
+private:
+    static constexpr std::size_t kPairs = 16;
+    static_assert(std::is_trivially_destructible_v<Shared>, "the block does not destroy its points");
+    struct Block {
+        alignas(Shared) std::byte curves[2 * kPairs][sizeof(Shared)];
+    };
+    std::shared_ptr<Block> block_;
+    std::size_t used_ = 0;
+};
+
 // Raw points of a curve (the first `count` rows) and the curve resampled to
 // 50 evenly spaced flows. A curve of fewer than two points is not fitted:
 // its resampled points stay zero and `count` says how many were usable.
@@ -220,32 +273,57 @@ struct CurvePair {
     CurvePoints out;
 };
 
+// What a rating writes of an EC candidate, the values it works out: a run
+// rates into these parts and makes the records in their ranked order, each
+// taking its part, so no whole record is moved to rank the list.
+struct EcRated {
+    NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, padyn, padispo;
+    NumberText watt_A, watt_B, watt_C, cosphi, amp, rpmA, rpmB, rpmC;
+    NumberText NstatMot_A, NstatMot_B, NstatMot_C, NstatFan, NTotFan;
+    CurvePair splineM3HPA, splineM3HRPM, splineM3HW, courbesyst;
+    NumberText pdc_int, pa_tot;
+    NumberText NAerStat_A, NAerTot_A, NAerStat_B, NAerTot_B;
+    CurvePair splineM3HA;
+};
+
 // EC candidate. `kvadra` holds the unit's name (the Femo program's `femo`);
 // `JXFid` is filled by the Femo program only. The single-flow program rates
 // fans without a casing: its records leave the unit fields empty and fill
 // the fan's catalogue values, the current curve and the impeller
 // efficiencies (`NAerStat_A`.. : the overall efficiency over the motor's).
-struct TECM_fans {
+struct TECM_fans : EcRated {
     QString kvadra, taille, codeid, id, nom, moteur, test;
     FanTexts donnees;
-    NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, padyn, padispo;
-    NumberText watt_A, watt_B, watt_C, cosphi, amp, rpmA, rpmB, rpmC;
-    NumberText NstatMot_A, NstatMot_B, NstatMot_C, NstatFan, NTotFan;
     QString sect_h, sect_l, ad, blades;
-    CurvePair splineM3HPA, splineM3HRPM, splineM3HW, courbesyst;
     QString KMQ, plagemin, plagemax;
-    NumberText pdc_int, pa_tot;
     QString pv, poids, graphmin, graphmax, calib_prot, delaimin;
     QString JXFid;
     QString TensionAlim;  // "230 V": single-phase 230 V; any other text three-phase 400 V
     QString tension, frequence;  // first three characters of the supply text; the frequency
-    NumberText NAerStat_A, NAerTot_A, NAerStat_B, NAerTot_B;
     QString pamin, pamax, tmin, tmoy, tmax, motor, ipclass, thclass, conformity;
     QString amin, amoy, amax, wmin, wmoy, wmax;
-    CurvePair splineM3HA;
 
     // A candidate that delivers the duty point.
     bool Valid() const { return !m3h_A.isEmpty() && m3h_A != "0"; }
+};
+
+// What a rating writes of an AC candidate (EcRated for AC units), the fan
+// values it reads back and clears included.
+struct AcRated {
+    NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
+    NumberText watt_B, cosphi, amp_B;
+    QString tension, frequence;
+    NumberText rpmA, rpmB, rpmC;
+    CurvePair splineM3HPA, splineM3HRPM, splineM3HW, splineM3HA, courbesyst;
+    bool tri = false;
+    QString poles;
+    NumberText NstatFan, NTotFan;
+    QString speed, capa, pamin, pamax, tmin, tmax;
+    NumberText pdc_int, pa_tot;
+    QString motorid;
+    NumberText padynC, watt_C, amp_C, NstatMot_C, NAerStat_C, NAerTot_C;
+    QString esb;
+    NumberText m3hTmin, m3hTmax;
 };
 
 // AC candidate. `ecart` ranks the list (smaller first); "999999" marks a
@@ -255,26 +333,14 @@ struct TECM_fans {
 // motor efficiency (motor `motorid` + `speed`) and impeller efficiencies
 // there, and the flows where the full-speed curve falls to `pamin` and
 // `pamax` (`m3hTmin`, `m3hTmax`).
-struct VAZ_fans {
+struct VAZ_fans : AcRated {
     QString kvadra, taille, codeid, id, nom, test;
     FanTexts donnees;
-    NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
-    NumberText watt_B, cosphi, amp_B;
-    QString tension, frequence;
-    NumberText rpmA, rpmB, rpmC;
     QString sect_h, sect_l, ad, blades;
-    CurvePair splineM3HPA, splineM3HRPM, splineM3HW, splineM3HA, courbesyst;
-    bool tri = false;
-    QString poles;
-    NumberText NstatFan, NTotFan;
-    QString speed, capa, KMQ, pamin, pamax, tmin, tmax;
-    NumberText pdc_int, pa_tot;
+    QString KMQ;
     QString pv, poids, delaimin;
     QString JXFid;
-    QString motorid;
-    NumberText padynC, watt_C, amp_C, NstatMot_C, NAerStat_C, NAerTot_C;
-    QString motor, ipclass, thclass, conformity, esb, amin, amax, wmin, wmax;
-    NumberText m3hTmin, m3hTmax;
+    QString motor, ipclass, thclass, conformity, amin, amax, wmin, wmax;
 
     bool Valid() const { return !m3h_C.isEmpty() && m3h_C != "0"; }
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace fanunits {
@@ -25,6 +27,23 @@ bool Rising(std::span<const PlotPoint> curve)
     return true;
 }
 
+// The first point whose x is at or beyond v on a curve whose x never falls
+// (what bisection finds). A resampled curve's flows are evenly spaced: the
+// place v takes among them is worked out and stepped to that point.
+std::size_t FirstAtOrBeyond(std::span<const PlotPoint> curve, double v)
+{
+    const std::size_t n = curve.size();
+    const double at = (v - curve.front().x) / (curve.back().x - curve.front().x) * static_cast<double>(n - 1);
+    std::size_t k = 0;
+    if (at > 0)  // false for NaN
+        k = at < static_cast<double>(n) ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at)) : n;
+    while (k > 0 && !(curve[k - 1].x < v))
+        --k;
+    while (k < n && curve[k].x < v)
+        ++k;
+    return k;
+}
+
 }  // namespace
 
 // A point is moved when its own segment is visited, after it closed the
@@ -34,15 +53,13 @@ bool Rising(std::span<const PlotPoint> curve)
 //
 // A moved start lies beyond v, so its segment never holds v while v + 0,001
 // is more than v: on a rising curve only the segment whose start lies
-// below v and whose end does not can hold it, and bisection finds it.
+// below v and whose end does not can hold it, and FirstAtOrBeyond finds it.
 namespace {
 double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool rising)
 {
     const std::size_t n = curve.size();
     if (n >= 2 && v + 0.001 > v && rising) {
-        const auto first = std::partition_point(curve.begin(), curve.end(),
-                                                [v](const PlotPoint& p) { return p.x < v; });
-        const std::size_t k = static_cast<std::size_t>(first - curve.begin());  // first x at or beyond v
+        const std::size_t k = FirstAtOrBeyond(curve, v);
         if (moves)
             *moves = k + 1 < n && curve[k].x == v;
         if (k == 0 || k == n)
@@ -130,6 +147,19 @@ float IntersectionDroites(float x1, float y1, float x2, float y2, float x3, floa
 // end and stopping at the first one with a crossing gives the same answer;
 // fan segments whose flows do not overlap the system segment's cannot hold
 // a crossing inside both and are skipped.
+namespace {
+// How far from the heights of the segment (xa, ya)-(xb, yb) a crossing
+// IntersectionDroites finds inside it can lie: the rounding of the slope,
+// the offset and the quotient in single precision stays below a few units
+// of 2^-24 of the heights and of slope·x, and this takes 2^-20 of their sum.
+// NaN or infinite where a coordinate is, or the segment is vertical.
+double CrossingSlack(float xa, float ya, float xb, float yb)
+{
+    const double slope = (static_cast<double>(yb) - ya) / (static_cast<double>(xb) - xa);
+    return 1e-6 * (std::abs(ya) + std::abs(yb) + std::abs(slope) * (std::abs(xa) + std::abs(xb)));
+}
+}  // namespace
+
 SingleCurve ToSingle(const PlotArray50& curve)
 {
     SingleCurve single;
@@ -137,6 +167,17 @@ SingleCurve ToSingle(const PlotArray50& curve)
         single.x[f] = num::AsSingle(curve[f].x);
         single.y[f] = num::AsSingle(curve[f].y);
         single.rising = single.rising && (f == 0 || single.x[f - 1] <= single.x[f]);
+    }
+    // From the last segment back: the highest top of the segments from f
+    // on; a NaN (a NaN coordinate) stays.
+    double above = -std::numeric_limits<double>::infinity();
+    single.above[kCurvePoints - 1] = above;
+    for (int f = kCurvePoints - 2; f >= 0; --f) {
+        const float ya = single.y[f], yb = single.y[f + 1];
+        const double top = std::max(ya, yb) + CrossingSlack(single.x[f], ya, single.x[f + 1], yb);
+        if (std::isnan(top) || top > above)
+            above = std::isnan(above) ? above : top;
+        single.above[f] = above;
     }
     return single;
 }
@@ -156,9 +197,12 @@ std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan
     int start = 0;
     float startX = 0;
     bool started = false;
-    for (int o = kCurvePoints - 2; o >= 0; --o) {
-        const float s0x = num::AsSingle(sys[o].x), s0y = num::AsSingle(sys[o].y);
-        const float s1x = num::AsSingle(sys[o + 1].x), s1y = num::AsSingle(sys[o + 1].y);
+    // Each segment's end is the start of the one visited before it.
+    float s0x = 0, s0y = 0;
+    float s1x = num::AsSingle(sys[kCurvePoints - 1].x), s1y = num::AsSingle(sys[kCurvePoints - 1].y);
+    for (int o = kCurvePoints - 2; o >= 0; --o, s1x = s0x, s1y = s0y) {
+        s0x = num::AsSingle(sys[o].x);
+        s0y = num::AsSingle(sys[o].y);
         // On a rising fan curve the segments overlapping this one follow
         // each other: start at the first whose end lies beyond s0x. Going
         // back along a rising system curve, that segment is found by
@@ -177,6 +221,10 @@ std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan
             startX = s0x;
             f = start;
         }
+        // A system segment above every fan segment it could meet, by more
+        // than the rounding of a crossing can bridge, holds no crossing.
+        if (std::min(s0y, s1y) - CrossingSlack(s0x, s0y, s1x, s1y) > fan.above[static_cast<std::size_t>(f)])
+            continue;
         for (; f + 1 < kCurvePoints; ++f) {
             const float f0x = fx[f], f1x = fx[f + 1];
             if (f0x >= s1x && rising)

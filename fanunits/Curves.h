@@ -4,6 +4,7 @@
 #include "fanunits/Candidates.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -37,9 +38,17 @@ std::optional<float> FindCrossing(const PlotArray50& sys, const PlotArray50& fan
 
 // A resampled fan curve in single precision, as FindCrossing reads it, and
 // whether its flows never fall: made once per fan, not per crossing.
+// `above[f]` lies above every height where a crossing with segments f..48
+// can be found (NaN where the curve holds one): a system segment above it
+// meets none of them, and FindCrossing passes over it.
 struct SingleCurve {
     std::array<float, kCurvePoints> x{}, y{};
     bool rising = true;
+    std::array<double, kCurvePoints> above = [] {
+        std::array<double, kCurvePoints> a;
+        a.fill(std::numeric_limits<double>::infinity());
+        return a;
+    }();
 };
 SingleCurve ToSingle(const PlotArray50& curve);
 std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan);

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace fanunits {
@@ -29,6 +30,19 @@ const QString kNoDeviation = QStringLiteral("999999");
 double Num(const QString& text)
 {
     return num::StrToFloatDef(text, 0);
+}
+
+// A text copied into a field: the inline copy and move, all there is to do
+// for the empty field of a new record, instead of the library's assignment.
+void Set(QString& field, const QString& text)
+{
+    field = QString(text);
+}
+
+// Equal texts, the very same shared text found at once (a memo's).
+bool SameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
 // The texts of a run: most numbers of a list repeat (speeds, efficiencies,
@@ -58,7 +72,7 @@ double Put(QString& field, double value, int precision, int decimals)
 // only when a window or a page reads it.
 double Put(NumberText& field, double value, int precision, int decimals)
 {
-    field = NumberText::Fixed(value, precision, decimals);
+    field.SetFixed(value, precision, decimals);
     return num::FixedValue(value, precision, decimals);
 }
 
@@ -66,7 +80,7 @@ double Put(NumberText& field, double value, int precision, int decimals)
 double PutWhole(NumberText& field, double value)
 {
     const std::int64_t whole = num::Trunc(value);
-    field = NumberText::Whole(whole);
+    field.SetWhole(whole);
     return static_cast<double>(whole);
 }
 
@@ -103,28 +117,19 @@ QString CasingDrop(const SeriesRow& row, Casing casing, double flow)
 }
 
 // What the rows of one run share, worked out once: the rows of a series
-// follow each other, so a text equal to the previous row's gives the
-// previous row's result (the same shared text, nothing formatted again).
+// follow each other, so casing coefficients equal to the previous row's
+// give the previous row's drop (the same shared text, nothing formatted
+// again). The unit names differ from row to row: each size code is worked
+// out.
 struct RowMemo {
-    QString name, size;                 // unit name and its size code
-    QString dropA, dropB, drop;         // casing coefficients and their drop
-    bool known = false, dropKnown = false;
+    QString dropA, dropB, drop;  // casing coefficients and their drop
+    bool dropKnown = false;
 };
-
-QString SizeCodeOf(const QString& unitName, const RatingRules& rules, RowMemo& memo)
-{
-    if (!memo.known || memo.name != unitName) {
-        memo.name = unitName;
-        memo.size = SizeCode(unitName, rules);
-        memo.known = true;
-    }
-    return memo.size;
-}
 
 QString CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& memo)
 {
     const int c = static_cast<int>(casing);
-    if (!memo.dropKnown || memo.dropA != row.pdcA[c] || memo.dropB != row.pdcB[c]) {
+    if (!memo.dropKnown || !SameText(memo.dropA, row.pdcA[c]) || !SameText(memo.dropB, row.pdcB[c])) {
         memo.dropA = row.pdcA[c];
         memo.dropB = row.pdcB[c];
         memo.drop = CasingDrop(row, casing, flow);
@@ -134,39 +139,39 @@ QString CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& 
 }
 
 template <class Record>
-void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules, RowMemo& memo)
+void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules)
 {
-    r.kvadra = s.libelle;
-    r.taille = SizeCodeOf(s.libelle, rules, memo);
-    r.codeid = s.codeid;
-    r.pv = s.pv;
-    r.poids = s.poids;
-    r.delaimin = s.delaimin;
-    r.JXFid = s.jxf;
+    Set(r.kvadra, s.libelle);
+    Set(r.taille, SizeCode(s.libelle, rules));
+    Set(r.codeid, s.codeid);
+    Set(r.pv, s.pv);
+    Set(r.poids, s.poids);
+    Set(r.delaimin, s.delaimin);
+    Set(r.JXFid, s.jxf);
     if (!fan)
         return;
-    r.id = fan->codeid;
-    r.nom = fan->libelle;
-    r.test = fan->test;
+    Set(r.id, fan->codeid);
+    Set(r.nom, fan->libelle);
+    Set(r.test, fan->test);
     r.donnees.table = fan->fitted.texts;
-    r.sect_h = fan->sect_h;
-    r.sect_l = fan->sect_l;
-    r.ad = fan->typead;
-    r.blades = fan->blades;
-    r.KMQ = fan->kmq;
+    Set(r.sect_h, fan->sect_h);
+    Set(r.sect_l, fan->sect_l);
+    Set(r.ad, fan->typead);
+    Set(r.blades, fan->blades);
+    Set(r.KMQ, fan->kmq);
     if (rules.fanDetails) {
-        r.pamin = fan->pamin;
-        r.pamax = fan->pamax;
-        r.tmin = fan->tmin;
-        r.tmax = fan->tmax;
-        r.motor = fan->motor;
-        r.ipclass = fan->ipclass;
-        r.thclass = fan->thclass;
-        r.conformity = fan->conformity;
-        r.amin = fan->amin;
-        r.amax = fan->amax;
-        r.wmin = fan->wmin;
-        r.wmax = fan->wmax;
+        Set(r.pamin, fan->pamin);
+        Set(r.pamax, fan->pamax);
+        Set(r.tmin, fan->tmin);
+        Set(r.tmax, fan->tmax);
+        Set(r.motor, fan->motor);
+        Set(r.ipclass, fan->ipclass);
+        Set(r.thclass, fan->thclass);
+        Set(r.conformity, fan->conformity);
+        Set(r.amin, fan->amin);
+        Set(r.amax, fan->amax);
+        Set(r.wmin, fan->wmin);
+        Set(r.wmax, fan->wmax);
     }
 }
 
@@ -193,50 +198,118 @@ ChartRange RangeOf(const PlotArray50& curve)
     return range;
 }
 
-// The system curve p = pTot·(q/qA)² through the duty point, from near zero
-// flow to where it leaves the chart, resampled to 50 points.
-bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& range, SystemCurveStop stop)
+// Two doubles worked on at once (SSE2 on x86-64): each lane takes the same
+// IEEE operations as one double at a time, so the results are the same.
+using DoublePair = double __attribute__((vector_size(16)));
+
+// The numbers 0..49, and the multiples 4..200 of 4, as doubles.
+constexpr std::array<double, kCurvePoints> kIndexes = [] {
+    std::array<double, kCurvePoints> a{};
+    for (int i = 0; i < kCurvePoints; ++i)
+        a[static_cast<std::size_t>(i)] = i;
+    return a;
+}();
+constexpr std::array<double, kCurvePoints> kSteps = [] {
+    std::array<double, kCurvePoints> a{};
+    for (int i = 0; i < kCurvePoints; ++i)
+        a[static_cast<std::size_t>(i)] = 4 * (i + 1);
+    return a;
+}();
+
+DoublePair PairAt(const std::array<double, kCurvePoints>& a, int i)
 {
-    const double sx = range.sx, sy = range.sy;
+    return DoublePair{a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(i + 1)]};
+}
+
+// The points (q, pTot·(q/qA)²) of two flows into at[0] and at[1]; gives
+// their pressures.
+DoublePair PutParabola(PlotPoint* at, DoublePair q, double qA, double pTot)
+{
+    const DoublePair r = q / qA;
+    const DoublePair p = pTot * r * r;
+    at[0] = std::bit_cast<PlotPoint>(__builtin_shufflevector(q, p, 0, 2));
+    at[1] = std::bit_cast<PlotPoint>(__builtin_shufflevector(q, p, 1, 3));
+    return p;
+}
+
+// The system curve p = pTot·(q/qA)² through the duty point, from near zero
+// flow to where it leaves the chart, resampled to 50 points. The raw and
+// the resampled points are written where the record keeps them, in the
+// run's store. Nothing reads the system curve by its flows, so they are not
+// checked for rising (which only lets a look-up bisect).
+bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& range, SystemCurveStop stop,
+                      CurvePoints::PairStore& store)
+{
     const double k = 0.5 * std::sqrt(range.ymax / pTot);
-    int count = 0;
-    double first = 0, last = 0;
-    // The points are written where the record keeps them. Nothing reads the
-    // system curve by its flows, so they are not checked for rising (which
-    // only lets a look-up bisect).
-    sys.in = CurvePoints::Written([&](PlotArray50& in) {
-        for (int m = 4; m <= 200 && count < kCurvePoints; m += 4) {
-            const double q = qA / 100.0 * m * k;
-            const double p = pTot * (q / qA) * (q / qA);
-            in[count++] = {q, p};
-            // The plot frame's tests, 225 - round(p·sy) <= 25 and
-            // round(q·sx) + 25 >= 169 with halves rounded to even, hold
-            // exactly from p·sy = 199,5 and q·sx = 143,5 on (both round up).
-            const bool leaves = stop == SystemCurveStop::PlotFrame ? p * sy >= 199.5 || q * sx >= 143.5
-                                                                   : q >= range.xmax || p >= range.ymax;
-            if (leaves)
-                break;
+    const double step = qA / 100.0;
+    // The curve stops at its first point where p·scaleP >= limitP or
+    // q·scaleQ >= limitQ. The plot frame's tests, 225 - round(p·sy) <= 25
+    // and round(q·sx) + 25 >= 169 with halves rounded to even, hold exactly
+    // from p·sy = 199,5 and q·sx = 143,5 on (both round up); the chart
+    // range's are p >= ymax and q >= xmax (a product by 1 is exact).
+    const bool frame = stop == SystemCurveStop::PlotFrame;
+    const double scaleP = frame ? range.sy : 1, limitP = frame ? 199.5 : range.ymax;
+    const double scaleQ = frame ? range.sx : 1, limitQ = frame ? 143.5 : range.xmax;
+    int count = kCurvePoints;
+    bool parabola = false;
+    // Whether the point of m = kSteps[i] leaves, as the points are made.
+    const auto leavesAt = [&](int i) {
+        const double q = step * kSteps[static_cast<std::size_t>(i)] * k;
+        const double r = q / qA;
+        const double p = pTot * r * r;
+        return p * scaleP >= limitP || q * scaleQ >= limitQ;
+    };
+    // With positive finite numbers every step rounds a growing value to a
+    // value that does not fall, so once a point leaves the ones after it
+    // do: the first to leave is found by bisection.
+    const bool growing = step > 0 && k > 0 && qA > 0 && pTot > 0 && scaleP > 0 && scaleQ > 0 && std::isfinite(k) &&
+                         std::isfinite(pTot) && std::isfinite(scaleP) && std::isfinite(scaleQ) &&
+                         std::isfinite(limitP) && std::isfinite(limitQ);
+    store.Next(sys.in, sys.out, [&](PlotArray50& in, PlotArray50& out) {
+        // The points at q = qA/100·m·k for m = 4, 8 .. 200, up to the first
+        // that leaves; the points after it stay zero.
+        if (growing) {
+            int lo = 0, hi = kCurvePoints;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (leavesAt(mid))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            count = std::min(lo + 1, kCurvePoints);
+            for (int i = 0; i < count; i += 2)
+                PutParabola(&in[static_cast<std::size_t>(i)], step * PairAt(kSteps, i) * k, qA, pTot);
+        } else {
+            for (int i = 0; i < kCurvePoints; i += 2) {
+                const DoublePair q = step * PairAt(kSteps, i) * k;
+                const DoublePair p = PutParabola(&in[static_cast<std::size_t>(i)], q, qA, pTot);
+                const auto leaves = (p * scaleP >= limitP) | (q * scaleQ >= limitQ);
+                if (leaves[0] || leaves[1]) {
+                    count = i + (leaves[0] ? 1 : 2);
+                    break;
+                }
+            }
         }
-        first = in[0].x;
-        last = in[count > 0 ? count - 1 : 0].x;
-        return false;
+        std::fill(in.begin() + count, in.end(), PlotPoint{});
+        const double first = in[0].x;
+        const double last = in[static_cast<std::size_t>(count - 1)].x;
+        if (count < 3 || !(first < last) || !std::isfinite(last) || !std::isfinite(pTot))
+            return;
+        // From three points on, the cubic spline through points of one
+        // parabola is that parabola: its end conditions ask a third
+        // derivative of zero, which the parabola has. So the resampled curve
+        // is the parabola itself at the spline's evenly spaced flows (equal
+        // to the fitted one but for the last bits of rounding), without
+        // solving the spline for every unit.
+        parabola = true;
+        const double h = (last - first) / (kCurvePoints - 1);
+        for (int i = 0; i < kCurvePoints; i += 2)
+            PutParabola(&out[static_cast<std::size_t>(i)], first + PairAt(kIndexes, i) * h, qA, pTot);
     });
-    if (count < 3 || !(first < last) || !std::isfinite(last) || !std::isfinite(pTot))
+    if (!parabola)
         return FitRawPoints(sys, count);
-    // From three points on, the cubic spline through points of one parabola
-    // is that parabola: its end conditions ask a third derivative of zero,
-    // which the parabola has. So the resampled curve is the parabola itself
-    // at the spline's evenly spaced flows (equal to the fitted one but for
-    // the last bits of rounding), without solving the spline for every unit.
     sys.count = count;
-    const double h = (last - first) / (kCurvePoints - 1);
-    sys.out = CurvePoints::Written([&](PlotArray50& out) {
-        for (int i = 0; i < kCurvePoints; ++i) {
-            const double q = first + i * h;
-            out[static_cast<std::size_t>(i)] = {q, pTot * (q / qA) * (q / qA)};
-        }
-        return false;
-    });
     return true;
 }
 
@@ -250,7 +323,8 @@ struct Points {
 // Rates the duty point against the curves up to point C: chart range,
 // system curve and crossing. False when the unit has no working point.
 template <class Record>
-bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow, const RatingRules& rules)
+bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow, const RatingRules& rules,
+                    CurvePoints::PairStore& store)
 {
     // Read through get(): the fan's shared points, never a copy of them.
     const PlotArray50& fan = r.splineM3HPA.out.get();
@@ -261,7 +335,7 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
         return false;
     if (lowerBound && !(pt.qA > fan[0].x))
         return false;
-    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop))
+    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop, store))
         return false;
     const std::optional<float> x = fanPoints ? FindCrossing(r.courbesyst.out.get(), fanRow.fitted.paSingle)
                                        : FindCrossing(r.courbesyst.out.get(), fan);
@@ -287,7 +361,7 @@ Points SetDuty(Record& r, const Duty& duty, TotalPressure& last)
 {
     r.m3h_A = duty.flow;
     r.pa_A = duty.pressure;
-    if (!last.known || last.drop != r.pdc_int) {
+    if (!last.known || !SameText(last.drop, r.pdc_int)) {
         last.drop = r.pdc_int;
         last.value = Put(last.text, duty.p + Num(r.pdc_int), 6, 0);
         last.known = true;
@@ -358,8 +432,9 @@ std::optional<double> OutletPressure(double flow, std::optional<double> h, std::
     if (!h || !l)
         return std::nullopt;
     double area = *h / 1000.0 * *l / 1000.0;
+    const QStringView head = QStringView(fanName).left(2);
     for (const auto& [prefix, factor] : rules.outletFactors)
-        if (QStringView(fanName).left(2) == prefix) {
+        if (head.size() == prefix.size() && std::equal(head.begin(), head.end(), QStringView(prefix).begin())) {
             area *= factor;
             break;
         }
@@ -407,14 +482,14 @@ int TablePoints(const std::array<QString, 10>& xs, const std::array<QString, 10>
     return n;
 }
 
-void ClearEc(TECM_fans& r)
+void ClearEc(EcRated& r)
 {
     for (NumberText* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_A, &r.watt_B, &r.watt_C, &r.cosphi, &r.amp, &r.rpmA,
                           &r.rpmB, &r.rpmC, &r.NstatMot_A, &r.NstatMot_B, &r.NstatFan, &r.NTotFan})
         *f = kZero;
 }
 
-void ClearAc(VAZ_fans& r, const RatingRules& rules)
+void ClearAc(AcRated& r, const RatingRules& rules)
 {
     r.poles = kZero;
     for (NumberText* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_B, &r.cosphi, &r.amp_B, &r.rpmA, &r.rpmB, &r.rpmC, &r.NstatFan,
@@ -440,11 +515,12 @@ bool HiddenClass(const QString& kmq, const QString& acces)
     return is(acces, u'B') && is(kmq, u'C');
 }
 
-bool OutsideFlowRange(const TECM_fans& r, const FanRow* fan)
+bool OutsideFlowRange(const EcRated& r, const FanRow* fan, const Duty& duty)
 {
     if (!fan)
         return false;  // no range without a fan
-    const double q = Num(r.m3h_A);
+    // The flow the record holds: the duty's, unless it was cleared.
+    const double q = SameText(r.m3h_A, duty.flow) ? duty.q : Num(r.m3h_A);
     const std::optional<double>& lo = fan->fitted.plageMin;
     const std::optional<double>& hi = fan->fitted.plageMax;
     return (lo && *lo > q) || (hi && *hi < q);
@@ -501,13 +577,21 @@ const FanRow* FindFan(const FanData& data, const QString& code)
     return it == data.fans.end() ? nullptr : &it->second;
 }
 
-template <class Record>
-std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& data, const QString& type,
-                                     Casing casing, const Duty& duty, const RatingRules& rules)
+// A unit of the casing type, with its fan (nullptr: none in the data).
+struct Unit {
+    const SeriesRow* series = nullptr;
+    const FanRow* fan = nullptr;
+};
+
+// The units of the casing type, in table order, each with its rated part
+// holding the casing drop at the duty flow.
+template <class Rated>
+std::vector<Unit> ListUnits(std::vector<Rated>& rated, const FanData& data, const QString& type, Casing casing,
+                            const Duty& duty)
 {
-    std::vector<const FanRow*> fans;
-    list.reserve(data.series.size());
-    fans.reserve(data.series.size());
+    std::vector<Unit> units;
+    rated.reserve(data.series.size());
+    units.reserve(data.series.size());
     RowMemo memo;
     for (const SeriesRow& s : data.series) {
         if (s.type != type)
@@ -517,12 +601,31 @@ std::vector<const FanRow*> BuildList(std::vector<Record>& list, const FanData& d
         // short: it is not offered (the program names it once).
         if (fan && fan->fitted.unreadable)
             continue;
-        Record& r = list.emplace_back();
-        FillUnit(r, s, fan, rules, memo);
-        r.pdc_int = duty.given ? CasingDropOf(s, casing, duty.q, memo) : kZero;
-        fans.push_back(fan);
+        rated.emplace_back().pdc_int = duty.given ? CasingDropOf(s, casing, duty.q, memo) : kZero;
+        units.push_back({&s, fan});
     }
-    return fans;
+    return units;
+}
+
+// The records in the order of their keys, ascending (equal keys keep their
+// order), each made from its rated part, then filled with its unit's
+// identity and by `fill` with its fan's values.
+template <class Record, class Rated, class Fill>
+std::vector<Record> RankedRecords(std::vector<Rated>& rated, const std::vector<Unit>& units,
+                                  const std::vector<double>& key, const RatingRules& rules, Fill fill)
+{
+    std::vector<std::size_t> order(rated.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&key](std::size_t a, std::size_t b) { return key[a] < key[b]; });
+    std::vector<Record> list;
+    list.reserve(order.size());
+    for (const std::size_t i : order) {
+        Record& r = list.emplace_back(std::move(rated[i]));
+        FillUnit(r, *units[i].series, units[i].fan, rules);
+        fill(r, units[i].fan);
+    }
+    return list;
 }
 
 }  // namespace
@@ -565,24 +668,6 @@ Casing CasingFromText(const QString& config)
     return Casing::Mono;
 }
 
-namespace {
-// Whether `word` occurs in `text`, code unit for code unit, as
-// QString::contains finds it; the names are short, so a plain scan for the
-// first character beats the general search's set-up.
-bool ContainsWord(QStringView text, QStringView word)
-{
-    const qsizetype n = word.size();
-    if (n == 0)
-        return true;
-    const char16_t* const t = text.utf16();
-    const char16_t* const w = word.utf16();
-    for (qsizetype i = 0; i + n <= text.size(); ++i)
-        if (t[i] == w[0] && std::equal(w + 1, w + n, t + i + 1))
-            return true;
-    return false;
-}
-}  // namespace
-
 void NumberText::MakeText() const
 {
     text_ = kind_ == Kind::Whole ? Texts().IntToStr(whole_) : Texts().Fixed(value_, precision_, decimals_);
@@ -591,11 +676,38 @@ void NumberText::MakeText() const
 
 QString SizeCode(const QString& unitName, const RatingRules& rules)
 {
-    // The last word that matches wins: look from the end.
-    for (auto it = rules.sizeWords.rbegin(); it != rules.sizeWords.rend(); ++it)
-        if (ContainsWord(unitName, it->first))
-            return it->second;
-    return {};
+    // The last word that occurs in the name (code unit for code unit, as
+    // QString::contains finds it) wins. The names are short: one pass over
+    // the name, where a character can begin a word (by a mask of the words'
+    // first characters), tries the words after the best found so far.
+    const auto& words = rules.sizeWords;
+    const auto count = static_cast<std::ptrdiff_t>(words.size());
+    std::ptrdiff_t best = -1;
+    std::uint64_t firsts = 0;
+    for (std::ptrdiff_t w = 0; w < count; ++w) {
+        const QString& word = words[static_cast<std::size_t>(w)].first;
+        if (word.isEmpty())
+            best = w;  // in every name
+        else
+            firsts |= std::uint64_t{1} << (word.front().unicode() & 63);
+    }
+    const char16_t* const name = QStringView(unitName).utf16();
+    const qsizetype size = unitName.size();
+    for (qsizetype i = 0; i < size && best + 1 < count; ++i) {
+        const char16_t c = name[i];
+        if (!((firsts >> (c & 63)) & 1))
+            continue;
+        for (std::ptrdiff_t w = count - 1; w > best; --w) {
+            const QString& word = words[static_cast<std::size_t>(w)].first;
+            const char16_t* const wp = QStringView(word).utf16();
+            const qsizetype n = word.size();
+            if (n > 0 && wp[0] == c && i + n <= size && std::equal(wp + 1, wp + n, name + i + 1)) {
+                best = w;
+                break;
+            }
+        }
+    }
+    return best < 0 ? QString() : words[static_cast<std::size_t>(best)].second;
 }
 
 std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, const QString& sectL,
@@ -695,7 +807,7 @@ void ListFansAsUnits(FanData& data, const QStringList& codes)
     }
 }
 
-double CosPhiAt(std::span<PlotPoint> points, double watt)
+double CosPhiAt(std::span<const PlotPoint> points, double watt)
 {
     if (points.empty())
         return 0;
@@ -703,7 +815,7 @@ double CosPhiAt(std::span<PlotPoint> points, double watt)
         return points.front().y;
     if (watt >= points.back().x)
         return points.back().y;
-    return Interp(points, watt);
+    return InterpValue(points, watt);
 }
 
 namespace {
@@ -768,6 +880,8 @@ void PrepareFanData(FanData& data)
         fan.fitted.singlePhase = SinglePhase(fan.tension);
         fan.fitted.motorCurve = MotorCurve(data, fan.moteur);
         fan.fitted.motorCurveBySpeed = MotorCurve(data, fan.motorid + fan.speed);
+        fan.fitted.flowAtPamin = FlowAtPressure(fan.fitted.pa.out.get(), Num(fan.pamin));
+        fan.fitted.flowAtPamax = FlowAtPressure(fan.fitted.pa.out.get(), Num(fan.pamax));
     }
     data.cosphiPoints.fill(PlotPoint{});
     data.cosphiCount = data.cosphi ? TablePoints(data.cosphi->wabs, data.cosphi->cosphi, data.cosphiPoints) : 0;
@@ -788,21 +902,21 @@ const FanData& Ready(const FanData& data, std::optional<FanData>& copy)
 }  // namespace
 
 namespace {
-// One rating run: the prepared data, the list with one record per unit of
-// the casing type (identity filled in), the duty texts and each record's fan.
-template <class List>
+// One rating run: the prepared data, the units of the casing type with a
+// rated part for each, and the duty texts.
+template <class Rated>
 struct Rating {
     template <class Request>
     Rating(const FanData& input, const Request& request, const RatingRules& rules)
         : data(Ready(input, copy)), duty(ReadDuty(request.duty, rules))
     {
-        fans = BuildList(list, data, request.typeVentilo, request.casing, duty, rules);
+        units = ListUnits(rated, data, request.typeVentilo, request.casing, duty);
     }
     std::optional<FanData> copy;
     const FanData& data;
-    List list;
+    std::vector<Rated> rated;
+    std::vector<Unit> units;
     Duty duty;
-    std::vector<const FanRow*> fans;
 };
 }  // namespace
 
@@ -818,35 +932,20 @@ void RankByDeviation(AC_fans& list)
 
 ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRules& rules)
 {
-    Rating<ECM_fans> run(input, request, rules);
+    Rating<EcRated> run(input, request, rules);
     const FanData& data = run.data;
-    ECM_fans& list = run.list;
+    std::vector<EcRated>& list = run.rated;
     const Duty& duty = run.duty;
-    const std::vector<const FanRow*>& fans = run.fans;
+    const std::vector<Unit>& units = run.units;
     TotalPressure total;
+    CurvePoints::PairStore systemCurves;
     // The ranking key of each record: its NTotFan, descending.
     std::vector<double> rank(list.size(), 0.0);
 
     for (std::size_t i = 0; i < list.size(); ++i) {
-        TECM_fans& r = list[i];
-        const FanRow* fan = fans[i];
+        EcRated& r = list[i];
+        const FanRow* fan = units[i].fan;
         bool valid = fan != nullptr && duty.given;
-        if (fan) {
-            r.moteur = fan->moteur;
-            r.plagemin = fan->plagemin;
-            r.plagemax = fan->plagemax;
-            r.graphmin = fan->graphmin;
-            r.graphmax = fan->graphmax;
-            r.calib_prot = fan->calib_prot;
-            r.TensionAlim = fan->tension;
-            if (rules.fanDetails) {
-                r.tension = fan->fitted.voltage;
-                r.frequence = fan->frequence;
-                r.tmoy = fan->tmoy;
-                r.amoy = fan->amoy;
-                r.wmoy = fan->wmoy;
-            }
-        }
         Points pt = SetDuty(r, duty, total);
 
         // The outlet dynamic pressure at the duty flow, for every record.
@@ -862,7 +961,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                 r.splineM3HA = fan->fitted.a;
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk;
-        valid = valid && RateToCrossing(r, pt, true, *fan, rules);
+        valid = valid && RateToCrossing(r, pt, true, *fan, rules, systemCurves);
 
         RateB(r, pt, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
@@ -893,7 +992,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                     r.watt_A = kOne;
                     wattA = 1;
                 } else {
-                    r.watt_A = NumberText::Fixed(watt, 5, 0);
+                    r.watt_A.SetFixed(watt, 5, 0);
                 }
             } else {
                 valid = false;
@@ -919,22 +1018,20 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             const double p = atA ? pt.pTot : pt.pB;
             const double q = pt.qA;
             const double etaMotor = atA ? etaStoredA : etaStoredB;
-            std::array<PlotPoint, 10> cosphiPoints{};
-            std::copy_n(data.cosphiPoints.begin(), data.cosphiCount, cosphiPoints.begin());
-            const double c = CosPhiAt(std::span(cosphiPoints.data(), data.cosphiCount), watt);
+            const double c = CosPhiAt(std::span(data.cosphiPoints.data(), data.cosphiCount), watt);
             if (watt == 0 || c == 0 || (rules.fanDetails && !(etaMotor > 0))) {
                 valid = false;
             } else {
-                r.cosphi = NumberText::Fixed(c, 6, 2);
+                r.cosphi.SetFixed(c, 6, 2);
                 // Every program reads the supply text as a number, so that
                 // "230V" is the single-phase supply it says.
-                r.amp = NumberText::Fixed(CurrentOf(watt, c, fan->fitted.singlePhase), 6, 2);
+                r.amp.SetFixed(CurrentOf(watt, c, fan->fitted.singlePhase), 6, 2);
                 const double stat = Put(r.NstatFan, p * q * 100 / (watt * 3600), 6, 1);
                 const double tot = Put(r.NTotFan, (p + padyn) * q * 100 / (watt * 3600), 6, 1);
                 rank[i] = -tot;
                 if (rules.fanDetails) {
-                    aerStat = NumberText::Fixed(stat / (etaMotor / 100), 6, 1);
-                    aerTot = NumberText::Fixed(tot / (etaMotor / 100), 6, 1);
+                    aerStat.SetFixed(stat / (etaMotor / 100), 6, 1);
+                    aerTot.SetFixed(tot / (etaMotor / 100), 6, 1);
                 }
             }
         }
@@ -953,48 +1050,66 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
     if (rules.filtersInRating) {
         for (std::size_t i = 0; i < list.size(); ++i) {
-            TECM_fans& r = list[i];
-            if (HiddenClass(r.KMQ, request.accesKMQ) || OutsideFlowRange(r, run.fans[i])) {
+            EcRated& r = list[i];
+            const FanRow* fan = units[i].fan;
+            if ((fan && HiddenClass(fan->kmq, request.accesKMQ)) || OutsideFlowRange(r, fan, duty)) {
                 ClearEc(r);
                 rank[i] = 0;
             }
         }
     }
 
-    RankStable(list, rank);
-    return std::move(list);
+    return RankedRecords<TECM_fans>(list, units, rank, rules, [&rules](TECM_fans& r, const FanRow* fan) {
+        if (!fan)
+            return;
+        Set(r.moteur, fan->moteur);
+        Set(r.plagemin, fan->plagemin);
+        Set(r.plagemax, fan->plagemax);
+        Set(r.graphmin, fan->graphmin);
+        Set(r.graphmax, fan->graphmax);
+        Set(r.calib_prot, fan->calib_prot);
+        Set(r.TensionAlim, fan->tension);
+        if (rules.fanDetails) {
+            Set(r.tension, fan->fitted.voltage);
+            Set(r.frequence, fan->frequence);
+            Set(r.tmoy, fan->tmoy);
+            Set(r.amoy, fan->amoy);
+            Set(r.wmoy, fan->wmoy);
+        }
+    });
 }
 
 AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRules& rules)
 {
-    Rating<AC_fans> run(input, request, rules);
+    Rating<AcRated> run(input, request, rules);
     const FanData& data = run.data;
-    AC_fans& list = run.list;
+    std::vector<AcRated>& list = run.rated;
     const Duty& duty = run.duty;
-    const std::vector<const FanRow*>& fans = run.fans;
+    const std::vector<Unit>& units = run.units;
     TotalPressure total;
+    CurvePoints::PairStore systemCurves;
     const bool atC = rules.acEfficiencyAt == AcEfficiencyPoint::C;
     // The ranking key of each record: its deviation, ascending.
     std::vector<double> rank(list.size(), Num(kNoDeviation));
 
     for (std::size_t i = 0; i < list.size(); ++i) {
-        VAZ_fans& r = list[i];
-        const FanRow* fan = fans[i];
+        AcRated& r = list[i];
+        const FanRow* fan = units[i].fan;
         bool valid = fan != nullptr && duty.given;
         if (fan) {
-            r.poles = fan->poles;
+            Set(r.poles, fan->poles);
             r.tri = fan->tri;
-            r.tension = fan->fitted.voltage;
-            r.frequence = fan->frequence;
-            r.speed = fan->speed;
-            r.capa = fan->condens;
-            r.pamin = fan->pamin;
-            r.pamax = fan->pamax;
-            r.tmin = fan->tmin;
-            r.tmax = fan->tmax;
+            Set(r.tension, fan->fitted.voltage);
+            Set(r.frequence, fan->frequence);
+            Set(r.speed, fan->speed);
+            Set(r.capa, fan->condens);
+            Set(r.pamin, fan->pamin);
+            Set(r.pamax, fan->pamax);
+            Set(r.tmin, fan->tmin);
+            Set(r.tmax, fan->tmax);
             if (rules.fanDetails) {
-                r.motorid = fan->motorid;
-                r.esb = fan->esb;
+                Set(r.motorid, fan->motorid);
+                Set(r.esb, fan->esb);
             }
         }
         Points pt = SetDuty(r, duty, total);
@@ -1006,7 +1121,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             r.splineM3HA = fan->fitted.a;
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk && fan->fitted.aOk;
-        valid = valid && RateToCrossing(r, pt, false, *fan, rules);
+        valid = valid && RateToCrossing(r, pt, false, *fan, rules, systemCurves);
 
         RateB(r, pt, valid);
         const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, valid);
@@ -1015,7 +1130,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         double wattB = 0;
         if (valid && pt.qA != 0) {
             wattB = Put(r.watt_B, Interp(r.splineM3HW.out, pt.qA), 5, 0);
-            r.amp_B = NumberText::Fixed(Interp(r.splineM3HA.out, pt.qA), 5, 2);
+            r.amp_B.SetFixed(Interp(r.splineM3HA.out, pt.qA), 5, 2);
         } else {
             valid = false;
             r.watt_B = r.amp_B = kZero;
@@ -1038,8 +1153,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             if (valid && wattC != 0 && etaC > 0) {
                 const double stat = Put(r.NstatFan, pt.pC * pt.qC * 100 / (wattC * 3600), 6, 1);
                 const double tot = Put(r.NTotFan, (pt.pC + padynC) * pt.qC * 100 / (wattC * 3600), 6, 1);
-                r.NAerStat_C = NumberText::Fixed(stat / (etaC / 100), 6, 1);
-                r.NAerTot_C = NumberText::Fixed(tot / (etaC / 100), 6, 1);
+                r.NAerStat_C.SetFixed(stat / (etaC / 100), 6, 1);
+                r.NAerTot_C.SetFixed(tot / (etaC / 100), 6, 1);
             } else {
                 valid = false;
                 r.NstatFan = r.NTotFan = r.NAerStat_C = r.NAerTot_C = kZero;
@@ -1065,8 +1180,12 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         if (rules.fanDetails) {
             // The flows at the pressure limits, for every fan; "0" where the
             // curve never falls to the limit.
-            const std::optional<double> atMin = FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamin));
-            const std::optional<double> atMax = FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamax));
+            // As prepared, while the record reads the fan's own curve.
+            const bool fanCurve = fan && r.splineM3HPA.out.SharesWith(fan->fitted.pa.out);
+            const std::optional<double> atMin =
+                fanCurve ? fan->fitted.flowAtPamin : FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamin));
+            const std::optional<double> atMax =
+                fanCurve ? fan->fitted.flowAtPamax : FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamax));
             r.m3hTmin = atMin ? NumberText::Fixed(*atMin, 8, 0) : NumberText(kZero);
             r.m3hTmax = atMax ? NumberText::Fixed(*atMax, 8, 0) : NumberText(kZero);
         }
@@ -1075,7 +1194,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
     if (rules.filtersInRating) {
         static const QString kPoles[] = {"", "6", "4", "2"};
         for (std::size_t i = 0; i < list.size(); ++i) {
-            VAZ_fans& r = list[i];
+            AcRated& r = list[i];
+            const FanRow* fan = units[i].fan;
             bool hide = request.poles != PoleFilter::All && r.poles != kPoles[static_cast<int>(request.poles)];
             switch (request.supply) {
             case SupplyFilter::All: break;
@@ -1083,15 +1203,14 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             case SupplyFilter::ThreePhase230: hide = hide || !(r.tri && r.tension == "230"); break;
             case SupplyFilter::ThreePhase400: hide = hide || !(r.tri && r.tension == "400"); break;
             }
-            if (hide || HiddenClass(r.KMQ, request.accesKMQ)) {
+            if (hide || (fan && HiddenClass(fan->kmq, request.accesKMQ))) {
                 ClearAc(r, rules);
                 rank[i] = Num(kNoDeviation);
             }
         }
     }
 
-    RankStable(list, rank);
-    return std::move(list);
+    return RankedRecords<VAZ_fans>(list, units, rank, rules, [](VAZ_fans&, const FanRow*) {});
 }
 
 }  // namespace fanunits

@@ -81,6 +81,9 @@ struct FanRow {
         // SupplyCurrentByVoltage reads it.
         bool singlePhase = false;
         std::optional<CurvePoints> motorCurve, motorCurveBySpeed;
+        // The flows where the pressure curve falls to `pamin` and `pamax`
+        // (FlowAtPressure), for the ratings that show them.
+        std::optional<double> flowAtPamin, flowAtPamax;
         // A point of its pressure, speed or power curve holds a text that
         // is no number: the curve cannot be drawn or rated, and the fan is
         // left out of the lists.
@@ -257,7 +260,7 @@ QString EcSupplyVoltage(const TECM_fans& r);
 std::optional<double> FlowAtPressure(const PlotArray50& curve, double pressure);
 // The power factor at an absorbed power: linear between the table's points,
 // the first or last factor beyond its ends.
-double CosPhiAt(std::span<PlotPoint> points, double watt);
+double CosPhiAt(std::span<const PlotPoint> points, double watt);
 // The rankings, by the numbers the texts hold: EC by `NTotFan` descending,
 // AC by `ecart` ascending; equal values keep their order.
 void RankByEfficiency(ECM_fans& list);

@@ -460,11 +460,12 @@ QString FixedHeld(double value, int precision, int decimals, double& held, MakeT
 }
 }  // namespace
 
-double FixedValue(double value, int precision, int decimals)
+double detail::FixedValueGeneral(double value, int precision, int decimals)
 {
     const int shown = std::clamp(decimals, 0, kMaxDecimals);
+    const int digits = std::clamp(precision, 1, kMaxPrecision);
     if (std::isfinite(value)) {
-        const FastText fast = FastFixed(value, std::clamp(precision, 1, kMaxPrecision), shown, false, false);
+        const FastText fast = FastFixed(value, digits, shown, false, false);
         if (fast.made) {
             const double magnitude =
                 static_cast<double>(fast.rounded) / kPow10Double[static_cast<std::size_t>(shown)];

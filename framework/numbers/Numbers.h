@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -53,9 +54,42 @@ QString Fixed(double value, int precision, int decimals);
 // (0 for "NAN" and "INF"), without reading the text back: for code that
 // writes a value as text and goes on with the rounded value.
 QString Fixed(double value, int precision, int decimals, double& held);
+// The powers of ten of FixedValue's short path, and the general routine it
+// leaves the other values to.
+namespace detail {
+inline constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};  // exact
+// FixedValue for the values the short path below leaves.
+double FixedValueGeneral(double value, int precision, int decimals);
+}  // namespace detail
+
 // That number alone, without making the text: for code that shows the text
-// later, if at all.
-double FixedValue(double value, int precision, int decimals);
+// later, if at all. Inline, for up to three decimals and a value whose scaled
+// magnitude lies clearly off a half: the product is within 2^-53 of the exact
+// one, the general routine's rounding to 18 digits moves it less than 2^-56
+// (in units of its integer part + 1), neither can carry it across the half,
+// and the nearest whole number is the one the text holds.
+inline double FixedValue(double value, int precision, int decimals)
+{
+    if (decimals <= 3) {
+        const int shown = decimals < 0 ? 0 : decimals;
+        const int digits = precision < 1 ? 1 : precision > 15 ? 15 : precision;
+        const double scaled = std::abs(value) * detail::kTens[shown];
+        if (scaled < 1e15) {  // false for NaN and the infinities
+            const auto whole = static_cast<std::int64_t>(scaled);
+            const double rest = scaled - static_cast<double>(whole);
+            const double next = static_cast<double>(whole + 1);
+            if (std::abs(rest - 0.5) > 0x1p-20 * next) {
+                const double rounded = rest > 0.5 ? next : static_cast<double>(whole);
+                if (rounded < detail::kTens[digits]) {
+                    const double magnitude = rounded / detail::kTens[shown];
+                    return rounded != 0 && std::signbit(value) ? -magnitude : magnitude;
+                }
+            }
+        }
+    }
+    return detail::FixedValueGeneral(value, precision, decimals);
+}
 
 // General format with 15 significant digits: "1,5", "1000", "1E20".
 QString FloatToStr(double value);

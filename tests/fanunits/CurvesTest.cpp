@@ -220,6 +220,35 @@ TEST(FanCurves, CrossingSearchOnAFanCurveWhoseFlowsFoldBack)
     EXPECT_GT(crossings, 5);
 }
 
+TEST(FanCurves, CrossingSearchWhereRoundingDecidesTheCrossing)
+{
+    // System curves that start a hair above or below a flat fan curve, or
+    // run along a falling one: whether single precision finds a crossing
+    // there is up to rounding, and the search, which passes over system
+    // segments that lie above the fan curve, must find just what the
+    // definition finds.
+    int crossings = 0;
+    for (const double gap : {0.0, 1e-8, 1e-7, 3e-7, 1e-6, 3e-6, 1e-5, 1e-3, -1e-7, -1e-5}) {
+        for (const double slope : {0.01, 1.0, 37.0, 1000.0}) {
+            for (const double start : {310.0, 1234.5, 1990.0}) {
+                PlotArray50 flat{}, falling{}, rising{}, along{};
+                for (int k = 0; k < kCurvePoints; ++k) {
+                    const double q = 40.0 * k;
+                    flat[k] = {q, 512.3};
+                    falling[k] = {q, 9000 - 0.3 * q};
+                    const double qs = start + 7.0 * k;
+                    rising[k] = {qs, 512.3 * (1 + gap) + slope * 7.0 * k};
+                    along[k] = {qs, (9000 - 0.3 * qs) * (1 + gap) - 1e-3 * slope * 7.0 * k};
+                }
+                const std::string what = std::to_string(gap) + " " + std::to_string(slope) + " " + std::to_string(start);
+                crossings += CrossesAsDefined(rising, flat, "flat " + what);
+                crossings += CrossesAsDefined(along, falling, "falling " + what);
+            }
+        }
+    }
+    EXPECT_GT(crossings, 10);
+}
+
 TEST(FanCurves, ACandidatesCurveReadsLikeItsPoints)
 {
     // What the windows and documents do with a candidate's curves: copy

@@ -289,6 +289,19 @@ TEST(EcSelection, SizeCodesOfBothPrograms)
     EXPECT_EQ(SizeCode("Kvadra 10", overlapping), "1");
     std::swap(overlapping.sizeWords[0], overlapping.sizeWords[1]);
     EXPECT_EQ(SizeCode("Kvadra 10", overlapping), "10");
+
+    // Words anywhere in the name, in either order, one beginning where
+    // another failed, a first character that shares its low bits with
+    // another's, and an empty word (in every name).
+    RatingRules anywhere;
+    anywhere.sizeWords = {{"", "none"}, {"ab", "1"}, {"aab", "2"}, {"\u00cbx", "3"}, {"Kx", "4"}};
+    const struct {
+        const char* name;
+        const char* size;
+    } names[] = {{"", "none"}, {"x", "none"}, {"aab", "2"}, {"aaab", "2"}, {"ab aab", "2"}, {"aab ab", "2"},
+                 {"zz ab", "1"}, {"Kx", "4"}, {"\u00cbx", "3"}, {"\u00cb", "none"}, {"\x0bx", "none"}, {"a", "none"}};
+    for (const auto& n : names)
+        EXPECT_EQ(SizeCode(QString::fromUtf8(n.name), anywhere), n.size) << n.name;
 }
 
 TEST(AcSelection, RatedAtTheCrossingAndRankedByDeviation)
