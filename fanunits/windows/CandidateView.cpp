@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fanunits {
@@ -187,22 +188,47 @@ void DrawCurve(QPainter& g, const ChartScale& s, const PlotArray50& curve, QPoin
     }
 }
 
-// Fills the area of colour `from` around `seed` with `to` (4-connected).
+// Fills the area of the seed's colour around `seed` with `to` (4-connected),
+// a row run at a time on the image's own pixels: the charts are 32-bit RGB
+// images, whose pixel() reads a pixel with its alpha set and whose
+// setPixel() stores the colour with its alpha set.
 void FloodFill(QImage& image, QPoint seed, QRgb to)
 {
     if (!image.rect().contains(seed))
         return;
+    if (image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_RGB32);
+    constexpr QRgb kOpaque = 0xff000000u;
     const QRgb from = image.pixel(seed);
-    if (from == to)
+    const QRgb written = to | kOpaque;
+    if (from == to || written == from)
         return;
+    const int w = image.width(), h = image.height();
+    const auto row = [&image](int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); };
+    const auto inside = [from](QRgb raw) { return (raw | kOpaque) == from; };
+    // Seeds of runs still to fill; each run is widened to its ends, filled,
+    // and the rows above and below seeded once per run they hold under it.
     std::vector<QPoint> stack{seed};
     while (!stack.empty()) {
         const QPoint p = stack.back();
         stack.pop_back();
-        if (!image.rect().contains(p) || image.pixel(p) != from)
+        QRgb* const line = row(p.y());
+        if (!inside(line[p.x()]))
             continue;
-        image.setPixel(p, to);
-        stack.insert(stack.end(), {{p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}});
+        int left = p.x(), right = p.x();
+        while (left > 0 && inside(line[left - 1]))
+            --left;
+        while (right + 1 < w && inside(line[right + 1]))
+            ++right;
+        std::fill(line + left, line + right + 1, written);
+        for (const int y : {p.y() - 1, p.y() + 1}) {
+            if (y < 0 || y >= h)
+                continue;
+            const QRgb* const next = row(y);
+            for (int x = left; x <= right; ++x)
+                if (inside(next[x]) && (x == left || !inside(next[x - 1])))
+                    stack.push_back({x, y});
+        }
     }
 }
 
