@@ -98,6 +98,8 @@ TDM1::TDM1(const ProgramProfile& profile, Environment env, QObject* parent)
 TDM1::~TDM1()
 {
     statements_.clear();  // before their connection goes
+    for (auto& statement : stampStatements_)
+        statement.reset();
     for (const QString& c : {sharedConnection_, seriesConnection_}) {
         if (QSqlDatabase::contains(c)) {
             QSqlDatabase::database(c, false).close();
@@ -195,14 +197,34 @@ namespace {
 
 // What tells whether a database has changed since the stamp was taken: the
 // rows this connection has written, and the version SQLite gives the file,
-// which moves with every commit of another connection.
-void AddStamps(const QSqlDatabase& db, std::vector<qint64>& stamps)
+// which moves with every commit of another connection. The statement is
+// prepared once per connection (the kept data is looked up many times per
+// document) and reset after each reading, so that it holds no read
+// transaction open; one that no longer runs (its connection closed and
+// opened again) is prepared anew.
+void AddStamps(const QSqlDatabase& db, std::unique_ptr<QSqlQuery>& statement, std::vector<qint64>& stamps)
 {
-    if (!db.isOpen())
+    if (!db.isOpen()) {
+        statement.reset();
         return;
-    QSqlQuery q(db);
-    for (const char* sql : {"SELECT total_changes()", "PRAGMA data_version"})
-        stamps.push_back(q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1);
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!statement) {
+            statement = std::make_unique<QSqlQuery>(db);
+            if (!statement->prepare("SELECT total_changes(), data_version FROM pragma_data_version")) {
+                statement.reset();
+                break;
+            }
+        }
+        if (statement->exec() && statement->next()) {
+            stamps.push_back(statement->value(0).toLongLong());
+            stamps.push_back(statement->value(1).toLongLong());
+            statement->finish();
+            return;
+        }
+        statement.reset();
+    }
+    stamps.insert(stamps.end(), {-1, -1});
 }
 
 }  // namespace
@@ -210,8 +232,9 @@ void AddStamps(const QSqlDatabase& db, std::vector<qint64>& stamps)
 void TDM1::forgetKeptIfChanged() const
 {
     std::vector<qint64> stamps;
-    AddStamps(SharedDb(), stamps);
-    AddStamps(SeriesDb(), stamps);
+    stamps.reserve(4);
+    AddStamps(SharedDb(), stampStatements_[0], stamps);
+    AddStamps(SeriesDb(), stampStatements_[1], stamps);
     if (stamps != keptStamps_) {
         kept_.clear();
         keptStamps_ = std::move(stamps);

@@ -244,6 +244,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
     mutable std::unordered_map<QString, std::shared_ptr<const void>> kept_;
     mutable std::vector<qint64> keptStamps_;
+    mutable std::unique_ptr<QSqlQuery> stampStatements_[2];  // shared, series database
     QStringList settingNotices_;
     std::set<QString> toldFactors_;
 };

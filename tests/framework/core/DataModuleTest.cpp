@@ -347,6 +347,16 @@ TEST(DataModule, KeptDataIsMadeAgainOnceEitherDatabaseChanges)
     dm->ForgetKept();
     EXPECT_EQ(*kept(), 4);
 
+    // A connection closed and opened again is still watched.
+    QSqlDatabase shared = dm->SharedDb();
+    shared.close();
+    ASSERT_TRUE(shared.open());
+    kept();
+    const int before = made;
+    ASSERT_TRUE(QSqlQuery(dm->SharedDb()).exec("INSERT INTO probe VALUES (2)"));
+    EXPECT_EQ(*kept(), before + 1);
+    EXPECT_EQ(*kept(), before + 1);
+
     int tries = 0;
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(dm->Kept<int>("unreadable", [&] { ++tries; return std::shared_ptr<const int>(); }), nullptr);
