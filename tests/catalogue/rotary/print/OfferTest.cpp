@@ -14,6 +14,7 @@
 #include "printing/blocks/SoundLevelBlock.h"
 #include "programs/OrvexWTcata/Profile.h"
 #include "tests/printing/PrintingFixture.h"
+#include "tests/support/FrameLetters.h"
 #include "tests/support/ProgramTree.h"
 
 #include <QImage>
@@ -337,6 +338,14 @@ TEST_F(RotaryOfferTest, DrawingBlocks)
     ASSERT_TRUE(a && l);
     EXPECT_GT(l->y(), a->y());
     EXPECT_TRUE(r.FindText("2200"));  // CoteA of OVWT16
+}
+
+// The side views list the dimensions A to L beside them: each end-view
+// frame draws the twelve letters on its dimension lines, where no
+// accessory of its openings covers them.
+TEST_F(RotaryOfferTest, TheSideViewsDrawTheLettersTheyList)
+{
+    EXPECT_EQ(frameletters::ExpectFramesDrawTheirLetters(testenv::SourceDir() + "/data/Drawings/OrvexWTcata/"), 16);
 }
 
 // The sound block: a silent opening prints "-", the fifth row its zeros,
