@@ -340,6 +340,29 @@ TEST_F(RotaryOfferTest, DrawingBlocks)
     EXPECT_TRUE(r.FindText("2200"));  // CoteA of OVWT16
 }
 
+// An MS port is a flexible connection: the unit's MS note names it so in
+// the four languages.
+TEST_F(RotaryOfferTest, TheMsNoteNamesTheFlexibleConnection)
+{
+    Configure("OVWT08", Base());
+    Record("MSbl");
+    RotaryOffer offer(*tree.dm, config, sing);
+    const char* expected[] = {"Flexible connection - MS", "Manchette souple - MS", "Flexibele aansluiting - MS",
+                              "Segeltuchstutzen - MS"};
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        tree.dm->LangueId = language;
+        TFrm_Impressions page{*tree.dm};
+        page.SetRecordingChannel();
+        page.PrintDocument([&] {
+            page.Canvas().BeginDoc();
+            PrintMSHRbPDF(page, offer, 100);
+        });
+        EXPECT_TRUE(page.Recording()->FindText(expected[language - 1]))
+            << page.Recording()->Texts().join('|').toStdString();
+    }
+}
+
 // The side views list the dimensions A to L beside them: each end-view
 // frame draws the twelve letters on its dimension lines, where no
 // accessory of its openings covers them.
