@@ -37,7 +37,7 @@ namespace {
 constexpr int kOpeningHeight = 127;
 // The window's height: on a 1366 x 768 screen with its taskbar every page
 // shows whole, without scrolling.
-constexpr int kWindowHeight = 680;
+constexpr int kWindowHeight = kConfigWindowHeight;
 // Its width when the window lays its controls out itself: the unit's
 // choices left of the drawing, its components and accessories right of it.
 // Rules that place the controls themselves do so in the narrower window.
@@ -45,7 +45,7 @@ constexpr int kColumnsWidth = 1270, kPlacedWidth = 1018;
 // The columns: left of the drawing and right of it, each 240 wide.
 constexpr int kLeftColumn = 10, kRightColumn = 1020, kColumnTop = 26;
 // The price detail and the commands at the foot of the window.
-constexpr int kPricesTop = kWindowHeight - 134;
+constexpr int kPricesTop = kConfigPricesTop;
 // The strip of the top view above the body.
 constexpr int kTopStripHeight = 90;
 

@@ -206,6 +206,38 @@ TEST_F(DataSetTest, EveryKeyAProgramUsesHasATextInTheFourLanguages)
     EXPECT_TRUE(report.isEmpty()) << report.size() << " keys lack texts:\n" << report.join("\n").toStdString();
 }
 
+// The option picker lists a program's rows of the model's size and those of
+// every size, and proposes an article by its number: one article marked
+// twice for a size (a row of that size, or of every size, beside another)
+// is listed, proposed and priced twice, with nothing to tell the rows apart.
+TEST_F(DataSetTest, EveryProgramOffersAnArticleOncePerSize)
+{
+    // Every column but the row's own is a program's.
+    const QStringList own = {"NUM", "ID",  "CODE", "PRIX", "NET",    "FAN",  "MODELE",
+                             "MK2", "AMP", "LIGNE", "BAT", "TAILLE", "TYPE", "MONTE"};
+    const QSqlRecord options = QSqlDatabase::database("shared").record("listeoptions00");
+    int programs = 0;
+    for (int i = 0; i < options.count(); ++i) {
+        const QString program = options.fieldName(i);
+        if (own.contains(program))
+            continue;
+        ++programs;
+        SCOPED_TRACE(program.toStdString());
+        const std::vector<Row> twice =
+            rows("shared", QString("SELECT a.ID, a.NUM, b.NUM FROM listeoptions00 a JOIN listeoptions00 b "
+                                   "ON a.ID = b.ID AND a.NUM < b.NUM "
+                                   "AND (a.TAILLE = b.TAILLE OR a.TAILLE = '' OR b.TAILLE = '') "
+                                   "WHERE a.\"%1\" <> '' AND b.\"%1\" <> '' ORDER BY a.ID")
+                               .arg(program));
+        QStringList report;
+        for (const Row& r : twice)
+            report << QString("%1 (rows %2 and %3)").arg(r.value(0).toString(), r.value(1).toString(),
+                                                         r.value(2).toString());
+        EXPECT_TRUE(report.isEmpty()) << report.join(", ").toStdString();
+    }
+    EXPECT_GE(programs, 15);
+}
+
 // A program reads only the keys marked in its column: the menu windows and
 // messages that every selection program shares need their keys marked in
 // every column, or their captions come up empty (or in English). The

@@ -138,6 +138,11 @@ struct WindowFeatures {
     std::vector<std::pair<QString, QRect>> places{};
 };
 
+// The configuration window's height, and the top of the price detail and
+// the commands at its foot: placed controls end above it.
+inline constexpr int kConfigWindowHeight = 680;
+inline constexpr int kConfigPricesTop = kConfigWindowHeight - 134;
+
 // One picture of the strip above the body (picture layout TopStrip), left
 // to right: its object name and width in pixels, and either the opening
 // whose accessory drawing it shows (with that opening's zones and hints)

@@ -394,9 +394,10 @@ catalogue::WindowFeatures WindowRules::Features() const
     p.push_back({"wwRadioGroup9", v_.externalCoilShown ? QRect(768, top, 240, 4 * 20 + 20) : away});
     p.push_back({"wwRadioGroupKitCA", QRect(1068, 190, 180, 65)});
     p.push_back({"wwCheckBoxPrefiltre", QRect(1068, 35, 170, 22)});
-    // The drawing down to the foot of what a low screen shows above the
-    // prices.
-    p.push_back({"PanelDessin", QRect(262, top + height + 4, 746, 442 - top - height - 4)});
+    // The drawing under the top row down to the price detail, its body
+    // centred in it: these units have no opening groups under it.
+    const int drawingTop = top + height + 4;
+    p.push_back({"PanelDessin", QRect(262, drawingTop, 746, catalogue::kConfigPricesTop - 8 - drawingTop)});
     return f;
 }
 

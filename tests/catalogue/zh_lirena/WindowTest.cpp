@@ -179,6 +179,34 @@ TEST_P(ZhLirenaWindow, FitsALowScreenInTheFourLanguages)
     });
 }
 
+// These units have no opening groups under the drawing: the drawing takes
+// their place down to the price detail, with no empty band between them,
+// and holds its body (in the size its zones are given in), the body's
+// length and height and the four corner captions.
+TEST_P(ZhLirenaWindow, TheDrawingReachesDownToThePrices)
+{
+    Open(GetParam().model, [&](zhlirena::TFrm_Main& w) {
+        const auto inWindow = [&w](const QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+        const QRect drawing = inWindow(w.PanelDessin);
+        const QRect prices = inWindow(w.StringGridDetail);
+        EXPECT_GE(prices.top() - drawing.bottom(), 1);
+        EXPECT_LE(prices.top() - drawing.bottom(), 10);
+        EXPECT_GE(drawing.top() - inWindow(w.wwRadioGroup1).bottom(), 1);
+        EXPECT_EQ(w.Images[2]->size(), QSize(394, 300));
+        QList<const QWidget*> inside{w.Images[2], w.LabelGroupW, w.LabelGroupH};
+        inside.append(QList<const QWidget*>(w.CornerLabels.begin(), w.CornerLabels.end()));
+        for (const QWidget* c : inside) {
+            SCOPED_TRACE(c->objectName().toStdString());
+            EXPECT_TRUE(drawing.contains(inWindow(c)));
+        }
+        // The body centred in the drawing, its length under it.
+        const QRect body = inWindow(w.Images[2]);
+        EXPECT_NEAR(body.center().x(), drawing.center().x(), 2);
+        EXPECT_NEAR(body.top() - drawing.top(), drawing.bottom() - inWindow(w.LabelGroupW).bottom(), 4);
+        EXPECT_GE(inWindow(w.LabelGroupW).top(), body.bottom());
+    });
+}
+
 // The coil box in front of a low screen in the four languages: the
 // applications and the connections read whole; and the antifreeze items
 // name the two modulations, not the plate's pre-heating coils.

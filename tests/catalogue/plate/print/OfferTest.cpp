@@ -9,10 +9,9 @@
 #include "programs/OrvexQVNcata/Profile.h"
 #include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/printing/PrintingFixture.h"
+#include "tests/support/FrameLetters.h"
 #include "tests/support/ProgramTree.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -435,39 +434,5 @@ TEST_F(PlateOfferTest, PriceTablesKeepTheirWordsApartAndInsideTheFrame)
 // where no opening of its side (drawn over the frame) covers them.
 TEST_F(PlateOfferTest, TheEndViewsDrawTheLettersTheyList)
 {
-    const QString folder = testenv::SourceDir() + "/data/Drawings/OrvexQVNcata/";
-    const QRegularExpression letter("<text x=\"(\\d+)\" y=\"(\\d+)\"[^>]*>([A-L])</text>");
-    const QRegularExpression rect("<rect x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\"");
-    const auto read = [](const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    };
-    int frames = 0;
-    for (const QString& name : QDir(folder).entryList({"*.svg"}, QDir::Files)) {
-        if (!QRegularExpression("^[DG]i?(05|12)(VEX)?\\.svg$").match(name).hasMatch())
-            continue;
-        ++frames;
-        SCOPED_TRACE(name.toStdString());
-        QString letters;
-        std::vector<QPoint> at;
-        for (auto it = letter.globalMatch(read(folder + name)); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            letters += m.captured(3);
-            at.emplace_back(m.captured(1).toInt(), m.captured(2).toInt());
-        }
-        QString sorted = letters;
-        std::sort(sorted.begin(), sorted.end());
-        EXPECT_EQ(sorted, "ABCDEFGHIJKL");
-        // The openings of the view's side: its top and bottom layers.
-        const QString stem = name.left(name.indexOf(QRegularExpression("(05|12)")) + 2);
-        for (const QString& layer : QDir(folder).entryList({stem + "T_*.svg", stem + "B_*.svg"}, QDir::Files))
-            for (auto it = rect.globalMatch(read(folder + layer)); it.hasNext();) {
-                const QRegularExpressionMatch m = it.next();
-                const QRect opening(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                                    m.captured(4).toInt());
-                for (const QPoint& p : at)
-                    EXPECT_FALSE(opening.adjusted(-10, -20, 10, 20).contains(p)) << layer.toStdString();
-            }
-    }
-    EXPECT_EQ(frames, 16);
+    EXPECT_EQ(frameletters::ExpectFramesDrawTheirLetters(testenv::SourceDir() + "/data/Drawings/OrvexQVNcata/"), 16);
 }

@@ -14,6 +14,7 @@
 #include "printing/blocks/SoundLevelBlock.h"
 #include "programs/OrvexWTcata/Profile.h"
 #include "tests/printing/PrintingFixture.h"
+#include "tests/support/FrameLetters.h"
 #include "tests/support/ProgramTree.h"
 
 #include <QImage>
@@ -337,6 +338,37 @@ TEST_F(RotaryOfferTest, DrawingBlocks)
     ASSERT_TRUE(a && l);
     EXPECT_GT(l->y(), a->y());
     EXPECT_TRUE(r.FindText("2200"));  // CoteA of OVWT16
+}
+
+// An MS port is a flexible connection: the unit's MS note names it so in
+// the four languages.
+TEST_F(RotaryOfferTest, TheMsNoteNamesTheFlexibleConnection)
+{
+    Configure("OVWT08", Base());
+    Record("MSbl");
+    RotaryOffer offer(*tree.dm, config, sing);
+    const char* expected[] = {"Flexible connection - MS", "Manchette souple - MS", "Flexibele aansluiting - MS",
+                              "Segeltuchstutzen - MS"};
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        tree.dm->LangueId = language;
+        TFrm_Impressions page{*tree.dm};
+        page.SetRecordingChannel();
+        page.PrintDocument([&] {
+            page.Canvas().BeginDoc();
+            PrintMSHRbPDF(page, offer, 100);
+        });
+        EXPECT_TRUE(page.Recording()->FindText(expected[language - 1]))
+            << page.Recording()->Texts().join('|').toStdString();
+    }
+}
+
+// The side views list the dimensions A to L beside them: each end-view
+// frame draws the twelve letters on its dimension lines, where no
+// accessory of its openings covers them.
+TEST_F(RotaryOfferTest, TheSideViewsDrawTheLettersTheyList)
+{
+    EXPECT_EQ(frameletters::ExpectFramesDrawTheirLetters(testenv::SourceDir() + "/data/Drawings/OrvexWTcata/"), 16);
 }
 
 // The sound block: a silent opening prints "-", the fifth row its zeros,

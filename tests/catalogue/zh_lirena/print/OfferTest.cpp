@@ -186,6 +186,10 @@ TEST(ZhLirenaOptionPicker, FirstOpeningPricesAndProposals)
             EXPECT_EQ(r.langue.startsWith(r.code + " "), icon == "velmora.ico");
         }
         EXPECT_TRUE(byId.contains(catalogue::kRoomControlOption));
+        // One commissioning, the catalogue's.
+        EXPECT_EQ(std::ranges::count_if(listed, [](const OptionRow& r) { return r.id == catalogue::kCommissioningOption; }),
+                  1);
+        EXPECT_EQ(byId[catalogue::kCommissioningOption].prixdev, "432,00");
     }
 }
 
