@@ -263,6 +263,20 @@ TEST_F(VerticalOfferTest, PowerSupplyTitles)
     }
 }
 
+// The round connections of the small sizes: all four ports carry "ER", so
+// the note names the inlet and the outlet "ER", never "SR".
+TEST_F(VerticalOfferTest, TheRoundConnectionNoteNamesWhatThePortsCarry)
+{
+    Choices c = Base();
+    c.openings = {4, 4, 4, 4};
+    Configure("OVQVu08", c);
+    const QStringList texts = Print(TechnicalSheet).Texts();
+    const QStringList notes = texts.filter(QString::fromUtf8(" \u00f8 "));
+    ASSERT_EQ(notes.size(), 2) << texts.join('|').toStdString();
+    EXPECT_TRUE(notes[0].startsWith(tree.dm->Txt("txt0347") + " - ER ")) << notes[0].toStdString();
+    EXPECT_TRUE(notes[1].startsWith(tree.dm->Txt("txt0348") + " - ER ")) << notes[1].toStdString();
+}
+
 // The coil box: the outdoor mounting weighs what its own article weighs
 // (box base + 31), the section is the centre's row.
 TEST_F(VerticalOfferTest, CoilBoxOutdoorWeightAndSection)
