@@ -48,6 +48,10 @@ constexpr int kLeftColumn = 10, kRightColumn = 1020, kColumnTop = 26;
 constexpr int kPricesTop = kConfigPricesTop;
 // The strip of the top view above the body.
 constexpr int kTopStripHeight = 90;
+// The model's name ends at y 60 and the port groups start at y 412, the
+// drawing panel between them; a top strip's body has its width under it in
+// a line of 18 pixels.
+constexpr int kModelNameBottom = 60, kOpeningGroupsTop = 412, kBodyWidthRoom = 18;
 
 // The zone picture of each opening (index into Images) and its place.
 constexpr std::array<int, 4> kOpeningImage{0, 1, 3, 4};  // PAV Image1, AAF Image2, PAF Image4, AAV Image5
@@ -222,7 +226,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     const char* groupNames[4] = {"wwRadioGroup3", "wwRadioGroup4", "wwRadioGroup5", "wwRadioGroup6"};
     const int groupX[4] = {262, 450, 826, 638};
     for (int o = 0; o < 4; ++o)
-        OpeningGroups[o] = Group(p, groupNames[o], QRect(groupX[o], 412, 182, 120), 2, 8);
+        OpeningGroups[o] = Group(p, groupNames[o], QRect(groupX[o], kOpeningGroupsTop, 182, 120), 2, 8);
 
     // Beside the price detail: offer, options, back.
     const int commands = windowWidth - 146;
@@ -1003,6 +1007,17 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
     if (sender == wwRadioGroup8) {
         units::InitNV(state_.coils[0]);
         InitAll();
+        // The post-heating decides which coil box applications are offered:
+        // a ticked box's application is checked again, as when it was
+        // ticked, and a changed one takes its valve kit, drawing and prices.
+        if (c.coilBox) {
+            const int application = c.coilApplication;
+            CoilApplicationRule();
+            if (c.coilApplication != application) {
+                wwRadioGroupBACChange();
+                BoxCentreClick(CoilBoxPage);
+            }
+        }
     }
     ShowGroupDimensionOnScreen();
     if (sender == wwRadioGroup9) {
@@ -1244,7 +1259,7 @@ void TFrm_Main::LayOutPicture()
     int width = 0;
     for (const StripPicture& picture : strip.pictures)
         width += picture.width;
-    const int top = 8;
+    const int top = StripTop(strip);
     const int left = (PanelDessin->width() - std::max(width, strip.bodyWidth)) / 2;
     int x = left + std::max(0, strip.bodyWidth - width) / 2;
     const int bodyX = left + std::max(0, width - strip.bodyWidth) / 2;
@@ -1272,6 +1287,9 @@ void TFrm_Main::LayOutPicture()
     }
     const QRect body(bodyX, top + strip.height, strip.bodyWidth, strip.bodyHeight);
     Images[2]->setGeometry(body);
+    // Centred under the body, the width reads as the body's.
+    LabelGroupW->setGeometry(body.x(), body.bottom() + 2, body.width(), kBodyWidthRoom - 2);
+    LabelGroupW->setAlignment(Qt::AlignCenter);
     // The dimensions beside the picture: the strip's height, the body's
     // height and its length.
     const int labels = std::max(bodyX + strip.bodyWidth, x) + 8;
@@ -1279,11 +1297,28 @@ void TFrm_Main::LayOutPicture()
     LabelOptionsH->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LabelOptionsH->show();
     LabelGroupH->setGeometry(labels, body.y() + body.height() / 2 - 9, 120, 18);
-    LabelGroupW->setGeometry(bodyX, body.bottom() + 2, strip.bodyWidth, 18);
-    if (body.bottom() + 20 > PanelDessin->height())
-        LabelGroupW->setGeometry(labels, body.bottom() - 18, 120, 18);
-    LabelGroupW->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Image6->hide();
+}
+
+int TFrm_Main::StripTop(const TopStripLayout& strip)
+{
+    // The strip, the body and the body's width under it stand 8 pixels under
+    // the panel's top where the panel has room. Where it has not, the strip
+    // starts under the panel's border and the panel takes what is still
+    // missing from the gaps between it and the model's name above and the
+    // port groups below, so that the width stands under the body on every
+    // size.
+    const int needed = 1 + strip.height + strip.bodyHeight + kBodyWidthRoom;
+    QRect panel = PanelDessin->geometry();
+    if (needed > panel.height()) {
+        const int above = panel.y() - kModelNameBottom, below = kOpeningGroupsTop - panel.y() - panel.height();
+        const int grow = std::min(needed - panel.height(), above + below);
+        const int up = std::min(above, (grow + 1) / 2);
+        panel.setTop(panel.top() - up);
+        panel.setHeight(panel.height() + grow - up);
+        PanelDessin->setGeometry(panel);
+    }
+    return 1 + std::clamp(panel.height() - needed, 0, 7);
 }
 
 bool TFrm_Main::StripLayout() const { return !StripImages.empty(); }

@@ -215,6 +215,9 @@ private:
     // The body and the pictures beside or above it, as the rules' picture
     // layout has them.
     void LayOutPicture();
+    // Where a top strip starts in the drawing panel, the panel made tall
+    // enough for the strip, the body and the body's width.
+    int StripTop(const TopStripLayout& strip);
     // The strip of the rules' pictures stands over the body.
     bool StripLayout() const;
     void DrawTopView();

@@ -18,7 +18,7 @@ const ProgramProfile& OrvexWTUMAcata()
         p.catalogue = true;
         // The start window takes flows up to 3290 m³/h (914 l/s).
         p.flowLimit = 3290;
-        p.componentSlots = 14;
+        p.componentSlots = 18;  // verticalrotary::kSingPositions
         p.chartModels = {"OVWTu 05", "OVWTu 08", "OVWTu 10", "OVWTu 12", "OVWTu 13", "OVWTu 14", "OVWTu 16"};
         p.hiddenChartModels = {"OVWTu 10", "OVWTu 12", "OVWTu 14"};
         return p;

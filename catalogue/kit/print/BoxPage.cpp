@@ -151,11 +151,19 @@ void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int 
     const QString diameter = offer.drawings.boxRoundDiameter ? offer.drawings.boxRoundDiameter(offer.dm, m)
                              : m == "OVWT10"                 ? "400"
                                                              : "315";
-    const QString text = offer.dm.Txt("txt0347") + QString::fromUtf8(" - ER \u00d8 ") + diameter + " mm";
+    // Each side names what it carries: the air enters the box on the side
+    // that faces the unit's supply outlet, its left side with orientation
+    // Right (where an "ECAc" on the left joins the unit), its right side
+    // with Left, and leaves it on the other.
+    const bool leftInlet = c.orientation != 1;
+    const auto text = [&](bool left) {
+        return offer.dm.Txt(left == leftInlet ? "txt0347" : "txt0348") + QString::fromUtf8(" - ER \u00d8 ") +
+               diameter + " mm";
+    };
     if (c.coilLeft == ER && c.coilRight == ER)
-        OneLineBlock(form, start, {text, text}, {35, 215});
+        OneLineBlock(form, start, {text(true), text(false)}, {35, 215});
     else
-        OneLineBlock(form, start, {text}, {35});
+        OneLineBlock(form, start, {text(c.coilLeft == ER)}, {35});
 }
 
 void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start)

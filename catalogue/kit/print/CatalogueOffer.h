@@ -331,6 +331,9 @@ struct BoxLabelPlaces {
 };
 void PrintBoxLabels(printing::PrintCanvas& c, const BoxValues& v, const BoxLabelPlaces& at);
 void PrintBAextSchemaPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
+// The round connections of a small box's "ER" sides, each named by the air
+// it carries: the inlet on the side facing the unit's supply outlet (left
+// with orientation Right, right with Left), the outlet on the other.
 void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 // The motorised-damper block: one drawing per side with a damper, each
 // with that side's own damper article (MS or MS30) and flange.

@@ -103,17 +103,17 @@ QString RoundConnectionDiameter(const TDM1& dm, const QString& model)
 
 void PrintERSRHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start)
 {
-    PrintERSRHRbPDF(form, offer, start, "OrvexQVN", "ERtl");
+    PrintERSRHRbPDF(form, offer, start, "OrvexQVN", "ERtl", "SR");
 }
 
 void PrintERSRHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const QString& pgm,
-                     const QString& sing)
+                     const QString& sing, const QString& outlet)
 {
     if (!offer.drawings.smallSize(offer.Modele()))
         return;
     const QString d = RoundConnectionDiameter(offer.dm, pgm, offer.Modele(), sing);
     const QString mm = QString::fromUtf8(" ø ") + d + " mm";
-    OneLineBlock(form, start, {offer.dm.Txt("txt0347") + " - ER" + mm, offer.dm.Txt("txt0348") + " - SR" + mm},
+    OneLineBlock(form, start, {offer.dm.Txt("txt0347") + " - ER" + mm, offer.dm.Txt("txt0348") + " - " + outlet + mm},
                  {35, 215});
 }
 

@@ -57,9 +57,11 @@ void PrintClapetHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int 
 QString RoundConnectionDiameter(const TDM1& dm, const QString& pgm, const QString& model, const QString& sing);
 QString RoundConnectionDiameter(const TDM1& dm, const QString& model);
 // Round connection block with the diameter of `sing` of `pgm`; small size
-// group of the offer's drawing rules only.
+// group of the offer's drawing rules only. The inlet is named "ER", the
+// outlet by the connection its ports carry, `outlet`: the plate unit's
+// lower ports "SR", the vertical units' four ports "ER".
 void PrintERSRHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const QString& pgm,
-                     const QString& sing);
+                     const QString& sing, const QString& outlet);
 void PrintERSRHRbPDF(TFrm_Impressions& form, const PlateOffer& offer, int start);
 // MS note when a port carries MS; outdoor note for outdoor mounting.
 void PrintMSHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);

@@ -65,7 +65,7 @@ void PrintClapetHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int sta
     // One column per path, each with its own damper under its own head:
     // the supply path's records under "txt0358", the extract path's under
     // "txt0359" (the rotary unit's supply passes its lower openings, the
-    // vertical rotary unit's its upper ports). These heads read
+    // vertical rotary unit's the ports its orientation gives). These heads read
     // "supply" and "extract": the extract figures under the first head, as
     // an older layout had them, would print each path's figures under the
     // other path's name.

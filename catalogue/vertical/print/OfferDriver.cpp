@@ -70,7 +70,10 @@ public:
         if (plate::print::AnyDamper(c))
             Tested("CTm", [&] { plate::print::PrintClapetHRbPDF(f_, o_, f_.LigneSuivante); });
         if (SmallSize(o_.Modele()))
-            Note([&] { plate::print::PrintERSRHRbPDF(f_, o_, f_.LigneSuivante, dm.Profile().ProgramColumn(), "ER1"); });
+            Note([&] {
+                // Every port is an "ER": the outlet's text names it so.
+                plate::print::PrintERSRHRbPDF(f_, o_, f_.LigneSuivante, dm.Profile().ProgramColumn(), "ER1", "ER");
+            });
         if (c.duct == 1 && std::ranges::any_of(c.openings, [](int item) { return item < 4; }))
             Note([&] { OneLineBlock(f_, f_.LigneSuivante, {dm.Txt("txt0791") + " - SC20"}, {35}); });
         Note([&] { plate::print::PrintMSHRbPDF(f_, o_, f_.LigneSuivante); });

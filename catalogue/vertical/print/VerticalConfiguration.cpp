@@ -5,6 +5,7 @@
 
 #include "catalogue/kit/rules/CataloguePrices.h"
 #include "catalogue/kit/rules/CatalogueState.h"
+#include "catalogue/plate/print/PlateOffer.h"
 #include "catalogue/vertical/config/Components.h"
 #include "catalogue/vertical/config/VerticalConfigRules.h"
 #include "catalogue/vertical/config/VerticalPrices.h"
@@ -63,6 +64,11 @@ UnitDrawings VerticalDrawings()
     d.sideViewFiles = [](const QString&, const Choices&, const QString&) { return std::array<QString, 3>{}; };
     d.sideViewDivisor = 3.5;
     d.coilBox = VerticalBoxNumbers;
+    // The box's round connections join the unit's: ø 250 on size 05,
+    // ø 315 on 08 and 10.
+    d.boxRoundDiameter = [](const TDM1& dm, const QString& model) {
+        return plate::print::RoundConnectionDiameter(dm, dm.Profile().ProgramColumn(), model, "ER1");
+    };
     return d;
 }
 

@@ -27,19 +27,30 @@ QStringList PortPair(const Choices& c, Opening first, const QString& firstDamper
 
 }  // namespace
 
+PathDampers DampersOf(int orientation)
+{
+    if (orientation == 1)
+        return {{"CTbr", "CTbl"}, {"CTtl", "CTtr"}};
+    return {{"CTtl", "CTtr"}, {"CTbr", "CTbl"}};
+}
+
 QStringList SupplyComponents(const Choices& c)
 {
     QStringList codes = rotary::SupplyTreatment(c);
-    // The upper ports: upper left (CTtl) and upper right (CTtr).
-    codes << (c.orientation == 1 ? PortPair(c, PAF, "CTtr", AAF, "CTtl") : PortPair(c, AAF, "CTtl", PAF, "CTtr"));
+    // Right: in upper left (AAF), out upper right (PAF); Left: in lower
+    // right (AAV), out lower left (PAV).
+    const std::array<QString, 2> d = DampersOf(c.orientation).supply;
+    codes << (c.orientation == 1 ? PortPair(c, AAV, d[0], PAV, d[1]) : PortPair(c, AAF, d[0], PAF, d[1]));
     return codes;
 }
 
 QStringList ExtractComponents(const Choices& c)
 {
     QStringList codes{"FILTREext"};
-    // The lower ports: lower right (CTbr) and lower left (CTbl).
-    codes << (c.orientation == 1 ? PortPair(c, PAV, "CTbl", AAV, "CTbr") : PortPair(c, AAV, "CTbr", PAV, "CTbl"));
+    // Right: in lower right (AAV), out lower left (PAV); Left: in upper
+    // left (AAF), out upper right (PAF).
+    const std::array<QString, 2> d = DampersOf(c.orientation).extract;
+    codes << (c.orientation == 1 ? PortPair(c, AAF, d[0], PAF, d[1]) : PortPair(c, AAV, d[0], PAV, d[1]));
     return codes;
 }
 
@@ -47,12 +58,14 @@ const rotary::ComponentLayout& Layout()
 {
     static const rotary::ComponentLayout layout = [] {
         rotary::ComponentLayout l;
-        l.codes = {"CTtl", "CTtr", "MSa", "MSp", "preFILTREpul", "FILTREpul", "KWout230",
-                   "KWout400", "CTbr", "MSa", "MSp", "FILTREext", "CTbl", "ER"};
+        l.codes = {"CTtl", "CTtr", "MSa", "MSp", "preFILTREpul", "FILTREpul", "KWout230", "KWout400", "CTbr",
+                   "MSa", "MSp", "FILTREext", "CTbl", "ER", "CTbr", "CTbl", "CTtl", "CTtr"};
         using namespace pos;
-        // "ER" is cleared by either path.
-        l.supplyPositions = {CTtl, CTtr, SupplyMSa, SupplyMSp, preFILTREpul, FILTREpul, KWout230, KWout400, ER};
-        l.exhaustPositions = {CTbr, ExtractMSa, ExtractMSp, FILTREext, CTbl, ER};
+        // Each path clears its dampers of both orientations; "ER" is
+        // cleared by either path.
+        l.supplyPositions = {CTtl, CTtr, SupplyMSa, SupplyMSp, preFILTREpul, FILTREpul, KWout230, KWout400, ER,
+                             SupplyCTbr, SupplyCTbl};
+        l.exhaustPositions = {CTbr, ExtractMSa, ExtractMSp, FILTREext, CTbl, ER, ExtractCTtl, ExtractCTtr};
         l.supplyComponents = SupplyComponents;
         l.exhaustComponents = ExtractComponents;
         l.kinds = {{"CTtl", "CTtr", "CTbl", "CTbr", "FILTREpul", "preFILTREpul", "FILTREext", "KWout400", "KWout230"},
@@ -61,10 +74,10 @@ const rotary::ComponentLayout& Layout()
         // The fresh air passes its intake, the filters and the wheel, then
         // the post-heater and its outlet; the extract air its intake and
         // filter, the wheel, then its outlet.
-        l.supplyBeforeWheel = {SupplyMSa, CTtl, CTtr, preFILTREpul, FILTREpul};
+        l.supplyBeforeWheel = {SupplyMSa, CTtl, CTtr, SupplyCTbr, SupplyCTbl, preFILTREpul, FILTREpul};
         l.supplyAfterWheel = {KWout400, KWout230, SupplyMSp, ER};
         l.supplyFilter = {FILTREpul};
-        l.exhaustBeforeWheel = {ExtractMSa, CTbr, CTbl, FILTREext};
+        l.exhaustBeforeWheel = {ExtractMSa, CTbr, CTbl, ExtractCTtl, ExtractCTtr, FILTREext};
         l.exhaustAfterWheel = {ExtractMSp};
         l.exhaustFilter = {FILTREext};
         return l;

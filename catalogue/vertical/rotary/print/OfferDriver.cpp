@@ -33,12 +33,16 @@ void PrintOffreOVWTuPDF(TFrm_Impressions& f, const VerticalRotaryOffer& o, const
     // The round connections of sizes 05, 08 and 10 with their diameter.
     if (RoundPorts(o.Modele()))
         part.roundConnections = [&] {
-            plate::print::PrintERSRHRbPDF(f, o, f.LigneSuivante, kProgramKey, "ER");
+            // Every port is an "ER": the outlet's text names it so.
+            plate::print::PrintERSRHRbPDF(f, o, f.LigneSuivante, kProgramKey, "ER", "ER");
         };
     // The MS note when a corner port carries MS (alone or with its damper).
     part.msNote = [&] { plate::print::PrintMSHRbPDF(f, o, f.LigneSuivante); };
-    // The fresh air passes the upper ports, the extract air the lower ones.
-    part.dampers = {{"CTtl", "CTtr"}, {"CTbr", "CTbl"}};
+    // Each damper under the head of the air its port carries: the fresh
+    // air passes the upper ports with orientation Right, the lower ones
+    // with Left.
+    const PathDampers dampers = DampersOf(o.Choix().orientation);
+    part.dampers = {dampers.supply, dampers.extract};
 
     DocumentParts parts;
     parts.technical = [&] { PrintRotaryTechnicalPart(f, o, choix, nochoix, part); };

@@ -263,6 +263,31 @@ TEST_F(VerticalOfferTest, PowerSupplyTitles)
     }
 }
 
+// The round connections of the small sizes: all four ports carry "ER", so
+// the note names the inlet and the outlet "ER", never "SR"; the coil box's
+// round sides name the air each carries and the unit's diameter (ø 250 on
+// size 05, ø 315 on 08).
+TEST_F(VerticalOfferTest, TheRoundConnectionNoteNamesWhatThePortsCarry)
+{
+    for (const auto& [model, diameter] : {std::pair{"OVQVu05", "250"}, {"OVQVu08", "315"}}) {
+        SCOPED_TRACE(model);
+        Choices c = Base();
+        c.openings = {4, 4, 4, 4};
+        c.coilBox = true;
+        c.coilApplication = 1;
+        c.coilLeft = c.coilRight = 4;
+        Configure(model, c);
+        const RecordingCanvas& r = Print(Offer);
+        const QStringList notes = r.Texts().filter(QString::fromUtf8(" \u00f8 "));
+        ASSERT_EQ(notes.size(), 2) << r.Texts().join('|').toStdString();
+        EXPECT_EQ(notes[0], tree.dm->Txt("txt0347") + QString::fromUtf8(" - ER \u00f8 ") + diameter + " mm");
+        EXPECT_EQ(notes[1], tree.dm->Txt("txt0348") + QString::fromUtf8(" - ER \u00f8 ") + diameter + " mm");
+        const QString box = QString::fromUtf8(" - ER \u00d8 ") + diameter + " mm";
+        EXPECT_EQ(r.Texts().filter(QString::fromUtf8(" \u00d8 ")),
+                  (QStringList{tree.dm->Txt("txt0347") + box, tree.dm->Txt("txt0348") + box}));
+    }
+}
+
 // The coil box: the outdoor mounting weighs what its own article weighs
 // (box base + 31), the section is the centre's row.
 TEST_F(VerticalOfferTest, CoilBoxOutdoorWeightAndSection)

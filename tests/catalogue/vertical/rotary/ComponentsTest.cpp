@@ -112,9 +112,12 @@ TEST_F(VerticalRotaryComponents, TheHeaterOutletStopsAt50Degrees)
     EXPECT_NEAR(records[pos::KWout400].kw, 16.86, 0.01);
 }
 
-// The fresh air takes the upper ports, the extract the lower ones; the
-// orientation only decides the intake ("MSa") of each pair. A port item 3
-// computes its damper before its connection piece.
+// Each path takes the ports its captions name, intake ("MSa") first: with
+// orientation Right the fresh air the upper ports and the extract the lower
+// ones; with Left, where every caption has moved to the opposite corner,
+// the fresh air enters lower right and leaves lower left, the extract air
+// enters upper left and leaves upper right. A port item 3 computes its
+// damper before its connection piece.
 TEST_F(VerticalRotaryComponents, EachPathTakesItsPairOfPortsIntakeFirst)
 {
     const struct {
@@ -123,7 +126,7 @@ TEST_F(VerticalRotaryComponents, EachPathTakesItsPairOfPortsIntakeFirst)
         QStringList supply, extract;
     } cases[] = {
         {0, {1, 3, 2, 3}, {"FILTREpul", "CTtl", "MSa", "CTtr"}, {"FILTREext", "CTbr", "MSa", "MSp"}},
-        {1, {1, 3, 2, 3}, {"FILTREpul", "CTtr", "CTtl", "MSp"}, {"FILTREext", "MSa", "CTbr", "MSp"}},
+        {1, {1, 3, 2, 3}, {"FILTREpul", "CTbr", "MSa", "MSp"}, {"FILTREext", "CTtl", "MSa", "CTtr"}},
         {0, {0, 1, 1, 0}, {"FILTREpul", "MSa", "MSp"}, {"FILTREext"}},
     };
     for (const auto& k : cases) {
@@ -144,6 +147,30 @@ TEST_F(VerticalRotaryComponents, EachPathTakesItsPairOfPortsIntakeFirst)
     EXPECT_FLOAT_EQ(records[pos::SupplyMSa].debit, 3000);
     EXPECT_EQ(records[pos::ExtractMSa].sing, "MSa");
     EXPECT_FLOAT_EQ(records[pos::ExtractMSa].debit, 2000);
+}
+
+// A damper is computed with the flow of the air its port carries, and
+// each path's records stay when the other path is computed: with Left the
+// lower right port is the fresh air inlet (supply flow 3000), the upper
+// left the extract air inlet (extract flow 2000); with Right the reverse.
+TEST_F(VerticalRotaryComponents, ADamperTakesTheFlowOfThePathItsPortCarries)
+{
+    const struct {
+        int orientation;
+        QStringList filled;
+    } cases[] = {
+        {1, {"MSa/3000", "MSp/3000", "FILTREpul/3000", "MSa/2000", "MSp/2000", "FILTREext/2000", "CTbr/3000",
+             "CTbl/3000", "CTtl/2000", "CTtr/2000"}},
+        {0, {"CTtl/3000", "CTtr/3000", "MSa/3000", "MSp/3000", "FILTREpul/3000", "CTbr/2000", "MSa/2000",
+             "MSp/2000", "FILTREext/2000", "CTbl/2000"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.orientation);
+        EXPECT_TRUE(components->CalculPaths(Ports(k.orientation, {3, 3, 3, 3})).isEmpty());
+        EXPECT_EQ(Filled(), k.filled);
+    }
+    EXPECT_EQ(DampersOf(1).supply, (std::array<QString, 2>{"CTbr", "CTbl"}));
+    EXPECT_EQ(DampersOf(0).extract, (std::array<QString, 2>{"CTbr", "CTbl"}));
 }
 
 // "ER" is one record: the extract path runs first, the fresh-air path

@@ -56,9 +56,9 @@ protected:
         ASSERT_TRUE(q.exec());
     }
 
-    void Open(const std::function<void(TFrm_Main&)>& user)
+    void Open(const std::function<void(TFrm_Main&)>& user, const QString& model = kModel)
     {
-        state.modelCode = kModel;
+        state.modelCode = model;
         TFrm_Main w(*tree.dm, state);
         RunConfigWindow(w, user);
     }
@@ -253,4 +253,78 @@ TEST_F(VerticalRotaryWindow, AReopenedWindowKeepsThePostHeatingWithdrawnBehindAH
         EXPECT_TRUE(withdrawn(w));
         EXPECT_EQ(w.wwRadioGroup8->ItemIndex(), 0);
     });
+}
+
+// A post-heating chosen after the coil box was ticked checks the box's
+// application again: an application offered only without post-heating
+// gives way to the heating coil, with that application's valve kit.
+TEST_F(VerticalRotaryWindow, APostHeatingChosenAfterTheCoilBoxChecksItsApplicationAgain)
+{
+    Open([&](TFrm_Main& w) {
+        w.wwCheckBox1->click();
+        ASSERT_TRUE(w.PanelHRbBA->isVisible());
+        w.wwRadioGroupBAC->SetItemIndex(5);
+        ASSERT_EQ(w.Model().choices.coilApplication, 5);
+        w.BitBtnBA->click();
+        ASSERT_TRUE(w.wwRadioGroup8->ItemEnabled(2));
+        ASSERT_FALSE(catalogue::CoilApplicationOffered(5, 2));
+
+        w.wwRadioGroup8->SetItemIndex(2);
+        EXPECT_EQ(w.Model().choices.postHeating, 2);
+        EXPECT_EQ(w.Model().choices.coilApplication, catalogue::CoilApplicationFor(5, 2));
+        EXPECT_EQ(w.wwRadioGroupBAC->ItemIndex(), w.Model().choices.coilApplication);
+        EXPECT_FALSE(w.wwRadioGroupBAC->ItemEnabled(5));
+        EXPECT_EQ(w.Model().choices.valveKit, catalogue::ValveKitFor(w.Model().choices.coilApplication).item);
+
+        // Back to no post-heating, the heating coil stays (it is offered).
+        w.wwRadioGroup8->SetItemIndex(0);
+        EXPECT_EQ(w.Model().choices.coilApplication, catalogue::CoilApplicationFor(5, 2));
+    });
+}
+
+// With orientation Left the fresh air enters at the lower right port, which
+// the window captions "outdoor air inlet": a damper there is computed with
+// the supply flow, one on the upper left (the extract air inlet) with the
+// extract flow.
+TEST_F(VerticalRotaryWindow, WithOrientationLeftADamperTakesTheFlowItsCaptionNames)
+{
+    Open([&](TFrm_Main& w) {
+        w.wwRadioGroupRL->SetItemIndex(1);
+        ASSERT_EQ(verticalrotary::PortCaptionKey(AAV, 1), "txt0508");
+        w.OpeningGroups[AAV]->SetItemIndex(2);
+        w.OpeningGroups[AAF]->SetItemIndex(2);
+        CaptureTopView([&] { PressPicture(w.StripImages[1]); });
+        const auto flowOf = [&](const QString& code) {
+            for (const MySING& r : tree.dm->SingTab)
+                if (r.sing == code)
+                    return r.debit;
+            return -1.0f;
+        };
+        EXPECT_FLOAT_EQ(flowOf("CTbr"), 1800);
+        EXPECT_FLOAT_EQ(flowOf("CTtl"), 1700);
+    });
+}
+
+// On every size the unit's width stands centred under the body, inside the
+// drawing panel, and the panel stays between the model's name and the port
+// groups (size 13's body reaches the panel's foot: the width once stood
+// beside it, where it read as a height).
+TEST_F(VerticalRotaryWindow, TheWidthStandsUnderTheBodyOnEverySize)
+{
+    for (const QString& model : verticalrotary::Models()) {
+        SCOPED_TRACE(model.toStdString());
+        Open([&](TFrm_Main& w) {
+            const QRect body = w.Images[2]->geometry();
+            const QRect width = w.LabelGroupW->geometry();
+            const QRect panel = w.PanelDessin->geometry();
+            EXPECT_GT(width.top(), body.bottom());
+            EXPECT_EQ(width.center().x(), body.center().x());
+            EXPECT_TRUE(w.LabelGroupW->alignment() & Qt::AlignHCenter);
+            EXPECT_LE(width.bottom(), panel.height() - 1);
+            EXPECT_GE(body.top() - w.StripImages.front()->height(), 1);
+            EXPECT_GE(panel.top(), w.LabelModel->geometry().bottom());
+            EXPECT_LE(panel.bottom(), w.OpeningGroups[PAV]->geometry().top());
+            EXPECT_TRUE(w.LabelGroupW->text().endsWith(" mm"));
+        }, model);
+    }
 }

@@ -225,24 +225,55 @@ TEST_F(VerticalRotaryOfferTest, UnitDrawingWeightsAndHeights)
     }
 }
 
-// The damper block of the technical part: a damper on an upper port is on
-// the fresh-air path and prints under the supply head (the column ending at
-// x 380), one on a lower port under the extract head (x 420).
+// The damper block of the technical part: a damper is computed with the
+// flow of the air its port carries and prints under that air's head, the
+// supply one (the column ending at x 380) for the port captioned "outdoor
+// air inlet", the extract one (x 420) for the "exhaust air outlet", in
+// both orientations (with Left the captions stand at the opposite corners).
 TEST_F(VerticalRotaryOfferTest, DamperFiguresUnderTheirPathsHead)
 {
-    for (const auto& [port, right] : {std::pair{catalogue::AAF, 380}, {catalogue::PAV, 420}}) {
-        SCOPED_TRACE(right);
+    const struct {
+        int orientation;
+        const char* caption;
+        float flow;
+        int right;
+    } cases[] = {{0, "txt0508", 1500, 380}, {0, "txt0511", 1200, 420},
+                 {1, "txt0508", 1500, 380}, {1, "txt0511", 1200, 420}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.orientation) + " " + k.caption);
         Choices c = Base();
-        c.openings[port] = 2;
+        c.orientation = k.orientation;
+        int port = 0;
+        while (verticalrotary::PortCaptionKey(static_cast<catalogue::Opening>(port), k.orientation) != k.caption)
+            ++port;
+        c.openings[static_cast<size_t>(port)] = 2;
         Configure("OVWTu 12", c);
+        config.supplyFlow = 1500;
         const VerticalRotaryOffer offer(*tree.dm, config);
         ASSERT_TRUE(HasDamper(offer));
-        const QString velocity = num::Fixed(offer.Sing(port == catalogue::AAF ? "CTtl" : "CTbl").Vitesse, 6, 2);
+        const auto damper = std::ranges::find_if(offer.sing, [](const MySING& r) { return r.sing.startsWith("CT"); });
+        ASSERT_NE(damper, offer.sing.end());
+        EXPECT_FLOAT_EQ(damper->debit, k.flow) << damper->sing.toStdString();
+        const QString velocity = num::Fixed(damper->Vitesse, 6, 2);
         const RecordingCanvas& r = Print(TechnicalSheet);
         const CanvasCall* figure = r.FindText(velocity, 2);
         ASSERT_NE(figure, nullptr) << r.Texts().join('|').toStdString();
-        EXPECT_EQ(figure->rect.x2, r.Grid().X(right));
+        EXPECT_EQ(figure->rect.x2, r.Grid().X(k.right));
     }
+}
+
+// The round connections of sizes 05, 08 and 10: all four ports carry "ER",
+// so the note names the inlet and the outlet "ER", never "SR".
+TEST_F(VerticalRotaryOfferTest, TheRoundConnectionNoteNamesWhatThePortsCarry)
+{
+    Choices c = Base();
+    c.openings = {4, 4, 4, 4};
+    Configure("OVWTu 05", c);
+    const RecordingCanvas& r = Print(TechnicalSheet);
+    const QString mm = QString::fromUtf8(" - ER \u00f8 250 mm");
+    EXPECT_TRUE(r.Texts().contains(tree.dm->Txt("txt0347") + mm)) << r.Texts().join('|').toStdString();
+    EXPECT_TRUE(r.Texts().contains(tree.dm->Txt("txt0348") + mm)) << r.Texts().join('|').toStdString();
+    EXPECT_TRUE(r.Texts().filter(" - SR ").isEmpty());
 }
 
 // The top view's texts in the PDF: the eleven dimension captions
@@ -345,12 +376,33 @@ TEST_F(VerticalRotaryOfferTest, CoilBoxNumbersAndDamperBlock)
         EXPECT_EQ(r.Calls(CanvasCall::Kind::Picture).size(), static_cast<size_t>(k.marks.size()));
     }
 
-    // The round connections of a small box name the unit's diameter.
+    // The round connections of a small box name the unit's diameter and
+    // what each side carries: the air enters on the side facing the unit's
+    // supply outlet (left with Right, right with Left) and leaves on the
+    // other; a box with one "ER" side names that side's air.
+    const QString inlet = tree.dm->Txt("txt0347") + QString::fromUtf8(" - ER \u00d8 250 mm");
+    const QString outlet = tree.dm->Txt("txt0348") + QString::fromUtf8(" - ER \u00d8 250 mm");
+    const struct {
+        int orientation, left, right;
+        QStringList texts;  // from x 35, then x 215
+    } rounds[] = {{0, 4, 4, {inlet, outlet}}, {1, 4, 4, {outlet, inlet}}, {1, 4, 0, {outlet}}, {1, 0, 4, {inlet}}};
+    for (const auto& k : rounds) {
+        SCOPED_TRACE(testing::Message() << k.orientation << " " << k.left << "/" << k.right);
+        c.orientation = k.orientation;
+        c.coilLeft = k.left;
+        c.coilRight = k.right;
+        Configure("OVWTu 05", c);
+        const RecordingCanvas& round =
+            Block([&](const VerticalRotaryOffer& o) { PrintBAextERSRPDF(form, o, 100); });
+        EXPECT_EQ(round.Texts(), k.texts);
+        for (qsizetype i = 0; i < k.texts.size(); ++i) {
+            const CanvasCall* t = round.FindText(k.texts[i]);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->rect.x1, round.Grid().X(i == 0 ? 35 : 215));
+        }
+    }
+    c.orientation = 0;
     c.coilLeft = c.coilRight = 4;
-    Configure("OVWTu 05", c);
-    const RecordingCanvas& round = Block([&](const VerticalRotaryOffer& o) { PrintBAextERSRPDF(form, o, 100); });
-    EXPECT_EQ(round.Texts().count(tree.dm->Txt("txt0347") + QString::fromUtf8(" - ER \u00d8 250 mm")), 2)
-        << round.Texts().join('|').toStdString();
 
     // The box drawing: the coil's weight and length, and each side's only
     // when its rows give them.
