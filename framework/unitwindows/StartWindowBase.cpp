@@ -193,7 +193,9 @@ void StartWindowBase::BuildGroups()
         const QLabel* label = group->findChild<QLabel*>(caption);
         const double limit = ls ? units::FlowLimitLs(flowLimit) : flowLimit;
         controls::NumberField(edit, {.low = 1, .high = limit, .emptyPending = true}, [group, label] {
-            return controls::CaptionName(group->title()) + " - " + controls::CaptionName(label->text());
+            // A window whose group caption names the flow hides the line's label.
+            const QString title = controls::CaptionName(group->title());
+            return label->isHidden() ? title : title + " - " + controls::CaptionName(label->text());
         });
     }
     OnInletChange(Edit2, signedNumbers, signedNumbers,
