@@ -287,6 +287,12 @@ bool StartWindowBase::ConfirmSupplyFlow()
     return false;
 }
 
+bool StartWindowBase::ConfirmFlowFields()
+{
+    const bool ls = DM1->DebitLS;
+    return controls::ConfirmField(ls ? Edit1LS : Edit1) && controls::ConfirmField(ls ? Edit4LS : Edit4);
+}
+
 void StartWindowBase::Langue()
 {
     DM1->RereadLanguage();
