@@ -109,7 +109,11 @@ public:
     // A text left short by a refused key ("1,5" typed as "1") is refused too.
     bool Refused() const
     {
-        return CheckNumber(edit_->text(), rule_) != FieldState::Valid || KeyRefusedSinceChange(edit_);
+        if (KeyRefusedSinceChange(edit_))
+            return true;
+        if (rule_.emptyPending && edit_->text().trimmed().isEmpty())
+            return false;  // no value yet: asked for where it is needed
+        return CheckNumber(edit_->text(), rule_) != FieldState::Valid;
     }
 
     // The message of a refused text, the focus back in the field.

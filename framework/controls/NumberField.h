@@ -17,7 +17,9 @@
 //   numbers stands as "1", "-3" in a field without sign as nothing) is no
 //   value either: it is refused with the message, until the user edits it.
 // - An emptied field is no number, but in a field whose empty text means
-//   "none" (a quantity: no piece), where it is the value 0.
+//   "none" (a quantity: no piece), where it is the value 0. A field whose
+//   value is still to come (emptyPending) lets an empty text pass, without
+//   a value.
 // Texts are read through numbers (decimal comma), never the process locale.
 #pragma once
 
@@ -41,6 +43,11 @@ struct NumberRule {
     bool decimals = false;     // a decimal comma
     bool emptyIsNone = false;  // an empty text is "none", the value 0
     bool pieces = false;       // a count of pieces (its message says so)
+    // An empty text is no value, yet the field does not refuse it: the value
+    // is still to come (the user is typing it, or has not yet), and the
+    // window that needs it asks for it. The hint and the message do not
+    // offer the empty field.
+    bool emptyPending = false;
 };
 
 // Whole numbers low..high (a minus sign when low < 0).
@@ -85,7 +92,8 @@ QString RefusalMessage(const QString& name, const NumberRule& rule);
 
 // Confirming: a ruled field whose text is refused gets its message, takes
 // the focus and makes the answer false. A field without a rule, or a hidden
-// or disabled one, passes. ConfirmFields looks at every ruled field of
+// or disabled one, passes, as does an empty field whose value is still to
+// come (FieldValue gives none: the caller asks for it). ConfirmFields looks at every ruled field of
 // `window` (and every grid editor of the rule with a refused text), stops at
 // the first refused one, and returns true when all are right.
 bool ConfirmField(QLineEdit* edit);

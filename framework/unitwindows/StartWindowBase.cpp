@@ -182,8 +182,9 @@ void StartWindowBase::BuildGroups()
     OnInletChange(Edit4, flows, flows, [this] { FlowChange(Edit4, Edit4LS, false, "debitextraction"); });
     OnInletChange(Edit4LS, flows, flows, [this] { FlowChange(Edit4, Edit4LS, true, "debitextraction"); });
     // The flows under the kit's rule: a refused key is told with the range,
-    // empty or a whole number up to the program's limit in each unit (the
-    // change handler tells and limits a flow above it).
+    // a whole number from 1 to the program's limit in each unit (the change
+    // handler tells and limits a flow above it). A field may stand empty
+    // while the user types: a model asks for its flow (ConfirmSupplyFlow).
     const int flowLimit = DM1->Profile().flowLimit > 0 ? DM1->Profile().flowLimit : std::numeric_limits<int>::max();
     using Flow = std::tuple<QLineEdit*, bool, QGroupBox*, const char*>;
     for (auto [edit, ls, group, caption] :
@@ -191,8 +192,10 @@ void StartWindowBase::BuildGroups()
           Flow{Edit4, false, GroupBox2, "Label8"}, Flow{Edit4LS, true, GroupBox2, "Label8"}}) {
         const QLabel* label = group->findChild<QLabel*>(caption);
         const double limit = ls ? units::FlowLimitLs(flowLimit) : flowLimit;
-        controls::NumberField(edit, {0, limit, false, true}, [group, label] {
-            return controls::CaptionName(group->title()) + " - " + controls::CaptionName(label->text());
+        controls::NumberField(edit, {.low = 1, .high = limit, .emptyPending = true}, [group, label] {
+            // A window whose group caption names the flow hides the line's label.
+            const QString title = controls::CaptionName(group->title());
+            return label->isHidden() ? title : title + " - " + controls::CaptionName(label->text());
         });
     }
     OnInletChange(Edit2, signedNumbers, signedNumbers,
@@ -267,20 +270,27 @@ QLineEdit* StartWindowBase::InletWithoutNumber() const
 bool StartWindowBase::ConfirmSupplyFlow()
 {
     QLineEdit* edit = DM1->DebitLS ? Edit1LS : Edit1;
-    // Not a number, above the limit, or left short by a refused key: the
-    // field's own message.
+    // Not a number, 0 or above the limit, or left short by a refused key:
+    // the field's own message.
     if (!controls::ConfirmField(edit))
         return false;
     const std::optional<double> flow = controls::FieldValue(edit);
     if (flow && *flow >= 1)
         return true;
-    // Empty or 0: the field takes it as "none", a model needs a flow.
+    // Empty: the field lets it stand while the user types, a model needs a
+    // flow.
     const std::optional<controls::NumberRule> rule = controls::RuleOf(edit);
     const std::int64_t limit = rule ? num::Round(rule->high) : 0;
     controls::ShowMessage(this, DM1->Txt("txt2630").arg(num::IntToStr(limit), num::FlowUnit(DM1->DebitLS)));
     edit->setFocus();
     edit->selectAll();
     return false;
+}
+
+bool StartWindowBase::ConfirmFlowFields()
+{
+    const bool ls = DM1->DebitLS;
+    return controls::ConfirmField(ls ? Edit1LS : Edit1) && controls::ConfirmField(ls ? Edit4LS : Edit4);
 }
 
 void StartWindowBase::Langue()

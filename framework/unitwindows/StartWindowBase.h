@@ -73,6 +73,10 @@ public:
     // A refused one is told (translated, with the range) and gets the
     // cursor, its text kept.
     bool ConfirmSupplyFlow();
+    // Whether both flows (in the flow unit shown) stand as the user typed
+    // them, in their range, or empty; a refused one ("1500" left of "1500,5"
+    // by the refused comma, or 0) is told with its range and gets the cursor.
+    bool ConfirmFlowFields();
 
     QWidget* Panel1;
     std::array<QPushButton*, 6> Menus;  // Menu1 .. Menu6

@@ -129,7 +129,9 @@ QImage DrawSideView(Assembly& a, const QSize& size)
     return img;
 }
 
-TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(nullptr), menu_(menu), session_(menu.State())
+// Owned by the start window, whose place it takes: centred on it and kept
+// inside the screen, never left half over it.
+TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(&menu), menu_(menu), session_(menu.State())
 {
     setObjectName("Frm_Main");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -311,8 +311,11 @@ bool TFrm_detail_kw::SpeedButton1Click()
     const std::optional<double> kw = num::TryStrToFloat(Label5->text().chopped(std::min<qsizetype>(3, Label5->text().size())));
     const std::optional<double> q = num::TryStrToFloat(Label2a->text());
     const std::optional<double> tin = num::TryStrToFloat(Edit1->text().trimmed());
-    if (!tin || *tin < -60 || *tin >= 50) {
+    // A text a refused key left short ("1" of "1e9") is not what was typed.
+    if (!tin || *tin < -60 || *tin >= 50 || controls::KeyRefusedSinceChange(Edit1)) {
         controls::ShowMessage(this, dm_.Txt("txt1652"));
+        Edit1->setFocus();
+        Edit1->selectAll();
         return false;
     }
     if (!kw || !q || *q <= 0)
@@ -451,9 +454,13 @@ void TFrm_DebitOut::BitBtn1Click()
 {
     const std::optional<int> typed = num::TryStrToInt(Edit1->text());
     const int v = Edit1->text().isEmpty() ? supply_ : typed.value_or(-1);
-    if (!ExhaustRange(supply_).Accepts(v)) {
+    // A flow a refused key left short ("1000" of "1000,5") is not what was typed.
+    QLineEdit* shown = dm_.DebitLS ? Edit1LS : Edit1;
+    if (!ExhaustRange(supply_).Accepts(v) || controls::KeyRefusedSinceChange(shown)) {
         // The last accepted flow stays; the user corrects the entry.
         controls::MessageDlg(this, dm_.Txt("txt0357"), controls::DlgType::Custom, controls::Button::Ok);
+        shown->setFocus();
+        shown->selectAll();
         return;
     }
     value_ = v;

@@ -25,6 +25,9 @@ namespace modular {
 namespace {
 
 constexpr int kChartWidth = 300;
+// How much lower than their design row the size buttons stand, so that the
+// rise of the window's lower part leaves them a gap under the logo.
+constexpr int kButtonsDrop = 24;
 constexpr int kStrip = 25;
 constexpr int kGap = 5;
 const QColor kBar(0, 133, 66), kHighlight(0, 100, 179), kMarker(255, 0, 0);
@@ -61,9 +64,10 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), edition_(EditionO
     for (size_t i = 0; i < sizes.size(); ++i) {
         auto* b = new QPushButton(Panel1);
         b->setObjectName(QString("Btn") + sizes[i].code);
-        // The offered sizes stand in a staggered row under the picture.
+        // The offered sizes stand in a staggered row under the picture, clear
+        // of the logo once the window is fitted to a low screen (below).
         const int slot = sizes[i].shown ? shownIndex++ : 0;
-        b->setGeometry(152 + slot * 120, slot % 2 ? 290 : 230, 125, 50);
+        b->setGeometry(152 + slot * 120, (slot % 2 ? 290 : 230) + kButtonsDrop, 125, 50);
         b->setVisible(sizes[i].shown && !edition_.catalogue);
         b->setStyleSheet("color: rgb(102, 102, 102)");
         b->installEventFilter(this);
@@ -78,8 +82,12 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), edition_(EditionO
     Panel1->installEventFilter(this);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Guard([this] { RefreshVelocities(); }); });
 
-    if (edition_.catalogue) {
+    if (edition_.catalogue)
         BuildChart();
+    // The sizes, the flow and the chart in sight on a 768 pixel screen with
+    // its taskbar, without scrolling.
+    RaiseLowerPart(kLowScreenRise);
+    if (edition_.catalogue) {
         Guard([this] {
             DM1->DebitLS = platform::SettingsStore::User().ReadBool(settingkeys::kUser, "DebitL/S", false);
             ShowPanelModel();
@@ -150,6 +158,10 @@ void TFrm_Menu::SizeClick(int index)
         controls::ShowMessage(this, DM1->Txt("txt0326") + SizeLimitText(size, ls));
         return;
     case SizeCheck::Open:
+        // Not a flow the user typed ("1500" left of "1500,5" by the refused
+        // comma): told with the field's range, nothing opens.
+        if (!controls::ConfirmField(ls ? Edit1LS : Edit1))
+            return;
         OuvrirConfig();
         return;
     }

@@ -212,6 +212,10 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
 
 void TFrm_Menu::SpeedButton450Click(QAbstractButton* button)
 {
+    // The hover rated what the flow fields hold, which may not be what the
+    // user typed: a refused flow chooses no model.
+    if (!ConfirmFlowFields())
+        return;
     if (LabelRend1->isHidden()) {
         // An inlet field left empty (or holding no number) rates nothing:
         // the user is told and taken to it.

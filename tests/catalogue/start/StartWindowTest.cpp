@@ -6,11 +6,13 @@
 #include "catalogue/rotary/MainWindow.h"
 #include "framework/controls/Controls.h"
 #include "framework/dialogs/OptionPicker.h"
+#include "framework/dialogs/Program.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "programs/OrvexWTcata/Profile.h"
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -236,13 +239,14 @@ TEST_F(CatalogueStart, AClickWithoutAWholeFlowIsToldAndOpensNothing)
     w->OpenConfiguration = [&](TFrm_Menu&) { ++opened; };
     MessageRecorder messages;
     const QString none = QString::fromUtf8("Please enter the air flow, a whole number from 1 to 7200 m³/h, before choosing a model.");
-    const QString notWhole = "Outdoor air inlet - Air flow: please enter a whole number from 0 to 7200, or leave it empty.";
+    // The field's range is the one a model needs: it does not offer the empty field.
+    const QString notWhole = "Outdoor air inlet - Air flow: please enter a whole number from 1 to 7200.";
     struct Case {
         QString typed, stands, message;
     };
     const Case cases[] = {
         {"", "", none},
-        {"0", "0", none},
+        {"0", "0", notWhole},
         {"1500,5", "1500", notWhole},  // the comma is refused at the key: 1500 is not what was typed
         {"-3", "", notWhole},
     };
@@ -259,7 +263,8 @@ TEST_F(CatalogueStart, AClickWithoutAWholeFlowIsToldAndOpensNothing)
     }
     // In French the message is the French one.
     screenfit::InLanguage(*DM1, 2, [&] { w->Langue(); });
-    w->Edit1->setText("0");
+    w->Edit1->setText("1");
+    w->Edit1->clear();
     messages.Clear();
     w->PanelModelOnClick(Find<QWidget>("PanelM13tC"));
     ASSERT_EQ(messages.Texts().size(), 1);
@@ -272,6 +277,61 @@ TEST_F(CatalogueStart, AClickWithoutAWholeFlowIsToldAndOpensNothing)
     w->PanelModelOnClick(Find<QWidget>("PanelM13tC"));
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// The flow field tells the range a model needs, as the window's own message
+// does, in the user's language: from 1, the empty field not offered; an
+// empty field may be left while the user types.
+TEST_F(CatalogueStart, TheFlowFieldTellsTheRangeAModelNeedsInTheFourLanguages)
+{
+    InstallDialogTranslator();  // as the program starts
+    w->OpenConfiguration = [](TFrm_Menu&) {};
+    struct Case {
+        int language;
+        QString hint, message;
+    };
+    const Case cases[] = {
+        {1, "Only whole numbers can be entered here. Values from 1 to 7200.",
+         "Outdoor air inlet - Air flow: please enter a whole number from 1 to 7200."},
+        {2, QString::fromUtf8("Seuls des nombres entiers peuvent être saisis ici. Valeurs de 1 à 7200."),
+         QString::fromUtf8("Entrée d'air neuf - Débit d'air : veuillez saisir un nombre entier de 1 à 7200.")},
+        {3, "Hier kunnen alleen gehele getallen worden ingevoerd. Waarden van 1 tot 7200.",
+         "Inlaat buitenlucht - Luchtdebiet: voer een geheel getal van 1 tot 7200 in."},
+        {4, QString::fromUtf8("Hier können nur ganze Zahlen eingegeben werden. Werte von 1 bis 7200."),
+         QString::fromUtf8("Außenlufteintritt - Luftvolumenstrom: bitte eine ganze Zahl von 1 bis 7200 eingeben.")},
+    };
+    // As the user does: the field's text selected and erased, then typed.
+    const auto retype = [this](const QString& text) {
+        w->Edit1->setFocus();
+        w->Edit1->selectAll();
+        QTest::keyClick(w->Edit1, Qt::Key_Backspace);
+        QToolTip::hideText();
+        QTest::keyClicks(w->Edit1, text);
+    };
+    QApplication::setActiveWindow(w.get());
+    MessageRecorder messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        screenfit::InLanguage(*DM1, c.language, [&] { w->Langue(); });
+        for (const char* typed : {"1500,5", "0"}) {
+            retype(typed);
+            if (*typed == '1') {
+                EXPECT_EQ(QToolTip::text(), c.hint);
+            }
+            messages.Clear();
+            w->PanelModelOnClick(Find<QWidget>("PanelM13tC"));
+            EXPECT_EQ(messages.Texts(), QStringList{c.message}) << typed;
+        }
+        // Emptied and left: no word; the model asks for the flow.
+        retype("");
+        messages.Clear();
+        w->Edit2->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(messages.Texts().isEmpty());
+        w->PanelModelOnClick(Find<QWidget>("PanelM13tC"));
+        EXPECT_EQ(messages.Texts(), QStringList{DM1->Txt("txt2630").arg("7200", kM3h)});
+    }
+    screenfit::InLanguage(*DM1, 1, [&] { w->Langue(); });
 }
 
 TEST_F(CatalogueStart, ThePickerOfTheFrameListsTheModelsOptionsAndCarriesTheChoiceBack)

@@ -25,7 +25,8 @@ const char* const kInputs[] = {"2,5", "2.5", "-3", "0", "1e9", "999999999", "", 
 constexpr int kInputCount = 8;
 
 // Per input: the text typing leaves in the field, and the value stored after
-// typing and after pasting ("x": refused with the field's message).
+// typing and after pasting ("x": refused with the field's message; "": no
+// value, and not refused either: the value is still to come).
 struct Outcome {
     const char* typed;
     const char* typedValue;
@@ -69,6 +70,11 @@ const KindCase kKinds[] = {
      "Air flow: please enter a whole number from 0 to 5000, or leave it empty.",
      {{"2", "x", "x"}, {"2", "x", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "x", "x"},
       {"999999999", "x", "x"}, {"", "0", "0"}, {"", "x", "x"}}},
+    // A flow still to come: an empty field passes, its range says nothing of it.
+    {"flow to come", NumberRule{.low = 1, .high = 5000, .emptyPending = true}, "Air flow",
+     "Air flow: please enter a whole number from 1 to 5000.",
+     {{"2", "x", "x"}, {"2", "x", "x"}, {"", "x", "x"}, {"0", "x", "x"}, {"1", "x", "x"},
+      {"999999999", "x", "x"}, {"", "", ""}, {"", "x", "x"}}},
     {"pressure", WholeNumbers(600, 1100), "Atmospheric pressure",
      "Atmospheric pressure: please enter a whole number from 600 to 1100.",
      {{"2", "x", "x"}, {"2", "x", "x"}, {"", "x", "x"}, {"0", "x", "x"}, {"1", "x", "x"},
@@ -120,7 +126,7 @@ void Enter(const KindCase& kind, int input, Way way)
     const char* expected = way == Way::Typed ? outcome.typedValue : outcome.pastedValue;
     MessageRecorder messages;
     const bool confirmed = ConfirmFields(&window);
-    EXPECT_EQ(ValueText(FieldValue(edit)), expected) << kind.kind << " " << text;
+    EXPECT_EQ(ValueText(FieldValue(edit)), *expected ? expected : "x") << kind.kind << " " << text;
     EXPECT_EQ(confirmed, QString(expected) != "x") << kind.kind << " " << text;
     if (QString(expected) == "x") {
         EXPECT_EQ(messages.Texts(), QStringList{kind.message}) << kind.kind << " " << text;
@@ -153,6 +159,8 @@ TEST(ControlsNumberField, ARefusedKeyIsToldWithWhatTheFieldTakes)
         {DecimalNumbers(0, 100), "x", "Only numbers can be entered here. Values from 0 to 100."},
         {Quantity(9999), "-", "Negative values cannot be entered here. Values from 1 to 9999, or empty for none."},
         {DecimalNumbers(0, 999999999), "e", "Only numbers can be entered here. Values from 0 to 999.999.999."},
+        {NumberRule{.low = 1, .high = 3720, .emptyPending = true}, "1500,5",
+         "Only whole numbers can be entered here. Values from 1 to 3720."},
     };
     for (const Case& c : cases) {
         QToolTip::hideText();
@@ -222,6 +230,22 @@ TEST(ControlsNumberField, LeavingOrConfirmingARefusedFieldTellsItAndKeepsTheFocu
     QApplication::processEvents();
     EXPECT_TRUE(messages.Texts().isEmpty());
     EXPECT_EQ(FieldValue(first), 950.0);
+
+    // A field whose value is still to come may be left empty while the user
+    // types (its text is kept); 0 is told with the range.
+    NumberField(first, NumberRule{.low = 1, .high = 3720, .emptyPending = true}, [] { return QString("Air flow"); });
+    for (const char* text : {"", "0"}) {
+        messages.Clear();
+        first->setFocus();
+        first->setText(text);
+        second->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.Texts(), *text ? QStringList{"Air flow: please enter a whole number from 1 to 3720."}
+                                          : QStringList{})
+            << text;
+        EXPECT_EQ(first->text(), text);
+        EXPECT_EQ(FieldValue(first), std::nullopt) << text;
+    }
 }
 
 // In a grid the refused text is not stored: the cell keeps its value, the

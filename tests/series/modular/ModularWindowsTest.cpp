@@ -14,6 +14,7 @@
 #include "framework/controls/StringGrid.h"
 #include "framework/dialogs/TranslationEditor.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -370,3 +371,50 @@ TEST_F(CatalogueStart, ThePointerReadsTheFlowAndAClickOpensTheAssembly)
     w->PanelModelOnClick(bar);
     EXPECT_TRUE(opened);
 }
+
+// On a 1366 x 768 screen with its taskbar both editions' start windows show
+// whole, without scrolling, in the four languages: the menu row, the sizes
+// (buttons clear of the logo, or the chart with its legend) and the flow;
+// the assembly window opens over the start window, at its place.
+static void ExpectTheStartWindowWholeOnALowScreen(TFrm_Menu& w, bool catalogue)
+{
+    const screenfit::LowScreen screen;
+    w.hide();
+    w.show();
+    if (catalogue)
+        w.FinishUnroll();
+    EXPECT_FALSE(w.Scrolls());
+    const auto inView = [&] {
+        QList<const QWidget*> controls(w.Menus.begin(), w.Menus.end());
+        controls << w.wwDBLookupCombo1 << w.GroupBox1 << w.PanelModel;
+        for (const QPushButton* b : w.SizeButtons)
+            controls << b;
+        return controls;
+    };
+    screenfit::ExpectFitInTheFourLanguages(*DM1, w, [&] { w.Langue(); }, inView, nullptr, [&](int) {
+        QList<const QWidget*> sizes(w.SizeButtons.begin(), w.SizeButtons.end());
+        for (const QWidget* b : sizes)
+            EXPECT_TRUE(!b->isVisibleTo(&w) || !b->geometry().intersects(w.Image4->geometry())) << screenfit::NameOf(b).toStdString();
+        if (w.PanelModel) {
+            EXPECT_EQ(screenfit::CutCaptions(*w.PanelModel), QStringList());
+        }
+    });
+    screenfit::InLanguage(*DM1, 1, [&] { w.Langue(); });
+}
+
+TEST_F(ModularStart, TheStartWindowShowsWholeOnALowScreenAndTheAssemblyOpensOverIt)
+{
+    ExpectTheStartWindowWholeOnALowScreen(*w, false);
+    w->Edit1->setText("2900");
+    QRect place;
+    QWidget* owner = nullptr;
+    EXPECT_TRUE(OpensAssembly(Index("U2"), [&](TFrm_Main& m) {
+        owner = m.parentWidget();
+        place = m.geometry();
+    }));
+    EXPECT_EQ(owner, w.get());
+    EXPECT_LE(std::abs(place.center().x() - w->geometry().center().x()), 1);
+    EXPECT_GE(place.top(), 0);
+}
+
+TEST_F(CatalogueStart, TheStartWindowShowsWholeOnALowScreen) { ExpectTheStartWindowWholeOnALowScreen(*w, true); }

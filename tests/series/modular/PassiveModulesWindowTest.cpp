@@ -150,6 +150,16 @@ TEST_F(PassiveModules, EachModuleOpensItsDialogFromItsMarker)
     });
 }
 
+// Types `text` key by key, as the user does.
+static void Type(QLineEdit* edit, const char* text)
+{
+    for (const char* c = text; *c; ++c) {
+        const QChar key(*c);
+        QKeyEvent press(QEvent::KeyPress, key.unicode(), Qt::NoModifier, QString(key));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
 TEST_F(PassiveModules, TheHeaterShowsItsLimitAndChecksItsInlet)
 {
     MessageRecorder messages;
@@ -173,6 +183,12 @@ TEST_F(PassiveModules, TheHeaterShowsItsLimitAndChecksItsInlet)
                 d.Edit1->setText(bad);
                 EXPECT_FALSE(d.SpeedButton1Click()) << bad;
             }
+            // Typed: "1e9" stands as "1" after the refused letter, and is refused.
+            d.Edit1->clear();
+            Type(d.Edit1, "1e9");
+            EXPECT_EQ(d.Edit1->text(), "1");
+            EXPECT_FALSE(d.SpeedButton1Click());
+            EXPECT_EQ(d.Edit1->text(), "1");  // kept for the user to correct
             EXPECT_EQ(m.A().TabKW[p].KWTin, "-10");  // the record keeps its values
             EXPECT_EQ(m.A().TabKW[p].KWTout, "Max.50");
             d.Edit1->setText("20");
@@ -197,7 +213,7 @@ TEST_F(PassiveModules, TheHeaterShowsItsLimitAndChecksItsInlet)
         messages.Clear();
         m.panelS1Click(p);
         EXPECT_TRUE(shown);
-        EXPECT_EQ(messages.Texts().size(), 4);
+        EXPECT_EQ(messages.Texts().size(), 5);
         EXPECT_EQ(m.A().TabKW[p].KWTin, "5");
     });
 }
@@ -223,6 +239,13 @@ TEST_F(PassiveModules, TheExhaustFlowKeepsItsLastValidValue)
                 EXPECT_EQ(d.ModalResult(), 0) << refused;
             }
             EXPECT_EQ(messages.Texts().size(), 3);
+            // Typed: "1000,5" stands as "1000" after the refused comma, and is refused.
+            d.Edit1->clear();
+            Type(d.Edit1, "1000,5");
+            EXPECT_EQ(d.Edit1->text(), "1000");
+            d.BitBtn1Click();
+            EXPECT_EQ(d.ModalResult(), 0);
+            EXPECT_EQ(messages.Texts().size(), 4);
             d.Edit1->setText("");
             d.BitBtn1Click();  // empty: the supply flow
             EXPECT_EQ(d.QExtraction(), 1000);

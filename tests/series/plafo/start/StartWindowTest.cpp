@@ -9,6 +9,7 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/dialogs/SettingsDialogs.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -467,6 +468,39 @@ TEST_F(StartWindow, TheClickWithAnInletWithoutANumberSaysSoAndGoesToIt)
     }
     DM1->DebitLS = false;
     w->RefreshUniteDebit();
+    Hover("1000 YK R");
+    w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
+    EXPECT_EQ(opened, 1);
+}
+
+// The hover rates what a flow field holds; a flow the field refuses (what a
+// refused key left of the typed text, or 0) is told with the field's range
+// at the click, gets the cursor and chooses no model.
+TEST_F(StartWindow, TheClickWithARefusedFlowTellsItsRangeAndOpensNothing)
+{
+    int opened = 0;
+    w->OpenConfiguration = [&opened](TFrm_Menu&) { ++opened; };
+    for (QLineEdit* flow : {w->Edit1, w->Edit4}) {
+        for (const char* typed : {"900,5", "0"}) {
+            SCOPED_TRACE(typed);
+            const QString before = flow->text();
+            flow->setFocus();
+            flow->clear();
+            for (const char* c = typed; *c; ++c) {
+                const QChar key(*c);
+                QKeyEvent press(QEvent::KeyPress, key.unicode(), Qt::NoModifier, QString(key));
+                QApplication::sendEvent(flow, &press);
+            }
+            MessageRecorder messages;
+            Hover("1000 YK R");
+            w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
+            EXPECT_EQ(opened, 0);
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].endsWith("from 1 to 1050.")) << messages.Texts()[0].toStdString();
+            EXPECT_EQ(w->focusWidget(), flow);
+            flow->setText(before);
+        }
+    }
     Hover("1000 YK R");
     w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
     EXPECT_EQ(opened, 1);
