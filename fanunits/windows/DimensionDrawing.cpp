@@ -238,12 +238,52 @@ void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& pa
     }
 }
 
-void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page)
+void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page, const DrawingPageLayout& layout)
 {
     c.SetOrientation(printing::Orientation::Landscape);
     c.BeginDoc();
-    DrawKvadraDrawingPage(c, page, DrawingPageLayout::Window());
+    DrawKvadraDrawingPage(c, page, layout);
     c.EndDoc();
+}
+
+void WriteKvadraDrawingPage(const DocumentChannel& channel, const KvadraDrawingPage& page,
+                            const DrawingPageLayout& layout, const QString& title)
+{
+    // Without the white cover a value would stand over the drawing's lines.
+    if (!page.items.empty() && page.blankFile.isEmpty())
+        throw DocumentError(DM1->Txt("txt1860"));
+    TFrm_Impressions form(*DM1);
+    if (channel.kind == DocumentChannel::Kind::Pdf)
+        form.SetPdfChannel(channel.target, false);
+    else
+        form.SetPrinterChannel(channel.target);
+    form.Properties.title = title;
+    form.PrintDocument([&form, &page, &layout] { PrintKvadraDrawingPage(form.Canvas(), page, layout); });
+}
+
+std::optional<FemoUnit> ChosenFemoUnit(const TFrm_Menu& menu)
+{
+    const auto chosen = [&menu](const auto& list) -> std::optional<FemoUnit> {
+        const int i = menu.ChosenIndex;
+        if (i < 0 || i >= static_cast<int>(list.size()))
+            return std::nullopt;
+        const auto& r = list[static_cast<std::size_t>(i)];
+        return FemoUnit{r.codeid, r.JXFid, r.poids};
+    };
+    return menu.TypeVentilo == "AC" ? chosen(menu.ACFans) : chosen(menu.ECMFans);
+}
+
+KvadraDrawingPage FemoPage(TDM1& dm, const QString& codeid, const QString& drawingFile, const QString& poids,
+                           bool dimensions)
+{
+    KvadraDrawingPage page;
+    if (dimensions)
+        SetFemoDimensions(page, dm.SeriesDb(), codeid, dm.DrawingsFolder());
+    page.drawingFile = drawingFile;
+    page.dimensions["POIDS"] = poids;
+    page.footer = ProgramDrawingFooter();
+    page.weightCaption = dm.Txt("txt0023");
+    return page;
 }
 
 // ---- Kvadra's window ----------------------------------------------------------------
@@ -378,13 +418,7 @@ void TFrm_Plan_Kvadra::PrintPage(bool pdf)
         return;
     }
     try {
-        TFrm_Impressions form(*DM1);
-        if (pdf)
-            form.SetPdfChannel(channel->target, false);
-        else
-            form.SetPrinterChannel(channel->target);
-        form.Properties.title = "Drawing : " + drawingFile_;
-        form.PrintDocument([&form, &page] { PrintKvadraDrawingPage(form.Canvas(), page); });
+        WriteKvadraDrawingPage(*channel, page, DrawingPageLayout::Window(), "Drawing : " + drawingFile_);
     } catch (const std::exception& e) {
         controls::ShowMessage(this, QString::fromStdString(e.what()));
         return;
@@ -406,29 +440,41 @@ TFrm_Plan_Femo::TFrm_Plan_Femo(TFrm_Menu& menu, QWidget* owner) : TFrm_Plan(owne
     wwRadioGroup1->SetItems({"Femo", "JXF"});
     wwRadioGroup1->SetItemIndex(0);
     wwRadioGroup1->SetOnClick([this] { wwRadioGroup1Click(); });
+    // Beside the buttons, in view with them on a low screen.
+    SetPinned({wwRadioGroup1});
+}
+
+KvadraDrawingPage TFrm_Plan_Femo::Page() const
+{
+    const std::optional<FemoUnit> unit = ChosenFemoUnit(menu_);
+    if (!unit)
+        return {};
+    return FemoPage(*DM1, unit->codeid, DrawingFile(), unit->poids, true);
 }
 
 PictureCaptions TFrm_Plan_Femo::DrawingTexts() const
 {
-    const int i = menu_.ChosenIndex;
-    if (i < 0 || i >= static_cast<int>(menu_.ECMFans.size()))
+    if (!ChosenFemoUnit(menu_))
         return {};
-    KvadraDrawingPage page;
-    SetFemoDimensions(page, DM1->SeriesDb(), menu_.ECMFans[static_cast<std::size_t>(i)].codeid, DM1->DrawingsFolder());
-    return DimensionCaptions(page);
+    return DimensionCaptions(Page());
+}
+
+void TFrm_Plan_Femo::WriteDrawing(const DocumentChannel& channel)
+{
+    // The unit's drawing carries its weight, the fan's the values alone, as
+    // on the data sheet.
+    const bool unitDrawing = wwRadioGroup1->ItemIndex() != 1;
+    WriteKvadraDrawingPage(channel, Page(), DrawingPageLayout::FemoSheet(unitDrawing), "Drawing : " + DrawingFile());
 }
 
 QString TFrm_Plan_Femo::Caption() const { return DM1->Txt("txt0721") + " Serie"; }
 
 QString TFrm_Plan_Femo::DrawingName() const
 {
-    const int i = menu_.ChosenIndex;
-    if (i < 0 || i >= static_cast<int>(menu_.ECMFans.size()))
+    const std::optional<FemoUnit> unit = ChosenFemoUnit(menu_);
+    if (!unit || unit->codeid.isEmpty())
         return QString();
-    const TECM_fans& fan = menu_.ECMFans[static_cast<std::size_t>(i)];
-    if (fan.codeid.isEmpty())
-        return QString();
-    const QString name = wwRadioGroup1->ItemIndex() == 1 ? fan.JXFid : fan.codeid;
+    const QString name = wwRadioGroup1->ItemIndex() == 1 ? unit->JXFid : unit->codeid;
     // A name from data never leaves the Drawings folder.
     if (name.isEmpty() || name.contains('/') || name.contains('\\') || name.contains(".."))
         return QString();

@@ -331,13 +331,39 @@ TEST_F(FemoPages, AnEcUnitHasItsOwnDrawingAndItsFansTheSecondWithoutWeight)
                              4));
 }
 
-TEST_F(FemoPages, AnAcUnitHasTheOneDrawingOfTheSeries)
+// An AC unit's page is its own drawing with its dimensions and weight, as
+// an EC unit's first page; without that drawing, the series' sketch with
+// the weight alone.
+TEST_F(FemoPages, AnAcUnitHasItsOwnDrawingWithItsDimensionsElseTheSeriesSketch)
 {
     const DataSheetSnapshot sheet = Snapshot("AC");
+    ASSERT_FALSE(sheet.ec);
+    const QString weight = DM1->Txt("txt0023") + " : " + sheet.poids + " kg";
+    const int weightY = ReferenceFrame(printing::A4Height, printing::A4Width).At(0, 889).y();
+    {
+        const RecordingCanvas& rec = Print(sheet, 0, true);
+        ASSERT_EQ(Orientations(rec), (std::vector<Orientation>{P, L}));
+        EXPECT_EQ(Pictures(rec, 2).value(0), sheet.codeid + ".svg");
+        EXPECT_EQ(Pictures(rec, 2).count("Blank.svg"), 4);
+        const Dimensions dims = LoadDimensions(DM1->SeriesDb(), sheet.codeid, "femo", {"A", "B", "D1"});
+        ASSERT_EQ(dims.size(), 3u);
+        int red = 0;
+        for (const CanvasCall* t : rec.Calls(CanvasCall::Kind::Text, 2))
+            if (t->font.color == QColor(Qt::red)) {
+                ++red;
+                EXPECT_TRUE(t->text == dims.at("A") || t->text == dims.at("B") || t->text == dims.at("D1"))
+                    << t->text.toStdString();
+            }
+        EXPECT_EQ(red, 4);
+        EXPECT_EQ(rec.PositionOf(weight, 2), QPoint(95, weightY));
+    }
+    ASSERT_TRUE(QFile::remove(DM1->DrawingsFolder() + sheet.codeid + ".svg"));
     const RecordingCanvas& rec = Print(sheet, 0, true);
     ASSERT_EQ(Orientations(rec), (std::vector<Orientation>{P, L}));
     EXPECT_EQ(Pictures(rec, 2), QStringList{"Femo.svg"});
-    EXPECT_TRUE(rec.FindText(DM1->Txt("txt0023") + " : " + sheet.poids + " kg", 2));
+    EXPECT_TRUE(rec.FindText(weight, 2));
+    for (const CanvasCall* t : rec.Calls(CanvasCall::Kind::Text, 2))
+        EXPECT_NE(t->font.color, QColor(Qt::red)) << t->text.toStdString();
 }
 
 // ---- CSV pair -----------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "programs/Kvadra/Profile.h"
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
+#include "tests/printing/PrintingFixture.h"
 #include "framework/Fonts.h"
 
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QApplication>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -422,6 +424,7 @@ struct FemoDrawing : ::testing::Test {
         TECM_fans unit;
         unit.codeid = "871001";
         unit.JXFid = "JXF600";
+        unit.poids = "105";
         menu.ECMFans = {unit};
         menu.ChosenIndex = 0;
         plan.show();
@@ -467,19 +470,90 @@ TEST_F(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesN
     EXPECT_TRUE(plan.DrawingFile().endsWith("871001.svg"));
 }
 
-// On a 1366 x 768 screen with its taskbar the detail window keeps its button
-// row in view while its content scrolls, and a spectrum's caption stands
-// apart from its total on their line, in the four languages.
-TEST_F(KvadraDetail, TheButtonRowStaysInViewOnALowScreen)
+// The viewer's PDF is the data sheet's drawing page: each value the window
+// writes over the drawing stands at the same place of the printed drawing,
+// the unit's weight under its own drawing only, for both drawings.
+TEST_F(FemoDrawing, ThePdfCarriesTheValuesTheWindowShowsAtTheirPlaces)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const QString pdf = tree.root.path() + "/femo-drawing.pdf";
+    const SaveFileQuestion save =
+        SetSaveFileQuestion([&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; });
+    const ViewerCheck viewer = SetViewerCheck([](const QString&) { return false; });
+    const auto restore = qScopeGuard([&] {
+        SetSaveFileQuestion(save);
+        SetViewerCheck(viewer);
+    });
+    controls::MessageRecorder messages;  // where the PDF was written: no viewer here
+    constexpr double kPoint = 72.0 / 254;  // points per device unit of the A4 landscape page
+    for (const int drawing : {0, 1}) {
+        SCOPED_TRACE(drawing);
+        plan.wwRadioGroup1->SetItemIndex(drawing);
+        QFile::remove(pdf);
+        plan.BitBtnWithColor1Click();
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        ASSERT_FALSE(words.empty());
+        const PictureView& view = *plan.Image1;
+        ASSERT_EQ(view.CaptionLabels().size(), 4u);
+        for (const QLabel* l : view.CaptionLabels()) {
+            // The label's middle and top on the picture, on the page's
+            // drawing within its 70-unit insets.
+            const double x = (70 + (l->geometry().center().x() + 0.5) / view.width() * (2970 - 140)) * kPoint;
+            const double y = (70 + l->geometry().top() / double(view.height()) * (2100 - 140)) * kPoint;
+            const bool printed = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+                return w.text == l->text() && std::abs((w.x1 + w.x2) / 2 - x) < 3 && std::abs(w.y1 - y) < 4;
+            });
+            EXPECT_TRUE(printed) << l->text().toStdString() << " at " << x << ", " << y;
+        }
+        const bool weight = std::any_of(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "105"; });
+        EXPECT_EQ(weight, drawing == 0);
+    }
+}
+
+// An AC unit's viewer shows the AC unit's drawings, not those of the EC
+// candidate at the same place of the other list; without the white cover
+// the PDF is refused with a message and nothing is written.
+TEST_F(FemoDrawing, AnAcUnitShowsItsOwnDrawingAndAMissingCoverWritesNothing)
+{
+    VAZ_fans ac;
+    ac.codeid = "871009";
+    ac.JXFid = "JXF600";
+    menu.ACFans = {ac};
+    menu.TypeVentilo = "AC";
+    plan.wwRadioGroup1->SetItemIndex(0);
+    plan.LoadDrawing();
+    EXPECT_TRUE(plan.DrawingFile().endsWith("871009.svg"));
+    EXPECT_EQ(plan.Image1->CaptionLabels().size(), 4u);
+    plan.wwRadioGroup1->SetItemIndex(1);
+    EXPECT_TRUE(plan.DrawingFile().endsWith("JXF600.svg"));
+
+    ASSERT_TRUE(QFile::remove(DM1->DrawingsFolder() + "Blank.svg"));
+    const QString pdf = tree.root.path() + "/no-cover.pdf";
+    const SaveFileQuestion save =
+        SetSaveFileQuestion([&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; });
+    controls::MessageRecorder messages;
+    plan.BitBtnWithColor1Click();
+    SetSaveFileQuestion(save);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(messages.Texts(), QStringList{DM1->Txt("txt1860")});
+}
+
+// On a 1366 x 768 screen with its taskbar the detail window needs no
+// scrolling: its button row, its chart, its value rows and the last
+// spectrum are in view, and a spectrum's caption stands apart from its
+// total on their line, in the four languages.
+TEST_F(KvadraDetail, TheButtonRowAndEverySpectrumAreInViewOnALowScreen)
 {
     const screenfit::LowScreen screen;
     Select("2000", "250");
     for (const int language : {1, 2, 3, 4}) {
         ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
         auto w = Open(menu->ECMFans[0]);
-        ASSERT_TRUE(w->Scrolls());
-        EXPECT_EQ(screenfit::OutOfView(*w, {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}), QStringList())
-            << language;
+        EXPECT_FALSE(w->Scrolls());
+        QList<const QWidget*> parts{w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5, w->Image1};
+        parts << w->Grids.back() << w->SoundCaptions.back() << w->Captions[0] << w->Values[kDetailMotorEfficiency - 1];
+        EXPECT_EQ(screenfit::OutOfView(*w, parts), QStringList()) << language;
         for (QPushButton* button : {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}) {
             EXPECT_TRUE(button->isVisibleTo(w.get())) << language << " " << button->objectName().toStdString();
             EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
