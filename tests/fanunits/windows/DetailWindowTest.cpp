@@ -470,6 +470,30 @@ TEST_F(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesN
     EXPECT_TRUE(plan.DrawingFile().endsWith("871001.svg"));
 }
 
+// On a 1366 x 768 screen with its taskbar the choice between the unit's
+// drawing and its fan's stays in view and usable beside the buttons while
+// the drawing scrolls, in the four languages.
+TEST_F(FemoDrawing, TheDrawingChoiceStaysInViewOnALowScreen)
+{
+    const screenfit::LowScreen screen;
+    TFrm_Plan_Femo low(menu);
+    low.show();
+    low.Activate();
+    ASSERT_TRUE(low.Scrolls());
+    EXPECT_TRUE(low.Pinned(low.wwRadioGroup1));
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, low, [&] { low.LoadDrawing(); },
+        [&] {
+            return QList<const QWidget*>{low.wwRadioGroup1, low.wwRadioGroup1->Button(0), low.wwRadioGroup1->Button(1),
+                                         low.BitBtnWithColor1, low.BitBtnWithColor3, low.BitBtnWithColor2};
+        });
+    // Not over the PDF button.
+    EXPECT_FALSE(QRect(low.wwRadioGroup1->mapTo(&low, QPoint()), low.wwRadioGroup1->size())
+                     .intersects(QRect(low.BitBtnWithColor1->mapTo(&low, QPoint()), low.BitBtnWithColor1->size())));
+    low.wwRadioGroup1->Button(1)->click();
+    EXPECT_TRUE(low.DrawingFile().endsWith("JXF600.svg"));
+}
+
 // The viewer's PDF is the data sheet's drawing page: each value the window
 // writes over the drawing stands at the same place of the printed drawing,
 // the unit's weight under its own drawing only, for both drawings.
