@@ -150,7 +150,7 @@ void TFrm_Detail::Build()
             SetColour(Values[r], kNavy, true);
         }
         Units[r] = controls::MakeLabel(this, r == kDetailFlow ? QString("Label21") : QString("Unit%1").arg(r + 1),
-                                       QRect(x0 + 322, top, 40, 18));
+                                       QRect(x0 + 322, top, 60, 18));  // "omw/min"
         if (r >= kDetailMotorEfficiency) {
             Captions[r]->hide();
             Values[r]->hide();

@@ -109,8 +109,9 @@ void SelectionWindow::BuildPanel(int p, const PaneLayout& layout)
         const int label = layout.labels[static_cast<std::size_t>(row)] + 30 * p;
         const int top = 8 + 22 * row;
         auto* caption = controls::MakeLabel(r.values, "Label" + QString::number(label), QRect(10, top, 160, 16));
-        auto* value = controls::MakeLabel(r.values, "Label" + QString::number(label + 10), QRect(150, top, 60, 16));
-        auto* unit = controls::MakeLabel(r.values, "Label" + QString::number(label + 20), QRect(215, top, 35, 16),
+        // The unit as wide as "omw/min" needs, to the pane's right edge.
+        auto* value = controls::MakeLabel(r.values, "Label" + QString::number(label + 10), QRect(140, top, 60, 16));
+        auto* unit = controls::MakeLabel(r.values, "Label" + QString::number(label + 20), QRect(203, top, 47, 16),
                                          QString::fromUtf8(layout.units[static_cast<std::size_t>(row)]));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont f = value->font();

@@ -578,6 +578,7 @@ TEST_F(KvadraDetail, TheButtonRowAndEverySpectrumAreInViewOnALowScreen)
         QList<const QWidget*> parts{w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5, w->Image1};
         parts << w->Grids.back() << w->SoundCaptions.back() << w->Captions[0] << w->Values[kDetailMotorEfficiency - 1];
         EXPECT_EQ(screenfit::OutOfView(*w, parts), QStringList()) << language;
+        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
         for (QPushButton* button : {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}) {
             EXPECT_TRUE(button->isVisibleTo(w.get())) << language << " " << button->objectName().toStdString();
             EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())

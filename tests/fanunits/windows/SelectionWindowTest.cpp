@@ -239,6 +239,10 @@ TEST(AcSelection, EveryRowTheNoUnitMessageAndTheDutyPointAreInViewOnALowScreen)
         screenfit::InLanguage(*DM1, language, [&w] { w.Refresh(); });
         ASSERT_EQ(ShownPanels(w), 4);
         EXPECT_EQ(screenfit::OutOfView(w, parts()), QStringList()) << language;
+        for (const SelectionWindow::ResultPanel& r : w.Panels) {
+            EXPECT_EQ(screenfit::CutCaptions(*r.values), QStringList()) << language;
+            EXPECT_EQ(screenfit::TouchingCaptions(*r.values, 3), QStringList()) << language;
+        }
     }
     screenfit::InLanguage(*DM1, 1, [&w] { w.Refresh(); });
     w.Poles[1]->click();  // the fixture's fans have 4 poles
