@@ -13,6 +13,7 @@
 #include "printing/PrintCanvas.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -440,6 +441,8 @@ TFrm_Plan_Femo::TFrm_Plan_Femo(TFrm_Menu& menu, QWidget* owner) : TFrm_Plan(owne
     wwRadioGroup1->SetItems({"Femo", "JXF"});
     wwRadioGroup1->SetItemIndex(0);
     wwRadioGroup1->SetOnClick([this] { wwRadioGroup1Click(); });
+    // The group's frame leaves its items their whole height in its 34 pixels.
+    wwRadioGroup1->layout()->setContentsMargins(8, 0, 8, 0);
     // Beside the buttons, in view with them on a low screen.
     SetPinned({wwRadioGroup1});
 }

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QApplication>
 #include <QScopeGuard>
@@ -490,6 +491,12 @@ TEST_F(FemoDrawing, TheDrawingChoiceStaysInViewOnALowScreen)
     // Not over the PDF button.
     EXPECT_FALSE(QRect(low.wwRadioGroup1->mapTo(&low, QPoint()), low.wwRadioGroup1->size())
                      .intersects(QRect(low.BitBtnWithColor1->mapTo(&low, QPoint()), low.BitBtnWithColor1->size())));
+    // Each item as high as its caption needs, inside the group.
+    for (const int item : {0, 1}) {
+        const QRadioButton* b = low.wwRadioGroup1->Button(item);
+        EXPECT_GE(b->height(), b->sizeHint().height()) << item;
+        EXPECT_TRUE(low.wwRadioGroup1->rect().contains(b->geometry())) << item;
+    }
     low.wwRadioGroup1->Button(1)->click();
     EXPECT_TRUE(low.DrawingFile().endsWith("JXF600.svg"));
 }
