@@ -494,7 +494,8 @@ TEST_F(KvadraPages, TheCrmDialogArchivesTheUnitsDocumentWithItsRows)
     EXPECT_TRUE(QDir(tree.root.file("archive")).entryList({"*.csv"}).isEmpty());
 }
 
-// The Femo drawing pages as PDF in the four languages: the unit's
+// The Femo drawing pages as PDF in the four languages, of an EC unit (its
+// drawing and its fan's) and of an AC unit (its drawing): the unit's
 // dimensions over the drawings, the weight line clear below the drawing's
 // frame (820 of its 840 high, stretched within 70 device units of the
 // page's edges), the footer line above it.
@@ -505,11 +506,13 @@ TEST_F(FemoPages, TheDimensionsTheWeightAndTheFooterOfTheDrawingPages)
     constexpr double kPoint = 72.0 / 254;  // points per device unit
     const double frameTop = (70 + (printing::A4Width - 140) * 20 / 840.0) * kPoint;
     const double frameBottom = (70 + (printing::A4Width - 140) * 820 / 840.0) * kPoint;
+    for (const char* type : {"ZOV", "AC"})
     for (int language = 1; language <= 4; ++language) {
         SCOPED_TRACE(language);
+        SCOPED_TRACE(type);
         ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
         DM1->RereadLanguage();
-        const DataSheetSnapshot sheet = Snapshot("ZOV");
+        const DataSheetSnapshot sheet = Snapshot(type);
         const QString pdf = tree.root.file("femo.pdf");
         TFrm_Impressions f(*DM1);
         f.SetPdfChannel(pdf, false);
@@ -517,9 +520,9 @@ TEST_F(FemoPages, TheDimensionsTheWeightAndTheFooterOfTheDrawingPages)
         DataSheetDriver(f, "Offer", 0, false, false, false, false);
         SetDataSheetSource({});
         const std::vector<PdfWord> words = PdfWords(pdf);
-        // The unit's dimensions on both drawing pages, inside the frame.
+        // The unit's dimensions on its drawing pages, inside the frame.
         const Dimensions dims = LoadDimensions(DM1->SeriesDb(), sheet.codeid, "femo", {"A", "B", "D1"});
-        for (int page : {2, 3})
+        for (int page : sheet.ec ? std::vector<int>{2, 3} : std::vector<int>{2})
             for (const char* column : {"A", "B", "D1"}) {
                 const auto at = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) {
                     return w.page == page && w.text == dims.at(column) && w.y1 > frameTop && w.y2 < frameBottom;
