@@ -313,14 +313,14 @@ TFrm_Plan_Kvadra::TFrm_Plan_Kvadra(TFrm_Menu& menu, QWidget* owner) : Form(owner
     Label10 = controls::MakeLabel(Panel1, "Label10", QRect(732, 560, 270, 20));
     Label7 = controls::MakeLabel(Panel1, "Label7", QRect(732, 585, 200, 20));
     Label8 = controls::MakeLabel(Panel1, "Label8", QRect(900, 646, 103, 28));
-    Label8->setAlignment(Qt::AlignCenter);
     Label9 = controls::MakeLabel(Panel1, "Label9", QRect(611, 644, 90, 16));
-    Label9->setAlignment(Qt::AlignCenter);
     for (QLabel* l : {Label10, Label7, Label8}) {
         QFont f = l->font();
         f.setPointSize(l == Label8 ? 16 : 11);
         l->setFont(f);
     }
+    Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label6 = controls::MakeLabel(this, "Label6", QRect(400, 700, 100, 16));
     Label6->hide();
     BitBtnWithColor1 = controls::Make<QPushButton>(this, "BitBtnWithColor1", QRect(10, 700, 120, 30));
@@ -330,6 +330,32 @@ TFrm_Plan_Kvadra::TFrm_Plan_Kvadra(TFrm_Menu& menu, QWidget* owner) : Form(owner
     controls::Connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
     controls::Connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
     controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    // On a 768 pixel screen with its taskbar the drawing scrolls, the
+    // buttons stay in view.
+    SetPinned({BitBtnWithColor1, BitBtnWithColor3, BitBtnWithColor2});
+}
+
+QRect TFrm_Plan_Kvadra::TitleBlock() const
+{
+    // The block's corners in the drawing (1348.8 x 935.2), as the page has
+    // them, on the picture as shown.
+    const double sx = Image1->width() / 1348.8, sy = Image1->height() / 935.2;
+    return QRect(Image1->mapTo(Panel1, QPoint(int(num::Round(950 * sx)), int(num::Round(700 * sy)))),
+                 Image1->mapTo(Panel1, QPoint(int(num::Round(1310 * sx)), int(num::Round(877 * sy)))));
+}
+
+void TFrm_Plan_Kvadra::PlaceTitleTexts()
+{
+    // Inside the drawing's title block, as on the page: the unit and its
+    // casing from the left, the date at the top right, the code id at the
+    // bottom right; none reaches past the block's right side.
+    const QRect block = TitleBlock();
+    const int right = block.right() - 10;
+    for (QLabel* l : {Label10, Label7})
+        l->setGeometry(l->x(), l->y(), std::max(0, right - l->x()), l->height());
+    Label9->setGeometry(right - Label9->width(), block.top() + 6, Label9->width(), Label9->height());
+    Label8->setGeometry(right - Label8->width(), block.bottom() - 4 - Label8->height(), Label8->width(),
+                        Label8->height());
 }
 
 void TFrm_Plan_Kvadra::FormActivate()
@@ -364,6 +390,7 @@ void TFrm_Plan_Kvadra::FormActivate()
     Label7->setText(menu_.ConfigCaisson);
     Label8->setText(menu_.CurrentCodeId);
     Label9->setText(Today());
+    PlaceTitleTexts();
 }
 
 void TFrm_Plan_Kvadra::Showwmf()

@@ -183,12 +183,15 @@ public:
     void BitBtnWithColor2Click();  // close
     // The page as the PDF and the printout show it.
     KvadraDrawingPage Page() const;
+    // The drawing's title block on the picture shown (in Panel1).
+    QRect TitleBlock() const;
 
 protected:
     void FormActivate() override;
 
 private:
     void PrintPage(bool pdf);
+    void PlaceTitleTexts();
 
     TFrm_Menu& menu_;
     QString drawingFile_;

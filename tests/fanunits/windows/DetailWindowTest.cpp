@@ -414,6 +414,30 @@ TEST_F(KvadraDetail, TheWindowShowsEachValueOfThePageOnItsLine)
         EXPECT_FALSE(l->isVisible());
 }
 
+// On a 1366 x 768 screen with its taskbar Kvadra's drawing window keeps its
+// buttons in view while the drawing scrolls, and writes the unit, casing,
+// date and code id inside the drawing's title block, in the four languages.
+TEST_F(KvadraDetail, TheDrawingsButtonsStayInViewAndItsTitleTextsInTheBlock)
+{
+    const screenfit::LowScreen screen;
+    Select("1800", "250");
+    menu->CurrentCodeId = "840601";
+    menu->ConfigCaisson = "MONO";
+    TFrm_Plan_Kvadra plan(*menu);
+    plan.Label6->setText("Kvadra 10 ZOV3");
+    plan.show();
+    ASSERT_FALSE(plan.DrawingFile().isEmpty());
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, plan, [&] { plan.Activate(); },
+        [&] { return QList<const QWidget*>{plan.BitBtnWithColor1, plan.BitBtnWithColor3, plan.BitBtnWithColor2}; });
+    const QRect block = plan.TitleBlock();
+    for (const QLabel* l : {plan.Label10, plan.Label7, plan.Label8, plan.Label9}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_FALSE(l->text().isEmpty());
+        EXPECT_TRUE(block.contains(screenfit::TextPlace(*l))) << l->text().toStdString();
+    }
+}
+
 // The Femo viewer of the EC unit Femo 600 ZOV, on its own drawing.
 struct FemoDrawing : ::testing::Test {
     ProgramTree tree{profiles::Femo()};
