@@ -23,7 +23,9 @@ void DrawingPage(TFrm_Impressions& form, const KvadraDrawingPage& page, const Dr
     DrawKvadraDrawingPage(form.Canvas(), page, layout);
 }
 
-// Femo: the drawings of the unit, each with or without the weight line.
+// Femo: the drawings of the unit, each with or without the weight line. An
+// EC unit has its own drawing and its fan's; an AC unit its own, or the
+// series' generic sketch (without dimensions) when it has none.
 void FemoDrawingPages(TFrm_Impressions& form, const DataSheetSnapshot& sheet)
 {
     TDM1& dm = form.DM();
@@ -33,24 +35,21 @@ void FemoDrawingPages(TFrm_Impressions& form, const DataSheetSnapshot& sheet)
     };
     const std::vector<Drawing> drawings =
         sheet.ec ? std::vector<Drawing>{{sheet.codeid, true}, {sheet.JXFid, false}}
-                 : std::vector<Drawing>{{"Femo", true}};
+                 : std::vector<Drawing>{{sheet.codeid, true}, {"Femo", true}};
     for (const Drawing& d : drawings) {
         const QString name = d.code + ".wmf";
         // Codes come from the data set: a drawing of the Drawings folder only.
         if (d.code.isEmpty() || !platform::IsPlainFileName(name))
             continue;
-        KvadraDrawingPage page;
-        page.drawingFile = ResolvePicture(dm.DrawingsFolder(), name);
-        if (page.drawingFile.isEmpty())
+        const QString file = ResolvePicture(dm.DrawingsFolder(), name);
+        if (file.isEmpty())
             continue;
         // The unit's dimensions over its drawing and its fan's.
-        if (d.code != "Femo") {
-            SetFemoDimensions(page, dm.SeriesDb(), sheet.codeid, dm.DrawingsFolder());
-        }
-        page.dimensions["POIDS"] = sheet.poids;
-        page.footer = ProgramDrawingFooter();
-        page.weightCaption = dm.Txt("txt0023");
-        DrawingPage(form, page, DrawingPageLayout::FemoSheet(d.weight));
+        const bool generic = d.code == "Femo";
+        DrawingPage(form, FemoPage(dm, sheet.codeid, file, sheet.poids, !generic),
+                    DrawingPageLayout::FemoSheet(d.weight));
+        if (!sheet.ec)
+            break;  // one page: the unit's drawing, else the sketch
     }
 }
 

@@ -97,7 +97,9 @@ TFrm_Detail::TFrm_Detail(TFrm_Menu& menu, const FanProgram& program, bool ac, QW
 
 void TFrm_Detail::Build()
 {
-    setFixedSize(1018, 742);
+    // 688 pixels high: whole on a 1366 x 768 screen with its taskbar and
+    // the window's frame, nothing to scroll.
+    setFixedSize(1018, 688);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     p.setColor(QPalette::WindowText, kGrey);
@@ -107,7 +109,7 @@ void TFrm_Detail::Build()
     f.setPointSize(8);
     setFont(f);
 
-    Image1 = controls::MakeLabel(this, "Image1", QRect(5, 5, 548, ac_ ? 677 : 685));
+    Image1 = controls::MakeLabel(this, "Image1", QRect(5, 5, 548, ac_ ? 623 : 631));
     if (ac_) {
         SpeedButton1 = controls::Make<QPushButton>(this, "SpeedButton1", QRect(45, 35, 50, 22));
         SpeedButton1->setText("Tm ?");
@@ -148,7 +150,7 @@ void TFrm_Detail::Build()
             SetColour(Values[r], kNavy, true);
         }
         Units[r] = controls::MakeLabel(this, r == kDetailFlow ? QString("Label21") : QString("Unit%1").arg(r + 1),
-                                       QRect(x0 + 322, top, 40, 18));
+                                       QRect(x0 + 322, top, 60, 18));  // "omw/min"
         if (r >= kDetailMotorEfficiency) {
             Captions[r]->hide();
             Values[r]->hide();
@@ -157,7 +159,7 @@ void TFrm_Detail::Build()
     }
     Label21 = Units[kDetailFlow];
 
-    Panelson = controls::Make<QWidget>(this, "Panelson", QRect(x0 - 5, 390, 439, 290));
+    Panelson = controls::Make<QWidget>(this, "Panelson", QRect(x0 - 5, 336, 439, 290));
     Label43 = controls::MakeLabel(Panelson, "Label43", QRect(5, 4, 300, 18), "NIVEAU SONORE");
     SetColour(Label43, Qt::red, true);
     BitBtn6 = controls::Make<QPushButton>(Panelson, "BitBtn6", QRect(330, 2, 60, 22));
@@ -182,7 +184,7 @@ void TFrm_Detail::Build()
     }
 
     const auto button = [this](QPushButton*& b, const char* name, int left, void (TFrm_Detail::*handler)()) {
-        b = controls::Make<QPushButton>(this, name, QRect(left, 697, 170, 35));
+        b = controls::Make<QPushButton>(this, name, QRect(left, 643, 170, 35));
         controls::Connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
     button(BitBtn1, "BitBtn1", 15, &TFrm_Detail::BitBtn1Click);
@@ -190,7 +192,8 @@ void TFrm_Detail::Build()
     button(BitBtn4, "BitBtn4", 425, &TFrm_Detail::BitBtn4Click);
     button(BitBtn3, "BitBtn3", 630, &TFrm_Detail::BitBtn3Click);
     button(BitBtn2, "BitBtn2", 835, &TFrm_Detail::BitBtn2Click);
-    // On a low screen the button row stays in view while the rest scrolls.
+    // On a screen lower still the button row stays in view while the rest
+    // scrolls.
     SetPinned({BitBtn1, BitBtn5, BitBtn4, BitBtn3, BitBtn2});
     controls::Connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     controls::Connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });

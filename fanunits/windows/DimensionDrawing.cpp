@@ -13,6 +13,7 @@
 #include "printing/PrintCanvas.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -238,12 +239,52 @@ void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& pa
     }
 }
 
-void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page)
+void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page, const DrawingPageLayout& layout)
 {
     c.SetOrientation(printing::Orientation::Landscape);
     c.BeginDoc();
-    DrawKvadraDrawingPage(c, page, DrawingPageLayout::Window());
+    DrawKvadraDrawingPage(c, page, layout);
     c.EndDoc();
+}
+
+void WriteKvadraDrawingPage(const DocumentChannel& channel, const KvadraDrawingPage& page,
+                            const DrawingPageLayout& layout, const QString& title)
+{
+    // Without the white cover a value would stand over the drawing's lines.
+    if (!page.items.empty() && page.blankFile.isEmpty())
+        throw DocumentError(DM1->Txt("txt1860"));
+    TFrm_Impressions form(*DM1);
+    if (channel.kind == DocumentChannel::Kind::Pdf)
+        form.SetPdfChannel(channel.target, false);
+    else
+        form.SetPrinterChannel(channel.target);
+    form.Properties.title = title;
+    form.PrintDocument([&form, &page, &layout] { PrintKvadraDrawingPage(form.Canvas(), page, layout); });
+}
+
+std::optional<FemoUnit> ChosenFemoUnit(const TFrm_Menu& menu)
+{
+    const auto chosen = [&menu](const auto& list) -> std::optional<FemoUnit> {
+        const int i = menu.ChosenIndex;
+        if (i < 0 || i >= static_cast<int>(list.size()))
+            return std::nullopt;
+        const auto& r = list[static_cast<std::size_t>(i)];
+        return FemoUnit{r.codeid, r.JXFid, r.poids};
+    };
+    return menu.TypeVentilo == "AC" ? chosen(menu.ACFans) : chosen(menu.ECMFans);
+}
+
+KvadraDrawingPage FemoPage(TDM1& dm, const QString& codeid, const QString& drawingFile, const QString& poids,
+                           bool dimensions)
+{
+    KvadraDrawingPage page;
+    if (dimensions)
+        SetFemoDimensions(page, dm.SeriesDb(), codeid, dm.DrawingsFolder());
+    page.drawingFile = drawingFile;
+    page.dimensions["POIDS"] = poids;
+    page.footer = ProgramDrawingFooter();
+    page.weightCaption = dm.Txt("txt0023");
+    return page;
 }
 
 // ---- Kvadra's window ----------------------------------------------------------------
@@ -272,14 +313,14 @@ TFrm_Plan_Kvadra::TFrm_Plan_Kvadra(TFrm_Menu& menu, QWidget* owner) : Form(owner
     Label10 = controls::MakeLabel(Panel1, "Label10", QRect(732, 560, 270, 20));
     Label7 = controls::MakeLabel(Panel1, "Label7", QRect(732, 585, 200, 20));
     Label8 = controls::MakeLabel(Panel1, "Label8", QRect(900, 646, 103, 28));
-    Label8->setAlignment(Qt::AlignCenter);
     Label9 = controls::MakeLabel(Panel1, "Label9", QRect(611, 644, 90, 16));
-    Label9->setAlignment(Qt::AlignCenter);
     for (QLabel* l : {Label10, Label7, Label8}) {
         QFont f = l->font();
         f.setPointSize(l == Label8 ? 16 : 11);
         l->setFont(f);
     }
+    Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label6 = controls::MakeLabel(this, "Label6", QRect(400, 700, 100, 16));
     Label6->hide();
     BitBtnWithColor1 = controls::Make<QPushButton>(this, "BitBtnWithColor1", QRect(10, 700, 120, 30));
@@ -289,6 +330,32 @@ TFrm_Plan_Kvadra::TFrm_Plan_Kvadra(TFrm_Menu& menu, QWidget* owner) : Form(owner
     controls::Connect(BitBtnWithColor1, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
     controls::Connect(BitBtnWithColor3, &QPushButton::clicked, this, [this] { BitBtnWithColor3Click(); });
     controls::Connect(BitBtnWithColor2, &QPushButton::clicked, this, [this] { BitBtnWithColor2Click(); });
+    // On a 768 pixel screen with its taskbar the drawing scrolls, the
+    // buttons stay in view.
+    SetPinned({BitBtnWithColor1, BitBtnWithColor3, BitBtnWithColor2});
+}
+
+QRect TFrm_Plan_Kvadra::TitleBlock() const
+{
+    // The block's corners in the drawing (1348.8 x 935.2), as the page has
+    // them, on the picture as shown.
+    const double sx = Image1->width() / 1348.8, sy = Image1->height() / 935.2;
+    return QRect(Image1->mapTo(Panel1, QPoint(int(num::Round(950 * sx)), int(num::Round(700 * sy)))),
+                 Image1->mapTo(Panel1, QPoint(int(num::Round(1310 * sx)), int(num::Round(877 * sy)))));
+}
+
+void TFrm_Plan_Kvadra::PlaceTitleTexts()
+{
+    // Inside the drawing's title block, as on the page: the unit and its
+    // casing from the left, the date at the top right, the code id at the
+    // bottom right; none reaches past the block's right side.
+    const QRect block = TitleBlock();
+    const int right = block.right() - 10;
+    for (QLabel* l : {Label10, Label7})
+        l->setGeometry(l->x(), l->y(), std::max(0, right - l->x()), l->height());
+    Label9->setGeometry(right - Label9->width(), block.top() + 6, Label9->width(), Label9->height());
+    Label8->setGeometry(right - Label8->width(), block.bottom() - 4 - Label8->height(), Label8->width(),
+                        Label8->height());
 }
 
 void TFrm_Plan_Kvadra::FormActivate()
@@ -323,6 +390,7 @@ void TFrm_Plan_Kvadra::FormActivate()
     Label7->setText(menu_.ConfigCaisson);
     Label8->setText(menu_.CurrentCodeId);
     Label9->setText(Today());
+    PlaceTitleTexts();
 }
 
 void TFrm_Plan_Kvadra::Showwmf()
@@ -378,13 +446,7 @@ void TFrm_Plan_Kvadra::PrintPage(bool pdf)
         return;
     }
     try {
-        TFrm_Impressions form(*DM1);
-        if (pdf)
-            form.SetPdfChannel(channel->target, false);
-        else
-            form.SetPrinterChannel(channel->target);
-        form.Properties.title = "Drawing : " + drawingFile_;
-        form.PrintDocument([&form, &page] { PrintKvadraDrawingPage(form.Canvas(), page); });
+        WriteKvadraDrawingPage(*channel, page, DrawingPageLayout::Window(), "Drawing : " + drawingFile_);
     } catch (const std::exception& e) {
         controls::ShowMessage(this, QString::fromStdString(e.what()));
         return;
@@ -406,29 +468,43 @@ TFrm_Plan_Femo::TFrm_Plan_Femo(TFrm_Menu& menu, QWidget* owner) : TFrm_Plan(owne
     wwRadioGroup1->SetItems({"Femo", "JXF"});
     wwRadioGroup1->SetItemIndex(0);
     wwRadioGroup1->SetOnClick([this] { wwRadioGroup1Click(); });
+    // The group's frame leaves its items their whole height in its 34 pixels.
+    wwRadioGroup1->layout()->setContentsMargins(8, 0, 8, 0);
+    // Beside the buttons, in view with them on a low screen.
+    SetPinned({wwRadioGroup1});
+}
+
+KvadraDrawingPage TFrm_Plan_Femo::Page() const
+{
+    const std::optional<FemoUnit> unit = ChosenFemoUnit(menu_);
+    if (!unit)
+        return {};
+    return FemoPage(*DM1, unit->codeid, DrawingFile(), unit->poids, true);
 }
 
 PictureCaptions TFrm_Plan_Femo::DrawingTexts() const
 {
-    const int i = menu_.ChosenIndex;
-    if (i < 0 || i >= static_cast<int>(menu_.ECMFans.size()))
+    if (!ChosenFemoUnit(menu_))
         return {};
-    KvadraDrawingPage page;
-    SetFemoDimensions(page, DM1->SeriesDb(), menu_.ECMFans[static_cast<std::size_t>(i)].codeid, DM1->DrawingsFolder());
-    return DimensionCaptions(page);
+    return DimensionCaptions(Page());
+}
+
+void TFrm_Plan_Femo::WriteDrawing(const DocumentChannel& channel)
+{
+    // The unit's drawing carries its weight, the fan's the values alone, as
+    // on the data sheet.
+    const bool unitDrawing = wwRadioGroup1->ItemIndex() != 1;
+    WriteKvadraDrawingPage(channel, Page(), DrawingPageLayout::FemoSheet(unitDrawing), "Drawing : " + DrawingFile());
 }
 
 QString TFrm_Plan_Femo::Caption() const { return DM1->Txt("txt0721") + " Serie"; }
 
 QString TFrm_Plan_Femo::DrawingName() const
 {
-    const int i = menu_.ChosenIndex;
-    if (i < 0 || i >= static_cast<int>(menu_.ECMFans.size()))
+    const std::optional<FemoUnit> unit = ChosenFemoUnit(menu_);
+    if (!unit || unit->codeid.isEmpty())
         return QString();
-    const TECM_fans& fan = menu_.ECMFans[static_cast<std::size_t>(i)];
-    if (fan.codeid.isEmpty())
-        return QString();
-    const QString name = wwRadioGroup1->ItemIndex() == 1 ? fan.JXFid : fan.codeid;
+    const QString name = wwRadioGroup1->ItemIndex() == 1 ? unit->JXFid : unit->codeid;
     // A name from data never leaves the Drawings folder.
     if (name.isEmpty() || name.contains('/') || name.contains('\\') || name.contains(".."))
         return QString();

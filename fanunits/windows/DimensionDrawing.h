@@ -17,11 +17,13 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QLabel;
 class QPushButton;
 class QSqlDatabase;
+class TDM1;
 
 namespace controls {
 class RadioGroup;
@@ -139,7 +141,25 @@ PictureCaptions DimensionCaptions(const KvadraDrawingPage& page);
 void DrawKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page, const DrawingPageLayout& layout);
 // The window's document: one landscape page, on a canvas whose document is
 // not begun yet.
-void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page);
+void PrintKvadraDrawingPage(printing::PrintCanvas& c, const KvadraDrawingPage& page,
+                            const DrawingPageLayout& layout = DrawingPageLayout::Window());
+// Writes the window's document on `channel` (a PDF file not shown after
+// writing, or a printer) under `title`. Throws DocumentError when the white
+// cover of the dimensions is missing, and the printing's errors.
+void WriteKvadraDrawingPage(const DocumentChannel& channel, const KvadraDrawingPage& page,
+                            const DrawingPageLayout& layout, const QString& title);
+
+// The Femo unit a drawing is asked for: the chosen candidate of the list
+// the detail window shows (AC or EC, as the start window's casing type).
+struct FemoUnit {
+    QString codeid, JXFid, poids;
+};
+std::optional<FemoUnit> ChosenFemoUnit(const TFrm_Menu& menu);
+// A Femo drawing page: `drawingFile` (resolved) with the unit's dimensions
+// over it (none over the series' generic sketch, `dimensions` false), the
+// weight `poids` and the program's footer.
+KvadraDrawingPage FemoPage(TDM1& dm, const QString& codeid, const QString& drawingFile, const QString& poids,
+                           bool dimensions);
 
 // ---- The windows ---------------------------------------------------------------
 
@@ -163,12 +183,15 @@ public:
     void BitBtnWithColor2Click();  // close
     // The page as the PDF and the printout show it.
     KvadraDrawingPage Page() const;
+    // The drawing's title block on the picture shown (in Panel1).
+    QRect TitleBlock() const;
 
 protected:
     void FormActivate() override;
 
 private:
     void PrintPage(bool pdf);
+    void PlaceTitleTexts();
 
     TFrm_Menu& menu_;
     QString drawingFile_;
@@ -182,11 +205,15 @@ public:
 
     controls::RadioGroup* wwRadioGroup1;  // "Femo" (the unit), "JXF" (its fan)
     void wwRadioGroup1Click() { LoadDrawing(); }
+    // The page the PDF and the printout show: the drawing with the values
+    // the window writes over it, as the data sheet's drawing page.
+    KvadraDrawingPage Page() const;
 
 protected:
     QString DrawingName() const override;
     QString Caption() const override;
     PictureCaptions DrawingTexts() const override;
+    void WriteDrawing(const DocumentChannel& channel) override;
 
 private:
     TFrm_Menu& menu_;

@@ -49,7 +49,9 @@ SelectionWindow::SelectionWindow(const FanProgram& program, SelectionInput input
     : Form(owner), program_(program), input_(std::move(input))
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(1018, 742);
+    // 688 pixels high: whole on a 1366 x 768 screen with its taskbar and
+    // the window's frame, every value row in view.
+    setFixedSize(1018, 688);
     SetCentreOnOwner(true);
     setWindowTitle("Kvadra Serie");
     QPalette colour = palette();
@@ -75,13 +77,13 @@ SelectionWindow::SelectionWindow(const FanProgram& program, SelectionInput input
     connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
-    Panel1 = MakePanel(this, "Panel1", QRect(0, 100, 1018, 618));
+    Panel1 = MakePanel(this, "Panel1", QRect(0, 100, 1018, 564));
     for (int p = 0; p < 4; ++p)
         BuildPanel(p, layout);
     SpeedRow = layout.speedRow;
-    StatusBar1 = controls::Make<QStatusBar>(this, "StatusBar1", QRect(0, 718, 1018, 24));
-    // On a low screen the duty point's fields and the status bar stay in
-    // view while the fan panels scroll.
+    StatusBar1 = controls::Make<QStatusBar>(this, "StatusBar1", QRect(0, 664, 1018, 24));
+    // On a screen lower still the duty point's fields and the status bar
+    // stay in view while the fan panels scroll.
     SetPinned({Panel6, StatusBar1});
     StatusBar1->setSizeGripEnabled(false);
 }
@@ -90,25 +92,26 @@ void SelectionWindow::BuildPanel(int p, const PaneLayout& layout)
 {
     ResultPanel& r = Panels[static_cast<std::size_t>(p)];
     const QString n = QString::number(p + 2);
-    r.panel = MakePanel(Panel1, "Panel" + n, QRect(254 * p, 0, 254, 618));
+    r.panel = MakePanel(Panel1, "Panel" + n, QRect(254 * p, 0, 254, 564));
     r.header = MakePanel(r.panel, "Panel" + n + "H", QRect(0, 0, 254, 50));
     r.button = controls::Make<QPushButton>(r.header, "BitBtn" + n, QRect(5, 7, 242, 35));
     QFont bold = r.button->font();
     bold.setBold(true);
     r.button->setFont(bold);
-    r.chart = MakePanel(r.panel, "Panel" + n + "C", QRect(0, 50, 254, 315));
-    r.image = controls::MakeLabel(r.chart, "Image" + n, QRect(2, 1, 250, 313));
+    r.chart = MakePanel(r.panel, "Panel" + n + "C", QRect(0, 50, 254, 308));
+    r.image = controls::MakeLabel(r.chart, "Image" + n, QRect(2, 1, 250, 306));
     r.labelTest = controls::MakeLabel(r.chart, "Labeltest" + QString::number(p + 1), QRect(2, 1, 40, 14));
     r.labelTest->hide();
     static const char* const outer[] = {"Panel22B", "Panel33B", "Panel44B", "Panel5BB"};
-    auto* box = MakePanel(r.panel, outer[p], QRect(0, 365, 254, 253));
-    r.values = MakePanel(box, "Panel" + n + "B", QRect(2, 2, 250, 249));
+    auto* box = MakePanel(r.panel, outer[p], QRect(0, 358, 254, 206));
+    r.values = MakePanel(box, "Panel" + n + "B", QRect(2, 2, 250, 202));
     for (int row = 0; row < kPaneRows; ++row) {
         const int label = layout.labels[static_cast<std::size_t>(row)] + 30 * p;
-        const int top = 10 + 25 * row;
+        const int top = 8 + 22 * row;
         auto* caption = controls::MakeLabel(r.values, "Label" + QString::number(label), QRect(10, top, 160, 16));
-        auto* value = controls::MakeLabel(r.values, "Label" + QString::number(label + 10), QRect(150, top, 60, 16));
-        auto* unit = controls::MakeLabel(r.values, "Label" + QString::number(label + 20), QRect(215, top, 35, 16),
+        // The unit as wide as "omw/min" needs, to the pane's right edge.
+        auto* value = controls::MakeLabel(r.values, "Label" + QString::number(label + 10), QRect(140, top, 60, 16));
+        auto* unit = controls::MakeLabel(r.values, "Label" + QString::number(label + 20), QRect(203, top, 47, 16),
                                          QString::fromUtf8(layout.units[static_cast<std::size_t>(row)]));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont f = value->font();

@@ -306,6 +306,11 @@ QString ProgramDrawingFooter()
                          DM1->Txt("txt1455"));
 }
 
+void TFrm_Plan::WriteDrawing(const DocumentChannel& channel)
+{
+    PrintDrawingPage(channel, drawingFile_, "Drawing : " + drawingFile_, ProgramDrawingFooter());
+}
+
 void TFrm_Plan::PrintPage(bool pdf)
 {
     if (drawingFile_.isEmpty())
@@ -314,7 +319,7 @@ void TFrm_Plan::PrintPage(bool pdf)
     if (!channel)
         return;
     try {
-        PrintDrawingPage(*channel, drawingFile_, "Drawing : " + drawingFile_, ProgramDrawingFooter());
+        WriteDrawing(*channel);
     } catch (const std::exception& e) {
         controls::ShowMessage(this, QString::fromStdString(e.what()));
         return;

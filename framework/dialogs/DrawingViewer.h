@@ -135,6 +135,10 @@ protected:
     virtual QString Caption() const;
     // The texts written over the drawing just found (none here).
     virtual PictureCaptions DrawingTexts() const { return {}; }
+    // Writes the drawing found (`DrawingFile`) on the chosen channel: the
+    // bare drawing with its footer here; a viewer that writes texts over its
+    // drawing prints them too.
+    virtual void WriteDrawing(const DocumentChannel& channel);
     void FormActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

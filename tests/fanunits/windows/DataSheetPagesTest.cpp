@@ -331,13 +331,39 @@ TEST_F(FemoPages, AnEcUnitHasItsOwnDrawingAndItsFansTheSecondWithoutWeight)
                              4));
 }
 
-TEST_F(FemoPages, AnAcUnitHasTheOneDrawingOfTheSeries)
+// An AC unit's page is its own drawing with its dimensions and weight, as
+// an EC unit's first page; without that drawing, the series' sketch with
+// the weight alone.
+TEST_F(FemoPages, AnAcUnitHasItsOwnDrawingWithItsDimensionsElseTheSeriesSketch)
 {
     const DataSheetSnapshot sheet = Snapshot("AC");
+    ASSERT_FALSE(sheet.ec);
+    const QString weight = DM1->Txt("txt0023") + " : " + sheet.poids + " kg";
+    const int weightY = ReferenceFrame(printing::A4Height, printing::A4Width).At(0, 889).y();
+    {
+        const RecordingCanvas& rec = Print(sheet, 0, true);
+        ASSERT_EQ(Orientations(rec), (std::vector<Orientation>{P, L}));
+        EXPECT_EQ(Pictures(rec, 2).value(0), sheet.codeid + ".svg");
+        EXPECT_EQ(Pictures(rec, 2).count("Blank.svg"), 4);
+        const Dimensions dims = LoadDimensions(DM1->SeriesDb(), sheet.codeid, "femo", {"A", "B", "D1"});
+        ASSERT_EQ(dims.size(), 3u);
+        int red = 0;
+        for (const CanvasCall* t : rec.Calls(CanvasCall::Kind::Text, 2))
+            if (t->font.color == QColor(Qt::red)) {
+                ++red;
+                EXPECT_TRUE(t->text == dims.at("A") || t->text == dims.at("B") || t->text == dims.at("D1"))
+                    << t->text.toStdString();
+            }
+        EXPECT_EQ(red, 4);
+        EXPECT_EQ(rec.PositionOf(weight, 2), QPoint(95, weightY));
+    }
+    ASSERT_TRUE(QFile::remove(DM1->DrawingsFolder() + sheet.codeid + ".svg"));
     const RecordingCanvas& rec = Print(sheet, 0, true);
     ASSERT_EQ(Orientations(rec), (std::vector<Orientation>{P, L}));
     EXPECT_EQ(Pictures(rec, 2), QStringList{"Femo.svg"});
-    EXPECT_TRUE(rec.FindText(DM1->Txt("txt0023") + " : " + sheet.poids + " kg", 2));
+    EXPECT_TRUE(rec.FindText(weight, 2));
+    for (const CanvasCall* t : rec.Calls(CanvasCall::Kind::Text, 2))
+        EXPECT_NE(t->font.color, QColor(Qt::red)) << t->text.toStdString();
 }
 
 // ---- CSV pair -----------------------------------------------------------------------------------
@@ -468,7 +494,8 @@ TEST_F(KvadraPages, TheCrmDialogArchivesTheUnitsDocumentWithItsRows)
     EXPECT_TRUE(QDir(tree.root.file("archive")).entryList({"*.csv"}).isEmpty());
 }
 
-// The Femo drawing pages as PDF in the four languages: the unit's
+// The Femo drawing pages as PDF in the four languages, of an EC unit (its
+// drawing and its fan's) and of an AC unit (its drawing): the unit's
 // dimensions over the drawings, the weight line clear below the drawing's
 // frame (820 of its 840 high, stretched within 70 device units of the
 // page's edges), the footer line above it.
@@ -479,11 +506,13 @@ TEST_F(FemoPages, TheDimensionsTheWeightAndTheFooterOfTheDrawingPages)
     constexpr double kPoint = 72.0 / 254;  // points per device unit
     const double frameTop = (70 + (printing::A4Width - 140) * 20 / 840.0) * kPoint;
     const double frameBottom = (70 + (printing::A4Width - 140) * 820 / 840.0) * kPoint;
+    for (const char* type : {"ZOV", "AC"})
     for (int language = 1; language <= 4; ++language) {
         SCOPED_TRACE(language);
+        SCOPED_TRACE(type);
         ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
         DM1->RereadLanguage();
-        const DataSheetSnapshot sheet = Snapshot("ZOV");
+        const DataSheetSnapshot sheet = Snapshot(type);
         const QString pdf = tree.root.file("femo.pdf");
         TFrm_Impressions f(*DM1);
         f.SetPdfChannel(pdf, false);
@@ -491,9 +520,9 @@ TEST_F(FemoPages, TheDimensionsTheWeightAndTheFooterOfTheDrawingPages)
         DataSheetDriver(f, "Offer", 0, false, false, false, false);
         SetDataSheetSource({});
         const std::vector<PdfWord> words = PdfWords(pdf);
-        // The unit's dimensions on both drawing pages, inside the frame.
+        // The unit's dimensions on its drawing pages, inside the frame.
         const Dimensions dims = LoadDimensions(DM1->SeriesDb(), sheet.codeid, "femo", {"A", "B", "D1"});
-        for (int page : {2, 3})
+        for (int page : sheet.ec ? std::vector<int>{2, 3} : std::vector<int>{2})
             for (const char* column : {"A", "B", "D1"}) {
                 const auto at = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) {
                     return w.page == page && w.text == dims.at(column) && w.y1 > frameTop && w.y2 < frameBottom;

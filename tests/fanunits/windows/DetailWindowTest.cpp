@@ -23,13 +23,16 @@
 #include "programs/Kvadra/Profile.h"
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
+#include "tests/printing/PrintingFixture.h"
 #include "framework/Fonts.h"
 
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QApplication>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -411,6 +414,30 @@ TEST_F(KvadraDetail, TheWindowShowsEachValueOfThePageOnItsLine)
         EXPECT_FALSE(l->isVisible());
 }
 
+// On a 1366 x 768 screen with its taskbar Kvadra's drawing window keeps its
+// buttons in view while the drawing scrolls, and writes the unit, casing,
+// date and code id inside the drawing's title block, in the four languages.
+TEST_F(KvadraDetail, TheDrawingsButtonsStayInViewAndItsTitleTextsInTheBlock)
+{
+    const screenfit::LowScreen screen;
+    Select("1800", "250");
+    menu->CurrentCodeId = "840601";
+    menu->ConfigCaisson = "MONO";
+    TFrm_Plan_Kvadra plan(*menu);
+    plan.Label6->setText("Kvadra 10 ZOV3");
+    plan.show();
+    ASSERT_FALSE(plan.DrawingFile().isEmpty());
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, plan, [&] { plan.Activate(); },
+        [&] { return QList<const QWidget*>{plan.BitBtnWithColor1, plan.BitBtnWithColor3, plan.BitBtnWithColor2}; });
+    const QRect block = plan.TitleBlock();
+    for (const QLabel* l : {plan.Label10, plan.Label7, plan.Label8, plan.Label9}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_FALSE(l->text().isEmpty());
+        EXPECT_TRUE(block.contains(screenfit::TextPlace(*l))) << l->text().toStdString();
+    }
+}
+
 // The Femo viewer of the EC unit Femo 600 ZOV, on its own drawing.
 struct FemoDrawing : ::testing::Test {
     ProgramTree tree{profiles::Femo()};
@@ -422,6 +449,7 @@ struct FemoDrawing : ::testing::Test {
         TECM_fans unit;
         unit.codeid = "871001";
         unit.JXFid = "JXF600";
+        unit.poids = "105";
         menu.ECMFans = {unit};
         menu.ChosenIndex = 0;
         plan.show();
@@ -467,19 +495,121 @@ TEST_F(FemoDrawing, TheSwitchPicksTheUnitsOrItsFansDrawingAndAMissingOneChangesN
     EXPECT_TRUE(plan.DrawingFile().endsWith("871001.svg"));
 }
 
-// On a 1366 x 768 screen with its taskbar the detail window keeps its button
-// row in view while its content scrolls, and a spectrum's caption stands
-// apart from its total on their line, in the four languages.
-TEST_F(KvadraDetail, TheButtonRowStaysInViewOnALowScreen)
+// On a 1366 x 768 screen with its taskbar the choice between the unit's
+// drawing and its fan's stays in view and usable beside the buttons while
+// the drawing scrolls, in the four languages.
+TEST_F(FemoDrawing, TheDrawingChoiceStaysInViewOnALowScreen)
+{
+    const screenfit::LowScreen screen;
+    TFrm_Plan_Femo low(menu);
+    low.show();
+    low.Activate();
+    ASSERT_TRUE(low.Scrolls());
+    EXPECT_TRUE(low.Pinned(low.wwRadioGroup1));
+    screenfit::ExpectFitInTheFourLanguages(
+        *DM1, low, [&] { low.LoadDrawing(); },
+        [&] {
+            return QList<const QWidget*>{low.wwRadioGroup1, low.wwRadioGroup1->Button(0), low.wwRadioGroup1->Button(1),
+                                         low.BitBtnWithColor1, low.BitBtnWithColor3, low.BitBtnWithColor2};
+        });
+    // Not over the PDF button.
+    EXPECT_FALSE(QRect(low.wwRadioGroup1->mapTo(&low, QPoint()), low.wwRadioGroup1->size())
+                     .intersects(QRect(low.BitBtnWithColor1->mapTo(&low, QPoint()), low.BitBtnWithColor1->size())));
+    // Each item as high as its caption needs, inside the group.
+    for (const int item : {0, 1}) {
+        const QRadioButton* b = low.wwRadioGroup1->Button(item);
+        EXPECT_GE(b->height(), b->sizeHint().height()) << item;
+        EXPECT_TRUE(low.wwRadioGroup1->rect().contains(b->geometry())) << item;
+    }
+    low.wwRadioGroup1->Button(1)->click();
+    EXPECT_TRUE(low.DrawingFile().endsWith("JXF600.svg"));
+}
+
+// The viewer's PDF is the data sheet's drawing page: each value the window
+// writes over the drawing stands at the same place of the printed drawing,
+// the unit's weight under its own drawing only, for both drawings.
+TEST_F(FemoDrawing, ThePdfCarriesTheValuesTheWindowShowsAtTheirPlaces)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const QString pdf = tree.root.path() + "/femo-drawing.pdf";
+    const SaveFileQuestion save =
+        SetSaveFileQuestion([&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; });
+    const ViewerCheck viewer = SetViewerCheck([](const QString&) { return false; });
+    const auto restore = qScopeGuard([&] {
+        SetSaveFileQuestion(save);
+        SetViewerCheck(viewer);
+    });
+    controls::MessageRecorder messages;  // where the PDF was written: no viewer here
+    constexpr double kPoint = 72.0 / 254;  // points per device unit of the A4 landscape page
+    for (const int drawing : {0, 1}) {
+        SCOPED_TRACE(drawing);
+        plan.wwRadioGroup1->SetItemIndex(drawing);
+        QFile::remove(pdf);
+        plan.BitBtnWithColor1Click();
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        ASSERT_FALSE(words.empty());
+        const PictureView& view = *plan.Image1;
+        ASSERT_EQ(view.CaptionLabels().size(), 4u);
+        for (const QLabel* l : view.CaptionLabels()) {
+            // The label's middle and top on the picture, on the page's
+            // drawing within its 70-unit insets.
+            const double x = (70 + (l->geometry().center().x() + 0.5) / view.width() * (2970 - 140)) * kPoint;
+            const double y = (70 + l->geometry().top() / double(view.height()) * (2100 - 140)) * kPoint;
+            const bool printed = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+                return w.text == l->text() && std::abs((w.x1 + w.x2) / 2 - x) < 3 && std::abs(w.y1 - y) < 4;
+            });
+            EXPECT_TRUE(printed) << l->text().toStdString() << " at " << x << ", " << y;
+        }
+        const bool weight = std::any_of(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "105"; });
+        EXPECT_EQ(weight, drawing == 0);
+    }
+}
+
+// An AC unit's viewer shows the AC unit's drawings, not those of the EC
+// candidate at the same place of the other list; without the white cover
+// the PDF is refused with a message and nothing is written.
+TEST_F(FemoDrawing, AnAcUnitShowsItsOwnDrawingAndAMissingCoverWritesNothing)
+{
+    VAZ_fans ac;
+    ac.codeid = "871009";
+    ac.JXFid = "JXF600";
+    menu.ACFans = {ac};
+    menu.TypeVentilo = "AC";
+    plan.wwRadioGroup1->SetItemIndex(0);
+    plan.LoadDrawing();
+    EXPECT_TRUE(plan.DrawingFile().endsWith("871009.svg"));
+    EXPECT_EQ(plan.Image1->CaptionLabels().size(), 4u);
+    plan.wwRadioGroup1->SetItemIndex(1);
+    EXPECT_TRUE(plan.DrawingFile().endsWith("JXF600.svg"));
+
+    ASSERT_TRUE(QFile::remove(DM1->DrawingsFolder() + "Blank.svg"));
+    const QString pdf = tree.root.path() + "/no-cover.pdf";
+    const SaveFileQuestion save =
+        SetSaveFileQuestion([&pdf](QWidget*, const QString&, const QString&, const QString&) { return pdf; });
+    controls::MessageRecorder messages;
+    plan.BitBtnWithColor1Click();
+    SetSaveFileQuestion(save);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(messages.Texts(), QStringList{DM1->Txt("txt1860")});
+}
+
+// On a 1366 x 768 screen with its taskbar the detail window needs no
+// scrolling: its button row, its chart, its value rows and the last
+// spectrum are in view, and a spectrum's caption stands apart from its
+// total on their line, in the four languages.
+TEST_F(KvadraDetail, TheButtonRowAndEverySpectrumAreInViewOnALowScreen)
 {
     const screenfit::LowScreen screen;
     Select("2000", "250");
     for (const int language : {1, 2, 3, 4}) {
         ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
         auto w = Open(menu->ECMFans[0]);
-        ASSERT_TRUE(w->Scrolls());
-        EXPECT_EQ(screenfit::OutOfView(*w, {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}), QStringList())
-            << language;
+        EXPECT_FALSE(w->Scrolls());
+        QList<const QWidget*> parts{w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5, w->Image1};
+        parts << w->Grids.back() << w->SoundCaptions.back() << w->Captions[0] << w->Values[kDetailMotorEfficiency - 1];
+        EXPECT_EQ(screenfit::OutOfView(*w, parts), QStringList()) << language;
+        EXPECT_EQ(screenfit::CutCaptions(*w), QStringList()) << language;
         for (QPushButton* button : {w->BitBtn1, w->BitBtn2, w->BitBtn3, w->BitBtn4, w->BitBtn5}) {
             EXPECT_TRUE(button->isVisibleTo(w.get())) << language << " " << button->objectName().toStdString();
             EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())

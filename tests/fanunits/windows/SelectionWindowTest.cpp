@@ -8,6 +8,7 @@
 #include "programs/Kvadra/Profile.h"
 #include "tests/fanunits/FanFixture.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -214,27 +215,40 @@ TEST(AcSelection, PolesFilterFromTheFirstPositionAndEmptyPagesStayStill)
     EXPECT_FALSE(w.findChild<QLabel*>("Label15")->isHidden());
 }
 
-// On a 768-pixel screen the window scrolls: the status bar's "no unit"
-// message and the duty point's fields stay in view whether the panels
-// empty or fans show again.
-TEST(AcSelection, TheNoUnitMessageAndTheDutyPointStayInViewOnALowScreen)
+// On a 1366 x 768 screen with its taskbar the window needs no scrolling:
+// the duty point's fields, every value row of the four panels and the
+// status bar's "no unit" message are in view whether the panels empty or
+// fans show again, in the four languages.
+TEST(AcSelection, EveryRowTheNoUnitMessageAndTheDutyPointAreInViewOnALowScreen)
 {
     ProgramTree tree(profiles::Kvadra());
-    const controls::Form::AvailableArea previous =
-        controls::Form::SetAvailableArea([](const QWidget&) { return QRect(0, 0, 1366, 728); });
-    const auto restore = qScopeGuard([&] { controls::Form::SetAvailableArea(previous); });
+    const screenfit::LowScreen screen;
     AcOpened s(FanProgram::Kvadra(), Fans(6, 0, "AC"), {"800", "200", "AC", "MONO"});
     TFrm_Choix_AC& w = s.w;
-    ASSERT_TRUE(w.Scrolls());
-    const auto onWindow = [&](QWidget* part) {
-        return w.rect().contains(QRect(part->mapTo(&w, QPoint(0, 0)), part->size()));
+    EXPECT_FALSE(w.Scrolls());
+    const auto parts = [&w] {
+        QList<const QWidget*> parts{w.Panel6, w.StatusBar1, w.BitBtn1, w.BitBtn6, w.BitBtn7};
+        for (const SelectionWindow::ResultPanel& r : w.Panels) {
+            parts << r.button << r.image;
+            for (std::size_t row = 0; row < kPaneRows; ++row)
+                parts << r.captions[row] << r.values_[row] << r.units[row];
+        }
+        return parts;
     };
-    EXPECT_TRUE(onWindow(w.Panel6));
-    EXPECT_TRUE(onWindow(w.StatusBar1));
+    for (const int language : {1, 2, 3, 4}) {
+        screenfit::InLanguage(*DM1, language, [&w] { w.Refresh(); });
+        ASSERT_EQ(ShownPanels(w), 4);
+        EXPECT_EQ(screenfit::OutOfView(w, parts()), QStringList()) << language;
+        for (const SelectionWindow::ResultPanel& r : w.Panels) {
+            EXPECT_EQ(screenfit::CutCaptions(*r.values), QStringList()) << language;
+            EXPECT_EQ(screenfit::TouchingCaptions(*r.values, 3), QStringList()) << language;
+        }
+    }
+    screenfit::InLanguage(*DM1, 1, [&w] { w.Refresh(); });
     w.Poles[1]->click();  // the fixture's fans have 4 poles
     ASSERT_EQ(ShownPanels(w), 0);
-    EXPECT_TRUE(onWindow(w.StatusBar1));
+    EXPECT_EQ(screenfit::OutOfView(w, {w.StatusBar1, w.Panel6}), QStringList());
     w.Poles[2]->click();
     ASSERT_EQ(ShownPanels(w), 4);
-    EXPECT_TRUE(onWindow(w.Panel6));
+    EXPECT_EQ(screenfit::OutOfView(w, parts()), QStringList());
 }
