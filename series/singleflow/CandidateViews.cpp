@@ -1,6 +1,7 @@
 #include "series/singleflow/CandidateViews.h"
 
 #include "fanunits/Selection.h"
+#include "framework/Captions.h"
 #include "framework/numbers/Numbers.h"
 
 namespace singleflow {
@@ -77,7 +78,7 @@ CandidateView ViewAc(const fanunits::VAZ_fans& r, const ViewContext& c, const fa
         chart.flowLine = chart.second.x();
         chart.pressureLine = chart.second.y();
     }
-    chart.bands = {{r.splineM3HA.out, "A"}, {r.splineM3HW.out, "W"}, {r.splineM3HRPM.out, "Rpm"}};
+    chart.bands = {{r.splineM3HA.out, "A"}, {r.splineM3HW.out, "W"}, {r.splineM3HRPM.out, txt(SpeedUnitKey())}};
     return v;
 }
 

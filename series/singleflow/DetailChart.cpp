@@ -450,11 +450,11 @@ bool DrawAcChart(ChartSurface& g, const fanunits::VAZ_fans& fan, QSize size, con
     const struct {
         const fanunits::CurvePoints* curve;
         const fanunits::NumberText* atC;
-        const char* unit;
+        QString unit;
         BandIndex band;
     } bands[] = {{&fan.splineM3HA.out, &fan.amp_C, "A", kCurrentBand},
                  {&fan.splineM3HW.out, &fan.watt_C, "W", kPowerBand},
-                 {&fan.splineM3HRPM.out, &fan.rpmC, "Rpm", kSpeedBand}};
+                 {&fan.splineM3HRPM.out, &fan.rpmC, o.speedUnit, kSpeedBand}};
     for (const auto& b : bands)
         DrawBand(g, s, look, places[b.band], *b.curve, b.unit,
                  marked ? std::optional<double>(Num(*b.atC)) : std::nullopt, m3hC);

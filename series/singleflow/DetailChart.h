@@ -122,6 +122,7 @@ struct DetailChartOptions {
     float f = 1;
     QString flowUnit;
     QString warning;  // outside the motor-temperature limits
+    QString speedUnit = QStringLiteral("rpm");  // the speed band's unit, in the user's language
 };
 struct DetailChart {
     QImage image;

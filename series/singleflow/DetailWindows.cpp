@@ -6,6 +6,7 @@
 #include "fanunits/windows/Verif.h"
 #include "framework/controls/Guard.h"
 #include "framework/controls/Make.h"
+#include "framework/Captions.h"
 #include "framework/controls/StringGrid.h"
 #include "framework/dialogs/NRCurves.h"
 #include "framework/dialogs/SettingsDialogs.h"
@@ -378,6 +379,7 @@ void TFrm_Detail::Courbes()
     o.f = FacteurDebit;
     o.flowUnit = num::FlowUnit(DM1->DebitLS);
     o.warning = Txt("txt0243");
+    o.speedUnit = Txt(SpeedUnitKey());
     DetailChart chart;
     if (const VAZ_fans* r = Ac())
         chart = DrawAcDetailChart(*r, Image1->size(), o);

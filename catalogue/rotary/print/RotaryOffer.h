@@ -109,7 +109,8 @@ void PrintfiltreOVWTPDF(TFrm_Impressions& form, const RotaryOffer& offer, int st
 bool HasDamper(const RotaryOffer& offer);
 void PrintClapetHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start,
                        const DamperRecords& dampers = {});
-// The round-connection note (when an ER record is present) and the MS note.
+// The round-connection note (when an ER record is present; inlet and outlet
+// both named by the ER the unit's four openings carry) and the MS note.
 void PrintERSRHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start);
 void PrintMSHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start);
 // Rotor note.

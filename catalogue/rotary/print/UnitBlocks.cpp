@@ -118,8 +118,11 @@ void PrintERSRHRbPDF(TFrm_Impressions& form, const RotaryOffer& offer, int start
     form.SetBlockFont(true);
     c.TextOut(layout::TextIndent, start + 4,
               dm.Txt("txt0347") + " - ER " + QString::fromUtf8("ø") + " " + diameter("ERtl") + " mm");
+    // All four openings of the rotary unit carry the round connection ER
+    // (ERtl, ERbl, ERtr, ERbr; the unit has no SR), so the outlet is named
+    // by the ER its lower-left opening carries, as the inlet is.
     c.TextOut(215, start + 4,
-              dm.Txt("txt0348") + " - SR " + QString::fromUtf8("ø") + " " + diameter("ERbl") + " mm");
+              dm.Txt("txt0348") + " - ER " + QString::fromUtf8("ø") + " " + diameter("ERbl") + " mm");
     form.SetBlockFont();
     form.LigneSuivante = form.LigneBloc = start + 18;
 }

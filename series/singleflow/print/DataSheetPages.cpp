@@ -110,9 +110,10 @@ void CurveBox(PrintCanvas& c, TDM1& dm, Draw draw)
     draw(c.Grid().Rect(154, 32, 294, 192));
 }
 
-DetailChartOptions PaperOptions(const FanDocument& doc)
+DetailChartOptions PaperOptions(TDM1& dm, const FanDocument& doc)
 {
     DetailChartOptions o;
+    o.speedUnit = dm.Txt(SpeedUnitKey());
     o.noDutyPoint = doc.noDutyPoint;
     o.f = doc.ls ? num::FacteurLS : 1.0f;
     o.flowUnit = num::FlowUnit(doc.ls);
@@ -131,7 +132,7 @@ void PrintCourbeACPDF(PrintCanvas& c, TDM1& dm, const FanDocument& doc, const pr
     if (!doc.ac)
         return;
     CanvasSurface g(c, box.TopLeft());
-    DrawAcChart(g, *doc.ac, QSize(box.Width(), box.Height()), PaperOptions(doc), PaperLook(c, dm));
+    DrawAcChart(g, *doc.ac, QSize(box.Width(), box.Height()), PaperOptions(dm, doc), PaperLook(c, dm));
 }
 
 void PrintCourbeECMPDF(PrintCanvas& c, TDM1& dm, const FanDocument& doc, const printing::DeviceRect& box)
@@ -139,7 +140,7 @@ void PrintCourbeECMPDF(PrintCanvas& c, TDM1& dm, const FanDocument& doc, const p
     if (!doc.ec)
         return;
     CanvasSurface g(c, box.TopLeft());
-    DrawEcChart(g, *doc.ec, QSize(box.Width(), box.Height()), PaperOptions(doc), PaperLook(c, dm));
+    DrawEcChart(g, *doc.ec, QSize(box.Width(), box.Height()), PaperOptions(dm, doc), PaperLook(c, dm));
 }
 
 void PrintFicheACPDF(PrintCanvas& c, const printing::OfferContext& offer, const FanDocument& doc, PageNotes& notes)

@@ -16,6 +16,7 @@
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
 
+#include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/MessageDlg.h"
@@ -699,6 +700,27 @@ TEST_F(HamoraDocuments, TheWorkingPointsCaptionsKeepTheirSize)
     tree.dm->RereadLanguage();
 }
 
+
+// The graph's speed band is labelled with the speed unit of the user's
+// language ("tr/min", "omw/min", "U/min"), as the data sheet's speed row is,
+// never with an English "Rpm".
+TEST_F(HamoraDocuments, TheGraphsSpeedBandSpeaksTheUsersLanguage)
+{
+    const QString expected[] = {"rpm", "tr/min", "omw/min", "U/min"};
+    for (const int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        tree.dm->RereadLanguage();
+        ASSERT_EQ(tree.dm->Txt(SpeedUnitKey()), expected[language - 1]);
+        const FanDocument doc = Rated(true, "1200", "150");
+        PageNotes notes;
+        const auto form = Print(doc, FanDocumentKind::DataSheet, notes);
+        EXPECT_NE(form->Recording()->FindText(" " + expected[language - 1], 1), nullptr);
+        EXPECT_EQ(form->Recording()->FindText(" Rpm", 1), nullptr);
+    }
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
+    tree.dm->RereadLanguage();
+}
 // In the four languages: every noise-rating curve on the chart is named
 // once, in the free columns beside its bands (not on the curves, NR 5 not on
 // NR 0), and the page's two footer lines stand a line apart under its frames.

@@ -268,6 +268,20 @@ TEST(SingleFlowViews, EcPanelShowsTheFansVoltageAndPointB)
     EXPECT_FALSE(ViewEc(r, c, txt).showPane);
 }
 
+// The AC chart's bands name their units; the speed's is the translated
+// speed unit, never a fixed English "Rpm".
+TEST(SingleFlowViews, AcChartBandsNameTheTranslatedSpeedUnit)
+{
+    VAZ_fans r;
+    const auto txt = [](const QString& key) { return "<" + key + ">"; };
+    const CandidateView v = ViewAc(r, ViewContext{}, txt);
+    ASSERT_TRUE(v.single);
+    ASSERT_EQ(v.single->bands.size(), 3u);
+    EXPECT_EQ(v.single->bands[0].unit, "A");
+    EXPECT_EQ(v.single->bands[1].unit, "W");
+    EXPECT_EQ(v.single->bands[2].unit, "<txt2510>");
+}
+
 namespace {
 
 class HamoraWindows : public ::testing::Test {

@@ -497,7 +497,8 @@ TEST_F(CatalogueOffer, AnOfferPrintedAfterAChangeCarriesTheCurrentComponents)
     const QStringList before = printed();
     // The electric post-heater prints its titled description, no figures of
     // its record; the damper's figures are the current components'.
-    EXPECT_TRUE(before.contains(dm.Txt("txt0348") + " - SR " + QString::fromUtf8("ø 315 mm")));
+    EXPECT_TRUE(before.contains(dm.Txt("txt0348") + " - ER " + QString::fromUtf8("ø 315 mm")))
+        << "the outlet is named by the ER all four openings carry";
     EXPECT_TRUE(before.contains(dm.Txt("txt0347") + " - ER " + QString::fromUtf8("ø 315 mm")))
         << "a round connection elsewhere gives the note its diameter";
     EXPECT_TRUE(before.contains(num::Fixed(first[static_cast<size_t>(rotary::SingPosition("CTtl"))].Vitesse, 6, 2)))

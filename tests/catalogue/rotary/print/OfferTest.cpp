@@ -17,6 +17,7 @@
 #include "tests/support/FrameLetters.h"
 #include "tests/support/ProgramTree.h"
 
+#include <QDir>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -483,12 +484,53 @@ TEST_F(RotaryOfferTest, TheDriverPrintsTheRoundConnectionNoteOfTheSmallSizes)
         tree.dm->SingTab.assign(kSingPositions, MySING{});
         form.SetRecordingChannel();
         RotaryOfferDriver(form, "Offer", TechnicalSheet, false, false, false, false);
-        const QStringList notes = form.Recording()->Texts().filter(" - ER " + QString::fromUtf8("ø"));
-        EXPECT_EQ(notes.size(), k.diameter.isEmpty() ? 0 : 1) << notes.join('|').toStdString();
+        // Inlet and outlet both named by the ER all four openings carry.
+        const QStringList texts = form.Recording()->Texts();
+        const QStringList notes = texts.filter(" - ER " + QString::fromUtf8("ø"));
+        EXPECT_EQ(notes.size(), k.diameter.isEmpty() ? 0 : 2) << notes.join('|').toStdString();
+        EXPECT_TRUE(texts.filter(" - SR ").isEmpty()) << texts.filter(" - SR ").join('|').toStdString();
         if (!k.diameter.isEmpty()) {
-            EXPECT_TRUE(notes.value(0).endsWith(QString::fromUtf8("ø ") + k.diameter + " mm"))
-                << notes.value(0).toStdString();
+            const QString mm = QString::fromUtf8(" - ER ø ") + k.diameter + " mm";
+            EXPECT_TRUE(notes.contains(tree.dm->Txt("txt0347") + mm)) << notes.join('|').toStdString();
+            EXPECT_TRUE(notes.contains(tree.dm->Txt("txt0348") + mm)) << notes.join('|').toStdString();
         }
     }
     SetConfigurationSource(previous);
+}
+
+// A coil box side with a flexible connection prints the MS drawing: without
+// it the document stops with a message that names the missing drawing as the
+// block's title does (a flexible connection, no damper), in the four
+// languages.
+TEST_F(RotaryOfferTest, AMissingMsDrawingIsNamedAFlexibleConnectionDrawing)
+{
+    QDir drawings(tree.dm->DrawingsFolder());
+    const QStringList files = drawings.entryList({"mswt.*"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files)
+        ASSERT_TRUE(drawings.remove(file));
+    Choices c = Base();
+    c.coilBox = true;
+    c.coilLeft = 1;  // MS
+    Configure("OVWT08", c);
+    const QString damper[] = {"damper", "registre", "klep", "Klappe"};
+    for (const int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", language);
+        tree.dm->RereadLanguage();
+        QString message;
+        try {
+            Print(Offer);
+        } catch (const printing::PrintError& e) {
+            message = e.message();
+        }
+        ASSERT_FALSE(message.isEmpty());
+        EXPECT_TRUE(message.contains("\"mswt\"") || message.contains(QString::fromUtf8("« mswt »")) ||
+                    message.contains(QString::fromUtf8("„mswt“")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(tree.dm->Txt("txt0650"), Qt::CaseInsensitive)) << message.toStdString();
+        EXPECT_FALSE(message.contains(damper[language - 1], Qt::CaseInsensitive)) << message.toStdString();
+    }
+    ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", 1);
+    tree.dm->RereadLanguage();
 }
