@@ -500,7 +500,15 @@ void DrawBands(QPainter& g, const SingleFlowScale& s, const SingleFlowChart& cha
         ScaleBand(band, chart.bands[b].curve);
         const int height = band.bottom - band.top;
         g.setPen(navy);
-        TextCentred(g, {s.W - kMargin, band.top}, " " + chart.bands[b].unit, false);
+        // A unit wider than the right margin ("omw/min", "tr/min") would be
+        // cut at the image's edge: it stands above its band's top line,
+        // ending at the edge, as "Pa" stands above the pressure axis.
+        const QString unit = " " + chart.bands[b].unit;
+        const QFontMetrics m(g.font());
+        if (m.horizontalAdvance(unit) <= kMargin)
+            TextCentred(g, {s.W - kMargin, band.top}, unit, false);
+        else
+            TextAt(g, {s.W - 2, band.top - 10 - m.height() / 2}, chart.bands[b].unit, true);
         g.setPen(kGrey);
         for (int i = 1; i < band.divisions; ++i) {
             const double value = band.full / band.divisions * (band.divisions - i) + band.lowest;

@@ -189,6 +189,37 @@ TEST(SingleFlowChart, AxesBandsAndLabels)
     EXPECT_NEAR(ScaleOf(c, {250, 313}).Xs, 1100 / 3.6, 1100 / 3.6 * 0.5);
 }
 
+// A band's unit is shown whole in every language: one too wide for the
+// right margin ("omw/min") stands above its band, ending inside the image,
+// and nothing runs off the image's right edge.
+TEST(SingleFlowChart, ALongBandUnitIsNotCutAtTheEdge)
+{
+    SingleFlowChart c;
+    PlotArray50 amps{}, watts{}, speed{};
+    for (int i = 0; i < 50; ++i) {
+        c.fan[i] = {20.0 * (i + 1), 500.0 - 10 * i};
+        amps[i] = {20.0 * (i + 1), 0.5 + 1.5 * i / 49};
+        watts[i] = {20.0 * (i + 1), 100.0 + 200.0 * i / 49};
+        speed[i] = {20.0 * (i + 1), 2800.0 - 300.0 * i / 49};
+    }
+    const QSize size(250, 313);
+    const auto navy = [](QRgb p) { return qBlue(p) > 90 && qRed(p) < 90 && qGreen(p) < 90; };
+    for (const char* unit : {"rpm", "tr/min", "omw/min", "U/min"}) {
+        SCOPED_TRACE(unit);
+        c.bands = {{amps, "A"}, {watts, "W"}, {speed, unit}};
+        const QImage image = DrawSingleFlowChart(c, size);
+        const QRgb background = image.pixel(size.width() - 1, 0);
+        int cut = 0, shown = 0;
+        for (int y = 0; y < size.height() - 25; ++y)
+            cut += image.pixel(size.width() - 1, y) != background;
+        for (int y = 0; y < 32; ++y)
+            for (int x = size.width() - 50; x < size.width(); ++x)
+                shown += navy(image.pixel(x, y));
+        EXPECT_EQ(cut, 0);
+        EXPECT_GT(shown, 5);
+    }
+}
+
 TEST(SingleFlowChart, WorkingPointLabels)
 {
     SingleFlowChart c;
