@@ -169,7 +169,14 @@ void DrawBand(ChartSurface& g, const DetailScale& s, const ChartLook& look, cons
     const BandScale scale = BandScaleOf(curve, place.divisions);
     g.Font(TextFont(look), 8);
     g.Pen(kNavy, 1);
-    g.Text(QPoint(s.W - s.M, Trunc(place.labelTop)), " " + unit, Qt::AlignLeft | Qt::AlignVCenter);
+    // On screen a unit wider than the right margin ("omw/min") would be cut
+    // at the picture's edge: it stands above its band's top line, ending at
+    // the edge, as "Pa" stands above the pressure axis. Paper's margin
+    // holds every unit.
+    if (!look.paper && QFontMetrics(ChartFont(TextFont(look), 8, false)).horizontalAdvance(" " + unit) > s.M)
+        g.Text(QPoint(s.W - 2, Trunc(place.labelTop) - 12), unit, Qt::AlignRight | Qt::AlignTop);
+    else
+        g.Text(QPoint(s.W - s.M, Trunc(place.labelTop)), " " + unit, Qt::AlignLeft | Qt::AlignVCenter);
     g.Pen(look.paper ? kScale : kDark, 1);
     for (int v = 1; v < place.divisions; ++v) {
         const double value = scale.min + (place.divisions - v) * scale.step;

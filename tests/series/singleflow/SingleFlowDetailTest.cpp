@@ -223,6 +223,37 @@ TEST(SingleFlowDetailChart, DutyPointDrawsGuidesAndWarningOnlyWhenRated)
     EXPECT_FALSE(chart.temperatureLabels);
 }
 
+// The speed band's unit is shown whole in every language: one too wide for
+// the right margin ("omw/min") stands above its band, inside the picture.
+TEST(SingleFlowDetailChart, ALongSpeedUnitIsNotCutAtTheEdge)
+{
+    VAZ_fans fan;
+    fan.splineM3HPA.out = Line(1000, 500);
+    fan.splineM3HA.out = Line(1000, 2);
+    fan.splineM3HW.out = Line(1000, 300);
+    fan.splineM3HRPM.out = Line(1000, 1400);
+    fan.m3h_A = "400";
+    fan.pa_A = "200";
+    const QSize size(528, 668);
+    const DetailScale s = DetailScaleOf(fan.splineM3HPA.out, size, 1);
+    const auto navy = [](QRgb p) { return qBlue(p) > 90 && qRed(p) < 90 && qGreen(p) < 90; };
+    for (const char* unit : {"rpm", "tr/min", "omw/min", "U/min"}) {
+        SCOPED_TRACE(unit);
+        DetailChartOptions o;
+        o.speedUnit = unit;
+        const QImage image = DrawAcDetailChart(fan, size, o).image;
+        const QRgb background = image.pixel(size.width() - 1, 0);
+        int cut = 0, shown = 0;
+        for (int y = 0; y < s.H - s.M; ++y)
+            cut += image.pixel(size.width() - 1, y) != background;
+        for (int y = 0; y < s.M + 8; ++y)
+            for (int x = size.width() - 70; x < size.width(); ++x)
+                shown += navy(image.pixel(x, y));
+        EXPECT_EQ(cut, 0);
+        EXPECT_GT(shown, 5);
+    }
+}
+
 namespace {
 
 QString TextOfLabel(const DetailContent& c, const QString& name)
