@@ -177,7 +177,10 @@ TEST(SingleFlowDetailChart, PointLabelsFollowTheAvailablePressure)
     EXPECT_EQ(labels[0].text, "(A=B)");
 }
 
-TEST(SingleFlowDetailChart, DutyPointDrawsGuidesAndWarningOnlyWhenRated)
+namespace {
+
+// An AC fan with its curve and three bands, rated at A.
+VAZ_fans BandedFan()
 {
     VAZ_fans fan;
     fan.splineM3HPA.out = Line(1000, 500);
@@ -186,6 +189,14 @@ TEST(SingleFlowDetailChart, DutyPointDrawsGuidesAndWarningOnlyWhenRated)
     fan.splineM3HRPM.out = Line(1000, 1400);
     fan.m3h_A = "400";
     fan.pa_A = "200";
+    return fan;
+}
+
+}  // namespace
+
+TEST(SingleFlowDetailChart, DutyPointDrawsGuidesAndWarningOnlyWhenRated)
+{
+    VAZ_fans fan = BandedFan();
     fan.m3h_C = "500";
     fan.pa_C = "250";
     fan.padispo = "50";
@@ -227,13 +238,7 @@ TEST(SingleFlowDetailChart, DutyPointDrawsGuidesAndWarningOnlyWhenRated)
 // the right margin ("omw/min") stands above its band, inside the picture.
 TEST(SingleFlowDetailChart, ALongSpeedUnitIsNotCutAtTheEdge)
 {
-    VAZ_fans fan;
-    fan.splineM3HPA.out = Line(1000, 500);
-    fan.splineM3HA.out = Line(1000, 2);
-    fan.splineM3HW.out = Line(1000, 300);
-    fan.splineM3HRPM.out = Line(1000, 1400);
-    fan.m3h_A = "400";
-    fan.pa_A = "200";
+    VAZ_fans fan = BandedFan();
     const QSize size(528, 668);
     const DetailScale s = DetailScaleOf(fan.splineM3HPA.out, size, 1);
     const auto navy = [](QRgb p) { return qBlue(p) > 90 && qRed(p) < 90 && qGreen(p) < 90; };
