@@ -145,9 +145,9 @@ void TFrm_Menu::BuildDutyPoint()
     OnDutyChange(wwEdit1LS, &TFrm_Menu::wwEdit1LSChange);
     OnDutyChange(wwEdit2, &TFrm_Menu::wwEdit2Change);
     // The kit's rule tells a refused key with the range a selection needs,
-    // from 1 (a 0 was rated as 1); a field may stand empty while the user
-    // types, the casing click asks for it. A value above the limit is told
-    // and limited by the change handler.
+    // from 1 (the rating would take a 0 as 1); a field may stand empty while
+    // the user types, the casing click asks for it. A value above the limit
+    // is told and limited by the change handler.
     const int flowLimit = DM1->Profile().flowLimit > 0 ? DM1->Profile().flowLimit : std::numeric_limits<int>::max();
     controls::NumberField(wwEdit1, controls::NeededWholeNumber(double(flowLimit)), Label0);
     controls::NumberField(wwEdit1LS, controls::NeededWholeNumber(double(FlowLimitInLs(flowLimit))), Label0);
