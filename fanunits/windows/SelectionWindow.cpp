@@ -220,6 +220,10 @@ void SelectionWindow::BitBtn7Click()
 
 void SelectionWindow::OpenPanelDetail(int p)
 {
+    // The panels rate what the window's duty fields hold, which may not be
+    // what the user typed: a refused field opens no candidate.
+    if (!controls::ConfirmFields(this))
+        return;
     const ResultPanel& r = Panels[static_cast<std::size_t>(p)];
     if (r.button->isHidden() || !OpenDetail)
         return;

@@ -96,7 +96,9 @@ public:
     void BitBtn6Click();
     void BitBtn7Click();
     // Opens the detail of result panel `p` (0 to 3) while its header button
-    // is shown; afterwards the window is read again as on its activation.
+    // is shown and the window's number fields hold what they take (a refused
+    // one is told and gets the cursor); afterwards the window is read again
+    // as on its activation.
     void OpenPanelDetail(int p);
     // The translated captions, the list rated again and the panels redrawn.
     void Refresh();

@@ -144,12 +144,14 @@ void TFrm_Menu::BuildDutyPoint()
     OnDutyChange(wwEdit1, &TFrm_Menu::wwEdit1Change);
     OnDutyChange(wwEdit1LS, &TFrm_Menu::wwEdit1LSChange);
     OnDutyChange(wwEdit2, &TFrm_Menu::wwEdit2Change);
-    // The kit's rule tells a refused key with the range; empty is no duty yet
-    // and a value above the limit is told and limited by the change handler.
+    // The kit's rule tells a refused key with the range a selection needs,
+    // from 1 (the rating would take a 0 as 1); a field may stand empty while
+    // the user types, the casing click asks for it. A value above the limit
+    // is told and limited by the change handler.
     const int flowLimit = DM1->Profile().flowLimit > 0 ? DM1->Profile().flowLimit : std::numeric_limits<int>::max();
-    controls::NumberField(wwEdit1, {0, double(flowLimit), false, true}, Label0);
-    controls::NumberField(wwEdit1LS, {0, double(FlowLimitInLs(flowLimit)), false, true}, Label0);
-    controls::NumberField(wwEdit2, {0, kPressureLimit, false, true}, Label3);
+    controls::NumberField(wwEdit1, controls::NeededWholeNumber(double(flowLimit)), Label0);
+    controls::NumberField(wwEdit1LS, controls::NeededWholeNumber(double(FlowLimitInLs(flowLimit))), Label0);
+    controls::NumberField(wwEdit2, controls::NeededWholeNumber(kPressureLimit), Label3);
 }
 
 void TFrm_Menu::BuildCasings()
@@ -268,9 +270,18 @@ void TFrm_Menu::Image1Click(const QString& config)
 {
     if (program_.configurations)
         ConfigCaisson = config;
-    if (wwEdit1->text().isEmpty() || wwEdit2->text().isEmpty()) {
-        controls::ShowMessage(this, DM1->Txt("txt0212"));
+    // A field may hold what a refused key left of the typed text ("900" of
+    // "900,5") or a number out of its range (0): told with the range, the
+    // text kept and selected, nothing opened.
+    if (!controls::ConfirmFields(GroupBox1))
         return;
+    // The selection needs both: an empty one is asked for and gets the cursor.
+    for (QLineEdit* needed : {DM1->DebitLS ? wwEdit1LS : wwEdit1, wwEdit2}) {
+        if (needed->text().isEmpty()) {
+            controls::ShowMessage(this, DM1->Txt("txt0212"));
+            needed->setFocus();
+            return;
+        }
     }
     if (wwRadioGroup2->ItemIndex() == 0)
         TypeVentilo = "AC";

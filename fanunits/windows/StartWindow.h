@@ -79,7 +79,9 @@ public:
     void wwEdit1Change();
     void wwEdit1LSChange();
     void wwEdit2Change();
-    // A click on a casing picture: "MONO", "DUO" or "QUATTRO".
+    // A click on a casing picture: "MONO", "DUO" or "QUATTRO". A duty field
+    // its rule refuses, or an empty one, is told and gets the cursor, and no
+    // selection opens.
     void Image1Click(const QString& config = "MONO");
     // The menu row: company, translations, currency, about, flow unit
     // (then the duty edits follow the unit), mark-up.

@@ -203,6 +203,7 @@ bool PlainNumber(const QString& text, bool decimals)
 NumberRule WholeNumbers(int low, int high) { return NumberRule{double(low), double(high), false, false}; }
 NumberRule DecimalNumbers(double low, double high) { return NumberRule{low, high, true, false}; }
 NumberRule Quantity(int high) { return NumberRule{1, double(high), false, true, true}; }
+NumberRule NeededWholeNumber(double high) { return NumberRule{.low = 1, .high = high, .emptyPending = true}; }
 
 QString CaptionName(const QString& caption)
 {

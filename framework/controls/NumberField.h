@@ -56,6 +56,10 @@ NumberRule WholeNumbers(int low, int high);
 NumberRule DecimalNumbers(double low, double high);
 // A quantity of pieces: 1..high, or empty for none.
 NumberRule Quantity(int high);
+// A whole number 1..high that a window needs (a duty flow, a pressure): the
+// field lets an empty text stand while the user types (emptyPending), and
+// the window asks for it where it needs it.
+NumberRule NeededWholeNumber(double high);
 
 // The field's name in its messages, read when a message is made (so it
 // follows a change of language).

@@ -192,7 +192,7 @@ void StartWindowBase::BuildGroups()
           Flow{Edit4, false, GroupBox2, "Label8"}, Flow{Edit4LS, true, GroupBox2, "Label8"}}) {
         const QLabel* label = group->findChild<QLabel*>(caption);
         const double limit = ls ? units::FlowLimitLs(flowLimit) : flowLimit;
-        controls::NumberField(edit, {.low = 1, .high = limit, .emptyPending = true}, [group, label] {
+        controls::NumberField(edit, controls::NeededWholeNumber(limit), [group, label] {
             // A window whose group caption names the flow hides the line's label.
             const QString title = controls::CaptionName(group->title());
             return label->isHidden() ? title : title + " - " + controls::CaptionName(label->text());

@@ -67,11 +67,13 @@ DutySelection::DutySelection(SelectionWindow& window, FanData& fans, FanKind kin
     OnDigits(Edit1LS, &DutySelection::Edit1LSChange);
     OnDigits(Edit2, &DutySelection::Edit2Change);
     // Five digits of m³/h (flows above 2777 l/s need them), the l/s field
-    // bounded by the same flow, four of Pa; empty is no duty yet. A longer
-    // number is refused with the range, not cut.
-    controls::NumberField(Edit1, {0, kFlowLimit, false, true}, Label121);
-    controls::NumberField(Edit1LS, {0, double(num::M3hToLs(kFlowLimit)), false, true}, Label121);
-    controls::NumberField(Edit2, {0, 9999, false, true}, Label122);
+    // bounded by the same flow, four of Pa, each from 1 (0 is no duty
+    // point). A field may stand empty: no duty point yet, the range is shown
+    // without values. A longer number is refused with the range, not cut;
+    // a candidate's click confirms the fields (SelectionWindow).
+    controls::NumberField(Edit1, controls::NeededWholeNumber(kFlowLimit), Label121);
+    controls::NumberField(Edit1LS, controls::NeededWholeNumber(double(num::M3hToLs(kFlowLimit))), Label121);
+    controls::NumberField(Edit2, controls::NeededWholeNumber(9999), Label122);
 
     QWidget* right = window.BitBtn1->parentWidget();
     JvDBLookupCombo1 = controls::Make<QComboBox>(right, "JvDBLookupCombo1", QRect(6, 38, 242, 22));

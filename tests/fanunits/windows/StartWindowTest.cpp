@@ -8,6 +8,7 @@
 #include "fanunits/windows/StartWindow.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/RadioGroup.h"
+#include "framework/dialogs/Program.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
@@ -16,12 +17,14 @@
 
 #include "framework/controls/LookupCombo.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,14 @@ struct Start {
     static void Type(QLineEdit* edit, const QString& keys)
     {
         edit->setFocus();
+        QTest::keyClicks(edit, keys);
+    }
+    // As the user does: the text selected and erased, then typed.
+    static void Retype(QLineEdit* edit, const QString& keys)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, keys);
     }
     ProgramTree tree;
@@ -182,6 +193,123 @@ TEST(FanStart, ACasingClickOpensTheSelectionOfTheMotorKindOnlyWithAFullDutyPoint
         EXPECT_FALSE(s.w->ACFans.empty());
         EXPECT_TRUE(messages.Texts().isEmpty());
     }
+}
+
+// A casing click with a duty point the selection cannot take tells why and
+// opens nothing, the field keeping what stands in it and getting the cursor:
+// per field, in either flow unit, an empty text, 0, what a refused key left
+// of "900,5" or "-5", a pasted text. A duty point typed again in range opens
+// the selection.
+TEST(FanStart, ACasingClickWithADutyPointItCannotTakeTellsWhyAndOpensNothing)
+{
+    enum Field { Flow, Pressure };
+    const QString missing = "Please enter the air flow and the external pressure.";
+    const QString range = "%1: please enter a whole number from 1 to %2.";
+    struct Case {
+        Field field;
+        const char* entered;
+        bool pasted;
+        const char* stands;
+        bool outOfRange;  // else the field is empty: asked for
+    };
+    const Case cases[] = {
+        {Flow, "", false, "", false},           {Flow, "0", false, "0", true},
+        {Flow, "900,5", false, "900", true},    {Flow, "-5", false, "", true},
+        {Flow, "12ab", true, "", false},        {Pressure, "", false, "", false},
+        {Pressure, "0", false, "0", true},      {Pressure, "900,5", false, "900", true},
+        {Pressure, "-5", false, "", true},      {Pressure, "1e3", true, "", false},
+    };
+    const struct {
+        const ProgramProfile& profile;
+        const FanProgram& program;
+        QString m3hLimit, lsLimit;
+    } programs[] = {{profiles::Kvadra(), FanProgram::Kvadra(), "6000", "1667"},
+                    {profiles::Femo(), FanProgram::Femo(), "4400", "1222"}};
+    for (const auto& p : programs) {
+        Start s(p.profile, p.program);
+        for (const bool ls : {false, true}) {
+            if (ls)
+                s.ChooseLs();
+            QLineEdit* flow = ls ? s.w->wwEdit1LS : s.w->wwEdit1;
+            QStringList opened;
+            controls::ScopedModalHandler user([&](controls::Form& f) {
+                opened << f.objectName();
+                return int(controls::mrCancel);
+            });
+            for (const Case& c : cases) {
+                SCOPED_TRACE(p.program.name.toStdString() + (ls ? " l/s " : " m3/h ") + c.entered);
+                flow->setText("500");
+                s.w->wwEdit2->setText("250");
+                QLineEdit* edit = c.field == Flow ? flow : s.w->wwEdit2;
+                MessageRecorder messages;
+                QStringList expected;
+                Start::Retype(edit, c.pasted ? "" : c.entered);
+                if (c.pasted) {
+                    edit->setText(c.entered);
+                    expected << QString("This value is not a number: '%1'").arg(c.entered);
+                }
+                if (!c.outOfRange)
+                    expected << missing;
+                else if (c.field == Flow)
+                    expected << range.arg("Air flow", ls ? p.lsLimit : p.m3hLimit);
+                else
+                    expected << range.arg("External static pressure", "950");
+                QTest::mouseClick(s.w->Image1, Qt::LeftButton);
+                EXPECT_EQ(messages.Texts(), expected);
+                EXPECT_TRUE(opened.isEmpty());
+                EXPECT_EQ(edit->text(), c.stands);
+                EXPECT_EQ(s.w->focusWidget(), edit);
+            }
+            // The refused text typed again in range: the selection opens.
+            MessageRecorder messages;
+            Start::Retype(s.w->wwEdit2, "250");
+            QTest::mouseClick(s.w->Image1, Qt::LeftButton);
+            EXPECT_TRUE(messages.Texts().isEmpty());
+            EXPECT_EQ(opened, QStringList{"Frm_Choix_ECM"});
+            ASSERT_FALSE(s.w->ECMFans.empty());
+            EXPECT_TRUE(s.w->ECMFans[0].Valid());
+        }
+    }
+}
+
+// The duty fields tell the range a selection needs, from 1, without
+// offering the empty field, in the user's language: the hint of a refused
+// key and the message of a click.
+TEST(FanStart, TheDutyFieldsTellTheirRangeInTheFourLanguages)
+{
+    Start s(profiles::Kvadra(), FanProgram::Kvadra());
+    InstallDialogTranslator();  // as the program starts
+    QApplication::setActiveWindow(s.w.get());
+    const struct {
+        int language;
+        QString hint, message;
+    } cases[] = {
+        {1, "Only whole numbers can be entered here. Values from 1 to 950.",
+         "External static pressure: please enter a whole number from 1 to 950."},
+        {2, QString::fromUtf8("Seuls des nombres entiers peuvent être saisis ici. Valeurs de 1 à 950."),
+         QString::fromUtf8("Pression statique externe : veuillez saisir un nombre entier de 1 à 950.")},
+        {3, "Hier kunnen alleen gehele getallen worden ingevoerd. Waarden van 1 tot 950.",
+         "Externe statische druk: voer een geheel getal van 1 tot 950 in."},
+        {4, QString::fromUtf8("Hier können nur ganze Zahlen eingegeben werden. Werte von 1 bis 950."),
+         "Externe statische Pressung: bitte eine ganze Zahl von 1 bis 950 eingeben."},
+    };
+    controls::ScopedModalHandler user([](controls::Form&) { return int(controls::mrCancel); });
+    s.w->wwEdit1->setText("1800");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        screenfit::InLanguage(*DM1, c.language, [&] { s.w->Langue(); });
+        for (const char* typed : {"900,5", "0"}) {
+            QToolTip::hideText();
+            Start::Retype(s.w->wwEdit2, typed);
+            if (*typed == '9') {
+                EXPECT_EQ(QToolTip::text(), c.hint);
+            }
+            MessageRecorder messages;
+            s.w->Image1Click();
+            EXPECT_EQ(messages.Texts(), QStringList{c.message}) << typed;
+        }
+    }
+    screenfit::InLanguage(*DM1, 1, [&] { s.w->Langue(); });
 }
 
 TEST(FanStart, KvadraCasingConfigurationsChooseTheEcType)

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSvgRenderer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -401,6 +402,90 @@ TEST_F(HamoraWindows, FlowsAboveFourDigitsAreKeptOrCapped)
     EXPECT_EQ(w.Edit1LS->text(), "27778");
     EXPECT_EQ(messages().size(), 2);
     DM1->DebitLS = false;
+}
+
+namespace {
+
+// Plays one duty field of `w` and a click on its first candidate's chart;
+// the window rates what the field holds, as 10 ms after the last key.
+template <class Window>
+void CheckCandidateClicks(Window& w)
+{
+    w.show();
+    w.Refresh();
+    QStringList opened;
+    controls::ScopedModalHandler user([&](controls::Form& f) {
+        opened << f.objectName();
+        return int(controls::mrCancel);
+    });
+    const QString flowRange = "Air flow: please enter a whole number from 1 to 99999.";
+    const QString pressureRange = "External static pressure: please enter a whole number from 1 to 9999.";
+    struct Case {
+        bool flow;
+        const char* entered;
+        bool pasted;
+        const char* stands;
+        QStringList messages;
+        bool opens;
+    };
+    const Case cases[] = {
+        {true, "0", false, "0", {flowRange}, false},
+        {true, "900,5", false, "900", {flowRange}, false},
+        {true, "-5", false, "", {flowRange}, false},
+        {true, "123456", false, "123456", {flowRange}, false},  // refused, not cut
+        {true, "999999999999", true, "999999999999", {flowRange}, false},
+        {false, "0", false, "0", {pressureRange}, false},
+        {false, "900,5", false, "900", {pressureRange}, false},
+        {false, "12345", false, "12345", {pressureRange}, false},
+        // Refused when pasted: the field keeps its duty point, which opens.
+        {false, "1e3", true, "150", {"This value is not a number: '1e3'"}, true},
+        // No duty point yet: the range without values, each fan opens.
+        {true, "", false, "", {}, true},
+        {true, "1200", false, "1200", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flow ? "flow " : "pressure ") + c.entered);
+        w.Edit1->setText("1200");
+        w.Edit2->setText("150");
+        QLineEdit* edit = c.flow ? w.Edit1 : w.Edit2;
+        controls::MessageRecorder messages;
+        // As the user does: the text selected and erased, then typed (or
+        // pasted over).
+        edit->setFocus();
+        edit->selectAll();
+        if (c.pasted) {
+            edit->insert(c.entered);
+        } else {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, c.entered);
+        }
+        w.Timer1Timer();
+        opened.clear();
+        QTest::mouseClick(w.Panels[0].image, Qt::LeftButton);
+        EXPECT_EQ(messages.Texts(), c.messages);
+        EXPECT_EQ(edit->text(), c.stands);
+        if (c.opens) {
+            EXPECT_EQ(opened.size(), 1);
+        } else {
+            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_EQ(w.focusWidget(), edit);
+        }
+    }
+}
+
+}  // namespace
+
+// A candidate's click with a duty field the window refuses tells the field's
+// range, keeps its text, gives it the cursor and opens no detail; an empty
+// field, or a duty point in range, opens it. Both windows.
+TEST_F(HamoraWindows, ACandidateClickWithARefusedDutyFieldTellsItsRangeAndOpensNothing)
+{
+    FanData ac = Load(FanKind::AC);
+    TFrm_Choix_AC acWindow(ac);
+    CheckCandidateClicks(acWindow);
+    FanData ec = Load(FanKind::EC);
+    TFrm_Choix_ECM ecWindow(ec);
+    CheckCandidateClicks(ecWindow);
 }
 
 TEST_F(HamoraWindows, EcWindowShowsTheBwFamilyAndTheFansVoltage)
