@@ -313,12 +313,14 @@ TEST_F(VerticalOfferTest, CoilBoxOutdoorWeightAndSection)
 }
 
 // The coil box page describes the box in the frame under its production
-// block: the record of the external coil box is this program's.
-TEST_F(VerticalOfferTest, TheCoilBoxPageDescribesTheBox)
+// block (the record of the external coil box is this program's), and its
+// damper drawing carries the damper's section, the box's own.
+TEST_F(VerticalOfferTest, TheCoilBoxPageDescribesTheBoxAndSizesItsDamper)
 {
     Choices c = Base();
     c.coilBox = true;
     c.coilApplication = 1;
+    c.coilLeft = 1;
     Configure("OVQVu12", c);
     const RecordingCanvas& r = Print(Offer);
     const QStringList lines = form.DescriptionLines("HR_BAextZOV6");
@@ -330,6 +332,13 @@ TEST_F(VerticalOfferTest, TheCoilBoxPageDescribesTheBox)
     const auto production = r.PositionOf(tree.dm->Txt("txt0354"), page);
     ASSERT_TRUE(production.has_value());
     EXPECT_GT(r.PositionOf(lines.first(), page)->y(), production->y());
+    const auto damper = r.PositionOf(tree.dm->Txt("txt0650") + " - MS", page);
+    ASSERT_TRUE(damper.has_value());
+    for (const char* mark : {"950", "440"}) {
+        const auto at = r.PositionOf(mark, page);
+        ASSERT_TRUE(at.has_value()) << mark;
+        EXPECT_GT(at->y(), damper->y()) << mark;
+    }
 }
 
 // The data sheet copied beside the PDF: the model's row before the general
