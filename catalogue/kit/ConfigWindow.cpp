@@ -321,6 +321,7 @@ void TFrm_Main::MakeFeatureControls()
     PanelPompe->setVisible(features_.pumps);
     PanelBAPompe->setVisible(features_.pumps);
     BitBtnWithColor5->setVisible(features_.dimensionDrawing);
+    wwRadioGroupBAVEX->setVisible(features_.coilBoxMounting);
     if (features_.hvMounting)
         wwRadioGroupVEX->hide();
     if (features_.externalCoilGroup) {

@@ -118,6 +118,9 @@ struct WindowFeatures {
     // firm's sheet in the others), never ticked under BRANTEL.ICO or
     // DUSANO.ICO; else the framework's box of the certificate countries.
     bool certificateInEveryLanguage = false;
+    // The coil box's indoor/outdoor group (a box without an outdoor
+    // version keeps it hidden, its mounting indoor).
+    bool coilBoxMounting = true;
     // The Orvex ZH and Lirena window: the horizontal/vertical mounting group
     // (wwRadioGroupHV, in the place of the indoor/outdoor group), the
     // external coil group (wwRadioGroup9: none, post-heating, post-cooling,

@@ -85,6 +85,16 @@ catalogue::WindowFeatures VerticalRules::Features() const
 
 int VerticalRules::SizeBase(const QString& model) const { return vertical::SizeBase(model); }
 
+int VerticalRules::CoilBoxCentreNumber(const QString& model, const Choices& c) const
+{
+    return vertical::CoilCentreDrawing(model, c);
+}
+
+int VerticalRules::CoilBoxSideNumber(const QString& model, bool left, int item) const
+{
+    return vertical::CoilSideDrawing(model, left, item);
+}
+
 bool VerticalRules::SmallGroup(const QString& model) const { return SmallSize(model); }
 
 QString VerticalRules::FanCode(const QString&, int fanItem) const { return fanItem == 0 ? "ZA" : "VMG"; }

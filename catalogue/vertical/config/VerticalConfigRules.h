@@ -60,6 +60,9 @@ public:
 
     int UnitDrawing(const QString& model, const Choices& c) const override;
     int OpeningDrawing(const QString& model, Opening opening, const Choices& c) const override;
+    // The coil box's own drawings, those its printed page draws.
+    int CoilBoxCentreNumber(const QString& model, const Choices& c) const override;
+    int CoilBoxSideNumber(const QString& model, bool left, int item) const override;
     catalogue::TopStripLayout TopStrip(const QString& model) const override { return vertical::TopStrip(model); }
 
     catalogue::GroupItems OpeningItems(Opening opening, const QString& model, const Choices& c,

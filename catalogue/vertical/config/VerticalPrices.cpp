@@ -43,8 +43,8 @@ QVector<BoxCall> CoilBoxArticles(const QString& model, const Choices& c)
     }
     return {
         {BoxPart::Application, c.coilApplication, CoilCentreDrawing(model, c)},
-        {BoxPart::Left, c.coilLeft, CoilSideDrawing(model, true, c)},
-        {BoxPart::Right, c.coilRight, CoilSideDrawing(model, false, c)},
+        {BoxPart::Left, c.coilLeft, CoilSideDrawing(model, true, c.coilLeft)},
+        {BoxPart::Right, c.coilRight, CoilSideDrawing(model, false, c.coilRight)},
         {BoxPart::Mounting, c.coilMounting, c.coilMounting == 1 ? box + 31 : none},
         {BoxPart::ValveKit, c.valveKit, valveKit},
     };

@@ -80,9 +80,9 @@ int CoilCentreDrawing(const QString& model, const Choices& c)
     return SizeBase(model) + 800 + catalogue::CoilApplicationCode(c.coilApplication);
 }
 
-int CoilSideDrawing(const QString& model, bool leftSide, const Choices& c)
+int CoilSideDrawing(const QString& model, bool leftSide, int item)
 {
-    return SizeBase(model) + (leftSide ? 810 + c.coilLeft : 820 + c.coilRight);
+    return SizeBase(model) + (leftSide ? 810 : 820) + item;
 }
 
 int DefaultPortItem(const QString& model) { return SmallSize(model) ? 4 : 0; }

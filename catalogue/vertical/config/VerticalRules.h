@@ -34,8 +34,11 @@ int UnitDrawing(const QString& model, const Choices& c);
 // AAV (port 3) 630.
 int PortCode(Opening port);
 int PortDrawing(const QString& model, Opening port, const Choices& c);
+// The coil box's own drawings, numbered from size base + 800: the centre
+// by application (800 to 804), the left side 810 + item, the right side
+// 820 + item; the window and the printed box page both draw these.
 int CoilCentreDrawing(const QString& model, const Choices& c);
-int CoilSideDrawing(const QString& model, bool leftSide, const Choices& c);
+int CoilSideDrawing(const QString& model, bool leftSide, int item);
 
 // The port item a new configuration starts with: ER on the small sizes,
 // none on the others.

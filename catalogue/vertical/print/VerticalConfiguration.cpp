@@ -41,9 +41,9 @@ BoxNumbers VerticalBoxNumbers(const QString& model, const Choices& c)
 {
     const int box = CoilBoxBase(model);
     BoxNumbers n;
-    n.centre = box + catalogue::CoilApplicationCode(c.coilApplication);
-    n.left = box + 10 + c.coilLeft;
-    n.right = box + 20 + c.coilRight;
+    n.centre = CoilCentreDrawing(model, c);
+    n.left = CoilSideDrawing(model, true, c.coilLeft);
+    n.right = CoilSideDrawing(model, false, c.coilRight);
     // The outdoor mounting is its own article of the box, priced and
     // weighed from the same row.
     n.roof = c.coilMounting == 1 ? box + 31 : -1;

@@ -20,13 +20,14 @@ public:
 
     catalogue::WindowFeatures Features() const override
     {
-        // A unit without an outdoor mounting; its offer dialogs show the
-        // certificate box in every language.
+        // A unit and a coil box without an outdoor mounting; its offer
+        // dialogs show the certificate box in every language.
         return {.rotor = true,
                 .climate = false,
                 .picture = catalogue::PictureLayout::TopStrip,
                 .unitMounting = false,
-                .certificateInEveryLanguage = true};
+                .certificateInEveryLanguage = true,
+                .coilBoxMounting = false};
     }
     int SizeBase(const QString& model) const override { return verticalrotary::SizeBase(model); }
     bool SmallGroup(const QString& model) const override { return SmallUnit(model); }

@@ -228,7 +228,7 @@ TEST_F(VerticalData, EveryPortAndCoilBoxDrawingHasItsPicture)
         for (int item = 0; item < 5; ++item) {
             c.coilLeft = c.coilRight = item;
             for (bool left : {true, false}) {
-                const int number = CoilSideDrawing(model, left, c);
+                const int number = CoilSideDrawing(model, left, item);
                 EXPECT_TRUE(PictureLoads(Picture(number, 0))) << number;
                 // the side's picture is LARG / 2.788 or 3.088 pixels wide in a panel 100 wide
                 const auto larg = builtdata::Rows("vertical", "SELECT LARG FROM dessins WHERE NODESSIN = ? AND ZONE = 0",
@@ -422,8 +422,8 @@ TEST_F(VerticalData, EveryTextOfTheWindowAndEveryOptionIsTranslated)
         }
     }
     // the description blocks of the unit's document: the unit by the program
-    // key, its silencer and its filters
-    for (const char* record : {"OrvexQVUMA", "SilencerGD", "OrvexQVUMA_GF"})
+    // key, its silencer, its filters and the external coil box
+    for (const char* record : {"OrvexQVUMA", "SilencerGD", "OrvexQVUMA_GF", "HR_BAextZOV6"})
         EXPECT_EQ(builtdata::Rows("vshared", "SELECT MODEL FROM description00 WHERE MODEL = ? AND OrvexQVUMA = '1'",
                                   {record})
                       .size(),

@@ -71,8 +71,8 @@ TEST(VerticalRules, CoilBoxDrawingNumbers)
         EXPECT_EQ(CoilCentreDrawing("OVQVu10", c), 3800 + steps[application]) << application;
     }
     c.coilLeft = 3, c.coilRight = 4;
-    EXPECT_EQ(CoilSideDrawing("OVQVu10", true, c), 3813);
-    EXPECT_EQ(CoilSideDrawing("OVQVu10", false, c), 3824);
+    EXPECT_EQ(CoilSideDrawing("OVQVu10", true, c.coilLeft), 3813);
+    EXPECT_EQ(CoilSideDrawing("OVQVu10", false, c.coilRight), 3824);
 }
 
 // The small sizes carry ER on every port and every coil-box side; the

@@ -21,11 +21,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using vertical::TFrm_Main;
 
@@ -68,21 +72,30 @@ protected:
             q.addBindValue(v);
         ASSERT_TRUE(q.exec());
     }
-    void Drawing(int number, const QString& name)
+    void Drawing(int number, const QString& name, int larg = 100)
     {
         QSqlQuery q(tree.dm->SeriesDb());
-        q.prepare("INSERT INTO dessins (TYPEHR, NODESSIN, ZONE, DESSIN, LARG) VALUES ('OVQVu12', ?, 0, ?, 100)");
+        q.prepare("INSERT INTO dessins (TYPEHR, NODESSIN, ZONE, DESSIN, LARG) VALUES ('OVQVu12', ?, 0, ?, ?)");
         q.addBindValue(number);
         q.addBindValue(name);
+        q.addBindValue(larg);
         ASSERT_TRUE(q.exec());
     }
-    void Picture(const QString& name)
+    void Picture(const QString& name, const char* colour = "black")
     {
         QDir().mkpath(tree.dm->DrawingsFolder());
         QFile f(tree.dm->DrawingsFolder() + name + ".svg");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
-                "<rect width='20' height='20' fill='black'/></svg>");
+        f.write(QString("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+                        "<rect width='20' height='20' fill='%1'/></svg>")
+                    .arg(colour)
+                    .toUtf8());
+    }
+    // The colour in the middle of what a label shows (transparent without picture).
+    static QColor Shown(const QLabel* label)
+    {
+        const QImage image = label->pixmap().toImage();
+        return image.isNull() ? QColor(Qt::transparent) : image.pixelColor(image.width() / 2, image.height() / 2);
     }
 
     void Open(const QString& model, const std::function<void(TFrm_Main&)>& user)
@@ -270,11 +283,26 @@ TEST_F(VerticalWindow, TheCoilBoxPageItsDrawingAndTheOutdoorMountingsArticle)
     Price(4801, "404801", 500);
     Price(4820, "404820", 70);
     Price(4831, "404831", 200);
+    // The box's pictures are its own drawings (size base + 800, + 810 and
+    // + 820 by side), those the printed box page draws, never the unit
+    // drawings numbered 500 and 550 up.
+    for (const auto& [number, name, colour] : {std::tuple{4801, "BOX_C1", "lime"}, {4810, "BOX_L0", "blue"},
+                                               {4820, "BOX_R0", "yellow"}, {4501, "UNIT_4501", "red"},
+                                               {4550, "UNIT_4550", "red"}, {4560, "UNIT_4560", "red"}}) {
+        Drawing(number, name, 279);
+        Picture(name, colour);
+    }
     Open("OVQVu12", [&](TFrm_Main& w) {
         w.wwCheckBox1->SetChecked(true);
         EXPECT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
         EXPECT_EQ(w.CoilBoxPage.drawing->geometry(), QRect(209, 250, 600, 212));
         EXPECT_EQ(w.CoilBoxPage.leftPanel->width(), 100);
+        ASSERT_EQ(w.Model().choices.coilApplication, 1);
+        EXPECT_EQ(Shown(w.CoilBoxPage.centre), QColor(Qt::green));
+        EXPECT_EQ(Shown(w.CoilBoxPage.left), QColor(Qt::blue));
+        EXPECT_EQ(Shown(w.CoilBoxPage.right), QColor(Qt::yellow));
+        // a side is as wide as its LARG gives, as on paper
+        EXPECT_EQ(w.CoilBoxPage.left->width(), 90);
         EXPECT_DOUBLE_EQ(Total(w.StringGridBA), 570);
         w.wwRadioGroupBAVEX->SetItemIndex(1);
         EXPECT_DOUBLE_EQ(Total(w.StringGridBA), 770);

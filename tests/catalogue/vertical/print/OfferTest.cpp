@@ -312,6 +312,35 @@ TEST_F(VerticalOfferTest, CoilBoxOutdoorWeightAndSection)
     EXPECT_TRUE(priced) << "the article weighed is the article priced";
 }
 
+// The coil box page describes the box in the frame under its production
+// block (the record of the external coil box is this program's), and its
+// damper drawing carries the damper's section, the box's own.
+TEST_F(VerticalOfferTest, TheCoilBoxPageDescribesTheBoxAndSizesItsDamper)
+{
+    Choices c = Base();
+    c.coilBox = true;
+    c.coilApplication = 1;
+    c.coilLeft = 1;
+    Configure("OVQVu12", c);
+    const RecordingCanvas& r = Print(Offer);
+    const QStringList lines = form.DescriptionLines("HR_BAextZOV6");
+    ASSERT_FALSE(lines.isEmpty());
+    const CanvasCall* first = r.FindText(lines.first());
+    ASSERT_NE(first, nullptr) << r.Texts().join('|').toStdString();
+    const int page = first->page;
+    EXPECT_EQ(page, static_cast<int>(r.Calls(CanvasCall::Kind::Page).size())) << "the box page is the last";
+    const auto production = r.PositionOf(tree.dm->Txt("txt0354"), page);
+    ASSERT_TRUE(production.has_value());
+    EXPECT_GT(r.PositionOf(lines.first(), page)->y(), production->y());
+    const auto damper = r.PositionOf(tree.dm->Txt("txt0650") + " - MS", page);
+    ASSERT_TRUE(damper.has_value());
+    for (const char* mark : {"950", "440"}) {
+        const auto at = r.PositionOf(mark, page);
+        ASSERT_TRUE(at.has_value()) << mark;
+        EXPECT_GT(at->y(), damper->y()) << mark;
+    }
+}
+
 // The data sheet copied beside the PDF: the model's row before the general
 // one, the language's before language 0.
 TEST_F(VerticalOfferTest, DocumentationPreference)

@@ -232,6 +232,19 @@ TEST_F(VerticalRotaryWindow, TheMenuRowKeepsItsPlacesAfterTheCoilBoxPage)
     });
 }
 
+// The coil box has no outdoor version: its page offers no mounting, so
+// that nothing unpriced is chosen and printed as an outdoor note.
+TEST_F(VerticalRotaryWindow, TheCoilBoxPageOffersNoOutdoorMounting)
+{
+    Open([&](TFrm_Main& w) {
+        w.wwCheckBox1->click();
+        ASSERT_TRUE(w.PanelHRbBA->isVisible());
+        EXPECT_FALSE(w.wwRadioGroupBAVEX->isVisibleTo(&w));
+        EXPECT_TRUE(w.wwRadioGroupBAV3V->isVisibleTo(&w));
+        EXPECT_EQ(w.Model().choices.coilMounting, 0);
+    });
+}
+
 // A heating coil box withdraws the post-heating; reopened with the
 // remembered choices the window withdraws it again, so that no electric
 // post-heater can be added behind the heating coil.
