@@ -44,6 +44,30 @@ protected:
     MessageRecorder messages;
 
     QString File(const QString& name) const { return tree.root.file(name); }
+
+    // A new case of the amounts: no message, no document, a stored discount
+    // that a refused header must leave as it is.
+    void NewAmountCase()
+    {
+        messages.Clear();
+        fakes.calls.clear();
+        ProgramTree::User().WriteString(kLastOffre, "remise", "<before>");
+    }
+    // After the PDF button: refused with `message` (the dialog stays, nothing
+    // is printed or stored), or, without one, the document written.
+    void ExpectPdfRefusedWith(const TFrm_Offert_a& dlg, const QString& message, const QString& what)
+    {
+        if (!message.isEmpty()) {
+            EXPECT_EQ(messages.Texts(), QStringList{message}) << what.toStdString();
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_TRUE(fakes.calls.empty());
+            EXPECT_EQ(Last("remise"), "<before>");
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_EQ(fakes.Documents().size(), 1u);
+        }
+    }
 };
 
 // Fills every field of the dialog as a user would.
@@ -438,9 +462,7 @@ TEST_F(OfferDialog, AmountsThatAreNoNumbersAreRefusedWithAMessage)
         {"12345,60", "12,5", "3", ""},
     };
     for (const Case& c : cases) {
-        messages.Clear();
-        fakes.calls.clear();
-        ProgramTree::User().WriteString(kLastOffre, "remise", "<before>");
+        NewAmountCase();
         TFrm_Offert_a dlg;
         dlg.show();
         Fill(dlg);
@@ -449,16 +471,7 @@ TEST_F(OfferDialog, AmountsThatAreNoNumbersAreRefusedWithAMessage)
         dlg.Edit8->setText(c.quantity);
         dlg.wwRadioGroup2->SetItemIndex(1);  // net prices
         dlg.BitBtn2Click();
-        if (*c.message) {
-            EXPECT_EQ(messages.Texts(), QStringList{c.message}) << c.discount << " " << c.quantity;
-            EXPECT_TRUE(dlg.isVisible());
-            EXPECT_TRUE(fakes.calls.empty());
-            EXPECT_EQ(Last("remise"), "<before>");
-        } else {
-            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
-            EXPECT_FALSE(dlg.isVisible());
-            EXPECT_EQ(fakes.Documents().size(), 1u);
-        }
+        ExpectPdfRefusedWith(dlg, c.message, QString(c.discount) + " " + c.quantity);
     }
 }
 
@@ -503,9 +516,7 @@ TEST_F(OfferDialog, ARefusedAmountStandsAsTypedWithItsMessage)
         {8, "1e9", "1e9", quantity},    {8, "999999999", "999999999", quantity},
     };
     for (const Case& c : cases) {
-        messages.Clear();
-        fakes.calls.clear();
-        ProgramTree::User().WriteString(kLastOffre, "remise", "<before>");
+        NewAmountCase();
         TFrm_Offert_a dlg;
         dlg.show();
         Fill(dlg);
@@ -515,16 +526,8 @@ TEST_F(OfferDialog, ARefusedAmountStandsAsTypedWithItsMessage)
         QTest::keyClicks(edit, c.typed);
         EXPECT_EQ(edit->text(), c.stands) << c.typed;
         dlg.BitBtn2Click();
-        if (!c.message.isEmpty()) {
-            EXPECT_EQ(messages.Texts(), QStringList{c.message}) << c.field << " " << c.typed;
-            EXPECT_EQ(edit->text(), c.stands) << c.typed;
-            EXPECT_TRUE(dlg.isVisible());
-            EXPECT_TRUE(fakes.calls.empty());
-            EXPECT_EQ(Last("remise"), "<before>");
-        } else {
-            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
-            EXPECT_EQ(fakes.Documents().size(), 1u);
-        }
+        ExpectPdfRefusedWith(dlg, c.message, QString::number(c.field) + " " + c.typed);
+        EXPECT_EQ(edit->text(), c.stands) << c.typed;  // still there to correct
     }
     // Pasted with blanks around it: taken as the number, stored and priced without them.
     TFrm_Offert_a dlg;
