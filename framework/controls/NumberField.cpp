@@ -90,6 +90,16 @@ QString Bound(double value, bool decimals)
     return decimals ? num::FloatToStr(value) : num::IntToStr(num::Round(value));
 }
 
+Allowed AllowedBy(const NumberRule& rule)
+{
+    Allowed allowed = Allow::Digits;
+    if (rule.low < 0)
+        allowed |= Allow::Minus;
+    if (rule.decimals)
+        allowed |= Allow::DecimalComma;
+    return allowed;
+}
+
 class RuleFilter : public QObject {
 public:
     RuleFilter(QLineEdit* edit, NumberRule rule, FieldName name)
@@ -134,6 +144,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (rule_.keepsTyped && TypeRefusedKey(event))
+            return true;
         if (IsReturn(event))
             return TellIfRefused();  // the refused Return confirms nothing
         if (checkOnLeave_ && !telling() && IsLeaving(event) && Refused()) {
@@ -150,6 +162,27 @@ protected:
     }
 
 private:
+    // A printable key the field's key filter would refuse is typed here as
+    // it stands, with the key's hint; the text is then refused as a whole.
+    bool TypeRefusedKey(const QEvent* event)
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        QString text = key->text();
+        // The keypad's decimal key types '.' or ',' by keyboard layout.
+        if ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma))
+            text = QStringLiteral(".");
+        if (text.size() != 1 || !text.front().isPrint())
+            return false;  // editing keys and shortcuts go to the filter
+        const KeyEffect effect = EffectOfKey(text.front(), AllowedBy(rule_));
+        if (effect != KeyEffect::RefuseWithHint && effect != KeyEffect::Refuse)
+            return false;
+        edit_->insert(text);
+        TellRefusedKey(edit_, KeyHint(rule_, text.front()));
+        return true;
+    }
+
     QLineEdit* edit_;
     NumberRule rule_;
     FieldName name_;
@@ -165,16 +198,6 @@ RuleFilter* FilterOf(const QLineEdit* edit)
         if (auto* filter = dynamic_cast<RuleFilter*>(child))
             return filter;
     return nullptr;
-}
-
-Allowed AllowedBy(const NumberRule& rule)
-{
-    Allowed allowed = Allow::Digits;
-    if (rule.low < 0)
-        allowed |= Allow::Minus;
-    if (rule.decimals)
-        allowed |= Allow::DecimalComma;
-    return allowed;
 }
 
 // Only a plain number is taken: an optional minus sign, digits and at most
@@ -204,6 +227,12 @@ NumberRule WholeNumbers(int low, int high) { return NumberRule{double(low), doub
 NumberRule DecimalNumbers(double low, double high) { return NumberRule{low, high, true, false}; }
 NumberRule Quantity(int high) { return NumberRule{1, double(high), false, true, true}; }
 NumberRule NeededWholeNumber(double high) { return NumberRule{.low = 1, .high = high, .emptyPending = true}; }
+
+NumberRule KeepingTyped(NumberRule rule)
+{
+    rule.keepsTyped = true;
+    return rule;
+}
 
 QString CaptionName(const QString& caption)
 {
@@ -309,7 +338,7 @@ QString KeyHint(const NumberRule& rule, QChar refused)
 
 QString RefusalMessage(const QString& name, const NumberRule& rule)
 {
-    const FieldMessage kind = rule.decimals      ? FieldMessage::Number
+    const FieldMessage kind = rule.decimals       ? (rule.emptyIsNone ? FieldMessage::NumberOrEmpty : FieldMessage::Number)
                               : !rule.emptyIsNone ? FieldMessage::WholeNumber
                               : rule.pieces       ? FieldMessage::Quantity
                                                   : FieldMessage::WholeNumberOrEmpty;
@@ -357,6 +386,8 @@ QString FieldMessageFor(FieldMessage message)
         return QStringLiteral("%1: please enter a whole number from %2 to %3, or leave it empty for none.");
     case FieldMessage::WholeNumberOrEmpty:
         return QStringLiteral("%1: please enter a whole number from %2 to %3, or leave it empty.");
+    case FieldMessage::NumberOrEmpty:
+        return QStringLiteral("%1: please enter a number from %2 to %3, or leave it empty.");
     }
     return QString();
 }

@@ -48,6 +48,11 @@ struct NumberRule {
     // window that needs it asks for it. The hint and the message do not
     // offer the empty field.
     bool emptyPending = false;
+    // A key the field cannot take is typed all the same, with its hint: the
+    // text stands as the user typed it ("-5", "1.5", "12abc") and is refused
+    // with the message when the user leaves or confirms, as a pasted text
+    // is. Nothing typed is lost and nothing is changed.
+    bool keepsTyped = false;
 };
 
 // Whole numbers low..high (a minus sign when low < 0).
@@ -56,6 +61,8 @@ NumberRule WholeNumbers(int low, int high);
 NumberRule DecimalNumbers(double low, double high);
 // A quantity of pieces: 1..high, or empty for none.
 NumberRule Quantity(int high);
+// The same rule, whose refused keys stand as typed (keepsTyped).
+NumberRule KeepingTyped(NumberRule rule);
 // A whole number 1..high that a window needs (a duty flow, a pressure): the
 // field lets an empty text stand while the user types (emptyPending), and
 // the window asks for it where it needs it.
@@ -107,8 +114,9 @@ bool ConfirmFields(QWidget* window);
 // their translated texts; without them English texts are shown): %1 the
 // field's name, %2 and %3 its range.
 // WholeNumberOrEmpty is the message of a whole number whose empty text means
-// none but which counts no pieces (a flow, a pressure).
-enum class FieldMessage { Number, WholeNumber, Quantity, WholeNumberOrEmpty };
+// none but which counts no pieces (a flow, a pressure); NumberOrEmpty that
+// of a number with decimals that may be left empty (a price, a discount).
+enum class FieldMessage { Number, WholeNumber, Quantity, WholeNumberOrEmpty, NumberOrEmpty };
 using FieldMessageText = std::function<QString(FieldMessage message)>;
 FieldMessageText SetFieldMessageText(FieldMessageText text);
 QString FieldMessageFor(FieldMessage message);

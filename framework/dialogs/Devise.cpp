@@ -77,9 +77,10 @@ public:
             edit->setMaxLength(8);
             return edit;
         }
-        const controls::NumberRule rule = kind_ == Kind::Whole
-                                              ? controls::WholeNumbers(0, 6)
-                                              : controls::DecimalNumbers(RangeOf(kind_).low, RangeOf(kind_).high);
+        // What is typed stands in the cell until it is right.
+        const controls::NumberRule rule = controls::KeepingTyped(
+            kind_ == Kind::Whole ? controls::WholeNumbers(0, 6)
+                                 : controls::DecimalNumbers(RangeOf(kind_).low, RangeOf(kind_).high));
         controls::NumberEditor(edit, rule, [index] {
             return controls::CaptionName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
         });

@@ -113,13 +113,40 @@ std::optional<QString> AskSaveFile(QWidget* owner, const QString& proposedName, 
 {
     if (saveQuestion())
         return saveQuestion()(owner, proposedName, filter, suffix);
-    QFileDialog dialog(owner, QString(), proposedName, filter);
+    const QString proposed =
+        QFileInfo(proposedName).isAbsolute() ? proposedName : QDir(DocumentFolder()).filePath(proposedName);
+    QFileDialog dialog(owner, QString(), proposed, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);  // asked about before an existing file is replaced
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+namespace {
+
+QString& lastDocumentFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+QString DocumentFolder(const QString& preferred)
+{
+    const QStringList candidates{lastDocumentFolder(), preferred.trimmed(),
+                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    for (const QString& folder : candidates)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QFileInfo(folder).absoluteFilePath();
+    return QDir::homePath();
+}
+
+void RememberDocumentFolder(const QString& file)
+{
+    lastDocumentFolder() = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
 }
 
 std::optional<QString> AskPrinter(QWidget* owner)

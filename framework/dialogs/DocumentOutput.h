@@ -83,8 +83,18 @@ using PrinterQuestion = std::function<std::optional<QString>(QWidget* owner)>;
 // Each returns the previous question; empty installs the real dialog.
 SaveFileQuestion SetSaveFileQuestion(SaveFileQuestion question);
 PrinterQuestion SetPrinterQuestion(PrinterQuestion question);
+// The real dialog opens a proposal without a folder (or none) in
+// DocumentFolder(), never in the program's working folder.
 std::optional<QString> AskSaveFile(QWidget* owner, const QString& proposedName, const QString& filter,
                                    const QString& suffix);
+
+// The folder a save dialog for the user's documents opens in: the folder of
+// the last document saved there in this session (RememberDocumentFolder),
+// else `preferred` (a folder the user's settings name), else the user's
+// documents folder, else the home folder; the first that exists.
+QString DocumentFolder(const QString& preferred = QString());
+// Remembers the folder of the saved `file`; an empty name forgets it.
+void RememberDocumentFolder(const QString& file);
 std::optional<QString> AskPrinter(QWidget* owner);
 
 // Whether the desktop has a program that shows `file` (tests install their

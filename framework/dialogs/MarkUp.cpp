@@ -23,7 +23,8 @@ TFrm_MarkUp::TFrm_MarkUp(QWidget* owner) : Form(owner)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(220, 10, 80, 21);
-    controls::NumberField(Edit1, controls::DecimalNumbers(kMarkupRange.low, kMarkupRange.high), Label1);
+    controls::NumberField(
+        Edit1, controls::KeepingTyped(controls::DecimalNumbers(kMarkupRange.low, kMarkupRange.high)), Label1);
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setGeometry(12, 40, 423, 36);

@@ -21,8 +21,6 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -86,13 +84,6 @@ void SetItemCaptions(controls::RadioGroup* group, const QStringList& captions)
 // printed with every cent.
 constexpr double kMaxOfferAmount = 1e11;
 
-// The folder of the last document written by the user (the documents
-// folder until then), proposed by the save dialog.
-QString& lastDocumentFolder()
-{
-    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder;
-}
 
 // The path without its extension (the dot of the file name, not of a folder).
 QString WithoutExtension(const QString& path)
@@ -173,10 +164,12 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
     Labelpourcent = controls::MakeLabel(this, "Labelpourcent", QRect(0, 0, 20, 17), "%");
     Label11 = controls::MakeLabel(this, "Label11", QRect(0, 0, 130, 17), "Quantité");
     Edit8 = MakeEdit("Edit8", 0, 0, 0);
-    // Each amount may stay empty (nothing printed for it).
-    controls::NumberField(Edit5, {0, kMaxOfferAmount, true, true}, Label5);
-    controls::NumberField(Edit6, {0, 100, true, true}, Label6);
-    controls::NumberField(Edit8, controls::Quantity(99999), Label11);
+    // Each amount may stay empty (nothing printed for it). What the user
+    // types stands in the field until it is right: a refused "-5" stays
+    // "-5" with its hint and message, never an empty field.
+    controls::NumberField(Edit5, controls::KeepingTyped({0, kMaxOfferAmount, true, true}), Label5);
+    controls::NumberField(Edit6, controls::KeepingTyped({0, 100, true, true}), Label6);
+    controls::NumberField(Edit8, controls::KeepingTyped(controls::Quantity(99999)), Label11);
     Label12 = controls::MakeLabel(this, "Label12", QRect(0, 0, 60, 17), "pièces");
     Label7 = controls::MakeLabel(this, "Label7", QRect(0, 0, 130, 17), "Conditions de paiement");
     wwDBLookupCombo1 = new controls::LookupCombo(this);
@@ -633,6 +626,11 @@ bool OfferDialogBase::AmountsValid()
     for (QLineEdit* edit : {Edit5, Edit6, Edit8})
         if (!controls::ConfirmField(edit))
             return false;
+    // A taken amount is stored and printed without the blanks around it
+    // (" 5 " pasted): the discount is read as the number it shows.
+    for (QLineEdit* edit : {Edit5, Edit6, Edit8})
+        if (edit->text() != edit->text().trimmed())
+            edit->setText(edit->text().trimmed());
     return true;
 }
 
@@ -706,13 +704,17 @@ bool OfferDialogBase::PrintOnChosenPrinter(const std::function<void(OfferPrintFo
 bool OfferDialogBase::WritePdfChosenByUser(bool csv)
 {
     const MyConditions& c = DM1->Conditions;
-    const QString proposed = ProposedFileName(lastDocumentFolder(), {Choix(), c.societe, c.reference}, "pdf");
+    // Where the user's offers go: the folder of the last one saved, else the
+    // offers' archive folder, else the documents folder, else home.
+    const QString folder = DocumentFolder(
+        platform::SettingsStore::User().ReadString(settingkeys::kCrm, "DossierPdfPath", QString()));
+    const QString proposed = ProposedFileName(folder, {Choix(), c.societe, c.reference}, "pdf");
     const std::optional<QString> file = AskSaveFile(this, proposed, "Adobe pdf (*.pdf)", "pdf");
     if (!file) {
         show();
         return false;
     }
-    lastDocumentFolder() = QFileInfo(*file).absolutePath();
+    RememberDocumentFolder(*file);
     if (!DM1->PDF_CSV_AreNotInUse(*file, csv)) {
         controls::ShowMessage(this, DM1->Txt("txt0852"));
         show();

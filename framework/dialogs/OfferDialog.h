@@ -183,7 +183,9 @@ protected:
     // draws the document, writes the CSV pair when the user's setting asks
     // for it, and opens the PDF. The save dialog proposes a name made of the
     // document kind, the customer and the reference, in the folder of the
-    // last document. False when the user cancelled or the file is in use:
+    // last document saved, else the offers' archive folder (CrmSQL
+    // DossierPdfPath), else the documents folder, else home (DocumentFolder).
+    // False when the user cancelled or the file is in use:
     // the dialog is then shown again.
     bool WritePdfChosenByUser(bool csv);
     void PrintOn(OfferPrintForm& form);

@@ -104,6 +104,7 @@ void InstallDialogTranslator()
         case controls::FieldMessage::WholeNumber: return Text("txt1305");
         case controls::FieldMessage::Quantity: return Text("txt1343");
         case controls::FieldMessage::WholeNumberOrEmpty: return Text("txt2201");
+        case controls::FieldMessage::NumberOrEmpty: return Text("txt2700");
         }
         return QString();
     });

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSlider>
 
 namespace modular {
@@ -353,21 +352,19 @@ TFrm_DebitOut::TFrm_DebitOut(TDM1& dm, int supply, int exhaust, QWidget* owner)
     auto* grid = new QGridLayout(this);
     Label1 = controls::MakeLabel(this, "Label1", {});
     grid->addWidget(Label1, 0, 0, 1, -1);
-    // Whole numbers only; pasted text is filtered the same way.
-    auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]{0,7}"), this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1LS = new QLineEdit(this);
     Edit1LS->setObjectName("Edit1LS");
-    // A refused key is told with the accepted flows (OK checks the range).
+    // Whole numbers in the accepted flows: a refused key is told with them,
+    // a pasted text that is no such number stands and is refused with the
+    // field's message (OK checks it). An empty field is the supply flow.
     const ExhaustBounds bounds = ExhaustRange(supply);
-    const controls::NumberRule m3h = controls::WholeNumbers(bounds.low, bounds.high);
-    const controls::NumberRule ls =
-        controls::WholeNumbers(int(num::M3hToLs(bounds.low)), int(num::M3hToLs(bounds.high)));
+    controls::NumberRule m3h = controls::WholeNumbers(bounds.low, bounds.high);
+    controls::NumberRule ls = controls::WholeNumbers(int(num::M3hToLs(bounds.low)), int(num::M3hToLs(bounds.high)));
+    m3h.emptyPending = ls.emptyPending = true;
     for (QLineEdit* e : {Edit1, Edit1LS}) {
-        const controls::NumberRule rule = e == Edit1 ? m3h : ls;
-        controls::AcceptOnly(e, controls::Allow::Digits, [rule](QChar c) { return controls::KeyHint(rule, c); });
-        e->setValidator(digits);
+        controls::NumberField(e, e == Edit1 ? m3h : ls, controls::NameOf(Label1));
         e->setAlignment(Qt::AlignRight);
         e->setMaximumWidth(90);
         grid->addWidget(e, 1, 0);
@@ -456,6 +453,8 @@ void TFrm_DebitOut::BitBtn1Click()
     const int v = Edit1->text().isEmpty() ? supply_ : typed.value_or(-1);
     // A flow a refused key left short ("1000" of "1000,5") is not what was typed.
     QLineEdit* shown = dm_.DebitLS ? Edit1LS : Edit1;
+    if (!controls::ConfirmField(shown))
+        return;  // told with the field's message; the text stays as it was typed or pasted
     if (!ExhaustRange(supply_).Accepts(v) || controls::KeyRefusedSinceChange(shown)) {
         // The last accepted flow stays; the user corrects the entry.
         controls::MessageDlg(this, dm_.Txt("txt0357"), controls::DlgType::Custom, controls::Button::Ok);
@@ -484,7 +483,8 @@ TFrm_Special::TFrm_Special(TDM1& dm, QWidget* owner) : Form(owner), dm_(dm)
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName("Edit2");
     Edit2->setAlignment(Qt::AlignRight);
-    controls::NumberField(Edit2, {0, 999999999, true, true}, Label2);  // empty: no special price
+    // Empty: no special price. What is typed stands until it is right.
+    controls::NumberField(Edit2, controls::KeepingTyped({0, 999999999, true, true}), Label2);
     CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName("CheckBox1");
     grid->addWidget(Label1, 0, 0);

@@ -58,6 +58,11 @@ const KindCase kKinds[] = {
     {"percentage", DecimalNumbers(0, 100), "Discount", "Discount: please enter a number from 0 to 100.",
      {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "x", "x"},
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
+    // A price that may be left empty says so in its message, as in its hint.
+    {"price or none", NumberRule{0, 999999999, true, true}, "Special price",
+     "Special price: please enter a number from 0 to 999.999.999, or leave it empty.",
+     {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "x", "x"},
+      {"999999999", "999999999", "999999999"}, {"", "0", "0"}, {"", "x", "x"}}},
     {"money", DecimalNumbers(0, 999999999), "Gross price",
      "Gross price: please enter a number from 0 to 999.999.999.",
      {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "x", "x"},
@@ -348,6 +353,57 @@ TEST(ControlsNumberField, AGridEditorOutlivesItsMessage)
     EXPECT_EQ(model.data(cell).toString(), "2");
 }
 
+// A field that keeps what is typed: a key it cannot take stands in the text
+// with its hint, over a selection as any typed key, and the whole text is
+// refused with the field's message; nothing typed is lost.
+TEST(ControlsNumberField, AFieldKeepingTypedKeepsARefusedKeyAndTellsIt)
+{
+    struct Case {
+        NumberRule rule;
+        const char* before;  // selected, typed over
+        const char* typed;
+        const char* stands;
+        const char* hint;     // empty: no key refused
+        const char* message;  // empty: taken
+    } cases[] = {
+        {KeepingTyped({0, 100, true, true}), "", "-5", "-5",
+         "Negative values cannot be entered here. Values from 0 to 100, or empty for none.",
+         "Amount: please enter a number from 0 to 100, or leave it empty."},
+        {KeepingTyped({0, 100, true, true}), "25", "-5", "-5",
+         "Negative values cannot be entered here. Values from 0 to 100, or empty for none.",
+         "Amount: please enter a number from 0 to 100, or leave it empty."},
+        {KeepingTyped({0, 100, true, true}), "25", "12.5", "12,5", "", ""},
+        {KeepingTyped({0, 100, true, true}), "", "1e9", "1e9",
+         "Only numbers can be entered here. Values from 0 to 100, or empty for none.",
+         "Amount: please enter a number from 0 to 100, or leave it empty."},
+        {KeepingTyped(Quantity(99999)), "3", "2,5", "2,5",
+         "Only whole numbers can be entered here. Values from 1 to 99999, or empty for none.",
+         "Amount: please enter a whole number from 1 to 99999, or leave it empty for none."},
+        {KeepingTyped(Quantity(99999)), "", ".", ".",
+         "Only whole numbers can be entered here. Values from 1 to 99999, or empty for none.",
+         "Amount: please enter a whole number from 1 to 99999, or leave it empty for none."},
+        {KeepingTyped(WholeNumbers(0, 6)), "2", "12abc", "12abc",
+         "Only whole numbers can be entered here. Values from 0 to 6.",
+         "Amount: please enter a whole number from 0 to 6."},
+    };
+    for (const Case& c : cases) {
+        QToolTip::hideText();
+        QWidget window;
+        auto* edit = new QLineEdit(&window);
+        NumberField(edit, c.rule, [] { return QString("Amount"); });
+        window.show();
+        edit->setText(c.before);
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->text(), c.stands) << c.typed;
+        EXPECT_EQ(QToolTip::text(), c.hint) << c.typed;
+        MessageRecorder messages;
+        EXPECT_EQ(ConfirmFields(&window), !*c.message) << c.typed;
+        EXPECT_EQ(messages.Texts(), *c.message ? QStringList{c.message} : QStringList()) << c.typed;
+        EXPECT_EQ(edit->text(), c.stands) << c.typed;  // still there to correct
+    }
+}
+
 TEST(ControlsNumberField, MessagesAreTranslatable)
 {
     const FieldMessageText previous = SetFieldMessageText([](FieldMessage message) {
@@ -355,6 +411,10 @@ TEST(ControlsNumberField, MessagesAreTranslatable)
     });
     EXPECT_EQ(RefusalMessage("Débit", WholeNumbers(1, 5000)), "Débit : un nombre entier de 1 à 5000");
     EXPECT_EQ(RefusalMessage("Taux", DecimalNumbers(0.5, 5)), "Taux: please enter a number from 0,5 to 5.");
+    SetFieldMessageText([](FieldMessage message) {
+        return message == FieldMessage::NumberOrEmpty ? QString("%1 : un nombre de %2 à %3, ou vide") : QString();
+    });
+    EXPECT_EQ(RefusalMessage("Prix", NumberRule{0, 10, true, true}), "Prix : un nombre de 0 à 10, ou vide");
     SetFieldMessageText(previous);
     EXPECT_EQ(CaptionName("&Quantité :"), "Quantité");
 }

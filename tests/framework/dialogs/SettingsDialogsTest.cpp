@@ -422,6 +422,22 @@ TEST(CurrencyDialog, TheDecimalPointKeyAndTheRangeOfTheFactors)
     EXPECT_EQ(dlg.JvDBGrid1->indexWidget(rate), editor);
     EXPECT_EQ(editor->text(), "0");
     EXPECT_DOUBLE_EQ(dlg.TblDEVISE1->data(rate).toDouble(), 0.91);
+
+    // A key the rate cannot take stands as typed, refused with the message.
+    for (const char* typed : {"-0.5", "1e9", "12abc"}) {
+        messages.Clear();
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        const QString stands = QString(typed).replace('.', ',');
+        EXPECT_EQ(editor->text(), stands);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.Texts(), QStringList{"Exchange rate: please enter a number from 0,0001 to 100.000."})
+            << typed;
+        EXPECT_EQ(dlg.JvDBGrid1->indexWidget(rate), editor);
+        EXPECT_EQ(editor->text(), stands);
+        EXPECT_DOUBLE_EQ(dlg.TblDEVISE1->data(rate).toDouble(), 0.91);
+    }
 }
 
 // A mark-up of 99999999999 would print prices in exponent form: refused with
@@ -438,6 +454,17 @@ TEST(MarkUpDialog, AFactorOutOfRangeIsRefusedWithAMessage)
     dlg.SetModalResult(controls::mrOk);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.Edit1->text(), "99999999999");
+    EXPECT_EQ(UserValue(settingkeys::kMarkup), stored);
+    EXPECT_EQ(messages.Texts(), QStringList{"Mark-up factor: please enter a number from 0,01 to 100."});
+
+    // A refused key stands as typed: "-5" is refused as a whole, never 5.
+    messages.Clear();
+    dlg.Edit1->selectAll();
+    QTest::keyClicks(dlg.Edit1, "-5");
+    EXPECT_EQ(dlg.Edit1->text(), "-5");
+    dlg.SetModalResult(controls::mrOk);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Edit1->text(), "-5");
     EXPECT_EQ(UserValue(settingkeys::kMarkup), stored);
     EXPECT_EQ(messages.Texts(), QStringList{"Mark-up factor: please enter a number from 0,01 to 100."});
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 #include <sys/file.h>
 
@@ -43,6 +44,30 @@ protected:
     MessageRecorder messages;
 
     QString File(const QString& name) const { return tree.root.file(name); }
+
+    // A new case of the amounts: no message, no document, a stored discount
+    // that a refused header must leave as it is.
+    void NewAmountCase()
+    {
+        messages.Clear();
+        fakes.calls.clear();
+        ProgramTree::User().WriteString(kLastOffre, "remise", "<before>");
+    }
+    // After the PDF button: refused with `message` (the dialog stays, nothing
+    // is printed or stored), or, without one, the document written.
+    void ExpectPdfRefusedWith(const TFrm_Offert_a& dlg, const QString& message, const QString& what)
+    {
+        if (!message.isEmpty()) {
+            EXPECT_EQ(messages.Texts(), QStringList{message}) << what.toStdString();
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_TRUE(fakes.calls.empty());
+            EXPECT_EQ(Last("remise"), "<before>");
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_EQ(fakes.Documents().size(), 1u);
+        }
+    }
 };
 
 // Fills every field of the dialog as a user would.
@@ -425,21 +450,19 @@ TEST_F(OfferDialog, AmountsThatAreNoNumbersAreRefusedWithAMessage)
         const char* quantity;
         const char* message;  // empty: accepted
     } cases[] = {
-        {"12345,60", "abc-12,5", "3", "Discount: please enter a number from 0 to 100."},
-        {"12345,60", "120", "3", "Discount: please enter a number from 0 to 100."},
+        {"12345,60", "abc-12,5", "3", "Discount: please enter a number from 0 to 100, or leave it empty."},
+        {"12345,60", "120", "3", "Discount: please enter a number from 0 to 100, or leave it empty."},
         {"12345,60", "12,5", "xyz-3", "Quantity: please enter a whole number from 1 to 99999, or leave it empty for none."},
         {"12345,60", "12,5", "0", "Quantity: please enter a whole number from 1 to 99999, or leave it empty for none."},
         {"12345,60", "12,5", "2,5", "Quantity: please enter a whole number from 1 to 99999, or leave it empty for none."},
-        {"12.345,60 EUR", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000."},
-        {"999999999999", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000."},
-        {"-5", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000."},
+        {"12.345,60 EUR", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000, or leave it empty."},
+        {"999999999999", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000, or leave it empty."},
+        {"-5", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000, or leave it empty."},
         {"", "", "", ""},  // all three may stay empty
         {"12345,60", "12,5", "3", ""},
     };
     for (const Case& c : cases) {
-        messages.Clear();
-        fakes.calls.clear();
-        ProgramTree::User().WriteString(kLastOffre, "remise", "<before>");
+        NewAmountCase();
         TFrm_Offert_a dlg;
         dlg.show();
         Fill(dlg);
@@ -448,16 +471,7 @@ TEST_F(OfferDialog, AmountsThatAreNoNumbersAreRefusedWithAMessage)
         dlg.Edit8->setText(c.quantity);
         dlg.wwRadioGroup2->SetItemIndex(1);  // net prices
         dlg.BitBtn2Click();
-        if (*c.message) {
-            EXPECT_EQ(messages.Texts(), QStringList{c.message}) << c.discount << " " << c.quantity;
-            EXPECT_TRUE(dlg.isVisible());
-            EXPECT_TRUE(fakes.calls.empty());
-            EXPECT_EQ(Last("remise"), "<before>");
-        } else {
-            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
-            EXPECT_FALSE(dlg.isVisible());
-            EXPECT_EQ(fakes.Documents().size(), 1u);
-        }
+        ExpectPdfRefusedWith(dlg, c.message, QString(c.discount) + " " + c.quantity);
     }
 }
 
@@ -466,11 +480,107 @@ TEST_F(OfferDialog, AmountFieldsTakeNumbersAndTheDecimalKey)
     TFrm_Offert_a dlg;
     dlg.show();
     dlg.Edit6->clear();
-    QTest::keyClicks(dlg.Edit6, "abc12.5");
+    QTest::keyClicks(dlg.Edit6, "12.5");
     EXPECT_EQ(dlg.Edit6->text(), "12,5");
+    // A key the field cannot take stands as typed, to be refused with the
+    // field's message: nothing the user typed is lost.
+    dlg.Edit6->clear();
+    QTest::keyClicks(dlg.Edit6, "abc12.5");
+    EXPECT_EQ(dlg.Edit6->text(), "abc12,5");
     dlg.Edit8->clear();
     QTest::keyClicks(dlg.Edit8, "x3");
-    EXPECT_EQ(dlg.Edit8->text(), "3");
+    EXPECT_EQ(dlg.Edit8->text(), "x3");
+}
+
+// Typed as a user types, over the last offer's values: each amount the
+// field refuses stands in it as typed, with the field's message, and
+// nothing is stored or printed; blanks around a taken amount are dropped,
+// so the discount prices what it shows.
+TEST_F(OfferDialog, ARefusedAmountStandsAsTypedWithItsMessage)
+{
+    fakes.saveAnswer = File("offer.pdf");
+    const QString discount = "Discount: please enter a number from 0 to 100, or leave it empty.";
+    const QString gross = "Gross price: please enter a number from 0 to 100.000.000.000, or leave it empty.";
+    const QString quantity = "Quantity: please enter a whole number from 1 to 99999, or leave it empty for none.";
+    struct Case {
+        int field;  // 5 gross price, 6 discount, 8 quantity
+        const char* typed;
+        const char* stands;
+        QString message;  // empty: taken
+    } cases[] = {
+        {6, "-5", "-5", discount},      {6, "-", "-", discount},          {6, ".", ",", discount},
+        {6, ",", ",", discount},        {6, "150", "150", discount},      {6, "1e9", "1e9", discount},
+        {6, "0", "0", ""},              {5, "-5", "-5", gross},           {5, "1e9", "1e9", gross},
+        {5, "999999999999", "999999999999", gross},                       {5, "12abc", "12abc", gross},
+        {8, "-5", "-5", quantity},      {8, "2.5", "2.5", quantity},      {8, "0", "0", quantity},
+        {8, "1e9", "1e9", quantity},    {8, "999999999", "999999999", quantity},
+    };
+    for (const Case& c : cases) {
+        NewAmountCase();
+        TFrm_Offert_a dlg;
+        dlg.show();
+        Fill(dlg);
+        QLineEdit* edit = c.field == 5 ? dlg.Edit5 : c.field == 6 ? dlg.Edit6 : dlg.Edit8;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->text(), c.stands) << c.typed;
+        dlg.BitBtn2Click();
+        ExpectPdfRefusedWith(dlg, c.message, QString::number(c.field) + " " + c.typed);
+        EXPECT_EQ(edit->text(), c.stands) << c.typed;  // still there to correct
+    }
+    // Pasted with blanks around it: taken as the number, stored and priced without them.
+    TFrm_Offert_a dlg;
+    dlg.show();
+    Fill(dlg);
+    dlg.Edit6->setText("  5 ");
+    dlg.Edit8->setText(" 2");
+    dlg.wwRadioGroup2->SetItemIndex(1);  // net prices
+    dlg.BitBtn2Click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(Last("remise"), "5");
+    EXPECT_EQ(DM1->Conditions.quantite, "2");
+    EXPECT_FLOAT_EQ(DM1->OffreFacteurNet, 0.95f);
+}
+
+// The save dialog opens where the user's offers go: the folder of the last
+// offer saved, else the offers' archive folder of the settings, else the
+// documents folder, else home; never the program's working folder.
+TEST_F(OfferDialog, TheSaveDialogOpensWhereTheUsersOffersGo)
+{
+    fakes.saveAnswer.reset();  // cancelled: only the proposal is looked at
+    const auto proposedFolder = [&] {
+        TFrm_Offert_a dlg;
+        dlg.show();
+        Fill(dlg);
+        dlg.BitBtn2Click();
+        return QFileInfo(fakes.proposedName).absolutePath();
+    };
+    RememberDocumentFolder(QString());
+    const QString archive = File("archive");
+    QDir().mkpath(archive);
+    ProgramTree::User().WriteString(settingkeys::kCrm, "DossierPdfPath", archive);
+    EXPECT_EQ(proposedFolder(), QFileInfo(archive).absoluteFilePath());
+    // A folder that is gone is passed over.
+    ProgramTree::User().WriteString(settingkeys::kCrm, "DossierPdfPath", File("gone"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(proposedFolder(), QFileInfo(documents).isDir() ? QFileInfo(documents).absoluteFilePath()
+                                                             : QDir::homePath());
+    EXPECT_NE(proposedFolder(), QDir::currentPath());
+    // The folder of the last offer saved comes first.
+    const QString chosen = File("chosen");
+    QDir().mkpath(chosen);
+    fakes.saveAnswer = QDir(chosen).filePath("offer.pdf");
+    {
+        TFrm_Offert_a dlg;
+        dlg.show();
+        Fill(dlg);
+        dlg.BitBtn2Click();
+    }
+    fakes.saveAnswer.reset();
+    ProgramTree::User().WriteString(settingkeys::kCrm, "DossierPdfPath", archive);
+    EXPECT_EQ(proposedFolder(), QFileInfo(chosen).absoluteFilePath());
+    RememberDocumentFolder(QString());
 }
 
 // The documents print the first 90 characters of each comment line: the

@@ -11,6 +11,7 @@
 #include "framework/DM1.h"
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/NumberField.h"
 #include "framework/controls/StringGrid.h"
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/numbers/Numbers.h"
@@ -18,6 +19,7 @@
 #include "tests/support/ScreenFit.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -246,6 +248,22 @@ TEST_F(PassiveModules, TheExhaustFlowKeepsItsLastValidValue)
             d.BitBtn1Click();
             EXPECT_EQ(d.ModalResult(), 0);
             EXPECT_EQ(messages.Texts().size(), 4);
+            // Pasted text that is no flow stands and is refused with the field's message.
+            for (const char* pasted : {"12abc", "1e9", "-800", "99999999999"}) {
+                messages.Clear();
+                d.Edit1->selectAll();
+                QApplication::clipboard()->setText(pasted);
+                d.Edit1->paste();
+                EXPECT_EQ(d.Edit1->text(), pasted);
+                d.BitBtn1Click();
+                EXPECT_EQ(messages.Texts(),
+                          QStringList{controls::CaptionName(d.Label1->text()) +
+                                      ": please enter a whole number from 700 to 1200."})
+                    << pasted;
+                EXPECT_EQ(d.Edit1->text(), pasted);
+                EXPECT_EQ(d.ModalResult(), 0);
+                EXPECT_EQ(d.QExtraction(), 1000);
+            }
             d.Edit1->setText("");
             d.BitBtn1Click();  // empty: the supply flow
             EXPECT_EQ(d.QExtraction(), 1000);
