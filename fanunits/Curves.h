@@ -53,6 +53,22 @@ struct SingleCurve {
 SingleCurve ToSingle(const PlotArray50& curve);
 std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan);
 
+// The system curve through a duty point, p = pTot·(q/qA)², resampled to
+// the 50 flows first + i·h: each point by the same operations that write
+// it, so a point worked out here equals the one the curve holds.
+struct SystemParabola {
+    double qA = 0, pTot = 0, first = 0, h = 0;
+    PlotPoint At(double q) const
+    {
+        const double r = q / qA;
+        return {q, pTot * r * r};
+    }
+    PlotPoint Resampled(int i) const { return At(first + static_cast<double>(i) * h); }
+};
+// The same crossing with the resampled system curve, working out only the
+// points it visits.
+std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& fan);
+
 // Fills `curve` with the leading usable points of one row of the fan data
 // against flow and resamples them to 50 points. Returns false, leaving the
 // resampled points zero, when fewer than two points are usable or the

@@ -6,7 +6,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace fanunits {
@@ -198,17 +197,8 @@ ChartRange RangeOf(const PlotArray50& curve)
     return range;
 }
 
-// Two doubles worked on at once (SSE2 on x86-64): each lane takes the same
-// IEEE operations as one double at a time, so the results are the same.
-using DoublePair = double __attribute__((vector_size(16)));
-
-// The numbers 0..49, and the multiples 4..200 of 4, as doubles.
-constexpr std::array<double, kCurvePoints> kIndexes = [] {
-    std::array<double, kCurvePoints> a{};
-    for (int i = 0; i < kCurvePoints; ++i)
-        a[static_cast<std::size_t>(i)] = i;
-    return a;
-}();
+// The multiples 4..200 of 4, as doubles: the raw system curve's points lie
+// at qA/100·m·k for m = 4, 8 .. 200.
 constexpr std::array<double, kCurvePoints> kSteps = [] {
     std::array<double, kCurvePoints> a{};
     for (int i = 0; i < kCurvePoints; ++i)
@@ -216,32 +206,42 @@ constexpr std::array<double, kCurvePoints> kSteps = [] {
     return a;
 }();
 
-DoublePair PairAt(const std::array<double, kCurvePoints>& a, int i)
+// The flow of raw point i, by the operations every reader of it takes.
+double RawFlow(double step, double k, int i)
 {
-    return DoublePair{a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(i + 1)]};
+    return step * kSteps[static_cast<std::size_t>(i)] * k;
 }
 
-// The points (q, pTot·(q/qA)²) of two flows into at[0] and at[1]; gives
-// their pressures.
-DoublePair PutParabola(PlotPoint* at, DoublePair q, double qA, double pTot)
+// The recipes of a system curve, made when a window draws it: the raw
+// points up to the one where the curve leaves the chart (args step, k, qA,
+// pTot; zero after), and the parabola at the 50 resampled flows (args qA,
+// pTot, first, h).
+void MakeRawSystemCurve(const CurvePoints::Recipe& r, PlotArray50& in)
 {
-    const DoublePair r = q / qA;
-    const DoublePair p = pTot * r * r;
-    at[0] = std::bit_cast<PlotPoint>(__builtin_shufflevector(q, p, 0, 2));
-    at[1] = std::bit_cast<PlotPoint>(__builtin_shufflevector(q, p, 1, 3));
-    return p;
+    const SystemParabola parabola{r.args[2], r.args[3]};
+    for (int i = 0; i < r.count; ++i)
+        in[static_cast<std::size_t>(i)] = parabola.At(RawFlow(r.args[0], r.args[1], i));
+}
+
+void MakeResampledSystemCurve(const CurvePoints::Recipe& r, PlotArray50& out)
+{
+    const SystemParabola parabola{r.args[0], r.args[1], r.args[2], r.args[3]};
+    for (int i = 0; i < kCurvePoints; ++i)
+        out[static_cast<std::size_t>(i)] = parabola.Resampled(i);
 }
 
 // The system curve p = pTot·(q/qA)² through the duty point, from near zero
-// flow to where it leaves the chart, resampled to 50 points. The raw and
-// the resampled points are written where the record keeps them, in the
-// run's store. Nothing reads the system curve by its flows, so they are not
-// checked for rising (which only lets a look-up bisect).
+// flow to where it leaves the chart, resampled to 50 points. Most of them
+// are a parabola (below): their points are made only when read, in the
+// run's store, and `parabola` tells the crossing where they lie. Nothing
+// reads the system curve by its flows, so they are not checked for rising
+// (which only lets a look-up bisect).
 bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& range, SystemCurveStop stop,
-                      CurvePoints::PairStore& store)
+                      CurvePoints::PairStore& store, std::optional<SystemParabola>& parabola)
 {
     const double k = 0.5 * std::sqrt(range.ymax / pTot);
     const double step = qA / 100.0;
+    const SystemParabola curve{qA, pTot};
     // The curve stops at its first point where p·scaleP >= limitP or
     // q·scaleQ >= limitQ. The plot frame's tests, 225 - round(p·sy) <= 25
     // and round(q·sx) + 25 >= 169 with halves rounded to even, hold exactly
@@ -250,65 +250,55 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     const bool frame = stop == SystemCurveStop::PlotFrame;
     const double scaleP = frame ? range.sy : 1, limitP = frame ? 199.5 : range.ymax;
     const double scaleQ = frame ? range.sx : 1, limitQ = frame ? 143.5 : range.xmax;
-    int count = kCurvePoints;
-    bool parabola = false;
-    // Whether the point of m = kSteps[i] leaves, as the points are made.
+    // Whether raw point i leaves.
     const auto leavesAt = [&](int i) {
-        const double q = step * kSteps[static_cast<std::size_t>(i)] * k;
-        const double r = q / qA;
-        const double p = pTot * r * r;
-        return p * scaleP >= limitP || q * scaleQ >= limitQ;
+        const PlotPoint p = curve.At(RawFlow(step, k, i));
+        return p.y * scaleP >= limitP || p.x * scaleQ >= limitQ;
     };
-    // With positive finite numbers every step rounds a growing value to a
-    // value that does not fall, so once a point leaves the ones after it
-    // do: the first to leave is found by bisection.
+    // The raw points run up to the first that leaves (all 50 when none
+    // does). With positive finite numbers every step rounds a growing value
+    // to a value that does not fall, so once a point leaves the ones after
+    // it do: the first to leave is found by bisection.
     const bool growing = step > 0 && k > 0 && qA > 0 && pTot > 0 && scaleP > 0 && scaleQ > 0 && std::isfinite(k) &&
                          std::isfinite(pTot) && std::isfinite(scaleP) && std::isfinite(scaleQ) &&
                          std::isfinite(limitP) && std::isfinite(limitQ);
-    store.Next(sys.in, sys.out, [&](PlotArray50& in, PlotArray50& out) {
-        // The points at q = qA/100·m·k for m = 4, 8 .. 200, up to the first
-        // that leaves; the points after it stay zero.
-        if (growing) {
-            int lo = 0, hi = kCurvePoints;
-            while (lo < hi) {
-                const int mid = (lo + hi) / 2;
-                if (leavesAt(mid))
-                    hi = mid;
-                else
-                    lo = mid + 1;
-            }
-            count = std::min(lo + 1, kCurvePoints);
-            for (int i = 0; i < count; i += 2)
-                PutParabola(&in[static_cast<std::size_t>(i)], step * PairAt(kSteps, i) * k, qA, pTot);
-        } else {
-            for (int i = 0; i < kCurvePoints; i += 2) {
-                const DoublePair q = step * PairAt(kSteps, i) * k;
-                const DoublePair p = PutParabola(&in[static_cast<std::size_t>(i)], q, qA, pTot);
-                const auto leaves = (p * scaleP >= limitP) | (q * scaleQ >= limitQ);
-                if (leaves[0] || leaves[1]) {
-                    count = i + (leaves[0] ? 1 : 2);
-                    break;
-                }
-            }
+    int count = kCurvePoints;
+    if (growing) {
+        int lo = 0, hi = kCurvePoints;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (leavesAt(mid))
+                hi = mid;
+            else
+                lo = mid + 1;
         }
-        std::fill(in.begin() + count, in.end(), PlotPoint{});
-        const double first = in[0].x;
-        const double last = in[static_cast<std::size_t>(count - 1)].x;
-        if (count < 3 || !(first < last) || !std::isfinite(last) || !std::isfinite(pTot))
-            return;
-        // From three points on, the cubic spline through points of one
-        // parabola is that parabola: its end conditions ask a third
-        // derivative of zero, which the parabola has. So the resampled curve
-        // is the parabola itself at the spline's evenly spaced flows (equal
-        // to the fitted one but for the last bits of rounding), without
-        // solving the spline for every unit.
-        parabola = true;
-        const double h = (last - first) / (kCurvePoints - 1);
-        for (int i = 0; i < kCurvePoints; i += 2)
-            PutParabola(&out[static_cast<std::size_t>(i)], first + PairAt(kIndexes, i) * h, qA, pTot);
-    });
-    if (!parabola)
+        count = std::min(lo + 1, kCurvePoints);
+    } else {
+        for (int i = 0; i < kCurvePoints; ++i)
+            if (leavesAt(i)) {
+                count = i + 1;
+                break;
+            }
+    }
+    const double first = RawFlow(step, k, 0);
+    const double last = RawFlow(step, k, count - 1);
+    if (count < 3 || !(first < last) || !std::isfinite(last) || !std::isfinite(pTot)) {
+        // Fitted as any curve, from its raw points.
+        PlotArray50 in{};
+        for (int i = 0; i < count; ++i)
+            in[static_cast<std::size_t>(i)] = curve.At(RawFlow(step, k, i));
+        sys.in = in;
         return FitRawPoints(sys, count);
+    }
+    // From three points on, the cubic spline through points of one
+    // parabola is that parabola: its end conditions ask a third derivative
+    // of zero, which the parabola has. So the resampled curve is the
+    // parabola itself at the spline's evenly spaced flows (equal to the
+    // fitted one but for the last bits of rounding), without solving the
+    // spline for every unit.
+    parabola = SystemParabola{qA, pTot, first, (last - first) / (kCurvePoints - 1)};
+    store.Next(sys.in, sys.out, {&MakeRawSystemCurve, {step, k, qA, pTot}, count},
+               {&MakeResampledSystemCurve, {qA, pTot, parabola->first, parabola->h}, kCurvePoints});
     sys.count = count;
     return true;
 }
@@ -335,10 +325,15 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
         return false;
     if (lowerBound && !(pt.qA > fan[0].x))
         return false;
-    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop, store))
+    std::optional<SystemParabola> parabola;
+    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop, store, parabola))
         return false;
-    const std::optional<float> x = fanPoints ? FindCrossing(r.courbesyst.out.get(), fanRow.fitted.paSingle)
-                                       : FindCrossing(r.courbesyst.out.get(), fan);
+    std::optional<SingleCurve> own;
+    if (!fanPoints)
+        own = ToSingle(fan);
+    const SingleCurve& fanSingle = own ? *own : fanRow.fitted.paSingle;
+    const std::optional<float> x = parabola ? FindCrossing(*parabola, fanSingle)
+                                            : FindCrossing(r.courbesyst.out.get(), fanSingle);
     if (!x)
         return false;
     pt.qC = Put(r.m3h_C, *x, 4, 0);
