@@ -18,14 +18,17 @@ double Between(const PlotPoint& a, double ax, const PlotPoint& b, double v)
     return a.y + (b.y - a.y) / ((b.x - ax) / (v - ax));
 }
 
-// True when the flows never fall along the curve (NaN counts as falling).
-bool Rising(std::span<const PlotPoint> curve)
+}  // namespace
+
+bool FlowsRise(std::span<const PlotPoint> curve)
 {
     for (std::size_t k = 0; k + 1 < curve.size(); ++k)
         if (!(curve[k].x <= curve[k + 1].x))
             return false;
     return true;
 }
+
+namespace {
 
 // The first point whose x is at or beyond v on a curve whose x never falls
 // (what bisection finds). A resampled curve's flows are evenly spaced: the
@@ -54,7 +57,6 @@ std::size_t FirstAtOrBeyond(std::span<const PlotPoint> curve, double v)
 // A moved start lies beyond v, so its segment never holds v while v + 0,001
 // is more than v: on a rising curve only the segment whose start lies
 // below v and whose end does not can hold it, and FirstAtOrBeyond finds it.
-namespace {
 double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool rising)
 {
     const std::size_t n = curve.size();
@@ -81,11 +83,10 @@ double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool
         *moves = moved;
     return result;
 }
-}  // namespace
 
 double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves)
 {
-    return InterpValue(curve, v, moves, Rising(curve));
+    return InterpValue(curve, v, moves, FlowsRise(curve));
 }
 
 namespace {

@@ -22,6 +22,11 @@ double Interp(CurvePoints& curve, double v);
 // What Interp gives, without moving any point; `moves` (when given) tells
 // whether Interp would move one.
 double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves = nullptr);
+// The same on a curve whose FlowsRise is known (worked out once for many
+// look-ups).
+double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool rising);
+// True when the flows never fall along the curve (NaN counts as falling).
+bool FlowsRise(std::span<const PlotPoint> curve);
 
 // The x where the line through (x1, y1), (x2, y2) meets the line through
 // (x3, y3), (x4, y4), in single precision. Parallel lines and a vertical

@@ -75,6 +75,16 @@ double Put(NumberText& field, double value, int precision, int decimals)
     return num::FixedValue(value, precision, decimals);
 }
 
+// The same where the number is needed only when `wanted` (0 else): working
+// it out is the larger part of writing a value.
+double Put(NumberText& field, double value, int precision, int decimals, bool wanted)
+{
+    if (wanted)
+        return Put(field, value, precision, decimals);
+    field.SetFixed(value, precision, decimals);
+    return 0;
+}
+
 // Speeds are whole numbers cut toward zero; the text holds that number.
 double PutWhole(NumberText& field, double value)
 {
@@ -137,11 +147,68 @@ QString CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& 
     return memo.drop;
 }
 
+// The size words of the rules, made ready once for the unit names of a
+// run. The code of a name: the last word that occurs in it (code unit for
+// code unit, as QString::contains finds it) wins. The names are short: one
+// pass over the name, where a character can begin a word (by a mask of the
+// words' first characters), tries the words after the best found so far.
+class SizeWords {
+public:
+    explicit SizeWords(const RatingRules& rules) : rules_(rules)
+    {
+        const auto& words = rules.sizeWords;
+        words_.reserve(words.size());
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            const QString& word = words[w].first;
+            words_.push_back({QStringView(word).utf16(), word.size()});
+            if (word.isEmpty())
+                always_ = static_cast<std::ptrdiff_t>(w);  // in every name
+            else
+                firsts_ |= std::uint64_t{1} << (word.front().unicode() & 63);
+        }
+    }
+
+    const QString& CodeOf(const QString& unitName) const
+    {
+        static const QString none;
+        const auto count = static_cast<std::ptrdiff_t>(words_.size());
+        std::ptrdiff_t best = always_;
+        const char16_t* const name = QStringView(unitName).utf16();
+        const qsizetype size = unitName.size();
+        for (qsizetype i = 0; i < size && best + 1 < count; ++i) {
+            const char16_t c = name[i];
+            if (!((firsts_ >> (c & 63)) & 1))
+                continue;
+            for (std::ptrdiff_t w = count - 1; w > best; --w) {
+                const auto [wp, n] = words_[static_cast<std::size_t>(w)];
+                // Words of one series share their beginning ("Kvadra 1",
+                // "Kvadra 10"): their last character tells them apart first.
+                if (n > 0 && wp[0] == c && i + n <= size &&
+                    (n == 1 || (wp[n - 1] == name[i + n - 1] && std::equal(wp + 1, wp + n - 1, name + i + 1)))) {
+                    best = w;
+                    break;
+                }
+            }
+        }
+        return best < 0 ? none : rules_.sizeWords[static_cast<std::size_t>(best)].second;
+    }
+
+private:
+    struct Word {
+        const char16_t* text;
+        qsizetype size;
+    };
+    const RatingRules& rules_;
+    std::vector<Word> words_;
+    std::ptrdiff_t always_ = -1;
+    std::uint64_t firsts_ = 0;
+};
+
 template <class Record>
-void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules)
+void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules, const SizeWords& sizes)
 {
     Set(r.kvadra, s.libelle);
-    Set(r.taille, SizeCode(s.libelle, rules));
+    Set(r.taille, sizes.CodeOf(s.libelle));
     Set(r.codeid, s.codeid);
     Set(r.pv, s.pv);
     Set(r.poids, s.poids);
@@ -615,9 +682,10 @@ std::vector<Record> RankedRecords(std::vector<Rated>& rated, const std::vector<U
     std::stable_sort(order.begin(), order.end(), [&key](std::size_t a, std::size_t b) { return key[a] < key[b]; });
     std::vector<Record> list;
     list.reserve(order.size());
+    const SizeWords sizes(rules);
     for (const std::size_t i : order) {
         Record& r = list.emplace_back(std::move(rated[i]));
-        FillUnit(r, *units[i].series, units[i].fan, rules);
+        FillUnit(r, *units[i].series, units[i].fan, rules, sizes);
         fill(r, units[i].fan);
     }
     return list;
@@ -671,38 +739,7 @@ void NumberText::MakeText() const
 
 QString SizeCode(const QString& unitName, const RatingRules& rules)
 {
-    // The last word that occurs in the name (code unit for code unit, as
-    // QString::contains finds it) wins. The names are short: one pass over
-    // the name, where a character can begin a word (by a mask of the words'
-    // first characters), tries the words after the best found so far.
-    const auto& words = rules.sizeWords;
-    const auto count = static_cast<std::ptrdiff_t>(words.size());
-    std::ptrdiff_t best = -1;
-    std::uint64_t firsts = 0;
-    for (std::ptrdiff_t w = 0; w < count; ++w) {
-        const QString& word = words[static_cast<std::size_t>(w)].first;
-        if (word.isEmpty())
-            best = w;  // in every name
-        else
-            firsts |= std::uint64_t{1} << (word.front().unicode() & 63);
-    }
-    const char16_t* const name = QStringView(unitName).utf16();
-    const qsizetype size = unitName.size();
-    for (qsizetype i = 0; i < size && best + 1 < count; ++i) {
-        const char16_t c = name[i];
-        if (!((firsts >> (c & 63)) & 1))
-            continue;
-        for (std::ptrdiff_t w = count - 1; w > best; --w) {
-            const QString& word = words[static_cast<std::size_t>(w)].first;
-            const char16_t* const wp = QStringView(word).utf16();
-            const qsizetype n = word.size();
-            if (n > 0 && wp[0] == c && i + n <= size && std::equal(wp + 1, wp + n, name + i + 1)) {
-                best = w;
-                break;
-            }
-        }
-    }
-    return best < 0 ? QString() : words[static_cast<std::size_t>(best)].second;
+    return SizeWords(rules).CodeOf(unitName);
 }
 
 std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, const QString& sectL,
@@ -802,7 +839,9 @@ void ListFansAsUnits(FanData& data, const QStringList& codes)
     }
 }
 
-double CosPhiAt(std::span<const PlotPoint> points, double watt)
+namespace {
+// CosPhiAt on points whose FlowsRise is known.
+double CosPhiAt(std::span<const PlotPoint> points, double watt, bool rising)
 {
     if (points.empty())
         return 0;
@@ -810,7 +849,13 @@ double CosPhiAt(std::span<const PlotPoint> points, double watt)
         return points.front().y;
     if (watt >= points.back().x)
         return points.back().y;
-    return InterpValue(points, watt);
+    return InterpValue(points, watt, nullptr, rising);
+}
+}  // namespace
+
+double CosPhiAt(std::span<const PlotPoint> points, double watt)
+{
+    return CosPhiAt(points, watt, FlowsRise(points));
 }
 
 namespace {
@@ -880,6 +925,7 @@ void PrepareFanData(FanData& data)
     }
     data.cosphiPoints.fill(PlotPoint{});
     data.cosphiCount = data.cosphi ? TablePoints(data.cosphi->wabs, data.cosphi->cosphi, data.cosphiPoints) : 0;
+    data.cosphiRising = FlowsRise(std::span(data.cosphiPoints.data(), data.cosphiCount));
     data.fanLookup.index = std::move(index);
     data.prepared = true;
 }
@@ -970,7 +1016,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
         double etaC = 0, wattA = 0, etaStoredA = 0, etaStoredB = 0;
         if (valid && n.c != 0) {
             etaC = Interp(*motor, n.c);
-            Put(r.NstatMot_C, etaC, 6, 1);
+            r.NstatMot_C.SetFixed(etaC, 6, 1);
         } else {
             valid = false;
             r.NstatMot_C = kZero;
@@ -978,7 +1024,9 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
         if (valid) {
             const double etaA = Interp(*motor, n.a);
             if (etaA != 0) {
-                etaStoredA = Put(r.NstatMot_A, etaA, 6, 1);
+                // The motor efficiencies as written are read back for the
+                // impeller efficiencies only.
+                etaStoredA = Put(r.NstatMot_A, etaA, 6, 1, rules.fanDetails);
                 const double ratio = n.a / n.c;
                 // A power whose text would be "0" is written as 1.
                 const double watt = wattC * ratio * ratio * ratio * etaC / etaA;
@@ -995,7 +1043,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             }
         }
         if (valid && n.b != 0) {
-            etaStoredB = Put(r.NstatMot_B, Interp(*motor, n.b), 6, 1);
+            etaStoredB = Put(r.NstatMot_B, Interp(*motor, n.b), 6, 1, rules.fanDetails);
         } else {
             valid = false;
             r.NstatMot_B = kZero;
@@ -1013,7 +1061,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             const double p = atA ? pt.pTot : pt.pB;
             const double q = pt.qA;
             const double etaMotor = atA ? etaStoredA : etaStoredB;
-            const double c = CosPhiAt(std::span(data.cosphiPoints.data(), data.cosphiCount), watt);
+            const double c = CosPhiAt(std::span(data.cosphiPoints.data(), data.cosphiCount), watt, data.cosphiRising);
             if (watt == 0 || c == 0 || (rules.fanDetails && !(etaMotor > 0))) {
                 valid = false;
             } else {
@@ -1021,7 +1069,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                 // Every program reads the supply text as a number, so that
                 // "230V" is the single-phase supply it says.
                 r.amp.SetFixed(CurrentOf(watt, c, fan->fitted.singlePhase), 6, 2);
-                const double stat = Put(r.NstatFan, p * q * 100 / (watt * 3600), 6, 1);
+                const double stat = Put(r.NstatFan, p * q * 100 / (watt * 3600), 6, 1, rules.fanDetails);
                 const double tot = Put(r.NTotFan, (p + padyn) * q * 100 / (watt * 3600), 6, 1);
                 rank[i] = -tot;
                 if (rules.fanDetails) {
