@@ -33,7 +33,8 @@ namespace {
 // The first point whose x is at or beyond v on a curve whose x never falls
 // (what bisection finds). A resampled curve's flows are evenly spaced: the
 // place v takes among them is worked out and stepped to that point.
-std::size_t FirstAtOrBeyond(std::span<const PlotPoint> curve, double v)
+template <class Points>
+[[gnu::always_inline]] inline std::size_t FirstAtOrBeyond(Points curve, double v)
 {
     const std::size_t n = curve.size();
     const double at = (v - curve.front().x) / (curve.back().x - curve.front().x) * static_cast<double>(n - 1);
@@ -47,8 +48,6 @@ std::size_t FirstAtOrBeyond(std::span<const PlotPoint> curve, double v)
     return k;
 }
 
-}  // namespace
-
 // A point is moved when its own segment is visited, after it closed the
 // segment before as that segment's end: each segment's start reads as
 // moved and its end as it was. So the value does not depend on the moves,
@@ -57,7 +56,11 @@ std::size_t FirstAtOrBeyond(std::span<const PlotPoint> curve, double v)
 // A moved start lies beyond v, so its segment never holds v while v + 0,001
 // is more than v: on a rising curve only the segment whose start lies
 // below v and whose end does not can hold it, and FirstAtOrBeyond finds it.
-double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool rising)
+//
+// Written out where it is called (eight look-ups a candidate), on points of
+// a size known there or not.
+template <class Points>
+[[gnu::always_inline]] inline double ValueAt(Points curve, double v, bool* moves, bool rising)
 {
     const std::size_t n = curve.size();
     if (n >= 2 && v + 0.001 > v && rising) {
@@ -82,6 +85,13 @@ double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool
     if (moves)
         *moves = moved;
     return result;
+}
+
+}  // namespace
+
+double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool rising)
+{
+    return ValueAt(curve, v, moves, rising);
 }
 
 double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves)
@@ -110,7 +120,8 @@ double Interp(std::span<PlotPoint> curve, double v)
 double Interp(CurvePoints& curve, double v)
 {
     bool moves = false;
-    const double result = InterpValue(std::as_const(curve).get(), v, &moves, curve.KnownRising());
+    const double result =
+        ValueAt(std::span<const PlotPoint, kCurvePoints>(std::as_const(curve).get()), v, &moves, curve.KnownRising());
     if (moves)
         MovePointsAt(curve.edit(), v);
     return result;
@@ -194,7 +205,7 @@ namespace {
 // from the second on at or before x, else the first (what bisection finds).
 // A resampled curve's flows are evenly spaced: the place x takes among them
 // is worked out and stepped to that point.
-int FirstSegmentEndingBeyond(const std::array<float, kCurvePoints>& fx, float x)
+[[gnu::always_inline]] inline int FirstSegmentEndingBeyond(const std::array<float, kCurvePoints>& fx, float x)
 {
     constexpr int kLast = kCurvePoints - 1;
     const double at = (static_cast<double>(x) - fx[0]) / (static_cast<double>(fx[kLast]) - fx[0]) * kLast;

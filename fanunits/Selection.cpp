@@ -69,7 +69,7 @@ double Put(QString& field, double value, int precision, int decimals)
 
 // The same into a candidate's value: the number is kept, and its text made
 // only when a window or a page reads it.
-double Put(NumberText& field, double value, int precision, int decimals)
+[[gnu::always_inline]] inline double Put(NumberText& field, double value, int precision, int decimals)
 {
     field.SetFixed(value, precision, decimals);
     return num::FixedValue(value, precision, decimals);
