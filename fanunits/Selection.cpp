@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace fanunits {
 
@@ -161,10 +162,12 @@ public:
         for (std::size_t w = 0; w < words.size(); ++w) {
             const QString& word = words[w].first;
             words_.push_back({QStringView(word).utf16(), word.size()});
-            if (word.isEmpty())
+            if (word.isEmpty()) {
                 always_ = static_cast<std::ptrdiff_t>(w);  // in every name
-            else
+            } else {
                 firsts_ |= std::uint64_t{1} << (word.front().unicode() & 63);
+                shortest_ = std::min(shortest_, word.size());
+            }
         }
     }
 
@@ -175,7 +178,9 @@ public:
         std::ptrdiff_t best = always_;
         const char16_t* const name = QStringView(unitName).utf16();
         const qsizetype size = unitName.size();
-        for (qsizetype i = 0; i < size && best + 1 < count; ++i) {
+        // No word begins closer to the end than the shortest one's length.
+        const qsizetype starts = size - shortest_ + 1;
+        for (qsizetype i = 0; i < starts && best + 1 < count; ++i) {
             const char16_t c = name[i];
             if (!((firsts_ >> (c & 63)) & 1))
                 continue;
@@ -202,6 +207,7 @@ private:
     std::vector<Word> words_;
     std::ptrdiff_t always_ = -1;
     std::uint64_t firsts_ = 0;
+    qsizetype shortest_ = std::numeric_limits<qsizetype>::max();
 };
 
 template <class Record>
