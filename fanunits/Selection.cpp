@@ -401,12 +401,10 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
     std::optional<SystemParabola> parabola;
     if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop, store, parabola))
         return false;
-    std::optional<SingleCurve> own;
-    if (!fanPoints)
-        own = ToSingle(fan);
-    const SingleCurve& fanSingle = own ? *own : fanRow.fitted.paSingle;
-    const std::optional<float> x = parabola ? FindCrossing(*parabola, fanSingle)
-                                            : FindCrossing(r.courbesyst.out.get(), fanSingle);
+    const auto crossing = [&](const SingleCurve& fanSingle) {
+        return parabola ? FindCrossing(*parabola, fanSingle) : FindCrossing(r.courbesyst.out.get(), fanSingle);
+    };
+    const std::optional<float> x = fanPoints ? crossing(fanRow.fitted.paSingle) : crossing(ToSingle(fan));
     if (!x)
         return false;
     pt.qC = Put(r.m3h_C, *x, 4, 0);
