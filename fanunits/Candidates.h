@@ -310,6 +310,9 @@ struct CurvePair {
 // rates into these parts and makes the records in their ranked order, each
 // taking its part, so no whole record is moved to rank the list.
 struct EcRated {
+    // Made from the members' own initializers (value-initializing a class
+    // without a constructor of its own would first clear its two kilobytes).
+    EcRated() {}
     NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, padyn, padispo;
     NumberText watt_A, watt_B, watt_C, cosphi, amp, rpmA, rpmB, rpmC;
     NumberText NstatMot_A, NstatMot_B, NstatMot_C, NstatFan, NTotFan;
@@ -325,6 +328,9 @@ struct EcRated {
 // the fan's catalogue values, the current curve and the impeller
 // efficiencies (`NAerStat_A`.. : the overall efficiency over the motor's).
 struct TECM_fans : EcRated {
+    TECM_fans() {}  // as EcRated()
+    // A record made from its rated part, which it takes.
+    explicit TECM_fans(EcRated&& rated) : EcRated(std::move(rated)) {}
     QString kvadra, taille, codeid, id, nom, moteur, test;
     FanTexts donnees;
     QString sect_h, sect_l, ad, blades;
@@ -343,6 +349,7 @@ struct TECM_fans : EcRated {
 // What a rating writes of an AC candidate (EcRated for AC units), the fan
 // values it reads back and clears included.
 struct AcRated {
+    AcRated() {}  // as EcRated()
     NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
     NumberText watt_B, cosphi, amp_B;
     QString tension, frequence;
@@ -367,6 +374,8 @@ struct AcRated {
 // there, and the flows where the full-speed curve falls to `pamin` and
 // `pamax` (`m3hTmin`, `m3hTmax`).
 struct VAZ_fans : AcRated {
+    VAZ_fans() {}  // as EcRated()
+    explicit VAZ_fans(AcRated&& rated) : AcRated(std::move(rated)) {}
     QString kvadra, taille, codeid, id, nom, test;
     FanTexts donnees;
     QString sect_h, sect_l, ad, blades;
