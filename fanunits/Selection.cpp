@@ -548,11 +548,13 @@ int TablePoints(const std::array<QString, 10>& xs, const std::array<QString, 10>
     return n;
 }
 
+// A cleared value reads "0": held as the whole number 0, whose text that is,
+// made only if it is read.
 void ClearEc(EcRated& r)
 {
     for (NumberText* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_A, &r.watt_B, &r.watt_C, &r.cosphi, &r.amp, &r.rpmA,
                           &r.rpmB, &r.rpmC, &r.NstatMot_A, &r.NstatMot_B, &r.NstatFan, &r.NTotFan})
-        *f = kZero;
+        f->SetWhole(0);
 }
 
 void ClearAc(AcRated& r, const RatingRules& rules)
@@ -560,7 +562,7 @@ void ClearAc(AcRated& r, const RatingRules& rules)
     r.poles = kZero;
     for (NumberText* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_B, &r.cosphi, &r.amp_B, &r.rpmA, &r.rpmB, &r.rpmC, &r.NstatFan,
                           &r.NTotFan})
-        *f = kZero;
+        f->SetWhole(0);
     if (!rules.acClearKeepsSupply) {
         r.tension = r.frequence = kZero;
         r.tri = false;
