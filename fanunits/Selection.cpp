@@ -42,7 +42,18 @@ void Set(QString& field, const QString& text)
 // Equal texts, the very same shared text found at once (a memo's).
 bool SameText(const QString& a, const QString& b)
 {
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    if (a.size() != b.size())
+        return false;
+    const QChar* const pa = a.constData();
+    const QChar* const pb = b.constData();
+    if (pa == pb)
+        return true;
+    // The texts compared here are a few characters long (a casing type, a
+    // coefficient): compared in place, code unit for code unit, as == does.
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (pa[i] != pb[i])
+            return false;
+    return true;
 }
 
 // The texts of a run: most numbers of a list repeat (speeds, efficiencies,
@@ -662,7 +673,7 @@ std::vector<Unit> ListUnits(std::vector<Rated>& rated, const FanData& data, cons
     units.reserve(data.series.size());
     RowMemo memo;
     for (const SeriesRow& s : data.series) {
-        if (s.type != type)
+        if (!SameText(s.type, type))
             continue;
         const FanRow* fan = FindFan(data, s.ventilo);
         // A fan whose curves cannot be read would be rated on a curve cut
