@@ -315,15 +315,7 @@ int PassedOverFrom(const SystemParabola& sys, const SingleCurve& fan)
         const int f = FirstSegmentEndingBeyond(fan.x, num::AsSingle(p.x));
         return static_cast<double>(num::AsSingle(p.y)) - bound > fan.above[static_cast<std::size_t>(f)];
     };
-    int lo = 0, hi = kNone;
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (passedOver(mid))
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    return lo;
+    return FirstHolding(kNone, passedOver);
 }
 }  // namespace
 

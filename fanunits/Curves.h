@@ -28,6 +28,22 @@ double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool
 // True when the flows never fall along the curve (NaN counts as falling).
 bool FlowsRise(std::span<const PlotPoint> curve);
 
+// The first of 0 .. n - 1 where `holds` holds, n where it never does, by
+// bisection: for a test that, once it holds, holds for every one after.
+template <class Holds>
+int FirstHolding(int n, Holds holds)
+{
+    int lo = 0, hi = n;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (holds(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
 // The x where the line through (x1, y1), (x2, y2) meets the line through
 // (x3, y3), (x4, y4), in single precision. Parallel lines and a vertical
 // segment have no crossing: -99999, which lies inside no segment.

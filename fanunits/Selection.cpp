@@ -348,15 +348,7 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
                          std::isfinite(limitP) && std::isfinite(limitQ);
     int count = kCurvePoints;
     if (growing) {
-        int lo = 0, hi = kCurvePoints;
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (leavesAt(mid))
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        count = std::min(lo + 1, kCurvePoints);
+        count = std::min(FirstHolding(kCurvePoints, leavesAt) + 1, kCurvePoints);
     } else {
         for (int i = 0; i < kCurvePoints; ++i)
             if (leavesAt(i)) {
