@@ -164,12 +164,30 @@ public:
         return c;
     }
 
-    // Pairs of curves written in place (a rating's system curve, raw and
+    // Points made when they are first read: `make` writes all fifty from
+    // `args` and `count`. A rating gives every candidate its system curve,
+    // but a window draws the curves of the few it shows: the others are
+    // never made. Like a NumberText's text, reading makes them in place, so
+    // a candidate list is read on one thread at a time.
+    struct Recipe {
+        void (*make)(const Recipe&, PlotArray50&) = nullptr;
+        std::array<double, 4> args{};
+        int count = 0;
+    };
+
+    // Pairs of curves made when read (a rating's system curve, raw and
     // resampled, for every candidate), a run of pairs sharing one
     // allocation, which stays while any of its curves is held.
     class PairStore;
 
-    const PlotArray50& get() const { return shared_ ? shared_->points : Zero(); }
+    const PlotArray50& get() const
+    {
+        if (!shared_)
+            return Zero();
+        if (shared_->recipe.make) [[unlikely]]
+            shared_->MakePoints();
+        return shared_->points;
+    }
     operator const PlotArray50&() const { return get(); }
     const PlotPoint& operator[](std::size_t i) const { return get()[i]; }
     const PlotPoint* begin() const { return get().data(); }
@@ -186,7 +204,9 @@ public:
         if (!shared_)
             shared_ = std::make_shared<Shared>();
         else if (shared_.use_count() > 1)
-            shared_ = std::make_shared<Shared>(*shared_);
+            shared_ = std::make_shared<Shared>(get(), false);
+        else
+            (void)get();  // points still to make are made before they are written
         shared_->rising = false;
         return shared_->points;
     }
@@ -210,8 +230,22 @@ public:
 private:
     static constexpr std::size_t kSize = std::tuple_size_v<PlotArray50>;
     struct Shared {
-        PlotArray50 points{};
+        Shared() : points{} {}
+        Shared(const PlotArray50& p, bool r) : points(p), rising(r) {}
+        // Points to be made when read: left unwritten until then.
+        explicit Shared(const Recipe& r) : recipe(r) {}
+        void MakePoints()
+        {
+            ::new (static_cast<void*>(&points)) PlotArray50{};
+            const Recipe r = recipe;
+            recipe.make = nullptr;
+            r.make(r, points);
+        }
+        union {
+            PlotArray50 points;
+        };
         bool rising = false;
+        Recipe recipe;
     };
     static std::shared_ptr<Shared> Make(const PlotArray50& points)
     {
@@ -236,19 +270,18 @@ private:
 
 class CurvePoints::PairStore {
 public:
-    // Writes the next pair by `write`, which is given both, zero.
-    template <class Write>
-    void Next(CurvePoints& first, CurvePoints& second, Write write)
+    // The next pair, each of its curves made by its recipe when first read.
+    void Next(CurvePoints& first, CurvePoints& second, const Recipe& makeFirst, const Recipe& makeSecond)
     {
         if (!block_ || used_ == kPairs) {
             block_ = std::make_shared_for_overwrite<Block>();
             used_ = 0;
         }
-        // The points are made where they are handed out, not with the block.
-        Shared* const a = ::new (static_cast<void*>(block_->curves[2 * used_])) Shared();
-        Shared* const b = ::new (static_cast<void*>(block_->curves[2 * used_ + 1])) Shared();
+        // Only the recipes are written now; the points' memory stays
+        // untouched until they are read.
+        Shared* const a = ::new (static_cast<void*>(block_->curves[2 * used_])) Shared(makeFirst);
+        Shared* const b = ::new (static_cast<void*>(block_->curves[2 * used_ + 1])) Shared(makeSecond);
         ++used_;
-        write(a->points, b->points);
         first.shared_ = std::shared_ptr<Shared>(block_, a);
         second.shared_ = std::shared_ptr<Shared>(block_, b);
     }
@@ -277,6 +310,9 @@ struct CurvePair {
 // rates into these parts and makes the records in their ranked order, each
 // taking its part, so no whole record is moved to rank the list.
 struct EcRated {
+    // Made from the members' own initializers (value-initializing a class
+    // without a constructor of its own would first clear its two kilobytes).
+    EcRated() {}
     NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, padyn, padispo;
     NumberText watt_A, watt_B, watt_C, cosphi, amp, rpmA, rpmB, rpmC;
     NumberText NstatMot_A, NstatMot_B, NstatMot_C, NstatFan, NTotFan;
@@ -292,6 +328,9 @@ struct EcRated {
 // the fan's catalogue values, the current curve and the impeller
 // efficiencies (`NAerStat_A`.. : the overall efficiency over the motor's).
 struct TECM_fans : EcRated {
+    TECM_fans() {}  // as EcRated()
+    // A record made from its rated part, which it takes.
+    explicit TECM_fans(EcRated&& rated) : EcRated(std::move(rated)) {}
     QString kvadra, taille, codeid, id, nom, moteur, test;
     FanTexts donnees;
     QString sect_h, sect_l, ad, blades;
@@ -310,6 +349,7 @@ struct TECM_fans : EcRated {
 // What a rating writes of an AC candidate (EcRated for AC units), the fan
 // values it reads back and clears included.
 struct AcRated {
+    AcRated() {}  // as EcRated()
     NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
     NumberText watt_B, cosphi, amp_B;
     QString tension, frequence;
@@ -334,6 +374,8 @@ struct AcRated {
 // there, and the flows where the full-speed curve falls to `pamin` and
 // `pamax` (`m3hTmin`, `m3hTmax`).
 struct VAZ_fans : AcRated {
+    VAZ_fans() {}  // as EcRated()
+    explicit VAZ_fans(AcRated&& rated) : AcRated(std::move(rated)) {}
     QString kvadra, taille, codeid, id, nom, test;
     FanTexts donnees;
     QString sect_h, sect_l, ad, blades;

@@ -18,8 +18,9 @@ double Between(const PlotPoint& a, double ax, const PlotPoint& b, double v)
     return a.y + (b.y - a.y) / ((b.x - ax) / (v - ax));
 }
 
-// True when the flows never fall along the curve (NaN counts as falling).
-bool Rising(std::span<const PlotPoint> curve)
+}  // namespace
+
+bool FlowsRise(std::span<const PlotPoint> curve)
 {
     for (std::size_t k = 0; k + 1 < curve.size(); ++k)
         if (!(curve[k].x <= curve[k + 1].x))
@@ -27,10 +28,13 @@ bool Rising(std::span<const PlotPoint> curve)
     return true;
 }
 
+namespace {
+
 // The first point whose x is at or beyond v on a curve whose x never falls
 // (what bisection finds). A resampled curve's flows are evenly spaced: the
 // place v takes among them is worked out and stepped to that point.
-std::size_t FirstAtOrBeyond(std::span<const PlotPoint> curve, double v)
+template <class Points>
+[[gnu::always_inline]] inline std::size_t FirstAtOrBeyond(Points curve, double v)
 {
     const std::size_t n = curve.size();
     const double at = (v - curve.front().x) / (curve.back().x - curve.front().x) * static_cast<double>(n - 1);
@@ -44,8 +48,6 @@ std::size_t FirstAtOrBeyond(std::span<const PlotPoint> curve, double v)
     return k;
 }
 
-}  // namespace
-
 // A point is moved when its own segment is visited, after it closed the
 // segment before as that segment's end: each segment's start reads as
 // moved and its end as it was. So the value does not depend on the moves,
@@ -54,8 +56,11 @@ std::size_t FirstAtOrBeyond(std::span<const PlotPoint> curve, double v)
 // A moved start lies beyond v, so its segment never holds v while v + 0,001
 // is more than v: on a rising curve only the segment whose start lies
 // below v and whose end does not can hold it, and FirstAtOrBeyond finds it.
-namespace {
-double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool rising)
+//
+// Written out where it is called (eight look-ups a candidate), on points of
+// a size known there or not.
+template <class Points>
+[[gnu::always_inline]] inline double ValueAt(Points curve, double v, bool* moves, bool rising)
 {
     const std::size_t n = curve.size();
     if (n >= 2 && v + 0.001 > v && rising) {
@@ -81,11 +86,17 @@ double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool
         *moves = moved;
     return result;
 }
+
 }  // namespace
+
+double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool rising)
+{
+    return ValueAt(curve, v, moves, rising);
+}
 
 double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves)
 {
-    return InterpValue(curve, v, moves, Rising(curve));
+    return InterpValue(curve, v, moves, FlowsRise(curve));
 }
 
 namespace {
@@ -109,7 +120,8 @@ double Interp(std::span<PlotPoint> curve, double v)
 double Interp(CurvePoints& curve, double v)
 {
     bool moves = false;
-    const double result = InterpValue(std::as_const(curve).get(), v, &moves, curve.KnownRising());
+    const double result =
+        ValueAt(std::span<const PlotPoint, kCurvePoints>(std::as_const(curve).get()), v, &moves, curve.KnownRising());
     if (moves)
         MovePointsAt(curve.edit(), v);
     return result;
@@ -187,7 +199,30 @@ std::optional<float> FindCrossing(const PlotArray50& sys, const PlotArray50& fan
     return FindCrossing(sys, ToSingle(fan));
 }
 
-std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan)
+namespace {
+// The first fan segment whose end lies beyond x (0 when none does, 49 when
+// every point lies at or before x), on a rising fan curve: the last point
+// from the second on at or before x, else the first (what bisection finds).
+// A resampled curve's flows are evenly spaced: the place x takes among them
+// is worked out and stepped to that point.
+[[gnu::always_inline]] inline int FirstSegmentEndingBeyond(const std::array<float, kCurvePoints>& fx, float x)
+{
+    constexpr int kLast = kCurvePoints - 1;
+    const double at = (static_cast<double>(x) - fx[0]) / (static_cast<double>(fx[kLast]) - fx[0]) * kLast;
+    int j = 0;
+    if (at > 0)  // false for NaN
+        j = at < kLast ? static_cast<int>(at) : kLast;
+    while (j > 0 && fx[static_cast<std::size_t>(j)] > x)
+        --j;
+    while (j < kLast && fx[static_cast<std::size_t>(j + 1)] <= x)
+        ++j;
+    return j;
+}
+
+// FindCrossing on the system point `sysAt(o)` of o = 0..49, from segment
+// `top` - 1 down: the segments from `top` on are known to hold no crossing.
+template <class SysAt>
+std::optional<float> CrossingOf(SysAt sysAt, const SingleCurve& fan, int top = kCurvePoints - 1)
 {
     const std::array<float, kCurvePoints>& fx = fan.x;
     const std::array<float, kCurvePoints>& fy = fan.y;
@@ -199,10 +234,12 @@ std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan
     bool started = false;
     // Each segment's end is the start of the one visited before it.
     float s0x = 0, s0y = 0;
-    float s1x = num::AsSingle(sys[kCurvePoints - 1].x), s1y = num::AsSingle(sys[kCurvePoints - 1].y);
-    for (int o = kCurvePoints - 2; o >= 0; --o, s1x = s0x, s1y = s0y) {
-        s0x = num::AsSingle(sys[o].x);
-        s0y = num::AsSingle(sys[o].y);
+    const PlotPoint last = sysAt(top);
+    float s1x = num::AsSingle(last.x), s1y = num::AsSingle(last.y);
+    for (int o = top - 1; o >= 0; --o, s1x = s0x, s1y = s0y) {
+        const PlotPoint s0 = sysAt(o);
+        s0x = num::AsSingle(s0.x);
+        s0y = num::AsSingle(s0.y);
         // On a rising fan curve the segments overlapping this one follow
         // each other: start at the first whose end lies beyond s0x. Going
         // back along a rising system curve, that segment is found by
@@ -213,9 +250,7 @@ std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan
                 while (start > 0 && fx[static_cast<std::size_t>(start)] > s0x)
                     --start;
             } else {
-                start = static_cast<int>(std::partition_point(fx.begin() + 1, fx.end(),
-                                                              [s0x](float x) { return x <= s0x; }) -
-                                         fx.begin()) - 1;
+                start = FirstSegmentEndingBeyond(fx, s0x);
             }
             started = true;
             startX = s0x;
@@ -237,6 +272,56 @@ std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan
         }
     }
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan)
+{
+    return CrossingOf([&sys](int o) { return sys[static_cast<std::size_t>(o)]; }, fan);
+}
+
+namespace {
+// The lowest system segment from which on, up to the last, every segment
+// is certainly passed over by CrossingOf (49: none is known to be): most of
+// a parabola lies far above a falling fan curve, and this finds where by
+// bisection instead of visiting those segments one by one.
+//
+// On a rising fan curve with a parabola of positive, finite numbers, the
+// single-precision points rise (every rounding step keeps the order), so
+// going up the system curve its segments' lower ends rise, the fan segment
+// CrossingOf starts at moves on and the height `above` it compares with
+// does not rise. With `bound` above the slack of every segment, "lower end
+// - bound > above" thus holds from some segment on, and where it holds
+// CrossingOf's own test (with the segment's slack, which is smaller) passes
+// the segment over. Below that segment CrossingOf starts afresh, finding
+// the fan segment by search: the same one it steps back to.
+int PassedOverFrom(const SystemParabola& sys, const SingleCurve& fan)
+{
+    constexpr int kNone = kCurvePoints - 1;
+    if (!fan.rising || !(sys.first > 0) || !(sys.h > 0) || !(sys.qA > 0) || !(sys.pTot > 0))
+        return kNone;
+    const PlotPoint top = sys.Resampled(kCurvePoints - 1);
+    const double xTop = num::AsSingle(top.x), yTop = num::AsSingle(top.y);
+    // Neighbouring flows lie at least dx apart in single precision (h less
+    // the rounding of both, generously).
+    const double dx = sys.h - xTop * 0x1p-21;
+    if (!std::isfinite(xTop) || !std::isfinite(yTop) || !std::isfinite(sys.h) || !(dx > 0.5 * sys.h))
+        return kNone;
+    // CrossingSlack of any segment: heights up to yTop, a slope up to
+    // yTop / dx, flows up to xTop; a thousandth more for its rounding.
+    const double bound = 1.001e-6 * (2 * yTop + yTop / dx * 2 * xTop);
+    const auto passedOver = [&](int o) {
+        const PlotPoint p = sys.Resampled(o);
+        const int f = FirstSegmentEndingBeyond(fan.x, num::AsSingle(p.x));
+        return static_cast<double>(num::AsSingle(p.y)) - bound > fan.above[static_cast<std::size_t>(f)];
+    };
+    return FirstHolding(kNone, passedOver);
+}
+}  // namespace
+
+std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& fan)
+{
+    return CrossingOf([&sys](int o) { return sys.Resampled(o); }, fan, PassedOverFrom(sys, fan));
 }
 
 bool FitRawPoints(CurvePair& curve, int count)

@@ -22,6 +22,27 @@ double Interp(CurvePoints& curve, double v);
 // What Interp gives, without moving any point; `moves` (when given) tells
 // whether Interp would move one.
 double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves = nullptr);
+// The same on a curve whose FlowsRise is known (worked out once for many
+// look-ups).
+double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool rising);
+// True when the flows never fall along the curve (NaN counts as falling).
+bool FlowsRise(std::span<const PlotPoint> curve);
+
+// The first of 0 .. n - 1 where `holds` holds, n where it never does, by
+// bisection: for a test that, once it holds, holds for every one after.
+template <class Holds>
+int FirstHolding(int n, Holds holds)
+{
+    int lo = 0, hi = n;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (holds(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
 
 // The x where the line through (x1, y1), (x2, y2) meets the line through
 // (x3, y3), (x4, y4), in single precision. Parallel lines and a vertical
@@ -52,6 +73,22 @@ struct SingleCurve {
 };
 SingleCurve ToSingle(const PlotArray50& curve);
 std::optional<float> FindCrossing(const PlotArray50& sys, const SingleCurve& fan);
+
+// The system curve through a duty point, p = pTot·(q/qA)², resampled to
+// the 50 flows first + i·h: each point by the same operations that write
+// it, so a point worked out here equals the one the curve holds.
+struct SystemParabola {
+    double qA = 0, pTot = 0, first = 0, h = 0;
+    PlotPoint At(double q) const
+    {
+        const double r = q / qA;
+        return {q, pTot * r * r};
+    }
+    PlotPoint Resampled(int i) const { return At(first + static_cast<double>(i) * h); }
+};
+// The same crossing with the resampled system curve, working out only the
+// points it visits.
+std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& fan);
 
 // Fills `curve` with the leading usable points of one row of the fan data
 // against flow and resamples them to 50 points. Returns false, leaving the

@@ -6,8 +6,8 @@
 #include <QHash>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace fanunits {
 
@@ -42,7 +42,18 @@ void Set(QString& field, const QString& text)
 // Equal texts, the very same shared text found at once (a memo's).
 bool SameText(const QString& a, const QString& b)
 {
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    if (a.size() != b.size())
+        return false;
+    const QChar* const pa = a.constData();
+    const QChar* const pb = b.constData();
+    if (pa == pb)
+        return true;
+    // The texts compared here are a few characters long (a casing type, a
+    // coefficient): compared in place, code unit for code unit, as == does.
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (pa[i] != pb[i])
+            return false;
+    return true;
 }
 
 // The texts of a run: most numbers of a list repeat (speeds, efficiencies,
@@ -70,10 +81,20 @@ double Put(QString& field, double value, int precision, int decimals)
 
 // The same into a candidate's value: the number is kept, and its text made
 // only when a window or a page reads it.
-double Put(NumberText& field, double value, int precision, int decimals)
+[[gnu::always_inline]] inline double Put(NumberText& field, double value, int precision, int decimals)
 {
     field.SetFixed(value, precision, decimals);
     return num::FixedValue(value, precision, decimals);
+}
+
+// The same where the number is needed only when `wanted` (0 else): working
+// it out is the larger part of writing a value.
+double Put(NumberText& field, double value, int precision, int decimals, bool wanted)
+{
+    if (wanted)
+        return Put(field, value, precision, decimals);
+    field.SetFixed(value, precision, decimals);
+    return 0;
 }
 
 // Speeds are whole numbers cut toward zero; the text holds that number.
@@ -138,11 +159,73 @@ QString CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& 
     return memo.drop;
 }
 
+// The size words of the rules, made ready once for the unit names of a
+// run. The code of a name: the last word that occurs in it (code unit for
+// code unit, as QString::contains finds it) wins. The names are short: one
+// pass over the name, where a character can begin a word (by a mask of the
+// words' first characters), tries the words after the best found so far.
+class SizeWords {
+public:
+    explicit SizeWords(const RatingRules& rules) : rules_(rules)
+    {
+        const auto& words = rules.sizeWords;
+        words_.reserve(words.size());
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            const QString& word = words[w].first;
+            words_.push_back({QStringView(word).utf16(), word.size()});
+            if (word.isEmpty()) {
+                always_ = static_cast<std::ptrdiff_t>(w);  // in every name
+            } else {
+                firsts_ |= std::uint64_t{1} << (word.front().unicode() & 63);
+                shortest_ = std::min(shortest_, word.size());
+            }
+        }
+    }
+
+    const QString& CodeOf(const QString& unitName) const
+    {
+        static const QString none;
+        const auto count = static_cast<std::ptrdiff_t>(words_.size());
+        std::ptrdiff_t best = always_;
+        const char16_t* const name = QStringView(unitName).utf16();
+        const qsizetype size = unitName.size();
+        // No word begins closer to the end than the shortest one's length.
+        const qsizetype starts = size - shortest_ + 1;
+        for (qsizetype i = 0; i < starts && best + 1 < count; ++i) {
+            const char16_t c = name[i];
+            if (!((firsts_ >> (c & 63)) & 1))
+                continue;
+            for (std::ptrdiff_t w = count - 1; w > best; --w) {
+                const auto [wp, n] = words_[static_cast<std::size_t>(w)];
+                // Words of one series share their beginning ("Kvadra 1",
+                // "Kvadra 10"): their last character tells them apart first.
+                if (n > 0 && wp[0] == c && i + n <= size &&
+                    (n == 1 || (wp[n - 1] == name[i + n - 1] && std::equal(wp + 1, wp + n - 1, name + i + 1)))) {
+                    best = w;
+                    break;
+                }
+            }
+        }
+        return best < 0 ? none : rules_.sizeWords[static_cast<std::size_t>(best)].second;
+    }
+
+private:
+    struct Word {
+        const char16_t* text;
+        qsizetype size;
+    };
+    const RatingRules& rules_;
+    std::vector<Word> words_;
+    std::ptrdiff_t always_ = -1;
+    std::uint64_t firsts_ = 0;
+    qsizetype shortest_ = std::numeric_limits<qsizetype>::max();
+};
+
 template <class Record>
-void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules)
+void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules, const SizeWords& sizes)
 {
     Set(r.kvadra, s.libelle);
-    Set(r.taille, SizeCode(s.libelle, rules));
+    Set(r.taille, sizes.CodeOf(s.libelle));
     Set(r.codeid, s.codeid);
     Set(r.pv, s.pv);
     Set(r.poids, s.poids);
@@ -198,17 +281,8 @@ ChartRange RangeOf(const PlotArray50& curve)
     return range;
 }
 
-// Two doubles worked on at once (SSE2 on x86-64): each lane takes the same
-// IEEE operations as one double at a time, so the results are the same.
-using DoublePair = double __attribute__((vector_size(16)));
-
-// The numbers 0..49, and the multiples 4..200 of 4, as doubles.
-constexpr std::array<double, kCurvePoints> kIndexes = [] {
-    std::array<double, kCurvePoints> a{};
-    for (int i = 0; i < kCurvePoints; ++i)
-        a[static_cast<std::size_t>(i)] = i;
-    return a;
-}();
+// The multiples 4..200 of 4, as doubles: the raw system curve's points lie
+// at qA/100·m·k for m = 4, 8 .. 200.
 constexpr std::array<double, kCurvePoints> kSteps = [] {
     std::array<double, kCurvePoints> a{};
     for (int i = 0; i < kCurvePoints; ++i)
@@ -216,32 +290,42 @@ constexpr std::array<double, kCurvePoints> kSteps = [] {
     return a;
 }();
 
-DoublePair PairAt(const std::array<double, kCurvePoints>& a, int i)
+// The flow of raw point i, by the operations every reader of it takes.
+double RawFlow(double step, double k, int i)
 {
-    return DoublePair{a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(i + 1)]};
+    return step * kSteps[static_cast<std::size_t>(i)] * k;
 }
 
-// The points (q, pTot·(q/qA)²) of two flows into at[0] and at[1]; gives
-// their pressures.
-DoublePair PutParabola(PlotPoint* at, DoublePair q, double qA, double pTot)
+// The recipes of a system curve, made when a window draws it: the raw
+// points up to the one where the curve leaves the chart (args step, k, qA,
+// pTot; zero after), and the parabola at the 50 resampled flows (args qA,
+// pTot, first, h).
+void MakeRawSystemCurve(const CurvePoints::Recipe& r, PlotArray50& in)
 {
-    const DoublePair r = q / qA;
-    const DoublePair p = pTot * r * r;
-    at[0] = std::bit_cast<PlotPoint>(__builtin_shufflevector(q, p, 0, 2));
-    at[1] = std::bit_cast<PlotPoint>(__builtin_shufflevector(q, p, 1, 3));
-    return p;
+    const SystemParabola parabola{r.args[2], r.args[3]};
+    for (int i = 0; i < r.count; ++i)
+        in[static_cast<std::size_t>(i)] = parabola.At(RawFlow(r.args[0], r.args[1], i));
+}
+
+void MakeResampledSystemCurve(const CurvePoints::Recipe& r, PlotArray50& out)
+{
+    const SystemParabola parabola{r.args[0], r.args[1], r.args[2], r.args[3]};
+    for (int i = 0; i < kCurvePoints; ++i)
+        out[static_cast<std::size_t>(i)] = parabola.Resampled(i);
 }
 
 // The system curve p = pTot·(q/qA)² through the duty point, from near zero
-// flow to where it leaves the chart, resampled to 50 points. The raw and
-// the resampled points are written where the record keeps them, in the
-// run's store. Nothing reads the system curve by its flows, so they are not
-// checked for rising (which only lets a look-up bisect).
+// flow to where it leaves the chart, resampled to 50 points. Most of them
+// are a parabola (below): their points are made only when read, in the
+// run's store, and `parabola` tells the crossing where they lie. Nothing
+// reads the system curve by its flows, so they are not checked for rising
+// (which only lets a look-up bisect).
 bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& range, SystemCurveStop stop,
-                      CurvePoints::PairStore& store)
+                      CurvePoints::PairStore& store, std::optional<SystemParabola>& parabola)
 {
     const double k = 0.5 * std::sqrt(range.ymax / pTot);
     const double step = qA / 100.0;
+    const SystemParabola curve{qA, pTot};
     // The curve stops at its first point where p·scaleP >= limitP or
     // q·scaleQ >= limitQ. The plot frame's tests, 225 - round(p·sy) <= 25
     // and round(q·sx) + 25 >= 169 with halves rounded to even, hold exactly
@@ -250,65 +334,47 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     const bool frame = stop == SystemCurveStop::PlotFrame;
     const double scaleP = frame ? range.sy : 1, limitP = frame ? 199.5 : range.ymax;
     const double scaleQ = frame ? range.sx : 1, limitQ = frame ? 143.5 : range.xmax;
-    int count = kCurvePoints;
-    bool parabola = false;
-    // Whether the point of m = kSteps[i] leaves, as the points are made.
+    // Whether raw point i leaves.
     const auto leavesAt = [&](int i) {
-        const double q = step * kSteps[static_cast<std::size_t>(i)] * k;
-        const double r = q / qA;
-        const double p = pTot * r * r;
-        return p * scaleP >= limitP || q * scaleQ >= limitQ;
+        const PlotPoint p = curve.At(RawFlow(step, k, i));
+        return p.y * scaleP >= limitP || p.x * scaleQ >= limitQ;
     };
-    // With positive finite numbers every step rounds a growing value to a
-    // value that does not fall, so once a point leaves the ones after it
-    // do: the first to leave is found by bisection.
+    // The raw points run up to the first that leaves (all 50 when none
+    // does). With positive finite numbers every step rounds a growing value
+    // to a value that does not fall, so once a point leaves the ones after
+    // it do: the first to leave is found by bisection.
     const bool growing = step > 0 && k > 0 && qA > 0 && pTot > 0 && scaleP > 0 && scaleQ > 0 && std::isfinite(k) &&
                          std::isfinite(pTot) && std::isfinite(scaleP) && std::isfinite(scaleQ) &&
                          std::isfinite(limitP) && std::isfinite(limitQ);
-    store.Next(sys.in, sys.out, [&](PlotArray50& in, PlotArray50& out) {
-        // The points at q = qA/100·m·k for m = 4, 8 .. 200, up to the first
-        // that leaves; the points after it stay zero.
-        if (growing) {
-            int lo = 0, hi = kCurvePoints;
-            while (lo < hi) {
-                const int mid = (lo + hi) / 2;
-                if (leavesAt(mid))
-                    hi = mid;
-                else
-                    lo = mid + 1;
+    int count = kCurvePoints;
+    if (growing) {
+        count = std::min(FirstHolding(kCurvePoints, leavesAt) + 1, kCurvePoints);
+    } else {
+        for (int i = 0; i < kCurvePoints; ++i)
+            if (leavesAt(i)) {
+                count = i + 1;
+                break;
             }
-            count = std::min(lo + 1, kCurvePoints);
-            for (int i = 0; i < count; i += 2)
-                PutParabola(&in[static_cast<std::size_t>(i)], step * PairAt(kSteps, i) * k, qA, pTot);
-        } else {
-            for (int i = 0; i < kCurvePoints; i += 2) {
-                const DoublePair q = step * PairAt(kSteps, i) * k;
-                const DoublePair p = PutParabola(&in[static_cast<std::size_t>(i)], q, qA, pTot);
-                const auto leaves = (p * scaleP >= limitP) | (q * scaleQ >= limitQ);
-                if (leaves[0] || leaves[1]) {
-                    count = i + (leaves[0] ? 1 : 2);
-                    break;
-                }
-            }
-        }
-        std::fill(in.begin() + count, in.end(), PlotPoint{});
-        const double first = in[0].x;
-        const double last = in[static_cast<std::size_t>(count - 1)].x;
-        if (count < 3 || !(first < last) || !std::isfinite(last) || !std::isfinite(pTot))
-            return;
-        // From three points on, the cubic spline through points of one
-        // parabola is that parabola: its end conditions ask a third
-        // derivative of zero, which the parabola has. So the resampled curve
-        // is the parabola itself at the spline's evenly spaced flows (equal
-        // to the fitted one but for the last bits of rounding), without
-        // solving the spline for every unit.
-        parabola = true;
-        const double h = (last - first) / (kCurvePoints - 1);
-        for (int i = 0; i < kCurvePoints; i += 2)
-            PutParabola(&out[static_cast<std::size_t>(i)], first + PairAt(kIndexes, i) * h, qA, pTot);
-    });
-    if (!parabola)
+    }
+    const double first = RawFlow(step, k, 0);
+    const double last = RawFlow(step, k, count - 1);
+    if (count < 3 || !(first < last) || !std::isfinite(last) || !std::isfinite(pTot)) {
+        // Fitted as any curve, from its raw points.
+        PlotArray50 in{};
+        for (int i = 0; i < count; ++i)
+            in[static_cast<std::size_t>(i)] = curve.At(RawFlow(step, k, i));
+        sys.in = in;
         return FitRawPoints(sys, count);
+    }
+    // From three points on, the cubic spline through points of one
+    // parabola is that parabola: its end conditions ask a third derivative
+    // of zero, which the parabola has. So the resampled curve is the
+    // parabola itself at the spline's evenly spaced flows (equal to the
+    // fitted one but for the last bits of rounding), without solving the
+    // spline for every unit.
+    parabola = SystemParabola{qA, pTot, first, (last - first) / (kCurvePoints - 1)};
+    store.Next(sys.in, sys.out, {&MakeRawSystemCurve, {step, k, qA, pTot}, count},
+               {&MakeResampledSystemCurve, {qA, pTot, parabola->first, parabola->h}, kCurvePoints});
     sys.count = count;
     return true;
 }
@@ -335,10 +401,13 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
         return false;
     if (lowerBound && !(pt.qA > fan[0].x))
         return false;
-    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop, store))
+    std::optional<SystemParabola> parabola;
+    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop, store, parabola))
         return false;
-    const std::optional<float> x = fanPoints ? FindCrossing(r.courbesyst.out.get(), fanRow.fitted.paSingle)
-                                       : FindCrossing(r.courbesyst.out.get(), fan);
+    const auto crossing = [&](const SingleCurve& fanSingle) {
+        return parabola ? FindCrossing(*parabola, fanSingle) : FindCrossing(r.courbesyst.out.get(), fanSingle);
+    };
+    const std::optional<float> x = fanPoints ? crossing(fanRow.fitted.paSingle) : crossing(ToSingle(fan));
     if (!x)
         return false;
     pt.qC = Put(r.m3h_C, *x, 4, 0);
@@ -482,11 +551,13 @@ int TablePoints(const std::array<QString, 10>& xs, const std::array<QString, 10>
     return n;
 }
 
+// A cleared value reads "0": held as the whole number 0, whose text that is,
+// made only if it is read.
 void ClearEc(EcRated& r)
 {
     for (NumberText* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_A, &r.watt_B, &r.watt_C, &r.cosphi, &r.amp, &r.rpmA,
                           &r.rpmB, &r.rpmC, &r.NstatMot_A, &r.NstatMot_B, &r.NstatFan, &r.NTotFan})
-        *f = kZero;
+        f->SetWhole(0);
 }
 
 void ClearAc(AcRated& r, const RatingRules& rules)
@@ -494,7 +565,7 @@ void ClearAc(AcRated& r, const RatingRules& rules)
     r.poles = kZero;
     for (NumberText* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_B, &r.cosphi, &r.amp_B, &r.rpmA, &r.rpmB, &r.rpmC, &r.NstatFan,
                           &r.NTotFan})
-        *f = kZero;
+        f->SetWhole(0);
     if (!rules.acClearKeepsSupply) {
         r.tension = r.frequence = kZero;
         r.tri = false;
@@ -594,7 +665,7 @@ std::vector<Unit> ListUnits(std::vector<Rated>& rated, const FanData& data, cons
     units.reserve(data.series.size());
     RowMemo memo;
     for (const SeriesRow& s : data.series) {
-        if (s.type != type)
+        if (!SameText(s.type, type))
             continue;
         const FanRow* fan = FindFan(data, s.ventilo);
         // A fan whose curves cannot be read would be rated on a curve cut
@@ -620,9 +691,10 @@ std::vector<Record> RankedRecords(std::vector<Rated>& rated, const std::vector<U
     std::stable_sort(order.begin(), order.end(), [&key](std::size_t a, std::size_t b) { return key[a] < key[b]; });
     std::vector<Record> list;
     list.reserve(order.size());
+    const SizeWords sizes(rules);
     for (const std::size_t i : order) {
         Record& r = list.emplace_back(std::move(rated[i]));
-        FillUnit(r, *units[i].series, units[i].fan, rules);
+        FillUnit(r, *units[i].series, units[i].fan, rules, sizes);
         fill(r, units[i].fan);
     }
     return list;
@@ -676,38 +748,7 @@ void NumberText::MakeText() const
 
 QString SizeCode(const QString& unitName, const RatingRules& rules)
 {
-    // The last word that occurs in the name (code unit for code unit, as
-    // QString::contains finds it) wins. The names are short: one pass over
-    // the name, where a character can begin a word (by a mask of the words'
-    // first characters), tries the words after the best found so far.
-    const auto& words = rules.sizeWords;
-    const auto count = static_cast<std::ptrdiff_t>(words.size());
-    std::ptrdiff_t best = -1;
-    std::uint64_t firsts = 0;
-    for (std::ptrdiff_t w = 0; w < count; ++w) {
-        const QString& word = words[static_cast<std::size_t>(w)].first;
-        if (word.isEmpty())
-            best = w;  // in every name
-        else
-            firsts |= std::uint64_t{1} << (word.front().unicode() & 63);
-    }
-    const char16_t* const name = QStringView(unitName).utf16();
-    const qsizetype size = unitName.size();
-    for (qsizetype i = 0; i < size && best + 1 < count; ++i) {
-        const char16_t c = name[i];
-        if (!((firsts >> (c & 63)) & 1))
-            continue;
-        for (std::ptrdiff_t w = count - 1; w > best; --w) {
-            const QString& word = words[static_cast<std::size_t>(w)].first;
-            const char16_t* const wp = QStringView(word).utf16();
-            const qsizetype n = word.size();
-            if (n > 0 && wp[0] == c && i + n <= size && std::equal(wp + 1, wp + n, name + i + 1)) {
-                best = w;
-                break;
-            }
-        }
-    }
-    return best < 0 ? QString() : words[static_cast<std::size_t>(best)].second;
+    return SizeWords(rules).CodeOf(unitName);
 }
 
 std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, const QString& sectL,
@@ -807,7 +848,9 @@ void ListFansAsUnits(FanData& data, const QStringList& codes)
     }
 }
 
-double CosPhiAt(std::span<const PlotPoint> points, double watt)
+namespace {
+// CosPhiAt on points whose FlowsRise is known.
+double CosPhiAt(std::span<const PlotPoint> points, double watt, bool rising)
 {
     if (points.empty())
         return 0;
@@ -815,7 +858,13 @@ double CosPhiAt(std::span<const PlotPoint> points, double watt)
         return points.front().y;
     if (watt >= points.back().x)
         return points.back().y;
-    return InterpValue(points, watt);
+    return InterpValue(points, watt, nullptr, rising);
+}
+}  // namespace
+
+double CosPhiAt(std::span<const PlotPoint> points, double watt)
+{
+    return CosPhiAt(points, watt, FlowsRise(points));
 }
 
 namespace {
@@ -885,6 +934,7 @@ void PrepareFanData(FanData& data)
     }
     data.cosphiPoints.fill(PlotPoint{});
     data.cosphiCount = data.cosphi ? TablePoints(data.cosphi->wabs, data.cosphi->cosphi, data.cosphiPoints) : 0;
+    data.cosphiRising = FlowsRise(std::span(data.cosphiPoints.data(), data.cosphiCount));
     data.fanLookup.index = std::move(index);
     data.prepared = true;
 }
@@ -975,7 +1025,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
         double etaC = 0, wattA = 0, etaStoredA = 0, etaStoredB = 0;
         if (valid && n.c != 0) {
             etaC = Interp(*motor, n.c);
-            Put(r.NstatMot_C, etaC, 6, 1);
+            r.NstatMot_C.SetFixed(etaC, 6, 1);
         } else {
             valid = false;
             r.NstatMot_C = kZero;
@@ -983,7 +1033,9 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
         if (valid) {
             const double etaA = Interp(*motor, n.a);
             if (etaA != 0) {
-                etaStoredA = Put(r.NstatMot_A, etaA, 6, 1);
+                // The motor efficiencies as written are read back for the
+                // impeller efficiencies only.
+                etaStoredA = Put(r.NstatMot_A, etaA, 6, 1, rules.fanDetails);
                 const double ratio = n.a / n.c;
                 // A power whose text would be "0" is written as 1.
                 const double watt = wattC * ratio * ratio * ratio * etaC / etaA;
@@ -1000,7 +1052,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             }
         }
         if (valid && n.b != 0) {
-            etaStoredB = Put(r.NstatMot_B, Interp(*motor, n.b), 6, 1);
+            etaStoredB = Put(r.NstatMot_B, Interp(*motor, n.b), 6, 1, rules.fanDetails);
         } else {
             valid = false;
             r.NstatMot_B = kZero;
@@ -1018,7 +1070,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             const double p = atA ? pt.pTot : pt.pB;
             const double q = pt.qA;
             const double etaMotor = atA ? etaStoredA : etaStoredB;
-            const double c = CosPhiAt(std::span(data.cosphiPoints.data(), data.cosphiCount), watt);
+            const double c = CosPhiAt(std::span(data.cosphiPoints.data(), data.cosphiCount), watt, data.cosphiRising);
             if (watt == 0 || c == 0 || (rules.fanDetails && !(etaMotor > 0))) {
                 valid = false;
             } else {
@@ -1026,7 +1078,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                 // Every program reads the supply text as a number, so that
                 // "230V" is the single-phase supply it says.
                 r.amp.SetFixed(CurrentOf(watt, c, fan->fitted.singlePhase), 6, 2);
-                const double stat = Put(r.NstatFan, p * q * 100 / (watt * 3600), 6, 1);
+                const double stat = Put(r.NstatFan, p * q * 100 / (watt * 3600), 6, 1, rules.fanDetails);
                 const double tot = Put(r.NTotFan, (p + padyn) * q * 100 / (watt * 3600), 6, 1);
                 rank[i] = -tot;
                 if (rules.fanDetails) {

@@ -185,6 +185,7 @@ struct FanData {
     } fanLookup;
     PlotArray50 cosphiPoints{};
     int cosphiCount = 0;
+    bool cosphiRising = false;  // FlowsRise of those points
 };
 
 // Fits every fan's curves and every motor's efficiency curve and reads the

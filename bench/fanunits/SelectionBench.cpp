@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 // 1,000 units, each with a fan of its own; most of them reach the duty
@@ -48,6 +50,12 @@ void BM_SingleFlow1000(benchmark::State& state)
     Request request;
     request.duty = {"800", "200"};
     const fanunits::RatingRules rules = fanunits::RatingRules::SingleFlow();
+    // Listing the fans as units freed the thousand series rows the data
+    // came with, and the allocator gathers such small blocks at the first
+    // large request that follows: made here, so that the first timed
+    // rating does not pay for the set-up (a run of one iteration per
+    // repetition would count it a tenth of its time).
+    benchmark::DoNotOptimize(std::make_unique<char[]>(64 * 1024).get());
     for (auto _ : state)
         benchmark::DoNotOptimize(Select(data, request, rules));
 }

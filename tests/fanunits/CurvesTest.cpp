@@ -249,6 +249,45 @@ TEST(FanCurves, CrossingSearchWhereRoundingDecidesTheCrossing)
     EXPECT_GT(crossings, 10);
 }
 
+TEST(FanCurves, CrossingWithAParabolaMatchesItsResampledPoints)
+{
+    // The crossing worked out on a system parabola, which passes over the
+    // segments far above the fan curve without visiting them, finds what
+    // the definition finds on the parabola's fifty points: parabolas from
+    // far above the fan curve to grazing it, on rising, flat, wavy and
+    // folded fan curves.
+    int crossings = 0;
+    for (int shape = 0; shape < 4; ++shape) {
+        PlotArray50 fan{};
+        for (int k = 0; k < kCurvePoints; ++k) {
+            const double q = shape == 3 && k > 30 ? 100 + 30.0 * (60 - k) : 100 + 30.0 * k;
+            const double p = shape == 1 ? 512.3 : 600 - 0.0002 * q * q + (shape == 2 ? 60 * std::sin(q / 90.0) : 0);
+            fan[k] = {q, p};
+        }
+        const SingleCurve single = ToSingle(fan);
+        for (const double qA : {150.0, 700.0, 1234.5, 1800.0}) {
+            for (const double pTot : {20.0, 200.0, 512.3, 512.3000001, 599.0, 5000.0}) {
+                for (const double reach : {0.3, 1.0, 1.7, 4.0}) {
+                    const SystemParabola parabola{qA, pTot, qA / 25 * reach, qA * reach / kCurvePoints};
+                    PlotArray50 sys{};
+                    for (int i = 0; i < kCurvePoints; ++i)
+                        sys[static_cast<std::size_t>(i)] = parabola.Resampled(i);
+                    const std::string what = std::to_string(shape) + " " + std::to_string(qA) + " " +
+                                             std::to_string(pTot) + " " + std::to_string(reach);
+                    const std::optional<float> found = FindCrossing(parabola, single);
+                    const std::optional<float> plain = ForwardScan(sys, fan);
+                    ASSERT_EQ(found.has_value(), plain.has_value()) << what;
+                    if (found) {
+                        EXPECT_EQ(*found, *plain) << what;
+                        ++crossings;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(crossings, 100);
+}
+
 TEST(FanCurves, ACandidatesCurveReadsLikeItsPoints)
 {
     // What the windows and documents do with a candidate's curves: copy

@@ -304,6 +304,20 @@ TEST(EcSelection, SizeCodesOfBothPrograms)
         EXPECT_EQ(SizeCode(QString::fromUtf8(n.name), anywhere), n.size) << n.name;
 }
 
+TEST(EcSelection, SizeCodesOfOneCharacterWordsAndWordsEndingTheName)
+{
+    // One-character words, and words that only the name's last characters
+    // hold: the shortest word decides how near the end a word may begin.
+    RatingRules rules;
+    rules.sizeWords = {{"7", "seven"}, {"B", "b"}, {"xyz", "end"}};
+    const struct {
+        const char* name;
+        const char* size;
+    } names[] = {{"7", "seven"}, {"B7", "b"}, {"7B", "b"}, {"ab xyz", "end"}, {"xy", ""}, {"xyz7", "end"}, {"", ""}};
+    for (const auto& n : names)
+        EXPECT_EQ(SizeCode(n.name, rules), n.size) << n.name;
+}
+
 TEST(AcSelection, RatedAtTheCrossingAndRankedByDeviation)
 {
     const AC_fans list = SelectAC(fanfixture::Data({fanfixture::Fan("F1")}), Ac("800", "200"), kRules);
