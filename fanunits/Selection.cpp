@@ -16,6 +16,13 @@ namespace fanunits {
 struct FanData::FanIndex {
     const FanRow* first = nullptr;
     QHash<QString, const FanRow*> byCode;
+    // The fan of each series row, with the row's fan code as it stood then
+    // (the very text, shared): a row whose code is another text since (set
+    // anew, or changed, which parts it from this copy) or a table moved or
+    // resized is looked up by its code. A rating then reads its rows in
+    // order instead of hashing every code.
+    const SeriesRow* seriesFirst = nullptr;
+    std::vector<std::pair<QString, const FanRow*>> bySeries;
 };
 
 namespace {
@@ -637,15 +644,46 @@ void RankStable(std::vector<Record>& list, Key key)
     RankStable(list, keys);
 }
 
-// The fan of a code, or nullptr.
-const FanRow* FindFan(const FanData& data, const QString& code)
+// The fans' index when it was made from these fans, else nullptr.
+const FanData::FanIndex* UsableIndex(const FanData& data)
 {
     const FanData::FanIndex* index = data.fanLookup.index.get();
     if (index && !data.fans.empty() && index->first == &data.fans.begin()->second &&
         static_cast<std::size_t>(index->byCode.size()) == data.fans.size())
+        return index;
+    return nullptr;
+}
+
+// The fan of a code, or nullptr.
+const FanRow* FindFan(const FanData& data, const QString& code)
+{
+    if (const FanData::FanIndex* index = UsableIndex(data))
         return index->byCode.value(code, nullptr);
     const auto it = data.fans.find(code);
     return it == data.fans.end() ? nullptr : &it->second;
+}
+
+// The fan of series row `row`, or nullptr.
+const FanRow* FanOfRow(const FanData& data, std::size_t row)
+{
+    const QString& code = data.series[row].ventilo;
+    const FanData::FanIndex* index = UsableIndex(data);
+    if (index && index->seriesFirst == data.series.data() && row < index->bySeries.size()) {
+        const auto& [indexed, fan] = index->bySeries[row];
+        if (indexed.constData() == code.constData() && indexed.size() == code.size())
+            return fan;
+    }
+    return FindFan(data, code);
+}
+
+// The fans' index with the fan of every series row.
+void IndexSeries(FanData::FanIndex& index, const FanData& data)
+{
+    index.seriesFirst = data.series.data();
+    index.bySeries.clear();
+    index.bySeries.reserve(data.series.size());
+    for (const SeriesRow& s : data.series)
+        index.bySeries.emplace_back(s.ventilo, index.byCode.value(s.ventilo, nullptr));
 }
 
 // A unit of the casing type, with its fan (nullptr: none in the data).
@@ -664,10 +702,11 @@ std::vector<Unit> ListUnits(std::vector<Rated>& rated, const FanData& data, cons
     rated.reserve(data.series.size());
     units.reserve(data.series.size());
     RowMemo memo;
-    for (const SeriesRow& s : data.series) {
+    for (std::size_t row = 0; row < data.series.size(); ++row) {
+        const SeriesRow& s = data.series[row];
         if (!SameText(s.type, type))
             continue;
-        const FanRow* fan = FindFan(data, s.ventilo);
+        const FanRow* fan = FanOfRow(data, row);
         // A fan whose curves cannot be read would be rated on a curve cut
         // short: it is not offered (the program names it once).
         if (fan && fan->fitted.unreadable)
@@ -846,6 +885,12 @@ void ListFansAsUnits(FanData& data, const QStringList& codes)
         unit.ventilo = code;
         data.series.push_back(unit);
     }
+    // The prepared index learns the new rows (its fans are unchanged).
+    if (const FanData::FanIndex* index = UsableIndex(data)) {
+        auto renewed = std::make_shared<FanData::FanIndex>(*index);
+        IndexSeries(*renewed, data);
+        data.fanLookup.index = std::move(renewed);
+    }
 }
 
 namespace {
@@ -935,6 +980,7 @@ void PrepareFanData(FanData& data)
     data.cosphiPoints.fill(PlotPoint{});
     data.cosphiCount = data.cosphi ? TablePoints(data.cosphi->wabs, data.cosphi->cosphi, data.cosphiPoints) : 0;
     data.cosphiRising = FlowsRise(std::span(data.cosphiPoints.data(), data.cosphiCount));
+    IndexSeries(*index, data);
     data.fanLookup.index = std::move(index);
     data.prepared = true;
 }

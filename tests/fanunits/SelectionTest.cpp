@@ -267,6 +267,30 @@ TEST(EcSelection, RankingIsByEfficiencyAsANumberAndKeepsTiesInTableOrder)
     EXPECT_EQ(rated[2].codeid, "U-G");
 }
 
+// The fans of the series rows are looked up once when the data is
+// prepared; a row whose fan code is set anew or changed in place since, or
+// rows added, are rated with the fan their code names now.
+TEST(EcSelection, ARowsFanFollowsItsCodeAfterTheDataWasPrepared)
+{
+    FanData data = fanfixture::Data({fanfixture::Fan("F"), fanfixture::Fan("G")});
+    PrepareFanData(data);
+    const auto fanOf = [&](const QString& unit) {
+        for (const TECM_fans& r : SelectEC(data, Ec("800", "200"), kRules))
+            if (r.codeid == unit)
+                return r.id;
+        return QString("no record");
+    };
+    EXPECT_EQ(fanOf("U-F"), "F");
+    data.series[0].ventilo = QStringLiteral("G");
+    EXPECT_EQ(fanOf("U-F"), "G");
+    data.series[0].ventilo[0] = QChar('F');
+    EXPECT_EQ(fanOf("U-F"), "F");
+    data.series[0].ventilo = "missing";
+    EXPECT_EQ(fanOf("U-F"), "");
+    data.series.push_back(fanfixture::Unit("U-new", "G"));
+    EXPECT_EQ(fanOf("U-new"), "G");
+}
+
 TEST(EcSelection, SizeCodesOfBothPrograms)
 {
     const struct {
