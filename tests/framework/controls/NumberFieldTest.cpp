@@ -201,19 +201,29 @@ TEST(ControlsNumberField, AfterARefusedKeyAnEditingKeyLetsTypingGoOn)
     EXPECT_EQ(edit.text(), "155");
 }
 
+// A ruled field and a plain one in an active window.
+struct TwoFields {
+    TwoFields(const NumberRule& rule, const QString& name)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        NumberField(first, rule, [name] { return name; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    QWidget window;
+    QLineEdit* first = new QLineEdit(&window);
+    QLineEdit* second = new QLineEdit(&window);
+};
+
 // Leaving the field with a refused text, or Return in it, tells the message
 // and gives the field the focus back; Return confirms nothing.
 TEST(ControlsNumberField, LeavingOrConfirmingARefusedFieldTellsItAndKeepsTheFocus)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new QLineEdit(&window);
-    auto* second = new QLineEdit(&window);
-    layout->addWidget(first);
-    layout->addWidget(second);
-    NumberField(first, WholeNumbers(600, 1100), [] { return QString("Atmospheric pressure"); });
-    window.show();
-    QApplication::setActiveWindow(&window);
+    TwoFields fields(WholeNumbers(600, 1100), "Atmospheric pressure");
+    QLineEdit* first = fields.first;
+    QLineEdit* second = fields.second;
     first->setFocus();
     QTest::keyClicks(first, "0");
 
@@ -262,15 +272,10 @@ TEST(ControlsNumberField, LeavingOrConfirmingARefusedFieldTellsItAndKeepsTheFocu
 // right text then leaves without the message coming back.
 TEST(ControlsNumberField, TypingAfterTheMessageOfAFieldLeftByAClickIsTaken)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new QLineEdit(&window);
-    auto* second = new QLineEdit(&window);
-    layout->addWidget(first);
-    layout->addWidget(second);
-    NumberField(first, WholeNumbers(1, 5000), [] { return QString("Flow"); });
-    window.show();
-    QApplication::setActiveWindow(&window);
+    TwoFields fields(WholeNumbers(1, 5000), "Flow");
+    QLineEdit* first = fields.first;
+    QLineEdit* second = fields.second;
+    QWidget& window = fields.window;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     QStringList shown;
