@@ -45,6 +45,10 @@ void Tell(QWidget* owner, const QString& message)
 
 void TakeFocus(QLineEdit* edit)
 {
+    // The message box took the window's activation; where no window manager
+    // gives it back, the keys the user types next would reach no field.
+    if (QWidget* window = edit->window(); window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }

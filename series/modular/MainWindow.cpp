@@ -709,6 +709,12 @@ void TFrm_Main::Image1DblClick(int tag)
 
 bool TFrm_Main::AskExhaustFlow()
 {
+    // The exhaust flow is a share of the supply flow: without one there is
+    // no flow to offer, and the user is told where the supply flow comes from.
+    if (menu_.SupplyFlow() <= 0) {
+        controls::ShowMessage(this, DM1->Txt("txt2720"));
+        return false;
+    }
     TFrm_DebitOut w(*DM1, menu_.SupplyFlow(), session_.QExtraction, this);
     // Only an accepted flow changes the assembly; the title bar cancels.
     if (w.ShowModal() != controls::mrOk)

@@ -8,6 +8,7 @@
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 #include "framework/unitwindows/StartFrame.h"
+#include "framework/units/StartRules.h"
 #include "series/modular/MainWindow.h"
 #include "series/modular/ModularData.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace modular {
@@ -80,7 +82,14 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), edition_(EditionO
     // The background resets the captions of every size button.
     Panel1->setMouseTracking(true);
     Panel1->installEventFilter(this);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { Guard([this] { RefreshVelocities(); }); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] {
+        Guard([this] {
+            // The exhaust flow follows every change of the supply flow.
+            if (!Edit1->text().isEmpty())
+                session_.QExtraction = SupplyFlow();
+            RefreshVelocities();
+        });
+    });
 
     if (edition_.catalogue)
         BuildChart();
@@ -130,8 +139,6 @@ void TFrm_Menu::RefreshVelocities()
 {
     const QString series = DM1->Txt(DM1->Profile().captionKey);
     const int q = SupplyFlow();
-    if (!Edit1->text().isEmpty())
-        session_.QExtraction = q;
     const auto& sizes = SizeTable();
     for (size_t i = 0; i < sizes.size(); ++i) {
         float v = 0;
@@ -338,6 +345,8 @@ void TFrm_Menu::PanelModelOnMouseMove(QWidget* sender, int x)
         q = r->flows.lim;
     else if (sender == r->bar)
         q = scale_.FlowAt(x, r->bar->width(), r->flows, r->left->width());
+    pointerFlow_ = q;
+    pointerModel_ = r->model;
     if (q >= 0) {
         const catalogue::FlowReading reading = catalogue::ReadFlow(q, ls);
         PanelM0tC->setText(reading.top);
@@ -361,6 +370,7 @@ void TFrm_Menu::PanelModelOnMouseLeave(QWidget* sender)
 {
     if (const ChartRow* r = RowFor(sender); r && sender == r->bar)
         Paint(r->bar, kBar);
+    pointerFlow_ = -1;
     RestoreUnitCaptions();
 }
 
@@ -370,10 +380,28 @@ void TFrm_Menu::PanelModelOnClick(QWidget* sender)
         session_.ModeleChoisi = r->model;
     if (session_.ModeleChoisi.isEmpty())
         return;
+    TakeChartFlow(pointerModel_ == session_.ModeleChoisi ? pointerFlow_ : -1);
     OuvrirConfig();
     for (const ChartRow& r : rows_)
         Paint(r.bar, kBar);
     RestoreUnitCaptions();
+}
+
+void TFrm_Menu::TakeChartFlow(float m3h)
+{
+    // The edits are hidden in the catalogue edition: written without their
+    // change handlers, which check and store what the user types.
+    const QString text = m3h > 0 ? num::IntToStr(num::Round(m3h)) : QString();
+    if (text == Edit1->text())
+        return;
+    {
+        const QSignalBlocker quiet(Edit1);
+        const QSignalBlocker quietLs(Edit1LS);
+        Edit1->setText(text);
+        Edit1LS->setText(units::FlowInOtherUnit(text, true));
+    }
+    // The exhaust flow follows the supply flow until it is set.
+    session_.QExtraction = SupplyFlow();
 }
 
 void TFrm_Menu::RunTranslationEditor()
@@ -414,7 +442,12 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::Leave)
             PanelModelOnMouseLeave(w);
         if (*it && type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            Guard([this, w] { PanelModelOnClick(w); });
+            // The flow at the click, where no move came before it.
+            const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+            Guard([this, w, x] {
+                PanelModelOnMouseMove(w, x);
+                PanelModelOnClick(w);
+            });
             return true;
         }
     }

@@ -78,6 +78,10 @@ public:
     void PanelModelOnMouseEnter(QWidget* sender);
     void PanelModelOnMouseLeave(QWidget* sender);
     void PanelModelOnClick(QWidget* sender);
+    // A size chosen on the chart is chosen at the flow read under the
+    // pointer: the click makes it the supply flow of the assembly (none read,
+    // none known).
+    void TakeChartFlow(float m3h);
     const catalogue::FlowScale& Scale() const { return scale_; }
     // The chart opens row by row, one row every 100 ms; this completes it.
     void FinishUnroll();
@@ -111,6 +115,9 @@ private:
     std::vector<ChartRow> rows_;
     QHash<const QObject*, bool> chartWidgets_;  // true: reacts to clicks
     std::vector<QWidget*> chartRows_;           // header, sizes, footer
+    // The flow read last over a bar or marker, and its row's model.
+    float pointerFlow_ = -1;
+    QString pointerModel_;
     size_t unrolled_ = 0;
     QTimer* unrollTimer_ = nullptr;
 };

@@ -9,9 +9,12 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -198,19 +201,29 @@ TEST(ControlsNumberField, AfterARefusedKeyAnEditingKeyLetsTypingGoOn)
     EXPECT_EQ(edit.text(), "155");
 }
 
+// A ruled field and a plain one in an active window.
+struct TwoFields {
+    TwoFields(const NumberRule& rule, const QString& name)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        NumberField(first, rule, [name] { return name; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    QWidget window;
+    QLineEdit* first = new QLineEdit(&window);
+    QLineEdit* second = new QLineEdit(&window);
+};
+
 // Leaving the field with a refused text, or Return in it, tells the message
 // and gives the field the focus back; Return confirms nothing.
 TEST(ControlsNumberField, LeavingOrConfirmingARefusedFieldTellsItAndKeepsTheFocus)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new QLineEdit(&window);
-    auto* second = new QLineEdit(&window);
-    layout->addWidget(first);
-    layout->addWidget(second);
-    NumberField(first, WholeNumbers(600, 1100), [] { return QString("Atmospheric pressure"); });
-    window.show();
-    QApplication::setActiveWindow(&window);
+    TwoFields fields(WholeNumbers(600, 1100), "Atmospheric pressure");
+    QLineEdit* first = fields.first;
+    QLineEdit* second = fields.second;
     first->setFocus();
     QTest::keyClicks(first, "0");
 
@@ -250,6 +263,58 @@ TEST(ControlsNumberField, LeavingOrConfirmingARefusedFieldTellsItAndKeepsTheFocu
             << text;
         EXPECT_EQ(first->text(), text);
         EXPECT_EQ(FieldValue(first), std::nullopt) << text;
+    }
+}
+
+// The field left by a click with a refused text: its message is shown (the
+// real box, closed by a click on its OK), the field has the focus back with
+// its text selected, and what the user types straight away replaces it; the
+// right text then leaves without the message coming back.
+TEST(ControlsNumberField, TypingAfterTheMessageOfAFieldLeftByAClickIsTaken)
+{
+    TwoFields fields(WholeNumbers(1, 5000), "Flow");
+    QLineEdit* first = fields.first;
+    QLineEdit* second = fields.second;
+    QWidget& window = fields.window;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QStringList shown;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown << box->text();
+        if (auto* ok = box->findChild<QPushButton*>("OK"))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    user.start();
+    const auto settle = [] {
+        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2000));
+        QApplication::processEvents();
+    };
+    // Out of range as typed; left short by a refused decimal key.
+    for (const char* typed : {"99999", "1.5"}) {
+        first->clear();
+        first->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(first, typed);
+        shown.clear();
+        QTest::mouseClick(second, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(shown, QStringList{"Flow: please enter a whole number from 1 to 5000."}) << typed;
+        ASSERT_EQ(QApplication::focusWidget(), first) << typed;
+        EXPECT_EQ(first->selectedText(), first->text()) << typed;
+
+        // Typed where the keys go: into the field that has the focus.
+        QTest::keyClicks(QApplication::focusWidget(), "2500");
+        EXPECT_EQ(first->text(), "2500") << typed;
+        QTest::mouseClick(second, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(shown.size(), 1) << typed;
+        EXPECT_EQ(QApplication::focusWidget(), second) << typed;
+        EXPECT_EQ(FieldValue(first), 2500.0) << typed;
     }
 }
 

@@ -7,12 +7,14 @@
 #include "programs/Kelto/Profile.h"
 #include "programs/OrvexKeltocata/Profile.h"
 #include "series/modular/MainWindow.h"
+#include "series/modular/ModuleDialogs.h"
 #include "series/modular/ModularData.h"
 #include "series/modular/StartWindow.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/StringGrid.h"
 #include "framework/dialogs/TranslationEditor.h"
+#include "framework/numbers/Numbers.h"
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
 
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +144,32 @@ TEST_F(ModularStart, FlowsAreClampedToTheSeriesMaximumInBothUnits)
     EXPECT_EQ(w->Edit1LS->text(), "2444");
     EXPECT_EQ(w->Edit1->text(), "8798");
     EXPECT_EQ(messages.Texts(), QStringList{"The air flow cannot exceed 2444 l/s"});
+}
+
+// The exhaust flow set in the assembly window stays when the window returns
+// to the start window and the same flow opens it again; a new supply flow
+// sets it to that flow.
+TEST_F(ModularStart, TheExhaustFlowStaysUntilTheSupplyFlowChanges)
+{
+    w->Edit1->setText("1000");
+    controls::ScopedModalHandler user([&](controls::Form& f) {
+        if (auto* d = dynamic_cast<TFrm_DebitOut*>(&f)) {
+            d->JvxSlider1->setValue(90);
+            d->BitBtn1Click();
+            return d->ModalResult();
+        }
+        if (auto* m = dynamic_cast<TFrm_Main*>(&f); m && w->State().QExtraction == 1000) {
+            EXPECT_TRUE(m->AskExhaustFlow());
+        }
+        return int(controls::mrOk);
+    });
+    w->SizeClick(Index("U2"));
+    EXPECT_EQ(w->State().QExtraction, 900);
+    w->Langue();  // as on every activation of the start window
+    w->SizeClick(Index("U2"));
+    EXPECT_EQ(w->State().QExtraction, 900);
+    w->Edit1->setText("1200");
+    EXPECT_EQ(w->State().QExtraction, 1200);
 }
 
 TEST_F(ModularStart, ASizeOpensOnlyForAFlowItTakes)
@@ -370,6 +399,66 @@ TEST_F(CatalogueStart, ThePointerReadsTheFlowAndAClickOpensTheAssembly)
     });
     w->PanelModelOnClick(bar);
     EXPECT_TRUE(opened);
+}
+
+// A size chosen on the chart is chosen at the flow read under the pointer:
+// that is the supply flow, and the exhaust flow dialog offers 70 % to 120 %
+// of it. A size opened without a flow read is told to be chosen at its
+// supply flow first, in place of a dialog that takes only 0.
+TEST_F(CatalogueStart, TheClickOnABarGivesTheSupplyFlowOfTheExhaustFlow)
+{
+    w->FinishUnroll();
+    auto* bar = w->findChild<QLabel*>("PanelMU2tC");
+    ASSERT_TRUE(bar);
+    const QPoint at(bar->width() / 2, bar->height() / 2);
+    w->PanelModelOnMouseMove(bar, at.x());
+    const QString read = w->PanelM0tC->text().section(' ', 0, 0);
+    ASSERT_GT(read.toInt(), 0);
+
+    MessageRecorder messages;
+    int asked = 0;
+    QString supply;
+    int exhaust = -1;
+    std::function<int(TFrm_DebitOut&)> answer;
+    controls::ScopedModalHandler user([&](controls::Form& f) {
+        if (auto* d = dynamic_cast<TFrm_DebitOut*>(&f)) {
+            ++asked;
+            return answer(*d);
+        }
+        if (auto* m = dynamic_cast<TFrm_Main*>(&f)) {
+            supply = w->Edit1->text();
+            m->AskExhaustFlow();
+            exhaust = w->State().QExtraction;
+        }
+        return int(controls::mrOk);
+    });
+    const int q = read.toInt();
+    answer = [&](TFrm_DebitOut& d) {
+        EXPECT_EQ(d.Edit1->text(), read);  // the exhaust flow starts at the supply flow
+        d.Edit1->setText(QString::number(q / 2));
+        d.BitBtn1Click();
+        EXPECT_EQ(d.ModalResult(), 0);
+        d.Edit1->setText(QString::number(num::Round(1.2 * q)));
+        d.BitBtn1Click();
+        return d.ModalResult();
+    };
+    QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    EXPECT_EQ(supply, read);
+    EXPECT_EQ(asked, 1);
+    const int high = int(num::Round(1.2 * q));
+    EXPECT_EQ(exhaust, high);
+    // Half the supply flow is refused with the range of the supply flow read.
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains(QString::number(num::Round(0.7 * q)) + " to " + QString::number(high)))
+        << messages.Texts()[0].toStdString();
+
+    // Opened by the program, with no pointer over the chart: no flow read.
+    messages.Clear();
+    w->PanelModelOnMouseLeave(bar);
+    w->PanelModelOnClick(bar);
+    EXPECT_EQ(supply, "");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(messages.Texts(), QStringList{DM1->Txt("txt2720")});
 }
 
 // On a 1366 x 768 screen with its taskbar both editions' start windows show
