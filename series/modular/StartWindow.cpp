@@ -380,11 +380,23 @@ void TFrm_Menu::PanelModelOnClick(QWidget* sender)
         session_.ModeleChoisi = r->model;
     if (session_.ModeleChoisi.isEmpty())
         return;
-    TakeChartFlow(pointerModel_ == session_.ModeleChoisi ? pointerFlow_ : -1);
+    TakeChartFlow(ChartFlowWithinLimit(pointerModel_ == session_.ModeleChoisi ? pointerFlow_ : -1));
     OuvrirConfig();
     for (const ChartRow& r : rows_)
         Paint(r.bar, kBar);
     RestoreUnitCaptions();
+}
+
+float TFrm_Menu::ChartFlowWithinLimit(float m3h)
+{
+    // The bars run to the fans' highest flow, past what the size takes: a
+    // flow above the size's maximum is told as a typed one is and held at
+    // the maximum.
+    const UnitSize* size = SizeOfModel(session_.ModeleChoisi);
+    if (!size || num::Round(m3h) <= size->maxM3h)
+        return m3h;
+    controls::ShowMessage(this, DM1->Txt("txt0326") + SizeLimitText(*size, DM1->DebitLS));
+    return static_cast<float>(size->maxM3h);
 }
 
 void TFrm_Menu::TakeChartFlow(float m3h)

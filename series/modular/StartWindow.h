@@ -82,6 +82,9 @@ public:
     // pointer: the click makes it the supply flow of the assembly (none read,
     // none known).
     void TakeChartFlow(float m3h);
+    // The flow read on a size's bar, held at the size's maximum (the user
+    // told) where it is above it.
+    float ChartFlowWithinLimit(float m3h);
     const catalogue::FlowScale& Scale() const { return scale_; }
     // The chart opens row by row, one row every 100 ms; this completes it.
     void FinishUnroll();

@@ -461,6 +461,55 @@ TEST_F(CatalogueStart, TheClickOnABarGivesTheSupplyFlowOfTheExhaustFlow)
     EXPECT_EQ(messages.Texts(), QStringList{DM1->Txt("txt2720")});
 }
 
+// The M8 bar runs to 9600 m³/h, past the 8800 the size takes: a click above
+// it is told as a typed flow above it is, in the unit shown, and the assembly
+// opens at the size's maximum, never above it.
+TEST_F(CatalogueStart, AClickAboveTheSizesMaximumIsToldAndHeldAtIt)
+{
+    w->FinishUnroll();
+    auto* bar = w->findChild<QLabel*>("PanelMM8tC");
+    ASSERT_TRUE(bar);
+    struct Case {
+        bool ls;
+        int x;  // 0: a flow the size takes, 1: near the bar's end
+        QString supply;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {false, 1, "8800", {"The air flow cannot exceed 8800 " + kM3h}},
+        {true, 1, "8800", {"The air flow cannot exceed 2444 l/s"}},
+        {false, 0, "", {}},
+    };
+    for (const Case& c : cases) {
+        DM1->DebitLS = c.ls;
+        const QPoint at(c.x ? bar->width() - 2 : bar->width() / 4, bar->height() / 2);
+        w->PanelModelOnMouseMove(bar, at.x());
+        const int read = w->PanelM0tC->text().section(' ', 0, 0).toInt();
+        if (c.x) {
+            ASSERT_GT(c.ls ? num::Round(read * 3.6) : read, 8800);
+        }
+        MessageRecorder messages;
+        QString supply, supplyLs;
+        controls::ScopedModalHandler user([&](controls::Form& f) {
+            if (dynamic_cast<TFrm_Main*>(&f)) {
+                supply = w->Edit1->text();
+                supplyLs = w->Edit1LS->text();
+            }
+            return int(controls::mrOk);
+        });
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        EXPECT_EQ(messages.Texts(), c.told) << c.ls;
+        if (c.x) {
+            EXPECT_EQ(supply, c.supply);
+            EXPECT_EQ(supplyLs, "2444");
+        } else {
+            EXPECT_GT(supply.toInt(), 0);
+            EXPECT_LE(supply.toInt(), 8800);
+        }
+    }
+    DM1->DebitLS = false;
+}
+
 // On a 1366 x 768 screen with its taskbar both editions' start windows show
 // whole, without scrolling, in the four languages: the menu row, the sizes
 // (buttons clear of the logo, or the chart with its legend) and the flow;
