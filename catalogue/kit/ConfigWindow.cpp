@@ -943,18 +943,29 @@ void TFrm_Main::ShowGroupDimensionOnScreen()
 bool TFrm_Main::LoadDrawing(QLabel* image, int number, int zone, int* larg)
 {
     const DrawingRow row = LookupDrawing(dm_.SeriesDb(), number, zone);
-    if (!row.found)
+    // A drawing without a picture of the zone under the pointer shows its
+    // plain picture.
+    if (!row.found && zone != 0)
+        return LoadDrawing(image, number, 0, larg);
+    // A drawing that cannot be shown leaves its place empty: the picture of
+    // the choice before would show a unit the user did not choose.
+    const auto missing = [image] {
+        image->clear();
+        image->setProperty("shownDrawing", QVariant());
         return false;
+    };
+    if (!row.found)
+        return missing();
     const QString file = ResolvePicture(dm_.DrawingsFolder(), row.dessin + ".wmf");
     if (file.isEmpty())
-        return false;
+        return missing();
     // Most clicks keep a picture as it is: it is drawn again only when its
     // file or its size changes.
     const QString shown = QString("%1|%2x%3").arg(file).arg(image->width()).arg(image->height());
     if (image->property("shownDrawing").toString() != shown || image->pixmap().isNull()) {
         const QImage picture = LoadPicture(file, image->size());
         if (picture.isNull())
-            return false;
+            return missing();
         image->setPixmap(QPixmap::fromImage(picture));
         image->setProperty("shownDrawing", shown);
     }

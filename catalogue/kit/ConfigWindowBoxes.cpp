@@ -188,14 +188,19 @@ void TFrm_Main::BoxCentreClick(BoxPage& box)
                                 : FilterBoxCentreDrawing(base, c.filterKind);
     const DrawingRow row = LookupDrawing(dm_.SeriesDb(), number, 0);
     box.coil ? PrixBA(box.page) : PrixGF(box.page);
+    // A centre whose picture cannot be found stands empty, not showing the
+    // choice before.
+    QImage picture;
     if (row.found) {
         // The filter box of a Left unit is drawn mirrored.
         const QString name = (!box.coil && c.orientation == 1 ? "i" : "") + row.dessin + ".wmf";
         const QString file = ResolvePicture(dm_.DrawingsFolder(), name);
-        const QImage picture = file.isEmpty() ? QImage() : LoadPicture(file, box.centre->size());
-        if (!picture.isNull())
-            box.centre->setPixmap(QPixmap::fromImage(picture));
+        picture = file.isEmpty() ? QImage() : LoadPicture(file, box.centre->size());
     }
+    if (picture.isNull())
+        box.centre->clear();
+    else
+        box.centre->setPixmap(QPixmap::fromImage(picture));
     if (box.coil) {
         const ValveKitRule kit = ValveKitFor(c.coilApplication);
         model_.choices.valveKit = kit.item;

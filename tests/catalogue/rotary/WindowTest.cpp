@@ -307,6 +307,29 @@ TEST_F(RotaryWindow, CheckingTheCoilBoxSetsItsApplicationAndSidesAndShowsItsPage
     });
 }
 
+// A drawing whose file is gone from the drawings folder leaves its place
+// empty: the coil box's centre and side, and the unit body, never keep the
+// picture of the choice before.
+TEST_F(RotaryWindow, APictureWhoseFileIsMissingIsCleared)
+{
+    Open("OVWT08", [&](TFrm_Main& w) {
+        w.wwCheckBox1->SetChecked(true);
+        ASSERT_EQ(w.wwRadioGroupBAC->ItemIndex(), 1);
+        for (QLabel* picture : {w.ImageBAC, w.ImageBAL, w.Images[2]})
+            ASSERT_FALSE(picture->pixmap().isNull()) << picture->objectName().toStdString();
+        QDir drawings(tree.dm->DrawingsFolder());
+        for (const QString& file : drawings.entryList(QDir::Files))
+            ASSERT_TRUE(drawings.remove(file));
+        w.wwRadioGroupBAC->SetItemIndex(2);
+        EXPECT_TRUE(w.ImageBAC->pixmap().isNull());
+        w.wwRadioGroupBAL->SetItemIndex(1);
+        EXPECT_TRUE(w.ImageBAL->pixmap().isNull());
+        w.BitBtnBAClick();
+        w.wwRadioGroupRL->SetItemIndex(1 - w.wwRadioGroupRL->ItemIndex());
+        EXPECT_TRUE(w.Images[2]->pixmap().isNull());
+    });
+}
+
 // On a 1366 x 768 screen with its taskbar the window shows its menu row,
 // commands, price total, every group and box and, in front, the coil-box
 // page whole without scrolling, and cuts no caption, in the four languages.
