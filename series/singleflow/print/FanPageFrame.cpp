@@ -170,10 +170,15 @@ void TextInCell(PrintCanvas& c, double x, double y, double right, const QString&
 
 void CentredInCell(PrintCanvas& c, double x1, double x2, double y, const QString& text)
 {
+    // A text fitted to the cell keeps a margin from both borders: fitted to
+    // the lines themselves, a long heading ("OPGENOMEN VERMOGEN (W)") would
+    // touch them.
+    constexpr double kMargin = 1;
+    const double left = x1 + kMargin, right = x2 - kMargin;
     const CanvasFont font = c.Font;
-    c.Font.size = FittingSize(text, font.size, font.bold, c.Grid().X(x2) - c.Grid().X(x1));
+    c.Font.size = FittingSize(text, font.size, font.bold, c.Grid().X(right) - c.Grid().X(left));
     c.Font.fitWidth = true;
-    c.DrawText(x1, y, x2, y + 1, printing::HAlign::Center, printing::VAlign::Top, text);
+    c.DrawText(left, y, right, y + 1, printing::HAlign::Center, printing::VAlign::Top, text);
     c.Font = font;
 }
 

@@ -767,3 +767,47 @@ TEST_F(HamoraDocuments, TheCurveNamesAndTheFooterLinesStandApart)
         EXPECT_EQ(firstWord->text, tree.dm->Txt("txt0437").section(' ', 0, 0));
     }
 }
+
+// The headings of the nominal installation table, the longest of them
+// "OPGENOMEN VERMOGEN (W)", stand whole in their cells with a margin from
+// both borders, in the four languages, on the sheets of both fan kinds.
+TEST_F(HamoraDocuments, TheInstallationHeadingsKeepAMarginInTheirCells)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    struct Sheet {
+        bool ac;
+        double top;   // the heading row's top line, page units
+        int columns;  // 28 units wide from x 6
+    };
+    for (const Sheet sheet : {Sheet{true, 100, 5}, Sheet{false, 90, 4}}) {
+        for (int language = 1; language <= 4; ++language) {
+            SCOPED_TRACE(QString("%1 %2").arg(sheet.ac ? "AC" : "EC").arg(language).toStdString());
+            ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+            tree.dm->RereadLanguage();
+            const FanDocument doc = Rated(sheet.ac, "1200", "150");
+            const QString pdf = tree.root.path() + QString("/sheet%1.pdf").arg(language);
+            TFrm_Impressions form(*tree.dm);
+            form.SetPdfChannel(pdf, false);
+            PageNotes notes;
+            PrintFanDocuments(form, doc, static_cast<int>(FanDocumentKind::DataSheet), "Test", notes);
+            // A4 landscape in points over the sheet's 300 x 200 units.
+            const double ux = 841.89 / 300, uy = 595.28 / 200, margin = 0.5 * ux;
+            QStringList headings;
+            for (const PdfWord& w : PdfWords(pdf)) {
+                if (w.page != 1 || w.y1 < sheet.top * uy || w.y2 > (sheet.top + 6) * uy)
+                    continue;
+                headings << w.text;
+                const int column = static_cast<int>((w.x1 / ux - 6) / 28);
+                ASSERT_TRUE(column >= 0 && column < sheet.columns) << w.text.toStdString();
+                const double left = (6 + 28.0 * column) * ux, right = left + 28 * ux;
+                EXPECT_GE(w.x1, left + margin) << w.text.toStdString() << " " << w.x1 << " " << left;
+                EXPECT_LE(w.x2, right - margin) << w.text.toStdString() << " " << w.x2 << " " << right;
+            }
+            EXPECT_TRUE(headings.join(' ').contains(tree.dm->Txt("txt0431").toUpper() + " (W)"))
+                << headings.join(' ').toStdString();
+        }
+    }
+    ProgramTree::User().WriteInteger("Commun\\User", "Languageid", 1);
+    tree.dm->RereadLanguage();
+}
