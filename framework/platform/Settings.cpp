@@ -367,8 +367,11 @@ QByteArray serialize(const Tree& tree)
 // file changed in place, to the same size, within the tick in which it was
 // read keeps its identity. A tree read from a file that had been changed
 // less than kSettled before is therefore not trusted: such a file is read
-// again until it has settled. A tree this process wrote (under the lock, as
-// a new file) is trusted at once.
+// again until it has settled, and parsed again only when its bytes differ
+// from the bytes its tree was parsed from (a program started just after
+// another one wrote the file reads it at every value, but parses it once).
+// A tree this process wrote (under the lock, as a new file) is trusted at
+// once.
 struct FileIdentity {
     dev_t device = 0;
     ino_t inode = 0;
@@ -408,10 +411,18 @@ public:
         const auto it = trees_.constFind(path);
         return it != trees_.constEnd() && it->trusted && it->identity == identity ? it->tree : nullptr;
     }
-    void Keep(const QString& path, const FileIdentity& identity, TreePtr tree, bool trusted)
+    // The tree kept for the file when it was parsed from these very bytes.
+    TreePtr FindParsedFrom(const QString& path, const QByteArray& bytes) const
     {
         std::lock_guard lock(mutex_);
-        trees_.insert(path, {identity, std::move(tree), trusted});
+        const auto it = trees_.constFind(path);
+        return it != trees_.constEnd() && !it->bytes.isNull() && it->bytes == bytes ? it->tree : nullptr;
+    }
+    // `bytes`: what the tree was parsed from, when it was read from the file.
+    void Keep(const QString& path, const FileIdentity& identity, TreePtr tree, bool trusted, QByteArray bytes = {})
+    {
+        std::lock_guard lock(mutex_);
+        trees_.insert(path, {identity, std::move(tree), trusted, std::move(bytes)});
     }
     void Forget(const QString& path)
     {
@@ -424,6 +435,7 @@ private:
         FileIdentity identity;
         TreePtr tree;
         bool trusted = false;
+        QByteArray bytes;
     };
     mutable std::mutex mutex_;
     QHash<QString, Cached> trees_;
@@ -470,8 +482,10 @@ TreePtr readTree(const QString& path, bool forWrite)
             }
             if (!error) {
                 ::close(fd);
-                auto tree = std::make_shared<const Tree>(parse(bytes));
-                treeCache().Keep(path, identity, tree, settled(identity));
+                TreePtr tree = treeCache().FindParsedFrom(path, bytes);
+                if (!tree)
+                    tree = std::make_shared<const Tree>(parse(bytes));
+                treeCache().Keep(path, identity, tree, settled(identity), bytes);
                 return tree;
             }
         } else {
