@@ -35,6 +35,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <memory>
 
 namespace {
@@ -68,6 +69,44 @@ bool TableExists(const QSqlDatabase& db, const QString& table)
 QString ZipFailure(const QString& zipFile)
 {
     return MessageText("txt1062") + " " + zipFile;
+}
+
+// libzip is loaded when the first export needs it, not at every program
+// start: it brings libcrypto, libbz2 and more, whose loading and binding
+// cost each start milliseconds for a window few users ever open.
+#define VELMORA_ZIP_FUNCTIONS(X)                                                                          \
+    X(zip_error_init) X(zip_error_fini) X(zip_error_strerror) X(zip_source_buffer_create)                 \
+    X(zip_open_from_source) X(zip_source_free) X(zip_source_keep) X(zip_source_file) X(zip_file_add)      \
+    X(zip_strerror) X(zip_discard) X(zip_close) X(zip_source_open) X(zip_source_stat) X(zip_source_read) \
+    X(zip_source_close)
+
+struct LibZip {
+#define VELMORA_ZIP_POINTER(f) decltype(&::f) f = nullptr;
+    VELMORA_ZIP_FUNCTIONS(VELMORA_ZIP_POINTER)
+#undef VELMORA_ZIP_POINTER
+    QString failure;  // why the library could not be used, empty when it can
+};
+
+const LibZip& LoadedLibZip()
+{
+    static const LibZip lib = [] {
+        LibZip z;
+        void* handle = ::dlopen(VELMORA_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            z.failure = QString::fromLocal8Bit(::dlerror());
+            return z;
+        }
+#define VELMORA_ZIP_RESOLVE(f)                                                   \
+    if (z.failure.isEmpty()) {                                                   \
+        z.f = reinterpret_cast<decltype(&::f)>(::dlsym(handle, #f));             \
+        if (!z.f)                                                                \
+            z.failure = QStringLiteral(VELMORA_LIBZIP_SONAME ": " #f " missing"); \
+    }
+        VELMORA_ZIP_FUNCTIONS(VELMORA_ZIP_RESOLVE)
+#undef VELMORA_ZIP_RESOLVE
+        return z;
+    }();
+    return lib;
 }
 
 QString CreationFailure(const QString& error)
@@ -283,54 +322,59 @@ void ExportFolderZip(const QSqlDatabase& db, const QString& folder, const QStrin
             d.rollback();
     };
 
+    const LibZip& z = LoadedLibZip();
+    if (!z.failure.isEmpty()) {
+        endReading();
+        throw TranslationError(ZipFailure(zipFile) + "\n" + z.failure);
+    }
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* archive = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* zip = archive ? zip_open_from_source(archive, ZIP_TRUNCATE, &error) : nullptr;
+    z.zip_error_init(&error);
+    zip_source_t* archive = z.zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* zip = archive ? z.zip_open_from_source(archive, ZIP_TRUNCATE, &error) : nullptr;
     const auto fail = [&](const QString& what) {
         const QString message = ZipFailure(zipFile) + "\n" + what;
-        zip_error_fini(&error);
+        z.zip_error_fini(&error);
         endReading();
         throw TranslationError(message);
     };
     if (!zip) {
         if (archive)
-            zip_source_free(archive);
-        fail(QString::fromUtf8(zip_error_strerror(&error)));
+            z.zip_source_free(archive);
+        fail(QString::fromUtf8(z.zip_error_strerror(&error)));
     }
-    zip_source_keep(archive);  // read back after the zip is closed
+    z.zip_source_keep(archive);  // read back after the zip is closed
     for (const QString& file : files) {
-        zip_source_t* source = zip_source_file(zip, QFile::encodeName(file).constData(), 0, -1);
+        zip_source_t* source = z.zip_source_file(zip, QFile::encodeName(file).constData(), 0, -1);
         const QByteArray name = QFileInfo(file).fileName().toUtf8();
-        if (!source || zip_file_add(zip, name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-            const QString what = QString::fromUtf8(zip_strerror(zip));
+        if (!source || z.zip_file_add(zip, name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            const QString what = QString::fromUtf8(z.zip_strerror(zip));
             if (source)
-                zip_source_free(source);
-            zip_discard(zip);
-            zip_source_free(archive);
+                z.zip_source_free(source);
+            z.zip_discard(zip);
+            z.zip_source_free(archive);
             fail(what);
         }
     }
-    if (zip_close(zip) < 0) {
-        const QString what = QString::fromUtf8(zip_strerror(zip));
-        zip_discard(zip);
-        zip_source_free(archive);
+    if (z.zip_close(zip) < 0) {
+        const QString what = QString::fromUtf8(z.zip_strerror(zip));
+        z.zip_discard(zip);
+        z.zip_source_free(archive);
         fail(what);
     }
     endReading();
 
     QByteArray data;
     zip_stat_t stat;
-    if (zip_source_open(archive) == 0) {
-        if (zip_source_stat(archive, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+    if (z.zip_source_open(archive) == 0) {
+        if (z.zip_source_stat(archive, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
             data.resize(static_cast<qsizetype>(stat.size));
-            if (zip_source_read(archive, data.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
+            if (z.zip_source_read(archive, data.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
                 data.clear();
         }
-        zip_source_close(archive);
+        z.zip_source_close(archive);
     }
-    zip_source_free(archive);
-    zip_error_fini(&error);
+    z.zip_source_free(archive);
+    z.zip_error_fini(&error);
     if (data.isEmpty())
         throw TranslationError(ZipFailure(zipFile));
     // The user confirmed replacing an existing file in the save dialog.
