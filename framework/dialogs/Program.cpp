@@ -131,22 +131,29 @@ void NameProgram(const ProgramProfile& profile)
 int RunProgram(int argc, char** argv, const ProgramProfile& profile,
                const std::function<std::unique_ptr<QWidget>()>& createMainForm)
 {
+    // Read while the application and the data module are made, neither of
+    // which lays out text.
+    StartFontConfiguration();
     ProgramApplication app(argc, argv);
     NameProgram(profile);
     platform::SetProgramVersion(platform::VersionInfo{VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR,
                                                       VELMORA_VERSION_PATCH, VELMORA_VERSION_BUILD});
-    RegisterProgramFonts();
-    QApplication::setFont(QFont("Tahoma", 8));
+    const auto useProgramFonts = [] {
+        RegisterProgramFonts();
+        QApplication::setFont(QFont("Tahoma", 8));
+    };
 
     TDM1 dataModule(profile);
     DM1 = &dataModule;
     try {
         dataModule.DataModuleCreate();
     } catch (const std::exception& e) {
+        useProgramFonts();
         QMessageBox::critical(nullptr, profile.title,
                               starttexts::Of(starttexts::Text::CannotStart) + "\n\n" + QString::fromStdString(e.what()));
         return 1;
     }
+    useProgramFonts();
     InstallDialogTranslator();
     std::unique_ptr<QWidget> mainForm = createMainForm();
     mainForm->show();
