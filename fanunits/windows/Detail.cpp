@@ -348,7 +348,7 @@ void TFrm_Detail::ShowSound(const SoundSpectrum& s)
 {
     ShowSpectra(Grids, SoundCaptions, {&s.Lw, &s.LwA, &s.Lp, &s.LpA}, {s.LwTotal, s.LwATotal, s.LpTotal, s.LpATotal});
     // The verification window: every term of the estimate.
-    controls::StringGrid* v = menu_.Frm_Verif->StringGrid1;
+    controls::StringGrid* v = menu_.Verif().StringGrid1;
     for (int k = 0; k < kBands; ++k) {
         const auto b = static_cast<std::size_t>(k);
         v->SetCells(k + 1, 0, QString::number(kBandHz[b]));
@@ -359,7 +359,7 @@ void TFrm_Detail::ShowSound(const SoundSpectrum& s)
     for (int r = 1; r <= 6; ++r)
         v->SetCells(0, r, QString("L%1").arg(r));
     if (program_.name != "Femo") {
-        controls::StringGrid* w = menu_.Frm_Verif->StringGrid2;
+        controls::StringGrid* w = menu_.Verif().StringGrid2;
         w->SetCells(0, 0, "Total");
         for (int k = 0; k < kBands; ++k) {
             w->SetCells(k + 1, 0, QString::number(kBandHz[static_cast<std::size_t>(k)]));
@@ -505,7 +505,7 @@ void TFrm_Detail::BitBtn5Click()
     Refresh();
 }
 
-void TFrm_Detail::BitBtn6Click() { menu_.Frm_Verif->ShowModal(); }
+void TFrm_Detail::BitBtn6Click() { menu_.Verif().ShowModal(); }
 
 void TFrm_Detail::BitBtnWithColor1Click()
 {

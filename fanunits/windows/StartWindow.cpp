@@ -119,7 +119,6 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
     DM1->DebitLS = false;
     DM1->DebitLSAffiche = false;
     wwRadioGroup2->SetItemIndex(1);  // EC
-    Frm_Verif = new TFrm_Verif(this);
     // Everything in sight on a 768 pixel screen.
     unitwindows::RaiseUnderLogo(*this, *Panel1, *Image4);
 }
@@ -162,7 +161,7 @@ void TFrm_Menu::BuildCasings()
         image->setAlignment(Qt::AlignCenter);
         const QString path = ResolvePicture(folder, file);
         if (!path.isEmpty())
-            image->setPixmap(QPixmap::fromImage(LoadPicture(path, place.size())));
+            image->setPixmap(QPixmap::fromImage(LoadKeptPicture(path, place.size())));
         image->installEventFilter(this);
         return image;
     };
@@ -188,6 +187,13 @@ void TFrm_Menu::FormActivate()
     wwDBLookupCombo1->SetKeyValue(QString::number(DM1->LangueId));
     wwDBLookupCombo1->SetOnChange([this] { controls::Guard(this, [this] { wwDBLookupCombo1Change(); }); });
     RefreshUniteDebit();
+}
+
+TFrm_Verif& TFrm_Menu::Verif()
+{
+    if (!verif_)
+        verif_ = new TFrm_Verif(this);
+    return *verif_;
 }
 
 void TFrm_Menu::Langue()

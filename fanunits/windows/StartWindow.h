@@ -70,8 +70,9 @@ public:
     controls::RadioGroup* wwRadioGroup2;  // motor: AC (0) or EC (1)
     QPushButton* Button1;
     QPlainTextEdit* Memo1;
-    // The verification window the detail windows fill and show.
-    TFrm_Verif* Frm_Verif;
+    // The verification window the detail windows fill and show, made the
+    // first time one asks for it.
+    TFrm_Verif& Verif();
 
     void Langue();
     void RefreshUniteDebit();
@@ -106,6 +107,7 @@ private:
 
     const FanProgram& program_;
     std::map<QLineEdit*, QString> lastTexts_;
+    TFrm_Verif* verif_ = nullptr;  // owned by this window
 };
 
 }  // namespace fanunits
