@@ -154,6 +154,14 @@ public:
     // empty when the key is unknown to this program.
     QString Text(TextFamily family, const QString& key);
     QString Txt(const QString& key) { return Text(TextFamily::Languages, key); }
+    // Reads the interface texts of the user's language now, which the first
+    // window would read when it translates its captions: a start does so
+    // while the fonts are still being prepared.
+    void ReadInterfaceTexts()
+    {
+        RereadLanguage();
+        family(TextFamily::Languages);
+    }
     // The option catalogue's URL column, taken from the same language as its text.
     QString OptionUrl(int num);
     // The series caption of most windows: the series name text and its suffix.

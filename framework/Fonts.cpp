@@ -6,37 +6,79 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
 namespace {
 
-// The reading StartFontConfiguration began, waited for at the latest when
+void AddProgramFontFiles()
+{
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+        if (QFile::exists(file))
+            QFontDatabase::addApplicationFont(file);
+}
+
+// The preparation StartFontPreparation began, waited for at the latest when
 // the program ends.
-struct FontConfigurationReading {
+struct FontPreparation {
     std::thread thread;
-    void Wait()
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool applicationMade = false;  // Qt's font database may be used
+    bool finishing = false;        // nothing more is to be started
+    bool filesAdded = false;       // the thread added the program fonts' files
+
+    void Run()
     {
+        // FcInit loads the configuration fontconfig then hands to every
+        // caller, Qt's font database among them.
+        FcInit();
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return applicationMade || finishing; });
+        if (!applicationMade)
+            return;
+        lock.unlock();
+        AddProgramFontFiles();
+        QFontDatabase::families();  // Qt lists the machine's fonts now
+        lock.lock();
+        filesAdded = true;
+    }
+    void Finish()
+    {
+        {
+            std::lock_guard lock(mutex);
+            finishing = true;
+        }
+        changed.notify_all();
         if (thread.joinable())
             thread.join();
     }
-    ~FontConfigurationReading() { Wait(); }
+    ~FontPreparation() { Finish(); }
 };
 
-FontConfigurationReading& reading()
+FontPreparation& preparation()
 {
-    static FontConfigurationReading r;
-    return r;
+    static FontPreparation p;
+    return p;
 }
 
 }  // namespace
 
-void StartFontConfiguration()
+void StartFontPreparation()
 {
     static std::once_flag started;
-    // FcInit loads the configuration fontconfig then hands to every caller,
-    // Qt's font database among them.
-    std::call_once(started, [] { reading().thread = std::thread([] { FcInit(); }); });
+    std::call_once(started, [] { preparation().thread = std::thread([] { preparation().Run(); }); });
+}
+
+void FontApplicationMade()
+{
+    FontPreparation& p = preparation();
+    {
+        std::lock_guard lock(p.mutex);
+        p.applicationMade = true;
+    }
+    p.changed.notify_all();
 }
 
 void RegisterProgramFonts()
@@ -45,10 +87,10 @@ void RegisterProgramFonts()
     if (done)
         return;
     done = true;
-    reading().Wait();
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(file))
-            QFontDatabase::addApplicationFont(file);
+    FontPreparation& p = preparation();
+    p.Finish();
+    if (!p.filesAdded)
+        AddProgramFontFiles();
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
 }

@@ -3,12 +3,18 @@
 
 // Makes the fonts the windows and documents are laid out with available to
 // Qt: Liberation Sans stands for Arial, the Wine Tahoma for Tahoma. Waits
-// for a reading of the font configuration that StartFontConfiguration began.
+// for the font preparation StartFontPreparation began.
 void RegisterProgramFonts();
 
 // Fontconfig reads the whole font configuration of the machine (about a
-// hundred XML files on a common desktop) the first time any font is asked
-// for, which is a sixth of a program's start. This has it read on a thread
-// of its own, so that a program can open its data meanwhile; the first
-// RegisterProgramFonts waits for it. Only the first call starts a reading.
-void StartFontConfiguration();
+// hundred XML files on a common desktop) the first time a font is asked
+// for, and Qt then lists every font of the machine: together a quarter of a
+// program's start. StartFontPreparation, called before the application
+// object is made, has this done on a thread of its own while the program
+// makes its application and opens its data: the configuration at once, and
+// once FontApplicationMade says the application object stands, the program
+// fonts' files and Qt's list of fonts (Qt's font database may be used from
+// any thread). The first RegisterProgramFonts waits for it. Only the first
+// call starts a preparation.
+void StartFontPreparation();
+void FontApplicationMade();

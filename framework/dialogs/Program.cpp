@@ -131,10 +131,11 @@ void NameProgram(const ProgramProfile& profile)
 int RunProgram(int argc, char** argv, const ProgramProfile& profile,
                const std::function<std::unique_ptr<QWidget>()>& createMainForm)
 {
-    // Read while the application and the data module are made, neither of
-    // which lays out text.
-    StartFontConfiguration();
+    // Prepared while the application and the data module are made, neither
+    // of which lays out text.
+    StartFontPreparation();
     ProgramApplication app(argc, argv);
+    FontApplicationMade();
     NameProgram(profile);
     platform::SetProgramVersion(platform::VersionInfo{VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR,
                                                       VELMORA_VERSION_PATCH, VELMORA_VERSION_BUILD});
@@ -153,6 +154,7 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
                               starttexts::Of(starttexts::Text::CannotStart) + "\n\n" + QString::fromStdString(e.what()));
         return 1;
     }
+    dataModule.ReadInterfaceTexts();
     useProgramFonts();
     InstallDialogTranslator();
     std::unique_ptr<QWidget> mainForm = createMainForm();
