@@ -115,7 +115,7 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
     wwDBLookupCombo1->SetRows(LanguageRows(*DM1, false));
     wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(*DM1, true)); });
     unitwindows::ShowDealerInfo(Memo1);
-    Image4->setPixmap(LogoPicture("logopathIntro", "logoIntro.bmp", Image4->size()));
+    ShowLogo(Image4, "logopathIntro", "logoIntro.bmp");
     DM1->DebitLS = false;
     DM1->DebitLSAffiche = false;
     wwRadioGroup2->SetItemIndex(1);  // EC

@@ -9,8 +9,12 @@
 #include "framework/platform/SettingsKeys.h"
 
 #include <QFileInfo>
+#include <QLabel>
 
-QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize box)
+namespace {
+
+// The file of a logo (LogoPicture); a missing user logo is noted for the user.
+QString LogoFile(const QString& pathValue, const QString& defaultName)
 {
     QString file = platform::SettingsStore::User().ReadString(settingkeys::kPath, pathValue, QString());
     if (!file.isEmpty() && PictureSize(file).isEmpty()) {
@@ -27,7 +31,32 @@ QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize 
         if (file.isEmpty())
             file = DM1->DrawingFile(defaultName);
     }
-    return FittedPicture(file, box);
+    return file;
+}
+
+const char* const kLogoFile = "velmoraLogoFile";
+
+}  // namespace
+
+QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize box)
+{
+    return FittedPicture(LogoFile(pathValue, defaultName), box);
+}
+
+void ShowLogo(QLabel* label, const QString& pathValue, const QString& defaultName)
+{
+    const QString file = LogoFile(pathValue, defaultName);
+    label->setProperty(kLogoFile, file);
+    label->setPixmap(FittedPicture(file, label->size()));
+}
+
+bool RefitLogo(QLabel* label)
+{
+    const QVariant file = label->property(kLogoFile);
+    if (!file.isValid())
+        return false;
+    label->setPixmap(FittedPicture(file.toString(), label->size()));
+    return true;
 }
 
 QString FactorRangeMessage(const QString& caption, const FactorRange& range)

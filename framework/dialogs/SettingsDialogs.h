@@ -36,6 +36,13 @@ class RadioGroup;
 // else `defaultName` in the Drawings folder (or the SVG drawing of the same
 // base name), scaled to fit `box`. A null picture when there is none.
 QPixmap LogoPicture(const QString& pathValue, const QString& defaultName, QSize box);
+// The same logo shown in `label`, fitted to the label's size. The label
+// keeps the logo's file, so that RefitLogo draws it anew at a later size
+// instead of scaling the smaller picture.
+void ShowLogo(QLabel* label, const QString& pathValue, const QString& defaultName);
+// Draws the logo ShowLogo put in `label` at the label's size now; false
+// when ShowLogo put none there.
+bool RefitLogo(QLabel* label);
 // A picture file scaled to fit `box`, keeping its proportions; a null
 // picture for an empty name or a file that cannot be read.
 QPixmap FittedPicture(const QString& file, QSize box);

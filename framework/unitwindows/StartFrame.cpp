@@ -1,5 +1,7 @@
 #include "framework/unitwindows/StartFrame.h"
 
+#include "framework/dialogs/SettingsDialogs.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
@@ -25,7 +27,7 @@ void RaiseUnderLogo(QWidget& window, QWidget& panel, QLabel& logo, int by)
 {
     const int logoBottom = logo.geometry().bottom() + 1;
     logo.setGeometry(logo.x(), 26, logo.width(), logo.height() * 5 / 6);
-    if (const QPixmap picture = logo.pixmap(); !picture.isNull())
+    if (const QPixmap picture = logo.pixmap(); !RefitLogo(&logo) && !picture.isNull())
         logo.setPixmap(picture.scaled(logo.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     for (QWidget* w : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != &logo && w->y() >= logoBottom)

@@ -222,7 +222,7 @@ void StartWindowBase::FormCreate()
     wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1BeforeDropDown(); });
 
     ShowDealerInfo();
-    Image4->setPixmap(LogoPicture("logopathIntro", "logoIntro.bmp", Image4->size()));
+    ShowLogo(Image4, "logopathIntro", "logoIntro.bmp");
     DM1->DebitLS = false;
     DM1->DebitLSAffiche = false;
 }

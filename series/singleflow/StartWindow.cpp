@@ -83,7 +83,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
 
     Image1 = controls::MakeLabel(Panel1, "Image1", QRect(359, 60, 300, 150));
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(LogoPicture("logopathIntro", "logoIntro.bmp", Image1->size()));
+    ShowLogo(Image1, "logopathIntro", "logoIntro.bmp");
     const auto picture = [this](const QString& name, int left, const QString& file) {
         QLabel* image = controls::MakeLabel(Panel1, name, QRect(left, 320, 300, 300));
         const QString path = ResolvePicture(DM1->DrawingsFolder(), file);

@@ -160,6 +160,9 @@ TEST_F(StartWindow, OpensWithTheStoredConditionsAndTheDevelopmentCaption)
     EXPECT_EQ(w->ModelButtonFor("300T R")->text(), "Plafo QV UP ECO\n300T");
     EXPECT_FALSE(w->ModelButtonFor("450 YK R")->icon().isNull());
     EXPECT_FALSE(w->Image4->pixmap().isNull());
+    // The logo, raised a sixth smaller, is drawn at its new size, not scaled down.
+    EXPECT_EQ(w->Image4->pixmap().toImage(),
+              LogoPicture("logopathIntro", "logoIntro.bmp", w->Image4->size()).toImage());
     EXPECT_FALSE(ResultsShown());
     EXPECT_TRUE(w->Memo1->isHidden());
 }
