@@ -138,6 +138,13 @@ QString TDM1::EngineFolder() const { return sharedFolder_; }
 
 void TDM1::DataModuleCreate()
 {
+    // A user's settings file that cannot be read, or is no settings file,
+    // stops the start before anything would be written to it; one of the
+    // machine is told, and its values read as absent.
+    if (const std::optional<QString> problem = platform::SettingsStore::User().Problem())
+        throw DataModuleError(*problem);
+    if (const std::optional<QString> problem = platform::SettingsStore::Machine().Problem())
+        settingNotices_ << *problem;
     MAJRegistry();  // also settles the data folders (they follow the brand)
     RemoveStaleTemporaryFiles();
     try {
@@ -398,20 +405,24 @@ void TDM1::MAJRegistry()
     for (const auto& [name, value] : profile_.defaultValues)
         rows.push_back({profile_.Section("DefaultValues"), name, value});
 
-    platform::SettingsStore store = platform::SettingsStore::User();
+    // One write for every default: the file is read, changed and replaced
+    // once per start, not once per value.
+    std::vector<platform::SettingsStore::Change> changes;
+    changes.reserve(rows.size() + std::size(addressNames));
     for (size_t i = 0; i < rows.size(); ++i) {
         const SettingDefault& row = rows[i];
-        if (store.ReadString(row.section, row.name, QString()).isEmpty() && !row.value.isEmpty())
-            store.WriteString(row.section, row.name, row.value);
+        if (!row.value.isEmpty())
+            changes.push_back({row.section, row.name, row.value, true});
         // An installation branded ULVORA keeps the user's address equal to
         // the machine's (the e-mail address stays the user's).
         if (i + 1 == afterAddress && IconName.toUpper() == "ULVORA.ICO") {
             for (const char* name : addressNames) {
                 if (QString(name) != "Email")
-                    store.WriteString(settingkeys::kUser, name, GetRegistryHKLMValue(settingkeys::kMachineCommun, name));
+                    changes.push_back({settingkeys::kUser, name, GetRegistryHKLMValue(settingkeys::kMachineCommun, name)});
             }
         }
     }
+    platform::SettingsStore::User().WriteStrings(changes);
 }
 
 // ---- Translations ---------------------------------------------------------

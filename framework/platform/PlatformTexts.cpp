@@ -36,6 +36,18 @@ QString TextOf(PlatformText text, int languageId)
          "Le fichier « %1 » ne peut pas être écrit : %2",
          "Het bestand \"%1\" kan niet worden geschreven: %2",
          "Die Datei „%1“ kann nicht geschrieben werden: %2"},
+        {"The settings file \"%1\" is too large or too deeply nested to be settings, so it is not read and "
+         "left as it is. Move it away (or repair it), then start the program again: it starts with its "
+         "default settings.",
+         "Le fichier de paramètres « %1 » est trop grand ou trop profondément imbriqué pour être un fichier de "
+         "paramètres : il n'est pas lu et reste tel quel. Déplacez-le (ou réparez-le), puis redémarrez le "
+         "programme : il démarre avec ses paramètres par défaut.",
+         "Het instellingenbestand \"%1\" is te groot of te diep genest om instellingen te zijn: het wordt niet "
+         "gelezen en blijft zoals het is. Verplaats het (of herstel het) en start het programma daarna opnieuw: "
+         "het start met zijn standaardinstellingen.",
+         "Die Einstellungsdatei „%1“ ist zu groß oder zu tief verschachtelt, um Einstellungen zu sein: sie wird "
+         "nicht gelesen und bleibt, wie sie ist. Verschieben (oder reparieren) Sie sie und starten Sie das "
+         "Programm danach neu: es startet mit seinen Standardeinstellungen."},
     };
     const int language = languageId >= 1 && languageId <= 4 ? languageId : 1;
     return QString::fromUtf8(texts[static_cast<int>(text)][language - 1]);

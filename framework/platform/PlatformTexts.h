@@ -17,6 +17,7 @@ enum class PlatformText {
     SettingsRootErase,      // %1 the settings file
     FileExists,             // %1 the file
     FileCannotBeWritten,    // %1 the file, %2 the system's reason
+    SettingsRefused,        // %1 the settings file, too large or too deep to be read
 };
 
 QString TextOf(PlatformText text, int languageId);

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -59,12 +60,6 @@ bool same(const QString& a, const QString& b)
 QString normalPath(const QString& path)
 {
     return path.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
-}
-
-bool isBelow(const QString& path, const QString& ancestor)
-{
-    return path.size() > ancestor.size() && path[ancestor.size()] == u'\\'
-        && path.startsWith(ancestor, Qt::CaseInsensitive);
 }
 
 bool isControl(QChar c)
@@ -193,10 +188,21 @@ QString folded(const QString& text)
 }
 
 struct Section {
-    QString path;       // normalised, in the case first written
+    QString name;       // the last component of the path, in the case first written ("" for the root)
     QString rawHeader;  // set for a header that could not be read
     std::vector<Entry> entries;
     QHash<QString, size_t> byName;  // folded name -> index in entries (values only)
+    // The tree of readable sections: the parent's index (always below the
+    // section's own), the children by folded name, and their order of
+    // first writing. A section stores its own name only, so that a deep
+    // path costs memory and time in proportion to its length.
+    size_t parent = 0;
+    QHash<QString, size_t> children;
+    std::vector<size_t> childOrder;
+    // Read from a header of the file or written to; the ancestors a path
+    // brings with it are not, and get a header of their own only when no
+    // section below them is written (the header of a child makes them again).
+    bool explicitly = true;
 
     bool readable() const { return rawHeader.isEmpty(); }
 
@@ -235,27 +241,73 @@ struct Section {
     }
 };
 
+// Deeper sections than a registry allows (512 levels) are no settings of
+// these programs but a damaged or crafted file, as is a file larger than a
+// settings file ever grows: such a file is refused, and left as it is.
+constexpr int kMaxDepth = 512;
+constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+
 struct Tree {
     std::vector<Section> sections{1};   // sections[0] is the root, ""
-    QHash<QString, size_t> byPath{{QString(), 0}};  // folded path -> index (readable sections)
+    // Set when the file was refused (too large, too deep): the tree is then
+    // empty, and no write may replace the file.
+    std::optional<PlatformText> refused;
 
     // The section at a normalised path, or -1.
     qsizetype indexOf(const QString& normalisedPath) const
     {
-        const auto it = byPath.constFind(folded(normalisedPath));
-        return it == byPath.constEnd() ? -1 : qsizetype(*it);
+        size_t index = 0;
+        for (const QStringView part : QStringView(normalisedPath).split(u'\\', Qt::SkipEmptyParts)) {
+            const auto it = sections[index].children.constFind(folded(part.toString()));
+            if (it == sections[index].children.constEnd())
+                return -1;
+            index = *it;
+        }
+        return qsizetype(index);
     }
 
-    // Removes the readable sections `doomed` accepts; true when one went.
-    template <typename Pred>
-    bool eraseSections(Pred doomed)
+    // The whole path of a readable section, in the case first written.
+    QString pathOf(size_t index) const
     {
-        if (std::erase_if(sections, [&](const Section& s) { return s.readable() && doomed(s); }) == 0)
-            return false;
-        byPath.clear();
-        for (size_t i = 0; i < sections.size(); ++i)
+        std::vector<size_t> chain;
+        for (; index != 0; index = sections[index].parent)
+            chain.push_back(index);
+        QString path;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            if (!path.isEmpty())
+                path += u'\\';
+            path += sections[*it].name;
+        }
+        return path;
+    }
+
+    // Removes the section at `index` with every section below it; true
+    // when one went.
+    bool eraseBelow(size_t index)
+    {
+        // A parent always comes before its children, so one pass finds them all.
+        std::vector<char> doomed(sections.size(), 0);
+        doomed[index] = 1;
+        for (size_t i = index + 1; i < sections.size(); ++i)
+            doomed[i] = sections[i].readable() && doomed[sections[i].parent];
+        std::vector<size_t> moved(sections.size(), 0);
+        std::vector<Section> kept;
+        kept.reserve(sections.size());
+        for (size_t i = 0; i < sections.size(); ++i) {
+            if (doomed[i])
+                continue;
+            moved[i] = kept.size();
+            kept.push_back(std::move(sections[i]));
+        }
+        sections = std::move(kept);
+        for (Section& s : sections) {
+            s.parent = moved[s.parent];
+            s.children.clear();
+            s.childOrder.clear();
+        }
+        for (size_t i = 1; i < sections.size(); ++i)
             if (sections[i].readable())
-                byPath.insert(folded(sections[i].path), i);
+                adopt(sections[i].parent, i);
         return true;
     }
 
@@ -264,19 +316,29 @@ struct Tree {
     size_t ensure(const QString& normalisedPath)
     {
         size_t index = 0;
-        QString spelled;
-        for (const QString& part : normalisedPath.split(u'\\', Qt::SkipEmptyParts)) {
-            const QString path = spelled.isEmpty() ? part : spelled + u'\\' + part;
-            if (const qsizetype found = indexOf(path); found >= 0) {
-                index = size_t(found);
-            } else {
-                sections.push_back({path, {}, {}, {}});
-                index = sections.size() - 1;
-                byPath.insert(folded(path), index);
+        for (const QStringView part : QStringView(normalisedPath).split(u'\\', Qt::SkipEmptyParts)) {
+            const QString key = folded(part.toString());
+            if (const auto it = sections[index].children.constFind(key); it != sections[index].children.constEnd()) {
+                index = *it;
+                continue;
             }
-            spelled = sections[index].path;
+            Section child;
+            child.name = part.toString();
+            child.parent = index;
+            child.explicitly = false;
+            sections.push_back(std::move(child));
+            adopt(index, sections.size() - 1);
+            index = sections.size() - 1;
         }
+        sections[index].explicitly = true;
         return index;
+    }
+
+private:
+    void adopt(size_t parent, size_t child)
+    {
+        sections[parent].children.insert(folded(sections[child].name), child);
+        sections[parent].childOrder.push_back(child);
     }
 };
 
@@ -296,30 +358,58 @@ std::optional<std::pair<QString, QString>> parseValueLine(const QString& line)
     return std::pair{*name, *text};
 }
 
-QString decodeHeader(const QString& inner)
+// The decoded components of a header's path, empty ones left out.
+QStringList decodeHeader(const QString& inner)
 {
     QStringList parts;
     for (const QString& part : inner.split(u'\\', Qt::SkipEmptyParts))
-        parts << decodeComponent(part);
-    return normalPath(parts.join(u'\\'));
+        if (QString decoded = decodeComponent(part); !decoded.isEmpty())
+            parts << decoded;
+    return parts;
+}
+
+// The file's text: UTF-8, or UTF-16 with its byte-order mark (a file
+// exported by another system); the mark is dropped.
+QString decodeFile(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        return QString(decoder(bytes.mid(2)));
+    }
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+Tree refusedTree(PlatformText why)
+{
+    Tree tree;
+    tree.refused = why;
+    return tree;
 }
 
 Tree parse(const QByteArray& bytes)
 {
+    if (bytes.size() > kMaxFileBytes)
+        return refusedTree(PlatformText::SettingsRefused);
     Tree tree;
     size_t current = 0;
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    for (const QString& rawLine : text.split(u'\n')) {
-        const QString line = rawLine.trimmed();
+    const QString text = decodeFile(bytes);
+    for (const QStringView rawLine : QStringView(text).split(u'\n')) {
+        const QString line = rawLine.trimmed().toString();
         if (line.isEmpty())
             continue;
         if (line.startsWith(u'[')) {
             if (line.size() >= 2 && line.endsWith(u']')) {
-                current = tree.ensure(decodeHeader(line.mid(1, line.size() - 2)));
+                const QStringList parts = decodeHeader(line.mid(1, line.size() - 2));
+                if (parts.size() > kMaxDepth)
+                    return refusedTree(PlatformText::SettingsRefused);
+                current = tree.ensure(parts.join(u'\\'));
             } else {
-                tree.sections.push_back({{}, line, {}, {}});
+                Section raw;
+                raw.rawHeader = line;
+                tree.sections.push_back(std::move(raw));
                 current = tree.sections.size() - 1;
             }
             continue;
@@ -337,13 +427,16 @@ Tree parse(const QByteArray& bytes)
 QByteArray serialize(const Tree& tree)
 {
     QString out;
-    for (const Section& s : tree.sections) {
-        if (&s != &tree.sections.front()) {
+    for (size_t i = 0; i < tree.sections.size(); ++i) {
+        const Section& s = tree.sections[i];
+        if (i != 0) {
+            if (s.readable() && !s.explicitly && !s.childOrder.empty())
+                continue;  // the header of a section below makes it again
             if (!out.isEmpty())
                 out += u'\n';
             if (s.readable()) {
                 QStringList parts;
-                for (const QString& part : s.path.split(u'\\'))
+                for (const QString& part : tree.pathOf(i).split(u'\\'))
                     parts << encodeComponent(part);
                 out += u'[' + parts.join(u'\\') + QStringLiteral("]\n");
             } else {
@@ -447,18 +540,19 @@ TreeCache& treeCache()
     return cache;
 }
 
-// The tree of the file as it is now. A missing file is an empty tree. A
-// file that exists but cannot be read is an empty tree for a reader, and an
-// error for a writer (which would otherwise replace it with an empty tree).
-TreePtr readTree(const QString& path, bool forWrite)
+// The tree of the file as it is now, or null with the system's error when
+// the file exists but cannot be read. A missing file is an empty tree; a
+// file too large or too deep to be settings a refused one.
+TreePtr loadTree(const QString& path, int& error)
 {
     static const TreePtr empty = std::make_shared<const Tree>();
     const QByteArray name = QFile::encodeName(path);
-    int error = 0;
+    error = 0;
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         error = errno;
         if (error == ENOENT || error == ENOTDIR) {
+            error = 0;
             treeCache().Forget(path);
             return empty;
         }
@@ -470,6 +564,13 @@ TreePtr readTree(const QString& path, bool forWrite)
             if (TreePtr cached = treeCache().Find(path, identity)) {
                 ::close(fd);
                 return cached;
+            }
+            if (st.st_size > kMaxFileBytes) {
+                // Not read at all: its size alone refuses it.
+                ::close(fd);
+                TreePtr tree = std::make_shared<const Tree>(refusedTree(PlatformText::SettingsRefused));
+                treeCache().Keep(path, identity, tree, true);
+                return tree;
             }
             QFile file;
             QByteArray bytes;
@@ -494,6 +595,21 @@ TreePtr readTree(const QString& path, bool forWrite)
         ::close(fd);
     }
     treeCache().Forget(path);
+    return nullptr;
+}
+
+// The tree of the file as it is now. A file that exists but cannot be read,
+// or is refused, is an empty tree for a reader, and an error for a writer
+// (which would otherwise replace it with an empty tree).
+TreePtr readTree(const QString& path, bool forWrite)
+{
+    static const TreePtr empty = std::make_shared<const Tree>();
+    int error = 0;
+    TreePtr tree = loadTree(path, error);
+    if (tree && tree->refused && forWrite)
+        fail(*tree->refused, path, SettingsError::Reason::Refused);
+    if (tree)
+        return tree;
     if (forWrite)
         fail(PlatformText::SettingsCannotRead, path,
              SettingsError::Reason::CannotRead, error);
@@ -628,10 +744,7 @@ bool SettingsStore::SectionExists(const QString& section) const
     const QString path = normalPath(section);
     if (path.isEmpty())
         return true;
-    const TreePtr tree = readTree(path_, false);
-    return std::any_of(tree->sections.begin(), tree->sections.end(), [&](const Section& s) {
-        return s.readable() && (same(s.path, path) || isBelow(s.path, path));
-    });
+    return readTree(path_, false)->indexOf(path) >= 0;
 }
 
 QString SettingsStore::ReadString(const QString& section, const QString& name, const QString& fallback) const
@@ -664,17 +777,42 @@ QStringList SettingsStore::ValueNames(const QString& section) const
 
 QStringList SettingsStore::SubSections(const QString& section) const
 {
-    const QString base = normalPath(section);
     const TreePtr tree = readTree(path_, false);
     QStringList names;
-    for (const Section& s : tree->sections) {
-        if (!s.readable() || s.path.isEmpty() || !(base.isEmpty() || isBelow(s.path, base)))
-            continue;
-        const QString name = s.path.mid(base.isEmpty() ? 0 : base.size() + 1).section(u'\\', 0, 0);
-        if (!names.contains(name, Qt::CaseInsensitive))
-            names << name;
-    }
+    if (const qsizetype s = tree->indexOf(normalPath(section)); s >= 0)
+        for (const size_t child : tree->sections[s].childOrder)
+            names << tree->sections[child].name;
     return names;
+}
+
+std::optional<QString> SettingsStore::Problem() const
+{
+    int error = 0;
+    const TreePtr tree = loadTree(path_, error);
+    QString message;
+    if (!tree)
+        message = TextOf(PlatformText::SettingsCannotRead).arg(QDir::toNativeSeparators(path_))
+            + QStringLiteral(" (%1)").arg(qt_error_string(error));
+    else if (tree->refused)
+        message = TextOf(*tree->refused).arg(QDir::toNativeSeparators(path_));
+    return message.isEmpty() ? std::nullopt : std::optional(message);
+}
+
+void SettingsStore::WriteStrings(const std::vector<Change>& changes)
+{
+    modify(*this, [&](Tree& tree) {
+        bool changed = false;
+        for (const Change& c : changes) {
+            if (c.whenMissingOrEmpty) {
+                const qsizetype s = tree.indexOf(c.section);
+                const qsizetype e = s < 0 ? -1 : tree.sections[s].indexOf(c.name);
+                if (e >= 0 && !tree.sections[s].entries[e].text.isEmpty())
+                    continue;
+            }
+            changed = tree.sections[tree.ensure(normalPath(c.section))].set(c.name, c.value) || changed;
+        }
+        return changed;
+    });
 }
 
 void SettingsStore::WriteString(const QString& section, const QString& name, const QString& value)
@@ -707,7 +845,8 @@ void SettingsStore::EraseSection(const QString& section)
         fail(PlatformText::SettingsRootErase,
              path_, SettingsError::Reason::RootSection);
     modify(*this, [&](Tree& tree) {
-        return tree.eraseSections([&](const Section& s) { return same(s.path, path) || isBelow(s.path, path); });
+        const qsizetype s = tree.indexOf(path);
+        return s > 0 && tree.eraseBelow(size_t(s));
     });
 }
 

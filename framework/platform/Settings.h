@@ -13,7 +13,12 @@
 //   "1" and "0".
 // - The file is text (format in Settings.cpp) that may be edited by hand:
 //   lines that cannot be read are skipped by readers and kept in place by
-//   writers, never a crash.
+//   writers, never a crash. UTF-8; a file in UTF-16 with its byte-order
+//   mark (exported by another system) is read too, and written as UTF-8.
+// - A file larger than 16 MiB, or with a section deeper than 512 levels, is
+//   no settings file: it reads as empty, every write refuses it
+//   (Reason::Refused) and it is left as it is, byte for byte; Problem()
+//   tells so.
 // - Every read sees the file as it is now: the parsed file is kept with the
 //   file's identity (device, inode, size, modification and status-change
 //   times) and parsed again only when the file changed, so reading a value
@@ -37,6 +42,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 
@@ -52,6 +58,7 @@ public:
         CannotWrite,  // the folder cannot be created, or the new file cannot be written
                       // or put in place (disk full, no permission, a file where the folder should be)
         RootSection,  // the root section cannot be erased
+        Refused,      // the file is too large or its sections too deep to be settings: left as it is
     };
 
     explicit SettingsError(const std::string& message) : std::runtime_error(message) {}
@@ -86,6 +93,10 @@ public:
     std::optional<QString> Value(const QString& section, const QString& name) const;
     bool ValueExists(const QString& section, const QString& name) const;
     bool SectionExists(const QString& section) const;
+    // Nothing when the file is missing or can be read; else the message (in
+    // the user's language, naming the file) of a file that exists but cannot
+    // be read, or is refused.
+    std::optional<QString> Problem() const;
 
     // Absent value: the default. A value present with an empty text reads as empty.
     QString ReadString(const QString& section, const QString& name, const QString& fallback) const;
@@ -106,6 +117,14 @@ public:
     // the old file is then left as it was. A write that changes nothing
     // leaves the file untouched.
     void WriteString(const QString& section, const QString& name, const QString& value);
+    // Several writes in one replacement of the file, in their order; a
+    // change `whenMissingOrEmpty` is made only when the value is absent or
+    // empty at the time of the write (under the lock).
+    struct Change {
+        QString section, name, value;
+        bool whenMissingOrEmpty = false;
+    };
+    void WriteStrings(const std::vector<Change>& changes);
     void WriteInteger(const QString& section, const QString& name, int value);
     void WriteBool(const QString& section, const QString& name, bool value);
     void DeleteValue(const QString& section, const QString& name);

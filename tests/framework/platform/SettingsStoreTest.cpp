@@ -1,5 +1,6 @@
 #include "tests/framework/platform/ChildProcess.h"
 #include "framework/platform/Settings.h"
+#include "tests/framework/platform/SettingsFixture.h"
 #include "framework/platform/System.h"
 #include "tests/support/TestEnv.h"
 
@@ -16,27 +17,7 @@ using platform::SettingsStore;
 
 namespace {
 
-class SettingsStoreTest : public ::testing::Test {
-protected:
-    QByteArray FileText() const
-    {
-        QFile file(store.filePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    void SetFileText(const QByteArray& text) const
-    {
-        QFile file(store.filePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    QStringList FolderEntries() const
-    {
-        return QDir(root.settingsDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    }
-
-    testenv::TempRoot root;
-    SettingsStore store = SettingsStore::User();
-};
+using SettingsStoreTest = SettingsFileTest;
 
 TEST_F(SettingsStoreTest, FilesLiveWhereTheEnvironmentSays)
 {
@@ -64,7 +45,7 @@ TEST_F(SettingsStoreTest, NamesIgnoreCaseAndKeepTheCaseFirstWritten)
     EXPECT_EQ(store.ValueNames("Commun\\User"), QStringList{"Langue"});
     EXPECT_EQ(store.SubSections(""), QStringList{"Commun"});
     EXPECT_EQ(store.SubSections("COMMUN"), QStringList{"User"});
-    EXPECT_EQ(FileText(), "[Commun]\n\n[Commun\\User]\n\"Langue\"=\"3\"\n");
+    EXPECT_EQ(FileText(), "[Commun\\User]\n\"Langue\"=\"3\"\n");
 }
 
 TEST_F(SettingsStoreTest, OddNamesAndTextsRoundTrip)
