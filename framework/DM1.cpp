@@ -309,16 +309,7 @@ void TDM1::ReadUserValues()
     const QString user = settingkeys::kUser;
     // A factor stored by an earlier version may lie outside the range the
     // dialogs accept today: it is bounded, and the user told once.
-    // A text that is no number is not a factor either: the default, and the
-    // user told once.
-    auto number = [&](const char* name, const QString& fallback) {
-        const QString text = store.ReadString(user, name, fallback);
-        if (text.trimmed().isEmpty() || num::TryStrToFloat(text))
-            return text;
-        if (toldFactors_.insert(QString(name) + '=' + text).second)
-            settingNotices_ << Txt("txt1601").arg(name, text, fallback);
-        return fallback;
-    };
+    auto number = [&](const char* name, const QString& fallback) { return StoredNumber(user, name, fallback); };
     auto factor = [&](const char* name, const char* what, const FactorRange& range) {
         return BoundFactor(name, what, num::StrToFloatDef(number(name, "1"), 1.0), range);
     };
@@ -334,6 +325,17 @@ void TDM1::ReadUserValues()
 }
 
 // ---- Settings -------------------------------------------------------------
+
+QString TDM1::StoredNumber(const QString& section, const QString& name, const QString& fallback)
+{
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    const QString text = store.ReadString(section, name, fallback);
+    if (text.trimmed().isEmpty() || num::TryStrToFloat(text))
+        return text;
+    if (toldFactors_.insert(section + '\\' + name + '=' + text).second)
+        settingNotices_ << Txt("txt2730").arg(name, section, QDir::toNativeSeparators(store.filePath()), text, fallback);
+    return fallback;
+}
 
 QString TDM1::GetRegistryHKLMValue(const QString& keyName, const QString& valueName)
 {

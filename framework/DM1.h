@@ -131,6 +131,10 @@ public:
     // (stored by an earlier version) takes the nearest bound, or 1 when it
     // is not above 0, and leaves a notice for the user (once per value).
     void ReadUserValues();
+    // A number of the user's settings: its text, or `fallback` when it is
+    // absent; a text that is no number takes `fallback` too, and leaves a
+    // notice naming the value, its section and the settings file (once).
+    QString StoredNumber(const QString& section, const QString& name, const QString& fallback);
     // Reads the user's language (Languageid of Commun\User) again: every
     // window does so before it translates its captions.
     void RereadLanguage();

@@ -65,8 +65,10 @@ QString ReadPassword(const QString& file)
     const QByteArray name = QFile::encodeName(file);
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
+        // A login without its password file would be tried with an empty
+        // password: the missing file is told instead.
         if (errno == ENOENT)
-            return {};
+            throw CrmError(MessageText("txt2731") + " " + file);
         if (errno == ELOOP)
             throw CrmError(MessageText("txt1056") + " " + file);
         throw CrmError(MessageText("txt1057") + " " + file);

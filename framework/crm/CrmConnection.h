@@ -64,9 +64,9 @@ struct Settings {
 // "crm-password" in the folder of the user's settings store.
 QString DefaultPasswordFile();
 
-// The password kept in `file`: empty when the file does not exist. Throws
-// CrmError when the file is open to others than its owner, is not owned by
-// the user, is a symbolic link or no regular file, or cannot be read.
+// The password kept in `file`. Throws CrmError naming the file when it
+// does not exist, is open to others than its owner, is not owned by the
+// user, is a symbolic link or no regular file, or cannot be read.
 QString ReadPassword(const QString& file);
 
 // The ODBC connection string of one database. Every value is enclosed in

@@ -1,4 +1,5 @@
 #include "framework/units/StartRules.h"
+#include "framework/DM1.h"
 
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -73,14 +74,20 @@ int FlowLimitLs(int limitM3h) { return static_cast<int>(num::M3hToLs(limitM3h));
 
 AirInlet ReadInitialValues(const QString& section)
 {
+    // A stored text that is no number would reach the edits and be refused
+    // there without a word of where it came from: the default is used, and
+    // the user told which value of which file it was.
     const platform::SettingsStore store = platform::SettingsStore::User();
+    const auto read = [&](const char* name, const char* fallback) {
+        return DM1 ? DM1->StoredNumber(section, name, fallback) : store.ReadString(section, name, fallback);
+    };
     AirInlet in;
-    in.debitPulsion = store.ReadString(section, "debitpulsion", "1000");
-    in.tempPulsion = store.ReadString(section, "Temppulsion", "-10");
-    in.hrPulsion = store.ReadString(section, "HRpulsion", "90");
-    in.debitExtraction = store.ReadString(section, "debitextraction", "1000");
-    in.tempExtraction = store.ReadString(section, "Tempextraction", "22");
-    in.hrExtraction = store.ReadString(section, "HRextraction", "40");
+    in.debitPulsion = read("DebitPulsion", "1000");
+    in.tempPulsion = read("TempPulsion", "-10");
+    in.hrPulsion = read("HRPulsion", "90");
+    in.debitExtraction = read("DebitExtraction", "1000");
+    in.tempExtraction = read("TempExtraction", "22");
+    in.hrExtraction = read("HRExtraction", "40");
     return in;
 }
 

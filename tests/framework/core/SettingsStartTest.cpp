@@ -5,6 +5,7 @@
 
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
+#include "framework/units/StartRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,4 +133,29 @@ TEST(SettingsStart, CraftedUserFileStopsTheStartAndUnreadableMachineFileIsTold)
     const QStringList notices = dm->TakeSettingNotices();
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators(machine))) << qPrintable(notices[0]);
+}
+
+// A stored number that is no number takes its default, and the user is told
+// which value of which section of which file it was, once.
+TEST(SettingsStart, ValueThatIsNoNumberIsToldWithItsNameAndFile)
+{
+    const QString text = "The stored value %1 of %2 in the settings file %3 is not a number: '%4'. The value %5 is used "
+                         "until you change it.";
+    DevTree tree(DevTree::MinimalSharedSql()
+                 << "INSERT INTO languages00 VALUES ('txt2730', '1')"
+                 << QString("INSERT INTO languages01 VALUES ('txt2730', '%1')").arg(QString(text).replace("'", "''")));
+    SettingsStore user = SettingsStore::User();
+    user.WriteString(settingkeys::kUser, settingkeys::kTaux, "abc");
+    user.WriteString("Plafo QV Serie\\InitialValues", "DebitPulsion", "12x");
+    auto dm = tree.Start();
+    DM1 = dm.get();
+    const units::AirInlet inlet = units::ReadInitialValues("Plafo QV Serie\\InitialValues");
+    units::ReadInitialValues("Plafo QV Serie\\InitialValues");
+    DM1 = nullptr;
+    EXPECT_EQ(inlet.debitPulsion, "1000");
+    EXPECT_EQ(inlet.tempPulsion, "-10");
+    const QString file = QDir::toNativeSeparators(user.filePath());
+    EXPECT_EQ(dm->TakeSettingNotices(),
+              (QStringList{text.arg("Taux", "Commun\\User", file, "abc", "1"),
+                           text.arg("DebitPulsion", "Plafo QV Serie\\InitialValues", file, "12x", "1000")}));
 }

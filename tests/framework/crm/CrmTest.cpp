@@ -155,7 +155,12 @@ TEST(CrmConnection, ThePasswordFileMustBeTheOwnersAlone)
 {
     testenv::TempRoot root;
     const QString file = root.file("pw");
-    EXPECT_EQ(crm::ReadPassword(file), "");  // none
+    try {
+        crm::ReadPassword(file);
+        ADD_FAILURE() << "a missing password file was read as an empty password";
+    } catch (const crm::CrmError& e) {
+        EXPECT_TRUE(e.message().contains(file)) << qPrintable(e.message());
+    }
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
