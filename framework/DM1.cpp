@@ -3,6 +3,7 @@
 #include "framework/Money.h"
 #include "framework/Pictures.h"
 #include "framework/QtTexts.h"
+#include "framework/StartTexts.h"
 
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
@@ -10,12 +11,17 @@
 #include "framework/platform/System.h"
 
 #include <algorithm>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -98,8 +104,11 @@ TDM1::TDM1(const ProgramProfile& profile, Environment env, QObject* parent)
 TDM1::~TDM1()
 {
     statements_.clear();  // before their connection goes
-    for (auto& statement : stampStatements_)
-        statement.reset();
+    for (StampSource& source : stampSources_) {
+        source.statement.reset();
+        if (source.fd >= 0)
+            ::close(source.fd);
+    }
     for (const QString& c : {sharedConnection_, seriesConnection_}) {
         if (QSqlDatabase::contains(c)) {
             QSqlDatabase::database(c, false).close();
@@ -159,15 +168,57 @@ void TDM1::DataModuleCreate()
     } catch (const EngineError& e) {
         throw DataModuleError(e.message());
     }
+    // A data set that lacks a table the program reads stops here, with the
+    // table and its file named, rather than with the first statement that
+    // fails on it in some window.
+    const NeededTables needed = TablesNeeded(profile_);
+    CheckTables(SharedDb(), needed.shared);
+    if (!profile_.seriesDatabase.isEmpty())
+        CheckTables(SeriesDb(), needed.series);
     ReadUserValues();
-    // The interface texts, and the shared tables the program's first window
-    // reads, must be readable before any window opens.
-    QSqlQuery probe(SharedDb());
-    if (!probe.exec("SELECT COUNT(*) FROM languages00") || !probe.exec("SELECT COUNT(*) FROM Traductions"))
-        throw DataModuleError(QString("The shared database has no translation tables: %1").arg(probe.lastError().text()));
-    for (const QString& table : profile_.sharedTables)
-        if (!probe.exec(QString("SELECT COUNT(*) FROM \"%1\"").arg(table)))
-            throw DataModuleError(QString("The shared database has no table %1: %2").arg(table, probe.lastError().text()));
+}
+
+TDM1::NeededTables TDM1::TablesNeeded(const ProgramProfile& profile)
+{
+    // The interface texts (the key table and the English texts every other
+    // language falls back on) and the list of languages, for every program.
+    NeededTables needed{{"languages00", "languages01", "Traductions"}, {}};
+    needed.shared << profile.sharedTables;
+    // What the data set of each program holds and the program reads.
+    static const QHash<QString, std::pair<QStringList, QStringList>> byProgram = [] {
+        QHash<QString, std::pair<QStringList, QStringList>> h;
+        const QStringList unit = {"HR", "dessins", "prix", "options"};
+        for (const char* program : {"PlafoQV", "OrvexZHYK", "OrvexWTcata", "OrvexQVNcata", "OrvexQVUMAcata",
+                                    "OrvexWTUMAcata", "OrvexZHcata", "LirenaQVUMAcata", "LirenaQVDOVIcata",
+                                    "LirenaWTUMAcata"})
+            h.insert(program, {unit, {"Fan_ecm"}});
+        h.insert("ToviraQV", {unit + QStringList{"BruitMesure"}, {"Fan_ecm"}});
+        for (const char* program : {"Kelto", "OrvexKeltocata"})
+            h.insert(program, {{"dessins", "prix", "options", "orvexkelto"}, {"Fan_ecm"}});
+        h.insert("Kvadra", {{"kvadra", "options"}, {"Fan_ecm", "Fan_ac"}});
+        h.insert("Femo", {{"femo", "options"}, {"Fan_ecm", "Fan_ac"}});
+        h.insert("Hamora", {{}, {"Fan_ecm", "Fan_ac"}});
+        return h;
+    }();
+    if (const auto it = byProgram.constFind(profile.program); it != byProgram.constEnd()) {
+        needed.series << it->first;
+        needed.shared << it->second;
+    }
+    return needed;
+}
+
+void TDM1::CheckTables(const QSqlDatabase& db, const QStringList& tables)
+{
+    QSet<QString> present;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (q.exec("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"))
+        while (q.next())
+            present.insert(q.value(0).toString().toLower());
+    for (const QString& table : tables)
+        if (!present.contains(table.toLower()))
+            throw DataModuleError(starttexts::Of(starttexts::Text::MissingTable)
+                                      .arg(table, QDir::toNativeSeparators(db.databaseName())));
 }
 
 void TDM1::RemoveStaleTemporaryFiles() const
@@ -209,12 +260,8 @@ namespace {
 // document) and reset after each reading, so that it holds no read
 // transaction open; one that no longer runs (its connection closed and
 // opened again) is prepared anew.
-void AddStamps(const QSqlDatabase& db, std::unique_ptr<QSqlQuery>& statement, std::vector<qint64>& stamps)
+void AddStatementStamps(const QSqlDatabase& db, std::unique_ptr<QSqlQuery>& statement, std::vector<qint64>& stamps)
 {
-    if (!db.isOpen()) {
-        statement.reset();
-        return;
-    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!statement) {
             statement = std::make_unique<QSqlQuery>(db);
@@ -234,14 +281,76 @@ void AddStamps(const QSqlDatabase& db, std::unique_ptr<QSqlQuery>& statement, st
     stamps.insert(stamps.end(), {-1, -1});
 }
 
+// sqlite3_total_changes of the SQLite library the Qt driver loaded (it is
+// linked to the system's libsqlite3, which nothing else in a program
+// loads): a counter of the connection read without a statement. Null when
+// the library is not loaded under that name.
+using TotalChanges = int (*)(void*);
+TotalChanges totalChangesCall()
+{
+    static const TotalChanges call = [] {
+        TotalChanges found = nullptr;
+        if (void* library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD)) {
+            found = reinterpret_cast<TotalChanges>(::dlsym(library, "sqlite3_total_changes"));
+            ::dlclose(library);  // still loaded by the driver
+        }
+        return found;
+    }();
+    return call;
+}
+
+// The connection's sqlite3 handle, or null.
+void* sqliteHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<void* const*>(handle.constData())
+                                                                            : nullptr;
+}
+
 }  // namespace
+
+// The stamps of one database, without a statement where SQLite allows it:
+// the connection's handle and its count of changed rows (its own writes,
+// committed or not), and the file change counter of the database's header
+// (offset 24), which every commit of any connection moves in SQLite's
+// rollback-journal mode, read from a descriptor kept open. A file in WAL
+// mode, whose header does not move, or a driver whose library cannot be
+// reached, is asked by the statement.
+void TDM1::addStamps(const QSqlDatabase& db, int which, std::vector<qint64>& stamps) const
+{
+    StampSource& source = stampSources_[which];
+    if (!db.isOpen()) {
+        source.statement.reset();
+        return;
+    }
+    void* handle = sqliteHandle(db);
+    const TotalChanges totalChanges = handle ? totalChangesCall() : nullptr;
+    if (totalChanges) {
+        const QString file = db.databaseName();
+        if (source.file != file) {
+            if (source.fd >= 0)
+                ::close(source.fd);
+            source.file = file;
+            source.fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        }
+        unsigned char header[28];
+        if (source.fd >= 0 && ::pread(source.fd, header, sizeof header, 0) == ssize_t(sizeof header)
+            && header[18] == 1 && header[19] == 1) {
+            const qint64 counter = qint64(header[24]) << 24 | header[25] << 16 | header[26] << 8 | header[27];
+            stamps.insert(stamps.end(), {qint64(reinterpret_cast<quintptr>(handle)), totalChanges(handle), counter});
+            return;
+        }
+    }
+    AddStatementStamps(db, source.statement, stamps);
+}
 
 void TDM1::forgetKeptIfChanged() const
 {
     std::vector<qint64> stamps;
-    stamps.reserve(4);
-    AddStamps(SharedDb(), stampStatements_[0], stamps);
-    AddStamps(SeriesDb(), stampStatements_[1], stamps);
+    stamps.reserve(6);
+    addStamps(SharedDb(), 0, stamps);
+    stamps.push_back(-2);  // between the two databases' stamps, which differ in number
+    addStamps(SeriesDb(), 1, stamps);
     if (stamps != keptStamps_) {
         kept_.clear();
         keptStamps_ = std::move(stamps);

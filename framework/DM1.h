@@ -70,6 +70,16 @@ public:
     // program then ends.
     void DataModuleCreate();
 
+    // The tables a program cannot start without, in its shared and its
+    // series database.
+    struct NeededTables {
+        QStringList shared, series;
+    };
+    static NeededTables TablesNeeded(const ProgramProfile& profile);
+    // Throws DataModuleError naming the first of `tables` that `db` lacks,
+    // and its file.
+    static void CheckTables(const QSqlDatabase& db, const QStringList& tables);
+
     // Removes the temporary files that writers killed while writing left in
     // the settings folder and the two data folders (platform::
     // RemoveStaleTemporaryFiles); DataModuleCreate runs it once the folders
@@ -256,7 +266,14 @@ private:
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
     mutable std::unordered_map<QString, std::shared_ptr<const void>> kept_;
     mutable std::vector<qint64> keptStamps_;
-    mutable std::unique_ptr<QSqlQuery> stampStatements_[2];  // shared, series database
+    // What the stamps of the shared and the series database are read from.
+    struct StampSource {
+        std::unique_ptr<QSqlQuery> statement;
+        QString file;
+        int fd = -1;
+    };
+    mutable StampSource stampSources_[2];
+    void addStamps(const QSqlDatabase& db, int which, std::vector<qint64>& stamps) const;
     QStringList settingNotices_;
     std::set<QString> toldFactors_;
 };

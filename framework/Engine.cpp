@@ -29,16 +29,41 @@ bool IsDamage(const QSqlError& error)
     return code == "26" || code == "11";
 }
 
-// Nothing when `db` reads as a sound database; else what is wrong. A
-// database another program holds locked is not damaged.
-std::optional<QString> Damage(const QSqlDatabase& db)
+// SQLite's codes for a database another program holds locked.
+bool IsBusy(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == "5" || code == "6";
+}
+
+enum class State { Sound, Damaged, Unreadable };
+
+// How `db` reads: sound, damaged (no database, or damaged pages), or not
+// at all (no permission, an input/output error). A database another
+// program holds locked is sound.
+State Check(const QSqlDatabase& db)
 {
     QSqlQuery q(db);
-    if (!q.exec("PRAGMA quick_check(1)"))
-        return IsDamage(q.lastError()) ? std::optional(q.lastError().text()) : std::nullopt;
-    if (q.next() && q.value(0).toString() != "ok")
-        return q.value(0).toString();
-    return std::nullopt;
+    if (!q.exec("PRAGMA quick_check(1)")) {
+        const QSqlError error = q.lastError();
+        if (IsDamage(error))
+            return State::Damaged;
+        if (IsBusy(error))
+            return State::Sound;
+        qWarning("Cannot read %s: %s", qPrintable(db.databaseName()), qPrintable(error.text()));
+        return State::Unreadable;
+    }
+    return q.next() && q.value(0).toString() != "ok" ? State::Damaged : State::Sound;
+}
+
+bool Damaged(const QSqlDatabase& db) { return Check(db) == State::Damaged; }
+
+// The user's message of a catalogue that cannot be used, naming its file;
+// what SQLite said goes to the log only.
+EngineError CatalogueError(const QString& file, const QString& detail)
+{
+    qWarning("Engine catalogue %s: %s", qPrintable(file), qPrintable(detail));
+    return EngineError(starttexts::Of(starttexts::Text::UnreadableCatalogue).arg(QDir::toNativeSeparators(file)));
 }
 
 // Makes the catalogue's tables where they are missing: the registered
@@ -76,7 +101,7 @@ QSqlDatabase Engine::openCatalogue()
     db.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     db.setDatabaseName(folder_ + "Configuration.sqlite");
     if (!db.open())
-        throw EngineError(QString("Cannot open the engine catalogue in %1: %2").arg(folder_, db.lastError().text()));
+        throw CatalogueError(folder_ + "Configuration.sqlite", db.lastError().text());
     return db;
 }
 
@@ -91,14 +116,14 @@ QSqlDatabase Engine::catalogue()
     if (QSqlDatabase::contains(connection_))
         return QSqlDatabase::database(connection_);
     if (!QDir().mkpath(folder_))
-        throw EngineError(QString("Cannot create the engine folder %1").arg(folder_));
+        throw CatalogueError(folder_ + "Configuration.sqlite", "the folder cannot be created");
     {
         QSqlDatabase db = openCatalogue();
         const QSqlError error = Prepare(db);
-        if (!error.isValid() && !Damage(db))
+        if (!error.isValid() && !Damaged(db))
             return db;
         if (error.isValid() && !IsDamage(error))
-            throw EngineError(QString("Cannot prepare the engine catalogue: %1").arg(error.text()));
+            throw CatalogueError(folder_ + "Configuration.sqlite", error.text());
     }
     // A damaged catalogue holds nothing the programs do not register again
     // at every start: it is made anew. One program does so while the others
@@ -106,10 +131,10 @@ QSqlDatabase Engine::catalogue()
     closeCatalogue();
     QLockFile lock(folder_ + "Configuration.sqlite.lock");
     if (!lock.tryLock(BusyTimeoutMs))
-        throw EngineError(QString("Cannot lock the engine catalogue in %1").arg(folder_));
+        throw CatalogueError(folder_ + "Configuration.sqlite", "it cannot be locked");
     {
         QSqlDatabase db = openCatalogue();
-        if (!Prepare(db).isValid() && !Damage(db))
+        if (!Prepare(db).isValid() && !Damaged(db))
             return db;
     }
     closeCatalogue();
@@ -117,7 +142,7 @@ QSqlDatabase Engine::catalogue()
         QFile::remove(folder_ + "Configuration.sqlite" + suffix);
     QSqlDatabase db = openCatalogue();
     if (const QSqlError error = Prepare(db); error.isValid())
-        throw EngineError(QString("Cannot prepare the engine catalogue: %1").arg(error.text()));
+        throw CatalogueError(folder_ + "Configuration.sqlite", error.text());
     return db;
 }
 
@@ -125,7 +150,7 @@ Engine::Transaction::Transaction(Engine& engine) : db_(engine.catalogue())
 {
     QSqlQuery q(db_);
     if (!q.exec("BEGIN IMMEDIATE"))
-        throw EngineError(QString("Cannot lock the engine catalogue: %1").arg(q.lastError().text()));
+        throw CatalogueError(db_.databaseName(), q.lastError().text());
     open_ = true;
 }
 
@@ -139,7 +164,7 @@ void Engine::Transaction::Commit()
 {
     QSqlQuery q(db_);
     if (!q.exec("COMMIT"))
-        throw EngineError(QString("Cannot write the engine catalogue: %1").arg(q.lastError().text()));
+        throw CatalogueError(db_.databaseName(), q.lastError().text());
     open_ = false;
 }
 
@@ -149,7 +174,7 @@ std::optional<QString> Engine::RegisteredPath(const QString& name)
     q.prepare("SELECT PATH FROM DATABASES WHERE NAME = ?");
     q.addBindValue(name);
     if (!q.exec())
-        throw EngineError(QString("Cannot read the engine catalogue: %1").arg(q.lastError().text()));
+        throw CatalogueError(folder_ + "Configuration.sqlite", q.lastError().text());
     if (!q.next())
         return std::nullopt;
     return q.value(0).toString();
@@ -163,7 +188,7 @@ void Engine::CreateDatabase(const QString& name, const QString& path)
     q.addBindValue(name);
     q.addBindValue(path);
     if (!q.exec())
-        throw EngineError(QString("Cannot register database %1: %2").arg(name, q.lastError().text()));
+        throw CatalogueError(folder_ + "Configuration.sqlite", QString("cannot register %1: %2").arg(name, q.lastError().text()));
     statements_ << QString("CREATE DATABASE \"%1\" PATH %2").arg(name, Quoted(path));
 }
 
@@ -174,7 +199,7 @@ void Engine::AlterDatabase(const QString& name, const QString& path)
     q.addBindValue(path);
     q.addBindValue(name);
     if (!q.exec() || q.numRowsAffected() != 1)
-        throw EngineError(QString("Cannot re-point database %1: %2").arg(name, q.lastError().text()));
+        throw CatalogueError(folder_ + "Configuration.sqlite", QString("cannot re-point %1: %2").arg(name, q.lastError().text()));
     statements_ << QString("ALTER DATABASE \"%1\" PATH %2").arg(name, Quoted(path));
 }
 
@@ -184,28 +209,38 @@ QSqlDatabase Engine::Open(const QString& name, const QString& connectionName)
     if (!path)
         throw EngineError(QString("Database %1 is not registered").arg(name));
     const QString file = DatabaseFile(*path, name);
-    if (!QFileInfo(file).isFile())
-        throw EngineError(QString("The files of database %1 are missing: %2").arg(name, file));
+    const QString named = QDir::toNativeSeparators(file);
+    const QFileInfo info(file);
+    if (!info.isFile())
+        throw EngineError(starttexts::Of(starttexts::Text::MissingDatabase).arg(named));
+    // SQLite takes an empty file for an empty database: for a data set it
+    // is a cut one.
+    if (info.size() == 0)
+        throw EngineError(starttexts::Of(starttexts::Text::DamagedDatabase).arg(named));
+    if (QFile readable(file); !readable.open(QIODevice::ReadOnly))
+        throw EngineError(starttexts::Of(starttexts::Text::UnreadableDatabase).arg(named));
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connectionName);
     db.setDatabaseName(file);
-    if (!db.open()) {
-        const QString error = db.lastError().text();
+    const auto refuse = [&](starttexts::Text text) {
+        if (db.isValid())
+            qWarning("Cannot open %s: %s", qPrintable(file), qPrintable(db.lastError().text()));
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
-        throw EngineError(QString("Cannot open database %1 (%2): %3").arg(name, file, error));
-    }
+        throw EngineError(starttexts::Of(text).arg(named));
+    };
+    if (!db.open())
+        refuse(starttexts::Text::UnreadableDatabase);
     // A damaged file stops the start with a message that names it and says
     // what to do, not with the first statement that failed on it. Reading
     // every page takes long on a large database, so a file is read through
     // again only when it has changed since it last read as sound.
     const QString stamp = platform::FileStamp(file);
     if (!CheckedAsIs(file, stamp)) {
-        if (Damage(db)) {
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(connectionName);
-            throw EngineError(starttexts::Of(starttexts::Text::DamagedDatabase).arg(QDir::toNativeSeparators(file)));
+        switch (Check(db)) {
+        case State::Damaged: refuse(starttexts::Text::DamagedDatabase); break;
+        case State::Unreadable: refuse(starttexts::Text::UnreadableDatabase); break;
+        case State::Sound: RememberChecked(file, stamp); break;
         }
-        RememberChecked(file, stamp);
     }
     QSqlQuery(db).exec("PRAGMA foreign_keys = ON");
     return db;

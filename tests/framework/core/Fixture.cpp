@@ -28,7 +28,8 @@ QStringList DevTree::MinimalSharedSql()
     return {"CREATE TABLE languages00 (NOTXT TEXT PRIMARY KEY, PlafoQV TEXT)",
             "CREATE TABLE languages01 (NOTXT TEXT PRIMARY KEY, LANGUE TEXT)",
             "CREATE TABLE Traductions (LANGUEID INTEGER PRIMARY KEY, LANGUE TEXT, INSTALLMANUALID INTEGER)",
-            "INSERT INTO Traductions VALUES (1, 'English', 1)"};
+            "INSERT INTO Traductions VALUES (1, 'English', 1)",
+            "CREATE TABLE Fan_ecm (CODEID TEXT PRIMARY KEY, GRAPHMIN REAL, GRAPHMAX REAL)"};
 }
 
 DevTree::DevTree(const QStringList& sharedSql)
@@ -37,7 +38,8 @@ DevTree::DevTree(const QStringList& sharedSql)
     QDir().mkpath(root.path() + "/programs/Common Files");
     QDir().mkpath(programFolder + "Datas");
     ExecSqlite(root.path() + "/programs/Common Files/DatasVelmoraGroup.sqlite", sharedSql);
-    ExecSqlite(programFolder + "Datas/DatasPlafoQV.sqlite", {"CREATE TABLE HR (MODELE TEXT)"});
+    ExecSqlite(programFolder + "Datas/DatasPlafoQV.sqlite", {"CREATE TABLE HR (MODELE TEXT)", "CREATE TABLE dessins (CODEID TEXT)",
+                                                               "CREATE TABLE prix (CODEID TEXT)", "CREATE TABLE options (CODEID TEXT)"});
 }
 
 TDM1::Environment DevTree::Env() const
