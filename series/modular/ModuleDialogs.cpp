@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 
 namespace modular {
@@ -425,9 +426,12 @@ void TFrm_DebitOut::Edit1Change()
     const std::optional<int> q = num::TryStrToInt(Edit1->text());
     if (!dm_.DebitLS && q && supply_ > 0) {
         const int p = static_cast<int>(num::Round(*q * 100.0 / supply_));
-        // Moving the slider snaps the entry to the whole percent.
-        if (p >= 70 && p <= 120 && p != JvxSlider1->value())
+        // The slider follows the typed flow to its nearest whole percent,
+        // without writing that percent's flow back over what was typed.
+        if (p >= 70 && p <= 120 && p != JvxSlider1->value()) {
+            const QSignalBlocker quiet(JvxSlider1);
             JvxSlider1->setValue(p);
+        }
     }
     if (!updating_) {
         updating_ = true;

@@ -178,10 +178,11 @@ TEST_F(ModuleWindows, ACoilModuleRatesItsPositionAndItsMarkerTurnsGreen)
             EXPECT_EQ(c.Edit33->text(), "0");
             EXPECT_FALSE(c.ResultShown());
             EXPECT_TRUE(c.windowTitle().endsWith(" - NV"));
-            // Leaving an emptied input refills the user's default of heating.
+            // Leaving an emptied input leaves it empty: no stored value
+            // stands for one the user did not type.
             c.Edit6->clear();
             c.FieldExit(c.Edit6);
-            EXPECT_EQ(c.Edit6->text(), "80");
+            EXPECT_EQ(c.Edit6->text(), "");
         };
         m.panelS1Click(coil);
         EXPECT_EQ(m.PanelS[static_cast<size_t>(coil - 1)]->styleSheet(), kRed);

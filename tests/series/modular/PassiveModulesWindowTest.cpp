@@ -230,10 +230,17 @@ TEST_F(PassiveModules, TheExhaustFlowKeepsItsLastValidValue)
             d.Activate();
             d.JvxSlider1->setValue(80);
             EXPECT_EQ(d.Edit1->text(), "800");
-            d.Edit1->setText("1053");  // snaps to the whole percent
+            // The slider follows a typed flow to its nearest whole percent and
+            // leaves the typed flow as it is; OK takes it.
+            for (const char* typed : {"1053", "833"}) {
+                d.Edit1->setText(typed);
+                EXPECT_EQ(d.Edit1->text(), typed);
+            }
+            EXPECT_EQ(d.JvxSlider1->value(), 83);
+            d.Edit1->setText("1053");
             EXPECT_EQ(d.JvxSlider1->value(), 105);
-            EXPECT_EQ(d.Edit1->text(), "1050");
-            // Out of range (a typed flow within it snaps to the slider's percent).
+            EXPECT_EQ(d.Edit1->text(), "1053");
+            // Out of range.
             for (const char* refused : {"1300", "500", "0"}) {
                 d.Edit1->setText(refused);
                 d.BitBtn1Click();
@@ -268,6 +275,15 @@ TEST_F(PassiveModules, TheExhaustFlowKeepsItsLastValidValue)
             d.BitBtn1Click();  // empty: the supply flow
             EXPECT_EQ(d.QExtraction(), 1000);
             EXPECT_EQ(d.ModalResult(), int(controls::mrOk));
+        }
+        // A typed flow that is no whole percent of the supply is taken as typed.
+        for (const char* typed : {"2500", "3333"}) {
+            TFrm_DebitOut d(*DM1, 3000, 3000, &m);
+            d.Activate();
+            d.Edit1->setText(typed);
+            d.BitBtn1Click();
+            EXPECT_EQ(d.ModalResult(), int(controls::mrOk)) << typed;
+            EXPECT_EQ(d.QExtraction(), QString(typed).toInt()) << typed;
         }
         AddModule(m, 6, "MK3");
         const int p = Position(m, "MK3");
