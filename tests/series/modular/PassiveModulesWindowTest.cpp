@@ -181,9 +181,14 @@ TEST_F(PassiveModules, TheHeaterShowsItsLimitAndChecksItsInlet)
             d.Edit1->setText("20");
             emit d.Edit1->textEdited("20");
             EXPECT_TRUE(d.Label17->text().isEmpty());
-            for (const char* bad : {"abc", "", "1.5", "99"}) {
+            for (const char* bad : {"abc", "", "1.5", "99", "49,95"}) {
                 d.Edit1->setText(bad);
                 EXPECT_FALSE(d.SpeedButton1Click()) << bad;
+                // The message names the field and the range its hint gives.
+                EXPECT_EQ(messages.Texts().value(messages.Texts().size() - 1),
+                          controls::CaptionName(d.findChild<QLabel*>("Label13")->text()) +
+                              ": please enter a number from -60 to 49,9.")
+                    << bad;
             }
             // Typed: "1e9" stands as "1" after the refused letter, and is refused.
             d.Edit1->clear();
@@ -215,7 +220,7 @@ TEST_F(PassiveModules, TheHeaterShowsItsLimitAndChecksItsInlet)
         messages.Clear();
         m.panelS1Click(p);
         EXPECT_TRUE(shown);
-        EXPECT_EQ(messages.Texts().size(), 5);
+        EXPECT_EQ(messages.Texts().size(), 6);
         EXPECT_EQ(m.A().TabKW[p].KWTin, "5");
     });
 }

@@ -277,7 +277,7 @@ TEST_F(CoilModule, AnAbsurdAirFlowIsNamedInTheMessage)
     w->Edit32->setText("0");
     Calculate(*w);
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_EQ(messages.Texts()[0], controls::CaptionName(w->Label32->text()) + ": please enter a number from 1 to 999.999.");
+    EXPECT_EQ(messages.Texts()[0], controls::CaptionName(w->Label32->text()) + ": please enter a number from 1 to 999\u00a0999.");
 }
 
 TEST_F(CoilModule, R32IsBeyondTheLibrarysRefrigerants)
