@@ -344,7 +344,9 @@ void TFrm_Menu::PanelModelOnClick(QWidget* sender)
     // opens that row's model.
     if (const Row* r = RowFor(sender))
         state_.modelCode = r->model;
-    if (!OpenConfiguration || !ConfirmSupplyFlow())
+    // Every inlet value the model is configured with must be accepted: the
+    // supply and extract flows, the temperatures and humidities.
+    if (!OpenConfiguration || !ConfirmInlet())
         return;
     hide();
     // Back from the configuration window the pointer has left the bar it
@@ -426,6 +428,11 @@ void TFrm_Menu::SpeedButton05MouseMove(QPushButton* button)
     const QString notice = DiscontinuedNotice(state_.modelCode);
     LabelModelDiscontinued->setText(notice);
     LabelModelDiscontinued->setVisible(!notice.isEmpty());
+    // A refused inlet text rates nothing.
+    if (InletWithoutNumber()) {
+        HideResults();
+        return;
+    }
     try {
         const QString section = DM1->Profile().Section("InitialValues");
         const platform::SettingsStore user = platform::SettingsStore::User();

@@ -88,9 +88,15 @@ bool IsLeaving(const QEvent* event)
 
 QString Bound(double value, bool decimals)
 {
-    // Large whole bounds are read more easily with thousands points.
-    if (std::abs(value) >= 100000 && value == std::floor(value))
-        return num::FloatToStrF(value, num::FloatFormat::Number, 15, 0);
+    // Large whole bounds are read more easily in groups of three digits,
+    // set apart by a no-break space: a point or a comma would read as the
+    // decimal separator in one language or another ("100.000.000.000").
+    if (std::abs(value) >= 100000 && value == std::floor(value)) {
+        QString digits = num::IntToStr(num::Round(std::abs(value)));
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, QChar(0x00A0));
+        return value < 0 ? u'-' + digits : digits;
+    }
     return decimals ? num::FloatToStr(value) : num::IntToStr(num::Round(value));
 }
 

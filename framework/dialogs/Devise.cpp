@@ -315,6 +315,11 @@ bool TFrm_devise::Post()
 
 void TFrm_devise::BitBtnWithColor2Click()
 {
+    // A rate, coefficient or decimals the grid refused (its editor open with
+    // the text, or left by the click on OK) is told and kept for correction:
+    // OK closes only on what the grid holds.
+    if (!controls::ConfirmFields(this))
+        return;
     SetModalResult(controls::mrOk);
 }
 

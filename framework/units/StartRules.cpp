@@ -42,26 +42,6 @@ InletCheck CheckFlow(const QString& text, int limit)
     return {true, false, text};
 }
 
-InletCheck CheckTemperature(const QString& text, int low, int high)
-{
-    const std::optional<int> v = WholeNumber(text);
-    if (!v)
-        return {false, false, text};
-    if (*v < low || *v > high)
-        return {true, true, num::IntToStr(*v < low ? low : high)};
-    return {true, false, text};
-}
-
-InletCheck CheckHumidity(const QString& text, const QString& reset)
-{
-    const std::optional<int> v = WholeNumber(text);
-    if (!v)
-        return {false, false, text};
-    if (*v < 0 || *v > 100)
-        return {true, true, reset};
-    return {true, false, text};
-}
-
 QString FlowInOtherUnit(const QString& text, bool toLs)
 {
     const std::optional<int> v = num::TryStrToInt(text);

@@ -22,7 +22,14 @@ struct AirInlet {
     QString debitExtraction, tempExtraction, hrExtraction;  // extract air
 };
 
-// What the change handler of an inlet edit makes of its text.
+// The ranges of the inlet temperatures (°C) a start window takes.
+struct InletRange {
+    double low, high;
+};
+inline constexpr InletRange kOutdoorTemperature{-20, 50};
+inline constexpr InletRange kExtractTemperature{0, 50};
+
+// What the change handler of a flow edit makes of its text.
 struct InletCheck {
     bool accepted = false;    // a text the handler works with (else it ends silently)
     bool outOfRange = false;  // a message is due and the text is replaced
@@ -30,10 +37,6 @@ struct InletCheck {
 };
 // Flows: empty, or a whole number not above `limit` (above: the limit).
 InletCheck CheckFlow(const QString& text, int limit);
-// Temperatures: a whole number from `low` to `high`; outside, the nearer limit.
-InletCheck CheckTemperature(const QString& text, int low, int high);
-// Relative humidities: a whole number from 0 to 100; outside, `reset`.
-InletCheck CheckHumidity(const QString& text, const QString& reset);
 // The flow in the other unit: Round(m³/h / 3.6) (toLs) or Round(l/s × 3.6);
 // empty for an empty text.
 QString FlowInOtherUnit(const QString& text, bool toLs);
@@ -44,7 +47,7 @@ int FlowLimitLs(int limitM3h);
 // their defaults (1000, -10, 90, 1000, 22, 40).
 AirInlet ReadInitialValues(const QString& section);
 // Stores one value (debitpulsion, Temppulsion, HRpulsion, debitextraction,
-// Tempextraction, HRextraction) as typed.
+// Tempextraction, HRextraction) as the user's field shows and accepted it.
 void StoreInitialValue(const QString& section, const char* valueName, const QString& text);
 
 // ---- Exchanger result of a model ------------------------------------------------

@@ -32,16 +32,8 @@ namespace unitwindows {
 namespace {
 
 using settingkeys::kUser;
-const QString kHumidityMessage = "   0 < % < 100   ";
 
 QString InitialValues() { return DM1->Profile().Section("InitialValues"); }
-
-// Replaces an edit's text without running its change handler again.
-void SetTextQuietly(QLineEdit* edit, const QString& text)
-{
-    const QSignalBlocker block(edit);
-    edit->setText(text);
-}
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, int x, int y)
 {
@@ -50,15 +42,6 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, int x, int y)
     e->setGeometry(x, y, 50, 21);
     e->setAlignment(Qt::AlignRight);
     return e;
-}
-
-// Whether typing could have produced `text` in an edit that takes `allowed`.
-bool Typeable(const QString& text, controls::Allowed allowed)
-{
-    for (const QChar c : text)
-        if (!c.isPrint() || !controls::KeyAccepted(c, allowed))
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -170,47 +153,46 @@ void StartWindowBase::BuildGroups()
     Edit1LS->hide();
     Edit4LS->hide();
 
-    // Typing takes the characters of each kind of value; a pasted text may
-    // also bring a minus sign where the check bounds the value from below
-    // (temperatures, humidities), which then clamps it.
-    using controls::Allow;
-    const controls::Allowed flows = Allow::Digits;
-    const controls::Allowed signedNumbers = Allow::Digits | Allow::Minus | Allow::DecimalComma;
-    const controls::Allowed numbers = Allow::Digits | Allow::DecimalComma;
-    OnInletChange(Edit1, flows, flows, [this] { FlowChange(Edit1, Edit1LS, false, "debitpulsion"); });
-    OnInletChange(Edit1LS, flows, flows, [this] { FlowChange(Edit1, Edit1LS, true, "debitpulsion"); });
-    OnInletChange(Edit4, flows, flows, [this] { FlowChange(Edit4, Edit4LS, false, "debitextraction"); });
-    OnInletChange(Edit4LS, flows, flows, [this] { FlowChange(Edit4, Edit4LS, true, "debitextraction"); });
-    // The flows under the kit's rule: a refused key is told with the range,
-    // a whole number from 1 to the program's limit in each unit (the change
-    // handler tells and limits a flow above it). A field may stand empty
-    // while the user types: a model asks for its flow (ConfirmSupplyFlow).
+    // The six inlet fields are number fields: a text is used, stored and
+    // rated only as the field shows it and accepts it; a refused one (no
+    // number, out of range, emptied) is told with the field's name and range
+    // when the user leaves the field or confirms, and stores nothing. A flow
+    // is a whole number from 1 to the program's limit in each unit and may
+    // stand empty while the user types (a model asks for it); the
+    // temperatures and humidities take a decimal comma, and their refused
+    // keys stand as typed ("1e9" is refused as a whole, not read as 19).
     const int flowLimit = DM1->Profile().flowLimit > 0 ? DM1->Profile().flowLimit : std::numeric_limits<int>::max();
-    using Flow = std::tuple<QLineEdit*, bool, QGroupBox*, const char*>;
-    for (auto [edit, ls, group, caption] :
-         {Flow{Edit1, false, GroupBox1, "Label2"}, Flow{Edit1LS, true, GroupBox1, "Label2"},
-          Flow{Edit4, false, GroupBox2, "Label8"}, Flow{Edit4LS, true, GroupBox2, "Label8"}}) {
+    using Inlet = std::tuple<QLineEdit*, controls::NumberRule, QGroupBox*, const char*>;
+    const Inlet inlets[] = {
+        {Edit1, controls::NeededWholeNumber(flowLimit), GroupBox1, "Label2"},
+        {Edit1LS, controls::NeededWholeNumber(units::FlowLimitLs(flowLimit)), GroupBox1, "Label2"},
+        {Edit4, controls::NeededWholeNumber(flowLimit), GroupBox2, "Label8"},
+        {Edit4LS, controls::NeededWholeNumber(units::FlowLimitLs(flowLimit)), GroupBox2, "Label8"},
+        {Edit2, controls::KeepingTyped(controls::DecimalNumbers(units::kOutdoorTemperature.low,
+                                                                units::kOutdoorTemperature.high)),
+         GroupBox1, "Label3"},
+        {Edit3, controls::KeepingTyped(controls::DecimalNumbers(0, 100)), GroupBox1, "Label4"},
+        {Edit5, controls::KeepingTyped(controls::DecimalNumbers(units::kExtractTemperature.low,
+                                                                units::kExtractTemperature.high)),
+         GroupBox2, "Label9"},
+        {Edit6, controls::KeepingTyped(controls::DecimalNumbers(0, 100)), GroupBox2, "Label10"},
+    };
+    for (const auto& [edit, rule, group, caption] : inlets) {
         const QLabel* label = group->findChild<QLabel*>(caption);
-        const double limit = ls ? units::FlowLimitLs(flowLimit) : flowLimit;
-        controls::NumberField(edit, controls::NeededWholeNumber(limit), [group, label] {
+        controls::NumberField(edit, rule, [group, label] {
             // A window whose group caption names the flow hides the line's label.
             const QString title = controls::CaptionName(group->title());
             return label->isHidden() ? title : title + " - " + controls::CaptionName(label->text());
         });
+        // Whatever changes, the shown results no longer match the inputs.
+        connect(edit, &QLineEdit::textChanged, this, [this] { Guard([this] { HideResults(); }); });
+        // Leaving a field accepts its text: an accepted value is stored.
+        connect(edit, &QLineEdit::editingFinished, this, [this] { Guard([this] { StoreInlet(); }); });
     }
-    OnInletChange(Edit2, signedNumbers, signedNumbers,
-                  [this] { TemperatureChange(Edit2, -20, 50, "Temppulsion"); });
-    OnInletChange(Edit5, numbers, signedNumbers, [this] { TemperatureChange(Edit5, 0, 50, "Tempextraction"); });
-    OnInletChange(Edit3, numbers, signedNumbers, [this] { HumidityChange(Edit3, "90", "HRpulsion"); });
-    OnInletChange(Edit6, numbers, signedNumbers, [this] { HumidityChange(Edit6, "50", "HRextraction"); });
-    // Their refused keys are told with the range (the change handlers tell
-    // and limit a value outside it).
-    using Inlet = std::pair<QLineEdit*, controls::NumberRule>;
-    for (const auto& [edit, rule] :
-         {Inlet{Edit2, controls::DecimalNumbers(-20, 50)}, Inlet{Edit5, controls::DecimalNumbers(0, 50)},
-          Inlet{Edit3, controls::DecimalNumbers(0, 100)}, Inlet{Edit6, controls::DecimalNumbers(0, 100)}})
-        controls::AcceptOnly(edit, edit == Edit2 ? signedNumbers : numbers,
-                             [rule](QChar c) { return controls::KeyHint(rule, c); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Guard([this] { FlowChange(Edit1, Edit1LS, false); }); });
+    connect(Edit1LS, &QLineEdit::textChanged, this, [this] { Guard([this] { FlowChange(Edit1, Edit1LS, true); }); });
+    connect(Edit4, &QLineEdit::textChanged, this, [this] { Guard([this] { FlowChange(Edit4, Edit4LS, false); }); });
+    connect(Edit4LS, &QLineEdit::textChanged, this, [this] { Guard([this] { FlowChange(Edit4, Edit4LS, true); }); });
 }
 
 void StartWindowBase::FormCreate()
@@ -227,7 +209,18 @@ void StartWindowBase::FormCreate()
     DM1->DebitLSAffiche = false;
 }
 
-void StartWindowBase::FormShow() { wwDBLookupCombo1->SetKeyValue(QString::number(DM1->LangueId)); }
+void StartWindowBase::FormShow()
+{
+    wwDBLookupCombo1->SetKeyValue(QString::number(DM1->LangueId));
+    // Back from a later window, whose Units menu may have changed the flow
+    // unit: the edits, their captions and the model area take it over.
+    if (activated_ && shownLs_ != DM1->DebitLS) {
+        RefreshUniteDebit();
+        FlowUnitChanged();
+    }
+}
+
+void StartWindowBase::FormClose() { StoreInlet(); }
 
 void StartWindowBase::FormActivate()
 {
@@ -248,6 +241,7 @@ void StartWindowBase::FormActivate()
     wwDBLookupCombo1->SetKeyValue(QString::number(DM1->LangueId));
     wwDBLookupCombo1->SetOnChange([this] { Guard([this] { wwDBLookupCombo1Change(); }); });
     RefreshUniteDebit();
+    activated_ = true;
 }
 
 QString StartWindowBase::WindowCaption() const { return DM1->SeriesCaption(); }
@@ -262,7 +256,7 @@ QLineEdit* StartWindowBase::InletWithoutNumber() const
     const std::pair<QLineEdit*, QLineEdit*> inlets[] = {{Edit1, ls ? Edit1LS : Edit1}, {Edit2, Edit2}, {Edit3, Edit3},
                                                         {Edit4, ls ? Edit4LS : Edit4}, {Edit5, Edit5}, {Edit6, Edit6}};
     for (const auto& [rated, typed] : inlets)
-        if (!num::TryStrToFloat(rated->text()))
+        if (!controls::FieldValue(typed) || !controls::FieldValue(rated))
             return typed;
     return nullptr;
 }
@@ -274,14 +268,26 @@ bool StartWindowBase::ConfirmSupplyFlow()
     // the field's own message.
     if (!controls::ConfirmField(edit))
         return false;
+    return AskForFlow(edit, true);
+}
+
+bool StartWindowBase::AskForFlow(QLineEdit* edit, bool supply)
+{
     const std::optional<double> flow = controls::FieldValue(edit);
     if (flow && *flow >= 1)
         return true;
     // Empty: the field lets it stand while the user types, a model needs a
-    // flow.
+    // flow. The supply flow is "the air flow" of the window; the extract
+    // flow's message names its field.
     const std::optional<controls::NumberRule> rule = controls::RuleOf(edit);
     const std::int64_t limit = rule ? num::Round(rule->high) : 0;
-    controls::ShowMessage(this, DM1->Txt("txt2630").arg(num::IntToStr(limit), num::FlowUnit(DM1->DebitLS)));
+    if (supply) {
+        controls::ShowMessage(this, DM1->Txt("txt2630").arg(num::IntToStr(limit), num::FlowUnit(DM1->DebitLS)));
+    } else if (rule) {
+        controls::NumberRule needed = *rule;
+        needed.emptyPending = false;
+        controls::ShowMessage(this, controls::RefusalMessage(controls::CaptionName(GroupBox2->title()), needed));
+    }
     edit->setFocus();
     edit->selectAll();
     return false;
@@ -290,7 +296,36 @@ bool StartWindowBase::ConfirmSupplyFlow()
 bool StartWindowBase::ConfirmFlowFields()
 {
     const bool ls = DM1->DebitLS;
-    return controls::ConfirmField(ls ? Edit1LS : Edit1) && controls::ConfirmField(ls ? Edit4LS : Edit4);
+    for (QLineEdit* edit : {ls ? Edit1LS : Edit1, Edit2, Edit3, ls ? Edit4LS : Edit4, Edit5, Edit6})
+        if (!controls::ConfirmField(edit))
+            return false;
+    StoreInlet();
+    return true;
+}
+
+bool StartWindowBase::ConfirmInlet()
+{
+    const bool ls = DM1->DebitLS;
+    if (!ConfirmFlowFields())
+        return false;
+    QLineEdit* supply = ls ? Edit1LS : Edit1;
+    QLineEdit* extract = ls ? Edit4LS : Edit4;
+    return AskForFlow(supply, true) && (!extract->isVisibleTo(this) || AskForFlow(extract, false));
+}
+
+void StartWindowBase::StoreInlet()
+{
+    if (!DM1->Profile().hasInitialValues)
+        return;
+    // The flows are kept in m³/h whichever unit the user types in.
+    using Value = std::pair<QLineEdit*, const char*>;
+    for (const auto& [edit, name] : {Value{Edit1, "debitpulsion"}, Value{Edit2, "Temppulsion"},
+                                     Value{Edit3, "HRpulsion"}, Value{Edit4, "debitextraction"},
+                                     Value{Edit5, "Tempextraction"}, Value{Edit6, "HRextraction"}}) {
+        QLineEdit* typed = edit == Edit1 && DM1->DebitLS ? Edit1LS : edit == Edit4 && DM1->DebitLS ? Edit4LS : edit;
+        if (controls::FieldValue(typed) && controls::FieldValue(edit))
+            StoreInitialValue(name, edit->text().trimmed());
+    }
 }
 
 void StartWindowBase::Langue()
@@ -341,8 +376,11 @@ void StartWindowBase::ShowDealerInfo() { unitwindows::ShowDealerInfo(Memo1); }
 
 void StartWindowBase::RefreshUniteDebit()
 {
-    if (DM1->DebitLSAffiche == DM1->DebitLS)
+    // Compared with this window's own unit: the flow-unit dialog of another
+    // window marks the data module's shown unit as its own.
+    if (shownLs_ == DM1->DebitLS)
         return;
+    shownLs_ = DM1->DebitLS;
     DM1->DebitLSAffiche = DM1->DebitLS;
     controls::ShowFlowUnit(DM1->DebitLS, Edit1, Edit1LS, Label5);
     controls::ShowFlowUnit(DM1->DebitLS, Edit4, Edit4LS, Label11);
@@ -367,75 +405,22 @@ void StartWindowBase::HideResults()
 
 // ---- Inlet edits ----------------------------------------------------------------
 
-void StartWindowBase::OnInletChange(QLineEdit* edit, controls::Allowed typed, controls::Allowed pasted,
-                                    std::function<void()> handler)
-{
-    controls::AcceptOnly(edit, typed);
-    connect(edit, &QLineEdit::textChanged, this, [this, edit, pasted, handler = std::move(handler)] {
-        Guard([&] {
-            HideResults();
-            if (!Typeable(edit->text(), pasted)) {
-                const QString refused = edit->text();
-                SetTextQuietly(edit, lastTexts_[edit]);
-                controls::ShowMessage(this, DM1->Txt("txt0985") + " '" + refused + "'");
-                return;
-            }
-            handler();
-            lastTexts_[edit] = edit->text();
-        });
-    });
-}
-
 void StartWindowBase::StoreInitialValue(const char* valueName, const QString& text)
 {
     if (DM1->Profile().hasInitialValues)
         units::StoreInitialValue(InitialValues(), valueName, text);
 }
 
-void StartWindowBase::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char* valueName)
+void StartWindowBase::FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs)
 {
-    // Each edit of the pair works only in its own unit; it writes the other.
+    // Each edit of the pair works only in its own unit; it writes the other:
+    // the converted value of an accepted flow, nothing for a refused one, so
+    // that no rating takes a flow the user's field refuses.
     if (DM1->DebitLS != inLs)
         return;
     QLineEdit* edit = inLs ? ls : m3h;
-    // A program without a flow limit of its own takes any whole number.
-    const int flowLimit = DM1->Profile().flowLimit > 0 ? DM1->Profile().flowLimit : std::numeric_limits<int>::max();
-    const int limit = inLs ? units::FlowLimitLs(flowLimit) : flowLimit;
-    const units::InletCheck check = units::CheckFlow(edit->text(), limit);
-    if (!check.accepted)
-        return;  // a text that is no whole number: nothing stored
-    if (check.outOfRange) {
-        controls::ShowMessage(this, DM1->Txt("txt0326") + " " + num::IntToStr(limit) + " " + num::FlowUnit(inLs));
-        SetTextQuietly(edit, check.text);
-    }
     QLineEdit* other = inLs ? m3h : ls;
-    other->setText(units::FlowInOtherUnit(edit->text(), !inLs));
-    StoreInitialValue(valueName, m3h->text());
-}
-
-void StartWindowBase::TemperatureChange(QLineEdit* edit, int low, int high, const char* valueName)
-{
-    // A text with decimals (or a lone "-") is used by the hover but not stored.
-    const units::InletCheck check = units::CheckTemperature(edit->text(), low, high);
-    if (!check.accepted)
-        return;
-    if (check.outOfRange) {
-        controls::ShowMessage(this, DM1->Txt("txt0911") + QString::fromUtf8(" [%1°C..%2°C]").arg(low).arg(high));
-        SetTextQuietly(edit, check.text);
-    }
-    StoreInitialValue(valueName, edit->text());
-}
-
-void StartWindowBase::HumidityChange(QLineEdit* edit, const char* reset, const char* valueName)
-{
-    const units::InletCheck check = units::CheckHumidity(edit->text(), reset);
-    if (!check.accepted)
-        return;
-    if (check.outOfRange) {
-        controls::ShowMessage(this, kHumidityMessage);
-        SetTextQuietly(edit, check.text);
-    }
-    StoreInitialValue(valueName, edit->text());
+    other->setText(controls::FieldValue(edit) ? units::FlowInOtherUnit(edit->text().trimmed(), !inLs) : QString());
 }
 
 // ---- Pointer, menu and language -----------------------------------------------------

@@ -1,7 +1,8 @@
 // What the start windows of the unit programs share: the menu row with its
 // settings dialogs, the language picker, the dealer box, the intro picture,
-// the six inlet edits of the project's two air streams (range-checked and
-// stored as typed, in m³/h or l/s) and the result widgets of a rated model.
+// the six inlet edits of the project's two air streams (number fields with
+// their ranges, stored as typed once accepted, flows in m³/h or l/s) and the
+// result widgets of a rated model.
 //
 // Each program's start window derives from it and adds its model area (the
 // Plafo model buttons, a catalogue's flow-range chart); the hooks below are
@@ -19,7 +20,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 
 class QGroupBox;
 class QLabel;
@@ -46,7 +46,8 @@ public:
     void MAJMenu();
     void ShowDealerInfo();
     // Switches the flow edits and their unit captions to the data module's
-    // flow unit when it differs from the one shown.
+    // flow unit when it differs from the one this window shows (another
+    // window may have changed it meanwhile).
     void RefreshUniteDebit();
     // The flow-unit dialog; then RefreshUniteDebit and FlowUnitChanged.
     void Menu5Click();
@@ -65,8 +66,9 @@ public:
     void wwDBLookupCombo1Change();
     void wwDBLookupCombo1BeforeDropDown();
 
-    // The first inlet edit (in the flow unit shown) whose text is no number,
-    // or null when the six inlet values can be rated.
+    // The first inlet edit (in the flow unit shown) whose text gives no
+    // accepted value (empty, no number, out of its range), or null when the
+    // six inlet values can be rated.
     QLineEdit* InletWithoutNumber() const;
     // Whether the supply flow (in the flow unit shown) is one a model can be
     // chosen for: a whole number from 1 to the program's limit, as typed.
@@ -74,9 +76,18 @@ public:
     // cursor, its text kept.
     bool ConfirmSupplyFlow();
     // Whether both flows (in the flow unit shown) stand as the user typed
-    // them, in their range, or empty; a refused one ("1500" left of "1500,5"
-    // by the refused comma, or 0) is told with its range and gets the cursor.
+    // them, in their range, or empty, and the temperatures and humidities
+    // are accepted; a refused one ("1500" left of "1500,5" by the refused
+    // comma, 0, "1e9", an emptied temperature) is told with its range and
+    // gets the cursor. The accepted values are stored.
     bool ConfirmFlowFields();
+    // ConfirmFlowFields, and neither flow empty: what a model needs before it
+    // opens. An empty flow is asked for (the supply flow first).
+    bool ConfirmInlet();
+    // Stores each inlet value whose field holds an accepted value, as shown;
+    // a refused or empty field stores nothing. Runs when the user leaves a
+    // field, confirms, and when the window closes.
+    void StoreInlet();
 
     QWidget* Panel1;
     std::array<QPushButton*, 6> Menus;  // Menu1 .. Menu6
@@ -114,6 +125,7 @@ protected:
 
     void FormShow() override;
     void FormActivate() override;
+    void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Lays the window out for a 768 pixel screen with its taskbar: the logo
@@ -131,21 +143,15 @@ protected:
 private:
     void BuildGroups();
     void FormCreate();
-    // Connects an inlet edit that takes the `typed` characters from the
-    // keyboard: a text (pasted) with characters outside `pasted` is refused
-    // with a message and the edit keeps its last text; the others go to
-    // `handler`, which checks them as typed ones. Either way the shown
-    // results go: they no longer match the inputs.
-    void OnInletChange(QLineEdit* edit, controls::Allowed typed, controls::Allowed pasted,
-                       std::function<void()> handler);
-    // Flow handlers of both units; `ls` is the l/s edit of the pair.
-    void FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs, const char* valueName);
-    void TemperatureChange(QLineEdit* edit, int low, int high, const char* valueName);
-    void HumidityChange(QLineEdit* edit, const char* reset, const char* valueName);
+    // Flow handler of both units; `ls` is the l/s edit of the pair.
+    void FlowChange(QLineEdit* m3h, QLineEdit* ls, bool inLs);
+    // An empty flow a model needs: asked for, with its range.
+    bool AskForFlow(QLineEdit* edit, bool supply);
     void StoreInitialValue(const char* valueName, const QString& text);
 
-    // The last text of each inlet edit that passed its character rule.
-    std::map<QLineEdit*, QString> lastTexts_;
+    // The flow unit the flow edits show (l/s when true).
+    bool shownLs_ = false;
+    bool activated_ = false;
 };
 
 }  // namespace unitwindows

@@ -170,11 +170,9 @@ void TFrm_detail_batteries::wwRadioGroup1Click()
     if (plafo::CoilModuleSession().args.MODE != modeBefore)
         for (QLineEdit* edit : {Edit6, Edit7}) {
             edit->clear();
-            FieldExitByApplication(edit);
+            DefaultByApplication(edit);
         }
 }
-
-void TFrm_detail_batteries::FieldExit(QLineEdit* edit) { FieldExitByApplication(edit); }
 
 // ---- Menus --------------------------------------------------------------------------------------
 

@@ -31,7 +31,6 @@ public:
     // ---- Handlers, public so that tests can play the user -------------------
     void Langue() override;
     void wwRadioGroup1Click() override;
-    void FieldExit(QLineEdit* edit) override;
     // The steps of every activation: language, translation, application
     // (which hides the panels), flow unit.
     void Activation();

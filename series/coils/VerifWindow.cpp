@@ -16,6 +16,9 @@ TFrm_Verif::TFrm_Verif(QWidget* owner) : Form(owner)
     resize(418, 894);
     ValueListEditor1 = new QTableWidget(90, 2, this);
     ValueListEditor1->setObjectName("ValueListEditor1");
+    // The list shows what the calculation was given and gave; nothing reads
+    // a value back, so none takes a text (it can be selected and copied).
+    ValueListEditor1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The list fills the window and scrolls inside it when the screen is
     // too low for its rows.
     auto* fill = new QVBoxLayout(this);
@@ -40,9 +43,7 @@ void TFrm_Verif::FormActivate()
         auto* key = new QTableWidgetItem(rows[i].key);
         key->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         auto* value = new QTableWidgetItem(rows[i].value);
-        // The first row is read-only; edits of the others are read by nothing.
-        if (i == 0)
-            value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         ValueListEditor1->setItem(i, 0, key);
         ValueListEditor1->setItem(i, 1, value);
     }

@@ -156,8 +156,6 @@ void TFrm_detail_batteries::wwRadioGroup1Click()
         SelectCoilType(wanted);
 }
 
-void TFrm_detail_batteries::FieldExit(QLineEdit* edit) { FieldExitByApplication(edit); }
-
 void TFrm_detail_batteries::RenderResults()
 {
     TFrm_HRplBA_batteries::RenderResults();

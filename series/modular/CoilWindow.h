@@ -53,7 +53,6 @@ public:
 
     void Langue() override;
     void wwRadioGroup1Click() override;
-    void FieldExit(QLineEdit* edit) override;
 
     // The result of this window's last successful calculation (the
     // position's stored record until then).

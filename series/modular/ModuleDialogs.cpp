@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 
 namespace modular {
@@ -263,9 +264,9 @@ TFrm_detail_kw::TFrm_detail_kw(TDM1& dm, MyKW& record, QWidget* owner) : Form(ow
     Edit1->setAlignment(Qt::AlignRight);
     Edit1->setMaximumWidth(80);
     // The inlet temperature, below 50 °C: a refused key is told with the
-    // range (OK checks it).
-    controls::AcceptOnly(Edit1, controls::Allow::Digits | controls::Allow::Minus | controls::Allow::DecimalComma,
-                         [](QChar c) { return controls::KeyHint(controls::DecimalNumbers(-60, 49.9), c); });
+    // range, a refused text (OK and Return check it) with the same range and
+    // the field's name.
+    controls::NumberField(Edit1, controls::DecimalNumbers(-60, 49.9), findChild<QLabel*>("Label13"));
     grid->addWidget(Edit1, r - 1, 1);
     grid->addWidget(controls::MakeLabel(this, "", {}, QString::fromUtf8("\u00b0 C")), r - 1, 2);
     Label17 = line("Label15", "txt0333", "Label17", "\u00b0 C");
@@ -309,14 +310,12 @@ bool TFrm_detail_kw::SpeedButton1Click()
 {
     const std::optional<double> kw = num::TryStrToFloat(Label5->text().chopped(std::min<qsizetype>(3, Label5->text().size())));
     const std::optional<double> q = num::TryStrToFloat(Label2a->text());
-    const std::optional<double> tin = num::TryStrToFloat(Edit1->text().trimmed());
     // A text a refused key left short ("1" of "1e9") is not what was typed.
-    if (!tin || *tin < -60 || *tin >= 50 || controls::KeyRefusedSinceChange(Edit1)) {
-        controls::ShowMessage(this, dm_.Txt("txt1652"));
-        Edit1->setFocus();
-        Edit1->selectAll();
+    if (!controls::ConfirmField(Edit1))
         return false;
-    }
+    const std::optional<double> tin = controls::FieldValue(Edit1);
+    if (!tin)
+        return false;
     if (!kw || !q || *q <= 0)
         return false;  // a heater without data has nothing to compute
     TinKW = Edit1->text().trimmed();
@@ -425,9 +424,12 @@ void TFrm_DebitOut::Edit1Change()
     const std::optional<int> q = num::TryStrToInt(Edit1->text());
     if (!dm_.DebitLS && q && supply_ > 0) {
         const int p = static_cast<int>(num::Round(*q * 100.0 / supply_));
-        // Moving the slider snaps the entry to the whole percent.
-        if (p >= 70 && p <= 120 && p != JvxSlider1->value())
+        // The slider follows the typed flow to its nearest whole percent,
+        // without writing that percent's flow back over what was typed.
+        if (p >= 70 && p <= 120 && p != JvxSlider1->value()) {
+            const QSignalBlocker quiet(JvxSlider1);
             JvxSlider1->setValue(p);
+        }
     }
     if (!updating_) {
         updating_ = true;

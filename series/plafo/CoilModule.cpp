@@ -38,6 +38,8 @@ const QString kDegrees = QString::fromUtf8("\u00b0C");
 constexpr int kLabelX = 8, kLabelW = 160, kEditX = 170, kEditW = 52, kUnitX = 225;
 constexpr int kColumnW = 254, kPanelW = 592, kPanelH = 497, kPanelY = 62;
 constexpr int kRow = 28;
+// The altitudes (m) the coil library turns into an air pressure.
+constexpr double kLowestAltitude = -500, kHighestAltitude = 7000;
 
 QComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items = {})
 {
@@ -207,16 +209,25 @@ void TFrm_HRplBA_batteries::BuildInputs()
     // with the range, a value outside it when the field is left.
     controls::NumberField(Edit32, controls::DecimalNumbers(1, 999999), Label32);
     controls::NumberField(Edit32LS, controls::DecimalNumbers(1, 277777), Label32);
-    controls::NumberField(Edit5, controls::DecimalNumbers(0, 100), Label5);
     controls::NumberField(Edit3, controls::DecimalNumbers(0, 100), Label3);
-    // The temperatures within what the coil calculation takes; an emptied
-    // one is refilled with its stored value when left (FieldExit), the fixed
-    // outlet temperature may stay empty. (An altitude the calculation does
-    // not take is told by its own error.)
-    controls::NumberField(Edit4, controls::DecimalNumbers(-100, 120), Label4);
+    // The temperatures within what the coil calculation takes. An emptied
+    // one stays empty, never refilled with a stored value the user did not
+    // type: it has no value, and the calculation waits for it (its button is
+    // disabled while a shown field is empty); the user may leave it to fill
+    // another one first. The fixed outlet temperature may stay empty. The
+    // altitude within what the coil library turns into an air pressure
+    // (-500 to 7000 m); an emptied altitude is the stored one (FieldExit).
+    controls::NumberField(Edit33, controls::DecimalNumbers(kLowestAltitude, kHighestAltitude), Label33);
+    const auto pending = [](double low, double high) {
+        controls::NumberRule rule = controls::DecimalNumbers(low, high);
+        rule.emptyPending = true;
+        return rule;
+    };
+    controls::NumberField(Edit4, pending(-100, 120), Label4);
+    controls::NumberField(Edit5, pending(0, 100), Label5);
     controls::NumberField(Edit95, {-100, 120, true, true}, Label95);
-    controls::NumberField(Edit6, controls::DecimalNumbers(-100, 200), Label6);
-    controls::NumberField(Edit7, controls::DecimalNumbers(-100, 200), Label7);
+    controls::NumberField(Edit6, pending(-100, 200), Label6);
+    controls::NumberField(Edit7, pending(-100, 200), Label7);
 
     BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName("BitBtn2");
@@ -435,9 +446,9 @@ void TFrm_HRplBA_batteries::FormClose()
 {
     const QString section = DefaultValues();
     const auto write = [&](const char* name, const QLineEdit* edit) {
-        // An emptied field keeps the stored value.
-        if (!edit->text().isEmpty())
-            platform::SettingsStore::User().WriteString(section, name, edit->text());
+        // An emptied or refused field keeps the stored value.
+        if (controls::FieldValue(edit))
+            platform::SettingsStore::User().WriteString(section, name, edit->text().trimmed());
     };
     try {
         write("SeaLevel", Edit33);
@@ -719,30 +730,15 @@ void TFrm_HRplBA_batteries::Edit32LSChange()
 
 void TFrm_HRplBA_batteries::FieldExit(QLineEdit* edit)
 {
-    if (edit->text().isEmpty()) {
-        const Application a = CurrentApplication();
-        const bool warming = a == Application::Heating || a == Application::Condensing;
-        QString name;
-        if (edit == Edit4)
-            name = warming ? "TAirInHeating" : "TAirInCooling";
-        else if (edit == Edit5)
-            name = warming ? "HRAirInHeating" : "HRAirInCooling";
-        else if (edit == Edit6)
-            name = QStringList{"TFluidInExternalHeating", "TFluidInExternalCooling", "TFluidInExternalCondensing",
-                               "TFluidInExternalEvaporating"}
-                       .at(static_cast<int>(a));
-        else if (edit == Edit7 && coilclient::IsWater(a))
-            name = a == Application::Heating ? "TFluidOutExternalHeating" : "TFluidOutExternalCooling";
-        else if (edit == Edit33)
-            name = "SeaLevel";
-        if (!name.isEmpty())
-            edit->setText(platform::SettingsStore::User().ReadString(DefaultValues(), name,
-                                                                     edit == Edit33 ? "0" : QString()));
-    }
+    // An emptied altitude is the stored one (sea level when none is stored);
+    // an emptied temperature or humidity is refused by its field, never
+    // replaced by a stored value the user did not type.
+    if (edit == Edit33 && edit->text().trimmed().isEmpty())
+        edit->setText(platform::SettingsStore::User().ReadString(DefaultValues(), "SeaLevel", "0"));
     ShowHideBtnCalcul();
 }
 
-void TFrm_HRplBA_batteries::FieldExitByApplication(QLineEdit* edit)
+void TFrm_HRplBA_batteries::DefaultByApplication(QLineEdit* edit)
 {
     if (edit->text().isEmpty()) {
         static const char* const kApplicationNames[] = {"Heating", "Cooling", "Condensing", "Evaporating"};

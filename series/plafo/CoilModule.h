@@ -84,8 +84,8 @@ public:
     void SpeedButton2Click();  // also the special-coil panel's OK button
     void Edit32Change();
     void Edit32LSChange();
-    // A field left: an empty field takes its stored default again.
-    virtual void FieldExit(QLineEdit* edit);
+    // A field left: an emptied altitude takes the stored one again.
+    void FieldExit(QLineEdit* edit);
     void ShowHideBtnCalcul();
     // Rates the coil and, when the library gives a result, shows it and
     // writes the coil result record; a failure is told and clears the record.
@@ -177,9 +177,11 @@ protected:
     // The coil result record the calculation writes and a rated coil is
     // restored from: the data module's.
     virtual Mybatterie& Record();
-    // A field left empty takes the user's default of the application
-    // (TAirInHeating, HRAirInCooling, TFluidOutHeating, ... SeaLevel).
-    void FieldExitByApplication(QLineEdit* edit);
+
+    // An empty field takes the user's default of the application
+    // (TAirInHeating, HRAirInCooling, TFluidOutHeating, ... SeaLevel): the
+    // fluid temperatures when another application gives them another sense.
+    void DefaultByApplication(QLineEdit* edit);
 
     QString DefaultValues() const;
     QString Txt(const QString& key) const;

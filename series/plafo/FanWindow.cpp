@@ -682,12 +682,13 @@ void FanWindowBase::EditPDCExterneChange()
 void FanWindowBase::Timer1Timer()
 {
     Timer1->stop();
-    const QString v = orZero(EditPDCExterne->text());
-    const std::optional<double> value = num::TryStrToFloat(v);
+    const QString v = orZero(EditPDCExterne->text().trimmed());
+    // A text the field refuses (a pasted "-50", "1e9" left "19" by the
+    // refused key, more than it takes) is not rated: the field tells it with
+    // its range when the user leaves it or closes the window.
+    const std::optional<double> value = controls::FieldValue(EditPDCExterne);
     if (!value) {
-        controls::ShowMessage(this, IssueMessage({{CalcIssue::Kind::BadNumber, v}},
-                                                 [this](const QString& key) { return dm_.Txt(key); }));
-        EditPDCExterne->clear();  // rated with 0 a quarter of a second later
+        BitBtnWithColor2->setEnabled(true);
         return;
     }
     // What the fan can still deliver with no external pressure.
@@ -703,14 +704,20 @@ void FanWindowBase::Timer1Timer()
 
 bool FanWindowBase::FormCloseQuery()
 {
-    // Not while a rating is pending.
+    // Not with a refused external pressure (told, the field keeps the text),
+    // nor while a rating is pending.
+    if (isVisible() && !controls::ConfirmField(EditPDCExterne))
+        return false;
     return !(isVisible() && !BitBtnWithColor2->isEnabled());
 }
 
 void FanWindowBase::FormClose()
 {
     Timer1->stop();
-    const QString pdcExt = orZero(EditPDCExterne->text());
+    // A refused external pressure stores nothing: the side keeps what it had.
+    if (!controls::FieldValue(EditPDCExterne))
+        return;
+    const QString pdcExt = orZero(EditPDCExterne->text().trimmed());
     sidePdcExt(dm_, in_.side) = pdcExt;
     MyFan& record = sideRecord(dm_, in_.side);
     if (run_.valid && run_.pdcExt == pdcExt) {

@@ -174,6 +174,12 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
 {
     DM1->ModeleCourant = button->property("modelKey").toString();
     ShowGoodImage();
+    // A field whose text is refused (or empty) rates nothing: no result
+    // stands for a value the field does not hold.
+    if (InletWithoutNumber()) {
+        ShowResults(false);
+        return;
+    }
     try {
         exchanger::CalculJKV(*DM1, Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text());
         const std::optional<units::FlowRange> range = ModelFlowRange(DM1->ModeleCourant);
@@ -212,8 +218,9 @@ void TFrm_Menu::SpeedButton450MouseMove(QAbstractButton* button)
 
 void TFrm_Menu::SpeedButton450Click(QAbstractButton* button)
 {
-    // The hover rated what the flow fields hold, which may not be what the
-    // user typed: a refused flow chooses no model.
+    // A refused inlet text (a flow left short by a refused key, a temperature
+    // out of its range or emptied) is told with its range and chooses no
+    // model.
     if (!ConfirmFlowFields())
         return;
     if (LabelRend1->isHidden()) {

@@ -199,12 +199,23 @@ DutyPoint DutySelection::ListFilteredFans()
     // Every rating reads the filter the controls show, also after the
     // window has been active again (a detail window closed).
     ListFansAsUnits(fans_, FilteredCodes(fans_, ControlsFilter(), byName_));
-    return {Edit1->text(), Edit2->text()};
+    return {TypedFlow(), TypedPressure()};
+}
+
+QString DutySelection::TypedFlow() const
+{
+    const QLineEdit* shown = DM1->DebitLS ? Edit1LS : Edit1;
+    return controls::KeyRefusedSinceChange(shown) ? QString() : Edit1->text();
+}
+
+QString DutySelection::TypedPressure() const
+{
+    return controls::KeyRefusedSinceChange(Edit2) ? QString() : Edit2->text();
 }
 
 ViewContext DutySelection::Context() const
 {
-    return {State().NoDutyPoint, window_.FacteurDebit, State().AccesKMQ == "C", Edit1->text(), Edit2->text()};
+    return {State().NoDutyPoint, window_.FacteurDebit, State().AccesKMQ == "C", TypedFlow(), TypedPressure()};
 }
 
 void DutySelection::FillNameList()

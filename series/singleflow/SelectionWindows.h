@@ -72,6 +72,12 @@ protected:
     bool byName_ = false;  // listed by name once a filter has been chosen
 
 private:
+    // The duty flow (m³/h) and pressure as the user typed them: a text that a
+    // refused key left short ("3" of "3e9" being typed) is none, so that no
+    // fan is rated for a number the user did not type.
+    QString TypedFlow() const;
+    QString TypedPressure() const;
+
     void OnDigits(QLineEdit* edit, void (DutySelection::*handler)());
     void Restart();
     void ApplyFilter();

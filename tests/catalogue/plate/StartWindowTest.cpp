@@ -98,10 +98,15 @@ TEST_F(PlateStart, FanAvailabilityFollowsTheFlow)
 TEST_F(PlateStart, FlowsAboveTheSeriesLimitAreRefusedAndTheMenuRowHasNoTranslationButton)
 {
     controls::MessageRecorder messages;
+    // Above the limit: the text stands as typed, gives no value and no flow in
+    // the other unit, and is refused with the field's range.
     w->Edit4->setText("7300");
-    EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8("The air flow cannot exceed 7200 m³/h")});
-    EXPECT_EQ(w->Edit4->text(), "7200");
-    EXPECT_EQ(w->Edit4LS->text(), "2000");
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(w->Edit4->text(), "7300");
+    EXPECT_EQ(w->Edit4LS->text(), "");
+    EXPECT_FALSE(controls::FieldValue(w->Edit4));
+    EXPECT_FALSE(w->ConfirmFlowFields());
+    EXPECT_EQ(messages.Texts(), QStringList{"Extract air inlet - Air flow: please enter a whole number from 1 to 7200."});
 
     EXPECT_TRUE(w->Menus[1]->isHidden());
     EXPECT_EQ(w->Menus[0]->x(), 0);

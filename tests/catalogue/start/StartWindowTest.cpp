@@ -400,30 +400,106 @@ TEST_F(EmptyChart, ShowsEmptyBarsAndReadsOutNothingWrong)
 TEST_F(CatalogueStart, FlowsAboveTheSeriesLimitAreRefusedInBothUnits)
 {
     MessageRecorder messages;
+    int opened = 0;
+    w->OpenConfiguration = [&](TFrm_Menu&) { ++opened; };
     struct Case {
         QString typed;
         bool inLs;
         QString message, m3h, ls;
     };
-    // A run of digits too long for a number stands beyond the limit too.
+    // A flow above the limit stands as typed and gives no flow in the other
+    // unit; a model's click tells it with the field's range.
+    const QString refused = "Outdoor air inlet - Air flow: please enter a whole number from 1 to %1.";
     const Case cases[] = {
         {"7200", false, "", "7200", "2000"},
-        {"7201", false, QString::fromUtf8("The air flow cannot exceed 7200 m³/h"), "7200", "2000"},
-        {"999999999999", false, QString::fromUtf8("The air flow cannot exceed 7200 m³/h"), "7200", "2000"},
-        {"2001", true, "The air flow cannot exceed 2000 l/s", "7200", "2000"},
+        {"7201", false, refused.arg(7200), "7201", ""},
+        {"999999999999", false, refused.arg(7200), "999999999999", ""},
+        {"2001", true, refused.arg(2000), "", "2001"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         messages.Clear();
         DM1->DebitLS = c.inLs;
+        w->RefreshUniteDebit();
         w->Edit1->clear();
         w->Edit1LS->clear();
         (c.inLs ? w->Edit1LS : w->Edit1)->setText(c.typed);
-        EXPECT_EQ(messages.Texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        EXPECT_TRUE(messages.Texts().isEmpty());
         EXPECT_EQ(w->Edit1->text(), c.m3h);
         EXPECT_EQ(w->Edit1LS->text(), c.ls);
+        w->PanelModelOnClick(Find<QWidget>("PanelM13tC"));
+        EXPECT_EQ(messages.Texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
     }
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(ProgramTree::User().ReadString("Orvex WT Serie\\InitialValues", "debitpulsion", "<absent>"), "7200");
+}
+
+// Every inlet value a model is configured with must be accepted before it
+// opens: a refused extract flow, an emptied extract flow and a refused
+// temperature stop it as the supply flow does; the accepted values are
+// stored for the configuration window, decimals as shown.
+TEST_F(CatalogueStart, EveryInletValueIsCheckedAndStoredBeforeAModelOpens)
+{
+    MessageRecorder messages;
+    QString storedTemperature;
+    int opened = 0;
+    w->OpenConfiguration = [&](TFrm_Menu&) {
+        ++opened;
+        storedTemperature = ProgramTree::User().ReadString("Orvex WT Serie\\InitialValues", "Temppulsion", "");
+    };
+    w->Edit1->setText("1500");
+    struct Case {
+        QLineEdit* edit;
+        QString text, message;
+    };
+    const Case cases[] = {
+        {w->Edit4, "0", "Extract air inlet - Air flow: please enter a whole number from 1 to 7200."},
+        {w->Edit4, "9000", "Extract air inlet - Air flow: please enter a whole number from 1 to 7200."},
+        {w->Edit4, "", "Extract air inlet: please enter a whole number from 1 to 7200."},
+        {w->Edit2, "1e9", "Outdoor air inlet - Temperature: please enter a number from -20 to 50."},
+        {w->Edit6, "", "Extract air inlet - Relative humidity: please enter a number from 0 to 100."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString before = c.edit->text();
+        c.edit->setText(c.text);
+        messages.Clear();
+        w->PanelModelOnClick(Find<QWidget>("PanelM13tC"));
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(messages.Texts(), QStringList{c.message});
+        EXPECT_EQ(c.edit->text(), c.text);
+        c.edit->setText(before);
+    }
+    w->Edit2->setText("-2,5");
+    messages.Clear();
+    w->PanelModelOnClick(Find<QWidget>("PanelM13tC"));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(storedTemperature, "-2,5");
+}
+
+// A flow unit changed in a later window (the configuration window's Units
+// menu, through the same dialog) shows in the start window's fields, their
+// captions and the chart's axes when it comes back.
+TEST_F(CatalogueStart, AFlowUnitChangedInTheConfigurationWindowShowsWhenItComesBack)
+{
+    w->Edit1->setText("3600");
+    w->OpenConfiguration = [](TFrm_Menu& menu) {
+        controls::ScopedModalHandler user([](controls::Form& f) {
+            static_cast<TFrm_Unit&>(f).wwRadioGroup1->SetItemIndex(1);
+            return int(controls::mrOk);
+        });
+        TFrm_Unit dialog(&menu);
+        dialog.ShowModal();
+    };
+    w->PanelModelOnClick(Find<QWidget>("PanelM13tC"));
+    w->FinishUnroll();
+    EXPECT_TRUE(DM1->DebitLS);
+    EXPECT_EQ(w->Label5->text(), "l/s");
+    EXPECT_FALSE(w->Edit1LS->isHidden());
+    EXPECT_TRUE(w->Edit1->isHidden());
+    EXPECT_EQ(w->Edit1LS->text(), "1000");
+    EXPECT_EQ(Axes(), (QStringList{" 0", "l/s", "7222 ", " 0", kM3h, "26000 "}));
 }
 
 TEST_F(CatalogueStart, TheMenuRowHasNoTranslationButton)

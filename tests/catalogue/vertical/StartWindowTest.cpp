@@ -146,10 +146,15 @@ TEST_F(VerticalStart, AClickChoosesTheModelOfTheLastHover)
 TEST_F(VerticalStart, FlowsAboveTheSeriesLimitAreRefusedAndTheMenuRowHasNoTranslationButton)
 {
     controls::MessageRecorder messages;
+    // Above the limit: the text stands as typed, gives no value and no flow in
+    // the other unit, and is refused with the field's range.
     w->Edit1->setText("3661");
-    EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8("The air flow cannot exceed 3660 m³/h")});
-    EXPECT_EQ(w->Edit1->text(), "3660");
-    EXPECT_EQ(w->Edit1LS->text(), "1017");
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(w->Edit1->text(), "3661");
+    EXPECT_EQ(w->Edit1LS->text(), "");
+    EXPECT_FALSE(controls::FieldValue(w->Edit1));
+    EXPECT_FALSE(w->ConfirmFlowFields());
+    EXPECT_EQ(messages.Texts(), QStringList{"Outdoor air inlet - Air flow: please enter a whole number from 1 to 3660."});
     EXPECT_TRUE(w->Menus[1]->isHidden());
     EXPECT_EQ(w->Menus[0]->x(), 0);
 }

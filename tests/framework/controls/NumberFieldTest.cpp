@@ -63,11 +63,11 @@ const KindCase kKinds[] = {
       {"999999999", "x", "x"}, {"", "x", "x"}, {"", "x", "x"}}},
     // A price that may be left empty says so in its message, as in its hint.
     {"price or none", NumberRule{0, 999999999, true, true}, "Special price",
-     "Special price: please enter a number from 0 to 999.999.999, or leave it empty.",
+     "Special price: please enter a number from 0 to 999\u00a0999\u00a0999, or leave it empty.",
      {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "x", "x"},
       {"999999999", "999999999", "999999999"}, {"", "0", "0"}, {"", "x", "x"}}},
     {"money", DecimalNumbers(0, 999999999), "Gross price",
-     "Gross price: please enter a number from 0 to 999.999.999.",
+     "Gross price: please enter a number from 0 to 999\u00a0999\u00a0999.",
      {{"2,5", "2,5", "2,5"}, {"2,5", "2,5", "x"}, {"", "x", "x"}, {"0", "0", "0"}, {"1", "x", "x"},
       {"999999999", "999999999", "999999999"}, {"", "x", "x"}, {"", "x", "x"}}},
     {"quantity", Quantity(9999), "Quantity",
@@ -166,7 +166,7 @@ TEST(ControlsNumberField, ARefusedKeyIsToldWithWhatTheFieldTakes)
         {Quantity(9999), "2,5", "Only whole numbers can be entered here. Values from 1 to 9999, or empty for none."},
         {DecimalNumbers(0, 100), "x", "Only numbers can be entered here. Values from 0 to 100."},
         {Quantity(9999), "-", "Negative values cannot be entered here. Values from 1 to 9999, or empty for none."},
-        {DecimalNumbers(0, 999999999), "e", "Only numbers can be entered here. Values from 0 to 999.999.999."},
+        {DecimalNumbers(0, 999999999), "e", "Only numbers can be entered here. Values from 0 to 999\u00a0999\u00a0999."},
         {NumberRule{.low = 1, .high = 3720, .emptyPending = true}, "1500,5",
          "Only whole numbers can be entered here. Values from 1 to 3720."},
     };

@@ -13,6 +13,7 @@
 #include <QAbstractItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QTextEdit>
@@ -104,6 +105,44 @@ TEST(CurrencyDialog, EditedValuesArePostedAndTextsThatAreNoNumbersAreRefused)
     again.Activate();
     EXPECT_EQ(again.CurrentDevise(), "USD");
     EXPECT_DOUBLE_EQ(again.TblDEVISE1->data(again.TblDEVISE1->index(again.RowOfDevise("USD"), 1)).toDouble(), 1.1);
+}
+
+// OK with a refused rate in the grid's editor tells it and keeps the dialog
+// open with the text; nothing is stored until it is right.
+TEST(CurrencyDialog, OkWithARefusedRateKeepsTheDialogOpenWithTheText)
+{
+    ProgramTree tree;
+    MessageRecorder messages;
+    for (const bool leftByTheClick : {false, true}) {
+        SCOPED_TRACE(leftByTheClick);
+        const QString stored = UserValue("taux");
+        TFrm_devise dlg;
+        dlg.show();
+        messages.Clear();
+        const QModelIndex rate = dlg.TblDEVISE1->index(dlg.RowOfDevise("USD"), 1);
+        const double before = dlg.TblDEVISE1->data(rate).toDouble();
+        dlg.JvDBGrid1->setCurrentIndex(rate);
+        dlg.JvDBGrid1->edit(rate);
+        auto* editor = qobject_cast<QLineEdit*>(dlg.JvDBGrid1->indexWidget(rate));
+        ASSERT_NE(editor, nullptr);
+        editor->setText("1e9");
+        if (leftByTheClick)  // the click on OK took the focus: the grid stored nothing
+            QMetaObject::invokeMethod(dlg.JvDBGrid1, "commitData", Q_ARG(QWidget*, editor));
+        dlg.BitBtnWithColor2->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(messages.Texts().value(0), "Exchange rate: please enter a number from 0,0001 to 100\u00a0000.");
+        editor = qobject_cast<QLineEdit*>(dlg.JvDBGrid1->indexWidget(rate));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), "1e9");
+        EXPECT_DOUBLE_EQ(dlg.TblDEVISE1->data(rate).toDouble(), before);
+        EXPECT_EQ(UserValue("taux"), stored);
+        messages.Clear();
+        editor->setText("1,25");
+        dlg.BitBtnWithColor2->click();
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_TRUE(messages.Texts().isEmpty());
+    }
 }
 
 TEST(CurrencyDialog, ANewRowNeedsACodeOfItsOwnBeforeTheDialogCloses)
@@ -418,7 +457,7 @@ TEST(CurrencyDialog, TheDecimalPointKeyAndTheRangeOfTheFactors)
     editor->setText("0");
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(messages.Texts(), QStringList{"Exchange rate: please enter a number from 0,0001 to 100.000."});
+    EXPECT_EQ(messages.Texts(), QStringList{"Exchange rate: please enter a number from 0,0001 to 100\u00a0000."});
     EXPECT_EQ(dlg.JvDBGrid1->indexWidget(rate), editor);
     EXPECT_EQ(editor->text(), "0");
     EXPECT_DOUBLE_EQ(dlg.TblDEVISE1->data(rate).toDouble(), 0.91);
@@ -432,7 +471,7 @@ TEST(CurrencyDialog, TheDecimalPointKeyAndTheRangeOfTheFactors)
         EXPECT_EQ(editor->text(), stands);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
-        EXPECT_EQ(messages.Texts(), QStringList{"Exchange rate: please enter a number from 0,0001 to 100.000."})
+        EXPECT_EQ(messages.Texts(), QStringList{"Exchange rate: please enter a number from 0,0001 to 100\u00a0000."})
             << typed;
         EXPECT_EQ(dlg.JvDBGrid1->indexWidget(rate), editor);
         EXPECT_EQ(editor->text(), stands);

@@ -455,9 +455,9 @@ TEST_F(OfferDialog, AmountsThatAreNoNumbersAreRefusedWithAMessage)
         {"12345,60", "12,5", "xyz-3", "Quantity: please enter a whole number from 1 to 99999, or leave it empty for none."},
         {"12345,60", "12,5", "0", "Quantity: please enter a whole number from 1 to 99999, or leave it empty for none."},
         {"12345,60", "12,5", "2,5", "Quantity: please enter a whole number from 1 to 99999, or leave it empty for none."},
-        {"12.345,60 EUR", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000, or leave it empty."},
-        {"999999999999", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000, or leave it empty."},
-        {"-5", "12,5", "3", "Gross price: please enter a number from 0 to 100.000.000.000, or leave it empty."},
+        {"12.345,60 EUR", "12,5", "3", "Gross price: please enter a number from 0 to 100\u00a0000\u00a0000\u00a0000, or leave it empty."},
+        {"999999999999", "12,5", "3", "Gross price: please enter a number from 0 to 100\u00a0000\u00a0000\u00a0000, or leave it empty."},
+        {"-5", "12,5", "3", "Gross price: please enter a number from 0 to 100\u00a0000\u00a0000\u00a0000, or leave it empty."},
         {"", "", "", ""},  // all three may stay empty
         {"12345,60", "12,5", "3", ""},
     };
@@ -500,7 +500,7 @@ TEST_F(OfferDialog, ARefusedAmountStandsAsTypedWithItsMessage)
 {
     fakes.saveAnswer = File("offer.pdf");
     const QString discount = "Discount: please enter a number from 0 to 100, or leave it empty.";
-    const QString gross = "Gross price: please enter a number from 0 to 100.000.000.000, or leave it empty.";
+    const QString gross = "Gross price: please enter a number from 0 to 100\u00a0000\u00a0000\u00a0000, or leave it empty.";
     const QString quantity = "Quantity: please enter a whole number from 1 to 99999, or leave it empty for none.";
     struct Case {
         int field;  // 5 gross price, 6 discount, 8 quantity

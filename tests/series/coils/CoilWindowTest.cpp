@@ -164,8 +164,12 @@ TEST_F(CoilWindow, CalculateShowsTheLibrarysResultsAndTheVerificationList)
     EXPECT_EQ(list->rowCount(), 90);
     EXPECT_EQ(list->item(0, 0)->text(), "MODE");
     EXPECT_EQ(list->item(0, 1)->text(), "1");
-    EXPECT_FALSE(list->item(0, 1)->flags() & Qt::ItemIsEditable);
-    EXPECT_TRUE(list->item(1, 1)->flags() & Qt::ItemIsEditable);
+    // Nothing reads a value back: no cell takes a text.
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (const QTableWidgetItem* value = list->item(row, 1)) {
+            EXPECT_FALSE(value->flags() & Qt::ItemIsEditable) << row;
+        }
+    EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(list->item(79, 0)->text(), "INVERSE");
     EXPECT_EQ(list->item(80, 1)->text(), "5000");
     EXPECT_EQ(list->item(23, 1)->text(), "60");  // FLUIDOUTLETTEMPERATURE

@@ -130,20 +130,26 @@ TEST_F(ModularStart, TheTranslationButtonOpensTheEditorInPlaceOfTheStartWindow)
     EXPECT_FALSE(w->isHidden());
 }
 
-TEST_F(ModularStart, FlowsAreClampedToTheSeriesMaximumInBothUnits)
+// A flow above the series maximum stands as typed, gives no flow in the
+// other unit and is refused with the field's range, in both units.
+TEST_F(ModularStart, FlowsAboveTheSeriesMaximumAreRefusedInBothUnits)
 {
     MessageRecorder messages;
     w->Edit1->setText("9000");
-    EXPECT_EQ(w->Edit1->text(), "8800");
-    EXPECT_EQ(w->Edit1LS->text(), "2444");
-    EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8("The air flow cannot exceed 8800 m³/h")});
+    EXPECT_EQ(w->Edit1->text(), "9000");
+    EXPECT_EQ(w->Edit1LS->text(), "");
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_FALSE(w->ConfirmFlowFields());
+    EXPECT_EQ(messages.Texts(), QStringList{"Air flow: please enter a whole number from 1 to 8800."});
 
     messages.Clear();
     DM1->DebitLS = true;
+    w->RefreshUniteDebit();
     w->Edit1LS->setText("2500");
-    EXPECT_EQ(w->Edit1LS->text(), "2444");
-    EXPECT_EQ(w->Edit1->text(), "8798");
-    EXPECT_EQ(messages.Texts(), QStringList{"The air flow cannot exceed 2444 l/s"});
+    EXPECT_EQ(w->Edit1LS->text(), "2500");
+    EXPECT_EQ(w->Edit1->text(), "");
+    EXPECT_FALSE(w->ConfirmFlowFields());
+    EXPECT_EQ(messages.Texts(), QStringList{"Air flow: please enter a whole number from 1 to 2444."});
 }
 
 // The exhaust flow set in the assembly window stays when the window returns

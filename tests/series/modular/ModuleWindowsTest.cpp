@@ -14,6 +14,7 @@
 
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/NumberField.h"
 #include "framework/controls/RadioGroup.h"
 #include "framework/numbers/Numbers.h"
 #include "tests/support/ProgramTree.h"
@@ -178,10 +179,17 @@ TEST_F(ModuleWindows, ACoilModuleRatesItsPositionAndItsMarkerTurnsGreen)
             EXPECT_EQ(c.Edit33->text(), "0");
             EXPECT_FALSE(c.ResultShown());
             EXPECT_TRUE(c.windowTitle().endsWith(" - NV"));
-            // Leaving an emptied input refills the user's default of heating.
+            // Leaving an emptied input leaves it empty: no stored value
+            // stands for one the user did not type.
             c.Edit6->clear();
             c.FieldExit(c.Edit6);
-            EXPECT_EQ(c.Edit6->text(), "80");
+            EXPECT_EQ(c.Edit6->text(), "");
+            // An empty temperature has no value yet, and holds no focus: the
+            // user may fill the fields in any order.
+            for (QLineEdit* empty : {c.Edit4, c.Edit6}) {
+                EXPECT_TRUE(controls::ConfirmField(empty)) << empty->objectName().toStdString();
+                EXPECT_FALSE(controls::FieldValue(empty));
+            }
         };
         m.panelS1Click(coil);
         EXPECT_EQ(m.PanelS[static_cast<size_t>(coil - 1)]->styleSheet(), kRed);

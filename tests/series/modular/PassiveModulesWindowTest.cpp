@@ -181,9 +181,14 @@ TEST_F(PassiveModules, TheHeaterShowsItsLimitAndChecksItsInlet)
             d.Edit1->setText("20");
             emit d.Edit1->textEdited("20");
             EXPECT_TRUE(d.Label17->text().isEmpty());
-            for (const char* bad : {"abc", "", "1.5", "99"}) {
+            for (const char* bad : {"abc", "", "1.5", "99", "49,95"}) {
                 d.Edit1->setText(bad);
                 EXPECT_FALSE(d.SpeedButton1Click()) << bad;
+                // The message names the field and the range its hint gives.
+                EXPECT_EQ(messages.Texts().value(messages.Texts().size() - 1),
+                          controls::CaptionName(d.findChild<QLabel*>("Label13")->text()) +
+                              ": please enter a number from -60 to 49,9.")
+                    << bad;
             }
             // Typed: "1e9" stands as "1" after the refused letter, and is refused.
             d.Edit1->clear();
@@ -215,7 +220,7 @@ TEST_F(PassiveModules, TheHeaterShowsItsLimitAndChecksItsInlet)
         messages.Clear();
         m.panelS1Click(p);
         EXPECT_TRUE(shown);
-        EXPECT_EQ(messages.Texts().size(), 5);
+        EXPECT_EQ(messages.Texts().size(), 6);
         EXPECT_EQ(m.A().TabKW[p].KWTin, "5");
     });
 }
@@ -230,10 +235,17 @@ TEST_F(PassiveModules, TheExhaustFlowKeepsItsLastValidValue)
             d.Activate();
             d.JvxSlider1->setValue(80);
             EXPECT_EQ(d.Edit1->text(), "800");
-            d.Edit1->setText("1053");  // snaps to the whole percent
+            // The slider follows a typed flow to its nearest whole percent and
+            // leaves the typed flow as it is; OK takes it.
+            for (const char* typed : {"1053", "833"}) {
+                d.Edit1->setText(typed);
+                EXPECT_EQ(d.Edit1->text(), typed);
+            }
+            EXPECT_EQ(d.JvxSlider1->value(), 83);
+            d.Edit1->setText("1053");
             EXPECT_EQ(d.JvxSlider1->value(), 105);
-            EXPECT_EQ(d.Edit1->text(), "1050");
-            // Out of range (a typed flow within it snaps to the slider's percent).
+            EXPECT_EQ(d.Edit1->text(), "1053");
+            // Out of range.
             for (const char* refused : {"1300", "500", "0"}) {
                 d.Edit1->setText(refused);
                 d.BitBtn1Click();
@@ -268,6 +280,15 @@ TEST_F(PassiveModules, TheExhaustFlowKeepsItsLastValidValue)
             d.BitBtn1Click();  // empty: the supply flow
             EXPECT_EQ(d.QExtraction(), 1000);
             EXPECT_EQ(d.ModalResult(), int(controls::mrOk));
+        }
+        // A typed flow that is no whole percent of the supply is taken as typed.
+        for (const char* typed : {"2500", "3333"}) {
+            TFrm_DebitOut d(*DM1, 3000, 3000, &m);
+            d.Activate();
+            d.Edit1->setText(typed);
+            d.BitBtn1Click();
+            EXPECT_EQ(d.ModalResult(), int(controls::mrOk)) << typed;
+            EXPECT_EQ(d.QExtraction(), QString(typed).toInt()) << typed;
         }
         AddModule(m, 6, "MK3");
         const int p = Position(m, "MK3");

@@ -610,3 +610,29 @@ TEST_F(HamoraWindows, TheStartWindowFitsALowScreenInTheFourLanguages)
         EXPECT_TRUE(place("frame").contains(caption));
     }
 }
+
+// A duty field whose text a refused key left short ("3" of "3e9" being
+// typed) is no duty point: the window rates no fan for it.
+TEST_F(HamoraWindows, ATextARefusedKeyLeftShortIsNotRated)
+{
+    FanData fans = Load(FanKind::AC);
+    TFrm_Choix_AC w(fans);
+    w.show();
+    w.Edit1->setText("1200");
+    w.Edit2->setText("150");
+    w.Timer1Timer();
+    ASSERT_FALSE(State().NoDutyPoint);
+    for (QLineEdit* field : {w.Edit2, w.Edit1}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QString before = field->text();
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, "3e9");
+        EXPECT_EQ(field->text(), "3");
+        w.Timer1Timer();
+        EXPECT_TRUE(State().NoDutyPoint);
+        field->setText(before);
+        w.Timer1Timer();
+        EXPECT_FALSE(State().NoDutyPoint);
+    }
+}

@@ -135,10 +135,14 @@ TEST_F(VerticalRotaryStart, HoverReadsOutAndChoosesTheModelAClickOnlyChoosesIt)
 TEST_F(VerticalRotaryStart, FlowsAboveTheSeriesLimitAreRefusedAndTheMenuRowHasNoTranslationButton)
 {
     controls::MessageRecorder messages;
+    // Above the limit: the text stands as typed, gives no value and no flow in
+    // the other unit, and is refused with the field's range.
     w->Edit1->setText("3291");
-    EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8("The air flow cannot exceed 3290 m³/h")});
-    EXPECT_EQ(w->Edit1->text(), "3290");
-    EXPECT_EQ(w->Edit1LS->text(), "914");
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(w->Edit1->text(), "3291");
+    EXPECT_EQ(w->Edit1LS->text(), "");
+    EXPECT_FALSE(controls::FieldValue(w->Edit1));
+    EXPECT_TRUE(messages.Texts().isEmpty());
     EXPECT_TRUE(w->Menus[1]->isHidden());
     EXPECT_TRUE(w->Menu7->isHidden());
     // The chart is the only road: the inlet groups stay hidden.

@@ -228,7 +228,13 @@ TEST_F(CoilModule, AnInputTheLibraryRefusesShowsItsErrorInsteadOfResults)
     ASSERT_TRUE(messages.Texts().isEmpty());
 
     w->Edit33->setText("9000");  // beyond the library's altitudes
+    // The field refuses it first, naming itself and its range.
     Calculate(*w);
+    EXPECT_EQ(messages.Texts(), QStringList{"Altitude: please enter a number from -500 to 7000."});
+    EXPECT_FALSE(w->ResultShown());
+    // Given to the library all the same, the library's own error is told.
+    messages.Clear();
+    w->CalculerBatterie();
     const QString expected = coilclient::LibraryErrorMessage(COILAB_BAD_ALTITUDE, [](const QString& key) {
         return DM1->Txt(key);
     });
@@ -271,7 +277,7 @@ TEST_F(CoilModule, AnAbsurdAirFlowIsNamedInTheMessage)
     w->Edit32->setText("0");
     Calculate(*w);
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_EQ(messages.Texts()[0], controls::CaptionName(w->Label32->text()) + ": please enter a number from 1 to 999.999.");
+    EXPECT_EQ(messages.Texts()[0], controls::CaptionName(w->Label32->text()) + ": please enter a number from 1 to 999\u00a0999.");
 }
 
 TEST_F(CoilModule, R32IsBeyondTheLibrarysRefrigerants)
@@ -450,6 +456,10 @@ TEST_F(CoilModule, ASignedFieldOutsideItsRangeIsRefused)
     } cases[] = {
         {w->Edit4, "999999999", "Air inlet temperature: please enter a number from -100 to 120."},
         {w->Edit7, "-999", "Fluid outlet temperature: please enter a number from -100 to 200."},
+        // The altitude within what the library turns into an air pressure: far
+        // above it the library gives sea-level pressure.
+        {w->Edit33, "999999999", "Altitude: please enter a number from -500 to 7000."},
+        {w->Edit33, "7001", "Altitude: please enter a number from -500 to 7000."},
     };
     for (const Case& c : cases) {
         const QString kept = c.edit->text();
@@ -463,18 +473,23 @@ TEST_F(CoilModule, ASignedFieldOutsideItsRangeIsRefused)
     }
 }
 
-TEST_F(CoilModule, AnEmptiedFieldTakesItsStoredValueAndClosingStoresTheFields)
+// An emptied temperature stays empty (no stored value typed in its place)
+// and the calculation waits for it; an emptied altitude is the stored one.
+TEST_F(CoilModule, AnEmptiedTemperatureStaysEmptyAndClosingStoresTheFields)
 {
     ProgramTree::User().WriteString(kDefaults, "TFluidInExternalCooling", "6");
     auto w = Open(2);
     EXPECT_EQ(w->Edit6->text(), "6");
-    w->Edit6->clear();
-    EXPECT_FALSE(w->BitBtn2->isEnabled());
-    w->FieldExit(w->Edit6);
-    EXPECT_EQ(w->Edit6->text(), "6");
-    w->Edit4->clear();
-    w->FieldExit(w->Edit4);
-    EXPECT_EQ(w->Edit4->text(), "30");  // TAirInCooling
+    w->Edit4->setText("17,2");
+    for (QLineEdit* emptied : {w->Edit6, w->Edit4}) {
+        const QString before = emptied->text();
+        emptied->clear();
+        w->FieldExit(emptied);
+        EXPECT_EQ(emptied->text(), "");
+        EXPECT_FALSE(w->BitBtn2->isEnabled());
+        EXPECT_FALSE(controls::FieldValue(emptied));
+        emptied->setText(before);
+    }
     w->Edit33->clear();
     ProgramTree::User().DeleteValue(kDefaults, "SeaLevel");
     w->FieldExit(w->Edit33);

@@ -19,9 +19,11 @@
 #include "framework/platform/Settings.h"
 #include "programs/PlafoQV/Profile.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -569,3 +571,39 @@ TEST_F(FanWindowTest, ChartMarksTheDutyPoint)
 }
 
 }  // namespace
+
+// An external pressure the field refuses (a pasted "-50", "1e9" whose
+// refused "e" leaves "19", more than the field takes) is not rated; Close
+// tells it with the field's range and stays open, and the side stores
+// nothing.
+TEST_F(FanWindowTest, ARefusedExternalPressureIsNeitherRatedNorStored)
+{
+    CountingLibrary library;
+    controls::MessageRecorder messages;
+    const std::unique_ptr<FanWindowBase> w = window(inputs("450 R"));
+    play(*w, [&] {
+        for (const char* typed : {"-50", "1e9", "100000"}) {
+            SCOPED_TRACE(typed);
+            edit(*w)->clear();
+            if (*typed == '1' && typed[1] == 'e') {
+                for (const char* c = typed; *c; ++c) {
+                    QKeyEvent press(QEvent::KeyPress, QChar(*c).unicode(), Qt::NoModifier, QString(QChar(*c)));
+                    QCoreApplication::sendEvent(edit(*w), &press);
+                }
+            } else
+                edit(*w)->setText(typed);  // pasted
+            const int before = library.requests;
+            w->Timer1Timer();
+            EXPECT_EQ(library.requests, before);
+            EXPECT_EQ(w->Run().pdcExt, "0");
+            EXPECT_TRUE(ok(*w)->isEnabled());
+            messages.Clear();
+            ok(*w)->click();
+            EXPECT_TRUE(w->isVisible());
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].contains("from 0 to 99999")) << messages.Texts()[0].toStdString();
+        }
+    });
+    EXPECT_TRUE(dm->PDCExt.PDCExtP.isEmpty());
+    EXPECT_FALSE(Main().FanPulsionChoisi);
+}

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlTableModel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,22 @@ protected:
         w->Edit1->setText(supply);
         w->Edit4->setText(exhaust);
     }
+    // The user selects the field's text, types `text` over it and leaves the
+    // field with Tab.
+    void Retype(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        Leave(edit);
+    }
+    void Leave(QLineEdit* edit)
+    {
+        QWidget* next = edit == w->Edit6 ? w->Edit5 : w->Edit6;
+        next->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
     bool ResultsShown() const
     {
         return !w->LabelRend1->isHidden() && !w->LabelRend2->isHidden() && !w->GroupBox3->isHidden() &&
@@ -65,8 +82,6 @@ protected:
 TEST(StartRules, InletChecks)
 {
     using units::CheckFlow;
-    using units::CheckHumidity;
-    using units::CheckTemperature;
     struct Case {
         units::InletCheck got;
         bool accepted, outOfRange;
@@ -78,17 +93,6 @@ TEST(StartRules, InletChecks)
         {CheckFlow("", 1050), true, false, ""},
         {CheckFlow("12,5", 1050), false, false, "12,5"},
         {CheckFlow("293", 292), true, true, "292"},
-        {CheckTemperature("-21", -20, 50), true, true, "-20"},
-        {CheckTemperature("-20", -20, 50), true, false, "-20"},
-        {CheckTemperature("51", -20, 50), true, true, "50"},
-        {CheckTemperature("21,5", -20, 50), false, false, "21,5"},
-        {CheckTemperature("-", -20, 50), false, false, "-"},
-        {CheckTemperature("", 0, 50), false, false, ""},
-        {CheckTemperature("-1", 0, 50), true, true, "0"},
-        {CheckHumidity("100", "90"), true, false, "100"},
-        {CheckHumidity("101", "90"), true, true, "90"},
-        {CheckHumidity("101", "50"), true, true, "50"},
-        {CheckHumidity("55,5", "50"), false, false, "55,5"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.got.accepted, c.accepted) << c.text.toStdString();
@@ -175,27 +179,36 @@ TEST(StartWindowInstalled, CaptionWithoutTheDevelopmentSuffix)
     EXPECT_EQ(w.windowTitle(), "Plafo QV Serie");
 }
 
-TEST_F(StartWindow, AFlowAboveTheLimitIsSetToTheLimitAndStored)
+// A flow above the limit stands as typed and is refused when the field is
+// left: told with the field's name and range, nothing stored, nothing rated
+// in the other unit.
+TEST_F(StartWindow, AFlowAboveTheLimitIsRefusedAndStoresNothing)
 {
     MessageRecorder messages;
-    w->Edit1->setText("1051");
-    EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8("The air flow cannot exceed 1050 m³/h")});
-    EXPECT_EQ(w->Edit1->text(), "1050");
-    EXPECT_EQ(w->Edit1LS->text(), "292");
-    EXPECT_EQ(Initial("debitpulsion"), "1050");
+    QApplication::setActiveWindow(w.get());
+    Retype(w->Edit1, "1051");
+    EXPECT_EQ(messages.Texts(), QStringList{"Outdoor air inlet - Air flow: please enter a whole number from 1 to 1050."});
+    EXPECT_EQ(w->Edit1->text(), "1051");
+    EXPECT_EQ(w->Edit1LS->text(), "");
+    EXPECT_EQ(Initial("debitpulsion"), "1000");
 
+    Retype(w->Edit1, "1000");
     messages.Clear();
-    w->Edit4->setText("1050");
+    Retype(w->Edit4, "1050");
     EXPECT_TRUE(messages.Messages().isEmpty());
+    EXPECT_EQ(w->Edit4LS->text(), "292");
     EXPECT_EQ(Initial("debitextraction"), "1050");
-    w->Edit4->setText("");
+    // Emptied: no value yet, the stored flow stays (a model asks for it).
+    Retype(w->Edit4, "");
+    EXPECT_TRUE(messages.Messages().isEmpty());
     EXPECT_EQ(w->Edit4LS->text(), "");
-    EXPECT_EQ(Initial("debitextraction"), "");
+    EXPECT_EQ(Initial("debitextraction"), "1050");
 }
 
 TEST_F(StartWindow, FlowsInLitresPerSecond)
 {
     MessageRecorder messages;
+    QApplication::setActiveWindow(w.get());
     DM1->DebitLS = true;
     w->RefreshUniteDebit();
     EXPECT_TRUE(w->Edit1->isHidden());
@@ -203,19 +216,20 @@ TEST_F(StartWindow, FlowsInLitresPerSecond)
     EXPECT_EQ(w->Label5->text(), "l/s");
     EXPECT_EQ(w->Label11->text(), "l/s");
 
-    w->Edit1LS->setText("293");
-    EXPECT_EQ(messages.Texts(), QStringList{"The air flow cannot exceed 292 l/s"});
-    EXPECT_EQ(w->Edit1LS->text(), "292");
-    EXPECT_EQ(w->Edit1->text(), "1051");
-    EXPECT_EQ(Initial("debitpulsion"), "1051");
+    Retype(w->Edit1LS, "293");
+    EXPECT_EQ(messages.Texts(), QStringList{"Outdoor air inlet - Air flow: please enter a whole number from 1 to 292."});
+    EXPECT_EQ(w->Edit1LS->text(), "293");
+    EXPECT_EQ(w->Edit1->text(), "");
+    EXPECT_EQ(Initial("debitpulsion"), "1000");
 
-    w->Edit4LS->setText("100");
+    Retype(w->Edit1LS, "250");
+    Retype(w->Edit4LS, "100");
     EXPECT_EQ(w->Edit4->text(), "360");
     EXPECT_EQ(Initial("debitextraction"), "360");
 
     // The m³/h edits no longer react while l/s is shown.
-    w->Edit1->setText("500");
-    EXPECT_EQ(w->Edit1LS->text(), "292");
+    w->Edit4->setText("500");
+    EXPECT_EQ(w->Edit4LS->text(), "100");
 
     DM1->DebitLS = false;
     w->RefreshUniteDebit();
@@ -223,53 +237,22 @@ TEST_F(StartWindow, FlowsInLitresPerSecond)
     EXPECT_EQ(w->Label5->text(), kM3h);
 }
 
-TEST_F(StartWindow, APastedTextGoesThroughTheChecksOfTyping)
-{
-    MessageRecorder messages;
-    struct Case {
-        QLineEdit* edit;
-        QString pasted, message, shown, valueName, stored;
-    };
-    const QString notANumber = "This value is not a number: '%1'";
-    const QString tempMsg = QString::fromUtf8("Temperature out of range [%1°C..%2°C]");
-    const Case cases[] = {
-        // No flow is negative: refused, the edit keeps the flow it had.
-        {w->Edit1, "-500", notANumber.arg("-500"), "1000", "debitpulsion", "1000"},
-        {w->Edit4, "12a", notANumber.arg("12a"), "1000", "debitextraction", "1000"},
-        // A number too long for any limit is above it, as if typed on and on.
-        {w->Edit1, "12345678901234567890", QString::fromUtf8("The air flow cannot exceed 1050 m³/h"), "1050",
-         "debitpulsion", "1050"},
-        {w->Edit2, "-99999999999999999999", tempMsg.arg(-20).arg(50), "-20", "Temppulsion", "-20"},
-        {w->Edit3, "9O", notANumber.arg("9O"), "90", "HRpulsion", "90"},
-    };
-    for (const Case& c : cases) {
-        messages.Clear();
-        c.edit->setText(c.pasted);
-        EXPECT_EQ(messages.Texts(), QStringList{c.message}) << c.pasted.toStdString();
-        EXPECT_EQ(c.edit->text(), c.shown) << c.pasted.toStdString();
-        EXPECT_EQ(Initial(c.valueName), c.stored) << c.pasted.toStdString();
-    }
-
-    // What was refused does not come back at the next start.
-    w.reset();
-    TFrm_Menu again;
-    again.show();
-    EXPECT_EQ(again.Edit1->text(), "1050");
-    EXPECT_EQ(again.Edit4->text(), "1000");
-}
-
 // Pasting with the keyboard (Ctrl+V) takes the same road as any other
-// change of the text.
+// change of the text: it stands, and is refused when the field is left.
 TEST_F(StartWindow, APasteFromTheClipboardIsChecked)
 {
     MessageRecorder messages;
+    QApplication::setActiveWindow(w.get());
     QGuiApplication::clipboard()->setText("12a");
     w->Edit3->setFocus();
     w->Edit3->selectAll();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
     QCoreApplication::sendEvent(w->Edit3, &press);
-    EXPECT_EQ(w->Edit3->text(), "90");
-    EXPECT_EQ(messages.Texts(), QStringList{"This value is not a number: '12a'"});
+    EXPECT_EQ(w->Edit3->text(), "12a");
+    Leave(w->Edit3);
+    EXPECT_EQ(messages.Texts(),
+              QStringList{"Outdoor air inlet - Relative humidity: please enter a number from 0 to 100."});
+    EXPECT_EQ(Initial("HRpulsion"), "90");
 }
 
 TEST_F(StartWindow, ChangingAnInputHidesTheResultsUntilTheNextRating)
@@ -321,39 +304,13 @@ TEST_F(StartWindow, TheFlowUnitDialogSwitchesTheEditsOnlyWhenTheUnitChanged)
     EXPECT_EQ(w->Label5->text(), "l/s");
 }
 
-TEST_F(StartWindow, TemperaturesAndHumiditiesOutOfRange)
+TEST_F(StartWindow, ADecimalTemperatureIsStoredAndRatedAsShown)
 {
     MessageRecorder messages;
-    struct Case {
-        QLineEdit* edit;
-        QString typed, message, shown, valueName;
-    };
-    const QString tempMsg = QString::fromUtf8("Temperature out of range [%1°C..%2°C]");
-    const Case cases[] = {
-        {w->Edit2, "-21", tempMsg.arg(-20).arg(50), "-20", "Temppulsion"},
-        {w->Edit2, "51", tempMsg.arg(-20).arg(50), "50", "Temppulsion"},
-        {w->Edit5, "-1", tempMsg.arg(0).arg(50), "0", "Tempextraction"},
-        {w->Edit5, "60", tempMsg.arg(0).arg(50), "50", "Tempextraction"},
-        {w->Edit3, "101", "   0 < % < 100   ", "90", "HRpulsion"},
-        {w->Edit6, "150", "   0 < % < 100   ", "50", "HRextraction"},
-    };
-    for (const Case& c : cases) {
-        messages.Clear();
-        c.edit->setText(c.typed);
-        EXPECT_EQ(messages.Texts(), QStringList{c.message}) << c.typed.toStdString();
-        EXPECT_EQ(c.edit->text(), c.shown);
-        EXPECT_EQ(Initial(c.valueName), c.shown);
-    }
-}
-
-TEST_F(StartWindow, ADecimalTemperatureIsUsedByTheHoverButNotStored)
-{
-    MessageRecorder messages;
-    w->Edit5->setText("21");
-    EXPECT_EQ(Initial("Tempextraction"), "21");
-    w->Edit5->setText("21,5");
+    QApplication::setActiveWindow(w.get());
+    Retype(w->Edit5, "21,5");
     EXPECT_TRUE(messages.Messages().isEmpty());
-    EXPECT_EQ(Initial("Tempextraction"), "21");
+    EXPECT_EQ(Initial("Tempextraction"), "21,5");
     SetFlows("800", "800");
     Hover("1000 YK R");
     EXPECT_EQ(DM1->JKVInput[5], 21.5);
@@ -452,9 +409,16 @@ TEST_F(StartWindow, TheClickWithAnInletWithoutANumberSaysSoAndGoesToIt)
         QString text;
         bool ls;
         QLineEdit* focused;
+        QString message;
     };
-    for (const Case& c : {Case{w->Edit3, "", false, w->Edit3}, Case{w->Edit5, "-", false, w->Edit5},
-                          Case{w->Edit4, "", true, w->Edit4LS}}) {
+    // A temperature or humidity the field refuses is told by its field; an
+    // empty flow, which the field lets stand while the user types, by the
+    // window.
+    for (const Case& c :
+         {Case{w->Edit3, "", false, w->Edit3,
+               "Outdoor air inlet - Relative humidity: please enter a number from 0 to 100."},
+          Case{w->Edit5, "-", false, w->Edit5, "Extract air inlet - Temperature: please enter a number from 0 to 50."},
+          Case{w->Edit4, "", true, w->Edit4LS, DM1->Txt("txt1560")}}) {
         SCOPED_TRACE(c.emptied->objectName().toStdString());
         DM1->DebitLS = c.ls;
         w->RefreshUniteDebit();
@@ -465,7 +429,7 @@ TEST_F(StartWindow, TheClickWithAnInletWithoutANumberSaysSoAndGoesToIt)
         EXPECT_TRUE(messages.Texts().isEmpty());
         w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
         EXPECT_EQ(opened, 0);
-        EXPECT_EQ(messages.Texts(), QStringList{DM1->Txt("txt1560")});
+        EXPECT_EQ(messages.Texts(), QStringList{c.message});
         EXPECT_EQ(w->focusWidget(), c.focused);
         c.emptied->setText(before);
     }
@@ -675,4 +639,127 @@ TEST_F(StartWindow, TheMenuRowModelsAndMessageAreInViewOnALowScreen)
 TEST_F(StartWindowWithOptions, TheMenuRowModelsAndMessageAreInViewOnALowScreen)
 {
     ExpectEverythingInViewOnALowScreen(*w, [this](const QString& model) { Hover(model); });
+}
+
+// What each inlet field shows, stores and rates, for what a user types or
+// pastes: an accepted text is stored as shown and rated with its value; a
+// refused one stays as it stands, is told with the field's name and range
+// when the field is left, stores nothing and rates nothing.
+TEST_F(StartWindow, EveryInletFieldStoresAndRatesWhatItShowsAndAccepts)
+{
+    QApplication::setActiveWindow(w.get());
+    SetFlows("800", "800");
+    struct Field {
+        QLineEdit* edit;
+        const char* valueName;
+        int input;  // its place in the exchanger's inputs
+        QString name, range;
+    };
+    const Field supply{w->Edit1, "debitpulsion", 1, "Outdoor air inlet - Air flow", "from 1 to 1050"};
+    const Field outdoor{w->Edit2, "Temppulsion", 2, "Outdoor air inlet - Temperature", "from -20 to 50"};
+    const Field humidity{w->Edit3, "HRpulsion", 3, "Outdoor air inlet - Relative humidity", "from 0 to 100"};
+    const Field extract{w->Edit4, "debitextraction", 4, "Extract air inlet - Air flow", "from 1 to 1050"};
+    const Field extractT{w->Edit5, "Tempextraction", 5, "Extract air inlet - Temperature", "from 0 to 50"};
+    struct Case {
+        const Field& field;
+        QString input;
+        bool pasted;
+        QString shown;   // what the field shows afterwards
+        bool accepted;   // stored as shown and rated with `value`
+        double value;
+    };
+    const Case cases[] = {
+        // Flows: whole numbers; a refused key is not typed, nor the keys
+        // after it, and leaves a text that is not what the user typed.
+        {supply, "2,5", false, "2", false, 0},
+        {supply, "2.5", false, "2", false, 0},
+        {supply, "-3", false, "", false, 0},
+        {supply, "0", false, "0", false, 0},
+        {supply, "1e9", false, "1", false, 0},
+        {supply, "999999999", false, "999999999", false, 0},
+        {supply, "abc", false, "", false, 0},
+        {supply, "-3", true, "-3", false, 0},
+        {supply, "7,5", true, "7,5", false, 0},
+        {extract, "0", false, "0", false, 0},
+        {extract, "1e9", true, "1e9", false, 0},
+        {supply, "900", false, "900", true, 900},
+        {extract, "850", true, "850", true, 850},
+        // Temperatures and humidities: decimal comma (the point key types
+        // it); a refused key stands as typed.
+        {outdoor, "2,5", false, "2,5", true, 2.5},
+        {outdoor, "2.5", false, "2,5", true, 2.5},
+        {outdoor, "-3", false, "-3", true, -3},
+        {outdoor, "0", false, "0", true, 0},
+        {outdoor, "1e9", false, "1e9", false, 0},
+        {outdoor, "-3e9", true, "-3e9", false, 0},
+        {outdoor, "999999999", false, "999999999", false, 0},
+        {outdoor, "", false, "", false, 0},
+        {outdoor, "abc", false, "abc", false, 0},
+        {outdoor, "2.5", true, "2.5", false, 0},
+        {humidity, "2,5", false, "2,5", true, 2.5},
+        {humidity, "-3", false, "-3", false, 0},
+        {humidity, "5e9", false, "5e9", false, 0},
+        {humidity, "", false, "", false, 0},
+        {extractT, "22,5", false, "22,5", true, 22.5},
+        {extractT, "-3", true, "-3", false, 0},
+    };
+    MessageRecorder messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.field.name + " " + c.input + (c.pasted ? " pasted" : " typed")).toStdString());
+        // The field starts from an accepted value of its own.
+        const QString start = c.field.input == 1 || c.field.input == 4 ? "800" : "10";
+        Retype(c.field.edit, start);
+        const QString before = Initial(c.field.valueName);
+        messages.Clear();
+        if (c.pasted) {
+            c.field.edit->setFocus(Qt::TabFocusReason);
+            c.field.edit->selectAll();
+            QGuiApplication::clipboard()->setText(c.input);
+            c.field.edit->paste();
+            Leave(c.field.edit);
+        } else {
+            Retype(c.field.edit, c.input);
+        }
+        EXPECT_EQ(c.field.edit->text(), c.shown);
+        Hover("1000 YK R");
+        if (c.accepted) {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+            EXPECT_EQ(Initial(c.field.valueName), c.shown);
+            EXPECT_TRUE(ResultsShown());
+            EXPECT_DOUBLE_EQ(DM1->JKVInput[static_cast<size_t>(c.field.input)], c.value);
+            Retype(c.field.edit, start);
+            continue;
+        }
+        EXPECT_EQ(Initial(c.field.valueName), before);
+        EXPECT_FALSE(ResultsShown());
+        // An emptied flow is asked for by the model; anything else the field
+        // refuses is told when it is left, and again at the click.
+        if (c.shown.isEmpty() && (c.field.input == 1 || c.field.input == 4) && !controls::KeyRefusedSinceChange(c.field.edit)) {
+            EXPECT_TRUE(messages.Texts().isEmpty());
+        } else {
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].startsWith(c.field.name + ": ")) << messages.Texts()[0].toStdString();
+            EXPECT_TRUE(messages.Texts()[0].contains(c.field.range)) << messages.Texts()[0].toStdString();
+        }
+        messages.Clear();
+        int opened = 0;
+        w->OpenConfiguration = [&opened](TFrm_Menu&) { ++opened; };
+        w->SpeedButton450Click(w->ModelButtonFor("1000 YK R"));
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(Initial(c.field.valueName), before);
+        Retype(c.field.edit, start);
+    }
+    // What was refused does not come back at the next start: the accepted
+    // values do.
+    Retype(w->Edit1, "900");
+    Retype(w->Edit2, "2,5");
+    messages.Clear();
+    Retype(w->Edit1, "7,5");
+    w.reset();
+    TFrm_Menu again;
+    again.show();
+    EXPECT_EQ(again.Edit1->text(), "900");
+    EXPECT_EQ(again.Edit2->text(), "2,5");
+    EXPECT_EQ(messages.Texts().size(), 1);  // the refused "7" of "7,5", told when left
 }
