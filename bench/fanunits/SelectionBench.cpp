@@ -36,9 +36,12 @@ double FloorRating(const fanunits::FanData& data, double flow)
     std::vector<double> efficiency;
     efficiency.reserve(data.fans.size());
     for (const auto& [code, fan] : data.fans) {
-        const double p = fanunits::InterpValue(fan.fitted.pa.out.get(), flow);
-        const double n = fanunits::InterpValue(fan.fitted.rpm.out.get(), flow);
-        const double w = fanunits::InterpValue(fan.fitted.w.out.get(), flow);
+        const auto at = [flow](const fanunits::CurvePoints& curve) {
+            return fanunits::InterpValue(curve.get(), flow, nullptr, curve.KnownRising());
+        };
+        const double p = at(fan.fitted.pa.out);
+        const double n = at(fan.fitted.rpm.out);
+        const double w = at(fan.fitted.w.out);
         benchmark::DoNotOptimize(n);
         efficiency.push_back(w > 0 ? p * flow / (w * 36) : 0);
     }
