@@ -79,6 +79,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
@@ -146,6 +147,16 @@ void Documents(benchmark::State& state, const std::function<QString()>& write)
             paired.Time([&] { pdf = MeasuredDocument(write); });
     }
     state.counters["pages"] = Pages(pdf);
+    // VELMORA_BENCH_KEEP names a folder that keeps the last document of
+    // each benchmark run, numbered in the order they ran (to compare its
+    // words and their boxes across builds).
+    static int run = 0;
+    ++run;
+    if (const QString keep = qEnvironmentVariable("VELMORA_BENCH_KEEP"); !keep.isEmpty()) {
+        const QString name = QStringLiteral("document-%1").arg(run, 2, 10, QChar('0'));
+        QFile::remove(QDir(keep).filePath(name + ".pdf"));
+        QFile::copy(pdf, QDir(keep).filePath(name + ".pdf"));
+    }
 }
 
 // The offer dialog's PDF button on the installed printing form: document
