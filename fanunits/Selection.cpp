@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace fanunits {
 
@@ -998,6 +999,22 @@ const FanData& Ready(const FanData& data, std::optional<FanData>& copy)
 }  // namespace
 
 namespace {
+// The rated parts of a thread's runs, kept between them: a run of a
+// thousand units would otherwise reserve a megabyte and hand it back to the
+// system at every rating. A run nested in another (none is) has a list of
+// its own.
+template <class Rated>
+struct RatedStore {
+    std::vector<Rated> parts;
+    bool inUse = false;
+};
+template <class Rated>
+RatedStore<Rated>& ThreadRatedStore()
+{
+    thread_local RatedStore<Rated> store;
+    return store;
+}
+
 // One rating run: the prepared data, the units of the casing type with a
 // rated part for each, and the duty texts.
 template <class Rated>
@@ -1008,9 +1025,22 @@ struct Rating {
     {
         units = ListUnits(rated, data, request.typeVentilo, request.casing, duty);
     }
+    ~Rating()
+    {
+        // The parts go, their storage stays for the next run.
+        rated.clear();
+        if (kept)
+            store.inUse = false;
+    }
+    Rating(const Rating&) = delete;
+    Rating& operator=(const Rating&) = delete;
+
     std::optional<FanData> copy;
     const FanData& data;
-    std::vector<Rated> rated;
+    RatedStore<Rated>& store = ThreadRatedStore<Rated>();
+    const bool kept = !std::exchange(store.inUse, true);
+    std::vector<Rated> own;
+    std::vector<Rated>& rated = kept ? store.parts : own;
     std::vector<Unit> units;
     Duty duty;
 };

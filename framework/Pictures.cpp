@@ -6,13 +6,17 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -92,18 +96,105 @@ QImage Scaled(QImage image, QSize size)
 
 }  // namespace
 
+namespace {
+
+// The pictures KeptPicture keeps, with the order in which they were last
+// asked for (the front is the oldest).
+struct PictureStore {
+    static constexpr qsizetype kLimit = 64 * 1024 * 1024;
+    std::mutex mutex;
+    QHash<QByteArray, QImage> pictures;
+    std::list<QByteArray> order;
+    qsizetype bytes = 0;
+
+    void Touch(const QByteArray& key)
+    {
+        order.remove(key);
+        order.push_back(key);
+    }
+    void Keep(const QByteArray& key, const QImage& picture)
+    {
+        if (picture.sizeInBytes() > kLimit)
+            return;
+        if (const auto it = pictures.constFind(key); it != pictures.cend()) {
+            bytes -= it->sizeInBytes();
+            order.remove(key);
+        }
+        pictures.insert(key, picture);
+        order.push_back(key);
+        bytes += picture.sizeInBytes();
+        while (bytes > kLimit && !order.empty()) {
+            bytes -= pictures.take(order.front()).sizeInBytes();
+            order.pop_front();
+        }
+    }
+};
+
+PictureStore& Store()
+{
+    static PictureStore store;
+    return store;
+}
+
+QByteArray SourceKey(const QByteArray& source)
+{
+    return "svg:" + QCryptographicHash::hash(source, QCryptographicHash::Sha1);
+}
+
+QByteArray SizeKey(QSize size)
+{
+    return QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+}
+
+}  // namespace
+
+QImage KeptPicture(const QByteArray& key, const std::function<QImage()>& make)
+{
+    PictureStore& store = Store();
+    {
+        std::lock_guard lock(store.mutex);
+        if (const auto it = store.pictures.constFind(key); it != store.pictures.cend()) {
+            store.Touch(key);
+            return *it;
+        }
+    }
+    QImage picture = make();
+    if (!picture.isNull()) {
+        std::lock_guard lock(store.mutex);
+        store.Keep(key, picture);
+    }
+    return picture;
+}
+
+QByteArray PictureContentKey(const QString& file)
+{
+    if (isSvg(file)) {
+        const QByteArray source = SvgSource(file);
+        return source.isEmpty() ? QByteArray() : SourceKey(source);
+    }
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return QByteArray();
+    return "file:" + info.absoluteFilePath().toUtf8() + '|' + QByteArray::number(info.size()) + '|' +
+           QByteArray::number(info.lastModified().toMSecsSinceEpoch());
+}
+
 QImage LoadPicture(const QString& file, QSize size)
 {
     if (file.isEmpty())
         return QImage();
     if (!isSvg(file))
         return Scaled(QImage(file), size);
-    QSvgRenderer svg(SvgSource(file));
-    if (!svg.isValid())
+    const QByteArray source = SvgSource(file);
+    if (source.isEmpty())
         return QImage();
-    if (!size.isValid() || size.isEmpty())
-        size = svg.defaultSize();
-    return Rendered(svg, size);
+    return KeptPicture(SourceKey(source) + "|load|" + SizeKey(size), [&] {
+        QSvgRenderer svg(source);
+        if (!svg.isValid())
+            return QImage();
+        const QSize drawn = !size.isValid() || size.isEmpty() ? svg.defaultSize() : size;
+        return Rendered(svg, drawn);
+    });
 }
 
 namespace {

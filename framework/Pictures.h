@@ -24,8 +24,22 @@ QStringList PictureEntries(const QString& folder);
 
 // Renders the picture to an image of `size` (its own size when empty);
 // SVG is drawn on a transparent background, bitmaps keep theirs. A null
-// image when the file cannot be read.
+// image when the file cannot be read. An SVG is drawn once for all the
+// documents and windows that ask for it with the same text and size
+// (KeptPicture).
 QImage LoadPicture(const QString& file, QSize size = QSize());
+
+// Pictures drawn once per program run: `make` draws the picture that `key`
+// names, and the picture is kept for the next call with that key, while
+// the pictures kept take less than 64 MB (the least recently asked for go
+// first). The key names what is drawn, not only where it was read from
+// (PictureContentKey), so a changed drawing or language is drawn anew. A
+// null picture is not kept.
+QImage KeptPicture(const QByteArray& key, const std::function<QImage()>& make);
+// What names a picture file's content in such a key: an SVG's text with its
+// captions put in (SvgSource), hashed; a bitmap's path, size and time of
+// change. Empty when the file cannot be read.
+QByteArray PictureContentKey(const QString& file);
 // LoadPicture for the few pictures a window shows at every start (its
 // tiles, its logo): an SVG once rendered is kept in the user's cache folder
 // (platform::CacheFolder) and read back from there while it stays the same.

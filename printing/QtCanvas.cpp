@@ -3,6 +3,7 @@
 #include "printing/SvgDrawing.h"
 
 #include "framework/Fonts.h"
+#include "framework/Pictures.h"
 #include "framework/platform/System.h"
 #include "framework/MessageTexts.h"
 
@@ -204,8 +205,15 @@ QImage PainterCanvas::rasterOf(const CanvasPicture& picture, QSize pixels)
                             .arg(pixels.width())
                             .arg(pixels.height());
     auto it = rasters_.find(key);
-    if (it == rasters_.end())
-        it = rasters_.insert(key, picture.Raster(pixels));
+    if (it == rasters_.end()) {
+        // Drawn once for every document that shows the same picture at that
+        // size (a working-area chart, a layer of a view), while it stays the
+        // same.
+        const QByteArray content = PictureContentKey(picture.file);
+        it = rasters_.insert(key, content.isEmpty()
+                                      ? picture.Raster(pixels)
+                                      : KeptPicture(content + "|raster|" + key.toUtf8(), [&] { return picture.Raster(pixels); }));
+    }
     return *it;
 }
 

@@ -52,9 +52,10 @@ protected:
     // The painter could not begin: the message for the user.
     virtual QString CannotBeginMessage() const = 0;
 
-    // The bitmap of a picture at a size in pixels, rasterised once per
-    // document: a logo on every page is read and scaled once,
-    // and the PDF holds it once.
+    // The bitmap of a picture at a size in pixels, looked up once per
+    // document (a logo on every page is read and scaled once, and the PDF
+    // holds it once) and rasterised once for all the documents that show
+    // it while its file stays the same (KeptPicture).
     QImage rasterOf(const CanvasPicture& picture, QSize pixels);
 
 private:

@@ -72,7 +72,7 @@ std::optional<QTransform> ParseTransform(const QString& value)
 // What a text element inherits from the groups around it, as far as the
 // painter can set it the way the renderer would.
 struct Inherited {
-    std::optional<QString> family;
+    QStringList families;
     std::optional<double> size;
     std::optional<int> weight;
     std::optional<QFont::Style> style;
@@ -124,13 +124,20 @@ void Apply(Inherited& s, const QXmlStreamAttributes& attributes, bool text)
             continue;
         }
         if (name == u"font-family") {
-            // Taken whole, as the renderer takes it: a list such as
-            // "Liberation Sans, Arial" names no installed family and falls
-            // back to the system's sans serif there too.
-            QString family = value;
-            if (family.size() >= 2 && (family.front() == u'\'' || family.front() == u'"'))
-                family = family.mid(1, family.size() - 2);
-            s.family = family;
+            // A list ("Liberation Sans, Arial, sans-serif") read as a list:
+            // the first installed family sets the words, the one the
+            // document's own words are set in (Arial is drawn with
+            // Liberation Sans). Taken whole, it would name no family and fall
+            // back to the system's sans serif, a face of its own in the PDF.
+            s.families.clear();
+            for (QString family : value.split(u',', Qt::SkipEmptyParts)) {
+                family = family.trimmed();
+                if (family.size() >= 2 && (family.front() == u'\'' || family.front() == u'"') &&
+                    family.back() == family.front())
+                    family = family.mid(1, family.size() - 2).trimmed();
+                if (!family.isEmpty())
+                    s.families.append(family);
+            }
         } else if (name == u"font-size") {
             s.size = UserUnits(value);
             if (!s.size || *s.size <= 0)
@@ -260,7 +267,7 @@ SvgDrawing::SvgDrawing(const QString& file)
                 t.text = content.simplified();
                 t.at = QPointF(*x, *y);
                 t.transform = s.transform;
-                t.family = s.family;
+                t.families = s.families;
                 t.size = *s.size;
                 t.weight = s.weight;
                 t.style = s.style;
@@ -345,8 +352,8 @@ void SvgDrawing::Draw(QPainter& painter, const QRectF& target) const
     const QFont base = painter.font();
     for (const Text& t : texts_) {
         QFont font = base;
-        if (t.family)
-            font.setFamily(*t.family);
+        if (!t.families.isEmpty())
+            font.setFamilies(t.families);
         if (t.weight)
             font.setWeight(static_cast<QFont::Weight>(*t.weight));
         if (t.style)

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 #include <QVector>
 
@@ -29,8 +30,10 @@ public:
         QString text;
         QPointF at;            // the anchor on the baseline
         QTransform transform;  // of the element and the groups around it
-        // Unset where the document does not say: then the painter's font's.
-        std::optional<QString> family;
+        // The families the document names, in its order: the first one
+        // installed sets the text. Empty where the document does not say:
+        // then the painter's font's.
+        QStringList families;
         double size = 0;
         std::optional<int> weight;
         std::optional<QFont::Style> style;

@@ -1,5 +1,5 @@
 // One option click in every catalogue configuration window on the built
-// data set (run by hand: build/bench/catalogue_bench). Goal: 10 ms from the
+// data set (run by hand: build/bench/catalogue_bench). Goal: 5 ms from the
 // click to the window showing the new prices, code and drawing, with the
 // unit priced once. The click swaps the unit's orientation (right and left
 // in turn), the change that prices the unit and redraws the most in each
@@ -13,9 +13,13 @@
 // figure to compare is the instruction count per click: run a case under
 // callgrind with two fixed click counts (--clicks=10 and --clicks=30, this
 // program's own flag) and divide the difference by 20; the calls of
-// catalogue::TFrm_Main::PriceUnit the same way give the pricings per click. A
+// catalogue::TFrm_Main::PriceUnit the same way give the pricings per click.
+// The floor, timed after every click (bench/support/Floor.h): the same click
+// in Qt's own window, a plain dialog with two radio buttons: the other one
+// checked and the dialog painted anew. A
 // case whose window tells a message fails with its text: a click that
 // waits for the user measures nothing.
+#include "bench/support/Floor.h"
 #include "bench/support/QtBenchMain.h"
 #include "catalogue/kit/rules/CatalogueState.h"
 #include "catalogue/plate/MainWindow.h"
@@ -34,6 +38,8 @@
 #include "programs/OrvexWTcata/Profile.h"
 #include "programs/OrvexZHcata/Profile.h"
 #include "tests/support/ProgramTree.h"
+
+#include <QRadioButton>
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +77,26 @@ const ClickCase kCases[] = {
     {profiles::LirenaWTUMAcata, zhlirena::WindowMaker(profiles::LirenaWTUMAcataVariant()), "LRWTu05", 1500},
 };
 
+// Qt's own window of a choice of two.
+struct PlainChoice {
+    PlainChoice()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(&right);
+        layout->addWidget(&left);
+        right.setChecked(true);
+        window.show();
+        PaintedAndIdle(window);
+    }
+    void Click()
+    {
+        (right.isChecked() ? left : right).setChecked(true);
+        window.repaint();
+    }
+    QDialog window;
+    QRadioButton right{QStringLiteral("Right")}, left{QStringLiteral("Left")};
+};
+
 void OrientationClick(benchmark::State& state, const ClickCase& c)
 {
     ProgramTree tree(c.profile());
@@ -87,10 +113,16 @@ void OrientationClick(benchmark::State& state, const ClickCase& c)
             return int(controls::mrCancel);
         }
         int side = group->ItemIndex();
+        PlainChoice plain;
+        PairedFloor paired(state, [&] { plain.Click(); });
         for (auto _ : state) {
-            side = 1 - side;
-            group->SetItemIndex(side);
+            paired.Time([&] {
+                side = 1 - side;
+                group->SetItemIndex(side);
+            });
         }
+        paired.Report();
+        state.counters["goal_ms"] = 5;
         return int(controls::mrCancel);
     });
     w->ShowModal();

@@ -1,10 +1,19 @@
 // Rating one duty point over 1,000 fan units (goal: 2 ms on one core).
+// The floor, timed after every rating: the least a rating of those fans
+// does, reading each fan's prepared pressure, speed and power curves at the
+// duty flow and ranking the thousand efficiencies that gives
+// (bench/support/Floor.h).
+#include "bench/support/Floor.h"
+#include "fanunits/Curves.h"
 #include "fanunits/Selection.h"
 #include "tests/fanunits/FanFixture.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -21,6 +30,36 @@ fanunits::FanData ThousandUnits()
     return data;
 }
 
+// The floor of the ratings over `data` at `flow`.
+double FloorRating(const fanunits::FanData& data, double flow)
+{
+    std::vector<double> efficiency;
+    efficiency.reserve(data.fans.size());
+    for (const auto& [code, fan] : data.fans) {
+        const auto at = [flow](const fanunits::CurvePoints& curve) {
+            return fanunits::InterpValue(curve.get(), flow, nullptr, curve.KnownRising());
+        };
+        const double p = at(fan.fitted.pa.out);
+        const double n = at(fan.fitted.rpm.out);
+        const double w = at(fan.fitted.w.out);
+        benchmark::DoNotOptimize(n);
+        efficiency.push_back(w > 0 ? p * flow / (w * 36) : 0);
+    }
+    std::stable_sort(efficiency.begin(), efficiency.end(), std::greater<>());
+    return efficiency.front();
+}
+
+// The benchmark's loop: a rating per iteration, then its floor.
+template <class Rate>
+void Ratings(benchmark::State& state, const fanunits::FanData& data, Rate rate)
+{
+    PairedFloor paired(state, [&] { benchmark::DoNotOptimize(FloorRating(data, 800)); });
+    for (auto _ : state)
+        paired.Time([&] { benchmark::DoNotOptimize(rate()); });
+    paired.Report();
+    state.counters["goal_ms"] = 2;
+}
+
 template <class Request, auto Select>
 void BM_Select1000(benchmark::State& state)
 {
@@ -29,8 +68,7 @@ void BM_Select1000(benchmark::State& state)
     request.duty = {"800", "200"};
     request.typeVentilo = "ZOV3";
     const fanunits::RatingRules rules = fanunits::RatingRules::Kvadra();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Select(data, request, rules));
+    Ratings(state, data, [&] { return Select(data, request, rules); });
 }
 BENCHMARK(BM_Select1000<fanunits::EcRequest, &fanunits::SelectEC>)->Name("SelectEC/1000units")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Select1000<fanunits::AcRequest, &fanunits::SelectAC>)->Name("SelectAC/1000units")->Unit(benchmark::kMillisecond);
@@ -56,8 +94,7 @@ void BM_SingleFlow1000(benchmark::State& state)
     // rating does not pay for the set-up (a run of one iteration per
     // repetition would count it a tenth of its time).
     benchmark::DoNotOptimize(std::make_unique<char[]>(64 * 1024).get());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Select(data, request, rules));
+    Ratings(state, data, [&] { return Select(data, request, rules); });
 }
 BENCHMARK(BM_SingleFlow1000<fanunits::EcRequest, &fanunits::SelectEC>)->Name("SelectEC/1000fans/single-flow")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SingleFlow1000<fanunits::AcRequest, &fanunits::SelectAC>)->Name("SelectAC/1000fans/single-flow")->Unit(benchmark::kMillisecond);

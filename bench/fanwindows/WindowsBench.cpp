@@ -1,12 +1,18 @@
 // Opening a selection window on the built data set (run by hand:
-// build/bench/fanwindows_bench). Goal: 20 ms from the click on the casing
-// picture to the window shown with its ranked list, for the EC and AC
-// windows of Kvadra and Femo and the two windows of Hamora.
+// build/bench/fanwindows_bench). Goal: 15 ms from the click on the casing
+// picture to the window painted and idle with its ranked list, for the EC
+// and AC windows of Kvadra and Femo and the two windows of Hamora, the
+// first opening included.
 //
 // The window is opened as the user opens it, through the start window, and
-// closed by a modal handler as soon as it is shown. The first opening reads
-// the fan tables; the ones that follow rate on the tables kept with the
-// data module (the benchmark's first iteration includes that read).
+// closed by a modal handler as soon as it is painted and idle. The first
+// opening reads the fan tables and makes what a program makes once; the
+// ones that follow rate on the tables kept with the data module. The first
+// opening is timed on its own (`first_ms`), then every opening after it.
+// The floor, timed after every opening: Qt's own dialog of the window's
+// size with one label, shown until it is painted and idle
+// (bench/support/Floor.h).
+#include "bench/support/Floor.h"
 #include "bench/support/QtBenchMain.h"
 #include "fanunits/windows/FanProgram.h"
 #include "fanunits/windows/StartWindow.h"
@@ -22,9 +28,39 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
+
+// The loop of a window's openings: the first timed on its own, then one per
+// iteration, each followed by the floor of a window of that size.
+template <class Open>
+void Openings(benchmark::State& state, int& opened, QSize& size, Open open)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    open();
+    state.counters["first_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const int before = opened;
+    {
+        PairedFloor paired(state, [&] { PlainWindowShown(size); });
+        for (auto _ : state)
+            paired.Time(open);
+    }
+    state.counters["goal_ms"] = 15;
+    if (opened - before != state.iterations())
+        state.SkipWithError("the selection window did not open");
+}
+
+// The modal handler of the openings: the window painted and idle, then
+// closed; its size kept for the floor.
+int PaintAndClose(controls::Form& form, int& opened, QSize& size)
+{
+    PaintedAndIdle(form);
+    size = form.size();
+    ++opened;
+    return int(controls::mrCancel);
+}
 
 void BM_OpenFanUnitSelection(benchmark::State& state, const ProgramProfile& profile, const fanunits::FanProgram& program,
                              bool ac)
@@ -36,14 +72,9 @@ void BM_OpenFanUnitSelection(benchmark::State& state, const ProgramProfile& prof
     menu->wwEdit2->setText("250");
     menu->wwRadioGroup2->SetItemIndex(ac ? 0 : 1);
     int opened = 0;
-    controls::ScopedModalHandler close([&](controls::Form&) {
-        ++opened;
-        return int(controls::mrCancel);
-    });
-    for (auto _ : state)
-        menu->Image1Click(program.configurations ? "MONO" : "");
-    if (opened != state.iterations())
-        state.SkipWithError("the selection window did not open");
+    QSize size;
+    controls::ScopedModalHandler close([&](controls::Form& form) { return PaintAndClose(form, opened, size); });
+    Openings(state, opened, size, [&] { menu->Image1Click(program.configurations ? "MONO" : ""); });
 }
 
 void BM_OpenSingleFlowSelection(benchmark::State& state, bool ac)
@@ -52,14 +83,9 @@ void BM_OpenSingleFlowSelection(benchmark::State& state, bool ac)
     auto menu = std::make_unique<singleflow::TFrm_Menu>();
     menu->show();
     int opened = 0;
-    controls::ScopedModalHandler close([&](controls::Form&) {
-        ++opened;
-        return int(controls::mrCancel);
-    });
-    for (auto _ : state)
-        ac ? menu->Image6Click() : menu->Image7Click();
-    if (opened != state.iterations())
-        state.SkipWithError("the selection window did not open");
+    QSize size;
+    controls::ScopedModalHandler close([&](controls::Form& form) { return PaintAndClose(form, opened, size); });
+    Openings(state, opened, size, [&] { ac ? menu->Image6Click() : menu->Image7Click(); });
 }
 
 BENCHMARK_CAPTURE(BM_OpenFanUnitSelection, Kvadra/EC, profiles::Kvadra(), fanunits::FanProgram::Kvadra(), false)

@@ -1,7 +1,9 @@
 // Writing an offer as PDF on the built data set (run by hand:
-// build/bench/offers_bench). Goal: 50 ms for a document of up to 9 pages,
-// from the call of the offer printing to the file written. The counter
-// `pages` says how many pages the document has. Where the program's PDF
+// build/bench/offers_bench), from the call of the offer printing to the
+// file written. The counter `pages` says how many pages the document has.
+// The floor is Qt's PDF engine alone writing a file of as many pages, each
+// of 14 lines of text in the documents' face, timed after every document
+// (bench/support/Floor.h); goal: a ratio of 3 for every document. Where the program's PDF
 // button writes the CSV pair too (the user's "add CSV" setting on), the
 // benchmark writes it after the PDF.
 //
@@ -30,6 +32,7 @@
 // - Hamora: "all" (data sheet, sound page, drawing) of the AC fan HA1001
 //   rated at 1200 m³/h and 150 Pa;
 // - Ruvo: the offer of a catalogue heating coil with its drawing.
+#include "bench/support/Floor.h"
 #include "bench/support/QtBenchMain.h"
 #include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/fanunits/windows/SheetFixture.h"
@@ -50,6 +53,7 @@
 #include "catalogue/vertical/rotary/print/VerticalRotaryOffer.h"
 #include "catalogue/zh_lirena/config/WindowRules.h"
 #include "catalogue/zh_lirena/print/ZhLirenaOffer.h"
+#include "framework/Fonts.h"
 #include "framework/Money.h"
 #include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
@@ -74,6 +78,12 @@
 #include "series/zh_tovira/print/OrvexOffer.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -92,14 +102,61 @@ namespace {
 // first (which also loads the fonts).
 [[gnu::noinline]] QString MeasuredDocument(const std::function<QString()>& write) { return write(); }
 
-// The benchmark's loop: one document per iteration; the counter gives the
-// pages of the last one.
+// The floor: Qt's PDF engine alone, set up as the documents' canvas sets it
+// up (254 dots per inch, PDF 1.6, A4), writing `pages` pages of 14 lines of
+// text in the documents' face (Arial 8 pt, drawn with Liberation Sans) into
+// a file.
+void QtPdfPages(const QString& file, int pages)
+{
+    RegisterProgramFonts();
+    QPdfWriter writer(file);
+    writer.setResolution(254);
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    QFont font("Arial");
+    font.setPointSizeF(8 * 254.0 / writer.logicalDpiY());
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    painter.setFont(font);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        for (int line = 0; line < 14; ++line)
+            painter.drawText(QPointF(150, 200 + 100 * line),
+                             QStringLiteral("Page %1, line %2: supply 1 250 m³/h at 180 Pa, 0,85 kW, € 4 312,50 (AZERTY qwerty)")
+                                 .arg(page + 1)
+                                 .arg(line + 1));
+    }
+}
+
+// The benchmark's loop: one document per iteration, each followed by the
+// floor of its page count; the counter gives the pages of the last one. A
+// first document, not timed, gives the page count and loads what the first
+// document of a program loads (its fonts).
 void Documents(benchmark::State& state, const std::function<QString()>& write)
 {
-    QString pdf;
-    for (auto _ : state)
-        pdf = MeasuredDocument(write);
+    QString pdf = write();
+    int pages = Pages(pdf);
+    const QString floorFile = QDir(QFileInfo(pdf).absolutePath()).filePath("floor.pdf");
+    QtPdfPages(floorFile, pages);
+    {
+        PairedFloor paired(state, [&] { QtPdfPages(floorFile, pages); }, 3);
+        for (auto _ : state)
+            paired.Time([&] { pdf = MeasuredDocument(write); });
+    }
     state.counters["pages"] = Pages(pdf);
+    // VELMORA_BENCH_KEEP names a folder that keeps the last document of
+    // each benchmark run, numbered in the order they ran (to compare its
+    // words and their boxes across builds).
+    static int run = 0;
+    ++run;
+    if (const QString keep = qEnvironmentVariable("VELMORA_BENCH_KEEP"); !keep.isEmpty()) {
+        const QString name = QStringLiteral("document-%1").arg(run, 2, 10, QChar('0'));
+        QFile::remove(QDir(keep).filePath(name + ".pdf"));
+        QFile::copy(pdf, QDir(keep).filePath(name + ".pdf"));
+    }
 }
 
 // The offer dialog's PDF button on the installed printing form: document

@@ -4,10 +4,46 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+
+// Handles the events until `window` has been painted and none is pending:
+// a window shown is on the screen once this returns.
+inline void PaintedAndIdle(QWidget& window)
+{
+    struct PaintSeen : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } seen;
+    window.installEventFilter(&seen);
+    for (int i = 0; i < 100 && !seen.painted; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    window.removeEventFilter(&seen);
+}
+
+// Qt's own window: a plain dialog of `size` with one label, shown until it
+// is painted and idle, then closed. The floor of opening a window.
+inline void PlainWindowShown(QSize size)
+{
+    QDialog window;
+    window.resize(size);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Velmora")));
+    window.show();
+    PaintedAndIdle(window);
+    window.close();
+}
 
 inline int RunQtBenchmarks(int argc, char** argv)
 {

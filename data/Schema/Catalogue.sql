@@ -19,6 +19,9 @@ CREATE UNIQUE INDEX dessins_key ON dessins (NODESSIN, ZONE);
 .read prix.sql
 CREATE INDEX prix_NODESSIN ON prix (NODESSIN);
 CREATE INDEX prix_TYPEHR ON prix (TYPEHR);
+-- The dimensions and prices of one article of one model, which the
+-- configuration windows ask for many times a click.
+CREATE INDEX prix_model_drawing ON prix (TYPEHR, NODESSIN);
 
 .read options.sql
 

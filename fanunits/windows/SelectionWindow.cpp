@@ -8,9 +8,12 @@
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -25,6 +28,28 @@ QWidget* MakePanel(QWidget* parent, const QString& name, const QRect& place)
     w->setAutoFillBackground(true);
     return w;
 }
+
+// The arrow icons of the page buttons, made once per program: the style
+// reads the arrow's pictures of every size for each icon it makes. The
+// application holds them, so they go before it does.
+class ArrowIcons : public QObject {
+public:
+    explicit ArrowIcons(QObject* application)
+        : QObject(application),
+          left(QApplication::style()->standardIcon(QStyle::SP_ArrowLeft)),
+          right(QApplication::style()->standardIcon(QStyle::SP_ArrowRight))
+    {
+    }
+    const QIcon left, right;
+
+    static const ArrowIcons& Get()
+    {
+        static QPointer<ArrowIcons> icons;
+        if (!icons)
+            icons = new ArrowIcons(QCoreApplication::instance());
+        return *icons;
+    }
+};
 
 }  // namespace
 
@@ -68,8 +93,8 @@ SelectionWindow::SelectionWindow(const FanProgram& program, SelectionInput input
     BitBtn1 = controls::Make<QPushButton>(right, "BitBtn1", QRect(6, 5, 242, 30), QString::fromUtf8("Autre sélection"));
     BitBtn6 = controls::Make<QPushButton>(right, "BitBtn6", QRect(6, 65, 121, 30));
     BitBtn7 = controls::Make<QPushButton>(right, "BitBtn7", QRect(126, 65, 121, 30));
-    BitBtn6->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-    BitBtn7->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    BitBtn6->setIcon(ArrowIcons::Get().left);
+    BitBtn7->setIcon(ArrowIcons::Get().right);
     Button1 = controls::Make<QPushButton>(right, "Button1", QRect(6, 40, 75, 20));
     Button1->hide();
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });

@@ -4,6 +4,7 @@
 
 #include "framework/DM1.h"
 #include "printing/Impressions.h"
+#include "printing/PrintCanvas.h"
 #include "tests/support/TestEnv.h"
 #include "programs/PlafoQV/Profile.h"
 
@@ -20,6 +21,24 @@ struct PrintingFixture {
     testenv::TempRoot root;
     TDM1 dm{profiles::PlafoQV(), TDM1::Environment{root.path() + "/programs/PlafoQV/", root.appDataDir(), false}};
     TFrm_Impressions form{dm};
+
+    // A one-page PDF of the picture stretched into `place` and of what
+    // `more` draws after it.
+    template <class More>
+    QString PdfOfPicture(const QString& name, const printing::CanvasPicture& picture, const printing::DeviceRect& place,
+                         More more)
+    {
+        const QString pdf = root.file(name);
+        form.SetPdfChannel(pdf);
+        form.PrintDocument([&] {
+            printing::PrintCanvas& c = form.Canvas();
+            c.BeginDoc();
+            c.StretchDraw(place, picture);
+            more(c);
+            c.EndDoc();
+        });
+        return pdf;
+    }
 };
 
 inline void PrintTo(const QString& s, std::ostream* os)

@@ -2,6 +2,7 @@
 #include "framework/Pictures.h"
 #include "tests/support/TestEnv.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -86,4 +87,50 @@ TEST(PictureCache, ADamagedEntryOrAnUnusableFolderOnlyCostsTheDrawing)
     EXPECT_EQ(LoadFittedPicture(svg, QSize(20, 20)).pixelColor(5, 5), QColor(Qt::red));
     // A missing drawing is no picture, and leaves no entry.
     EXPECT_TRUE(LoadFittedPicture(root.file("missing.svg"), QSize(20, 20)).isNull());
+}
+
+// A drawing is drawn once for all who ask for it with the same text and
+// size; a changed drawing, or a bitmap file written anew, is drawn again.
+TEST(KeptPictures, DrawnOnceWhileTheFileStaysTheSame)
+{
+    testenv::TempRoot root;
+    const QString svg = root.file("layer.svg");
+    WriteSvg(svg, "#ff0000");
+    const QImage first = LoadPicture(svg);
+    ASSERT_EQ(first.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(LoadPicture(svg).cacheKey(), first.cacheKey()) << "the same picture, not drawn again";
+    EXPECT_EQ(LoadPicture(svg, QSize(80, 40)).size(), QSize(80, 40));
+    WriteSvg(svg, "#0000ff");
+    EXPECT_EQ(LoadPicture(svg).pixelColor(5, 5), QColor(Qt::blue));
+
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        return image;
+    };
+    const QByteArray key = PictureContentKey(svg) + "|test";
+    KeptPicture(key, make);
+    EXPECT_EQ(KeptPicture(key, make).pixelColor(1, 1), QColor(Qt::green));
+    EXPECT_EQ(made, 1);
+    // A picture that could not be made is asked for again.
+    int failed = 0;
+    KeptPicture("nothing", [&failed] { ++failed; return QImage(); });
+    KeptPicture("nothing", [&failed] { ++failed; return QImage(); });
+    EXPECT_EQ(failed, 2);
+
+    // A bitmap is named by its file, its size and its time of change.
+    const QString png = root.file("logo.png");
+    QImage bitmap(8, 8, QImage::Format_RGB32);
+    bitmap.fill(Qt::red);
+    ASSERT_TRUE(bitmap.save(png));
+    const QByteArray before = PictureContentKey(png);
+    EXPECT_FALSE(before.isEmpty());
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    file.close();
+    EXPECT_NE(PictureContentKey(png), before);
+    EXPECT_TRUE(PictureContentKey(root.file("missing.svg")).isEmpty());
 }

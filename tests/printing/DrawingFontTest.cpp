@@ -1,0 +1,47 @@
+// The words of a drawing are set in the face its family list names first
+// among the installed ones, the face of the document's own words: a list
+// read whole would name no family, and the PDF would carry the system's
+// sans serif as a face of its own.
+#include "tests/printing/PrintingFixture.h"
+
+#include "printing/SvgDrawing.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace printing;
+
+TEST(DrawingFont, AFamilyListSetsTheWordsInTheDocumentsFace)
+{
+    PrintingFixture f;
+    const QString svg = f.root.file("list.svg");
+    {
+        QFile out(svg);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="200" height="100">
+  <text x="20" y="40" font-family="Liberation Sans, Arial, sans-serif" font-size="10">Listed</text>
+  <g font-family="'Liberation Sans', Arial"><text x="20" y="60" font-size="10">Quoted</text></g>
+  <text x="20" y="80" font-family="Arial" font-size="10">Substituted</text>
+  <rect x="10" y="10" width="180" height="80" fill="none" stroke="#333333"/>
+</svg>
+)svg");
+    }
+
+    const SvgDrawing drawing(svg);
+    ASSERT_EQ(drawing.Texts().size(), 3);
+    EXPECT_EQ(drawing.Texts()[0].families, QStringList({"Liberation Sans", "Arial", "sans-serif"}));
+    EXPECT_EQ(drawing.Texts()[1].families, QStringList({"Liberation Sans", "Arial"}));
+
+    if (!HasTools({"pdffonts", "pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const QString pdf = f.PdfOfPicture("drawing.pdf", CanvasPicture::FromFile(svg), DeviceRect(100, 100, 1100, 600),
+                                       [](PrintCanvas& c) { c.TextOut({100, 50}, "Document"); });
+    const QString text = QString::fromUtf8(RunTool("pdftotext", {pdf, "-"}).value_or(""));
+    for (const char* word : {"Document", "Listed", "Quoted", "Substituted"})
+        EXPECT_TRUE(text.contains(word)) << word;
+    // One face: the header line, the rule and one row.
+    const QStringList fonts = QString::fromUtf8(RunTool("pdffonts", {pdf}).value_or("")).trimmed().split('\n');
+    ASSERT_EQ(fonts.size(), 3) << fonts.join('\n').toStdString();
+    EXPECT_TRUE(fonts[2].contains("LiberationSans")) << fonts[2].toStdString();
+}
