@@ -485,6 +485,7 @@ void TFrm_Main::FormActivate()
     ctx.fanOther = model_.fanOther && rules_->OtherFanMakeAllowed();
     ctx.rotorPremium = model_.rotorPremium;
     ctx.mountingKitOffered = PanelKitMontage->isVisibleTo(this);
+    ctx.iconName = dm_.IconName;
     rules_->Activate(state_.RememberedChoices(), state_.ChoicesRemembered(), model_, ctx);
     ShowChoices();
 
@@ -754,7 +755,7 @@ void TFrm_Main::ShowChoices()
     wwRadioGroupROTOR->SetItemEnabled(0, model_.rotorPremium);
     wwRadioGroupROTOR->SetItemEnabled(1, false);  // STANDARD is never offered
     wwRadioGroupSMO->SetItemEnabled(0, false);
-    wwRadioGroupBAC->SetItemEnabled(0, false);
+    wwRadioGroupBAC->SetItemEnabled(0, TwoRowCoilOffered());
     const std::vector<bool> postHeating = rules_->PostHeatingItems(state_.modelCode, model_);
     for (int i = 0; i < wwRadioGroup8->ItemCount() && i < int(postHeating.size()); ++i)
         wwRadioGroup8->SetItemEnabled(i, postHeating[i]);
@@ -1049,7 +1050,7 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
         AfficherCacherSingularites(sender);
         return;
     }
-    CoilApplicationRule();
+    CoilApplicationRule(true);
     c.coilLeft = c.coilRight = BoxSideDefault(rules_->SmallGroup(state_.modelCode), c.duct);
     ShowChoices();
     ShowPage(PanelHRbBA);
@@ -1057,10 +1058,20 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
     BoxRedraw(CoilBoxPage, sender);
 }
 
-void TFrm_Main::CoilApplicationRule()
+bool TFrm_Main::TwoRowCoilOffered() const
+{
+    return rules_->CoilApplication0Offered(state_.modelCode) && model_.choices.postHeating == 0;
+}
+
+void TFrm_Main::CoilApplicationRule(bool ticked)
 {
     Choices& c = model_.choices;
-    c.coilApplication = CoilApplicationFor(c.coilApplication, c.postHeating);
+    if (ticked)
+        c.coilApplication = rules_->CoilBoxStartApplication(state_.modelCode, c.coilApplication);
+    // The 2-row heating coil stays where the model and the post-heating
+    // offer it; any other application follows the post-heating's rule.
+    if (c.coilApplication != 0 || !TwoRowCoilOffered())
+        c.coilApplication = CoilApplicationFor(c.coilApplication, c.postHeating);
     ShowChoices();
 }
 

@@ -231,7 +231,11 @@ private:
     void BoxRedraw(BoxPage& box, QObject* sender);
     void BoxMouseDown(BoxPage& box);
     void BoxHint(BoxPage& box, QLabel* picture);
-    void CoilApplicationRule();
+    // The coil box's application by the post-heating; a box just ticked
+    // starts with the application the rules give it.
+    void CoilApplicationRule(bool ticked = false);
+    // The application item 0 (the 2-row heating coil) is offered.
+    bool TwoRowCoilOffered() const;
     // The hub's steps for its sender (the antifreeze may hand them on).
     void HubSteps(HubSender sender, QObject* original);
     void ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);

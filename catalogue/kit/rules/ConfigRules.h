@@ -95,6 +95,8 @@ struct ActivationContext {
     std::function<QString(const QString& name)> customize;
     bool fanZA = true, fanOther = true, rotorPremium = true;
     bool mountingKitOffered = true;
+    // The machine-wide partner icon (a partner may withdraw a fan make).
+    QString iconName;
 };
 
 // How the window shows the unit: the body between its four opening
@@ -253,6 +255,13 @@ public:
     virtual void OpenExternalCoil(const QString&, ConfigModel&) const {}
     // After the coil application was chosen (valve kit and coil pump).
     virtual void AfterCoilApplication(ConfigModel&) const {}
+    // Whether the coil box offers its application item 0 (the 2-row
+    // heating coil) on the model; with a post-heating it is never offered,
+    // as the 4-row heating coil is not.
+    virtual bool CoilApplication0Offered(const QString& /*model*/) const { return false; }
+    // The application a coil box starts with when it is ticked, before the
+    // post-heating's rule: by default the one chosen before.
+    virtual int CoilBoxStartApplication(const QString& /*model*/, int current) const { return current; }
     // The drawing numbers of the coil box's centre and sides.
     virtual int CoilBoxCentreNumber(const QString& model, const Choices& c) const;
     virtual int CoilBoxSideNumber(const QString& model, bool left, int item) const;

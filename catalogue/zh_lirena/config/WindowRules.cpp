@@ -241,6 +241,27 @@ bool OtherOrientationHasFan(const Variant& v, const QString& model, int orientat
     return (table.first && mainReaches) || otherFans;
 }
 
+int TableFanChoice(int current, std::pair<bool, bool> table,
+                   std::pair<bool, bool> flows, bool flowsOnly, bool otherHand, const QString& iconName,
+                   ConfigModel& m, QStringList& notices)
+{
+    // The model's fan table decides which makes are offered, whatever the
+    // flows (a model the table leaves alone keeps what the flows allow);
+    // the partner installation keeps the other make withdrawn.
+    m.fanZA = table.first && (!flowsOnly || flows.first);
+    m.fanOther = table.second && (flowsOnly ? flows.second : !Dusano(iconName));
+    // A make that reaches the flows is chosen first; where none does, an
+    // offered make stays chosen and the user is told.
+    const std::pair<bool, bool> reach{m.fanZA && flows.first, m.fanOther && flows.second};
+    QStringList quiet;
+    if (reach.first || reach.second)
+        return FanChoice(current, 0, reach, quiet);
+    if (!m.fanZA && !m.fanOther)
+        return FanChoice(current, 0, {false, false}, notices, otherHand);
+    notices << (otherHand ? "txt2300" : kNoFanReaches);
+    return FanChoice(current, 0, {m.fanZA, m.fanOther}, quiet);
+}
+
 // ---- Remembered choices ---------------------------------------------------------------
 
 namespace {
@@ -324,19 +345,24 @@ void Restore(const Variant& v, const QString& model, const catalogue::Remembered
     c.orientation = RestoredItem(at(slot::Orientation), 2, [&a](int it) { return a.orientation[it]; },
                                  a.orientation[v.orientationFallback] ? v.orientationFallback : 1);
     const std::pair<bool, bool> table = FanTable(v, model, c.orientation, true);
-    bool other = table.second && ctx.fanOther;
-    if (v.otherFans == OtherFans::LeftOnly)
-        other = other && c.orientation == 1;
-    m.fanZA = table.first && ctx.fanZA;
-    m.fanOther = other;
     const bool otherHand = OtherOrientationHasFan(v, model, c.orientation, ctx.fanZA, ctx.fanOther);
-    if (v.fansRestored)
-        c.fan = FanChoice(at(slot::Fan), 0, {m.fanZA, m.fanOther}, m.notices, otherHand);
-    else if (!m.fanZA) {
-        c.fan = -1;
-        m.notices << (otherHand ? "txt2300" : kNoFanReaches);
-    } else
+    if (!v.fansRestored) {
+        // The activation leaves the fans as the flow check set them: the
+        // main fans stay chosen; a flow beyond them is told, not refused.
+        m.fanZA = ctx.fanZA;
+        m.fanOther = table.second && ctx.fanOther;
         c.fan = 0;
+        if (!m.fanZA)
+            m.notices << (otherHand ? "txt2300" : kNoFanReaches);
+    } else if (v.otherFans == OtherFans::LeftOnly) {
+        m.fanZA = table.first && ctx.fanZA;
+        m.fanOther = table.second && ctx.fanOther && c.orientation == 1;
+        c.fan = FanChoice(at(slot::Fan), 0, {m.fanZA, m.fanOther}, m.notices, otherHand);
+    } else {
+        const bool flowsOnly = v.orientationFreeModels.contains(model);
+        c.fan = TableFanChoice(at(slot::Fan), table, {ctx.fanZA, ctx.fanOther}, flowsOnly, otherHand,
+                               ctx.iconName, m, m.notices);
+    }
     // The pumps follow their slots where they are offered.
     c.pump = a.pump && at(slot::Pump) == 1;
     c.coilPump = a.coilPump && at(slot::CoilPump) == 1;
@@ -495,9 +521,27 @@ void WindowRules::OrientationClick(const QString& model, ConfigModel& m) const
         v_.otherFans == OtherFans::LeftOnly
             ? CheckRECFANdispo(v_, dm_.SeriesDb(), dm_.SharedDb(), model, 1, flow_, dm_.IconName)
             : flows;
-    if (v_.orientationFreeModels.contains(model))
+    if (v_.orientationFreeModels.contains(model) || !v_.fansRestored)
         return;
     const std::pair<bool, bool> table = FanTable(v_, model, c.orientation, false);
+    if (v_.otherFans != OtherFans::LeftOnly) {
+        // The makes by the model's table for the hand; a chosen make the
+        // hand does not offer gives way.
+        if (!table.first && !table.second) {
+            c.fan = -1;
+            m.fanZA = m.fanOther = false;
+            return;
+        }
+        const bool otherHand = OtherOrientationHasFan(v_, model, c.orientation, anyHand.main, anyHand.other);
+        const int before = c.fan;
+        QStringList notices;
+        c.fan = TableFanChoice(c.fan, table, {flows.main, flows.other}, false, otherHand, dm_.IconName, m,
+                               notices);
+        // The flows were told at the opening; again only when the make changed.
+        if (c.fan != before)
+            m.notices << notices;
+        return;
+    }
     m.fanZA = table.first && flows.main;
     m.fanOther = table.second && flows.other;
     if (!table.first && !table.second)
