@@ -193,6 +193,7 @@ protected:
     // The view a click on an opening's picture opens once the air paths
     // are computed: the side view of the left ("D") or right ("G") pair.
     virtual void OpenDetailView(Opening opening);
+    bool FormCloseQuery() override;
     void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -141,6 +141,10 @@ struct WindowFeatures {
     // window is then 1018 x 680 and lays out no columns of its own); a
     // control placed outside the window (x of 1018 or more) is not shown.
     std::vector<std::pair<QString, QRect>> places{};
+    // Where the corner captions stand in the window (upper left, upper
+    // right, lower left, lower right), each centred in its place; none:
+    // beside the corners of the body.
+    std::optional<std::array<QRect, 4>> cornerCaptionPlaces{};
 };
 
 // The configuration window's height, and the top of the price detail and

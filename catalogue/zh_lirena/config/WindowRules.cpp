@@ -385,6 +385,10 @@ catalogue::WindowFeatures WindowRules::Features() const
     f.dimensionDrawing = true;
     f.cornerCaptions = true;
     f.openingGroups = false;
+    if (v_.corners != Variant::Corners::OrvexZH) {
+        LirenaPlaces(f);
+        return f;
+    }
     // The left column: mounting, orientation, fan make, the condensate
     // pump, the dimension drawing, the model's name and the climate; the top row: antifreeze,
     // post-heating and external coil; the drawing under it. The groups a
@@ -425,6 +429,61 @@ catalogue::WindowFeatures WindowRules::Features() const
     const int drawingTop = top + height + 4;
     p.push_back({"PanelDessin", QRect(262, drawingTop, 746, catalogue::kConfigPricesTop - 8 - drawingTop)});
     return f;
+}
+
+void WindowRules::LirenaPlaces(catalogue::WindowFeatures& f) const
+{
+    // The Lirena windows: the groups and the drawing where their programs
+    // have them. The QV DOVI stands its mounting, orientation, antifreeze
+    // and post-heating in a row over the drawing; the QV UMA and WT UMA
+    // their orientation and antifreeze left of the drawing, the
+    // post-heating right of it and the captions of their four air
+    // connections, which all sit on top of the unit, above it. The price
+    // detail and the commands stay at the foot, where the kit has them on
+    // every window, and the groups of the foot stand above it.
+    const bool dovi = v_.mountingShown;
+    const bool wt = v_.corners == Variant::Corners::LirenaWT;
+    const QRect away(1068, 35, 170, 65);
+    auto& p = f.places;
+    const int left = dovi ? 20 : 10, width = dovi ? 170 : 190;
+    // A group is at least as high as its rows need: the post-heating group
+    // keeps the rows of the catalogue's four items.
+    const auto high = [](int height, int rows) { return std::max(height, rows * 21 + 28); };
+    const int postHeating = high(dovi ? 65 : 95, catalogue::kPostHeatingItems);
+    if (dovi) {
+        p.push_back({"wwRadioGroupHV", QRect(20, 35, 170, high(65, 2))});
+        p.push_back({"wwRadioGroupRL", QRect(204, 35, 170, 65)});
+        p.push_back({"wwRadioGroup1", QRect(390, 35, 210, high(125, v_.antifreezeItems))});
+        p.push_back({"wwRadioGroup8", QRect(618, 35, 210, postHeating)});
+        p.push_back({"PanelDessin", QRect(240, 175, 539, 330)});
+        p.push_back({"LabelModel", QRect(838, 35, 175, 60)});
+    } else {
+        p.push_back({"wwRadioGroupHV", QRect(1068, 575, 170, 65)});
+        p.push_back({"wwRadioGroupRL", QRect(10, 35, 210, 65)});
+        p.push_back({"wwRadioGroup1", QRect(10, 140, 210, high(wt ? 65 : 125, v_.antifreezeItems))});
+        p.push_back({"wwRadioGroup8", QRect(800, 140, 210, postHeating)});
+        p.push_back({"PanelDessin", QRect(240, 145, 539, 330)});
+        p.push_back({"LabelModel", QRect(240, 35, 539, 30)});
+    }
+    // The WT UMA's climate stays as the machine or the memory set it.
+    p.push_back({"wwRadioGroupClimate", wt ? QRect(1068, 649, 190, 65) : QRect(left, 605, width, high(65, 2))});
+    p.push_back({"BitBtnWithColor5", QRect(left, wt ? 605 : 510, width, 65)});
+    p.push_back({"wwRadioGroup9", QRect(1068, 423, 170, 125)});
+    p.push_back({"wwRadioGroupFAN", QRect(1068, 122, 180, 65)});
+    p.push_back({"wwRadioGroupKitCA", QRect(1068, 190, 180, 65)});
+    p.push_back({"PanelPompe", QRect(1068, 267, 170, 45)});
+    p.push_back({"wwCheckBoxPrefiltre", away});
+    // The quality-control code between the drawing and the price detail.
+    p.push_back({"Label3", QRect(262, catalogue::kConfigPricesTop - 22, 500, 20)});
+    if (!dovi) {
+        // Upper left, upper right, lower left, lower right, each 200 wide
+        // and centred: two staggered rows over the drawing.
+        const auto caption = [](int x, int y) { return QRect(x, y, 200, 15); };
+        f.cornerCaptionPlaces = std::array{caption(446, 130), caption(375, 105), caption(525, 105), caption(299, 130)};
+    } else {
+        const auto caption = [](int x, int y) { return QRect(x, y, 200, 36); };
+        f.cornerCaptionPlaces = std::array{caption(20, 275), caption(800, 275), caption(20, 410), caption(800, 410)};
+    }
 }
 
 QStringList WindowRules::AntifreezeCaptions(const catalogue::Txt& txt) const

@@ -198,6 +198,8 @@ public:
     std::array<QString, 2> SideViewNameKeys(const Choices&, const QString&) const override { return {}; }
 
 private:
+    // The Lirena programs' places of the groups, the drawing and the captions.
+    void LirenaPlaces(catalogue::WindowFeatures& f) const;
     TDM1& dm_;
     const Variant& v_;
     QString model_;
