@@ -19,6 +19,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -260,18 +261,26 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
         QRect rect;
         int columns, items;
     } boxGroups[] = {
+        // The side groups have the rows of their six items.
         {&wwRadioGroupBAC, PanelHRbBA, "wwRadioGroupBAC", {20, 30, 300, 200}, 1, 7},
-        {&wwRadioGroupBAL, PanelHRbBA, "wwRadioGroupBAL", {340, 30, 180, 130}, 1, 6},
-        {&wwRadioGroupBAR, PanelHRbBA, "wwRadioGroupBAR", {530, 30, 180, 130}, 1, 6},
+        {&wwRadioGroupBAL, PanelHRbBA, "wwRadioGroupBAL", {340, 30, 180, 160}, 1, 6},
+        {&wwRadioGroupBAR, PanelHRbBA, "wwRadioGroupBAR", {530, 30, 180, 160}, 1, 6},
         {&wwRadioGroupBAVEX, PanelHRbBA, "wwRadioGroupBAVEX", {720, 30, 280, 52}, 2, 2},
         {&wwRadioGroupBAV3V, PanelHRbBA, "wwRadioGroupBAV3V", {720, 90, 280, 90}, 1, 3},
         {&wwRadioGroupGFC, PanelWTGF, "wwRadioGroupGFC", {20, 30, 300, 60}, 1, 1},
-        {&wwRadioGroupGFL, PanelWTGF, "wwRadioGroupGFL", {340, 30, 180, 130}, 1, 6},
-        {&wwRadioGroupGFR, PanelWTGF, "wwRadioGroupGFR", {530, 30, 180, 130}, 1, 6},
+        {&wwRadioGroupGFL, PanelWTGF, "wwRadioGroupGFL", {340, 30, 180, 160}, 1, 6},
+        {&wwRadioGroupGFR, PanelWTGF, "wwRadioGroupGFR", {530, 30, 180, 160}, 1, 6},
         {&wwRadioGroupGFVEX, PanelWTGF, "wwRadioGroupGFVEX", {720, 30, 280, 52}, 2, 2},
     };
     for (const auto& g : boxGroups)
         *g.group = Group(g.page, g.name, g.rect, g.columns, g.items);
+    // The six rows of a side group stand close, so that each item reads
+    // whole above the box's drawing.
+    for (controls::RadioGroup* g : {wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupGFL, wwRadioGroupGFR}) {
+        g->layout()->setSpacing(0);
+        const QMargins m = g->layout()->contentsMargins();
+        g->layout()->setContentsMargins(m.left(), 2, m.right(), 2);
+    }
     wwRadioGroupBAV3V->SetItemCaption(1, "Kit V3V+SMO+kit EBA");
     wwRadioGroupBAV3V->SetItemCaption(2, "Kit EBA control");
     // Each page's OK button in its lower right corner.

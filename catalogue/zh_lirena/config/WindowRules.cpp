@@ -448,7 +448,7 @@ void WindowRules::LirenaPlaces(catalogue::WindowFeatures& f) const
     const int left = dovi ? 20 : 10, width = dovi ? 170 : 190;
     // A group is at least as high as its rows need: the post-heating group
     // keeps the rows of the catalogue's four items.
-    const auto high = [](int height, int rows) { return std::max(height, rows * 21 + 28); };
+    const auto high = [](int height, int rows) { return std::max(height, rows * 21 + 33); };
     const int postHeating = high(dovi ? 65 : 95, catalogue::kPostHeatingItems);
     if (dovi) {
         p.push_back({"wwRadioGroupHV", QRect(20, 35, 170, high(65, 2))});
@@ -466,7 +466,7 @@ void WindowRules::LirenaPlaces(catalogue::WindowFeatures& f) const
         p.push_back({"LabelModel", QRect(240, 35, 539, 30)});
     }
     // The WT UMA's climate stays as the machine or the memory set it.
-    p.push_back({"wwRadioGroupClimate", wt ? QRect(1068, 649, 190, 65) : QRect(left, 605, width, high(65, 2))});
+    p.push_back({"wwRadioGroupClimate", wt ? QRect(1068, 649, 190, 65) : QRect(left, 600, width, high(65, 2))});
     p.push_back({"BitBtnWithColor5", QRect(left, wt ? 605 : 510, width, 65)});
     p.push_back({"wwRadioGroup9", QRect(1068, 423, 170, 125)});
     p.push_back({"wwRadioGroupFAN", QRect(1068, 122, 180, 65)});

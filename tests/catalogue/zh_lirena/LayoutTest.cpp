@@ -11,6 +11,7 @@
 #include "tests/catalogue/kit/ConfigWindowRun.h"
 #include "tests/support/ProgramTree.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,5 +114,38 @@ TEST(LirenaLayout, TheMenuRowOrderAndTheFanControlItems)
         EXPECT_EQ(shown, captions);
         EXPECT_EQ(w.wwRadioGroupKitCA->ItemCaption(0), dm.Txt("txt0711"));
         EXPECT_EQ(w.wwRadioGroupKitCA->ItemCaption(1), dm.Txt("txt0710"));
+    });
+}
+
+// The coil box page: each side's items read whole in their group, and both
+// connection pictures stand inside the box's drawing, as high as its sides.
+TEST(LirenaLayout, TheCoilBoxSidesStayInsideTheirGroupsAndTheDrawing)
+{
+    Open(profiles::OrvexZHcata(), profiles::OrvexZHcataVariant(), "OVZH10", [&](zhlirena::TFrm_Main& w, TDM1&) {
+        const auto sidesInside = [&w] {
+            const QRect drawing = InWindow(w.CoilBoxPage.drawing);
+            for (const QLabel* side : {w.CoilBoxPage.left, w.CoilBoxPage.right}) {
+                SCOPED_TRACE(side->objectName().toStdString());
+                ASSERT_FALSE(side->pixmap().isNull());
+                EXPECT_TRUE(drawing.contains(InWindow(side)));
+                EXPECT_EQ(side->height(), w.CoilBoxPage.leftPanel->height());
+            }
+        };
+        // As the box opens, and after a side was chosen.
+        w.wwRadioGroup9->SetItemIndex(1);
+        ASSERT_TRUE(w.PanelHRbBA->isVisibleTo(&w));
+        sidesInside();
+        w.wwRadioGroupBAL->SetItemIndex(3);
+        w.wwRadioGroupBAR->SetItemIndex(3);
+        sidesInside();
+        // Every side item whole in its group, its indicator included.
+        QCoreApplication::processEvents();
+        for (const controls::RadioGroup* g : {w.wwRadioGroupBAL, w.wwRadioGroupBAR})
+            for (int i = 0; i < g->ItemCount(); ++i)
+                if (const QWidget* b = g->Button(i); b->isVisibleTo(&w)) {
+                    EXPECT_TRUE(InWindow(g).contains(InWindow(b))) << g->objectName().toStdString() << i;
+                    EXPECT_GE(b->height(), b->sizeHint().height()) << g->objectName().toStdString() << i;
+                }
+        w.BitBtnBA->click();
     });
 }

@@ -208,7 +208,7 @@ TEST(VerticalRotaryZones, LaterRectangleWinsAndConditionalZones)
     const BodyHintContext filters{"ePM1 55%", "ISO Coarse 60%", "ePM10 50%"};
     EXPECT_EQ(BodyHint(2, c, filters, kTxt), "<txt0296> (ePM1 55%)");
     EXPECT_EQ(BodyHint(6, c, filters, kTxt), "<txt0296> (ePM10 50%)");
-    EXPECT_EQ(BodyHint(5, c, filters, kTxt), "<txt0334>\r+\r<txt0537>");
+    EXPECT_EQ(BodyHint(5, c, filters, kTxt), "<txt0334>\n+\n<txt0537>");
     EXPECT_EQ(BodyHint(0, c, filters, kTxt), "");
 }
 
