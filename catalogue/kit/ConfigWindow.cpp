@@ -12,12 +12,14 @@
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/offer/DocumentationLanguage.h"
 #include "framework/units/Clearing.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,6 +101,7 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
     // The model's name over the drawing.
     LabelModel = controls::MakeLabel(p, "LabelModel", QRect(262, 30, 600, 30));
     LabelModel->setStyleSheet("font-size: 20px; font-weight: bold;");
+    LabelModel->setWordWrap(true);
 
     // Left column: the unit's choices (LayOutColumns stacks the columns).
     wwRadioGroupVEX = Group(p, "wwRadioGroupVEX", QRect(10, 62, 240, 52), 2, 2);
@@ -258,18 +261,26 @@ TFrm_Main::TFrm_Main(TDM1& dm, CatalogueState& state, std::unique_ptr<ConfigRule
         QRect rect;
         int columns, items;
     } boxGroups[] = {
+        // The side groups have the rows of their six items.
         {&wwRadioGroupBAC, PanelHRbBA, "wwRadioGroupBAC", {20, 30, 300, 200}, 1, 7},
-        {&wwRadioGroupBAL, PanelHRbBA, "wwRadioGroupBAL", {340, 30, 180, 130}, 1, 6},
-        {&wwRadioGroupBAR, PanelHRbBA, "wwRadioGroupBAR", {530, 30, 180, 130}, 1, 6},
+        {&wwRadioGroupBAL, PanelHRbBA, "wwRadioGroupBAL", {340, 30, 180, 160}, 1, 6},
+        {&wwRadioGroupBAR, PanelHRbBA, "wwRadioGroupBAR", {530, 30, 180, 160}, 1, 6},
         {&wwRadioGroupBAVEX, PanelHRbBA, "wwRadioGroupBAVEX", {720, 30, 280, 52}, 2, 2},
         {&wwRadioGroupBAV3V, PanelHRbBA, "wwRadioGroupBAV3V", {720, 90, 280, 90}, 1, 3},
         {&wwRadioGroupGFC, PanelWTGF, "wwRadioGroupGFC", {20, 30, 300, 60}, 1, 1},
-        {&wwRadioGroupGFL, PanelWTGF, "wwRadioGroupGFL", {340, 30, 180, 130}, 1, 6},
-        {&wwRadioGroupGFR, PanelWTGF, "wwRadioGroupGFR", {530, 30, 180, 130}, 1, 6},
+        {&wwRadioGroupGFL, PanelWTGF, "wwRadioGroupGFL", {340, 30, 180, 160}, 1, 6},
+        {&wwRadioGroupGFR, PanelWTGF, "wwRadioGroupGFR", {530, 30, 180, 160}, 1, 6},
         {&wwRadioGroupGFVEX, PanelWTGF, "wwRadioGroupGFVEX", {720, 30, 280, 52}, 2, 2},
     };
     for (const auto& g : boxGroups)
         *g.group = Group(g.page, g.name, g.rect, g.columns, g.items);
+    // The six rows of a side group stand close, so that each item reads
+    // whole above the box's drawing.
+    for (controls::RadioGroup* g : {wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupGFL, wwRadioGroupGFR}) {
+        g->layout()->setSpacing(0);
+        const QMargins m = g->layout()->contentsMargins();
+        g->layout()->setContentsMargins(m.left(), 2, m.right(), 2);
+    }
     wwRadioGroupBAV3V->SetItemCaption(1, "Kit V3V+SMO+kit EBA");
     wwRadioGroupBAV3V->SetItemCaption(2, "Kit EBA control");
     // Each page's OK button in its lower right corner.
@@ -402,7 +413,15 @@ void TFrm_Main::PlaceFeatureControls()
         if (place.x() >= width())
             w->hide();
     }
-    if (features_.cornerCaptions) {
+    if (features_.cornerCaptions && features_.cornerCaptionPlaces) {
+        // The captions where the rules place them, on the window.
+        for (int i = 0; i < 4; ++i) {
+            CornerLabels[i]->setParent(Panel1);
+            CornerLabels[i]->setGeometry((*features_.cornerCaptionPlaces)[i]);
+            CornerLabels[i]->show();
+        }
+        LayOutPicture();
+    } else if (features_.cornerCaptions) {
         // The body in the drawing as placed, the captions at its corners.
         LayOutPicture();
         const QRect body = Images[2]->geometry();
@@ -419,7 +438,9 @@ void TFrm_Main::PlaceFeatureControls()
     for (QWidget* w : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w != Label3 && !w->isHidden() && w->x() < 250 && w->geometry().bottom() < 700 && w->y() > 40)
             bottom = std::max(bottom, w->geometry().bottom());
-    if (!features_.places.empty())
+    const bool codePlaced = std::any_of(features_.places.begin(), features_.places.end(),
+                                        [](const auto& place) { return place.first == "Label3"; });
+    if (!features_.places.empty() && !codePlaced)
         Label3->move(Label3->x(), std::max(bottom + 6, 600));
 }
 
@@ -451,6 +472,10 @@ void TFrm_Main::FormCreate()
     PanelKitMontage->setVisible(shown.mountingKit);
     wwRadioGroupClimate->setVisible(features_.climate && shown.climate);
     PanelFireBP->setVisible(features_.climate && shown.fireBypass);
+    // A control the rules place beyond the window keeps its value unseen.
+    for (QWidget* w : {static_cast<QWidget*>(wwRadioGroupClimate), PanelFireBP, PanelKitMontage})
+        if (w->x() >= width())
+            w->hide();
     ShowChoices();
 }
 
@@ -465,7 +490,11 @@ void TFrm_Main::FormActivate()
     wwDBLookupCombo1->SetKeyValue(QString::number(dm_.LangueId));
     wwDBLookupCombo1->SetOnChange([this] {
         controls::Guard(this, [this] {
-            if (TakePickedLanguage(dm_, *wwDBLookupCombo1)) {
+            if (const std::optional<int> id = TakePickedLanguage(dm_, *wwDBLookupCombo1)) {
+                // The documents follow the language as on the start window:
+                // the quality-control code and the offer dialog's list.
+                if (const std::optional<int> language = offer::DocumentationLanguageOf(dm_.SharedDb(), *id))
+                    state_.documentationLanguage = *language;
                 Langue();
                 AfficherCacherSingularites(wwDBLookupCombo1);
                 Prix(wwDBLookupCombo1);
@@ -485,6 +514,7 @@ void TFrm_Main::FormActivate()
     ctx.fanOther = model_.fanOther && rules_->OtherFanMakeAllowed();
     ctx.rotorPremium = model_.rotorPremium;
     ctx.mountingKitOffered = PanelKitMontage->isVisibleTo(this);
+    ctx.iconName = dm_.IconName;
     rules_->Activate(state_.RememberedChoices(), state_.ChoicesRemembered(), model_, ctx);
     ShowChoices();
 
@@ -516,6 +546,14 @@ void TFrm_Main::FormActivate()
     PrixBA(this);
     PrixGF(this);
     TellNotices();
+}
+
+bool TFrm_Main::FormCloseQuery()
+{
+    // A box page is left through its own OK button only: a close from the
+    // title bar or Escape while it is in front would end the window with
+    // the box half chosen.
+    return Panel1->isVisibleTo(this);
 }
 
 void TFrm_Main::FormClose()
@@ -754,7 +792,7 @@ void TFrm_Main::ShowChoices()
     wwRadioGroupROTOR->SetItemEnabled(0, model_.rotorPremium);
     wwRadioGroupROTOR->SetItemEnabled(1, false);  // STANDARD is never offered
     wwRadioGroupSMO->SetItemEnabled(0, false);
-    wwRadioGroupBAC->SetItemEnabled(0, false);
+    wwRadioGroupBAC->SetItemEnabled(0, TwoRowCoilOffered());
     const std::vector<bool> postHeating = rules_->PostHeatingItems(state_.modelCode, model_);
     for (int i = 0; i < wwRadioGroup8->ItemCount() && i < int(postHeating.size()); ++i)
         wwRadioGroup8->SetItemEnabled(i, postHeating[i]);
@@ -797,7 +835,8 @@ void TFrm_Main::Langue()
     const char* menuKeys[6] = {"txt0468", "txt0006", "txt0004", "txt0005", "txt0719", "txt0789"};
     for (int i = 0; i < 6; ++i)
         Menus[i]->setText(WithoutHotKey(txt(menuKeys[i])));
-    LayOutMenuRow(Menus, {0, 1, 2, 3, 4, 5}, Menus[0]->font());
+    // New, Company, Currency, Units, Mark-up, About.
+    LayOutMenuRow(Menus, {0, 2, 1, 4, 5, 3}, Menus[0]->font());
     for (int o = 0; o < 4; ++o)
         OpeningGroups[o]->SetCaption(
             Framed(txt(rules_->OpeningCaptionKey(static_cast<Opening>(o), model_.choices.orientation))));
@@ -816,8 +855,8 @@ void TFrm_Main::Langue()
     SetItems(wwRadioGroupClimate, {txt("txt0820"), txt("txt0821")});
     wwCheckBoxFireBP->setText(txt("txt0822"));
     wwRadioGroupKitCA->SetCaption(Framed(txt("txt0709")));
-    // Item 0 constant torque, item 1 constant air flow (the CA kit).
-    SetItems(wwRadioGroupKitCA, {txt("txt0710"), txt("txt0711")});
+    // Item 0 constant air flow (the CA kit), item 1 constant torque.
+    SetItems(wwRadioGroupKitCA, {txt("txt0711"), txt("txt0710")});
     wwRadioGroupRL->SetCaption(Framed(txt("txt0799")));
     SetItems(wwRadioGroupRL, {txt("txt0800"), txt("txt0801")});
     wwRadioGroupT2TB2->SetCaption(Framed(txt("txt0875")));
@@ -1049,7 +1088,7 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
         AfficherCacherSingularites(sender);
         return;
     }
-    CoilApplicationRule();
+    CoilApplicationRule(true);
     c.coilLeft = c.coilRight = BoxSideDefault(rules_->SmallGroup(state_.modelCode), c.duct);
     ShowChoices();
     ShowPage(PanelHRbBA);
@@ -1057,10 +1096,20 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender)
     BoxRedraw(CoilBoxPage, sender);
 }
 
-void TFrm_Main::CoilApplicationRule()
+bool TFrm_Main::TwoRowCoilOffered() const
+{
+    return rules_->CoilApplication0Offered(state_.modelCode) && model_.choices.postHeating == 0;
+}
+
+void TFrm_Main::CoilApplicationRule(bool ticked)
 {
     Choices& c = model_.choices;
-    c.coilApplication = CoilApplicationFor(c.coilApplication, c.postHeating);
+    if (ticked)
+        c.coilApplication = rules_->CoilBoxStartApplication(state_.modelCode, c.coilApplication);
+    // The 2-row heating coil stays where the model and the post-heating
+    // offer it; any other application follows the post-heating's rule.
+    if (c.coilApplication != 0 || !TwoRowCoilOffered())
+        c.coilApplication = CoilApplicationFor(c.coilApplication, c.postHeating);
     ShowChoices();
 }
 
@@ -1073,10 +1122,17 @@ void TFrm_Main::ShowPage(QWidget* page)
     page->raise();
     const bool main = page == Panel1;
     const bool shown = isVisible();
-    setWindowFlag(Qt::WindowCloseButtonHint, main);
-    setWindowFlag(Qt::WindowSystemMenuHint, main);
-    if (shown)
-        show();
+    // The window manager leaves the close button out only when the flags
+    // are customized.
+    const Qt::WindowFlags before = windowFlags();
+    Qt::WindowFlags flags = before | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, main);
+    flags.setFlag(Qt::WindowSystemMenuHint, main);
+    if (flags != before) {
+        setWindowFlags(flags);
+        if (shown)
+            show();
+    }
 }
 
 void TFrm_Main::BitBtnBAClick()
@@ -1561,6 +1617,9 @@ void TFrm_Main::Menu1Click() { SetModalResult(controls::mrCancel); }
 
 void TFrm_Main::wwRadioGroupClimateClick()
 {
+    // The climate keeps the options the user picked: the picker is not
+    // filled anew with its defaults.
+    const bool picked = state_.OptionsPicked();
     const Choices before = model_.choices;
     rules_->ClimateClick(model_);
     ShowChoices();
@@ -1575,7 +1634,10 @@ void TFrm_Main::wwRadioGroupClimateClick()
         wwRadioGroupCombiClick(wwCheckBox1);
     if (before.externalCoil != c.externalCoil)
         wwRadioGroupCombiClick(wwRadioGroup9);
-    wwRadioGroupCombiClick(wwRadioGroupClimate);
+    // The last run as the unit picture's zone runs it, which leaves the
+    // component records and the options as they are.
+    wwRadioGroupCombiClick(EditZoneImages[2]);
+    state_.SetOptionsPicked(picked);
 }
 
 void TFrm_Main::wwRadioGroupKitCAClick()

@@ -193,6 +193,7 @@ protected:
     // The view a click on an opening's picture opens once the air paths
     // are computed: the side view of the left ("D") or right ("G") pair.
     virtual void OpenDetailView(Opening opening);
+    bool FormCloseQuery() override;
     void FormClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -231,7 +232,11 @@ private:
     void BoxRedraw(BoxPage& box, QObject* sender);
     void BoxMouseDown(BoxPage& box);
     void BoxHint(BoxPage& box, QLabel* picture);
-    void CoilApplicationRule();
+    // The coil box's application by the post-heating; a box just ticked
+    // starts with the application the rules give it.
+    void CoilApplicationRule(bool ticked = false);
+    // The application item 0 (the 2-row heating coil) is offered.
+    bool TwoRowCoilOffered() const;
     // The hub's steps for its sender (the antifreeze may hand them on).
     void HubSteps(HubSender sender, QObject* original);
     void ShowGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);

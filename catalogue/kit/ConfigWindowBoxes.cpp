@@ -181,9 +181,10 @@ void TFrm_Main::BoxCentreClick(BoxPage& box)
     box.leftPanel->setGeometry(0, 12, side, h);
     box.rightPanel->setGeometry(w - side, 12, side, h);
     box.centre->setGeometry(side, 12, w - 2 * side, h);
-    // A left picture drawn before its panel took this width stays against
-    // the centre.
-    box.left->move(side - box.left->width(), 0);
+    // A side picture drawn before its panel took this size stays against
+    // the centre, as high as its panel.
+    box.left->setGeometry(side - box.left->width(), 0, box.left->width(), h);
+    box.right->resize(box.right->width(), h);
     const int number = box.coil ? rules_->CoilBoxCentreNumber(state_.modelCode, c)
                                 : FilterBoxCentreDrawing(base, c.filterKind);
     const DrawingRow row = LookupDrawing(dm_.SeriesDb(), number, 0);

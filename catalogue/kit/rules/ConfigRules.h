@@ -95,6 +95,8 @@ struct ActivationContext {
     std::function<QString(const QString& name)> customize;
     bool fanZA = true, fanOther = true, rotorPremium = true;
     bool mountingKitOffered = true;
+    // The machine-wide partner icon (a partner may withdraw a fan make).
+    QString iconName;
 };
 
 // How the window shows the unit: the body between its four opening
@@ -139,6 +141,10 @@ struct WindowFeatures {
     // window is then 1018 x 680 and lays out no columns of its own); a
     // control placed outside the window (x of 1018 or more) is not shown.
     std::vector<std::pair<QString, QRect>> places{};
+    // Where the corner captions stand in the window (upper left, upper
+    // right, lower left, lower right), each centred in its place; none:
+    // beside the corners of the body.
+    std::optional<std::array<QRect, 4>> cornerCaptionPlaces{};
 };
 
 // The configuration window's height, and the top of the price detail and
@@ -253,6 +259,13 @@ public:
     virtual void OpenExternalCoil(const QString&, ConfigModel&) const {}
     // After the coil application was chosen (valve kit and coil pump).
     virtual void AfterCoilApplication(ConfigModel&) const {}
+    // Whether the coil box offers its application item 0 (the 2-row
+    // heating coil) on the model; with a post-heating it is never offered,
+    // as the 4-row heating coil is not.
+    virtual bool CoilApplication0Offered(const QString& /*model*/) const { return false; }
+    // The application a coil box starts with when it is ticked, before the
+    // post-heating's rule: by default the one chosen before.
+    virtual int CoilBoxStartApplication(const QString& /*model*/, int current) const { return current; }
     // The drawing numbers of the coil box's centre and sides.
     virtual int CoilBoxCentreNumber(const QString& model, const Choices& c) const;
     virtual int CoilBoxSideNumber(const QString& model, bool left, int item) const;

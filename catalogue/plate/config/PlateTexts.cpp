@@ -164,7 +164,7 @@ int UnitZone(const QString& model, const Choices& c, int x, int y)
 
 QString UnitZoneHint(int zone, const Choices& c, const Txt& txt)
 {
-    const QString electric = txt("txt0334") + "\r+\r" + txt("txt0537");
+    const QString electric = txt("txt0334") + "\n+\n" + txt("txt0537");
     switch (zone) {
     case 1: return txt("txt0355");
     case 2:

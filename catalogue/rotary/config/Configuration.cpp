@@ -180,7 +180,8 @@ Choices RestoreChoices(const catalogue::RememberedChoices& m, const Choices& sta
     // A box side remembered on another model (MS on a size with round
     // connections) takes the plain side, as the openings do.
     const auto side = [&](int& choice, int s, bool left) {
-        restore(choice, s, rules.boxSideItems, [&](int it) { return rules.boxSideEnabled(left, it, c); }, 0);
+        restore(choice, s, rules.boxSideItems, [&](int it) { return rules.boxSideEnabled(left, it, c); },
+                rules.boxSideFallback ? rules.boxSideFallback(c) : 0);
     };
     side(c.coilLeft, layout.coilLeft, true);
     side(c.coilRight, layout.coilRight, false);

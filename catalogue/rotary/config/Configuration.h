@@ -107,6 +107,9 @@ struct RestoreRules {
     int applicationFallback = 1;
     int boxSideItems = 6;
     std::function<bool(bool leftSide, int item, const Choices&)> boxSideEnabled;
+    // The side a remembered box side the model does not offer takes (none
+    // when not given).
+    std::function<int(const Choices&)> boxSideFallback;
 };
 // The rotary unit's rules for the model.
 RestoreRules RotaryRestoreRules(const QString& model);

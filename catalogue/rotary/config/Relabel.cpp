@@ -91,7 +91,7 @@ QString BodyHint(int zone, const Choices& c, const BodyHintContext& ctx, const T
         if (c.postHeating == 1)
             return txt("txt0619");
         if (c.postHeating == 2 || c.postHeating == 3)
-            return txt("txt0334") + "\r+\r" + txt("txt0537");
+            return txt("txt0334") + "\n+\n" + txt("txt0537");
         return {};
     case 6:
         return txt("txt0296") + " (" + ctx.exhaustFilter + ")";

@@ -47,7 +47,7 @@ bool ZoneApplies(int zone, const Choices& c)
 
 QString Reduction(const Txt& txt) { return txt("txt0347") + " / " + txt("txt0348"); }
 
-QString ElectricHeater(const Txt& txt) { return txt("txt0334") + "\r+\r" + txt("txt0537"); }
+QString ElectricHeater(const Txt& txt) { return txt("txt0334") + "\n+\n" + txt("txt0537"); }
 
 }  // namespace
 

@@ -63,6 +63,16 @@ public:
     {
         return catalogue::OpeningAccessoryText(item, c, txt, true);
     }
+    // The 2-row heating coil on every size but 14 and 16, where a ticked
+    // box starts with the 4-row one.
+    bool CoilApplication0Offered(const QString& model) const override
+    {
+        return verticalrotary::CoilApplication0Offered(model);
+    }
+    int CoilBoxStartApplication(const QString& model, int) const override
+    {
+        return verticalrotary::CoilApplication0Offered(model) ? 0 : 1;
+    }
     QString FilterBoxClass() const override { return {}; }
     void FilterBoxOff() override {}
     QString PortsHeightLabel(const QString& model, const std::array<float, 4>& heights) const override;

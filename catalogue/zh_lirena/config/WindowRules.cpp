@@ -241,6 +241,27 @@ bool OtherOrientationHasFan(const Variant& v, const QString& model, int orientat
     return (table.first && mainReaches) || otherFans;
 }
 
+int TableFanChoice(int current, std::pair<bool, bool> table,
+                   std::pair<bool, bool> flows, bool flowsOnly, bool otherHand, const QString& iconName,
+                   ConfigModel& m, QStringList& notices)
+{
+    // The model's fan table decides which makes are offered, whatever the
+    // flows (a model the table leaves alone keeps what the flows allow);
+    // the partner installation keeps the other make withdrawn.
+    m.fanZA = table.first && (!flowsOnly || flows.first);
+    m.fanOther = table.second && (flowsOnly ? flows.second : !Dusano(iconName));
+    // A make that reaches the flows is chosen first; where none does, an
+    // offered make stays chosen and the user is told.
+    const std::pair<bool, bool> reach{m.fanZA && flows.first, m.fanOther && flows.second};
+    QStringList quiet;
+    if (reach.first || reach.second)
+        return FanChoice(current, 0, reach, quiet);
+    if (!m.fanZA && !m.fanOther)
+        return FanChoice(current, 0, {false, false}, notices, otherHand);
+    notices << (otherHand ? "txt2300" : kNoFanReaches);
+    return FanChoice(current, 0, {m.fanZA, m.fanOther}, quiet);
+}
+
 // ---- Remembered choices ---------------------------------------------------------------
 
 namespace {
@@ -324,19 +345,24 @@ void Restore(const Variant& v, const QString& model, const catalogue::Remembered
     c.orientation = RestoredItem(at(slot::Orientation), 2, [&a](int it) { return a.orientation[it]; },
                                  a.orientation[v.orientationFallback] ? v.orientationFallback : 1);
     const std::pair<bool, bool> table = FanTable(v, model, c.orientation, true);
-    bool other = table.second && ctx.fanOther;
-    if (v.otherFans == OtherFans::LeftOnly)
-        other = other && c.orientation == 1;
-    m.fanZA = table.first && ctx.fanZA;
-    m.fanOther = other;
     const bool otherHand = OtherOrientationHasFan(v, model, c.orientation, ctx.fanZA, ctx.fanOther);
-    if (v.fansRestored)
-        c.fan = FanChoice(at(slot::Fan), 0, {m.fanZA, m.fanOther}, m.notices, otherHand);
-    else if (!m.fanZA) {
-        c.fan = -1;
-        m.notices << (otherHand ? "txt2300" : kNoFanReaches);
-    } else
+    if (!v.fansRestored) {
+        // The activation leaves the fans as the flow check set them: the
+        // main fans stay chosen; a flow beyond them is told, not refused.
+        m.fanZA = ctx.fanZA;
+        m.fanOther = table.second && ctx.fanOther;
         c.fan = 0;
+        if (!m.fanZA)
+            m.notices << (otherHand ? "txt2300" : kNoFanReaches);
+    } else if (v.otherFans == OtherFans::LeftOnly) {
+        m.fanZA = table.first && ctx.fanZA;
+        m.fanOther = table.second && ctx.fanOther && c.orientation == 1;
+        c.fan = FanChoice(at(slot::Fan), 0, {m.fanZA, m.fanOther}, m.notices, otherHand);
+    } else {
+        const bool flowsOnly = v.orientationFreeModels.contains(model);
+        c.fan = TableFanChoice(at(slot::Fan), table, {ctx.fanZA, ctx.fanOther}, flowsOnly, otherHand,
+                               ctx.iconName, m, m.notices);
+    }
     // The pumps follow their slots where they are offered.
     c.pump = a.pump && at(slot::Pump) == 1;
     c.coilPump = a.coilPump && at(slot::CoilPump) == 1;
@@ -359,6 +385,10 @@ catalogue::WindowFeatures WindowRules::Features() const
     f.dimensionDrawing = true;
     f.cornerCaptions = true;
     f.openingGroups = false;
+    if (v_.corners != Variant::Corners::OrvexZH) {
+        LirenaPlaces(f);
+        return f;
+    }
     // The left column: mounting, orientation, fan make, the condensate
     // pump, the dimension drawing, the model's name and the climate; the top row: antifreeze,
     // post-heating and external coil; the drawing under it. The groups a
@@ -399,6 +429,61 @@ catalogue::WindowFeatures WindowRules::Features() const
     const int drawingTop = top + height + 4;
     p.push_back({"PanelDessin", QRect(262, drawingTop, 746, catalogue::kConfigPricesTop - 8 - drawingTop)});
     return f;
+}
+
+void WindowRules::LirenaPlaces(catalogue::WindowFeatures& f) const
+{
+    // The Lirena windows: the groups and the drawing where their programs
+    // have them. The QV DOVI stands its mounting, orientation, antifreeze
+    // and post-heating in a row over the drawing; the QV UMA and WT UMA
+    // their orientation and antifreeze left of the drawing, the
+    // post-heating right of it and the captions of their four air
+    // connections, which all sit on top of the unit, above it. The price
+    // detail and the commands stay at the foot, where the kit has them on
+    // every window, and the groups of the foot stand above it.
+    const bool dovi = v_.mountingShown;
+    const bool wt = v_.corners == Variant::Corners::LirenaWT;
+    const QRect away(1068, 35, 170, 65);
+    auto& p = f.places;
+    const int left = dovi ? 20 : 10, width = dovi ? 170 : 190;
+    // A group is at least as high as its rows need: the post-heating group
+    // keeps the rows of the catalogue's four items.
+    const auto high = [](int height, int rows) { return std::max(height, rows * 21 + 33); };
+    const int postHeating = high(dovi ? 65 : 95, catalogue::kPostHeatingItems);
+    if (dovi) {
+        p.push_back({"wwRadioGroupHV", QRect(20, 35, 170, high(65, 2))});
+        p.push_back({"wwRadioGroupRL", QRect(204, 35, 170, 65)});
+        p.push_back({"wwRadioGroup1", QRect(390, 35, 210, high(125, v_.antifreezeItems))});
+        p.push_back({"wwRadioGroup8", QRect(618, 35, 210, postHeating)});
+        p.push_back({"PanelDessin", QRect(240, 175, 539, 330)});
+        p.push_back({"LabelModel", QRect(838, 35, 175, 60)});
+    } else {
+        p.push_back({"wwRadioGroupHV", QRect(1068, 575, 170, 65)});
+        p.push_back({"wwRadioGroupRL", QRect(10, 35, 210, 65)});
+        p.push_back({"wwRadioGroup1", QRect(10, 140, 210, high(wt ? 65 : 125, v_.antifreezeItems))});
+        p.push_back({"wwRadioGroup8", QRect(800, 140, 210, postHeating)});
+        p.push_back({"PanelDessin", QRect(240, 145, 539, 330)});
+        p.push_back({"LabelModel", QRect(240, 35, 539, 30)});
+    }
+    // The WT UMA's climate stays as the machine or the memory set it.
+    p.push_back({"wwRadioGroupClimate", wt ? QRect(1068, 649, 190, 65) : QRect(left, 600, width, high(65, 2))});
+    p.push_back({"BitBtnWithColor5", QRect(left, wt ? 605 : 510, width, 65)});
+    p.push_back({"wwRadioGroup9", QRect(1068, 423, 170, 125)});
+    p.push_back({"wwRadioGroupFAN", QRect(1068, 122, 180, 65)});
+    p.push_back({"wwRadioGroupKitCA", QRect(1068, 190, 180, 65)});
+    p.push_back({"PanelPompe", QRect(1068, 267, 170, 45)});
+    p.push_back({"wwCheckBoxPrefiltre", away});
+    // The quality-control code between the drawing and the price detail.
+    p.push_back({"Label3", QRect(262, catalogue::kConfigPricesTop - 22, 500, 20)});
+    if (!dovi) {
+        // Upper left, upper right, lower left, lower right, each 200 wide
+        // and centred: two staggered rows over the drawing.
+        const auto caption = [](int x, int y) { return QRect(x, y, 200, 15); };
+        f.cornerCaptionPlaces = std::array{caption(446, 130), caption(375, 105), caption(525, 105), caption(299, 130)};
+    } else {
+        const auto caption = [](int x, int y) { return QRect(x, y, 200, 36); };
+        f.cornerCaptionPlaces = std::array{caption(20, 275), caption(800, 275), caption(20, 410), caption(800, 410)};
+    }
 }
 
 QStringList WindowRules::AntifreezeCaptions(const catalogue::Txt& txt) const
@@ -495,9 +580,27 @@ void WindowRules::OrientationClick(const QString& model, ConfigModel& m) const
         v_.otherFans == OtherFans::LeftOnly
             ? CheckRECFANdispo(v_, dm_.SeriesDb(), dm_.SharedDb(), model, 1, flow_, dm_.IconName)
             : flows;
-    if (v_.orientationFreeModels.contains(model))
+    if (v_.orientationFreeModels.contains(model) || !v_.fansRestored)
         return;
     const std::pair<bool, bool> table = FanTable(v_, model, c.orientation, false);
+    if (v_.otherFans != OtherFans::LeftOnly) {
+        // The makes by the model's table for the hand; a chosen make the
+        // hand does not offer gives way.
+        if (!table.first && !table.second) {
+            c.fan = -1;
+            m.fanZA = m.fanOther = false;
+            return;
+        }
+        const bool otherHand = OtherOrientationHasFan(v_, model, c.orientation, anyHand.main, anyHand.other);
+        const int before = c.fan;
+        QStringList notices;
+        c.fan = TableFanChoice(c.fan, table, {flows.main, flows.other}, false, otherHand, dm_.IconName, m,
+                               notices);
+        // The flows were told at the opening; again only when the make changed.
+        if (c.fan != before)
+            m.notices << notices;
+        return;
+    }
     m.fanZA = table.first && flows.main;
     m.fanOther = table.second && flows.other;
     if (!table.first && !table.second)

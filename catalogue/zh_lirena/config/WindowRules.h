@@ -72,6 +72,12 @@ QString FanCode(const Variant& v, const QString& model, int fanItem);
 // when `otherOrientationHasFan`, else "txt2330" (lower the flows).
 int FanChoice(int remembered, int preferred, std::pair<bool, bool> enabled, QStringList& notices,
               bool otherOrientationHasFan = true);
+// The fan make of the Orvex ZH window: the makes `table` offers (with
+// `flowsOnly` those the flows reach), the one that reaches the flows chosen
+// first; where none reaches, an offered make stays and `notices` tells it.
+int TableFanChoice(int current, std::pair<bool, bool> table,
+                   std::pair<bool, bool> flows, bool flowsOnly, bool otherHand, const QString& iconName,
+                   catalogue::ConfigModel& m, QStringList& notices);
 // Whether the orientation other than `orientation` offers a fan that
 // reaches the flows, given which fans reach them whatever the hand.
 bool OtherOrientationHasFan(const Variant& v, const QString& model, int orientation, bool mainReaches,
@@ -192,6 +198,8 @@ public:
     std::array<QString, 2> SideViewNameKeys(const Choices&, const QString&) const override { return {}; }
 
 private:
+    // The Lirena programs' places of the groups, the drawing and the captions.
+    void LirenaPlaces(catalogue::WindowFeatures& f) const;
     TDM1& dm_;
     const Variant& v_;
     QString model_;

@@ -88,7 +88,7 @@ TEST(PlateZones, RectanglesConditionsAndHints)
     EXPECT_EQ(UnitZone("OVQV24", c, 20, 200), 0);
     c.postHeating = 2;
     EXPECT_EQ(UnitZone("OVQV24", c, 20, 200), 5);
-    EXPECT_EQ(UnitZoneHint(5, c, kTxt), "<txt0334>\r+\r<txt0537>");
+    EXPECT_EQ(UnitZoneHint(5, c, kTxt), "<txt0334>\n+\n<txt0537>");
     c.postHeating = 1;
     EXPECT_EQ(UnitZoneHint(5, c, kTxt), "<txt0619>");
     EXPECT_EQ(UnitZoneHint(7, c, kTxt), "<txt0466>");

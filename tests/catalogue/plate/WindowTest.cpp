@@ -310,7 +310,7 @@ TEST_F(PlateWindow, HoveringTheUnitFindsTheZoneOfTheModelAndItsHint)
         w.Image3MouseMove(90, 110);
         EXPECT_EQ(state.hoverZones[2], 8);
         EXPECT_EQ(w.EditZoneImages[2]->text(), "8");
-        EXPECT_EQ(w.Images[2]->toolTip(), tree.dm->Txt("txt0334") + "\r+\r" + tree.dm->Txt("txt0537"));
+        EXPECT_EQ(w.Images[2]->toolTip(), tree.dm->Txt("txt0334") + "\n+\n" + tree.dm->Txt("txt0537"));
         w.Panel1MouseMove();
         EXPECT_EQ(state.hoverZones[2], 0);
     });

@@ -340,7 +340,7 @@ TEST(RotaryZones, BodyHitZones)
 
     const BodyHintContext ctx{"F7", "G4", "M5"};
     EXPECT_EQ(BodyHint(2, c, ctx, kTxt), "<txt0296> (F7)");
-    EXPECT_EQ(BodyHint(5, c, ctx, kTxt), "<txt0334>\r+\r<txt0537>");
+    EXPECT_EQ(BodyHint(5, c, ctx, kTxt), "<txt0334>\n+\n<txt0537>");
     c.postHeating = 1;
     EXPECT_EQ(BodyHint(5, c, ctx, kTxt), "<txt0619>");
     EXPECT_EQ(BodyHint(0, c, ctx, kTxt), "");

@@ -57,7 +57,7 @@ TEST(VerticalZones, Hints)
     c.postHeating = 2;
     EXPECT_EQ(BodyHint(5, c, txt, record), "<txt0619>");
     c.postHeating = 4;
-    EXPECT_EQ(BodyHint(5, c, txt, record), "<txt0334>\r+\r<txt0537>");
+    EXPECT_EQ(BodyHint(5, c, txt, record), "<txt0334>\n+\n<txt0537>");
     EXPECT_EQ(BodyHint(9, c, txt, record), "<txt0912>");
 
     c.duct = 1;

@@ -351,8 +351,10 @@ TEST(ZhLirenaWindowRules, TheQvDoviFansNeverTakeADisabledItem)
         EXPECT_EQ(none.choices.fan, -1) << hand;
         EXPECT_EQ(none.notices, QStringList{"txt2330"}) << hand;
     }
+    // The QV UMA's activation does not touch its fans: the main fans stay
+    // chosen and the flow beyond them is told.
     const ConfigModel uma = Activate(QVU(), memory, false, Context("LRQVu13", {}, false, false));
-    EXPECT_EQ(uma.choices.fan, -1);
+    EXPECT_EQ(uma.choices.fan, 0);
     EXPECT_EQ(uma.notices, QStringList{"txt2330"});
     EXPECT_EQ(FanChoice(0, 0, {false, false}, notices, false), -1);
     EXPECT_EQ(notices, QStringList{"txt2330"});

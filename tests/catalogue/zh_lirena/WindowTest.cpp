@@ -84,7 +84,9 @@ TEST_P(ZhLirenaWindow, OpensWithItsGroupsDrawingAndPrices)
         EXPECT_EQ(Shown(w.wwRadioGroupFAN), p.fan);
         EXPECT_EQ(Shown(w.wwRadioGroup9), p.externalCoil);
         EXPECT_EQ(Shown(w.PanelPompe), p.externalCoil);
-        EXPECT_TRUE(Shown(w.wwRadioGroupClimate));
+        // The WT UMA keeps its climate beyond the window, as the machine or
+        // the memory set it.
+        EXPECT_EQ(Shown(w.wwRadioGroupClimate), std::string(p.name) != "LirenaWTUMAcata");
         EXPECT_TRUE(Shown(w.BitBtnWithColor5));
         EXPECT_FALSE(Shown(w.wwRadioGroupVEX));
         EXPECT_FALSE(Shown(w.OpeningGroups[0]));
@@ -179,11 +181,12 @@ TEST_P(ZhLirenaWindow, FitsALowScreenInTheFourLanguages)
     });
 }
 
-// These units have no opening groups under the drawing: the drawing takes
-// their place down to the price detail, with no empty band between them,
-// and holds its body (in the size its zones are given in), the body's
-// length and height and the four corner captions.
-TEST_P(ZhLirenaWindow, TheDrawingReachesDownToThePrices)
+// The Orvex ZH unit has no opening groups under the drawing: the drawing
+// takes their place down to the price detail, with no empty band between
+// them, and holds its body (in the size its zones are given in), the
+// body's length and height and the four corner captions. (The Lirena
+// windows place their drawing and captions as their programs have them.)
+TEST_P(OrvexZhWindow, TheDrawingReachesDownToThePrices)
 {
     Open(GetParam().model, [&](zhlirena::TFrm_Main& w) {
         const auto inWindow = [&w](const QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };

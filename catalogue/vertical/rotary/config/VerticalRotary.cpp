@@ -231,10 +231,14 @@ Choices RestoreChoices(const RememberedChoices& memory, const Choices& start, co
     rules.openingEnabled = [model](Opening, int item, const Choices&) { return PortItemEnabled(model, item); };
     rules.defaultOpening = DefaultPortItem(model);
     rules.postHeatingEnabled = [](int) { return true; };
-    rules.applicationEnabled = [](int) { return true; };
-    rules.applicationFallback = 0;
+    // The 2-row heating coil only where the size offers it.
+    rules.applicationEnabled = [model](int item) { return item != 0 || CoilApplication0Offered(model); };
+    rules.applicationFallback = CoilApplication0Offered(model) ? 0 : 1;
     rules.boxSideItems = kCoilSideItems;
     rules.boxSideEnabled = [model](bool, int item, const Choices& c) { return CoilSideItemEnabled(model, c.duct, item); };
+    // A side remembered on another size that this one does not offer takes
+    // the side a box ticked here starts with ("ER" on 05 and 08).
+    rules.boxSideFallback = [model](const Choices& c) { return CoilSideDefault(model, c.duct); };
     return rotary::RestoreChoices(memory, start, ctx, rules);
 }
 

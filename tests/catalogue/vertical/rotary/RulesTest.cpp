@@ -208,7 +208,7 @@ TEST(VerticalRotaryZones, LaterRectangleWinsAndConditionalZones)
     const BodyHintContext filters{"ePM1 55%", "ISO Coarse 60%", "ePM10 50%"};
     EXPECT_EQ(BodyHint(2, c, filters, kTxt), "<txt0296> (ePM1 55%)");
     EXPECT_EQ(BodyHint(6, c, filters, kTxt), "<txt0296> (ePM10 50%)");
-    EXPECT_EQ(BodyHint(5, c, filters, kTxt), "<txt0334>\r+\r<txt0537>");
+    EXPECT_EQ(BodyHint(5, c, filters, kTxt), "<txt0334>\n+\n<txt0537>");
     EXPECT_EQ(BodyHint(0, c, filters, kTxt), "");
 }
 
@@ -247,16 +247,16 @@ TEST(VerticalRotaryMemory, PresetsSlotsAndFallbacks)
     EXPECT_EQ(m[19], 2);
     EXPECT_EQ(RestoreChoices(m, Choices{}, ctx), [&] {
         Choices back = c;
-        back.coilLeft = 0;  // MS30 is not offered with slip clamps
+        back.coilLeft = 3;  // MS30 is not offered with slip clamps: the side takes them
         return back;
     }());
 
     // On a round-port size the remembered dampers fall back to "ER", and
-    // the coil sides to none.
+    // so do the coil sides (the only side that size offers).
     ctx.model = "OVWTu 08";
     const Choices small = RestoreChoices(m, Choices{}, ctx);
     EXPECT_EQ(small.openings, (std::array<int, 4>{4, 4, 4, 4}));
-    EXPECT_EQ(small.coilLeft, 0);
+    EXPECT_EQ(small.coilLeft, 4);
     // A fan make the flows do not allow gives way; STANDARD never stays.
     ctx.fanOther = false;
     m[16] = 1;
