@@ -82,6 +82,10 @@ struct UnitDrawings {
     int (*dimensionUnit)(const QString& model, const Choices& c) = nullptr;
     int (*opening)(const QString& model, Opening opening, const Choices& c) = nullptr;
     double (*openingScale)(const QString& model) = nullptr;
+    // The text key of the air an opening carries by orientation, as the
+    // configuration window captions it; the front drawing labels the
+    // openings with it (none: no labels).
+    QString (*openingCaptionKey)(Opening opening, int orientation) = nullptr;
     std::array<QString, 3> (*sideViewFiles)(const QString& model, const Choices& c, const QString& gd) = nullptr;
     // The body's length under the front drawing; none: the plain length.
     QString (*bodyLength)(const QString& model, float length) = nullptr;

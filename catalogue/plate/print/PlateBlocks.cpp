@@ -4,6 +4,7 @@
 
 #include "catalogue/kit/rules/CatalogueState.h"
 #include "catalogue/plate/config/PlateRules.h"
+#include "catalogue/plate/config/PlateTexts.h"
 #include "framework/DM1.h"
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
@@ -48,6 +49,7 @@ UnitDrawings PlateDrawings()
     d.dimensionUnit = plate::DimensionUnitDrawing;
     d.opening = plate::OpeningDrawing;
     d.openingScale = plate::PortScale;
+    d.openingCaptionKey = plate::PortCaptionKey;
     d.sideViewFiles = plate::SideViewFiles;
     d.bodyLength = plate::WidthLabel;
     d.sideViewDivisor = 4.5;

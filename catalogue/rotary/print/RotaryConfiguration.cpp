@@ -39,6 +39,7 @@ UnitDrawings RotaryDrawings()
     d.unit = UnitDrawing;
     d.opening = OpeningDrawing;
     d.openingScale = OpeningScale;
+    d.openingCaptionKey = OpeningCaptionKey;
     d.sideViewFiles = SideViewFiles;
     d.sideViewDivisor = 3.5;
     return d;

@@ -15,10 +15,7 @@ using namespace printing;
 
 ElectricHeaters VerticalRotaryHeaters(const Choices& c)
 {
-    ElectricHeaters h = RotaryHeaters(c);
-    h.fanType = c.fan == 0 ? "ZA" : "VMG";
-    h.voltage = c.postHeating == 3 ? "230" : "400";
-    return h;
+    return RotaryHeaters(c, c.fan == 0 ? "ZA" : "VMG");
 }
 
 void PrintOffreOVWTuPDF(TFrm_Impressions& f, const VerticalRotaryOffer& o, const QString& choix, int nochoix, bool PEB)

@@ -2,6 +2,7 @@
 // and coded with the rules the configuration window uses.
 #include "catalogue/kit/offer/OfferRoad.h"
 #include "catalogue/plate/MainWindow.h"
+#include "catalogue/plate/config/PlateTexts.h"
 #include "catalogue/plate/print/PlateOffer.h"
 #include "framework/Money.h"
 #include "printing/RecordingCanvas.h"
@@ -13,6 +14,8 @@
 #include "tests/support/ProgramTree.h"
 
 #include <QRegularExpression>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -435,4 +438,45 @@ TEST_F(PlateOfferTest, PriceTablesKeepTheirWordsApartAndInsideTheFrame)
 TEST_F(PlateOfferTest, TheEndViewsDrawTheLettersTheyList)
 {
     EXPECT_EQ(frameletters::ExpectFramesDrawTheirLetters(testenv::SourceDir() + "/data/Drawings/OrvexQVNcata/"), 16);
+}
+
+// The front drawing labels each opening with the air the configuration
+// window captions it with, on the first page and again before the
+// commercial part, for both orientations.
+TEST_F(PlateOfferTest, TheFrontDrawingLabelsTheOpeningsAsTheWindowCaptionsThem)
+{
+    TDM1& dm = *tree.dm;
+    const QStringList airs = {dm.Txt("txt0508"), dm.Txt("txt0509"), dm.Txt("txt0510"), dm.Txt("txt0511")};
+    for (const int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation == 0 ? "Right" : "Left");
+        Choices c = Base();
+        c.orientation = orientation;
+        Configure("OVQV12", c);
+        form.SetRecordingChannel();
+        const RecordingCanvas& r = Print(Offer);
+        // Per page: the labels left of the drawing (right-aligned) and right
+        // of it (left-aligned), from top to bottom.
+        std::map<int, std::pair<QStringList, QStringList>> pages;
+        for (const CanvasCall* t : r.Calls(CanvasCall::Kind::Text)) {
+            if (!airs.contains(t->text) || t->font.size != 6 || t->rect.Width() != 200)
+                continue;
+            auto& sides = pages[t->page];
+            (t->h == printing::HAlign::Right ? sides.first : sides.second).append(t->text);
+        }
+        EXPECT_GE(pages.size(), 2u);
+        for (const auto& [page, sides] : pages) {
+            SCOPED_TRACE(page);
+            const QStringList left = {dm.Txt(plate::PortCaptionKey(catalogue::PAV, orientation)),
+                                      dm.Txt(plate::PortCaptionKey(catalogue::AAF, orientation))};
+            const QStringList right = {dm.Txt(plate::PortCaptionKey(catalogue::AAV, orientation)),
+                                       dm.Txt(plate::PortCaptionKey(catalogue::PAF, orientation))};
+            EXPECT_EQ(sides.first, left);
+            EXPECT_EQ(sides.second, right);
+        }
+        // OVQV12 Right: fresh air in at the upper left, exhaust out below it.
+        if (orientation == 0) {
+            ASSERT_FALSE(pages.empty());
+            EXPECT_EQ(pages.begin()->second.first, (QStringList{airs[0], airs[3]}));
+        }
+    }
 }

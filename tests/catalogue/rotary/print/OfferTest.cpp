@@ -534,3 +534,35 @@ TEST_F(RotaryOfferTest, AMissingMsDrawingIsNamedAFlexibleConnectionDrawing)
     ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", 1);
     tree.dm->RereadLanguage();
 }
+
+// The supply block and the production block give the post-heater's own
+// supply: the row of the unit's fan and of the heater's voltage.
+TEST_F(RotaryOfferTest, TheHeaterSupplyIsTheRowOfTheFanAndTheVoltage)
+{
+    const struct {
+        QString model;
+        int fan, postHeating;
+        QString volts, amps, protection;
+    } cases[] = {
+        {"OVWT10", 0, 2, "400 V - 3~ + N - 50 Hz", "24,5 A", "C 32 A"},
+        {"OVWT10", 1, 2, "400 V - 3~ + N - 50 Hz", "24,5 A", "C 32 A"},
+        {"OVWT05", 0, 2, "400 V - 3~ + N - 50 Hz", "10,8 A", "C 13 A"},
+        {"OVWT10", 0, 3, "230 V - 3~ - 50 Hz", "42,7 A", "C 50 A"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE((k.model + " fan " + QString::number(k.fan) + " post " + QString::number(k.postHeating))
+                         .toStdString());
+        Choices c = Base();
+        c.fan = k.fan;
+        c.postHeating = k.postHeating;
+        Configure(k.model, c);
+        form.SetRecordingChannel();
+        const QStringList texts = Print(Offer).Texts();
+        // In the technical part's supply block, and in the production block's
+        // supply line.
+        for (const QString& value : {k.volts, k.amps, k.protection})
+            EXPECT_EQ(texts.count(value), 1) << value.toStdString() << " in " << texts.join('|').toStdString();
+        EXPECT_EQ(texts.filter(" - " + k.amps + " (" + k.volts + ")").size(), 1) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.filter(k.postHeating == 2 ? "42,7 A" : "24,5 A").isEmpty());
+    }
+}
