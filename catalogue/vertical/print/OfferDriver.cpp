@@ -127,6 +127,13 @@ void VerticalOfferDriver(TFrm_Impressions& form, const QString& choix, int nocho
     PrintOffreOVQVuPDF(form, offer, choix, nochoix, PEB);
 }
 
+catalogue::OfferDialogOptions VerticalOfferDialog()
+{
+    catalogue::OfferDialogOptions options;
+    options.printer = true;
+    return options;
+}
+
 void VerticalOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
     ExportConfigurationCsv(form, OpenConfiguration<VerticalConfiguration>(), FileNamePath);
