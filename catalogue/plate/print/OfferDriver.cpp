@@ -119,7 +119,9 @@ void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix,
 
 void PlateOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    ExportConfigurationCsv(form, OpenConfiguration<PlateConfiguration>(), FileNamePath);
+    catalogue::ExportOffreCSV(form, OpenConfiguration<PlateConfiguration>(), FileNamePath, PlatePartnerKit());
 }
+
+catalogue::PartnerKit PlatePartnerKit() { return {"883729", "Kit perso DUSANO (QV)"}; }
 
 }  // namespace plate::print

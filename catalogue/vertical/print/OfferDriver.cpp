@@ -136,7 +136,8 @@ catalogue::OfferDialogOptions VerticalOfferDialog()
 
 void VerticalOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    ExportConfigurationCsv(form, OpenConfiguration<VerticalConfiguration>(), FileNamePath);
+    catalogue::ExportOffreCSV(form, OpenConfiguration<VerticalConfiguration>(), FileNamePath,
+                              plate::print::PlatePartnerKit());
 }
 
 }  // namespace vertical::print

@@ -6,6 +6,7 @@
 #include "catalogue/zh_lirena/print/ZhLirenaOffer.h"
 
 #include "catalogue/kit/offer/CatalogueProgram.h"
+#include "catalogue/kit/print/OfferCsvExport.h"
 #include "catalogue/kit/rules/CatalogueData.h"
 #include "catalogue/kit/rules/CatalogueState.h"
 #include "catalogue/plate/print/PlateOffer.h"
@@ -207,7 +208,8 @@ void SetOfferRoad(catalogue::CatalogueProgram& program, const Variant& v)
         PrintOffreOVZHPDF(form, offer, choix, nochoix, PEB && v.offer.energyPerformance);
     };
     program.csv = [](TFrm_Impressions& form, const QString& FileNamePath) {
-        ExportConfigurationCsv(form, OpenConfiguration<Configuration>(), FileNamePath);
+        catalogue::ExportOffreCSV(form, OpenConfiguration<Configuration>(), FileNamePath,
+                                  {"883730", "Kit perso DUSANO (ZH)"});
     };
     // A unit without fans (no fan reaches the flows) is no offer.
     program.offerDialog.refusal = [](const catalogue::Choices& c) {

@@ -8,6 +8,7 @@
 #include "printing/RecordingCanvas.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 #include "programs/OrvexQVNcata/Profile.h"
+#include "tests/catalogue/kit/PartnerKitLine.h"
 #include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/FrameLetters.h"
@@ -479,4 +480,23 @@ TEST_F(PlateOfferTest, TheFrontDrawingLabelsTheOpeningsAsTheWindowCaptionsThem)
             EXPECT_EQ(pages.begin()->second.first, (QStringList{airs[0], airs[3]}));
         }
     }
+}
+
+// Under the partner's icon the base file orders the partner's QV kit after
+// the unit's articles and before the coil box's; without it no such line.
+TEST_F(PlateOfferTest, ThePartnersKitLineOfTheBaseFile)
+{
+    Choices c = Base();
+    c.coilBox = true;
+    Configure("OVQV08", c);
+    const auto previous = SetConfigurationSource([this] { return &config; });
+    for (const auto& [icon, ordered] : {std::pair<QString, bool>{"Dusano.ico", true}, {"BRANTEL.ICO", false}}) {
+        SCOPED_TRACE(icon.toStdString());
+        tree.dm->IconName = icon;
+        const QString base = tree.root.file("kit");
+        PlateOfferCsv(form, base);
+        ExpectPartnerKitLine(base + "_IdBase.csv", "883729;1;Kit perso DUSANO (QV);1", ordered,
+                             config.unitGrid.FirstCode(), config.coilBoxGrid.FirstCode());
+    }
+    SetConfigurationSource(previous);
 }

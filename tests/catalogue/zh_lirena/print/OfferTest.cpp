@@ -28,6 +28,7 @@
 #include "programs/LirenaQVUMAcata/Profile.h"
 #include "programs/LirenaWTUMAcata/Profile.h"
 #include "programs/OrvexZHcata/Profile.h"
+#include "tests/catalogue/kit/PartnerKitLine.h"
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
 #include "tests/printing/PrintingFixture.h"
@@ -740,4 +741,20 @@ TEST_F(LirenaRoad, AUnitWithoutFansIsRefusedBeforeTheDialogs)
     EXPECT_FALSE(tree.dm->Txt("txt2330").isEmpty());
     config.choices.fan = -1;
     EXPECT_THROW(road.driver(form, "Offer", OrderForm, false, false, false, false), printing::PrintError);
+}
+
+// Under the partner's icon the base file orders the partner's ZH kit after
+// the unit's articles and before the coil box's; without it no such line.
+TEST_F(ZhLirenaRoad, ThePartnersKitLineOfTheBaseFile)
+{
+    for (const auto& [icon, ordered] : {std::pair<QString, bool>{"DUSANO.ICO", true}, {"dusano.ico", true},
+                                        {"VELMORA.ICO", false}, {"", false}}) {
+        SCOPED_TRACE(icon.toStdString());
+        tree.dm->IconName = icon;
+        const QString base = File("kit");
+        TFrm_Impressions csvForm(*tree.dm);
+        road.csv(csvForm, base);
+        ExpectPartnerKitLine(base + "_IdBase.csv", "883730;1;Kit perso DUSANO (ZH);1", ordered,
+                             config.unitGrid.FirstCode(), config.coilBoxGrid.FirstCode());
+    }
 }
