@@ -119,14 +119,20 @@ void PrintCasingPDF(TFrm_Impressions& form, const OfferContext& offer, int start
     form.PrintFramedText(start, "CasingPPE", offer.dm.Txt("txt0787"));
 }
 
-void PrintKWPDF(TFrm_Impressions& form, const OfferContext& offer, const MySING& MonKW, int start)
+QString KWDescriptionKey(const MySING& MonKW, HeaterDescription description)
+{
+    return description == HeaterDescription::Extended ? MonKW.sing + "Ext" : MonKW.sing;
+}
+
+void PrintKWPDF(TFrm_Impressions& form, const OfferContext& offer, const MySING& MonKW, int start,
+                HeaterDescription description)
 {
     if (!(MonKW.PDC > 0))
         return;
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
     form.LigneBloc = start;
-    const QStringList lines = form.DescriptionLines(MonKW.sing + "Ext");
+    const QStringList lines = form.DescriptionLines(KWDescriptionKey(MonKW, description));
     const int n = static_cast<int>(lines.size());
     const int b = start + layout::LinePitch * n + 8;
 

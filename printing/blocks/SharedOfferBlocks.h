@@ -84,11 +84,19 @@ void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top
 // The metal casing's description under the title "txt0787" (`nochoix`
 // does not change the block).
 void PrintCasingPDF(TFrm_Impressions& form, const OfferContext& offer, int start, int nochoix);
+// Which description an electric heater block prints: "<code>Ext" (the
+// Plafo series) or the record's code itself (Orvex ZH YK, Tovira).
+enum class HeaterDescription { Extended, OfCode };
+// The description key of heater record `MonKW`: what the block prints and
+// what the driver's page test must count.
+QString KWDescriptionKey(const MySING& MonKW, HeaterDescription description);
 // The electric heater block of the pre-heater ("KWin") or post-heater
-// ("KWout") record: title, description "<code>Ext" and the working data
-// (velocity, pressure drop, inlet and outlet temperature, power). Nothing,
-// and the lines unchanged, when the record's pressure drop is not above 0.
-void PrintKWPDF(TFrm_Impressions& form, const OfferContext& offer, const MySING& MonKW, int start);
+// ("KWout") record: title, description (KWDescriptionKey) and the working
+// data (velocity, pressure drop, inlet and outlet temperature, power).
+// Nothing, and the lines unchanged, when the record's pressure drop is not
+// above 0.
+void PrintKWPDF(TFrm_Impressions& form, const OfferContext& offer, const MySING& MonKW, int start,
+                HeaterDescription description = HeaterDescription::Extended);
 
 // ---- Electric supply (SupplyAndDrawing.cpp) --------------------------------------------------------
 // The row of AlimKW for a model key and a heater count.

@@ -151,6 +151,11 @@ void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int 
     const QString diameter = offer.drawings.boxRoundDiameter ? offer.drawings.boxRoundDiameter(offer.dm, m)
                              : m == "OVWT10"                 ? "400"
                                                              : "315";
+    // A size whose box has no round connections has no note.
+    if (diameter.isEmpty()) {
+        form.LigneSuivante = form.LigneBloc = start;
+        return;
+    }
     // Each side names what it carries: the air enters the box on the side
     // that faces the unit's supply outlet, its left side with orientation
     // Right (where an "ECAc" on the left joins the unit), its right side
@@ -252,6 +257,11 @@ void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const
     if (nochoix != TechnicalSheet)
         PrintPrixPDF(form, offer, grid, form.LigneSuivante);
     form.PrintAddressLine(form.LigneBloc);
+}
+
+std::function<QString(const TDM1&, const QString&)> BoxRoundDiameters(QHash<QString, QString> byModel)
+{
+    return [byModel = std::move(byModel)](const TDM1&, const QString& model) { return byModel.value(model); };
 }
 
 }  // namespace catalogue::print

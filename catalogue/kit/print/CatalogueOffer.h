@@ -94,10 +94,12 @@ struct UnitDrawings {
     // The drawing numbers of the external coil box; none: the catalogue
     // numbering from the size base + 500 (BoxNumbersOf).
     BoxNumbers (*coilBox)(const QString& model, const Choices& c) = nullptr;
-    // The diameter (mm) of the coil box's round connections; none: 400 for
-    // "OVWT10", else 315.
+    // The diameter (mm) of the coil box's round connections, empty for a
+    // size without them; none: 400 for "OVWT10", else 315.
     std::function<QString(const TDM1& dm, const QString& model)> boxRoundDiameter;
 };
+// A box diameter rule from the table of the sizes with round connections.
+std::function<QString(const TDM1& dm, const QString& model)> BoxRoundDiameters(QHash<QString, QString> byModel);
 
 struct CatalogueOffer : printing::OfferContext {
     const CatalogueConfiguration& config;

@@ -53,6 +53,10 @@ UnitDrawings PlateDrawings()
     d.sideViewFiles = plate::SideViewFiles;
     d.bodyLength = plate::WidthLabel;
     d.sideViewDivisor = 4.5;
+    // The box's round connections: ø 315 on sizes 04 and 05, ø 400 on 06,
+    // 08 and 10.
+    d.boxRoundDiameter = BoxRoundDiameters(
+        {{"OVQV04", "315"}, {"OVQV05", "315"}, {"OVQV06", "400"}, {"OVQV08", "400"}, {"OVQV10", "400"}});
     return d;
 }
 

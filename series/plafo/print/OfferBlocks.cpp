@@ -87,14 +87,14 @@ void PrintDetailIRS(TFrm_Impressions& form, const PlafoOffer& offer, int start)
 
 // ---- Drawing page ------------------------------------------------------------------------------------
 
-void PrintDrawingPage(TFrm_Impressions& form, const PlafoOffer& offer)
+void PrintDrawingPage(TFrm_Impressions& form, const PlafoOffer& offer, int footerX)
 {
     const QString article = offer.config.unitGrid.Row(0).value(0);
     if (article.isEmpty())
         throw PrintError(form.DM().Txt("txt2583"));
     form.OpenPage(Orientation::Landscape);
     ++form.NoPage;
-    PrintPlanPDF(form, offer, article + ".wmf");
+    PrintPlanPDF(form, offer, article + ".wmf", footerX);
 }
 
 }  // namespace plafo::print

@@ -119,6 +119,8 @@ struct OfferSections {
     // The ecodesign sheet of the unit (which CertifLOT6 row its pages print);
     // empty: the row of the unit's article code.
     std::function<printing::EcodesignSheet(const PlafoOffer& offer)> ecodesign;
+    // Where the drawing page's line naming the program starts.
+    int drawingFooterX = 80;
 };
 void PrintOfferDocument(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int nochoix,
                         const ExtraPages& extra, const OfferSections& sections);

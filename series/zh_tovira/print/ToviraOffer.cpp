@@ -75,6 +75,7 @@ void PrintOffreHRtvPDF(TFrm_Impressions& form, const SeriesOffer& offer, const Q
     };
     // The program offers no coil box.
     sections.coilPages = [](TFrm_Impressions&, const PlafoOffer&, const QString&, int) {};
+    sections.drawingFooterX = 110;
     sections.production = [](TFrm_Impressions& f, const PlafoOffer& o, int start) {
         tovira::PrintProductionPDF(f, o.config.unitGrid, SupplyOf(o), start);
     };

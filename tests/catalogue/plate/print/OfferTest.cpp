@@ -8,6 +8,7 @@
 #include "printing/RecordingCanvas.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 #include "programs/OrvexQVNcata/Profile.h"
+#include "tests/catalogue/kit/BoxRoundNotes.h"
 #include "tests/catalogue/kit/PartnerKitLine.h"
 #include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/printing/PrintingFixture.h"
@@ -499,4 +500,17 @@ TEST_F(PlateOfferTest, ThePartnersKitLineOfTheBaseFile)
                              config.unitGrid.FirstCode(), config.coilBoxGrid.FirstCode());
     }
     SetConfigurationSource(previous);
+}
+
+// The coil box's round connections: ø 315 mm on sizes 04 and 05, ø 400 mm
+// on 06, 08 and 10, no note on the others.
+TEST_F(PlateOfferTest, TheCoilBoxRoundConnectionDiameterBySize)
+{
+    for (const auto& [model, diameter] : {std::pair<QString, QString>{"OVQV04", "315"}, {"OVQV05", "315"},
+                                          {"OVQV06", "400"}, {"OVQV10", "400"}, {"OVQV12", ""}}) {
+        SCOPED_TRACE(model.toStdString());
+        Configure(model, WithRoundBoxSides(Base()));
+        form.SetRecordingChannel();
+        ExpectBoxRoundNotes(Print(Offer), diameter.isEmpty() ? 0 : 2, diameter);
+    }
 }

@@ -26,6 +26,7 @@
 #include "printing/blocks/SharedOfferBlocks.h"
 #include "printing/output/ImpressionsOutput.h"
 #include "programs/OrvexQVUMAcata/Profile.h"
+#include "tests/catalogue/kit/BoxRoundNotes.h"
 #include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
@@ -715,4 +716,34 @@ TEST_F(VerticalOfferRoad, ThePrinterButtonPrintsThePagesOfThePdf)
     ASSERT_EQ(archived.size(), 1);
     EXPECT_EQ(PdfText(printed), PdfText(archive + "/" + archived[0]));
     EXPECT_EQ(printer.names.size(), 2);
+}
+
+// The electric heater blocks print the heater's total power after the
+// label that announces it.
+TEST_F(VerticalOfferTest, TheHeaterBlocksPrintTheTotalPower)
+{
+    Choices c = Base();
+    c.antifreeze = 1;
+    c.postHeating = 3;
+    Configure("OVQVu10", c);
+    const QStringList texts = Print(Offer).Texts();
+    const QString label = tree.dm->Txt("txt0536") + " :";
+    ASSERT_EQ(texts.count(label), 2) << texts.join('|').toStdString();
+    for (qsizetype i = texts.indexOf(label); i >= 0; i = texts.indexOf(label, i + 1))
+        EXPECT_TRUE(QRegularExpression("^[0-9]+,[0-9] kW$").match(texts.value(i + 1)).hasMatch())
+            << texts.value(i + 1).toStdString();
+    EXPECT_EQ(texts.value(texts.indexOf(label) + 1), "6,0 kW");
+}
+
+// The coil box's round connections: ø 250 mm on size 05, ø 315 mm on 08
+// and 10.
+TEST_F(VerticalOfferTest, TheCoilBoxRoundConnectionDiameterBySize)
+{
+    for (const auto& [model, diameter] :
+         {std::pair<QString, QString>{"OVQVu05", "250"}, {"OVQVu08", "315"}, {"OVQVu10", "315"}}) {
+        SCOPED_TRACE(model.toStdString());
+        Configure(model, WithRoundBoxSides(Base()));
+        form.SetRecordingChannel();
+        ExpectBoxRoundNotes(Print(Offer), 2, diameter);
+    }
 }

@@ -23,6 +23,7 @@
 #include "printing/RecordingCanvas.h"
 #include "printing/output/ImpressionsOutput.h"
 #include "programs/OrvexWTUMAcata/Profile.h"
+#include "tests/catalogue/kit/BoxRoundNotes.h"
 #include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
@@ -669,4 +670,17 @@ TEST_F(VerticalRotaryOfferRoad, ADocumentFailingHalfWayLeavesTheEarlierFile)
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(Read(pdf), "earlier offer");
     EXPECT_EQ(QDir(File("out")).entryList(QDir::Files), QStringList{"offer.pdf"});
+}
+
+// The coil box's round connections: ø 250 mm on sizes 05 and 08, none on
+// the larger sizes.
+TEST_F(VerticalRotaryOfferTest, TheCoilBoxRoundConnectionDiameterBySize)
+{
+    for (const auto& [model, notes] :
+         {std::pair<QString, int>{"OVWTu 05", 2}, {"OVWTu 08", 2}, {"OVWTu 10", 0}, {"OVWTu 12", 0}}) {
+        SCOPED_TRACE(model.toStdString());
+        Configure(model, WithRoundBoxSides(Base()));
+        form.SetRecordingChannel();
+        ExpectBoxRoundNotes(Print(Offer), notes, "250");
+    }
 }
