@@ -201,7 +201,11 @@ void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int st
     form.SetBlockFont();
     c2.Rectangle(layout::FrameLeft, start, layout::FrameRight, start + 76);
     form.SetBlockFont(true);
-    c2.TextOut(35, start + 4, dm.Txt("txt0650") + (ms && ms30 ? " - MS / MS30" : ms ? " - MS" : " - MS30"));
+    const QString suffix = offer.drawings.plainDamperTitleForPartner && Dusano(dm) ? QString()
+                           : ms && ms30                                       ? " - MS / MS30"
+                           : ms                                               ? " - MS"
+                                                                              : " - MS30";
+    c2.TextOut(35, start + 4, dm.Txt("txt0650") + suffix);
     form.SetBlockFont();
 
     // Each side shows its own damper: its section (its article's, unless

@@ -94,6 +94,9 @@ struct UnitDrawings {
     // The drawing numbers of the external coil box; none: the catalogue
     // numbering from the size base + 500 (BoxNumbersOf).
     BoxNumbers (*coilBox)(const QString& model, const Choices& c) = nullptr;
+    // The coil box's damper block is titled with the damper's name alone
+    // (no " - MS" or " - MS30") under the partner's icon.
+    bool plainDamperTitleForPartner = false;
     // The diameter (mm) of the coil box's round connections, empty for a
     // size without them; none: 400 for "OVWT10", else 315.
     std::function<QString(const TDM1& dm, const QString& model)> boxRoundDiameter;
@@ -225,6 +228,10 @@ void PrintPrefiltreOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, 
 void PrintT2TB2PDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 // The partner installation's icon DUSANO.ICO leaves the series marks out.
 bool Dusano(const TDM1& dm);
+// The title of an electric heater block: the pre-heater's "txt0534 (txt0532)
+// - KWin" (" - EV" under the partner's icon), the post-heater's "txt0533
+// (txt0532) - KWout" (" - EN").
+QString ElectricHeaterTitle(TDM1& dm, bool preHeater);
 
 // The page tests of a program's technical part on the form, for the
 // document `choix` of kind `nochoix`: a block after the fit test of its

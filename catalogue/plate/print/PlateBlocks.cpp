@@ -53,6 +53,7 @@ UnitDrawings PlateDrawings()
     d.sideViewFiles = plate::SideViewFiles;
     d.bodyLength = plate::WidthLabel;
     d.sideViewDivisor = 4.5;
+    d.plainDamperTitleForPartner = true;
     // The box's round connections: ø 315 on sizes 04 and 05, ø 400 on 06,
     // 08 and 10.
     d.boxRoundDiameter = BoxRoundDiameters(

@@ -69,7 +69,7 @@ public:
         Framed(fan, dm.Txt("txt0480"), f_.HasDescription(fan));
         Framed(pages.controlBoxKey, dm.Txt("txt0666") + " - ZOV", f_.HasDescription(pages.controlBoxKey));
         if (c.antifreeze == 1 && !pages.preHeaterKey.isEmpty())
-            Framed(pages.preHeaterKey, dm.Txt("txt0534") + (dusano ? " - KWin" : " - EV"));
+            Framed(pages.preHeaterKey, ElectricHeaterTitle(dm, true));
         if (pages.rotaryExchanger)
             Framed("HR_ROT", dm.Txt("txt0698") + " - WT");
         else
@@ -90,7 +90,7 @@ public:
             Framed("COLDCLIMATE", dm.Txt("txt0821"));
         const std::optional<Heating> post = PostHeatingKind(v, c.postHeating);
         if (post == Heating::Electric)
-            Framed(pages.postHeaterKey, dm.Txt("txt0533") + (dusano ? " - KWout" : " - EN"));
+            Framed(pages.postHeaterKey, ElectricHeaterTitle(dm, false));
         if (post == Heating::HotWater)
             Framed(pages.waterCoilKey,
                    dm.Txt("txt0533") + " (" + dm.Txt("txt0531") + (dusano ? ") - WN" : ") - IBA"));

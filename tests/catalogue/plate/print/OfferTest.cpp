@@ -9,6 +9,7 @@
 #include "printing/blocks/SharedOfferBlocks.h"
 #include "programs/OrvexQVNcata/Profile.h"
 #include "tests/catalogue/kit/BoxRoundNotes.h"
+#include "tests/catalogue/kit/HeaterTitles.h"
 #include "tests/catalogue/kit/PartnerKitLine.h"
 #include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/printing/PrintingFixture.h"
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -512,5 +514,30 @@ TEST_F(PlateOfferTest, TheCoilBoxRoundConnectionDiameterBySize)
         Configure(model, WithRoundBoxSides(Base()));
         form.SetRecordingChannel();
         ExpectBoxRoundNotes(Print(Offer), diameter.isEmpty() ? 0 : 2, diameter);
+    }
+}
+
+// The titles under and without the partner's icon: the heaters by the one
+// rule of the catalogue programs, the control box with " - ZOV" always,
+// the coil box's damper with its name alone under the partner's icon.
+TEST_F(PlateOfferTest, TheHeaterControlBoxAndDamperTitles)
+{
+    TDM1& dm = *tree.dm;
+    Choices c = Base();
+    c.antifreeze = 1;
+    c.postHeating = 2;
+    c.coilBox = true;
+    c.coilLeft = 1;  // MS
+    Configure("OVQV08", c);
+    for (const auto& [icon, pre, post, damper] :
+         {std::tuple<QString, QString, QString, QString>{"", "KWin", "KWout", " - MS"},
+          {"DUSANO.ICO", "EV", "EN", ""}}) {
+        SCOPED_TRACE(icon.toStdString());
+        dm.IconName = icon;
+        form.SetRecordingChannel();
+        const QStringList texts = Print(Offer).Texts();
+        ExpectHeaterTitles(dm, texts, pre, post);
+        EXPECT_TRUE(texts.contains(dm.Txt("txt0666") + " - ZOV"));
+        EXPECT_TRUE(texts.contains(dm.Txt("txt0650") + damper)) << texts.join('|').toStdString();
     }
 }

@@ -28,6 +28,7 @@
 #include "programs/LirenaQVUMAcata/Profile.h"
 #include "programs/LirenaWTUMAcata/Profile.h"
 #include "programs/OrvexZHcata/Profile.h"
+#include "tests/catalogue/kit/HeaterTitles.h"
 #include "tests/catalogue/kit/PartnerKitLine.h"
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
@@ -45,6 +46,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 using namespace zhlirena::print;
 using catalogue::Choices;
@@ -756,5 +758,24 @@ TEST_F(ZhLirenaRoad, ThePartnersKitLineOfTheBaseFile)
         road.csv(csvForm, base);
         ExpectPartnerKitLine(base + "_IdBase.csv", "883730;1;Kit perso DUSANO (ZH);1", ordered,
                              config.unitGrid.FirstCode(), config.coilBoxGrid.FirstCode());
+    }
+}
+
+// The electric heater titles by the one rule of the catalogue programs:
+// " - KWin" / " - KWout", " - EV" / " - EN" under the partner's icon.
+TEST_F(ZhLirenaPages, TheElectricHeaterTitles)
+{
+    TDM1& dm = *tree.dm;
+    Choices c = Base();
+    c.antifreeze = 1;
+    c.postHeating = 3;
+    Configure(c);
+    for (const auto& [icon, pre, post] :
+         {std::tuple<QString, QString, QString>{"", "KWin", "KWout"}, {"DUSANO.ICO", "EV", "EN"}}) {
+        SCOPED_TRACE(icon.toStdString());
+        dm.IconName = icon;
+        form.SetRecordingChannel();
+        const QStringList texts = Print(Offer).Texts();
+        ExpectHeaterTitles(dm, texts, pre, post);
     }
 }
