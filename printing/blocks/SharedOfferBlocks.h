@@ -236,7 +236,10 @@ void PrintDetailIRS(TFrm_Impressions& form, const OfferContext& offer, const QSt
 // current page within 8 mm of its edges, with the line naming the program,
 // its version and the date at its foot. A drawing that is missing or
 // cannot be read abandons the document (PrintError).
-void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& planwmf, int footerX = 80);
+// `programName` is how the line names the program; empty: the text of the
+// program's caption key.
+void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& planwmf, int footerX = 80,
+                  const QString& programName = {});
 // Length of a part of model `modele`, mm: the larger of the sums of LONG
 // over the price rows of the model key with each of the two drawing numbers.
 float GetTaille(const TDM1& dm, const QString& modele, int nodessin1, int nodessin2);

@@ -17,6 +17,8 @@ using namespace printing;
 
 namespace {
 
+QString OutdoorMark(const DocumentParts* parts) { return parts ? parts->coilBoxOutdoorMark : QString(" - OUT"); }
+
 // Connection items of a box side.
 enum Side { None = 0, MS = 1, MS30 = 2, SC = 3, ER = 4, ECAc = 5 };
 
@@ -250,7 +252,7 @@ void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const
         PrintBAextERSRPDF(form, offer, form.LigneSuivante);
         if (offer.Choix().coilMounting == 1)
             OneLineBlock(form, form.LigneSuivante,
-                         {offer.dm.Txt("txt0353") + (offer.dm.IconName.toUpper() == "DUSANO.ICO" ? "" : " - OUT")},
+                         {offer.dm.Txt("txt0353") + (Dusano(offer.dm) ? QString() : OutdoorMark(parts))},
                          {35});
         if (parts && parts->coilBoxDampers)
             parts->coilBoxDampers();

@@ -163,6 +163,9 @@ struct DocumentParts {
     // its price detail (ER/SR, outdoor mounting, dampers); none: the kit's,
     // with coilBoxDampers where given.
     std::function<void()> coilBoxAccessories = nullptr;
+    // The mark after the kit's outdoor note of the coil box (none under
+    // the partner's icon).
+    QString coilBoxOutdoorMark = " - OUT";
     // The production block of the commercial part, at the form's next line;
     // none: the shared block with the heaters above.
     std::function<void()> production = nullptr;

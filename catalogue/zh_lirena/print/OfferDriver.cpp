@@ -120,7 +120,8 @@ void PrintPlanPage(TFrm_Impressions& f, const ZhLirenaOffer& o)
         return;
     f.OpenPage(Orientation::Landscape);
     ++f.NoPage;
-    PrintPlanPDF(f, o, plan);
+    // The line names the program as its series is known: "<name> Serie".
+    PrintPlanPDF(f, o, plan, 80, o.dm.Txt(o.dm.Profile().captionKey) + " Serie");
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ void PrintOffreOVWTuPDF(TFrm_Impressions& f, const VerticalRotaryOffer& o, const
     parts.commercialSchema = [&] { PrintSchemaOVWTuPDF(f, o, f.LigneSuivante); };
     parts.coilBoxSchema = [&] { PrintHRbBASchemaPDF(f, o, f.LigneSuivante); };
     parts.coilBoxDampers = [&] { PrintHRbBAMSPDF(f, o, f.LigneSuivante); };
+    parts.coilBoxOutdoorMark = " - VEX";
     PrintCatalogueDocument(f, o, choix, nochoix, PEB, parts);
 }
 

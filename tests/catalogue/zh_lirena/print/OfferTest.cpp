@@ -779,3 +779,14 @@ TEST_F(ZhLirenaPages, TheElectricHeaterTitles)
         ExpectHeaterTitles(dm, texts, pre, post);
     }
 }
+
+// The drawing page's line names the program as its series: "<name> Serie".
+TEST_F(ZhLirenaPages, TheDrawingPageNamesTheSeries)
+{
+    TDM1& dm = *tree.dm;
+    Configure(Base());
+    const QStringList texts = Print(Offer).Texts();
+    const QString series = dm.Txt(dm.Profile().captionKey) + " Serie";
+    const QString line = dm.Txt("txt1455").section("%1", 0, 0) + series;
+    EXPECT_FALSE(texts.filter(line).isEmpty()) << texts.join('|').toStdString();
+}

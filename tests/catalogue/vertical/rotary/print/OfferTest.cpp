@@ -684,3 +684,21 @@ TEST_F(VerticalRotaryOfferTest, TheCoilBoxRoundConnectionDiameterBySize)
         ExpectBoxRoundNotes(Print(Offer), notes, "250");
     }
 }
+
+// The coil box's outdoor note: " - VEX" after its text, nothing under the
+// partner's icon.
+TEST_F(VerticalRotaryOfferTest, TheCoilBoxOutdoorNote)
+{
+    Choices c = Base();
+    c.coilBox = true;
+    c.coilMounting = 1;
+    Configure("OVWTu 08", c);
+    for (const auto& [icon, mark] : {std::pair<QString, QString>{"", " - VEX"}, {"DUSANO.ICO", ""}}) {
+        SCOPED_TRACE(icon.toStdString());
+        tree.dm->IconName = icon;
+        form.SetRecordingChannel();
+        const QStringList texts = Print(Offer).Texts();
+        EXPECT_TRUE(texts.contains(tree.dm->Txt("txt0353") + mark)) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.filter(" - OUT").isEmpty());
+    }
+}
