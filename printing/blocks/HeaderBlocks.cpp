@@ -38,7 +38,9 @@ void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top
     form.LigneSuivante = form.LigneBloc = top;
     form.SetBlockFont();
     c.Rectangle(30, top, 450, top + height);
-    const bool crm = store.ReadInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0) != 0;
+    const bool crm = offer.contactByCrmAlias
+                         ? !store.ReadString("CRM\\Commun", "AliasPath", QString()).isEmpty()
+                         : store.ReadInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0) != 0;
     QString contact = lastOffre("NomContact");
     if (crm) {
         const QString first = lastOffre("PrenomContact");

@@ -36,6 +36,7 @@ void Note(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const 
 PlateOffer::PlateOffer(TDM1& dm, const PlateConfiguration& config)
     : CatalogueOffer(dm, config, PlateDrawings()), plate(config)
 {
+    contactByCrmAlias = true;
 }
 
 void PlateConfiguration::Take(const catalogue::CatalogueState& state) { fanType = state.fanCode; }

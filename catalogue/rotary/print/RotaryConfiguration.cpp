@@ -47,16 +47,19 @@ UnitDrawings RotaryDrawings()
 
 RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config) : CatalogueOffer(dm, config, RotaryDrawings())
 {
+    contactByCrmAlias = true;
 }
 
 RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config, UnitDrawings drawings)
     : CatalogueOffer(dm, config, drawings)
 {
+    contactByCrmAlias = true;
 }
 
 RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config, const std::vector<MySING>& sing)
     : CatalogueOffer(dm, config, RotaryDrawings(), sing)
 {
+    contactByCrmAlias = true;
 }
 
 }  // namespace rotary::print

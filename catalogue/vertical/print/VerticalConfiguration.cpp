@@ -74,12 +74,14 @@ VerticalOffer::VerticalOffer(TDM1& dm, const VerticalConfiguration& config)
     : CatalogueOffer(dm, config, VerticalDrawings()), vertical(config),
       attenuation(SilencerAttenuation(dm.SeriesDb(), config.modele, config.choices.silencer))
 {
+    contactByCrmAlias = true;
 }
 
 VerticalOffer::VerticalOffer(TDM1& dm, const VerticalConfiguration& config, std::vector<MySING> sing)
     : CatalogueOffer(dm, config, VerticalDrawings(), std::move(sing)), vertical(config),
       attenuation(SilencerAttenuation(dm.SeriesDb(), config.modele, config.choices.silencer))
 {
+    contactByCrmAlias = true;
 }
 
 }  // namespace vertical::print

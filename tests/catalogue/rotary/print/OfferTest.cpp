@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace rotary;
@@ -564,5 +566,27 @@ TEST_F(RotaryOfferTest, TheHeaterSupplyIsTheRowOfTheFanAndTheVoltage)
             EXPECT_EQ(texts.count(value), 1) << value.toStdString() << " in " << texts.join('|').toStdString();
         EXPECT_EQ(texts.filter(" - " + k.amps + " (" + k.volts + ")").size(), 1) << texts.join('|').toStdString();
         EXPECT_TRUE(texts.filter(k.postHeating == 2 ? "42,7 A" : "24,5 A").isEmpty());
+    }
+}
+
+// The header's contact with first name, fax and telephone follows the
+// user's CRM alias, not the CRM link switch.
+TEST_F(RotaryOfferTest, TheHeadersCrmContactFollowsTheCrmAlias)
+{
+    platform::SettingsStore user = ProgramTree::User();
+    user.WriteString(settingkeys::kLastOffre, "PrenomContact", "Anna");
+    user.WriteString(settingkeys::kLastOffre, "NomContact", "Peeters");
+    Configure("OVWT08", Base());
+    const QString fax = printing::LabelOf(*tree.dm, "txt1457");
+    for (const auto& [alias, linked, crm] :
+         {std::tuple<QString, int, bool>{"apeeters", 0, true}, {"", 1, false}, {"", 0, false}}) {
+        SCOPED_TRACE((alias + " " + QString::number(linked)).toStdString());
+        user.WriteString("CRM\\Commun", "AliasPath", alias);
+        user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, linked);
+        form.SetRecordingChannel();
+        const QStringList page = Print(Offer).Texts(1);
+        EXPECT_EQ(page.contains("Anna Peeters"), crm) << page.join('|').toStdString();
+        EXPECT_EQ(page.contains("Peeters"), !crm);
+        EXPECT_EQ(page.contains(fax), crm);
     }
 }
