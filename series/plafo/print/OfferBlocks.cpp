@@ -15,7 +15,9 @@ void PrintEntetePDF(TFrm_Impressions& form, const PlafoOffer& offer, const QStri
 {
     const QStringList articles = offer.config.unitGrid.Row(0);
     printing::PrintEntetePDF(form, offer, choix, start,
-                             articles.value(1) + " (" + offer.dm.Txt("txt0023") + ": " + offer.config.poids + " kg)");
+                             offer.headerModel ? offer.headerModel()
+                                               : articles.value(1) + " (" + offer.dm.Txt("txt0023") + ": " +
+                                                     offer.config.poids + " kg)");
 }
 
 void PrintDescriptionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)

@@ -55,6 +55,9 @@ struct PlafoOffer : printing::OfferContext {
     // printers (it must outlive the offer).
     const ComponentLayout* layout = nullptr;
     const ComponentLayout& Layout() const { return layout ? *layout : PlafoLayout(); }
+    // What the page header's unit box names in bold; none: the first price
+    // row's label with the unit's weight.
+    std::function<QString()> headerModel;
 
     const QString& Modele() const { return config.modele; }
     // The record of component `code` on air side `air` ("Air neuf", "Air

@@ -94,6 +94,11 @@ void ToviraOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix
 {
     SeriesOffer offer(form.DM(), OpenConfiguration(form), ToviraLayout());
     offer.offer.ComputeComponents();
+    // The header names the program and the model with the unit's weight.
+    const plafo::print::PlafoOffer& o = offer.offer;
+    offer.offer.headerModel = [&o] {
+        return o.dm.Txt("txt0712") + " " + o.Modele() + " (" + o.dm.Txt("txt0023") + ": " + o.config.poids + " kg)";
+    };
     PrintOffreHRtvPDF(form, offer, choix, nochoix, PEB, NS, LOT6, GRAPHLOT6);
 }
 

@@ -262,3 +262,13 @@ TEST_F(ToviraOffer, TheDrawingPagesFooterStartsAt110)
     ASSERT_TRUE(m.hasMatch()) << bbox.toStdString();
     EXPECT_NEAR(m.captured(1).toDouble(), 11.0 / 25.4 * 72, 0.6);
 }
+
+// The header's unit box names the program and the model with its weight.
+TEST_F(ToviraOffer, TheHeaderNamesTheProgramAndTheModel)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler tools missing";
+    const QString text = OfferText(false).simplified();
+    const QString unit = DM1->Txt("txt0712") + " " + window->Model().modele + " (" + DM1->Txt("txt0023") + ": ";
+    EXPECT_TRUE(text.contains(unit)) << unit.toStdString() << "\n" << text.toStdString();
+}
