@@ -37,6 +37,7 @@ PlateOffer::PlateOffer(TDM1& dm, const PlateConfiguration& config)
     : CatalogueOffer(dm, config, PlateDrawings()), plate(config)
 {
     contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 void PlateConfiguration::Take(const catalogue::CatalogueState& state) { fanType = state.fanCode; }

@@ -48,18 +48,21 @@ UnitDrawings RotaryDrawings()
 RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config) : CatalogueOffer(dm, config, RotaryDrawings())
 {
     contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config, UnitDrawings drawings)
     : CatalogueOffer(dm, config, drawings)
 {
     contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config, const std::vector<MySING>& sing)
     : CatalogueOffer(dm, config, RotaryDrawings(), sing)
 {
     contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 }  // namespace rotary::print

@@ -75,6 +75,7 @@ VerticalOffer::VerticalOffer(TDM1& dm, const VerticalConfiguration& config)
       attenuation(SilencerAttenuation(dm.SeriesDb(), config.modele, config.choices.silencer))
 {
     contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 VerticalOffer::VerticalOffer(TDM1& dm, const VerticalConfiguration& config, std::vector<MySING> sing)
@@ -82,6 +83,7 @@ VerticalOffer::VerticalOffer(TDM1& dm, const VerticalConfiguration& config, std:
       attenuation(SilencerAttenuation(dm.SeriesDb(), config.modele, config.choices.silencer))
 {
     contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 }  // namespace vertical::print

@@ -145,6 +145,7 @@ ZhLirenaOffer::ZhLirenaOffer(TDM1& dm, const Variant& v, const Configuration& co
     : CatalogueOffer(dm, config, {}, {}), variant(v), zh(config)
 {
     unitWeight = WeightText(UnitWeight(dm.SeriesDb(), v, config.modele, config.choices));
+    flowMeasurementNote = true;
 }
 
 printing::ElectricHeaters Heaters(const ZhLirenaOffer& o)

@@ -590,3 +590,35 @@ TEST_F(RotaryOfferTest, TheHeadersCrmContactFollowsTheCrmAlias)
         EXPECT_EQ(page.contains(fax), crm);
     }
 }
+
+// The energy sheet of a catalogue program marks both flow-measurement rows
+// " (**)" and explains the mark in a second footnote above the moved date
+// line, in the four languages of the sheet.
+TEST_F(RotaryOfferTest, TheEnergySheetsFlowMeasurementFootnote)
+{
+    Configure("OVWT08", Base());
+    for (const int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", language);
+        tree.dm->RereadLanguage();
+        form.SetRecordingChannel();
+        const RecordingCanvas& r = Print(Offer, true);
+        const int sheet = PageCount(r);
+        const QStringList texts = r.Texts(sheet);
+        const QString note = tree.dm->Txt("txt0825");
+        ASSERT_FALSE(note.isEmpty());
+        ASSERT_NE(note, "txt0825");
+        EXPECT_EQ(texts.filter(QRegularExpression(".+ \\(\\*\\*\\)$")).size(), 2) << texts.join('|').toStdString();
+        const auto mark = r.PositionOf("(**)", sheet);
+        const std::vector<const CanvasCall*> calls = r.Calls(CanvasCall::Kind::Text, sheet);
+        const auto date = std::ranges::find_if(calls, [&](const CanvasCall* t) {
+            return t->text.startsWith(tree.dm->Txt("txt0687") + " ");
+        });
+        ASSERT_TRUE(mark);
+        ASSERT_NE(date, calls.end());
+        EXPECT_TRUE(texts.join(' ').contains(note.section(' ', 0, 2))) << texts.join('|').toStdString();
+        EXPECT_GT((*date)->rect.y1, mark->y());
+    }
+    ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", 1);
+    tree.dm->RereadLanguage();
+}
