@@ -11,9 +11,11 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPrinter>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 using namespace printing;
 
@@ -73,12 +75,29 @@ void TFrm_Impressions::SetRecordingChannel()
     showAfterWriting_ = false;
 }
 
+namespace {
+
+TFrm_Impressions::PrinterMaker& InstalledPrinterMaker()
+{
+    static TFrm_Impressions::PrinterMaker maker;
+    return maker;
+}
+
+}  // namespace
+
+TFrm_Impressions::PrinterMaker TFrm_Impressions::SetPrinterMaker(PrinterMaker maker)
+{
+    return std::exchange(InstalledPrinterMaker(), std::move(maker));
+}
+
 std::unique_ptr<PrintCanvas> TFrm_Impressions::channelCanvas()
 {
     switch (channel_) {
     case Channel::Pdf:
         return std::make_unique<PdfCanvas>(target_, Properties);
     case Channel::Printer:
+        if (const PrinterMaker& maker = InstalledPrinterMaker())
+            return std::make_unique<PrinterCanvas>(maker(target_), Properties);
         return PrinterCanvas::ForPrinter(target_, Properties);
     case Channel::Recording:
         break;

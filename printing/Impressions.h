@@ -53,6 +53,11 @@ public:
     void SetPrinterChannel(const QString& printerName = QString());
     // Tests: the document is drawn on a recording canvas, kept afterwards.
     void SetRecordingChannel();
+    // How the printer channel makes its printer from the chosen name; the
+    // previous way is returned, empty restores the system's printer of that
+    // name (tests print into a PDF file through a QPrinter of their own).
+    using PrinterMaker = std::function<std::unique_ptr<QPrinter>(const QString& printerName)>;
+    static PrinterMaker SetPrinterMaker(PrinterMaker maker);
     Channel OutputChannel() const { return channel_; }
     const QString& FileName() const { return target_; }
     bool ShowAfterWriting() const { return showAfterWriting_; }

@@ -42,7 +42,7 @@ void PrintCertificatPEBPDF(TFrm_Impressions& form, const OfferContext& offer, co
         return flag ? BoolToTranslatedStr(dm, *flag) : QString();
     };
     const std::optional<bool> courant = row.Flag("TYPE_COURANT");
-    const std::pair<const char*, QString> functions[] = {
+    std::pair<const char*, QString> functions[] = {
         {"txt0675", row.Text("TYPE_SYST_VENT")},
         {"txt0676", yesNo("ALIM_MECA")},
         {"txt0677", yesNo("EVAC_MECA")},
@@ -53,6 +53,10 @@ void PrintCertificatPEBPDF(TFrm_Impressions& form, const OfferContext& offer, co
         {"txt0682", courant ? BoolToCourant(*courant, dm.LangueId) : QString()},
         {"txt0705", row.Text("WmaxFANS")},
     };
+    // The flow-measurement rows refer to the second footnote.
+    if (offer.flowMeasurementNote)
+        for (const int r : {3, 4})
+            functions[r].second += " (**)";
     const int T = S + 130;
     for (int r = 0; r < 9; ++r) {
         const int y = T + 20 * r;
@@ -105,7 +109,14 @@ void PrintCertificatPEBPDF(TFrm_Impressions& form, const OfferContext& offer, co
     c.DrawText(20, W + 10, 45, W + 30, HAlign::Right, VAlign::Top, "(*)");
     PrintWrappedText(form, 50, W + 10, 430, W + 30, first);
     PrintWrappedText(form, 50, W + 35, 430, W + 75, second);
-    c.DrawText(50, W + 85, 430, W + 105, HAlign::Left, VAlign::Top, dm.Txt("txt0687") + " " + DocumentDate(dm, offer.now.date()));
+    int dateLine = W + 85;
+    if (offer.flowMeasurementNote) {
+        c.DrawText(20, W + 80, 45, W + 100, HAlign::Right, VAlign::Top, "(**)");
+        PrintWrappedText(form, 50, W + 80, 430, W + 100, dm.Txt("txt0825"));
+        dateLine = W + 120;
+    }
+    c.DrawText(50, dateLine, 430, dateLine + 20, HAlign::Left, VAlign::Top,
+               dm.Txt("txt0687") + " " + DocumentDate(dm, offer.now.date()));
     form.LigneBloc = W;
 }
 

@@ -38,7 +38,9 @@ void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top
     form.LigneSuivante = form.LigneBloc = top;
     form.SetBlockFont();
     c.Rectangle(30, top, 450, top + height);
-    const bool crm = store.ReadInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0) != 0;
+    const bool crm = offer.contactByCrmAlias
+                         ? !store.ReadString("CRM\\Commun", "AliasPath", QString()).isEmpty()
+                         : store.ReadInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, 0) != 0;
     QString contact = lastOffre("NomContact");
     if (crm) {
         const QString first = lastOffre("PrenomContact");
@@ -119,14 +121,20 @@ void PrintCasingPDF(TFrm_Impressions& form, const OfferContext& offer, int start
     form.PrintFramedText(start, "CasingPPE", offer.dm.Txt("txt0787"));
 }
 
-void PrintKWPDF(TFrm_Impressions& form, const OfferContext& offer, const MySING& MonKW, int start)
+QString KWDescriptionKey(const MySING& MonKW, HeaterDescription description)
+{
+    return description == HeaterDescription::Extended ? MonKW.sing + "Ext" : MonKW.sing;
+}
+
+void PrintKWPDF(TFrm_Impressions& form, const OfferContext& offer, const MySING& MonKW, int start,
+                HeaterDescription description)
 {
     if (!(MonKW.PDC > 0))
         return;
     TDM1& dm = offer.dm;
     PrintCanvas& c = form.Canvas();
     form.LigneBloc = start;
-    const QStringList lines = form.DescriptionLines(MonKW.sing + "Ext");
+    const QStringList lines = form.DescriptionLines(KWDescriptionKey(MonKW, description));
     const int n = static_cast<int>(lines.size());
     const int b = start + layout::LinePitch * n + 8;
 

@@ -26,6 +26,13 @@ struct OfferContext {
     // The picture files the document's pages print (the logos), looked up
     // once per document: bitmap name -> file (DocumentPicture, PrintLogo).
     mutable QHash<QString, QString> pictureFiles = {};
+    // The header's contact with first name, fax and telephone: in the
+    // programs that choose it by the user's CRM alias (a non-empty
+    // "AliasPath" in CRM\Commun), else by the CRM link switch.
+    bool contactByCrmAlias = false;
+    // The energy-performance sheet marks its flow-measurement rows " (**)"
+    // and explains them in a second footnote (the catalogue programs).
+    bool flowMeasurementNote = false;
 };
 
 // The rows of a price grid that hold an article code, in grid order, as

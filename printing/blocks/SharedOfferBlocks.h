@@ -84,11 +84,19 @@ void PrintCustomerBox(TFrm_Impressions& form, const OfferContext& offer, int top
 // The metal casing's description under the title "txt0787" (`nochoix`
 // does not change the block).
 void PrintCasingPDF(TFrm_Impressions& form, const OfferContext& offer, int start, int nochoix);
+// Which description an electric heater block prints: "<code>Ext" (the
+// Plafo series) or the record's code itself (Orvex ZH YK, Tovira).
+enum class HeaterDescription { Extended, OfCode };
+// The description key of heater record `MonKW`: what the block prints and
+// what the driver's page test must count.
+QString KWDescriptionKey(const MySING& MonKW, HeaterDescription description);
 // The electric heater block of the pre-heater ("KWin") or post-heater
-// ("KWout") record: title, description "<code>Ext" and the working data
-// (velocity, pressure drop, inlet and outlet temperature, power). Nothing,
-// and the lines unchanged, when the record's pressure drop is not above 0.
-void PrintKWPDF(TFrm_Impressions& form, const OfferContext& offer, const MySING& MonKW, int start);
+// ("KWout") record: title, description (KWDescriptionKey) and the working
+// data (velocity, pressure drop, inlet and outlet temperature, power).
+// Nothing, and the lines unchanged, when the record's pressure drop is not
+// above 0.
+void PrintKWPDF(TFrm_Impressions& form, const OfferContext& offer, const MySING& MonKW, int start,
+                HeaterDescription description = HeaterDescription::Extended);
 
 // ---- Electric supply (SupplyAndDrawing.cpp) --------------------------------------------------------
 // The row of AlimKW for a model key and a heater count.
@@ -228,7 +236,10 @@ void PrintDetailIRS(TFrm_Impressions& form, const OfferContext& offer, const QSt
 // current page within 8 mm of its edges, with the line naming the program,
 // its version and the date at its foot. A drawing that is missing or
 // cannot be read abandons the document (PrintError).
-void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& planwmf, int footerX = 80);
+// `programName` is how the line names the program; empty: the text of the
+// program's caption key.
+void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& planwmf, int footerX = 80,
+                  const QString& programName = {});
 // Length of a part of model `modele`, mm: the larger of the sums of LONG
 // over the price rows of the model key with each of the two drawing numbers.
 float GetTaille(const TDM1& dm, const QString& modele, int nodessin1, int nodessin2);

@@ -135,7 +135,8 @@ QString ShortVersion(const TDM1& dm)
 
 }  // namespace
 
-void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& planwmf, int footerX)
+void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QString& planwmf, int footerX,
+                  const QString& programName)
 {
     TDM1& dm = offer.dm;
     if (!platform::IsPlainFileName(planwmf))
@@ -151,8 +152,9 @@ void PrintPlanPDF(TFrm_Impressions& form, const OfferContext& offer, const QStri
 
     c.Font = CanvasFont();
     c.Font.size = 7;
-    c.TextOut(QPoint(footerX, h - 75), dm.Txt("txt1455").arg(dm.Txt(dm.Profile().captionKey), ShortVersion(dm),
-                                                             DocumentDate(dm, offer.now.date())));
+    const QString name = programName.isEmpty() ? dm.Txt(dm.Profile().captionKey) : programName;
+    c.TextOut(QPoint(footerX, h - 75),
+              dm.Txt("txt1455").arg(name, ShortVersion(dm), DocumentDate(dm, offer.now.date())));
 }
 
 // ---- Unit size ------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     program.configuration = catalogue::MakeConfiguration<vertical::print::VerticalConfiguration>;
     program.driver = vertical::print::VerticalOfferDriver;
     program.csv = vertical::print::VerticalOfferCsv;
+    program.offerDialog = vertical::print::VerticalOfferDialog();
     program.prepareStartWindow = [](catalogue::TFrm_Menu& menu) { menu.ShowModelButtons(vertical::StartButtons()); };
     return catalogue::RunCatalogueProgram(argc, argv, profiles::OrvexQVUMAcata(), std::move(program));
 }

@@ -98,10 +98,10 @@ void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, con
         dialog.wwCheckBoxPEB->setVisible(false);
         dialog.wwCheckBoxPEB->SetChecked(false);
     }
-    // The catalogue offers have no ecodesign or sound-pressure pages, and
-    // they are made as PDF files only: the printer button is hidden.
+    // The catalogue offers have no ecodesign or sound-pressure pages; most
+    // are made as PDF files only, and their printer button is hidden.
     dialog.HideOptions(true, true);
-    dialog.BitBtn1->setVisible(false);
+    dialog.BitBtn1->setVisible(options.printer);
     AttachDocumentationCopy(dialog, pgm, model);
 }
 

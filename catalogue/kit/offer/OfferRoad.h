@@ -60,6 +60,9 @@ struct OfferDialogOptions {
     // The certificate box in every language (WindowFeatures).
     bool certificateInEveryLanguage = false;
     EnergyPerformanceBox energyPerformance = EnergyPerformanceBox::Framework;
+    // The printer button of both dialogs: shown in a program whose offers
+    // also go to a printer, hidden in those made as PDF files only.
+    bool printer = false;
     // Why the window's choices cannot be offered, in the user's language
     // (empty when they can): the offer button then tells it and stops
     // before the option picker and the dialogs.
@@ -80,8 +83,8 @@ double OfferGrossTotal(const TDM1& dm, const offer::PriceGrid& unitGrid);
 
 // Binds an offer dialog to the catalogue road: the documentation-language
 // list on `documentationLanguage`, no ecodesign or sound-pressure options
-// (the catalogue offers print neither), no printer button (they are made as
-// PDF files), and, for the plain dialog, the
+// (the catalogue offers print neither), the printer button only where
+// `options` ask for it, and, for the plain dialog, the
 // documentation copy after its PDF for `model` with program key `pgm`;
 // the certificate and energy-performance boxes as `options` say.
 void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, const QString& pgm,

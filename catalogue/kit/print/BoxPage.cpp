@@ -17,6 +17,8 @@ using namespace printing;
 
 namespace {
 
+QString OutdoorMark(const DocumentParts* parts) { return parts ? parts->coilBoxOutdoorMark : QString(" - OUT"); }
+
 // Connection items of a box side.
 enum Side { None = 0, MS = 1, MS30 = 2, SC = 3, ER = 4, ECAc = 5 };
 
@@ -151,6 +153,11 @@ void PrintBAextERSRPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int 
     const QString diameter = offer.drawings.boxRoundDiameter ? offer.drawings.boxRoundDiameter(offer.dm, m)
                              : m == "OVWT10"                 ? "400"
                                                              : "315";
+    // A size whose box has no round connections has no note.
+    if (diameter.isEmpty()) {
+        form.LigneSuivante = form.LigneBloc = start;
+        return;
+    }
     // Each side names what it carries: the air enters the box on the side
     // that faces the unit's supply outlet, its left side with orientation
     // Right (where an "ECAc" on the left joins the unit), its right side
@@ -196,7 +203,11 @@ void PrintBAextMSPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int st
     form.SetBlockFont();
     c2.Rectangle(layout::FrameLeft, start, layout::FrameRight, start + 76);
     form.SetBlockFont(true);
-    c2.TextOut(35, start + 4, dm.Txt("txt0650") + (ms && ms30 ? " - MS / MS30" : ms ? " - MS" : " - MS30"));
+    const QString suffix = offer.drawings.plainDamperTitleForPartner && Dusano(dm) ? QString()
+                           : ms && ms30                                       ? " - MS / MS30"
+                           : ms                                               ? " - MS"
+                                                                              : " - MS30";
+    c2.TextOut(35, start + 4, dm.Txt("txt0650") + suffix);
     form.SetBlockFont();
 
     // Each side shows its own damper: its section (its article's, unless
@@ -241,7 +252,7 @@ void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const
         PrintBAextERSRPDF(form, offer, form.LigneSuivante);
         if (offer.Choix().coilMounting == 1)
             OneLineBlock(form, form.LigneSuivante,
-                         {offer.dm.Txt("txt0353") + (offer.dm.IconName.toUpper() == "DUSANO.ICO" ? "" : " - OUT")},
+                         {offer.dm.Txt("txt0353") + (Dusano(offer.dm) ? QString() : OutdoorMark(parts))},
                          {35});
         if (parts && parts->coilBoxDampers)
             parts->coilBoxDampers();
@@ -252,6 +263,11 @@ void PrintCoilBoxPage(TFrm_Impressions& form, const CatalogueOffer& offer, const
     if (nochoix != TechnicalSheet)
         PrintPrixPDF(form, offer, grid, form.LigneSuivante);
     form.PrintAddressLine(form.LigneBloc);
+}
+
+std::function<QString(const TDM1&, const QString&)> BoxRoundDiameters(QHash<QString, QString> byModel)
+{
+    return [byModel = std::move(byModel)](const TDM1&, const QString& model) { return byModel.value(model); };
 }
 
 }  // namespace catalogue::print

@@ -24,6 +24,13 @@ float KeptDimension(const TDM1& dm, const QString& model, int number, Dimension 
 
 bool Dusano(const TDM1& dm) { return dm.IconName.toUpper() == "DUSANO.ICO"; }
 
+QString ElectricHeaterTitle(TDM1& dm, bool preHeater)
+{
+    const bool partner = Dusano(dm);
+    const QString mark = preHeater ? (partner ? "EV" : "KWin") : (partner ? "EN" : "KWout");
+    return dm.Txt(preHeater ? "txt0534" : "txt0533") + " (" + dm.Txt("txt0532") + ") - " + mark;
+}
+
 QString FanKey(const Choices& c) { return c.fan == 0 ? "ZOV_composite" : "ZOV_alu"; }
 
 void TechnicalBlocks::Tested(const QString& key, int reserve, const std::function<void()>& block, bool test)

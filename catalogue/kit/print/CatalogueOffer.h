@@ -82,6 +82,10 @@ struct UnitDrawings {
     int (*dimensionUnit)(const QString& model, const Choices& c) = nullptr;
     int (*opening)(const QString& model, Opening opening, const Choices& c) = nullptr;
     double (*openingScale)(const QString& model) = nullptr;
+    // The text key of the air an opening carries by orientation, as the
+    // configuration window captions it; the front drawing labels the
+    // openings with it (none: no labels).
+    QString (*openingCaptionKey)(Opening opening, int orientation) = nullptr;
     std::array<QString, 3> (*sideViewFiles)(const QString& model, const Choices& c, const QString& gd) = nullptr;
     // The body's length under the front drawing; none: the plain length.
     QString (*bodyLength)(const QString& model, float length) = nullptr;
@@ -90,10 +94,15 @@ struct UnitDrawings {
     // The drawing numbers of the external coil box; none: the catalogue
     // numbering from the size base + 500 (BoxNumbersOf).
     BoxNumbers (*coilBox)(const QString& model, const Choices& c) = nullptr;
-    // The diameter (mm) of the coil box's round connections; none: 400 for
-    // "OVWT10", else 315.
+    // The coil box's damper block is titled with the damper's name alone
+    // (no " - MS" or " - MS30") under the partner's icon.
+    bool plainDamperTitleForPartner = false;
+    // The diameter (mm) of the coil box's round connections, empty for a
+    // size without them; none: 400 for "OVWT10", else 315.
     std::function<QString(const TDM1& dm, const QString& model)> boxRoundDiameter;
 };
+// A box diameter rule from the table of the sizes with round connections.
+std::function<QString(const TDM1& dm, const QString& model)> BoxRoundDiameters(QHash<QString, QString> byModel);
 
 struct CatalogueOffer : printing::OfferContext {
     const CatalogueConfiguration& config;
@@ -154,6 +163,9 @@ struct DocumentParts {
     // its price detail (ER/SR, outdoor mounting, dampers); none: the kit's,
     // with coilBoxDampers where given.
     std::function<void()> coilBoxAccessories = nullptr;
+    // The mark after the kit's outdoor note of the coil box (none under
+    // the partner's icon).
+    QString coilBoxOutdoorMark = " - OUT";
     // The production block of the commercial part, at the form's next line;
     // none: the shared block with the heaters above.
     std::function<void()> production = nullptr;
@@ -219,6 +231,10 @@ void PrintPrefiltreOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, 
 void PrintT2TB2PDF(TFrm_Impressions& form, const CatalogueOffer& offer, int start);
 // The partner installation's icon DUSANO.ICO leaves the series marks out.
 bool Dusano(const TDM1& dm);
+// The title of an electric heater block: the pre-heater's "txt0534 (txt0532)
+// - KWin" (" - EV" under the partner's icon), the post-heater's "txt0533
+// (txt0532) - KWout" (" - EN").
+QString ElectricHeaterTitle(TDM1& dm, bool preHeater);
 
 // The page tests of a program's technical part on the form, for the
 // document `choix` of kind `nochoix`: a block after the fit test of its

@@ -139,13 +139,17 @@ void PrintSchemaOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int
         right = std::max(right, 150 + bodyW + d.paf.w);
     }
 
-    // The air names beside the openings, by orientation.
+    // The air names beside the openings, as the configuration window
+    // captions them for the orientation.
     TDM1& dm = offer.dm;
-    const bool rightHand = ch.orientation == 0;
-    const QString upperLeft = dm.Txt(rightHand ? "txt0511" : "txt0509");
-    const QString lowerLeft = dm.Txt(rightHand ? "txt0508" : "txt0510");
-    const QString upperRight = dm.Txt(rightHand ? "txt0509" : "txt0511");
-    const QString lowerRight = dm.Txt(rightHand ? "txt0510" : "txt0508");
+    const auto caption = [&](Opening opening) {
+        const auto key = offer.drawings.openingCaptionKey;
+        return key ? dm.Txt(key(opening, ch.orientation)) : QString();
+    };
+    const QString upperLeft = caption(PAV);
+    const QString lowerLeft = caption(AAF);
+    const QString upperRight = caption(AAV);
+    const QString lowerRight = caption(PAF);
     c.Font = CanvasFont();
     c.Font.size = 6;
     const PageGrid& g = c.Grid();

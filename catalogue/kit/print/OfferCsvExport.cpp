@@ -1,6 +1,8 @@
 #include "catalogue/kit/print/OfferCsvExport.h"
 
+#include "catalogue/kit/print/CatalogueOffer.h"
 #include "framework/DM1.h"
+#include "printing/Impressions.h"
 #include "printing/OfferCsv.h"
 
 namespace catalogue {
@@ -30,9 +32,11 @@ QStringList AccessoryLines(const OfferContext& offer, const QVector<MyAccessorie
 }  // namespace
 
 QStringList CsvBaseLines(const OfferContext& offer, const offer::PriceGrid& unitGrid,
-                         const offer::PriceGrid* coilBoxGrid)
+                         const offer::PriceGrid* coilBoxGrid, const std::optional<PartnerKit>& partner)
 {
     QStringList lines = GridLines(offer, unitGrid) + AccessoryLines(offer, offer.dm.Accessoires4);
+    if (partner && print::Dusano(offer.dm))
+        lines << printing::CsvLine(TDM1::IdM3forCSV(partner->article, offer.now), partner->description, "1");
     if (coilBoxGrid)
         lines += GridLines(offer, *coilBoxGrid);
     return lines;
@@ -41,9 +45,16 @@ QStringList CsvBaseLines(const OfferContext& offer, const offer::PriceGrid& unit
 QStringList CsvOptionLines(const OfferContext& offer) { return AccessoryLines(offer, offer.dm.Accessoires3); }
 
 void ExportOffreCSV(const OfferContext& offer, const offer::PriceGrid& unitGrid, const offer::PriceGrid* coilBoxGrid,
-                    const QString& FileNamePath)
+                    const QString& FileNamePath, const std::optional<PartnerKit>& partner)
 {
-    printing::WriteCsvPair(FileNamePath, CsvBaseLines(offer, unitGrid, coilBoxGrid), CsvOptionLines(offer));
+    printing::WriteCsvPair(FileNamePath, CsvBaseLines(offer, unitGrid, coilBoxGrid, partner), CsvOptionLines(offer));
+}
+
+void ExportOffreCSV(TFrm_Impressions& form, const print::CatalogueConfiguration& config, const QString& FileNamePath,
+                    const PartnerKit& partner)
+{
+    ExportOffreCSV(OfferContext{form.DM()}, config.unitGrid, config.choices.coilBox ? &config.coilBoxGrid : nullptr,
+                   FileNamePath, partner);
 }
 
 }  // namespace catalogue

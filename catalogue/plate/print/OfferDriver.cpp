@@ -37,9 +37,9 @@ public:
         // The fan and control-box blocks are only tested when their text exists.
         const QString fan = FanKey(c);
         Framed(fan, dm.Txt("txt0480"), f_.HasDescription(fan));
-        Framed("CBHRoECO", dm.Txt("txt0666"), f_.HasDescription("CBHRoECO"));
+        Framed("CBHRoECO", dm.Txt("txt0666") + " - ZOV", f_.HasDescription("CBHRoECO"));
         if (c.antifreeze == 1 || c.antifreeze == 2)
-            Framed("KWin", dm.Txt("txt0620") + (c.antifreeze == 1 ? " - KWin400" : " - KWin230"));
+            Framed("KWin", ElectricHeaterTitle(dm, true));
         Framed("HR", dm.Txt("txt0502"));
         if (c.antifreeze >= 1 && c.antifreeze <= 4) {
             f_.TestPage(AntifreezeKey(c.antifreeze), c.antifreeze == 4 ? 40 : 24, choix_, nochoix_);
@@ -50,7 +50,7 @@ public:
         if (c.climate == 1)
             Framed("COLDCLIMATE", dm.Txt("txt0764"));
         if (c.postHeating == 2 || c.postHeating == 3)
-            Framed("KWout", dm.Txt("txt0620") + (c.postHeating == 2 ? " - KWout400" : " - KWout230"));
+            Framed("KWout", ElectricHeaterTitle(dm, false));
         if (c.postHeating == 1)
             Tested("HR_NVr", [&] { PrintBatteriePDF(f_, o_, f_.LigneSuivante); });
         if (c.prefilter)
@@ -119,7 +119,9 @@ void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix,
 
 void PlateOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    ExportConfigurationCsv(form, OpenConfiguration<PlateConfiguration>(), FileNamePath);
+    catalogue::ExportOffreCSV(form, OpenConfiguration<PlateConfiguration>(), FileNamePath, PlatePartnerKit());
 }
+
+catalogue::PartnerKit PlatePartnerKit() { return {"883729", "Kit perso DUSANO (QV)"}; }
 
 }  // namespace plate::print

@@ -4,6 +4,7 @@
 
 #include "catalogue/kit/rules/CatalogueState.h"
 #include "catalogue/plate/config/PlateRules.h"
+#include "catalogue/plate/config/PlateTexts.h"
 #include "framework/DM1.h"
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
@@ -35,6 +36,8 @@ void Note(TFrm_Impressions& form, const CatalogueOffer& offer, int start, const 
 PlateOffer::PlateOffer(TDM1& dm, const PlateConfiguration& config)
     : CatalogueOffer(dm, config, PlateDrawings()), plate(config)
 {
+    contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 void PlateConfiguration::Take(const catalogue::CatalogueState& state) { fanType = state.fanCode; }
@@ -48,9 +51,15 @@ UnitDrawings PlateDrawings()
     d.dimensionUnit = plate::DimensionUnitDrawing;
     d.opening = plate::OpeningDrawing;
     d.openingScale = plate::PortScale;
+    d.openingCaptionKey = plate::PortCaptionKey;
     d.sideViewFiles = plate::SideViewFiles;
     d.bodyLength = plate::WidthLabel;
     d.sideViewDivisor = 4.5;
+    d.plainDamperTitleForPartner = true;
+    // The box's round connections: ø 315 on sizes 04 and 05, ø 400 on 06,
+    // 08 and 10.
+    d.boxRoundDiameter = BoxRoundDiameters(
+        {{"OVQV04", "315"}, {"OVQV05", "315"}, {"OVQV06", "400"}, {"OVQV08", "400"}, {"OVQV10", "400"}});
     return d;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "catalogue/kit/print/CatalogueOffer.h"
+#include "catalogue/kit/print/OfferCsvExport.h"
 
 #include <QString>
 #include <QStringList>
@@ -103,5 +104,8 @@ void PrintOffreOVQVPDF(TFrm_Impressions& form, const PlateOffer& offer, const QS
 void PlateOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,
                       bool GRAPHLOT6);
 void PlateOfferCsv(TFrm_Impressions& form, const QString& FileNamePath);
+// The partner's kit the plate units (horizontal and vertical) order under
+// the partner's icon.
+catalogue::PartnerKit PlatePartnerKit();
 
 }  // namespace plate::print

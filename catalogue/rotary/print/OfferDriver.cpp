@@ -39,11 +39,15 @@ bool AnyOpening(const Choices& c, const std::function<bool(int)>& test)
 
 }  // namespace
 
-ElectricHeaters RotaryHeaters(const Choices& c)
+ElectricHeaters RotaryHeaters(const Choices& c, const QString& fanType)
 {
     ElectricHeaters h;
     h.count = c.postHeating == 2 || c.postHeating == 3 ? 1 : 0;
     h.postFitted = h.count > 0;
+    // The supply table has a row for each fan and heater voltage: without
+    // both the look-up would take whichever row comes first.
+    h.fanType = fanType;
+    h.voltage = c.postHeating == 3 ? "230" : "400";
     return h;
 }
 
@@ -120,7 +124,7 @@ void PrintOffreOVWTPDF(TFrm_Impressions& f, const RotaryOffer& o, const QString&
         PrintSchemaOVWTPDF(f, o, f.LigneSuivante);
         PrintSchemaLateralOVWTPDF(f, o, f.LigneSuivante);
     };
-    part.heaters = RotaryHeaters(o.Choix());
+    part.heaters = RotaryHeaters(o.Choix(), FanCode(o.Modele(), o.Choix().fan));
     if (SmallSize(o.Modele()))
         part.roundConnections = [&] { PrintERSRHRbPDF(f, o, f.LigneSuivante); };
     part.msNote = [&] { PrintMSHRbPDF(f, o, f.LigneSuivante); };

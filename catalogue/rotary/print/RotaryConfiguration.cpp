@@ -39,6 +39,7 @@ UnitDrawings RotaryDrawings()
     d.unit = UnitDrawing;
     d.opening = OpeningDrawing;
     d.openingScale = OpeningScale;
+    d.openingCaptionKey = OpeningCaptionKey;
     d.sideViewFiles = SideViewFiles;
     d.sideViewDivisor = 3.5;
     return d;
@@ -46,16 +47,22 @@ UnitDrawings RotaryDrawings()
 
 RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config) : CatalogueOffer(dm, config, RotaryDrawings())
 {
+    contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config, UnitDrawings drawings)
     : CatalogueOffer(dm, config, drawings)
 {
+    contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 RotaryOffer::RotaryOffer(TDM1& dm, const RotaryConfiguration& config, const std::vector<MySING>& sing)
     : CatalogueOffer(dm, config, RotaryDrawings(), sing)
 {
+    contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 }  // namespace rotary::print

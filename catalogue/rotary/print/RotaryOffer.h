@@ -75,8 +75,8 @@ struct RotaryTechnicalPart {
     DamperRecords dampers;
 };
 // The electric heaters of a rotary unit: the post-heater of post-heating
-// items 2 and 3.
-printing::ElectricHeaters RotaryHeaters(const Choices& c);
+// items 2 (400 V) and 3 (230 V), with the unit's fan code `fanType`.
+printing::ElectricHeaters RotaryHeaters(const Choices& c, const QString& fanType);
 // The technical part of a rotary family unit's offer and data sheet: the
 // first page (header, description, drawings), then supply, fan, control
 // box, rotor, antifreeze, post-heater, pre-filter, filter and damper

@@ -47,7 +47,7 @@ public:
             f_.TestPage("SilencerGD", kReserve, choix_, nochoix_);
             PrintGDPDF(f_, o_, f_.LigneSuivante);
         }
-        Framed("CBHRoECO", dm.Txt("txt0666"), f_.HasDescription("CBHRoECO"));
+        Framed("CBHRoECO", dm.Txt("txt0666") + " - ZOV", f_.HasDescription("CBHRoECO"));
         if (c.antifreeze == 1 || c.antifreeze == 2)
             Heater("KWin", c.antifreeze == 1 ? "KWin400" : "KWin230");
         Framed("HR", dm.Txt("txt0502"));
@@ -127,9 +127,17 @@ void VerticalOfferDriver(TFrm_Impressions& form, const QString& choix, int nocho
     PrintOffreOVQVuPDF(form, offer, choix, nochoix, PEB);
 }
 
+catalogue::OfferDialogOptions VerticalOfferDialog()
+{
+    catalogue::OfferDialogOptions options;
+    options.printer = true;
+    return options;
+}
+
 void VerticalOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    ExportConfigurationCsv(form, OpenConfiguration<VerticalConfiguration>(), FileNamePath);
+    catalogue::ExportOffreCSV(form, OpenConfiguration<VerticalConfiguration>(), FileNamePath,
+                              plate::print::PlatePartnerKit());
 }
 
 }  // namespace vertical::print

@@ -64,11 +64,9 @@ UnitDrawings VerticalDrawings()
     d.sideViewFiles = [](const QString&, const Choices&, const QString&) { return std::array<QString, 3>{}; };
     d.sideViewDivisor = 3.5;
     d.coilBox = VerticalBoxNumbers;
-    // The box's round connections join the unit's: ø 250 on size 05,
-    // ø 315 on 08 and 10.
-    d.boxRoundDiameter = [](const TDM1& dm, const QString& model) {
-        return plate::print::RoundConnectionDiameter(dm, dm.Profile().ProgramColumn(), model, "ER1");
-    };
+    d.plainDamperTitleForPartner = true;
+    // The box's round connections: ø 250 on size 05, ø 315 on 08 and 10.
+    d.boxRoundDiameter = BoxRoundDiameters({{"OVQVu05", "250"}, {"OVQVu08", "315"}, {"OVQVu10", "315"}});
     return d;
 }
 
@@ -76,12 +74,16 @@ VerticalOffer::VerticalOffer(TDM1& dm, const VerticalConfiguration& config)
     : CatalogueOffer(dm, config, VerticalDrawings()), vertical(config),
       attenuation(SilencerAttenuation(dm.SeriesDb(), config.modele, config.choices.silencer))
 {
+    contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 VerticalOffer::VerticalOffer(TDM1& dm, const VerticalConfiguration& config, std::vector<MySING> sing)
     : CatalogueOffer(dm, config, VerticalDrawings(), std::move(sing)), vertical(config),
       attenuation(SilencerAttenuation(dm.SeriesDb(), config.modele, config.choices.silencer))
 {
+    contactByCrmAlias = true;
+    flowMeasurementNote = true;
 }
 
 }  // namespace vertical::print

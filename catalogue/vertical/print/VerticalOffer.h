@@ -14,6 +14,7 @@
 // drew; page breaks are the driver's.
 #pragma once
 
+#include "catalogue/kit/offer/OfferRoad.h"
 #include "catalogue/kit/print/CatalogueOffer.h"
 #include "catalogue/vertical/config/Silencer.h"
 
@@ -104,5 +105,8 @@ void PrintOffreOVQVuPDF(TFrm_Impressions& form, const VerticalOffer& offer, cons
 void VerticalOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,
                          bool GRAPHLOT6);
 void VerticalOfferCsv(TFrm_Impressions& form, const QString& FileNamePath);
+// How the program's offer dialogs start: both also print on a printer (the
+// CRM dialog archives the printed offer as a PDF too).
+catalogue::OfferDialogOptions VerticalOfferDialog();
 
 }  // namespace vertical::print

@@ -6,6 +6,7 @@
 #include "catalogue/zh_lirena/print/ZhLirenaOffer.h"
 
 #include "catalogue/kit/offer/CatalogueProgram.h"
+#include "catalogue/kit/print/OfferCsvExport.h"
 #include "catalogue/kit/rules/CatalogueData.h"
 #include "catalogue/kit/rules/CatalogueState.h"
 #include "catalogue/plate/print/PlateOffer.h"
@@ -68,7 +69,7 @@ public:
         Framed(fan, dm.Txt("txt0480"), f_.HasDescription(fan));
         Framed(pages.controlBoxKey, dm.Txt("txt0666") + " - ZOV", f_.HasDescription(pages.controlBoxKey));
         if (c.antifreeze == 1 && !pages.preHeaterKey.isEmpty())
-            Framed(pages.preHeaterKey, dm.Txt("txt0534") + (dusano ? " - KWin" : " - EV"));
+            Framed(pages.preHeaterKey, ElectricHeaterTitle(dm, true));
         if (pages.rotaryExchanger)
             Framed("HR_ROT", dm.Txt("txt0698") + " - WT");
         else
@@ -89,7 +90,7 @@ public:
             Framed("COLDCLIMATE", dm.Txt("txt0821"));
         const std::optional<Heating> post = PostHeatingKind(v, c.postHeating);
         if (post == Heating::Electric)
-            Framed(pages.postHeaterKey, dm.Txt("txt0533") + (dusano ? " - KWout" : " - EN"));
+            Framed(pages.postHeaterKey, ElectricHeaterTitle(dm, false));
         if (post == Heating::HotWater)
             Framed(pages.waterCoilKey,
                    dm.Txt("txt0533") + " (" + dm.Txt("txt0531") + (dusano ? ") - WN" : ") - IBA"));
@@ -119,7 +120,8 @@ void PrintPlanPage(TFrm_Impressions& f, const ZhLirenaOffer& o)
         return;
     f.OpenPage(Orientation::Landscape);
     ++f.NoPage;
-    PrintPlanPDF(f, o, plan);
+    // The line names the program as its series is known: "<name> Serie".
+    PrintPlanPDF(f, o, plan, 80, o.dm.Txt(o.dm.Profile().captionKey) + " Serie");
 }
 
 }  // namespace
@@ -143,6 +145,7 @@ ZhLirenaOffer::ZhLirenaOffer(TDM1& dm, const Variant& v, const Configuration& co
     : CatalogueOffer(dm, config, {}, {}), variant(v), zh(config)
 {
     unitWeight = WeightText(UnitWeight(dm.SeriesDb(), v, config.modele, config.choices));
+    flowMeasurementNote = true;
 }
 
 printing::ElectricHeaters Heaters(const ZhLirenaOffer& o)
@@ -207,7 +210,8 @@ void SetOfferRoad(catalogue::CatalogueProgram& program, const Variant& v)
         PrintOffreOVZHPDF(form, offer, choix, nochoix, PEB && v.offer.energyPerformance);
     };
     program.csv = [](TFrm_Impressions& form, const QString& FileNamePath) {
-        ExportConfigurationCsv(form, OpenConfiguration<Configuration>(), FileNamePath);
+        catalogue::ExportOffreCSV(form, OpenConfiguration<Configuration>(), FileNamePath,
+                                  {"883730", "Kit perso DUSANO (ZH)"});
     };
     // A unit without fans (no fan reaches the flows) is no offer.
     program.offerDialog.refusal = [](const catalogue::Choices& c) {

@@ -15,7 +15,9 @@ void PrintEntetePDF(TFrm_Impressions& form, const PlafoOffer& offer, const QStri
 {
     const QStringList articles = offer.config.unitGrid.Row(0);
     printing::PrintEntetePDF(form, offer, choix, start,
-                             articles.value(1) + " (" + offer.dm.Txt("txt0023") + ": " + offer.config.poids + " kg)");
+                             offer.headerModel ? offer.headerModel()
+                                               : articles.value(1) + " (" + offer.dm.Txt("txt0023") + ": " +
+                                                     offer.config.poids + " kg)");
 }
 
 void PrintDescriptionPDF(TFrm_Impressions& form, const PlafoOffer& offer, int start)
@@ -87,14 +89,14 @@ void PrintDetailIRS(TFrm_Impressions& form, const PlafoOffer& offer, int start)
 
 // ---- Drawing page ------------------------------------------------------------------------------------
 
-void PrintDrawingPage(TFrm_Impressions& form, const PlafoOffer& offer)
+void PrintDrawingPage(TFrm_Impressions& form, const PlafoOffer& offer, int footerX)
 {
     const QString article = offer.config.unitGrid.Row(0).value(0);
     if (article.isEmpty())
         throw PrintError(form.DM().Txt("txt2583"));
     form.OpenPage(Orientation::Landscape);
     ++form.NoPage;
-    PrintPlanPDF(form, offer, article + ".wmf");
+    PrintPlanPDF(form, offer, article + ".wmf", footerX);
 }
 
 }  // namespace plafo::print

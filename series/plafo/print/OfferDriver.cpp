@@ -146,7 +146,7 @@ void PrintOfferDocument(TFrm_Impressions& f, const PlafoOffer& o, const QString&
         if (unitDocument)
             PrintPriceSection(f, o, choix, nochoix, sections.production);
         if (nochoix == Offer || nochoix == TechnicalSheet)
-            PrintDrawingPage(f, o);
+            PrintDrawingPage(f, o, sections.drawingFooterX);
         if (!dm.Batterie.NVapplication.isEmpty())
             sections.coilPages(f, o, choix, nochoix);
         if (PEB)

@@ -55,6 +55,9 @@ struct PlafoOffer : printing::OfferContext {
     // printers (it must outlive the offer).
     const ComponentLayout* layout = nullptr;
     const ComponentLayout& Layout() const { return layout ? *layout : PlafoLayout(); }
+    // What the page header's unit box names in bold; none: the first price
+    // row's label with the unit's weight.
+    std::function<QString()> headerModel;
 
     const QString& Modele() const { return config.modele; }
     // The record of component `code` on air side `air` ("Air neuf", "Air
@@ -119,6 +122,8 @@ struct OfferSections {
     // The ecodesign sheet of the unit (which CertifLOT6 row its pages print);
     // empty: the row of the unit's article code.
     std::function<printing::EcodesignSheet(const PlafoOffer& offer)> ecodesign;
+    // Where the drawing page's line naming the program starts.
+    int drawingFooterX = 80;
 };
 void PrintOfferDocument(TFrm_Impressions& form, const PlafoOffer& offer, const QString& choix, int nochoix,
                         const ExtraPages& extra, const OfferSections& sections);

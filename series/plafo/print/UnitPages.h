@@ -66,8 +66,9 @@ void PrintDetailIRS(TFrm_Impressions& form, const PlafoOffer& offer, int start);
 
 // ---- Pages --------------------------------------------------------------------------------------
 // Offer and technical data sheet: the landscape drawing page of the unit
-// (opens the page, NoPage + 1, the drawing of the unit's article code).
-void PrintDrawingPage(TFrm_Impressions& form, const PlafoOffer& offer);
+// (opens the page, NoPage + 1, the drawing of the unit's article code),
+// its line naming the program from x `footerX`.
+void PrintDrawingPage(TFrm_Impressions& form, const PlafoOffer& offer, int footerX = 80);
 // Every document kind, when the external coil module's coil was calculated
 // (Batterie.NVapplication not empty): the module's portrait pages from
 // their header to their price block (none on a technical data sheet),

@@ -101,16 +101,17 @@ void PrintTechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const QStri
     t.sound(f, o, choix, nochoix);
     f.TestPage(t.controlBox, 16, choix, nochoix);
     f.PrintFramedText(f.LigneSuivante, t.controlBox, dm.Txt("txt0666"));
-    if (o.PreHeater().PDC > 0) {
-        f.TestPage("KWin", 38, choix, nochoix);
-        PrintKWPDF(f, o, o.PreHeater(), f.LigneSuivante);
-    }
+    // The heater blocks print the description of the record's own code.
+    const auto heater = [&](const MySING& record) {
+        f.TestPage(KWDescriptionKey(record, HeaterDescription::OfCode), 38, choix, nochoix);
+        PrintKWPDF(f, o, record, f.LigneSuivante, HeaterDescription::OfCode);
+    };
+    if (o.PreHeater().PDC > 0)
+        heater(o.PreHeater());
     f.TestPage("HR", t.exchangerReserve, choix, nochoix);
     plafo::print::PrintHRPDF(f, o, f.LigneSuivante);
-    if (t.postHeater && o.PostHeater().PDC > 0) {
-        f.TestPage("KWout", 38, choix, nochoix);
-        PrintKWPDF(f, o, o.PostHeater(), f.LigneSuivante);
-    }
+    if (t.postHeater && o.PostHeater().PDC > 0)
+        heater(o.PostHeater());
     f.TestPage(t.filter, 86, choix, nochoix);
     plafo::print::PrintfiltreHRplPDF(f, o, f.LigneSuivante, t.filter);
     f.TestPage(12, choix, nochoix);

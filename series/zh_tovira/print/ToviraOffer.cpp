@@ -75,6 +75,7 @@ void PrintOffreHRtvPDF(TFrm_Impressions& form, const SeriesOffer& offer, const Q
     };
     // The program offers no coil box.
     sections.coilPages = [](TFrm_Impressions&, const PlafoOffer&, const QString&, int) {};
+    sections.drawingFooterX = 110;
     sections.production = [](TFrm_Impressions& f, const PlafoOffer& o, int start) {
         tovira::PrintProductionPDF(f, o.config.unitGrid, SupplyOf(o), start);
     };
@@ -93,6 +94,11 @@ void ToviraOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix
 {
     SeriesOffer offer(form.DM(), OpenConfiguration(form), ToviraLayout());
     offer.offer.ComputeComponents();
+    // The header names the program and the model with the unit's weight.
+    const plafo::print::PlafoOffer& o = offer.offer;
+    offer.offer.headerModel = [&o] {
+        return o.dm.Txt("txt0712") + " " + o.Modele() + " (" + o.dm.Txt("txt0023") + ": " + o.config.poids + " kg)";
+    };
     PrintOffreHRtvPDF(form, offer, choix, nochoix, PEB, NS, LOT6, GRAPHLOT6);
 }
 

@@ -234,3 +234,41 @@ TEST_F(ToviraOffer, TheDrawingPageWritesItsCaptionsInTheUsersLanguage)
             EXPECT_TRUE(text.contains(DM1->Txt(key))) << key;
     }
 }
+
+// The post-heater block describes the heater under its own code "KWout",
+// the text its page test counts, not the Plafo series' "KWoutExt".
+TEST_F(ToviraOffer, TheHeaterBlockPrintsTheDescriptionOfItsOwnCode)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler tools missing";
+    const QString own = DM1->Text(TextFamily::Description, "KWout").section("\n", 0, 0);
+    ASSERT_FALSE(own.isEmpty());
+    const QString text = OfferText(false).simplified();
+    EXPECT_TRUE(text.contains(own.simplified())) << text.toStdString();
+    const QString plafo = DM1->Text(TextFamily::Description, "KWoutExt").section("\n", 0, 0);
+    ASSERT_FALSE(plafo.isEmpty());
+    EXPECT_FALSE(text.contains(plafo.simplified())) << text.toStdString();
+}
+
+// The drawing page's line naming the program starts at x 110 (11 mm).
+TEST_F(ToviraOffer, TheDrawingPagesFooterStartsAt110)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler tools missing";
+    const QString pdf = PrintOffer("plan.pdf", false);
+    const QString bbox = QString::fromUtf8(RunTool("pdftotext", {"-bbox", pdf, "-"}).value_or(""));
+    const QRegularExpressionMatch m =
+        QRegularExpression(R"re(<word xMin="([0-9.]+)"[^>]*>Printed</word>)re").match(bbox);
+    ASSERT_TRUE(m.hasMatch()) << bbox.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 11.0 / 25.4 * 72, 0.6);
+}
+
+// The header's unit box names the program and the model with its weight.
+TEST_F(ToviraOffer, TheHeaderNamesTheProgramAndTheModel)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler tools missing";
+    const QString text = OfferText(false).simplified();
+    const QString unit = DM1->Txt("txt0712") + " " + window->Model().modele + " (" + DM1->Txt("txt0023") + ": ";
+    EXPECT_TRUE(text.contains(unit)) << unit.toStdString() << "\n" << text.toStdString();
+}

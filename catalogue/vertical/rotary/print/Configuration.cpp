@@ -43,10 +43,8 @@ UnitDrawings VerticalRotaryDrawings()
     d.openingScale = [](const QString&) { return 1.0; };
     d.sideViewFiles = [](const QString&, const Choices&, const QString&) { return std::array<QString, 3>{}; };
     d.sideViewDivisor = 3.5;
-    // The box's round connections join the unit's.
-    d.boxRoundDiameter = [](const TDM1& dm, const QString& model) {
-        return plate::print::RoundConnectionDiameter(dm, kProgramKey, model, "ER");
-    };
+    // The box's round connections: ø 250 on sizes 05 and 08 only.
+    d.boxRoundDiameter = BoxRoundDiameters({{"OVWTu 05", "250"}, {"OVWTu 08", "250"}});
     d.coilBox = [](const QString& model, const Choices& c) {
         const int base = SizeBase(model);
         BoxNumbers n;

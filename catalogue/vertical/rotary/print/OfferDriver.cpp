@@ -15,10 +15,7 @@ using namespace printing;
 
 ElectricHeaters VerticalRotaryHeaters(const Choices& c)
 {
-    ElectricHeaters h = RotaryHeaters(c);
-    h.fanType = c.fan == 0 ? "ZA" : "VMG";
-    h.voltage = c.postHeating == 3 ? "230" : "400";
-    return h;
+    return RotaryHeaters(c, c.fan == 0 ? "ZA" : "VMG");
 }
 
 void PrintOffreOVWTuPDF(TFrm_Impressions& f, const VerticalRotaryOffer& o, const QString& choix, int nochoix, bool PEB)
@@ -51,6 +48,7 @@ void PrintOffreOVWTuPDF(TFrm_Impressions& f, const VerticalRotaryOffer& o, const
     parts.commercialSchema = [&] { PrintSchemaOVWTuPDF(f, o, f.LigneSuivante); };
     parts.coilBoxSchema = [&] { PrintHRbBASchemaPDF(f, o, f.LigneSuivante); };
     parts.coilBoxDampers = [&] { PrintHRbBAMSPDF(f, o, f.LigneSuivante); };
+    parts.coilBoxOutdoorMark = " - VEX";
     PrintCatalogueDocument(f, o, choix, nochoix, PEB, parts);
 }
 

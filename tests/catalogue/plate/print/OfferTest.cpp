@@ -2,17 +2,24 @@
 // and coded with the rules the configuration window uses.
 #include "catalogue/kit/offer/OfferRoad.h"
 #include "catalogue/plate/MainWindow.h"
+#include "catalogue/plate/config/PlateTexts.h"
 #include "catalogue/plate/print/PlateOffer.h"
 #include "framework/Money.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 #include "programs/OrvexQVNcata/Profile.h"
+#include "tests/catalogue/kit/BoxRoundNotes.h"
+#include "tests/catalogue/kit/HeaterTitles.h"
+#include "tests/catalogue/kit/PartnerKitLine.h"
 #include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/printing/PrintingFixture.h"
 #include "tests/support/FrameLetters.h"
 #include "tests/support/ProgramTree.h"
 
 #include <QRegularExpression>
+
+#include <map>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -435,4 +442,102 @@ TEST_F(PlateOfferTest, PriceTablesKeepTheirWordsApartAndInsideTheFrame)
 TEST_F(PlateOfferTest, TheEndViewsDrawTheLettersTheyList)
 {
     EXPECT_EQ(frameletters::ExpectFramesDrawTheirLetters(testenv::SourceDir() + "/data/Drawings/OrvexQVNcata/"), 16);
+}
+
+// The front drawing labels each opening with the air the configuration
+// window captions it with, on the first page and again before the
+// commercial part, for both orientations.
+TEST_F(PlateOfferTest, TheFrontDrawingLabelsTheOpeningsAsTheWindowCaptionsThem)
+{
+    TDM1& dm = *tree.dm;
+    const QStringList airs = {dm.Txt("txt0508"), dm.Txt("txt0509"), dm.Txt("txt0510"), dm.Txt("txt0511")};
+    for (const int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation == 0 ? "Right" : "Left");
+        Choices c = Base();
+        c.orientation = orientation;
+        Configure("OVQV12", c);
+        form.SetRecordingChannel();
+        const RecordingCanvas& r = Print(Offer);
+        // Per page: the labels left of the drawing (right-aligned) and right
+        // of it (left-aligned), from top to bottom.
+        std::map<int, std::pair<QStringList, QStringList>> pages;
+        for (const CanvasCall* t : r.Calls(CanvasCall::Kind::Text)) {
+            if (!airs.contains(t->text) || t->font.size != 6 || t->rect.Width() != 200)
+                continue;
+            auto& sides = pages[t->page];
+            (t->h == printing::HAlign::Right ? sides.first : sides.second).append(t->text);
+        }
+        EXPECT_GE(pages.size(), 2u);
+        for (const auto& [page, sides] : pages) {
+            SCOPED_TRACE(page);
+            const QStringList left = {dm.Txt(plate::PortCaptionKey(catalogue::PAV, orientation)),
+                                      dm.Txt(plate::PortCaptionKey(catalogue::AAF, orientation))};
+            const QStringList right = {dm.Txt(plate::PortCaptionKey(catalogue::AAV, orientation)),
+                                       dm.Txt(plate::PortCaptionKey(catalogue::PAF, orientation))};
+            EXPECT_EQ(sides.first, left);
+            EXPECT_EQ(sides.second, right);
+        }
+        // OVQV12 Right: fresh air in at the upper left, exhaust out below it.
+        if (orientation == 0) {
+            ASSERT_FALSE(pages.empty());
+            EXPECT_EQ(pages.begin()->second.first, (QStringList{airs[0], airs[3]}));
+        }
+    }
+}
+
+// Under the partner's icon the base file orders the partner's QV kit after
+// the unit's articles and before the coil box's; without it no such line.
+TEST_F(PlateOfferTest, ThePartnersKitLineOfTheBaseFile)
+{
+    Choices c = Base();
+    c.coilBox = true;
+    Configure("OVQV08", c);
+    const auto previous = SetConfigurationSource([this] { return &config; });
+    for (const auto& [icon, ordered] : {std::pair<QString, bool>{"Dusano.ico", true}, {"BRANTEL.ICO", false}}) {
+        SCOPED_TRACE(icon.toStdString());
+        tree.dm->IconName = icon;
+        const QString base = tree.root.file("kit");
+        PlateOfferCsv(form, base);
+        ExpectPartnerKitLine(base + "_IdBase.csv", "883729;1;Kit perso DUSANO (QV);1", ordered,
+                             config.unitGrid.FirstCode(), config.coilBoxGrid.FirstCode());
+    }
+    SetConfigurationSource(previous);
+}
+
+// The coil box's round connections: ø 315 mm on sizes 04 and 05, ø 400 mm
+// on 06, 08 and 10, no note on the others.
+TEST_F(PlateOfferTest, TheCoilBoxRoundConnectionDiameterBySize)
+{
+    for (const auto& [model, diameter] : {std::pair<QString, QString>{"OVQV04", "315"}, {"OVQV05", "315"},
+                                          {"OVQV06", "400"}, {"OVQV10", "400"}, {"OVQV12", ""}}) {
+        SCOPED_TRACE(model.toStdString());
+        Configure(model, WithRoundBoxSides(Base()));
+        form.SetRecordingChannel();
+        ExpectBoxRoundNotes(Print(Offer), diameter.isEmpty() ? 0 : 2, diameter);
+    }
+}
+
+// The titles under and without the partner's icon: the heaters by the one
+// rule of the catalogue programs, the control box with " - ZOV" always,
+// the coil box's damper with its name alone under the partner's icon.
+TEST_F(PlateOfferTest, TheHeaterControlBoxAndDamperTitles)
+{
+    TDM1& dm = *tree.dm;
+    Choices c = Base();
+    c.antifreeze = 1;
+    c.postHeating = 2;
+    c.coilBox = true;
+    c.coilLeft = 1;  // MS
+    Configure("OVQV08", c);
+    for (const auto& [icon, pre, post, damper] :
+         {std::tuple<QString, QString, QString, QString>{"", "KWin", "KWout", " - MS"},
+          {"DUSANO.ICO", "EV", "EN", ""}}) {
+        SCOPED_TRACE(icon.toStdString());
+        dm.IconName = icon;
+        form.SetRecordingChannel();
+        const QStringList texts = Print(Offer).Texts();
+        ExpectHeaterTitles(dm, texts, pre, post);
+        EXPECT_TRUE(texts.contains(dm.Txt("txt0666") + " - ZOV"));
+        EXPECT_TRUE(texts.contains(dm.Txt("txt0650") + damper)) << texts.join('|').toStdString();
+    }
 }

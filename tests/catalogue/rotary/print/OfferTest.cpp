@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace rotary;
@@ -530,6 +532,92 @@ TEST_F(RotaryOfferTest, AMissingMsDrawingIsNamedAFlexibleConnectionDrawing)
             << message.toStdString();
         EXPECT_TRUE(message.contains(tree.dm->Txt("txt0650"), Qt::CaseInsensitive)) << message.toStdString();
         EXPECT_FALSE(message.contains(damper[language - 1], Qt::CaseInsensitive)) << message.toStdString();
+    }
+    ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", 1);
+    tree.dm->RereadLanguage();
+}
+
+// The supply block and the production block give the post-heater's own
+// supply: the row of the unit's fan and of the heater's voltage.
+TEST_F(RotaryOfferTest, TheHeaterSupplyIsTheRowOfTheFanAndTheVoltage)
+{
+    const struct {
+        QString model;
+        int fan, postHeating;
+        QString volts, amps, protection;
+    } cases[] = {
+        {"OVWT10", 0, 2, "400 V - 3~ + N - 50 Hz", "24,5 A", "C 32 A"},
+        {"OVWT10", 1, 2, "400 V - 3~ + N - 50 Hz", "24,5 A", "C 32 A"},
+        {"OVWT05", 0, 2, "400 V - 3~ + N - 50 Hz", "10,8 A", "C 13 A"},
+        {"OVWT10", 0, 3, "230 V - 3~ - 50 Hz", "42,7 A", "C 50 A"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE((k.model + " fan " + QString::number(k.fan) + " post " + QString::number(k.postHeating))
+                         .toStdString());
+        Choices c = Base();
+        c.fan = k.fan;
+        c.postHeating = k.postHeating;
+        Configure(k.model, c);
+        form.SetRecordingChannel();
+        const QStringList texts = Print(Offer).Texts();
+        // In the technical part's supply block, and in the production block's
+        // supply line.
+        for (const QString& value : {k.volts, k.amps, k.protection})
+            EXPECT_EQ(texts.count(value), 1) << value.toStdString() << " in " << texts.join('|').toStdString();
+        EXPECT_EQ(texts.filter(" - " + k.amps + " (" + k.volts + ")").size(), 1) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.filter(k.postHeating == 2 ? "42,7 A" : "24,5 A").isEmpty());
+    }
+}
+
+// The header's contact with first name, fax and telephone follows the
+// user's CRM alias, not the CRM link switch.
+TEST_F(RotaryOfferTest, TheHeadersCrmContactFollowsTheCrmAlias)
+{
+    platform::SettingsStore user = ProgramTree::User();
+    user.WriteString(settingkeys::kLastOffre, "PrenomContact", "Anna");
+    user.WriteString(settingkeys::kLastOffre, "NomContact", "Peeters");
+    Configure("OVWT08", Base());
+    const QString fax = printing::LabelOf(*tree.dm, "txt1457");
+    for (const auto& [alias, linked, crm] :
+         {std::tuple<QString, int, bool>{"apeeters", 0, true}, {"", 1, false}, {"", 0, false}}) {
+        SCOPED_TRACE((alias + " " + QString::number(linked)).toStdString());
+        user.WriteString("CRM\\Commun", "AliasPath", alias);
+        user.WriteInteger(settingkeys::kCrm, settingkeys::kLinkedWithCrm, linked);
+        form.SetRecordingChannel();
+        const QStringList page = Print(Offer).Texts(1);
+        EXPECT_EQ(page.contains("Anna Peeters"), crm) << page.join('|').toStdString();
+        EXPECT_EQ(page.contains("Peeters"), !crm);
+        EXPECT_EQ(page.contains(fax), crm);
+    }
+}
+
+// The energy sheet of a catalogue program marks both flow-measurement rows
+// " (**)" and explains the mark in a second footnote above the moved date
+// line, in the four languages of the sheet.
+TEST_F(RotaryOfferTest, TheEnergySheetsFlowMeasurementFootnote)
+{
+    Configure("OVWT08", Base());
+    for (const int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", language);
+        tree.dm->RereadLanguage();
+        form.SetRecordingChannel();
+        const RecordingCanvas& r = Print(Offer, true);
+        const int sheet = PageCount(r);
+        const QStringList texts = r.Texts(sheet);
+        const QString note = tree.dm->Txt("txt0825");
+        ASSERT_FALSE(note.isEmpty());
+        ASSERT_NE(note, "txt0825");
+        EXPECT_EQ(texts.filter(QRegularExpression(".+ \\(\\*\\*\\)$")).size(), 2) << texts.join('|').toStdString();
+        const auto mark = r.PositionOf("(**)", sheet);
+        const std::vector<const CanvasCall*> calls = r.Calls(CanvasCall::Kind::Text, sheet);
+        const auto date = std::ranges::find_if(calls, [&](const CanvasCall* t) {
+            return t->text.startsWith(tree.dm->Txt("txt0687") + " ");
+        });
+        ASSERT_TRUE(mark);
+        ASSERT_NE(date, calls.end());
+        EXPECT_TRUE(texts.join(' ').contains(note.section(' ', 0, 2))) << texts.join('|').toStdString();
+        EXPECT_GT((*date)->rect.y1, mark->y());
     }
     ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", 1);
     tree.dm->RereadLanguage();

@@ -26,6 +26,7 @@
 #include "printing/blocks/SharedOfferBlocks.h"
 #include "printing/output/ImpressionsOutput.h"
 #include "programs/OrvexQVUMAcata/Profile.h"
+#include "tests/catalogue/kit/BoxRoundNotes.h"
 #include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -624,4 +626,124 @@ TEST_F(VerticalOfferRoad, AnOptionChangedAndPrintedWithoutAClickCarriesTheCurren
     const QStringList after = printed();
     EXPECT_FALSE(after.contains(silencer));
     EXPECT_FALSE(after.contains(preHeated));
+}
+
+namespace {
+
+// The text of every page of a PDF, in drawing order, pages split by "\f".
+QString PdfText(const QString& file)
+{
+    return QString::fromUtf8(RunTool("pdftotext", {"-raw", file, "-"}).value_or("<unreadable>"));
+}
+
+// A printer that prints into a PDF file, for the printer channel's pages.
+class PrinterIntoFile {
+public:
+    explicit PrinterIntoFile(const QString& file)
+    {
+        previous_ = TFrm_Impressions::SetPrinterMaker([this, file](const QString& name) {
+            names.append(name);
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(file);
+            return printer;
+        });
+    }
+    ~PrinterIntoFile() { TFrm_Impressions::SetPrinterMaker(std::move(previous_)); }
+    PrinterIntoFile(const PrinterIntoFile&) = delete;
+    PrinterIntoFile& operator=(const PrinterIntoFile&) = delete;
+
+    QStringList names;
+
+private:
+    TFrm_Impressions::PrinterMaker previous_;
+};
+
+}  // namespace
+
+// Both dialogs of this program print on the printer the user picks: the
+// printed pages are the PDF button's pages; a cancelled printer dialog
+// prints nothing. The CRM dialog also archives the printed offer as a PDF
+// with the same pages.
+TEST_F(VerticalOfferRoad, ThePrinterButtonPrintsThePagesOfThePdf)
+{
+    if (!HasTools({"pdftotext"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const QString printed = File("printed.pdf");
+    PrinterIntoFile printer(printed);
+    fakes.saveAnswer = File("offer.pdf");
+    vertical::TFrm_Main window(*tree.dm, state);
+    const catalogue::OfferConnection connection(window, state, kPgm,
+                                                catalogue::MakeConfiguration<VerticalConfiguration>,
+                                                VerticalOfferDialog());
+    bool printButton = true;
+    controls::ScopedModalHandler handler([&](controls::Form& f) {
+        if (auto* dlg = qobject_cast<TFrm_Offert_a*>(&f)) {
+            EXPECT_TRUE(dlg->BitBtn1->isVisible());
+            printButton ? dlg->BitBtn1Click() : dlg->BitBtn2Click();
+        }
+        if (auto* dlg = qobject_cast<TFrm_VMGsql*>(&f)) {
+            EXPECT_TRUE(dlg->BitBtn1->isVisible());
+            dlg->BitBtn1Click();
+        }
+        return f.ModalResult();
+    });
+    window.show();
+
+    // Cancelled: nothing printed.
+    window.BitBtnWithColor1->click();
+    EXPECT_EQ(fakes.printerAsked, 1);
+    EXPECT_FALSE(QFile::exists(printed));
+    EXPECT_TRUE(printer.names.isEmpty());
+
+    fakes.printerAnswer = "Office";
+    window.BitBtnWithColor1->click();
+    printButton = false;
+    window.BitBtnWithColor1->click();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
+    EXPECT_EQ(printer.names, QStringList{"Office"});
+    const QString pages = PdfText(printed);
+    EXPECT_EQ(pages.count('\f'), 3);
+    EXPECT_TRUE(pages.contains(tree.dm->Txt("txt0331")));
+    EXPECT_EQ(pages, PdfText(*fakes.saveAnswer));
+
+    // The CRM dialog: printed, and the archive holds the same pages.
+    const QString archive = CrmMode();
+    QFile::remove(printed);
+    window.BitBtnWithColor1->click();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("\n").toStdString();
+    const QStringList archived = QDir(archive).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(archived.size(), 1);
+    EXPECT_EQ(PdfText(printed), PdfText(archive + "/" + archived[0]));
+    EXPECT_EQ(printer.names.size(), 2);
+}
+
+// The electric heater blocks print the heater's total power after the
+// label that announces it.
+TEST_F(VerticalOfferTest, TheHeaterBlocksPrintTheTotalPower)
+{
+    Choices c = Base();
+    c.antifreeze = 1;
+    c.postHeating = 3;
+    Configure("OVQVu10", c);
+    const QStringList texts = Print(Offer).Texts();
+    const QString label = tree.dm->Txt("txt0536") + " :";
+    ASSERT_EQ(texts.count(label), 2) << texts.join('|').toStdString();
+    for (qsizetype i = texts.indexOf(label); i >= 0; i = texts.indexOf(label, i + 1))
+        EXPECT_TRUE(QRegularExpression("^[0-9]+,[0-9] kW$").match(texts.value(i + 1)).hasMatch())
+            << texts.value(i + 1).toStdString();
+    EXPECT_EQ(texts.value(texts.indexOf(label) + 1), "6,0 kW");
+}
+
+// The coil box's round connections: ø 250 mm on size 05, ø 315 mm on 08
+// and 10.
+TEST_F(VerticalOfferTest, TheCoilBoxRoundConnectionDiameterBySize)
+{
+    for (const auto& [model, diameter] :
+         {std::pair<QString, QString>{"OVQVu05", "250"}, {"OVQVu08", "315"}, {"OVQVu10", "315"}}) {
+        SCOPED_TRACE(model.toStdString());
+        Configure(model, WithRoundBoxSides(Base()));
+        form.SetRecordingChannel();
+        ExpectBoxRoundNotes(Print(Offer), 2, diameter);
+    }
 }

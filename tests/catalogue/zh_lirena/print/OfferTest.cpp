@@ -28,6 +28,8 @@
 #include "programs/LirenaQVUMAcata/Profile.h"
 #include "programs/LirenaWTUMAcata/Profile.h"
 #include "programs/OrvexZHcata/Profile.h"
+#include "tests/catalogue/kit/HeaterTitles.h"
+#include "tests/catalogue/kit/PartnerKitLine.h"
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
 #include "tests/printing/PrintingFixture.h"
@@ -44,6 +46,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 using namespace zhlirena::print;
 using catalogue::Choices;
@@ -740,4 +743,50 @@ TEST_F(LirenaRoad, AUnitWithoutFansIsRefusedBeforeTheDialogs)
     EXPECT_FALSE(tree.dm->Txt("txt2330").isEmpty());
     config.choices.fan = -1;
     EXPECT_THROW(road.driver(form, "Offer", OrderForm, false, false, false, false), printing::PrintError);
+}
+
+// Under the partner's icon the base file orders the partner's ZH kit after
+// the unit's articles and before the coil box's; without it no such line.
+TEST_F(ZhLirenaRoad, ThePartnersKitLineOfTheBaseFile)
+{
+    for (const auto& [icon, ordered] : {std::pair<QString, bool>{"DUSANO.ICO", true}, {"dusano.ico", true},
+                                        {"VELMORA.ICO", false}, {"", false}}) {
+        SCOPED_TRACE(icon.toStdString());
+        tree.dm->IconName = icon;
+        const QString base = File("kit");
+        TFrm_Impressions csvForm(*tree.dm);
+        road.csv(csvForm, base);
+        ExpectPartnerKitLine(base + "_IdBase.csv", "883730;1;Kit perso DUSANO (ZH);1", ordered,
+                             config.unitGrid.FirstCode(), config.coilBoxGrid.FirstCode());
+    }
+}
+
+// The electric heater titles by the one rule of the catalogue programs:
+// " - KWin" / " - KWout", " - EV" / " - EN" under the partner's icon.
+TEST_F(ZhLirenaPages, TheElectricHeaterTitles)
+{
+    TDM1& dm = *tree.dm;
+    Choices c = Base();
+    c.antifreeze = 1;
+    c.postHeating = 3;
+    Configure(c);
+    for (const auto& [icon, pre, post] :
+         {std::tuple<QString, QString, QString>{"", "KWin", "KWout"}, {"DUSANO.ICO", "EV", "EN"}}) {
+        SCOPED_TRACE(icon.toStdString());
+        dm.IconName = icon;
+        form.SetRecordingChannel();
+        const QStringList texts = Print(Offer).Texts();
+        ExpectHeaterTitles(dm, texts, pre, post);
+    }
+}
+
+// The drawing page's line names the program as its series: "<name> Serie".
+TEST_F(ZhLirenaPages, TheDrawingPageNamesTheSeries)
+{
+    TDM1& dm = *tree.dm;
+    Configure(Base());
+    const QStringList texts = Print(Offer).Texts();
+    const QString series = dm.Txt(dm.Profile().captionKey) + " Serie";
+    const QString line = dm.Txt("txt1455").section("%1", 0, 0) + series;
+    EXPECT_FALSE(texts.filter(line).isEmpty()) << texts.join('|').toStdString();
 }

@@ -23,6 +23,7 @@
 #include "printing/RecordingCanvas.h"
 #include "printing/output/ImpressionsOutput.h"
 #include "programs/OrvexWTUMAcata/Profile.h"
+#include "tests/catalogue/kit/BoxRoundNotes.h"
 #include "tests/catalogue/kit/PricedConfiguration.h"
 #include "tests/framework/crm/CrmDatabase.h"
 #include "tests/framework/offer/OfferFakes.h"
@@ -669,4 +670,35 @@ TEST_F(VerticalRotaryOfferRoad, ADocumentFailingHalfWayLeavesTheEarlierFile)
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(Read(pdf), "earlier offer");
     EXPECT_EQ(QDir(File("out")).entryList(QDir::Files), QStringList{"offer.pdf"});
+}
+
+// The coil box's round connections: ø 250 mm on sizes 05 and 08, none on
+// the larger sizes.
+TEST_F(VerticalRotaryOfferTest, TheCoilBoxRoundConnectionDiameterBySize)
+{
+    for (const auto& [model, notes] :
+         {std::pair<QString, int>{"OVWTu 05", 2}, {"OVWTu 08", 2}, {"OVWTu 10", 0}, {"OVWTu 12", 0}}) {
+        SCOPED_TRACE(model.toStdString());
+        Configure(model, WithRoundBoxSides(Base()));
+        form.SetRecordingChannel();
+        ExpectBoxRoundNotes(Print(Offer), notes, "250");
+    }
+}
+
+// The coil box's outdoor note: " - VEX" after its text, nothing under the
+// partner's icon.
+TEST_F(VerticalRotaryOfferTest, TheCoilBoxOutdoorNote)
+{
+    Choices c = Base();
+    c.coilBox = true;
+    c.coilMounting = 1;
+    Configure("OVWTu 08", c);
+    for (const auto& [icon, mark] : {std::pair<QString, QString>{"", " - VEX"}, {"DUSANO.ICO", ""}}) {
+        SCOPED_TRACE(icon.toStdString());
+        tree.dm->IconName = icon;
+        form.SetRecordingChannel();
+        const QStringList texts = Print(Offer).Texts();
+        EXPECT_TRUE(texts.contains(tree.dm->Txt("txt0353") + mark)) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.filter(" - OUT").isEmpty());
+    }
 }
