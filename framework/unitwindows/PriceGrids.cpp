@@ -60,19 +60,19 @@ namespace {
 // end the grid's own total row lies under it.
 class TotalRow : public QWidget {
 public:
-    explicit TotalRow(controls::StringGrid* grid) : QWidget(grid), grid_(grid)
+    explicit TotalRow(controls::StringGrid* grid) : QWidget(grid), grid_(grid), cells_(grid->viewport())
     {
         setObjectName("PriceGridTotal");
         setAutoFillBackground(true);
         setPalette(grid->palette());
         setBackgroundRole(QPalette::Base);
         // The cells' area narrows when the scroll bar comes.
-        grid->viewport()->installEventFilter(this);
+        cells_->installEventFilter(this);
     }
 
     void Place()
     {
-        const QRect cells = grid_->viewport()->geometry();
+        const QRect cells = cells_->geometry();
         const int height = grid_->RowHeight(grid_->RowCount() - 1);
         setGeometry(cells.left(), cells.bottom() + 1 - height, cells.width(), height);
         raise();
@@ -80,9 +80,13 @@ public:
     }
 
 protected:
+    // The cells' area is known from the start: the grid deletes its children
+    // (the cells' area, then this row) from its QWidget destructor, where the
+    // events the cells' area still gets must not call into the grid, which
+    // is no scroll area any more.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == grid_->viewport() && event->type() == QEvent::Resize && isVisible())
+        if (event->type() == QEvent::Resize && watched == cells_ && isVisible())
             Place();
         return QWidget::eventFilter(watched, event);
     }
@@ -100,6 +104,7 @@ protected:
 
 private:
     controls::StringGrid* grid_;
+    QWidget* cells_;  // the grid's viewport
 };
 
 }  // namespace
