@@ -8,6 +8,7 @@
 #include "catalogue/kit/print/ProductSheet.h"
 #include "framework/DM1.h"
 #include "framework/MessageTexts.h"
+#include "framework/offer/OptionTypes.h"
 #include "printing/blocks/CertificateBlocks.h"
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
@@ -193,6 +194,8 @@ void CheckPrices(const CatalogueConfiguration& config)
     QString fault = offer::PriceFaultMessage(config.unitGrid, file, true);
     if (fault.isEmpty() && config.choices.coilBox)
         fault = offer::PriceFaultMessage(config.coilBoxGrid, file, false);
+    if (fault.isEmpty() && DM1)
+        fault = AccessoryPriceFault(*DM1, DM1->Accessoires1);
     if (!fault.isEmpty())
         throw PrintError(fault);
     if (!config.unitGrid.PricesKnown() || (config.choices.coilBox && !config.coilBoxGrid.PricesKnown()))
