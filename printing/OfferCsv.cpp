@@ -13,7 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 namespace printing {
 
@@ -88,6 +92,51 @@ void Step(CsvPairStep step)
 
 void SetCsvPairStepHook(std::function<void(CsvPairStep)> hook) { StepHook() = std::move(hook); }
 
+namespace {
+
+QString& PairDocument()
+{
+    static QString pdf;
+    return pdf;
+}
+
+void RemoveFile(const QString& name)
+{
+    if (QFile file(name); file.exists() && !file.remove())
+        throw PrintError(MessageText("txt2580").arg(name, file.errorString()));
+}
+
+// FileNamePath of a PDF: its path without the extension.
+QString PairPath(const QString& pdf)
+{
+    const qsizetype dot = pdf.lastIndexOf('.');
+    return dot > pdf.lastIndexOf('/') ? pdf.left(dot) : pdf;
+}
+
+}  // namespace
+
+CsvPairDocument::CsvPairDocument(const QString& pdf) : previous_(std::exchange(PairDocument(), pdf)) {}
+
+CsvPairDocument::~CsvPairDocument() { PairDocument() = previous_; }
+
+QString PendingOfferPdf(const QString& pdf)
+{
+    const QFileInfo info(pdf);
+    return info.path() + "/." + info.fileName() + ".pending";
+}
+
+void CommitOfferPdf(const QString& pdf, bool pairWritten)
+{
+    if (!pairWritten) {
+        const QString path = PairPath(pdf);
+        RemoveFile(path + "_IdOption.csv");
+        RemoveFile(path + "_IdBase.csv");
+    }
+    const QString pending = PendingOfferPdf(pdf);
+    if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(pdf).constData()) != 0)
+        throw PrintError(MessageText("txt2774").arg(pdf, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
 void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines,
                   bool optionsChosen)
 {
@@ -106,6 +155,10 @@ void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, con
         if (!newOption->Error().isEmpty())
             throw PrintError(newOption->Error());
     }
+    // The PDF of the previous offer goes before its pair is touched: the new
+    // PDF comes after the new pair.
+    if (!PairDocument().isEmpty())
+        RemoveFile(PairDocument());
     Step(CsvPairStep::Written);
     // The order program reads the base file with the option file beside it:
     // the old option file goes first, so that the new base never stands

@@ -55,6 +55,30 @@ QByteArray CsvFile(const QStringList& lines);
 void WriteCsvPair(const QString& FileNamePath, const QStringList& baseLines, const QStringList& optionLines,
                   bool optionsChosen = false);
 
+// The offer PDF written with the pair, as one unit for a reader of the
+// folder: while a CsvPairDocument is alive, WriteCsvPair removes the PDF
+// `pdf` (the previous offer of that name) once both new files are written
+// aside and before it touches the old pair; the new PDF is drawn aside
+// (PendingOfferPdf) and put in place last (CommitOfferPdf). So a PDF in the
+// folder always stands beside its own complete pair, or none; a pair
+// without its PDF is incomplete.
+class CsvPairDocument {
+public:
+    explicit CsvPairDocument(const QString& pdf);
+    ~CsvPairDocument();
+    CsvPairDocument(const CsvPairDocument&) = delete;
+    CsvPairDocument& operator=(const CsvPairDocument&) = delete;
+
+private:
+    QString previous_;
+};
+// The hidden file beside `pdf` that its new version is drawn into.
+QString PendingOfferPdf(const QString& pdf);
+// Puts the pending PDF in place over `pdf`. Without a new pair
+// (`pairWritten` false) the pair of the previous offer of that name is
+// removed first. Throws PrintError naming the file when it cannot.
+void CommitOfferPdf(const QString& pdf, bool pairWritten);
+
 // The points between the steps of WriteCsvPair, at which a test may stop
 // the writer (a null hook, the default, does nothing).
 enum class CsvPairStep { Written, OldOptionRemoved, BaseReplaced };

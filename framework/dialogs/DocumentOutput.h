@@ -47,6 +47,18 @@ public:
     // through a temporary file renamed over `fileName`.
     virtual void SetPdfChannel(const QString& fileName, bool showAfterWriting) = 0;
     virtual void SetPrinterChannel(const QString& printerName) = 0;
+    // The channel of an offer PDF written with its CSV pair, the three as
+    // one unit for a reader of the folder: the PDF is drawn aside, the pair
+    // (ExportOffreCSV) first removes the previous PDF of that name, and
+    // CommitOffer puts the new PDF in place last, removing the previous
+    // pair when no new one was written. A PDF in the folder stands beside
+    // its own complete pair or none; a pair without its PDF is incomplete.
+    // By default the plain PDF channel, and CommitOffer does nothing.
+    virtual void SetOfferPdfChannel(const QString& fileName, bool showAfterWriting)
+    {
+        SetPdfChannel(fileName, showAfterWriting);
+    }
+    virtual void CommitOffer() {}
     // The offer driver: one complete document of the kind `nochoix` (0 offer,
     // 1 technical data sheet, 2 order form) titled `choix`, with the EPB,
     // sound-pressure and ecodesign pages asked for and the ecodesign chart.

@@ -721,10 +721,11 @@ bool OfferDialogBase::WritePdfChosenByUser(bool csv)
         return false;
     }
     std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
-    form->SetPdfChannel(*file, true);
+    form->SetOfferPdfChannel(*file, true);
     PrintOn(*form);
     if (csv)
         form->ExportOffreCSV(WithoutExtension(*file));
+    form->CommitOffer();
     form.reset();
     QStringList documents{*file};
     if (AfterPdfWritten)

@@ -1,6 +1,8 @@
 #include "framework/offer/OptionTypes.h"
 
 #include "framework/DM1.h"
+#include "framework/MessageTexts.h"
+#include "framework/Records.h"
 #include "framework/numbers/Numbers.h"
 
 #include <QSqlQuery>
@@ -14,6 +16,24 @@ QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& sizeC
     const QString column = dm.Profile().OptionColumn();
     return OptionCatalogue(dm, QString("\"%1\" IS NOT NULL AND \"%1\" <> '' AND (TAILLE = ? OR TAILLE = '')").arg(column),
                            {sizeCode});
+}
+
+QString AccessoryPriceFault(const TDM1& dm, const QVector<MyAccessories>& picked)
+{
+    QSqlQuery q(dm.SharedDb());
+    for (const MyAccessories& a : picked) {
+        if (a.quantite.isEmpty())
+            continue;
+        q.prepare("SELECT PRIX FROM listeoptions00 WHERE NUM = ?");
+        q.addBindValue(a.num);
+        if (!q.exec() || !q.next())
+            continue;
+        const QVariant stored = q.value(0);
+        if (stored.isNull() || !num::TryStrToFloat(stored.toString().trimmed()))
+            return MessageText("txt2775").arg(a.id, dm.SharedDb().databaseName(),
+                                              stored.isNull() ? QString() : stored.toString());
+    }
+    return {};
 }
 
 QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& where, const QVariantList& binds)

@@ -14,6 +14,7 @@
 #include <utility>
 
 class TDM1;
+struct MyAccessories;
 
 // ---- Catalogue and scratch list ------------------------------------------------
 
@@ -31,6 +32,13 @@ QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& sizeC
 // The rows meeting `where` (a condition on listeoptions00 whose values are
 // the bound `binds`), by CODE (then NUM).
 QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& where, const QVariantList& binds);
+
+// The first accessory of `picked` that is ordered (a quantity given) whose
+// price in the option catalogue of `dm` is no number (a text, or nothing),
+// as a translated message naming its article code and the file; empty when
+// every ordered accessory has its price. A price of 0 is a price (the offer
+// prints it "On request").
+QString AccessoryPriceFault(const TDM1& dm, const QVector<MyAccessories>& picked);
 
 // One row of the scratch table.
 struct OptionRow {

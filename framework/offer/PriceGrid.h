@@ -34,28 +34,46 @@ struct PriceRow {
     double poids = 0;  // kg; a weight that cannot be read counts 0
     QString delai;     // DELAImin
     QString monte;     // Monte as text
+    bool weightKnown = true;  // false: POIDS holds no number (a text, or nothing)
+    bool codeValid = true;    // false: CODEID is no article code (IsArticleCode)
+    QString storedPrice{}, storedWeight{};  // PRIX and POIDS as the table holds them
 };
-// A fault of the price table's data: a row whose price is no number, or a
-// table that cannot be read at all.
+// An article code as the ordering program takes it: 1 to 20 letters, digits
+// and the marks "-", ".", "/", "_".
+bool IsArticleCode(const QString& code);
+
+// A fault of the price table's data: a row whose price is no number or
+// whose code is no article code, or a table that cannot be read at all.
 struct PriceDataError {
     QString codeid;  // the article; empty when the table cannot be read
     QString detail;  // the stored price as text, or the database's message
     bool operator==(const PriceDataError&) const = default;
 };
 // The rows of a model key and of "ALL", by drawing number and, within one
-// drawing number, in table order. A price that is no number leaves its row
-// with an unknown price; such rows and a table that cannot be read are
-// added to `errors` when it is given (a price is never silently 0).
+// drawing number, in table order. A price that is no number, or a code that
+// is no article code, leaves its row with an unknown price; such rows and a
+// table that cannot be read are added to `errors` when it is given (a price
+// is never silently 0). A weight that is no number is only marked on its
+// row: rows that give dimensions alone hold none.
 QVector<PriceRow> LoadPriceRows(QSqlDatabase series, const QString& key, QVector<PriceDataError>* errors = nullptr);
 
 // Shown in the price column of an article whose price is unknown, and as
 // the total of a grid that has one.
 inline constexpr const char* kUnknownPrice = "?";
 
+// Why an article line cannot be offered: its article has no row, its price
+// is no number, its code is no article code.
+enum class LineFault { None, NotFound, Price, Code };
+
 // One article line of a grid: columns 0 to 5.
 struct PriceLine {
     QString code, label, price, devise, delai, monte;
     bool known = true;  // false: the article's price is unknown (price kUnknownPrice)
+    int number = kNoDrawing;  // the drawing number whose row gave the line
+    LineFault fault = LineFault::None;
+    bool weightKnown = true;  // false: the row's weight is no number
+    QString stored{};         // the stored price of a Price fault, the code of a Code fault
+    QString storedWeight{};   // the stored weight when it is unknown
     QStringList Cells() const { return {code, label, price, devise, delai, monte}; }
     bool operator==(const PriceLine&) const = default;
 };
@@ -86,6 +104,20 @@ struct PriceGrid {
 // description of the same position (a row without one keeps LIBELLE alone).
 void DetailPrix(const QVector<PriceRow>& rows, int nodessin, const PriceSettings& settings, QVector<PriceLine>& out,
                 const QStringList& descriptions = {});
+// The lines of an article the configuration cannot do without (the unit
+// itself): as DetailPrix, but when `rows` hold rows and none of
+// `nodessin`, one line of unknown price with the fault NotFound stands for
+// the article, so that the grid's total is unknown and no offer is printed
+// without it.
+void RequiredArticle(const QVector<PriceRow>& rows, int nodessin, const PriceSettings& settings,
+                     QVector<PriceLine>& out, const QStringList& descriptions = {});
+// The first fault of the grid that forbids an offer, as a translated message
+// naming the article and the database `file`; empty when there is none. With
+// `unitWeights` the lines of the first line's drawing number (the unit,
+// whose weight the offer prints) must have a weight too. A line of unknown
+// price without one of these faults gives none (the caller tells it).
+QString PriceFaultMessage(const PriceGrid& grid, const QString& file, bool unitWeights);
+
 // Writes the total of the grid's lines with the settings' decimals;
 // kUnknownPrice when a line's price is unknown.
 void CloseGrid(PriceGrid& grid, const PriceSettings& settings);

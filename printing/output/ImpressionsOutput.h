@@ -12,8 +12,10 @@
 #include "framework/DM1.h"
 #include "framework/dialogs/DocumentOutput.h"
 #include "printing/Impressions.h"
+#include "printing/OfferCsv.h"
 #include "printing/PrintCanvas.h"
 
+#include <QFile>
 #include <QPoint>
 
 #include <functional>
@@ -32,12 +34,31 @@ public:
         : form_(dm), driver_(std::move(driver)), csv_(std::move(csv))
     {
     }
+    // An offer PDF drawn aside and never put in place is removed.
+    ~ImpressionsOfferForm() override
+    {
+        if (!offerPdf_.isEmpty())
+            QFile::remove(printing::PendingOfferPdf(offerPdf_));
+    }
 
     TFrm_Impressions& Form() { return form_; }
 
     void SetPdfChannel(const QString& fileName, bool showAfterWriting) override
     {
         form_.SetPdfChannel(fileName, showAfterWriting);
+    }
+    void SetOfferPdfChannel(const QString& fileName, bool showAfterWriting) override
+    {
+        offerPdf_ = fileName;
+        pairWritten_ = false;
+        form_.SetPdfChannel(printing::PendingOfferPdf(fileName), showAfterWriting);
+    }
+    void CommitOffer() override
+    {
+        if (offerPdf_.isEmpty())
+            return;
+        printing::CommitOfferPdf(offerPdf_, pairWritten_);
+        offerPdf_.clear();
     }
     void SetPrinterChannel(const QString& printerName) override { form_.SetPrinterChannel(printerName); }
     void PrintOffreHRplPDF(const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6, bool GRAPHLOT6) override
@@ -50,13 +71,17 @@ public:
     {
         if (!csv_)
             throw DocumentError(NoPrintingMessage());
+        const printing::CsvPairDocument document(offerPdf_);
         csv_(form_, FileNamePath);
+        pairWritten_ = !offerPdf_.isEmpty();
     }
 
 private:
     TFrm_Impressions form_;
     OfferDriver driver_;
     OfferCsvExport csv_;
+    QString offerPdf_;  // the offer PDF drawn aside, until it is put in place
+    bool pairWritten_ = false;
 };
 
 // The drawing viewer's page on a printing form whose channel is set: one

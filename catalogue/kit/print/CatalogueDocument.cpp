@@ -8,6 +8,7 @@
 #include "catalogue/kit/print/ProductSheet.h"
 #include "framework/DM1.h"
 #include "framework/MessageTexts.h"
+#include "framework/offer/OptionTypes.h"
 #include "printing/blocks/CertificateBlocks.h"
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
@@ -184,7 +185,20 @@ const CatalogueConfiguration& OpenConfiguration(const CatalogueConfiguration* co
 
 void CheckPrices(const CatalogueConfiguration& config)
 {
-    if (!config.unitGrid.PricesKnown())
+    // Every article the unit and its coil box call for must be in the price
+    // table with a number for its price and the unit's weight: an offer
+    // without the unit, or with a price of 0 for a damaged one, is wrong.
+    if (config.unitGrid.lines.isEmpty())
+        throw PrintError(MessageText("txt2571"));
+    const QString file = DM1 ? DM1->SeriesDb().databaseName() : QString();
+    QString fault = offer::PriceFaultMessage(config.unitGrid, file, true);
+    if (fault.isEmpty() && config.choices.coilBox)
+        fault = offer::PriceFaultMessage(config.coilBoxGrid, file, false);
+    if (fault.isEmpty() && DM1)
+        fault = AccessoryPriceFault(*DM1, DM1->Accessoires1);
+    if (!fault.isEmpty())
+        throw PrintError(fault);
+    if (!config.unitGrid.PricesKnown() || (config.choices.coilBox && !config.coilBoxGrid.PricesKnown()))
         throw PrintError(MessageText("txt2571"));
 }
 

@@ -25,7 +25,12 @@ void DetailPrix(const QVector<offer::PriceRow>& rows, int nodessin, const offer:
             text = descriptions[texts.size()];
         texts << text;
     }
-    offer::DetailPrix(rows, nodessin, settings, out, texts);
+    // The first article of a grid is the unit (or the box) itself: a grid
+    // without it is no offer.
+    if (out.isEmpty())
+        offer::RequiredArticle(rows, nodessin, settings, out, texts);
+    else
+        offer::DetailPrix(rows, nodessin, settings, out, texts);
 }
 
 void CalculAccessoires(TDM1& dm, const QString& sizeText, bool codeInLabel)

@@ -40,7 +40,8 @@ struct ArticleCallOf {
 // Appends the lines of article `nodessin` (nothing for offer::kNoDrawing or a
 // number without rows): lines 1 to `described` get the description of their
 // position, a line with a marker its marker's form; the others keep their
-// label alone.
+// label alone. The first article of a grid (`out` empty) is the unit or the
+// box itself and is required (offer::RequiredArticle).
 void DetailPrix(const QVector<offer::PriceRow>& rows, int nodessin, const offer::PriceSettings& settings,
                 QVector<offer::PriceLine>& out, const Descriptions& descriptions,
                 const QVector<LabelMarker>& markers = {}, int described = 5);

@@ -39,6 +39,12 @@ bool OfferPricesKnown(const ConfigModel& model, bool withModule)
            (!withModule || model.moduleGrid.PricesKnown());
 }
 
+QString OfferPriceFault(const ConfigModel& model, bool withModule, const QString& file)
+{
+    const QString unit = offer::PriceFaultMessage(model.unitGrid, file, true);
+    return unit.isEmpty() && withModule ? offer::PriceFaultMessage(model.moduleGrid, file, false) : unit;
+}
+
 void StoreChoices(RememberedChoices& stored, const Choices& c, const OfferedGroups& offered)
 {
     const auto put = [&stored](int index, int value) { stored[static_cast<size_t>(index)] = static_cast<quint8>(value); };

@@ -57,6 +57,11 @@ struct ConfigModel {
 // articles and every price is known, in the coil module's grid too when the
 // offer carries the module. An offer with an unknown price is not printed.
 bool OfferPricesKnown(const ConfigModel& model, bool withModule);
+// The damage of the series database `file` that forbids the offer, as a
+// translated message naming the article and the file (a unit article
+// without its row, a price or the unit's weight that is no number, a code
+// that is no article code); empty when there is none.
+QString OfferPriceFault(const ConfigModel& model, bool withModule, const QString& file);
 
 // The remembered choices: one byte per slot, the item index of a control.
 using RememberedChoices = std::array<quint8, 30>;

@@ -15,7 +15,7 @@ UnitPrice Prix(const QVector<PriceRow>& rows, const UnitChoices& c, const PriceS
 {
     UnitPrice result;
     const int base = BaseDrawingNumber(c.key, c.preElectric, c.postElectric, c.passiveHouse);
-    DetailPrix(rows, base, settings, result.grid.lines);
+    offer::RequiredArticle(rows, base, settings, result.grid.lines);
     double weight = 0;
     for (const PriceRow& r : rows)
         if (r.nodessin == base)

@@ -125,8 +125,13 @@ PlafoOffer OpenPlafoOffer(TFrm_Impressions& form)
     const config::ConfigModel* config = configurationSource() ? configurationSource()() : nullptr;
     if (!config)
         throw PrintError(MessageText("txt2581"));
-    // A price the data do not give is no price of 0: such an offer is refused.
-    if (!config::OfferPricesKnown(*config, !form.DM().Batterie.NVapplication.isEmpty()))
+    // A price the data do not give is no price of 0: such an offer is refused,
+    // naming the damaged article when the series database is damaged.
+    const bool withModule = !form.DM().Batterie.NVapplication.isEmpty();
+    if (const QString fault = config::OfferPriceFault(*config, withModule, form.DM().SeriesDb().databaseName());
+        !fault.isEmpty())
+        throw PrintError(fault);
+    if (!config::OfferPricesKnown(*config, withModule))
         throw PrintError(form.DM().Txt("txt1355"));
     // What the technical section prints follows the configuration as it is
     // now, whatever the window last computed.

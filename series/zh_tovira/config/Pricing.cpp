@@ -50,8 +50,9 @@ UnitPrice Prix(const QVector<PriceRow>& rows, const QString& key, bool preElectr
 {
     UnitPrice result;
     const int unit = UnitDrawingNumber(key);
-    offer::DetailPrix(rows, unit, settings, result.grid.lines);
-    const bool unitFound = !result.grid.lines.isEmpty();
+    offer::RequiredArticle(rows, unit, settings, result.grid.lines);
+    const bool unitFound =
+        !result.grid.lines.isEmpty() && result.grid.lines.front().fault != offer::LineFault::NotFound;
     double weight = 0;
     for (const PriceRow& r : rows)
         if (r.nodessin == unit)

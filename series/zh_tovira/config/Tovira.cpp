@@ -56,8 +56,9 @@ UnitPrice Prix(const QVector<PriceRow>& rows, const Configuration& config, const
 {
     UnitPrice result;
     const int unit = DrawingNumber(config.modelCode, config.colour);
-    offer::DetailPrix(rows, unit, settings, result.grid.lines);
-    const bool unitFound = !result.grid.lines.isEmpty();
+    offer::RequiredArticle(rows, unit, settings, result.grid.lines);
+    const bool unitFound =
+        !result.grid.lines.isEmpty() && result.grid.lines.front().fault != offer::LineFault::NotFound;
     // The weight is the unit block's last row.
     for (const PriceRow& r : rows)
         if (r.nodessin == unit)

@@ -187,7 +187,12 @@ const zh::ConfigModel& OpenConfiguration(TFrm_Impressions& form)
     const zh::ConfigModel* model = configurationSource() ? configurationSource()() : nullptr;
     if (!model)
         throw PrintError(MessageText("txt2581"));
-    // A price the data do not give is no price of 0: such an offer is refused.
+    // A price the data do not give is no price of 0: such an offer is refused,
+    // naming the damaged article when the series database is damaged.
+    if (const QString fault = plafo::config::OfferPriceFault(PlafoConfigOf(*model), model->choices.coilBox,
+                                                             form.DM().SeriesDb().databaseName());
+        !fault.isEmpty())
+        throw PrintError(fault);
     if (!plafo::config::OfferPricesKnown(PlafoConfigOf(*model), model->choices.coilBox))
         throw PrintError(form.DM().Txt("txt1355"));
     return *model;

@@ -143,7 +143,10 @@ TEST(RotaryPrices, LabelsTakeTheDescriptionsOfTheirChoice)
     QVector<offer::PriceRow> rows;
     for (int i = 0; i < 7; ++i)
         rows << Row(aaf, QString("40%1").arg(i), QString("Line%1").arg(i + 1), 1);
-    const offer::PriceGrid grid = Prix(rows, "OVWT12", c, Euro(), kTxt);
+    offer::PriceGrid grid = Prix(rows, "OVWT12", c, Euro(), kTxt);
+    // The rows hold no unit body: its line stands first, telling it missing.
+    ASSERT_EQ(grid.lines.front().fault, offer::LineFault::NotFound);
+    grid.lines.removeFirst();
     ASSERT_EQ(grid.lines.size(), 7);
     EXPECT_EQ(grid.lines[0].label, "Line1 <txt0624> + <txt0791> (<txt0508>)");
     // Only the first description holds text; the other lines keep their

@@ -222,8 +222,10 @@ TEST(ZhLirenaLabels, MarkersAndDescriptionsByProgram)
     };
     const offer::PriceGrid grid = Prix(QVD(), rows, "LRQVd05", cold, Euro(), describe);
     QStringList got;
+    // The rows hold no unit: its line tells it missing, without a label.
     for (const offer::PriceLine& line : grid.lines)
-        got << line.label;
+        if (line.fault != offer::LineFault::NotFound)
+            got << line.label;
     EXPECT_EQ(got, (QStringList{"Row 1 a", "Row 2 b", "Row 3", "Row 4 d", "Row 5", "Row 6"}));
 }
 

@@ -97,7 +97,10 @@ TEST_F(PriceFixture, UmaInRal7016WithCo2ListsItsColourBlockAndItsCo2Block)
 TEST_F(PriceFixture, AUnitWithoutItsRowsHasNoPriceAndNoWeight)
 {
     const UnitPrice p = Prix(rows, {"VXD 1000", 0, kCo2}, settings);
-    EXPECT_TRUE(p.grid.lines.isEmpty());
+    // One line tells the unit's article missing, and nothing of its CO2 kit
+    // stands in for it.
+    ASSERT_EQ(p.grid.lines.size(), 1);
+    EXPECT_EQ(p.grid.lines.front().fault, offer::LineFault::NotFound);
     EXPECT_EQ(p.grid.total, offer::kUnknownPrice);
     EXPECT_TRUE(p.weight.isEmpty());
 }
