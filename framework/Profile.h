@@ -55,6 +55,11 @@ struct ProgramProfile {
     // lays out its own components, one slot each.
     int componentSlots = 0;
     bool hasInitialValues = true;
+    // Fan rating: a model whose key contains this text has its power at the
+    // duty point, when 100 W or less, raised by 7 − 0,06 × that power (the
+    // small motors draw more at low load than the fan laws give); empty: no
+    // model.
+    QString lowFanPowerModels;
     bool hasSoundTestRoom = true;
 
     QString ProgramColumn() const { return programColumn.isEmpty() ? program : programColumn; }
