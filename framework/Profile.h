@@ -60,6 +60,15 @@ struct ProgramProfile {
     // small motors draw more at low load than the fan laws give); empty: no
     // model.
     QString lowFanPowerModels;
+    // Offer dialogs: the text key of the reference label ("Project
+    // reference" in the modular and coil programs); empty: "txt0070".
+    QString offerReferenceKey;
+    // Offer dialogs: the certificate box shown in every language, ticked
+    // from the series switch, and the caption with the series suffix; never
+    // ticked under the icons of `offerCertificateUntickedIcons` (upper case)
+    // nor under "BRANTEL.ICO".
+    bool offerCertificateInEveryLanguage = false;
+    QStringList offerCertificateUntickedIcons;
     bool hasSoundTestRoom = true;
 
     QString ProgramColumn() const { return programColumn.isEmpty() ? program : programColumn; }

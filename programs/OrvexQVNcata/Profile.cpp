@@ -15,6 +15,9 @@ const ProgramProfile& OrvexQVNcata()
         p.seriesDatabase = "DatasOrvexQVNcata";
         p.captionKey = "txt0525";  // "Orvex QVN"
         p.captionSuffix = " Catalog";
+        // The offer dialogs' certificate box in every language.
+        p.offerCertificateInEveryLanguage = true;
+        p.offerCertificateUntickedIcons = {"DUSANO.ICO"};
         p.calculates = false;
         p.catalogue = true;
         // The start window takes flows up to 7200 m³/h (2000 l/s).

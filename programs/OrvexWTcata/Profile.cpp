@@ -15,6 +15,8 @@ const ProgramProfile& OrvexWTcata()
         p.seriesDatabase = "DatasOrvexWTcata";
         p.captionKey = "txt0716";  // "Orvex WT"
         p.captionSuffix = " Catalog";
+        // The offer dialogs' certificate box in every language.
+        p.offerCertificateInEveryLanguage = true;
         p.calculates = false;
         p.catalogue = true;
         // The start window takes flows up to 7200 m³/h (2000 l/s).
