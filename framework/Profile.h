@@ -55,6 +55,20 @@ struct ProgramProfile {
     // lays out its own components, one slot each.
     int componentSlots = 0;
     bool hasInitialValues = true;
+    // Fan rating: a model whose key contains this text has its power at the
+    // duty point, when 100 W or less, raised by 7 − 0,06 × that power (the
+    // small motors draw more at low load than the fan laws give); empty: no
+    // model.
+    QString lowFanPowerModels;
+    // Offer dialogs: the text key of the reference label ("Project
+    // reference" in the modular and coil programs); empty: "txt0070".
+    QString offerReferenceKey;
+    // Offer dialogs: the certificate box shown in every language, ticked
+    // from the series switch, and the caption with the series suffix; never
+    // ticked under the icons of `offerCertificateUntickedIcons` (upper case)
+    // nor under "BRANTEL.ICO".
+    bool offerCertificateInEveryLanguage = false;
+    QStringList offerCertificateUntickedIcons;
     bool hasSoundTestRoom = true;
 
     QString ProgramColumn() const { return programColumn.isEmpty() ? program : programColumn; }

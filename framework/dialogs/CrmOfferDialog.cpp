@@ -224,6 +224,9 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     Edit4->setMaxLength(40);
     BitBtn4 = pickButton("BitBtn4", y, &TFrm_VMGsql::BitBtn4Click);
     y += kPitch;
+    // Label14 is the locality's here; the documentation language's label
+    // goes by its own name.
+    LabelLangueDoc->setObjectName("LabelLangueDoc");
     Label14 = controls::MakeLabel(this, "Label14", QRect(kLabelX, y, kLabelWidth, 17), QString::fromUtf8("Localité"));
     Edit1 = MakeEdit("Edit1", kEditX, y - 2, kEditWidth);
     Edit1->setMaxLength(40);

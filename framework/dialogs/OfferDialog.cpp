@@ -151,6 +151,8 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
     ComboBox1->setMaxVisibleItems(9);
     ComboBox1->setVisible(false);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    LabelLangueDoc = controls::MakeLabel(this, "Label14", QRect(0, 0, 0, 17), "Langue de la documentation");
+    LabelLangueDoc->setVisible(false);
 
     Label3 = controls::MakeLabel(this, "Label3", QRect(0, 0, 130, 17), "Concerne");
     Edit3 = MakeEdit("Edit3", 0, 0, 0);
@@ -317,15 +319,25 @@ QStringList DocumentationLanguageItems(const std::function<QString(int)>& langue
 void OfferDialogBase::SetDocumentationLanguage(int& language)
 {
     documentationLanguage_ = &language;
+    LabelLangueDoc->setVisible(true);
+    ComboBox1->setVisible(true);
+    PlaceDocumentationLanguage();
+}
+
+void OfferDialogBase::PlaceDocumentationLanguage()
+{
     // On the subject line, right of its field and of what stands beside it
-    // (the CRM dialog's pick-list button).
+    // (the CRM dialog's pick-list button): the label, then the list.
     const QRect row = Edit3->geometry();
     int x = row.right() + 8;
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != ComboBox1 && !w->isHidden() && w->geometry().intersects(QRect(row.right(), row.y(), width(), row.height())))
+        if (w != ComboBox1 && w != LabelLangueDoc && !w->isHidden() &&
+            w->geometry().intersects(QRect(row.right(), row.y(), width(), row.height())))
             x = std::max(x, w->geometry().right() + 6);
+    const int labelWidth = LabelLangueDoc->fontMetrics().horizontalAdvance(LabelLangueDoc->text()) + 2;
+    LabelLangueDoc->setGeometry(x, row.y() + 2, labelWidth, 17);
+    x += labelWidth + 4;
     ComboBox1->setGeometry(x, row.y(), std::clamp(width() - x - 8, 60, 130), 21);
-    ComboBox1->setVisible(true);
 }
 
 void OfferDialogBase::HideOptions(bool ecodesign, bool soundPressure)
@@ -356,6 +368,8 @@ void OfferDialogBase::ApplyHiddenOptions()
 void OfferDialogBase::UpdateLangueMI()
 {
     ComboBox1->setToolTip(DM1->Txt("txt1555"));
+    LabelLangueDoc->setText(DM1->Txt("txt0915"));
+    PlaceDocumentationLanguage();
     const QSqlDatabase db = DM1->SharedDb();
     const QStringList items = DocumentationLanguageItems([&db](int id) {
         QSqlQuery q(db);
@@ -385,6 +399,8 @@ void OfferDialogBase::FormCreate()
         wwCheckBoxPEB->SetChecked(false);
         wwCheckBoxPEB->setVisible(false);
     }
+    if (DM1->Profile().offerCertificateInEveryLanguage)
+        SetCertificateInEveryLanguage(DM1->Profile().offerCertificateUntickedIcons);
     if (DM1->IconName.toUpper() == "BRANTEL.ICO")
         wwCheckBoxPEB->SetChecked(false);
     // A missing or unreadable switch leaves the box as designed.
@@ -403,7 +419,8 @@ void OfferDialogBase::ActivateCommon(bool translateOptions)
                    (certificateInEveryLanguage_ ? DM1->Profile().captionSuffix : QString()));
     SetItemCaptions(wwRadioGroup1, {DM1->Txt("txt0512"), DM1->Txt("txt0078"), DM1->Txt("txt0277")});
     Label3->setText(DM1->Txt("txt0069"));
-    Label4->setText(DM1->Txt("txt0070"));
+    const QString referenceKey = DM1->Profile().offerReferenceKey;
+    Label4->setText(DM1->Txt(referenceKey.isEmpty() ? QStringLiteral("txt0070") : referenceKey));
     Label5->setText(DM1->Txt("txt0071"));
     Label6->setText(DM1->Txt("txt0072"));
     Label11->setText(DM1->Txt("txt0090"));
@@ -425,11 +442,12 @@ void OfferDialogBase::ActivateCommon(bool translateOptions)
         const bool energyPerformance = DM1->LangueId >= 1 && DM1->LangueId <= 4;
         wwCheckBoxPEB->setText(DM1->Txt(energyPerformance ? "txt0688" : "txt0859"));
     }
-    if (translateOptions) {
-        if (!certificateInEveryLanguage_)
-            wwCheckBoxPEB->setText(DM1->Txt("txt0688"));
+    // The catalogue programs' dialogs translate the certificate box also
+    // where the others keep its design caption (the CRM dialog).
+    if (!certificateInEveryLanguage_ && (translateOptions || DM1->Profile().catalogue))
+        wwCheckBoxPEB->setText(DM1->Txt("txt0688"));
+    if (translateOptions)
         wwCheckBoxNS->setText(WithoutHotKey(DM1->Txt("txt0833")));
-    }
 
     wwRadioGroup1->SetItemIndex(0);
     DM1->OffreFicheTechnique = false;

@@ -129,11 +129,13 @@ public:
     // empty.
     void SetFanDocumentChoices(const QStringList& itemKeys, const QList<int>& disabled);
 
-    // The documentation-language list of the catalogue programs, hidden
+    // The documentation-language list of the catalogue programs and its
+    // label, hidden
     // until a program binds it to its documentation language (1 to 9; 0
     // while never chosen, then nothing is selected). Activation fills the
     // list and selects the bound language; a choice sets it.
     QComboBox* ComboBox1;
+    QLabel* LabelLangueDoc;  // its label "txt0915" (Label14 of the plain dialog)
     void SetDocumentationLanguage(int& language);
     void UpdateLangueMI();
     void ComboBox1Change();
@@ -223,6 +225,7 @@ protected:
 
 private:
     void ApplyDocumentChoices();
+    void PlaceDocumentationLanguage();
     void FillTerms();
     bool orderForm_ = true;
     bool extraPages_ = true;

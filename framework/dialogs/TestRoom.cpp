@@ -231,14 +231,33 @@ void TFrm_Test_Room::build()
 
     // Dimensions and distance in metres, above zero.
     const controls::NumberRule metres = controls::DecimalNumbers(0.1, 1000);
-    for (auto [edit, dim] : {std::pair{Edit1, "AB"}, std::pair{Edit2, "AD"}, std::pair{Edit3, "AE"}})
-        controls::NumberField(edit, metres,
-                              [this, dim] { return controls::CaptionName(labels_[0]->text()) + " " + dim; });
-    controls::NumberField(Edit4, metres, labels_[9]);
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
+        controls::NumberField(e, metres, [this, e] { return fieldName(e); });
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) {
         e->installEventFilter(this);
         controls::Connect(e, &QLineEdit::textChanged, this, [this] { Calcul(); });
     }
+}
+
+QString TFrm_Test_Room::fieldName(const QLineEdit* edit) const
+{
+    if (edit == Edit4)
+        return controls::CaptionName(labels_[9]->text());
+    const char* dim = edit == Edit1 ? "AB" : edit == Edit2 ? "AD" : "AE";
+    return controls::CaptionName(labels_[0]->text()) + " " + dim;
+}
+
+std::optional<QString> TFrm_Test_Room::refusal() const
+{
+    // A distance its field refuses (out of its range); what is being typed
+    // and is no number yet is not refused here. (A dimension out of range
+    // gives a room that cannot be computed.)
+    if (num::TryStrToFloat(Edit4->text())) {
+        const std::optional<controls::NumberRule> rule = controls::RuleOf(Edit4);
+        if (rule && !controls::NumberValue(Edit4->text(), *rule))
+            return controls::RefusalMessage(fieldName(Edit4), *rule);
+    }
+    return std::nullopt;
 }
 
 QString TFrm_Test_Room::section() const { return dm_.Profile().Section("SoundTestRoom"); }
@@ -462,6 +481,12 @@ void TFrm_Test_Room::Calcul()
         return;
     bool typing = false;
     const std::optional<RoomInput> room = readRoom(typing);
+    // A refused number shows no figures, only why.
+    if (const std::optional<QString> refused = refusal()) {
+        showFigures(std::nullopt);
+        LabelStatus->setText(*refused);
+        return;
+    }
     if (typing)
         return;  // a number being typed: the figures stay as they were
     showFigures(room ? TestRoomCalcul(*room) : std::nullopt);

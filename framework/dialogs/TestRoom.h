@@ -129,6 +129,12 @@ private:
     void setFace(int face, const QString& num);
     void setRoom(int room, bool editable, const QStringList& dims, const QString& l);
     std::optional<RoomInput> readRoom(bool& typing) const;
+    // The name of a dimension or distance field in its messages.
+    QString fieldName(const QLineEdit* edit) const;
+    // Why the typed room cannot be computed although its texts are numbers:
+    // a distance out of its field's range. (A distance beyond the room is
+    // refused when the user leaves the field: Edit4Exit.)
+    std::optional<QString> refusal() const;
     void showFigures(const std::optional<RoomFigures>& figures);
     void save();
     QString section() const;

@@ -6,7 +6,11 @@ namespace profiles {
 
 const ProgramProfile& Kelto()
 {
-    static const ProgramProfile p = modular::ModularProfile(false);
+    static const ProgramProfile p = [] {
+        ProgramProfile p = modular::ModularProfile(false);
+        p.offerReferenceKey = "txt0186";  // "Project reference"
+        return p;
+    }();
     return p;
 }
 

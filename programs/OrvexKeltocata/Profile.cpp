@@ -6,7 +6,11 @@ namespace profiles {
 
 const ProgramProfile& OrvexKeltocata()
 {
-    static const ProgramProfile p = modular::ModularProfile(true);
+    static const ProgramProfile p = [] {
+        ProgramProfile p = modular::ModularProfile(true);
+        p.offerReferenceKey = "txt0186";  // "Project reference"
+        return p;
+    }();
     return p;
 }
 

@@ -8,12 +8,16 @@ const ProgramProfile& OrvexQVNcata()
         ProgramProfile p;
         p.program = "OrvexQVNcata";
         p.programColumn = "OrvexQVN";  // the series' column in the shared key tables
-        p.title = "Orvex QVN Serie";
+        p.title = "Orvex QV Catalog";
+        // The settings sections keep the series name with " Serie".
         p.seriesKey = "Orvex QVN Serie";
-        p.seriesFolder = "Orvex QVN Serie/Datas";
+        p.seriesFolder = "Orvex QVN Catalog/Datas";
         p.seriesDatabase = "DatasOrvexQVNcata";
         p.captionKey = "txt0525";  // "Orvex QVN"
-        p.captionSuffix = " Serie";
+        p.captionSuffix = " Catalog";
+        // The offer dialogs' certificate box in every language.
+        p.offerCertificateInEveryLanguage = true;
+        p.offerCertificateUntickedIcons = {"DUSANO.ICO"};
         p.calculates = false;
         p.catalogue = true;
         // The start window takes flows up to 7200 m³/h (2000 l/s).

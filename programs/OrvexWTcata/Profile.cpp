@@ -8,12 +8,15 @@ const ProgramProfile& OrvexWTcata()
         ProgramProfile p;
         p.program = "OrvexWTcata";
         p.programColumn = "OrvexWT";  // the series' column in the shared key tables
-        p.title = "Orvex WT Serie";
+        p.title = "Orvex WT Catalog";
+        // The settings sections keep the series name with " Serie".
         p.seriesKey = "Orvex WT Serie";
-        p.seriesFolder = "Orvex WT Serie/Datas";
+        p.seriesFolder = "Orvex WT Catalog/Datas";
         p.seriesDatabase = "DatasOrvexWTcata";
         p.captionKey = "txt0716";  // "Orvex WT"
-        p.captionSuffix = " Serie";
+        p.captionSuffix = " Catalog";
+        // The offer dialogs' certificate box in every language.
+        p.offerCertificateInEveryLanguage = true;
         p.calculates = false;
         p.catalogue = true;
         // The start window takes flows up to 7200 m³/h (2000 l/s).

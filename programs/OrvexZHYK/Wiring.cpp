@@ -1,5 +1,6 @@
 #include "programs/OrvexZHYK/Wiring.h"
 
+#include "series/zh_tovira/FanWindow.h"
 #include "series/zh_tovira/MainWindow.h"
 #include "series/zh_tovira/StartWindow.h"
 #include "series/zh_tovira/print/OfferWiring.h"
@@ -10,6 +11,7 @@ void ConnectWindows(plafo::TFrm_Menu& menu)
 {
     menu.OpenConfiguration = OpenConfigurationWindow;
     InstallProgramWindows(menu);
+    InstallZhFanWindow();
     ConnectOffer();
 }
 

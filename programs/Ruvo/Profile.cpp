@@ -18,6 +18,7 @@ const ProgramProfile& Ruvo()
         p.catalogue = false;
         p.hasInitialValues = false;
         p.hasSoundTestRoom = false;
+        p.offerReferenceKey = "txt0186";  // "Project reference"
         // The inputs of the coil window refilled when the user empties one.
         p.defaultValues = {
             {"SeaLevel", "0"},

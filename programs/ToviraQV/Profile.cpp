@@ -19,6 +19,8 @@ const ProgramProfile& ToviraQV()
         p.captionSuffix = " Serie";
         // The one size takes up to 1050 m³/h (292 l/s).
         p.flowLimit = 1050;
+        // Every version of the one size: "1000", "UMA 1000 VDI" ...
+        p.lowFanPowerModels = "1000";
         p.componentSlots = 19;
         p.defaultValues = SeriesCoilDefaultValues();
         return p;

@@ -92,6 +92,26 @@ FanSectionResult RateFanSource(const plafo::FanSource& source, Assembly& a, int 
     return r;
 }
 
+plafo::FanSound SectionSound(QSqlDatabase shared, const plafo::TZOV_fans& fan, int fanCount, float z)
+{
+    MyFan unused;  // the Plafo program's record; this program keeps the sound in the slot
+    if (fanCount <= 1)
+        return plafo::ZovFanSound(shared).CalculSonVentilo(fan, unused, z);
+    // Equal fans in parallel: one fan at its share of the flow, on its own
+    // efficiency curve, and 3 dB more in every band for the second source.
+    plafo::TZOV_fans one = fan;
+    one.m3h_A = num::Fixed(num::StrToFloatDef(fan.m3h_A, 0) / fanCount, 8, 2);
+    plafo::FanSound single = plafo::ZovFanSound(shared).CalculSonVentilo(one, unused, z);
+    if (!single.computed)
+        return single;
+    std::array<float, plafo::kBands> Lw = single.spectra.Lw;
+    for (float& band : Lw)
+        band += 3;
+    plafo::FanSound sound = plafo::SoundTexts(plafo::SpectraFromPower(Lw, z));
+    sound.issues = single.issues;
+    return sound;
+}
+
 FanSectionResult RateFanSection(QSqlDatabase series, QSqlDatabase shared, Assembly& a, int tag,
                                 const FanSectionDuty& duty)
 {
@@ -127,8 +147,7 @@ FanSectionResult RateFanSection(QSqlDatabase series, QSqlDatabase shared, Assemb
     FanSectionResult r = RateFanSource(source, a, tag, duty);
     r.rating.issues = issues + r.rating.issues;
     if (r.rating.rated) {
-        MyFan unused;  // the Plafo program's record; this program keeps the sound in the slot
-        r.sound = plafo::ZovFanSound(shared).CalculSonVentilo(r.fan, unused, duty.roomZ);
+        r.sound = SectionSound(shared, r.fan, FanCount(duty.model), duty.roomZ);
         r.rating.issues += r.sound.issues;
         StoreSound(a.fanSlots[r.path.second ? 1 : 0], r.sound);
     }

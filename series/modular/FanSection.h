@@ -75,6 +75,10 @@ FanSectionResult RateFanSection(QSqlDatabase series, QSqlDatabase shared, Assemb
 // after its look-ups, without the sound. Tests rate synthetic fans through it.
 FanSectionResult RateFanSource(const plafo::FanSource& source, Assembly& a, int tag, const FanSectionDuty& duty);
 
+// The sound of a rated section of `fanCount` equal fans (FanCount): with
+// two, the sound of one fan at half the flow with 3 dB added in every band.
+plafo::FanSound SectionSound(QSqlDatabase shared, const plafo::TZOV_fans& fan, int fanCount, float z);
+
 // Puts the sound's texts into the record: the sound power per band and the
 // A-weighted sound pressure in the test room; empty texts when the sound was
 // not computed.

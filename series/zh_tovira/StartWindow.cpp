@@ -2,8 +2,6 @@
 
 #include "series/zh_tovira/config/Models.h"
 
-#include "series/zh_tovira/FanWindow.h"
-
 #include "series/plafo/FanWindow.h"
 
 #include "framework/DM1.h"
@@ -52,7 +50,6 @@ void InstallProgramWindows(plafo::TFrm_Menu& menu)
         editor.ShowModal();
     };
     plafo::InstallFanWindows();
-    InstallZhFanWindow();
 }
 
 }  // namespace zh

@@ -19,7 +19,11 @@ const plafo::StartModels& StartModels();
 std::unique_ptr<plafo::TFrm_Menu> MakeStartWindow();
 
 // What the series' programs open from their start window besides the
-// configuration window: the translation editor and the fan windows.
+// configuration window: the translation editor and the Plafo series' fan
+// windows, with their own sound grids, test room and noise-rating curves
+// (the Tovira program's fan window). The Orvex ZH program then puts its
+// own window, with the unit's sound, in place of the tabulated-fan one
+// (InstallZhFanWindow).
 void InstallProgramWindows(plafo::TFrm_Menu& menu);
 
 }  // namespace zh

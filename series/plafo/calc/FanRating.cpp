@@ -402,6 +402,11 @@ RatingResult RateFan(TZOV_fans& fan, const FanSource& source, const FanDuty& dut
             fan.watt_A = fixed(wA, 5, 0);
             if (fan.watt_A == "0")
                 fan.watt_A = "1";
+            if (variant.lowPowerCorrection) {
+                const float w = read(fan.watt_A, "watt_A");
+                if (w <= 100)
+                    fan.watt_A = fixed(w + (7 - 0.06f * w), 5, 0);
+            }
         }
     }
     const float rB = read(fan.rpmB, "rpmB");

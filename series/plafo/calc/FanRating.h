@@ -113,11 +113,14 @@ struct RatingResult {
 // sizes) rates them as one: the flows and powers of the curves and of the
 // power-factor points are multiplied by `fanCount`, the outlet area by
 // `outletAreaFactor`.
+// With `lowPowerCorrection` a power at A of 100 W or less is raised by
+// 7 − 0,06 × that power before the electrical values are worked out.
 struct RatingVariant {
     bool rawMotorCurve = false;
     bool unitPowerFactor = false;
     float fanCount = 1;
     float outletAreaFactor = 1;
+    bool lowPowerCorrection = false;
     static constexpr RatingVariant EcMotor() { return {true, true}; }
 };
 

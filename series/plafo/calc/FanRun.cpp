@@ -14,7 +14,12 @@ namespace {
 
 QString orZero(const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; }
 
-RatingVariant variantOf(FanKind kind) { return kind == FanKind::Ec ? RatingVariant::EcMotor() : RatingVariant{}; }
+RatingVariant variantOf(const FanInputs& in)
+{
+    RatingVariant variant = in.kind == FanKind::Ec ? RatingVariant::EcMotor() : RatingVariant{};
+    variant.lowPowerCorrection = in.lowPowerCorrection;
+    return variant;
+}
 
 }  // namespace
 
@@ -48,6 +53,8 @@ std::optional<FanInputs> FanInputsFor(const TDM1& dm, FanSide side, const QStrin
     in.airTemp = dm.JKVOutput[supply ? 13 : 26];
     in.internePdc = interne.PDC;
     in.programFolder = dm.Env().programFolder;
+    const QString lowPowerModels = dm.Profile().lowFanPowerModels;
+    in.lowPowerCorrection = !lowPowerModels.isEmpty() && in.modele.contains(lowPowerModels);
     return in;
 }
 
@@ -58,7 +65,7 @@ FanRun RateFanRun(QSqlDatabase shared, QSqlDatabase series, const FanInputs& in,
     const FanDuty duty{in.flow, in.pdcInt, run.pdcExt};
     const std::optional<FanSource> source = LoadFanSource(shared, series, in.modele, run.issues);
     if (source)
-        run.rating = RateFan(run.fan, *source, duty, variantOf(in.kind));
+        run.rating = RateFan(run.fan, *source, duty, variantOf(in));
     else
         InvalidateRating(run.fan);
     run.issues += run.rating.issues;
@@ -95,7 +102,7 @@ float AvailablePressure(QSqlDatabase shared, QSqlDatabase series, const FanInput
     if (!source)
         return 0;
     TZOV_fans fan;
-    const RatingResult r = RateFan(fan, *source, {in.flow, in.pdcInt, "0"}, variantOf(in.kind));
+    const RatingResult r = RateFan(fan, *source, {in.flow, in.pdcInt, "0"}, variantOf(in));
     return r.rated ? num::AsSingle(num::StrToFloatDef(fan.padispo, 0)) : 0;
 }
 

@@ -42,6 +42,8 @@ struct FanInputs {
     double airTemp = 0;        // air temperature after the exchanger on this side, °C
     float internePdc = 0;      // pressure drop of the side's internal resistance, Pa
     QString programFolder;     // folder of the library's data, ending with '/'
+    // The program raises the low powers at A of this model (RatingVariant).
+    bool lowPowerCorrection = false;
 };
 
 // The inputs of the side as the configuration window passes them: the

@@ -294,4 +294,43 @@ TEST_F(TestRoomDialogTest, DimensionsBeingTypedOrZero)
     EXPECT_EQ(setting("R"), "600000000");  // untouched
 }
 
+TEST_F(TestRoomDialogTest, ARefusedDistanceShowsNoFiguresButWhy)
+{
+    store().WriteString(kSection, "LAST", "3");
+    store().WriteString(kSection, "Q", "2");
+    TFrm_Test_Room dialog(*dm);
+    controls::MessageRecorder messages;
+    controls::ScopedModalHandler handler([&](controls::Form&) -> int {
+        QLineEdit* l = child<QLineEdit>(dialog, "Edit4");
+        QLabel* r = child<QLabel>(dialog, "Label27");
+        QLabel* z = child<QLabel>(dialog, "Label28");
+        QLabel* status = child<QLabel>(dialog, "LabelStatus");
+        l->setText("4");
+        EXPECT_TRUE(dialog.FiguresValid());
+        const QString shownR = r->text(), shownZ = z->text();
+        struct Case {
+            const char* distance;
+            QString why;
+        };
+        const Case cases[] = {
+            {"0", "Listener distance (m): please enter a number from 0,1 to 1000."},
+            {"2000", "Listener distance (m): please enter a number from 0,1 to 1000."},
+        };
+        for (const Case& c : cases) {
+            l->setText(c.distance);
+            EXPECT_FALSE(dialog.FiguresValid()) << c.distance;
+            EXPECT_TRUE(r->text().isEmpty()) << c.distance;
+            EXPECT_TRUE(z->text().isEmpty()) << c.distance;
+            EXPECT_EQ(status->text(), c.why) << c.distance;
+        }
+        l->setText("4");
+        EXPECT_TRUE(dialog.FiguresValid());
+        EXPECT_EQ(r->text(), shownR);
+        EXPECT_EQ(z->text(), shownZ);
+        EXPECT_TRUE(status->text().isEmpty());
+        return controls::mrCancel;
+    });
+    dialog.ShowModal();
+}
+
 }  // namespace
