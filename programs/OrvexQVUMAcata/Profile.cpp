@@ -14,6 +14,8 @@ const ProgramProfile& OrvexQVUMAcata()
         p.seriesDatabase = "DatasOrvexQVUMAcata";
         p.captionKey = "txt0661";  // "Orvex QV UMA"
         p.captionSuffix = " Catalog";
+        // The partner's installations get the offer without the certificate ticked.
+        p.offerCertificateUntickedIcons = {"DUSANO.ICO"};
         p.calculates = false;
         p.catalogue = true;
         // The start window takes flows up to 3660 m³/h (1017 l/s).

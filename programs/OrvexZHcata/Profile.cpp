@@ -61,8 +61,13 @@ const zhlirena::Variant& OrvexZHcataVariant()
 
 const ProgramProfile& OrvexZHcata()
 {
-    static const ProgramProfile p = zhlirena::MakeProfile(
-        {"OrvexZHcata", "OrvexZH", "Orvex ZH Catalog", "Orvex ZH Serie", "txt0643"}, OrvexZHcataVariant());
+    static const ProgramProfile p = [] {
+        ProgramProfile p = zhlirena::MakeProfile(
+            {"OrvexZHcata", "OrvexZH", "Orvex ZH Catalog", "Orvex ZH Serie", "txt0643"}, OrvexZHcataVariant());
+        // The partner's installations get the offer without the certificate ticked.
+        p.offerCertificateUntickedIcons = {"DUSANO.ICO"};
+        return p;
+    }();
     return p;
 }
 

@@ -53,7 +53,12 @@ std::optional<QString> CopyDocumentation(const QString& SourceFile, const QStrin
     if (!source.open(QIODevice::ReadOnly))
         return MessageText("txt1552");
     const QByteArray content = source.readAll();
-    if (source.error() != QFileDevice::NoError || !platform::WriteFileAtomically(DestFile, content).isEmpty())
+    if (source.error() != QFileDevice::NoError)
+        return MessageText("txt1552");
+    // An empty sheet is damage of the data set, never a data sheet.
+    if (content.isEmpty())
+        return MessageText("txt2725").arg(SourceFile);
+    if (!platform::WriteFileAtomically(DestFile, content).isEmpty())
         return MessageText("txt1552");
     // The copy carries the time it was made, not the source's.
     QFile copy(DestFile);
@@ -85,7 +90,9 @@ double OfferGrossTotal(const TDM1& dm, const offer::PriceGrid& unitGrid)
 void PrepareOfferDialog(OfferDialogBase& dialog, int& documentationLanguage, const QString& pgm,
                         const QString& model, const OfferDialogOptions& options)
 {
-    const QStringList untickedIcons = {"BRANTEL.ICO", "DUSANO.ICO"};
+    // Every catalogue unticks the certificate under "BRANTEL.ICO"; a program's
+    // profile names the partner icons that untick it too.
+    const QStringList untickedIcons = QStringList{"BRANTEL.ICO"} + DM1->Profile().offerCertificateUntickedIcons;
     dialog.SetDocumentationLanguage(documentationLanguage);
     if (options.certificateInEveryLanguage)
         dialog.SetCertificateInEveryLanguage(untickedIcons);
@@ -116,8 +123,13 @@ void AttachDocumentationCopy(OfferDialogBase& dialog, const QString& pgm, const 
         if (name.isEmpty())
             return {};
         const QString source = DocumentationFolder(*DM1) + name;
-        if (!QFileInfo::exists(source))
+        // The model names a sheet: a missing or empty one is told, and no
+        // copy is announced.
+        const QFileInfo sheet(source);
+        if (!sheet.isFile() || sheet.size() == 0) {
+            controls::ShowMessage(owner, MessageText("txt2725").arg(source));
             return {};
+        }
         const QFileInfo pdf(pdfFile);
         const QString copy = pdf.path() + "/" + pdf.completeBaseName() + "_Datasheet.pdf";
         // The copy is shown with the offer (one message for both when the

@@ -203,6 +203,13 @@ TEST_F(CatalogueOffer, DocumentationCopy)
     EXPECT_TRUE(messages.Texts()[0].startsWith("An error occurred: The documentation file could not be copied."));
     EXPECT_TRUE(fakes.shell.isEmpty());
 
+    // An empty sheet is damage: told with its name, and the earlier copy stays.
+    const QString empty = Documentation("WT_empty.pdf", "");
+    const auto refused = catalogue::CopyDocumentation(empty, dest, now);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->contains(empty)) << qPrintable(*refused);
+    EXPECT_EQ(Read(dest), "%PDF new");
+
     EXPECT_TRUE(catalogue::CopyAndOpenPDF(nullptr, source, dest));
     EXPECT_EQ(fakes.shell, QStringList{"start xdg-open | " + dest});
 }
@@ -287,8 +294,9 @@ TEST_F(CatalogueOffer, DocumentationLanguageList)
 }
 
 // The PDF button of the plain dialog: the offer, its CSV pair and the
-// model's documentation copied beside it and opened; without documentation
-// nothing more happens.
+// model's documentation copied beside it and opened; a sheet the model names
+// but the folder does not hold is told with its name, and nothing more
+// happens.
 TEST_F(CatalogueOffer, ThePdfButtonCopiesTheModelsDocumentation)
 {
     ProgramTree::User().WriteBool(settingkeys::kUser, settingkeys::kAddCsvFile, true);
@@ -311,12 +319,14 @@ TEST_F(CatalogueOffer, ThePdfButtonCopiesTheModelsDocumentation)
         if (model == "OVWT08") {
             EXPECT_EQ(Read(copy), "%PDF WT08 EN");
             EXPECT_EQ(fakes.shell, (QStringList{"start xdg-open | " + pdf, "start xdg-open | " + copy}));
+            EXPECT_TRUE(messages.Texts().isEmpty());
         } else {
             // The general row names a file the folder does not hold.
             EXPECT_FALSE(QFileInfo::exists(copy));
             EXPECT_EQ(fakes.shell, QStringList{"start xdg-open | " + pdf});
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].contains("OrvexWT_Datasheet.pdf")) << qPrintable(messages.Texts()[0]);
         }
-        EXPECT_TRUE(messages.Texts().isEmpty());
     }
 }
 

@@ -672,6 +672,13 @@ TEST_F(VerticalOfferRoad, ThePrinterButtonPrintsThePagesOfThePdf)
     const QString printed = File("printed.pdf");
     PrinterIntoFile printer(printed);
     fakes.saveAnswer = File("offer.pdf");
+    // The model's documentation, which the PDF button copies beside the offer.
+    QDir().mkpath(catalogue::DocumentationFolder(*tree.dm));
+    {
+        QFile sheet(catalogue::DocumentationFolder(*tree.dm) + "OrvexQVUMA_Datasheet.pdf");
+        ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+        sheet.write("%PDF data sheet");
+    }
     vertical::TFrm_Main window(*tree.dm, state);
     const catalogue::OfferConnection connection(window, state, kPgm,
                                                 catalogue::MakeConfiguration<VerticalConfiguration>,

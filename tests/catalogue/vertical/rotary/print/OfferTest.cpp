@@ -518,12 +518,21 @@ TEST_F(VerticalRotaryOfferRoad, ThePdfButtonWritesTheOfferItsCsvPairAndTheDataSh
 // The offer dialog of this program shows the certificate box in every
 // language, captioned by the certificate the language gets: the
 // energy-performance sheet in languages 1 to 4, the building-product sheet
-// in the others.
+// in the others; ticked from the series switch, unticked under "BRANTEL.ICO"
+// alone (the partner's "DUSANO.ICO" keeps it).
 TEST_F(VerticalRotaryOfferRoad, TheCertificateBoxInEveryLanguage)
 {
-    for (const auto& [language, caption] : {std::pair{1, "txt0688"}, {4, "txt0688"}, {5, "txt0859"}}) {
+    tree.Machine().WriteString("Velmora Group\\Orvex WT UMA Serie\\Customize", "wwCheckBoxPEB.Checked", "True");
+    const struct {
+        int language;
+        const char* caption;
+        QString icon;
+        bool ticked;
+    } cases[] = {{1, "txt0688", "", true}, {4, "txt0688", "DUSANO.ICO", true}, {5, "txt0859", "brantel.ico", false}};
+    for (const auto& [language, caption, icon, ticked] : cases) {
         SCOPED_TRACE(language);
         ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", language);
+        tree.dm->IconName = icon;
         verticalrotary::TFrm_Main window(*tree.dm, state);
         const catalogue::OfferConnection connection(window, state, kPgm,
                                                     catalogue::MakeConfiguration<VerticalRotaryConfiguration>);
@@ -533,6 +542,7 @@ TEST_F(VerticalRotaryOfferRoad, TheCertificateBoxInEveryLanguage)
                 seen = true;
                 EXPECT_TRUE(dlg->wwCheckBoxPEB->isVisible());
                 EXPECT_EQ(dlg->wwCheckBoxPEB->text(), tree.dm->Txt(caption));
+                EXPECT_EQ(dlg->wwCheckBoxPEB->Checked(), ticked);
                 EXPECT_EQ(dlg->windowTitle(), tree.dm->Txt("txt0839") + " Catalog");
                 return static_cast<int>(controls::mrCancel);
             }
