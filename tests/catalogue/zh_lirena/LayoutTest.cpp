@@ -75,9 +75,11 @@ TEST(LirenaLayout, TheUmaCaptionsStandAboveTheDrawing)
             EXPECT_FALSE(Seen(w.wwRadioGroupFAN));
             EXPECT_EQ(Seen(w.wwRadioGroupClimate), k.climate);
             // Every item of the post-heating group fits in it.
-            for (int i = 0; i < w.wwRadioGroup8->ItemCount(); ++i)
-                if (w.wwRadioGroup8->Button(i)->isVisibleTo(&w))
+            for (int i = 0; i < w.wwRadioGroup8->ItemCount(); ++i) {
+                if (w.wwRadioGroup8->Button(i)->isVisibleTo(&w)) {
                     EXPECT_TRUE(InWindow(w.wwRadioGroup8).contains(InWindow(w.wwRadioGroup8->Button(i)))) << i;
+                }
+            }
         });
     }
 }
