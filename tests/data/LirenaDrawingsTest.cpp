@@ -1,0 +1,83 @@
+// The Lirena programs' unit drawings: each model's body rows name drawings
+// of its own shape (its connections, its exchanger), never another
+// series' unit, and every one of them is a picture in the program's own
+// drawings folder that loads.
+#include "tests/data/BuiltDatabases.h"
+#include "tests/support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSvgRenderer>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+struct LirenaProgram {
+    const char* program;
+    const char* prefix;  // the first letters of its unit drawings
+};
+
+const LirenaProgram kPrograms[] = {
+    {"LirenaQVUMAcata", "LQU394"},
+    {"LirenaQVDOVIcata", "LQD394"},
+    {"LirenaWTUMAcata", "LWT394"},
+};
+
+class LirenaDrawingsTest : public ::testing::TestWithParam<LirenaProgram> {};
+
+TEST_P(LirenaDrawingsTest, BodyRowsNameItsOwnDrawingsThatLoad)
+{
+    const LirenaProgram& p = GetParam();
+    const QString db = QString("lirena_") + p.program;
+    builtdata::Open(db, testenv::BuiltProgramsDir() + "/" + p.program + "/Datas/Datas" + p.program + ".sqlite");
+    const QString folder = testenv::SourceDir() + "/data/Drawings/" + p.program;
+    // The coil box's pictures (ZHBA_*) are shared with the ZH series; all
+    // the rest draws the unit itself.
+    const auto body = builtdata::Rows(db, "SELECT TYPEHR, NODESSIN, ZONE, DESSIN FROM dessins WHERE DESSIN NOT LIKE 'ZHBA%'");
+    ASSERT_FALSE(body.empty());
+    std::set<QString> names, models;
+    for (const builtdata::Row& r : body) {
+        const QString name = r[3].toString();
+        models.insert(r[0].toString());
+        EXPECT_TRUE(name.startsWith(p.prefix)) << r[0].toString().toStdString() << " " << r[1].toInt() << ": "
+                                               << name.toStdString();
+        names.insert(name);
+    }
+    EXPECT_EQ(models.size(), 4u);
+    for (const QString& name : names) {
+        const QString file = folder + "/" + name + ".svg";
+        ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        EXPECT_TRUE(QSvgRenderer(file).isValid()) << file.toStdString();
+        EXPECT_EQ(QSvgRenderer(file).defaultSize(), QSize(394, 300)) << file.toStdString();
+    }
+    // No other series' unit is left in the folder to be picked by mistake.
+    EXPECT_TRUE(QDir(folder).entryList({"ZH394*"}, QDir::Files).isEmpty());
+    QSqlDatabase::database(db, false).close();
+    QSqlDatabase::removeDatabase(db);
+}
+
+// The plate units draw their plate pack (a diamond), the rotary unit its
+// wheel (a drum with rounded ends): the two never share a picture.
+TEST(LirenaDrawings, EachExchangerIsDrawnAsItsKind)
+{
+    const auto read = [](const QString& program, const QString& name) {
+        QFile f(testenv::SourceDir() + "/data/Drawings/" + program + "/" + name + ".svg");
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        return QString::fromUtf8(f.readAll());
+    };
+    const QString wheel = read("LirenaWTUMAcata", "LWT394R_0");
+    const QString plate = read("LirenaQVUMAcata", "LQU394R_0");
+    EXPECT_TRUE(wheel.contains("rx=\"10\""));
+    EXPECT_FALSE(wheel.contains("<polygon points=\"234.5"));
+    EXPECT_TRUE(plate.contains("<polygon points=\"234.5"));
+    EXPECT_FALSE(plate.contains("rx=\"10\""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, LirenaDrawingsTest, ::testing::ValuesIn(kPrograms),
+                         [](const auto& info) { return std::string(info.param.program); });
+
+}  // namespace
