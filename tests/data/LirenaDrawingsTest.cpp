@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,23 @@ TEST(LirenaDrawings, EachExchangerIsDrawnAsItsKind)
     EXPECT_FALSE(wheel.contains("<polygon points=\"234.5"));
     EXPECT_TRUE(plate.contains("<polygon points=\"234.5"));
     EXPECT_FALSE(plate.contains("rx=\"10\""));
+}
+
+// The dimension drawing of each unit article (the drawing viewer's and the
+// printed drawing page's) shows the unit in its casing with its four duct
+// connections, not an empty frame.
+TEST_P(LirenaDrawingsTest, EachUnitDimensionDrawingShowsItsFourConnections)
+{
+    const QString folder = testenv::SourceDir() + "/data/Drawings/" + GetParam().program;
+    const QStringList units = QDir(folder).entryList({"[0-9][0-9][0-9][0-9][0-9][0-9].svg"}, QDir::Files);
+    ASSERT_GE(units.size(), 50);
+    for (const QString& name : units) {
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(QSvgRenderer(text.toUtf8()).isValid()) << name.toStdString();
+        EXPECT_EQ(text.count(QRegularExpression("<rect [^>]*fill=\"#ffffff\" [^>]*stroke-width=\"2\"/>")), 4) << name.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LirenaDrawingsTest, ::testing::ValuesIn(kPrograms),
