@@ -95,6 +95,38 @@ TEST_P(LirenaDrawingsTest, EachUnitDimensionDrawingShowsItsFourConnections)
     }
 }
 
+// The QV DOVI's connections change walls with its mounting, as its
+// captions do: a horizontal right-hand unit takes its outdoor air in on the
+// right wall, a vertical one on the left; the size 20 keeps the horizontal
+// unit's walls in both mountings.
+TEST(LirenaDrawings, TheQvDoviOutdoorInletFollowsTheMounting)
+{
+    const QString db = "lirena_dovi_mounting";
+    builtdata::Open(db, testenv::BuiltProgramsDir() + "/LirenaQVDOVIcata/Datas/DatasLirenaQVDOVIcata.sqlite");
+    const auto drawing = [&](const char* model, int number) {
+        const auto r = builtdata::Rows(db, "SELECT DESSIN FROM dessins WHERE TYPEHR = ? AND NODESSIN = ? AND ZONE = 0",
+                                       {model, number});
+        EXPECT_EQ(r.size(), 1u) << model << " " << number;
+        return r.empty() ? QString() : r[0][0].toString();
+    };
+    // The outdoor inlet's collar: x 0 on the left wall, 380 on the right.
+    const auto outdoorWall = [](const QString& name) {
+        QFile f(testenv::SourceDir() + "/data/Drawings/LirenaQVDOVIcata/" + name + ".svg");
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QRegularExpression collar("<rect x=\"(\\d+)\"[^>]*stroke=\"#3f7fbf\" stroke-width=\"2\"/>");
+        const QRegularExpressionMatch m = collar.match(QString::fromUtf8(f.readAll()));
+        EXPECT_TRUE(m.hasMatch()) << name.toStdString();
+        return m.captured(1).toInt();
+    };
+    EXPECT_EQ(outdoorWall(drawing("LRQVd05", 2001)), 380);  // horizontal, right hand
+    EXPECT_EQ(outdoorWall(drawing("LRQVd05", 2101)), 0);    // vertical, right hand
+    EXPECT_EQ(outdoorWall(drawing("LRQVd05", 2151)), 380);  // vertical, left hand
+    EXPECT_EQ(outdoorWall(drawing("LRQVd05", 2051)), 0);    // horizontal, left hand
+    EXPECT_EQ(outdoorWall(drawing("LRQVd20", 8101)), 380);  // size 20 vertical, right hand
+    QSqlDatabase::database(db, false).close();
+    QSqlDatabase::removeDatabase(db);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, LirenaDrawingsTest, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) { return std::string(info.param.program); });
 
