@@ -99,7 +99,13 @@ TEST_P(ZhLirenaWindow, OpensWithItsGroupsDrawingAndPrices)
         EXPECT_FALSE(w.Images[2]->pixmap().isNull());
         EXPECT_EQ(w.Images[2]->size(), QSize(394, 300));
         const QString rest = w.Label2->text();
-        EXPECT_TRUE(rest.startsWith("ZH394")) << rest.toStdString();
+        // Each series draws its own unit: the Lirena models never an Orvex ZH.
+        const std::string name = p.name;
+        const char* own = name == "LirenaWTUMAcata"    ? "LWT394"
+                          : name == "LirenaQVUMAcata"  ? "LQU394"
+                          : name == "LirenaQVDOVIcata" ? "LQD394"
+                                                       : "ZH";
+        EXPECT_TRUE(rest.startsWith(own)) << rest.toStdString();
         w.Image3MouseMove(150, 220);  // the exchanger on a left-hand unit
         EXPECT_EQ(state.hoverZones[2], 4);
         EXPECT_TRUE(w.Label2->text().endsWith("_Z4.wmf")) << w.Label2->text().toStdString();
