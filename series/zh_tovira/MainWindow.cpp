@@ -311,12 +311,12 @@ void TFrm_Main::Langue()
 void TFrm_Main::MAJMenu()
 {
     ConfigWindowBase::MAJMenu();
-    // The sound parameters follow the last of the six.
-    int right = 0;
-    for (QPushButton* b : Menus)
-        right = std::max(right, b->geometry().right() + 1);
+    // The sound parameters stand before About, the last of the row, which
+    // moves right by their width.
+    QPushButton* about = Menus[3];
     const int width = QFontMetrics(Label0->font()).horizontalAdvance(WithoutHotKey(Menu7->text())) + 10;
-    Menu7->setGeometry(right, Menus[0]->y(), width, Menus[0]->height());
+    Menu7->setGeometry(about->x(), about->y(), width, about->height());
+    about->move(about->x() + width, about->y());
 }
 
 void TFrm_Main::wwDBLookupCombo1Change()

@@ -571,3 +571,17 @@ TEST_F(ZhWindows, TheWindowFitsALowScreenInTheFourLanguages)
     ASSERT_FALSE(w->CoilBoxInFront());
     EXPECT_FALSE(w->BitBtnWithColor1->isHidden());
 }
+
+TEST_F(ZhWindows, TheMenuRowPutsTheSoundParametersBeforeAbout)
+{
+    const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+    // New, company, currency, units, mark-up, sound parameters, about: each
+    // button directly right of the previous one.
+    const QList<QPushButton*> row = {w->Menus[0], w->Menus[2], w->Menus[1], w->Menus[4],
+                                     w->Menus[5], w->Menu7,    w->Menus[3]};
+    EXPECT_EQ(row.first()->x(), 0);
+    for (qsizetype i = 1; i < row.size(); ++i)
+        EXPECT_EQ(row[i]->x(), row[i - 1]->geometry().right() + 1) << row[i]->objectName().toStdString();
+    EXPECT_EQ(w->Menu7->text(), DM1->Txt("txt0897"));
+    EXPECT_EQ(w->Menus[3]->text(), DM1->Txt("txt0005"));
+}
