@@ -311,8 +311,10 @@ void TFrm_Main::Langue()
 void TFrm_Main::MAJMenu()
 {
     ConfigWindowBase::MAJMenu();
-    // The sound parameters stand before About, the last of the row, which
-    // moves right by their width.
+    // The sound parameters, where the program offers them, stand before
+    // About, the last of the row, which moves right by their width.
+    if (Menu7->isHidden())
+        return;
     QPushButton* about = Menus[3];
     const int width = QFontMetrics(Label0->font()).horizontalAdvance(WithoutHotKey(Menu7->text())) + 10;
     Menu7->setGeometry(about->x(), about->y(), width, about->height());
@@ -627,6 +629,8 @@ void TFrm_Main::Menu7Click()
 {
     TFrm_Test_Room room(dm_, this);
     room.resize(800, 600);
+    // Another room changes the fans' sound: the offer rates both fans again.
+    room.SetOnClose([] { plafo::Main().ClearFanChoices(); });
     room.ShowModal();
 }
 
