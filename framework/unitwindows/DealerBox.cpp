@@ -36,4 +36,9 @@ void ShowDealerInfo(QPlainTextEdit* memo)
     memo->show();
 }
 
+void PlaceDealerBoxAtRight(QPlainTextEdit* memo, const QWidget& panel)
+{
+    memo->move(panel.width() - memo->width() - 15, memo->y());
+}
+
 }  // namespace unitwindows

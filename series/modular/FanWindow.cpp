@@ -17,6 +17,7 @@ TFrm_Detail_ZOV::TFrm_Detail_ZOV(TDM1& dm, Assembly& assembly, int tag, FanSecti
     : FanWindowBase(dm, plafo::FanKind::Tabulated, owner), assembly_(assembly), tag_(tag), duty_(std::move(duty))
 {
     setObjectName("Frm_Detail_ZOV");
+    SetChartFontFamily("Arial");
     // This program shows no specific fan power.
     for (const char* name : {"Label12", "Label12c", "Label12d"})
         if (QLabel* l = findChild<QLabel*>(name))

@@ -7,6 +7,7 @@
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
+#include "framework/unitwindows/DealerBox.h"
 #include "framework/unitwindows/StartFrame.h"
 #include "framework/units/StartRules.h"
 #include "series/modular/MainWindow.h"
@@ -90,6 +91,9 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), edition_(EditionO
             RefreshVelocities();
         });
     });
+
+    // The dealer box, sized by the shared creation, stands at the right.
+    unitwindows::PlaceDealerBoxAtRight(Memo1, *Panel1);
 
     if (edition_.catalogue)
         BuildChart();

@@ -64,12 +64,14 @@ FanWindowDialogs& dialogs()
     return d;
 }
 
-QFont tahoma(int points, bool bold)
+QFont fontOf(const QString& family, int points, bool bold)
 {
-    QFont f("Tahoma", points);
+    QFont f(family, points);
     f.setBold(bold);
     return f;
 }
+
+QFont tahoma(int points, bool bold) { return fontOf("Tahoma", points, bold); }
 
 // Text with its top-left corner at (x, y).
 void textAt(QPainter& p, int x, int y, const QString& text) { p.drawText(x, y + p.fontMetrics().ascent(), text); }
@@ -151,7 +153,7 @@ void InstallFanWindows()
 
 // ---- The chart ---------------------------------------------------------------------
 
-void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated, float f)
+void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated, float f, const QString& family)
 {
     const std::span<const PlotPoint> pressure(fan.splineM3HPAOut.data(), kResampled);
     const auto number = [](const QString& text) { return num::StrToFloatDef(text, 0); };
@@ -192,7 +194,7 @@ void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated,
     }
 
     // Axis numbers, and the units in place of the last ones.
-    p.setFont(tahoma(10, true));
+    p.setFont(fontOf(family, 10, true));
     p.setPen(kCaption);
     const QFontMetrics fm = p.fontMetrics();
     QString last;
@@ -268,7 +270,7 @@ void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated,
         p.setBrush(Qt::white);
         p.setBackgroundMode(Qt::OpaqueMode);
         p.setBackground(Qt::white);
-        p.setFont(tahoma(6, false));
+        p.setFont(fontOf(family, 6, false));
         const int xm = roundPx(Q * kx / f + kMarginX);
         const int yA = H - roundPx(Ptot * ky) - kMarginY;
         const int yb = H - roundPx(pB * ky) - kMarginY;
@@ -296,7 +298,7 @@ void DessinerCourbe(QPainter& p, int W, int H, const TZOV_fans& fan, bool rated,
     p.restore();
 
     // The fan's test mark, and the frame.
-    p.setFont(tahoma(8, false));
+    p.setFont(fontOf(family, 8, false));
     p.setPen(kRed);
     textRightAt(p, W - 38, 27, fan.test);
     p.setPen(QPen(Qt::black, 2));
@@ -326,7 +328,8 @@ protected:
     {
         QPainter p(this);
         const FanRun& run = window_.Run();
-        plafo::DessinerCourbe(p, width(), height(), run.fan, run.rating.rated, window_.FlowFactor());
+        plafo::DessinerCourbe(p, width(), height(), run.fan, run.rating.rated, window_.FlowFactor(),
+                              window_.ChartFontFamily());
     }
 
 private:

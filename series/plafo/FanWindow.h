@@ -96,8 +96,9 @@ void InstallFanWindows();
 
 // Draws the fan chart on a canvas of W × H pixels: curves with the flow
 // divided by f (1 for m³/h, 3.6 for l/s); the system curve, the duty lines
-// and the points only for a rated fan.
-void DessinerCourbe(QPainter& painter, int W, int H, const TZOV_fans& fan, bool rated, float f);
+// and the points only for a rated fan; its texts in the font `family`.
+void DessinerCourbe(QPainter& painter, int W, int H, const TZOV_fans& fan, bool rated, float f,
+                    const QString& family = QStringLiteral("Tahoma"));
 
 // What both fan windows share.
 class FanWindowBase : public controls::Form {
@@ -129,10 +130,14 @@ public:
 
     // The flow factor of the chart: 1 (m³/h) or 3.6 (l/s).
     float FlowFactor() const { return f_; }
+    // The font family of the chart's texts.
+    const QString& ChartFontFamily() const { return chartFamily_; }
     QTimer* Timer1 = nullptr;
 
 protected:
     FanWindowBase(TDM1& dm, FanKind kind, QWidget* owner);
+    // A program whose chart writes in another font than Tahoma.
+    void SetChartFontFamily(const QString& family) { chartFamily_ = family; }
     // The rating behind RemplirDatas, and what the fan can deliver with no
     // external pressure (the check of a typed pressure): a program that
     // rates its fans otherwise replaces them.
@@ -173,6 +178,7 @@ private:
     FanInputs in_;
     FanRun run_;
     float f_ = 1;
+    QString chartFamily_ = QStringLiteral("Tahoma");
     QString lastIssues_;
 
     Chart* Image1 = nullptr;

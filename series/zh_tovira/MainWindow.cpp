@@ -311,12 +311,14 @@ void TFrm_Main::Langue()
 void TFrm_Main::MAJMenu()
 {
     ConfigWindowBase::MAJMenu();
-    // The sound parameters follow the last of the six.
-    int right = 0;
-    for (QPushButton* b : Menus)
-        right = std::max(right, b->geometry().right() + 1);
+    // The sound parameters, where the program offers them, stand before
+    // About, the last of the row, which moves right by their width.
+    if (Menu7->isHidden())
+        return;
+    QPushButton* about = Menus[3];
     const int width = QFontMetrics(Label0->font()).horizontalAdvance(WithoutHotKey(Menu7->text())) + 10;
-    Menu7->setGeometry(right, Menus[0]->y(), width, Menus[0]->height());
+    Menu7->setGeometry(about->x(), about->y(), width, about->height());
+    about->move(about->x() + width, about->y());
 }
 
 void TFrm_Main::wwDBLookupCombo1Change()
@@ -627,6 +629,8 @@ void TFrm_Main::Menu7Click()
 {
     TFrm_Test_Room room(dm_, this);
     room.resize(800, 600);
+    // Another room changes the fans' sound: the offer rates both fans again.
+    room.SetOnClose([] { plafo::Main().ClearFanChoices(); });
     room.ShowModal();
 }
 

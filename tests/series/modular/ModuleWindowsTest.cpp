@@ -25,6 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -439,4 +443,66 @@ TEST_F(ModuleWindows, TheHelpClosesWhenTheUserTurnsAway)
     });
     ShowHelpUnit(w.get());
     EXPECT_TRUE(closed);
+}
+
+namespace {
+
+// A paint device that keeps the font family of every text painted on it.
+class TextFontRecorder : public QPaintDevice, public QPaintEngine {
+public:
+    TextFontRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    QPaintEngine* paintEngine() const override { return const_cast<TextFontRecorder*>(this); }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { families << item.font().family(); }
+    Type type() const override { return QPaintEngine::User; }
+    QStringList families;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 548;
+        case PdmHeight: return 677;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(m);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ModuleWindows, TheFanChartWritesInArial)
+{
+    Run("3000", [&](TFrm_Main& m) {
+        m.BitBtn1Click();
+        const int fan = Position(m, [](const QString& s) { return s == "ZOV"; });
+        ASSERT_GT(fan, 0);
+        QStringList families;
+        module = [&](controls::Form& f) {
+            auto* z = dynamic_cast<TFrm_Detail_ZOV*>(&f);
+            if (!z)
+                return;
+            ASSERT_TRUE(z->Run().valid);
+            TextFontRecorder recorder;
+            {
+                QPainter painter(&recorder);
+                z->findChild<QWidget*>("Image1")->render(&painter);
+            }
+            families = recorder.families;
+        };
+        m.A().TabPrix[Position(m, IsCoil)].pdc = "0";
+        m.MAJPanel();
+        m.panelS1Click(fan);
+        ASSERT_FALSE(families.isEmpty());
+        families.removeDuplicates();
+        EXPECT_EQ(families, QStringList{"Arial"});
+    });
 }

@@ -250,3 +250,15 @@ TEST_F(ToviraWindows, TheOptionPickerOffersTheProgramsOwnOptions)
     EXPECT_FALSE(it->base);
     EXPECT_EQ(it->langue, QString("RC-TOV Simple remote control for the Tovira unit, with 10 m cable"));
 }
+
+// This program offers no sound parameters: its menu row closes up without
+// them, About last.
+TEST_F(ToviraWindows, TheMenuRowHasNoGapForTheSoundParameters)
+{
+    const auto w = Open();
+    EXPECT_TRUE(w->Menu7->isHidden());
+    const QList<QPushButton*> row = {w->Menus[0], w->Menus[2], w->Menus[1], w->Menus[4], w->Menus[5], w->Menus[3]};
+    EXPECT_EQ(row.first()->x(), 0);
+    for (qsizetype i = 1; i < row.size(); ++i)
+        EXPECT_EQ(row[i]->x(), row[i - 1]->geometry().right() + 1) << row[i]->objectName().toStdString();
+}

@@ -23,6 +23,7 @@
 #include "framework/controls/StringGrid.h"
 #include "framework/dialogs/OptionPicker.h"
 #include "framework/dialogs/SettingsDialogs.h"
+#include "framework/dialogs/TestRoom.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
 
@@ -570,4 +571,39 @@ TEST_F(ZhWindows, TheWindowFitsALowScreenInTheFourLanguages)
     w->wwCheckBox1->SetChecked(false);
     ASSERT_FALSE(w->CoilBoxInFront());
     EXPECT_FALSE(w->BitBtnWithColor1->isHidden());
+}
+
+TEST_F(ZhWindows, TheMenuRowPutsTheSoundParametersBeforeAbout)
+{
+    const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+    // New, company, currency, units, mark-up, sound parameters, about: each
+    // button directly right of the previous one.
+    const QList<QPushButton*> row = {w->Menus[0], w->Menus[2], w->Menus[1], w->Menus[4],
+                                     w->Menus[5], w->Menu7,    w->Menus[3]};
+    EXPECT_EQ(row.first()->x(), 0);
+    for (qsizetype i = 1; i < row.size(); ++i)
+        EXPECT_EQ(row[i]->x(), row[i - 1]->geometry().right() + 1) << row[i]->objectName().toStdString();
+    EXPECT_EQ(w->Menu7->text(), DM1->Txt("txt0897"));
+    EXPECT_EQ(w->Menus[3]->text(), DM1->Txt("txt0005"));
+}
+
+// The sound parameters of the menu row change the room of the fans' sound:
+// closing them clears both fans' choices, so the offer rates them again.
+TEST_F(ZhWindows, TheSoundParametersOfTheMenuClearTheFanChoices)
+{
+    const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+    plafo::Main().FanPulsionChoisi = true;
+    plafo::Main().FanExtractionChoisi = true;
+    QStringList shown;
+    const controls::Form::ModalHandler previous = controls::Form::SetModalHandler([&](controls::Form& f) {
+        shown << f.metaObject()->className();
+        if (auto* room = dynamic_cast<TFrm_Test_Room*>(&f))
+            room->BitBtnWithColor2Click();
+        return int(controls::mrOk);
+    });
+    w->Menu7Click();
+    controls::Form::SetModalHandler(previous);
+    EXPECT_EQ(shown, QStringList{"TFrm_Test_Room"});
+    EXPECT_FALSE(plafo::Main().FanPulsionChoisi);
+    EXPECT_FALSE(plafo::Main().FanExtractionChoisi);
 }
