@@ -1598,7 +1598,7 @@ void TFrm_Main::BitBtnWithColor2Click()
 {
     const Mybatterie* coils[] = {&state_.coils[0], &state_.coils[1], &state_.coils[2]};
     CalculAccessoires();
-    TFrm_Options picker(dm_, rules_->OptionPicker(state_.modelCode, AnyCoilHeats(coils), dm_.IconName), this);
+    TFrm_Options picker(dm_, rules_->OptionPicker(state_.modelCode, rules_->CommissioningInBase(model_.choices, coils), dm_.IconName), this);
     picker.ShowModal();
     state_.SetOptionsPicked(true);
     CalculAccessoires();

@@ -311,7 +311,7 @@ void TFrm_Menu::PanelModelOnMouseMove(QWidget* sender, int x)
     }
     if (sender == r->bar || sender == r->left || sender == r->right) {
         state_.modelCode = r->model;
-        sender->setToolTip(BarHint(r->flows, DM1->DebitLS));
+        sender->setToolTip(BarHint(r->flows, DM1->DebitLS, buttons_ ? buttons_->barHintBlanks : 2));
     }
     if (sender == r->marker)
         ShowReading(r->flows.lim);
@@ -380,6 +380,8 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
             Guard([this, b] { SpeedButton05MouseEnter(b); });
         else if (type == QEvent::MouseMove)
             Guard([this, b] { SpeedButton05MouseMove(b); });
+        else if (type == QEvent::Leave)
+            SpeedButton05MouseLeave();
     }
     const auto binding = bindings_.constFind(watched);
     if (binding != bindings_.constEnd()) {
@@ -418,9 +420,16 @@ void TFrm_Menu::SpeedButton05MouseEnter(QPushButton* button)
         const float q = LargestFanFlow(DM1->SeriesDb(), DM1->SharedDb(), state_.modelCode, mainFanCode, composite);
         return FlowFigure(q, ls);
     };
-    button->setToolTip(DM1->Txt("txt0759") + ": " + DM1->Txt("txt0844") + "\r" + DM1->Txt("txt0845") + ": " +
-                       largest(true) + u + " - " + DM1->Txt("txt0846") + ": " + largest(false) + u);
+    // A tooltip breaks its line at "\n".
+    QString hint = DM1->Txt("txt0759") + ": " + DM1->Txt("txt0844") + "\n" + DM1->Txt("txt0845") + ": " +
+                   largest(true) + u;
+    if (!buttons_ || buttons_->otherMakeModels.isEmpty() || buttons_->otherMakeModels.contains(state_.modelCode))
+        hint += " - " + DM1->Txt("txt0846") + ": " + largest(false) + u;
+    button->setToolTip(hint);
 }
+
+// The notice of a model no longer made goes with the pointer.
+void TFrm_Menu::SpeedButton05MouseLeave() { LabelModelDiscontinued->hide(); }
 
 void TFrm_Menu::SpeedButton05MouseMove(QPushButton* button)
 {
@@ -462,7 +471,7 @@ void TFrm_Menu::ShowModelButtons(ModelButtonVariant variant)
         QPushButton* b = SpeedButtons[i];
         const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
         b->setGeometry(kLeft + column * (kWidth + 4), kTop + row * (kHeight + 4), kWidth, kHeight);
-        b->show();
+        b->setVisible(!buttons_->hidden);
     }
     TranslateModels();
 }

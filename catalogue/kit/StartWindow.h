@@ -68,12 +68,20 @@ public:
         std::function<QString(const QString& model)> designation;
         QStringList discontinued;
         QDate discontinuedSince;
+        // The buttons stay hidden (the chart's bars open the models).
+        bool hidden = false;
+        // The models whose button hint adds the other fan make's maximum;
+        // empty for every model.
+        QStringList otherMakeModels;
+        // Blanks between the figures of a bar hint and the unit.
+        int barHintBlanks = 2;
     };
     void ShowModelButtons(ModelButtonVariant variant);
     // The text of the notice of a model no longer made (empty for the others).
     QString DiscontinuedNotice(const QString& model) const;
     void SpeedButton05MouseEnter(QPushButton* button);
     void SpeedButton05MouseMove(QPushButton* button);
+    void SpeedButton05MouseLeave();
     void SpeedButton05Click(QPushButton* button);
 
     void Menu7Click() {}

@@ -19,6 +19,11 @@ public:
     double OpeningScale(const QString& model) const override { return PortScale(model); }
     QString FanCode(const QString& model, int fanItem) const override { return plate::FanCode(model, fanItem); }
     QString OptionListSize(const QString& model) const override { return plate::OptionListSize(model); }
+    bool CommissioningInBase(const Choices& c, std::span<const Mybatterie* const>) const override
+    {
+        return plate::CommissioningInBase(c);
+    }
+    bool PartnerLabelsAlone() const override { return true; }
     bool OtherFanMakeAllowed() const override { return !Dusano(); }
     int AntifreezeItems() const override { return 5; }
     QStringList AntifreezeCaptions(const catalogue::Txt& txt) const override;

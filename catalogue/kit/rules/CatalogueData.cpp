@@ -1,6 +1,10 @@
 #include "catalogue/kit/rules/CatalogueData.h"
 
+#include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,17 +17,40 @@ namespace catalogue {
 namespace {
 
 struct FanRange {
-    std::optional<float> min, max, lim;
+    QString codeId;
+    QVariant min, max, lim;
 };
 
-std::optional<float> Limit(const QVariant& value)
+// A translated message; the English text where no data module runs.
+QString Message(const char* key, const char* english)
 {
-    if (value.isNull())
+    return DM1 ? DM1->Txt(key) : QString::fromLatin1(english);
+}
+
+QString FileOf(const QSqlDatabase& db) { return QDir::toNativeSeparators(db.databaseName()); }
+
+// A fan limit of table Fan_ecm: none when the cell is empty; a text that is
+// no number refuses the data, naming the cell and its file.
+std::optional<float> Limit(const QVariant& value, const char* column, const QString& codeId, const QSqlDatabase& db)
+{
+    const QString text = value.isNull() ? QString() : value.toString().trimmed();
+    if (text.isEmpty())
         return std::nullopt;
-    const std::optional<double> v = num::TryStrToFloat(value.toString().trimmed());
+    const std::optional<double> v = num::TryStrToFloat(text);
     if (!v)
-        return std::nullopt;
+        throw CatalogueDataError(
+            Message("txt2971", "The value '%1' in column %2 of table %3 for %4 in the file %5 is not a number.")
+                .arg(text, QString::fromLatin1(column), "Fan_ecm", "CODEID " + codeId, FileOf(db)));
     return num::AsSingle(*v);
+}
+
+// The fan code of a row of table HR; a row without one refuses the data.
+QString Mapping(const QVariant& value, const QString& model, const QSqlDatabase& db)
+{
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        throw CatalogueDataError(Message("txt2972", "Column %1 of table %2 is empty for %3 in the file %4.")
+                                     .arg("MAPPING", "HR", "MODELE " + model, FileOf(db)));
+    return value.toString();
 }
 
 void Widen(float& target, std::optional<float> value, bool smaller, bool& seen)
@@ -34,6 +61,33 @@ void Widen(float& target, std::optional<float> value, bool smaller, bool& seen)
     seen = true;
 }
 
+// The table a query reads, for the user's message.
+QString TableOf(const QString& sql)
+{
+    static const QRegularExpression from(R"(\bFROM\s+([A-Za-z0-9_]+))", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = from.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+[[noreturn]] void QueryFailed(const QSqlDatabase& db, const QString& sql, const QSqlQuery& q)
+{
+    // The query and the database's words go to the log; the user reads the
+    // table and its file.
+    qWarning("Query failed on %s: %s: %s", qPrintable(db.databaseName()), qPrintable(sql),
+             qPrintable(q.lastError().text()));
+    throw CatalogueDataError(
+        Message("txt2970", "The table %1 of the file %2 cannot be read.").arg(TableOf(sql), FileOf(db)));
+}
+
+// The largest GRAPHMAX of the fan `codeId`, or none.
+std::optional<float> FanMax(QSqlDatabase shared, const QString& codeId)
+{
+    QSqlQuery fan = RunQuery(shared, "SELECT GRAPHMAX FROM Fan_ecm WHERE CODEID = ?", {codeId});
+    if (!fan.next())
+        return std::nullopt;
+    return Limit(fan.value(0), "GRAPHMAX", codeId, shared);
+}
+
 }  // namespace
 
 QSqlQuery RunQuery(QSqlDatabase db, const QString& sql, const QVariantList& values)
@@ -41,11 +95,11 @@ QSqlQuery RunQuery(QSqlDatabase db, const QString& sql, const QVariantList& valu
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw CatalogueDataError(sql + ": " + q.lastError().text());
+        QueryFailed(db, sql, q);
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec())
-        throw CatalogueDataError(sql + ": " + q.lastError().text());
+        QueryFailed(db, sql, q);
     return q;
 }
 
@@ -54,7 +108,7 @@ SupplyFanLimits SupplyFanLimits::Load(QSqlDatabase series, QSqlDatabase shared)
     QHash<QString, FanRange> fans;
     QSqlQuery f = RunQuery(shared, "SELECT CODEID, GRAPHMIN, GRAPHMAX, debitlim FROM Fan_ecm");
     while (f.next())
-        fans.insert(f.value(0).toString(), {Limit(f.value(1)), Limit(f.value(2)), Limit(f.value(3))});
+        fans.insert(f.value(0).toString(), {f.value(0).toString(), f.value(1), f.value(2), f.value(3)});
 
     SupplyFanLimits result;
     struct Seen {
@@ -67,13 +121,14 @@ SupplyFanLimits SupplyFanLimits::Load(QSqlDatabase series, QSqlDatabase shared)
         const QString model = hr.value(0).toString();
         ModelFlows& m = result.models_[model];
         Seen& s = seen[model];
-        const auto fan = fans.constFind(hr.value(1).toString());
+        const auto fan = fans.constFind(Mapping(hr.value(1), model, series));
         if (fan == fans.constEnd())
             continue;
-        Widen(m.gmin, fan->min, true, s.min);
-        Widen(m.gmax, fan->max, false, s.max);
-        Widen(m.lim, fan->lim, false, s.lim);
-        Widen(result.overallMax_, fan->max, false, anyMax);
+        const std::optional<float> max = Limit(fan->max, "GRAPHMAX", fan->codeId, shared);
+        Widen(m.gmin, Limit(fan->min, "GRAPHMIN", fan->codeId, shared), true, s.min);
+        Widen(m.gmax, max, false, s.max);
+        Widen(m.lim, Limit(fan->lim, "debitlim", fan->codeId, shared), false, s.lim);
+        Widen(result.overallMax_, max, false, anyMax);
     }
     return result;
 }
@@ -101,11 +156,8 @@ float LargestFanFlow(QSqlDatabase series, QSqlDatabase shared, const QString& mo
                        {model, fanType});
     float largest = 0;
     bool seen = false;
-    while (hr.next()) {
-        QSqlQuery fan = RunQuery(shared, "SELECT GRAPHMAX FROM Fan_ecm WHERE CODEID = ?", {hr.value(0).toString()});
-        if (fan.next())
-            Widen(largest, Limit(fan.value(0)), false, seen);
-    }
+    while (hr.next())
+        Widen(largest, FanMax(shared, Mapping(hr.value(0), model, series)), false, seen);
     return largest;
 }
 
@@ -124,11 +176,9 @@ bool SupplyFanReaches(QSqlDatabase series, QSqlDatabase shared, const QString& m
     }
     QSqlQuery hr = RunQuery(series, sql, values);
     while (hr.next()) {
-        QSqlQuery fan = RunQuery(shared, "SELECT GRAPHMAX FROM Fan_ecm WHERE CODEID = ?", {hr.value(0).toString()});
-        if (!fan.next())
-            continue;
         // The limit counts as a whole number, as the table's text is read.
-        if (const std::optional<float> max = Limit(fan.value(0)); max && static_cast<long long>(*max) >= flow)
+        if (const std::optional<float> max = FanMax(shared, Mapping(hr.value(0), model, series));
+            max && static_cast<long long>(*max) >= flow)
             return true;
     }
     return false;

@@ -21,8 +21,9 @@
 
 namespace catalogue {
 
-// A query of the catalogue data that failed; the message names the query
-// and the database's own words.
+// Catalogue data that cannot be read: a query that failed, or a value that
+// is missing or no number. The translated message names the table (and the
+// cell) and the database file; the query itself goes to the log.
 class CatalogueDataError : public std::runtime_error {
 public:
     explicit CatalogueDataError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -32,7 +33,7 @@ public:
 inline const QString kSupplyFlux = QStringLiteral("PULSION");
 
 // Runs `sql` with the bound `values`, forward only. Throws CatalogueDataError
-// with the query and the database's words when it fails.
+// naming the table and the file when it fails.
 QSqlQuery RunQuery(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
 
 enum class FlowLimit { Min, Max, Lim };
@@ -40,7 +41,8 @@ enum class FlowLimit { Min, Max, Lim };
 // The flow limits of the supply-side fans of every model of a series: the
 // rows of `HR` with FLUX "PULSION", joined on MAPPING to the fans of the
 // shared table `Fan_ecm` (GRAPHMIN, GRAPHMAX, debitlim, held as text). Read
-// once per chart; a value that is not a number is no limit.
+// once per chart; an empty value is no limit. A value of a used fan that is
+// no number, or a row without a fan code, throws CatalogueDataError.
 class SupplyFanLimits {
 public:
     // Throws CatalogueDataError when a query fails.
@@ -60,7 +62,8 @@ private:
 };
 
 // The largest fan curve maximum of a model's fans of type `fanType`
-// (`ofType`) or of every other type; 0 when there is none or it is no number.
+// (`ofType`) or of every other type; 0 when there is none. Throws
+// CatalogueDataError for a value that is no number or a row without a fan.
 float LargestFanFlow(QSqlDatabase series, QSqlDatabase shared, const QString& model, const QString& fanType,
                      bool ofType);
 

@@ -44,10 +44,11 @@ QString CoilApplicationCaption(int item, const Txt& txt)
 
 QString ConfigRules::OptionListSize(const QString& model) const { return SizeText(model); }
 
-OptionPickerSetup ConfigRules::OptionPicker(const QString& model, bool coilKitInBase, const QString& /*iconName*/) const
+OptionPickerSetup ConfigRules::OptionPicker(const QString& model, bool coilKitInBase, const QString& iconName) const
 {
     OptionPickerSetup setup = OptionSetup(model, coilKitInBase);
     setup.sizeCode = OptionListSize(model);
+    setup.codeInLabel = !(PartnerLabelsAlone() && iconName.toUpper() == "DUSANO.ICO");
     return setup;
 }
 

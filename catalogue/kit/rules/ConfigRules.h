@@ -9,6 +9,7 @@
 
 #include "catalogue/kit/rules/CatalogueChoices.h"
 #include "catalogue/kit/rules/CatalogueComponents.h"
+#include "catalogue/kit/rules/CatalogueOptions.h"
 #include "catalogue/kit/rules/CataloguePrices.h"
 #include "framework/DM1.h"
 #include "framework/offer/OptionTypes.h"
@@ -23,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -199,8 +201,18 @@ public:
     virtual QString OptionListSize(const QString& model) const;
     // The option picker of the model: the kit's set-up (OptionSetup, the
     // coil kit in the base unit when `coilKitInBase`) on the model's option
-    // list, the labels with their article codes.
+    // list, the labels with their article codes (the text alone under the
+    // partner's icon where PartnerLabelsAlone says so).
     virtual OptionPickerSetup OptionPicker(const QString& model, bool coilKitInBase, const QString& iconName) const;
+    // Whether commissioning joins the base unit: by default when one of the
+    // coil records heats or condenses.
+    virtual bool CommissioningInBase(const Choices& /*c*/, std::span<const Mybatterie* const> coils) const
+    {
+        return AnyCoilHeats(coils);
+    }
+    // Whether the partner installation ("DUSANO.ICO") labels options by
+    // their text alone.
+    virtual bool PartnerLabelsAlone() const { return false; }
     // A partner installation may withdraw the other fan make.
     virtual bool OtherFanMakeAllowed() const { return true; }
 

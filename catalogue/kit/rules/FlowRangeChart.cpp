@@ -68,9 +68,10 @@ FlowReading ReadFlow(float m3h, bool inLs)
     return inLs ? FlowReading{ls, m3} : FlowReading{m3, ls};
 }
 
-QString BarHint(const ModelFlows& m, bool inLs)
+QString BarHint(const ModelFlows& m, bool inLs, int blanksBeforeUnit)
 {
-    return FlowFigure(m.gmin, inLs) + " - " + FlowFigure(m.gmax, inLs) + "  " + num::FlowUnit(inLs);
+    return FlowFigure(m.gmin, inLs) + " - " + FlowFigure(m.gmax, inLs) + QString(blanksBeforeUnit, ' ') +
+           num::FlowUnit(inLs);
 }
 
 QString RowSuffix(const QString& modelCode)

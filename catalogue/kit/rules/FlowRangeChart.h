@@ -84,7 +84,7 @@ struct FlowReading {
 FlowReading ReadFlow(float m3h, bool inLs);
 // The hint of a bar: "<min> - <max>  l/s" (the unit text itself begins with
 // a blank, so two blanks stand before it).
-QString BarHint(const ModelFlows& model, bool inLs);
+QString BarHint(const ModelFlows& model, bool inLs, int blanksBeforeUnit = 2);
 
 // The size part of a model code as the chart names its row and captions its
 // bar: the code from its first digit on ("OVWT08" "08", "OVZH02e" "02e").

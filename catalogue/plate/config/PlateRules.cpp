@@ -56,6 +56,14 @@ QString OptionListSize(const QString& model)
     return model == "OVQV04" ? QStringLiteral("5") : QString::number(SizeNumber(model));
 }
 
+bool CommissioningInBase(const Choices& c)
+{
+    static constexpr std::array kHeatingApplications{0, 1, 3, 5, 6};
+    const bool boxHeats = c.coilBox && std::ranges::find(kHeatingApplications, c.coilApplication) !=
+                                           kHeatingApplications.end();
+    return c.postHeating == 1 || boxHeats;
+}
+
 bool LargeFanGroup(const QString& model)
 {
     return model == "OVQV18" || model == "OVQV20" || model == "OVQV24" || model == "OVQV26";

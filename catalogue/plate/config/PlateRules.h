@@ -43,6 +43,10 @@ bool LargeFanGroup(const QString& model);
 // The fan code of a fan item: "ZA" for item 0; for item 1 "EBM" on the
 // largest models, "VMG" on the others.
 QString FanCode(const QString& model, int fanItem);
+// Commissioning joins the base unit with the hot-water post-heating coil or
+// an external coil box whose application heats, condenses or is reversible
+// (items 0, 1, 3, 5 and 6).
+bool CommissioningInBase(const Choices& c);
 // Drawing units per pixel of a port picture: 4.6964 small, 5.2321 large,
 // 5 for a code outside the series.
 double PortScale(const QString& model);

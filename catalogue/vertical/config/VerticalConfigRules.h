@@ -51,6 +51,7 @@ public:
     double OpeningScale(const QString&) const override { return 1; }
     QString FanCode(const QString& model, int fanItem) const override;
     QString OptionListSize(const QString& model) const override;
+    bool PartnerLabelsAlone() const override { return true; }
     bool OtherFanMakeAllowed() const override { return !Dusano(); }
     int AntifreezeItems() const override { return 5; }
     QStringList AntifreezeCaptions(const catalogue::Txt& txt) const override

@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QApplication>
+#include <QEvent>
+
 #include <gtest/gtest.h>
 
 using catalogue::TFrm_Menu;
@@ -67,17 +70,21 @@ TEST_F(PlateStart, HoverShowsTheDiscontinuedNoticeOnlyForDiscontinuedModels)
     EXPECT_TRUE(w->LabelModelDiscontinued->isHidden());
     w->SpeedButton05MouseMove(Button("14"));
     EXPECT_FALSE(w->LabelModelDiscontinued->isHidden());
+    // The notice goes when the pointer leaves the button.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Button("14"), &leave);
+    EXPECT_TRUE(w->LabelModelDiscontinued->isHidden());
 }
 
 TEST_F(PlateStart, TheHintGivesTheLargestFlowOfEachFanMake)
 {
     w->SpeedButton05MouseEnter(Button("12"));
     EXPECT_EQ(Button("12")->toolTip(),
-              QString::fromUtf8("Maximum flow: Fan type\rComposite impeller: 2700 m³/h - Aluminium impeller: 2450 m³/h"));
+              QString::fromUtf8("Maximum flow: Fan type\nComposite impeller: 2700 m³/h - Aluminium impeller: 2450 m³/h"));
     // OVQV04 has no fan of the other make: the maximum over no rows is 0.
     DM1->DebitLS = true;
     w->SpeedButton05MouseEnter(Button("04"));
-    EXPECT_EQ(Button("04")->toolTip(), "Maximum flow: Fan type\rComposite impeller: 250 l/s - Aluminium impeller: 0 l/s");
+    EXPECT_EQ(Button("04")->toolTip(), "Maximum flow: Fan type\nComposite impeller: 250 l/s - Aluminium impeller: 0 l/s");
 }
 
 // The fan items of the configuration window follow the larger inlet flow:

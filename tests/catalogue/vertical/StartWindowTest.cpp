@@ -79,7 +79,9 @@ TEST_F(VerticalStart, TheButtonsReadTheSeriesAndTheDesignationOfTheInstallation)
 {
     EXPECT_EQ(w->windowTitle(), "Orvex QV UMA Catalog (PROGRAMMATION)");
     ASSERT_EQ(w->SpeedButtons.size(), 6u);
-    EXPECT_TRUE(Button("05")->isVisible());
+    // As delivered the buttons stay hidden: the chart's bars open the models.
+    for (QPushButton* b : w->SpeedButtons)
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     EXPECT_EQ(Button("05")->text(), "Orvex QV UMA\n05");
     EXPECT_EQ(Button("18")->text(), "Orvex QV UMA\n18");
     DM1->IconName = "Brantel.ico";
@@ -122,6 +124,25 @@ TEST_F(VerticalStart, TheChartSpansEachModelsSupplyFans)
         EXPECT_EQ(marker->x(), qRound((c.lim - c.min) * s));
     }
     EXPECT_EQ(w->State().modelCode, "OVQVu18");  // the last row built
+}
+
+// The button hint: the largest flow of the composite impeller, and for size
+// 18 that of the aluminium impeller too, on a second line; the bar hint has
+// one blank before the unit.
+TEST_F(VerticalStart, TheHintsOfTheButtonsAndTheBars)
+{
+    w->SpeedButton05MouseEnter(Button("18"));
+    const QString hint18 = Button("18")->toolTip();
+    EXPECT_TRUE(hint18.startsWith(DM1->Txt("txt0759") + ": " + DM1->Txt("txt0844") + "\n" + DM1->Txt("txt0845") + ": "))
+        << hint18.toStdString();
+    EXPECT_FALSE(hint18.contains('\r'));
+    EXPECT_TRUE(hint18.contains(" - " + DM1->Txt("txt0846") + ": ")) << hint18.toStdString();
+    w->SpeedButton05MouseEnter(Button("10"));
+    EXPECT_FALSE(Button("10")->toolTip().contains(DM1->Txt("txt0846"))) << Button("10")->toolTip().toStdString();
+    QLabel* bar = Label("PanelM08tC");
+    w->PanelModelOnMouseEnter(bar);
+    w->PanelModelOnMouseMove(bar, 3);
+    EXPECT_EQ(bar->toolTip(), QString::fromUtf8("380 - 1900 m³/h"));
 }
 
 // Without its configuration window a click chooses the model and the start
