@@ -329,6 +329,19 @@ void Form::PrepareShow()
     shownBefore_ = true;
 }
 
+void Form::KeepWithinScreen()
+{
+    const QRect area = ScreenArea(*this);
+    if (area.isEmpty())
+        return;
+    const QRect frame = frameGeometry();
+    QPoint at = frame.topLeft();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() - frame.width() + 1)));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - frame.height() + 1)));
+    if (at != frame.topLeft())
+        move(at);
+}
+
 void Form::FitIntoScreen()
 {
     const bool fixed = minimumSize() == maximumSize();

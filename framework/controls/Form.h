@@ -125,6 +125,10 @@ public:
     using AvailableArea = std::function<QRect(const QWidget& window)>;
     static AvailableArea SetAvailableArea(AvailableArea area);
 
+    // Moves the window, when its frame runs past the screen's available area
+    // (under a taskbar), back inside it.
+    void KeepWithinScreen();
+
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
 
