@@ -35,14 +35,20 @@ DutyEdit Bounded(const QString& text, int limit)
 
 int FlowLimitInLs(int limitM3h) { return static_cast<int>(num::M3hToLs(limitM3h)); }
 
+QString FlowInOtherUnit(const QString& text, bool inLs, int limitM3h)
+{
+    const QString other = units::FlowInOtherUnit(text.trimmed(), !inLs);
+    if (inLs && !other.isEmpty() && num::TryStrToInt(other).value_or(0) > limitM3h)
+        return num::IntToStr(limitM3h);
+    return other;
+}
+
 DutyEdit FlowTyped(const QString& text, bool inLs, int limitM3h)
 {
     DutyEdit e = Bounded(text, inLs ? FlowLimitInLs(limitM3h) : limitM3h);
     if (!e.accepted)
         return e;
-    e.other = units::FlowInOtherUnit(e.text, !inLs);
-    if (inLs && !e.other.isEmpty() && num::TryStrToInt(e.other).value_or(0) > limitM3h)
-        e.other = num::IntToStr(limitM3h);
+    e.other = FlowInOtherUnit(e.text, inLs, limitM3h);
     return e;
 }
 

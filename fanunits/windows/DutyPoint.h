@@ -25,6 +25,11 @@ bool DigitsOnly(const QString& text);
 // the m³/h flow is bounded once more after the conversion.
 DutyEdit FlowTyped(const QString& text, bool inLs, int limitM3h);
 
+// The flow of the other unit's edit for an accepted flow `text` typed in
+// m³/h (`inLs` false) or in l/s, the m³/h flow bounded as above; the typed
+// text itself is left as it is.
+QString FlowInOtherUnit(const QString& text, bool inLs, int limitM3h);
+
 // A pressure typed in Pa, bounded by kPressureLimit.
 DutyEdit PressureTyped(const QString& text);
 

@@ -51,13 +51,6 @@ void SetColour(QLabel* label, const QColor& colour)
     label->setPalette(p);
 }
 
-bool Digits(const QString& text)
-{
-    for (const QChar c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
 
 }  // namespace
 
@@ -140,13 +133,15 @@ void TFrm_Menu::BuildDutyPoint()
     LabelHint->setWordWrap(true);
     LabelHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     wwEdit1LS->hide();
-    OnDutyChange(wwEdit1, &TFrm_Menu::wwEdit1Change);
-    OnDutyChange(wwEdit1LS, &TFrm_Menu::wwEdit1LSChange);
-    OnDutyChange(wwEdit2, &TFrm_Menu::wwEdit2Change);
-    // The kit's rule tells a refused key with the range a selection needs,
-    // from 1 (the rating would take a 0 as 1); a field may stand empty while
-    // the user types, the casing click asks for it. A value above the limit
-    // is told and limited by the change handler.
+    // The duty fields are number fields: a text is used only as the field
+    // shows it and accepts it. A refused key is told with the range a
+    // selection needs, from 1 (the rating would take a 0 as 1); a refused
+    // text (pasted, or above the limit) stays as typed and is told with the
+    // field's name and range when the user leaves the field or clicks a
+    // casing. A field may stand empty while the user types: the casing click
+    // asks for it.
+    connect(wwEdit1, &QLineEdit::textChanged, this, [this] { controls::Guard(this, [this] { FlowChange(false); }); });
+    connect(wwEdit1LS, &QLineEdit::textChanged, this, [this] { controls::Guard(this, [this] { FlowChange(true); }); });
     const int flowLimit = DM1->Profile().flowLimit > 0 ? DM1->Profile().flowLimit : std::numeric_limits<int>::max();
     controls::NumberField(wwEdit1, controls::NeededWholeNumber(double(flowLimit)), Label0);
     controls::NumberField(wwEdit1LS, controls::NeededWholeNumber(double(FlowLimitInLs(flowLimit))), Label0);
@@ -225,50 +220,18 @@ void TFrm_Menu::RefreshUniteDebit()
 
 // ---- Duty point ----------------------------------------------------------------
 
-void TFrm_Menu::OnDutyChange(QLineEdit* edit, void (TFrm_Menu::*handler)())
-{
-    controls::AcceptOnly(edit, controls::Allow::Digits);
-    connect(edit, &QLineEdit::textChanged, this, [this, edit, handler] {
-        controls::Guard(this, [&] {
-            if (!Digits(edit->text())) {
-                // Pasted text that typing could not give: refused, nothing lost.
-                const QString refused = edit->text();
-                SetTextQuietly(edit, lastTexts_[edit]);
-                controls::ShowMessage(this, DM1->Txt("txt0985") + " '" + refused + "'");
-                return;
-            }
-            (this->*handler)();
-            lastTexts_[edit] = edit->text();
-        });
-    });
-}
-
-void TFrm_Menu::ApplyDuty(QLineEdit* edit, const DutyEdit& check, const QString& unit)
-{
-    if (!check.accepted)
-        return;
-    if (check.limited) {
-        const char* key = edit == wwEdit2 ? "txt0396" : "txt0326";
-        controls::ShowMessage(this, DM1->Txt(key) + " " + num::IntToStr(check.limit) + " " + unit);
-        SetTextQuietly(edit, check.text);
-    }
-}
-
 void TFrm_Menu::FlowChange(bool inLs)
 {
-    // Each edit of the pair works only in its own unit; it writes the other.
+    // Each edit of the pair works only in its own unit; it writes the other:
+    // the converted value of an accepted flow, nothing for a refused one, so
+    // that the selection never takes a flow the user's field refuses.
     if (DM1->DebitLS != inLs)
         return;
     QLineEdit* edit = inLs ? wwEdit1LS : wwEdit1;
-    const DutyEdit check = FlowTyped(edit->text(), inLs, DM1->Profile().flowLimit);
-    ApplyDuty(edit, check, num::FlowUnit(inLs));
-    if (check.accepted)
-        SetTextQuietly(inLs ? wwEdit1 : wwEdit1LS, check.other);
+    SetTextQuietly(inLs ? wwEdit1 : wwEdit1LS,
+                   controls::FieldValue(edit) ? FlowInOtherUnit(edit->text(), inLs, DM1->Profile().flowLimit)
+                                              : QString());
 }
-
-void TFrm_Menu::wwEdit1Change() { FlowChange(false); }
-void TFrm_Menu::wwEdit1LSChange() { FlowChange(true); }
-void TFrm_Menu::wwEdit2Change() { ApplyDuty(wwEdit2, PressureTyped(wwEdit2->text()), "Pa"); }
 
 // ---- Casing and selection ----------------------------------------------------------
 

@@ -14,7 +14,6 @@
 #include <QString>
 
 #include <array>
-#include <map>
 
 class QGroupBox;
 class QLabel;
@@ -77,9 +76,6 @@ public:
     void Langue();
     void RefreshUniteDebit();
     // Handlers, public so that tests can play the user.
-    void wwEdit1Change();
-    void wwEdit1LSChange();
-    void wwEdit2Change();
     // A click on a casing picture: "MONO", "DUO" or "QUATTRO". A duty field
     // its rule refuses, or an empty one, is told and gets the cursor, and no
     // selection opens.
@@ -97,16 +93,11 @@ protected:
 private:
     void BuildDutyPoint();
     void BuildCasings();
-    // Connects a duty edit: typed keys are filtered; a text that typing
-    // could not give (pasted) is refused with a message and the edit keeps
-    // its last text; the others go to `handler`.
-    void OnDutyChange(QLineEdit* edit, void (TFrm_Menu::*handler)());
+    // A flow typed in `inLs`'s unit: the other unit's edit follows.
     void FlowChange(bool inLs);
-    void ApplyDuty(QLineEdit* edit, const DutyEdit& check, const QString& unit);
     void OpenSelection();
 
     const FanProgram& program_;
-    std::map<QLineEdit*, QString> lastTexts_;
     TFrm_Verif* verif_ = nullptr;  // owned by this window
 };
 

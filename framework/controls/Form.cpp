@@ -133,6 +133,22 @@ bool Form::Pinned(const QWidget* widget) const
                                  [&](const Pin& pin) { return pin.placed && pin.widget == widget; });
 }
 
+void Form::SetPinsAway(const QList<QWidget*>& widgets, bool away)
+{
+    for (Pin& pin : pins_) {
+        if (!pin.placed || !pin.widget || !widgets.contains(pin.widget.data()))
+            continue;
+        if (away && !pin.away && !pin.widget->isHidden()) {
+            pin.widget->hide();
+            pin.away = true;
+        } else if (!away && pin.away) {
+            pin.widget->show();
+            pin.away = false;
+        }
+    }
+    LayOutPins();
+}
+
 void Form::SkipVacatedStrip()
 {
     // The strip of the content the top band's controls were taken from,
@@ -205,7 +221,7 @@ void Form::LayOutPins()
     // page in front scrolls in all the room its own controls leave.
     int top = 0, bottom = 0;
     for (const Pin& pin : pins_) {
-        if (!pin.placed || !pin.widget || pin.hiddenWithHome)
+        if (!pin.placed || !pin.widget || pin.hiddenWithHome || pin.away)
             continue;
         if (pin.bottom)
             bottom = std::max(bottom, pin.offset);
@@ -311,6 +327,19 @@ void Form::PrepareShow()
         setAttribute(Qt::WA_Moved, false);  // QDialog then centres on the owner
     }
     shownBefore_ = true;
+}
+
+void Form::KeepWithinScreen()
+{
+    const QRect area = ScreenArea(*this);
+    if (area.isEmpty())
+        return;
+    const QRect frame = frameGeometry();
+    QPoint at = frame.topLeft();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() - frame.width() + 1)));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - frame.height() + 1)));
+    if (at != frame.topLeft())
+        move(at);
 }
 
 void Form::FitIntoScreen()

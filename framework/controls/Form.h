@@ -108,6 +108,10 @@ public:
     // Whether `widget` is one of the controls kept in view outside the
     // scrolled content.
     bool Pinned(const QWidget* widget) const;
+    // Hides the pinned controls among `widgets` (away) or shows them again.
+    // While away they take no band, as though their panel were hidden: a
+    // page put in front of them scrolls in all the room they leave.
+    void SetPinsAway(const QList<QWidget*>& widgets, bool away);
     // The part of the content seen without scrolling, from ContentSeenTop
     // (the content's top, or below the strip that the controls kept in view
     // at the top were taken from, when nothing else stands in it: the window
@@ -120,6 +124,10 @@ public:
     // small screen (empty: the real screen). Returns the previous one.
     using AvailableArea = std::function<QRect(const QWidget& window)>;
     static AvailableArea SetAvailableArea(AvailableArea area);
+
+    // Moves the window, when its frame runs past the screen's available area
+    // (under a taskbar), back inside it.
+    void KeepWithinScreen();
 
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
@@ -176,6 +184,7 @@ private:
         QPointer<QWidget> widget;
         QPointer<QWidget> home;  // the panel it was taken from
         bool hiddenWithHome = false;
+        bool away = false;  // hidden by SetPinsAway
         bool bottom = false;
         int x = 0;
         int offset = 0;

@@ -355,6 +355,12 @@ QString RefusalMessage(const QString& name, const NumberRule& rule)
     return FieldMessageFor(kind).arg(name, Bound(rule.low, rule.decimals), Bound(rule.high, rule.decimals));
 }
 
+QString RefusalMessageOf(const QLineEdit* edit)
+{
+    const RuleFilter* filter = FilterOf(edit);
+    return filter ? RefusalMessage(filter->Name(), filter->Rule()) : QString();
+}
+
 bool ConfirmField(QLineEdit* edit)
 {
     RuleFilter* filter = FilterOf(edit);

@@ -100,6 +100,9 @@ std::optional<double> FieldValue(const QLineEdit* edit);
 // The hint of a refused key and the message of a refused text.
 QString KeyHint(const NumberRule& rule, QChar refused);
 QString RefusalMessage(const QString& name, const NumberRule& rule);
+// The message of a ruled field's refused text, with its name and range;
+// empty for a field without a rule.
+QString RefusalMessageOf(const QLineEdit* edit);
 
 // Confirming: a ruled field whose text is refused gets its message, takes
 // the focus and makes the answer false. A field without a rule, or a hidden

@@ -202,7 +202,12 @@ QString TFrm_Plan::Caption() const { return DM1->SeriesCaption(); }
 
 QString TFrm_Plan::DrawingPath() const { return DM1->DrawingsFolder() + DrawingName(); }
 
-void TFrm_Plan::FormActivate() { LoadDrawing(); }
+void TFrm_Plan::FormActivate()
+{
+    // Its buttons lie along its bottom edge: never under a taskbar.
+    KeepWithinScreen();
+    LoadDrawing();
+}
 
 void TFrm_Plan::LoadDrawing()
 {

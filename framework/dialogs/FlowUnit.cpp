@@ -5,10 +5,12 @@
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
 
+#include <QPushButton>
+
 TFrm_Unit::TFrm_Unit(QWidget* owner) : Form(owner)
 {
     setObjectName("Frm_Unit");
-    setFixedSize(179, 107);
+    setFixedSize(179, 140);
     SetCentreOnOwner(true);
     SetVisualTabOrder(true);
     wwRadioGroup1 = new controls::RadioGroup(this);
@@ -16,6 +18,16 @@ TFrm_Unit::TFrm_Unit(QWidget* owner) : Form(owner)
     wwRadioGroup1->setGeometry(10, 8, 159, 89);
     wwRadioGroup1->SetItems({QString::fromUtf8("m³/h"), "l/s"});
     wwRadioGroup1->SetOnClick([this] { wwRadioGroup1Click(); });
+    // The choice is confirmed by its own button (and Return), as in the
+    // other settings dialogs.
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("BitBtnOK");
+    ok->setGeometry(54, 104, 75, 27);
+    connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(controls::mrOk); });
+    SetDefaultButton(ok);
+    // The caption is there before the window is first shown, which widens
+    // it to the caption's whole width.
+    setWindowTitle(DM1->SeriesCaption());
     // The opener compares the unit shown with the unit chosen when this
     // dialog closes.
     DM1->DebitLSAffiche = DM1->DebitLS;

@@ -8,6 +8,7 @@
 #include "framework/controls/CheckBox.h"
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/NumberField.h"
 #include "framework/controls/RadioGroup.h"
 #include "framework/controls/StringGrid.h"
 #include "framework/dialogs/MenuRow.h"
@@ -162,10 +163,24 @@ QPixmap PictureCache::Get(const QString& file, QSize size)
     return picture;
 }
 
-QString FailureMessage(TDM1& dm, const std::exception& e)
+QString FailureMessage(TDM1& dm, const std::exception& e, const QWidget* window)
 {
-    if (const auto* bad = dynamic_cast<const num::ConversionError*>(&e))
+    if (const auto* bad = dynamic_cast<const num::ConversionError*>(&e)) {
+        // The ruled field holding the text names itself and its range: the
+        // one with the focus first, then any other.
+        QList<const QLineEdit*> fields;
+        if (window) {
+            if (const auto* focused = qobject_cast<const QLineEdit*>(window->focusWidget()))
+                fields << focused;
+            for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+                fields << edit;
+        }
+        for (const QLineEdit* edit : std::as_const(fields))
+            if (edit->text().trimmed() == bad->text().trimmed())
+                if (const QString message = controls::RefusalMessageOf(edit); !message.isEmpty())
+                    return message;
         return dm.Txt("txt0985") + " '" + bad->text() + "'";
+    }
     return QString::fromStdString(e.what());
 }
 

@@ -99,8 +99,10 @@ private:
 };
 
 // The message of a handler that failed: a number that could not be read is
-// told with its text (txt0985), anything else with its own message.
-QString FailureMessage(TDM1& dm, const std::exception& e);
+// told by the number field of `window` holding it (its name and range), or
+// with its text (txt0985) where no ruled field holds it; anything else with
+// its own message.
+QString FailureMessage(TDM1& dm, const std::exception& e, const QWidget* window = nullptr);
 
 // Tells the user about faulty price rows once (until they change): `reported`
 // keeps what was told last.

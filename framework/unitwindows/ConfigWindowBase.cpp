@@ -8,6 +8,7 @@
 #include "framework/dialogs/MenuRow.h"
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/controls/LookupCombo.h"
+#include "framework/controls/StringGrid.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -134,16 +135,34 @@ void ConfigWindowBase::PutCoilBoxInFront(QWidget* panel, bool inFront)
 {
     if (inFront) {
         panel->raise();
+        QList<QWidget*> covered;
         for (const QPointer<QWidget>& control : std::as_const(framePins_))
             if (control && Pinned(control) && !control->isHidden() && !coveredPins_.contains(control)) {
-                control->hide();
+                covered.append(control);
                 coveredPins_.append(control);
             }
+        if (coilBoxWhole_) {
+            // The covered commands give their band to the box's page, which
+            // scrolls to show its price grid and close button whole.
+            SetPinsAway(covered, true);
+            ScrollIntoView(StringGridBA);
+            ScrollIntoView(BitBtnWithColor5);
+        } else {
+            for (QWidget* control : std::as_const(covered))
+                control->hide();
+        }
     } else {
         panel->lower();
+        QList<QWidget*> covered;
         for (const QPointer<QWidget>& control : std::as_const(coveredPins_))
             if (control)
+                covered.append(control);
+        if (coilBoxWhole_) {
+            SetPinsAway(covered, false);
+        } else {
+            for (QWidget* control : std::as_const(covered))
                 control->show();
+        }
         coveredPins_.clear();
     }
 }
@@ -183,7 +202,7 @@ void ConfigWindowBase::TimerHintTimer()
 
 void ConfigWindowBase::Guard(const std::function<void()>& handler)
 {
-    controls::Guard(this, handler, [this](const std::exception& e) { return FailureMessage(dm_, e); });
+    controls::Guard(this, handler, [this](const std::exception& e) { return FailureMessage(dm_, e, this); });
 }
 
 }  // namespace unitwindows

@@ -96,6 +96,10 @@ protected:
     // front it covers the main panel's pinned controls (not the menu row),
     // which hide until it goes behind again.
     void PutCoilBoxInFront(QWidget* panel, bool inFront);
+    // A coil box whose page reaches down to the window's commands: in front,
+    // on a screen too low for the window, the covered commands leave it
+    // their band and the page scrolls to its price grid and close button.
+    void KeepCoilBoxWhole() { coilBoxWhole_ = true; }
     // Translates the coil box's groups and close button (TranslateCoilBoxGroups).
     void TranslateCoilBox();
     // Sets `hint` on `picture` and starts the hint timer for the pointer at `at`.
@@ -109,6 +113,7 @@ private:
     QPointer<QWidget> hintWidget_;
     QList<QPointer<QWidget>> framePins_;    // pinned under the menu row
     QList<QPointer<QWidget>> coveredPins_;  // hidden while the coil box is in front
+    bool coilBoxWhole_ = false;             // KeepCoilBoxWhole
     QPoint hintPos_;
 };
 

@@ -171,6 +171,7 @@ void TFrm_Main::BuildConfigurationView()
 void TFrm_Main::BuildModuleView()
 {
     PanelHRplBA = BuildCoilBoxPanel("PanelHRplBA");
+    KeepCoilBoxWhole();
 
     PanelDessinHRplBA = new QWidget(PanelHRplBA);
     PanelDessinHRplBA->setObjectName("PanelDessinHRplBA");

@@ -2,7 +2,9 @@
 
 #include "framework/controls/Controls.h"
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/NumberField.h"
 #include "framework/DM1.h"
+#include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "series/singleflow/FanTableChecks.h"
 #include "series/singleflow/import/FanImport.h"
@@ -12,6 +14,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -19,6 +22,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace singleflow {
@@ -73,6 +78,37 @@ QStringList TargetColumns(FanKind kind)
                        "TRI",    "TENSION", "FREQUENCE", "SECT_H", "SECT_L", "KMQ", "PAMIN", "TMIN",
                        "PAMAX",  "TMAX",    "MOTOR",  "IPCLASS", "THCLASS", "CONFORMITY", "ESB"}
            + PointGroups() + QStringList{"AMIN", "AMAX", "WMIN", "WMAX"};
+}
+
+// A laboratory number column's cell: a text that is no number, or negative
+// where the column measures what cannot be (a flow, a pressure, a speed, a
+// power, a current), is told with the column's name and range, kept in its
+// editor as typed, and stores nothing; an accepted one is stored in the
+// number form the import writes.
+class LabNumberDelegate : public controls::NumberDelegate {
+public:
+    using NumberDelegate::NumberDelegate;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (const std::optional<double> value = edit ? controls::FieldValue(edit) : std::nullopt) {
+            model->setData(index, num::FloatToStr(*value));
+            return;
+        }
+        NumberDelegate::setModelData(editor, model, index);
+    }
+};
+
+// The rule of a number column: the measured quantities from 0, the others
+// (temperatures, sizes, factors) with a sign.
+controls::NumberRule LabNumberRule(const QString& field)
+{
+    constexpr double kLargest = 99999999;
+    static const QStringList measured = {"M3H_", "PSTAT_", "RPM_", "WATT_", "AMP_", "PAMIN", "PAMAX",
+                                         "AMIN", "AMAX",   "WMIN", "WMAX",  "AMOY", "WMOY"};
+    const bool positive = std::any_of(measured.begin(), measured.end(),
+                                      [&](const QString& m) { return field.startsWith(m, Qt::CaseInsensitive); });
+    return controls::KeepingTyped(controls::DecimalNumbers(positive ? 0 : -kLargest, kLargest));
 }
 
 QString Shown(const QVariant& value)
@@ -143,6 +179,13 @@ TFrm_UpdateFan::TFrm_UpdateFan(FanKind kind, QWidget* owner) : Form(owner), kind
         if (logical >= 0)
             header->moveSection(header->visualIndex(logical), i);
     }
+    // The table keeps its numbers as texts: the number columns are known by name.
+    const QStringList numbers = PointGroups() + QStringList{"PAMIN", "PAMAX", "TMIN", "TMAX", "TMOY", "AMIN", "AMAX",
+                                                            "WMIN",  "WMAX",  "AMOY", "WMOY", "KMQ",  "SECT_H", "SECT_L"};
+    for (const QString& field : numbers)
+        if (const int i = Target->fieldIndex(field); i >= 0 && !DBGrid2->isColumnHidden(i))
+            DBGrid2->setItemDelegateForColumn(i, new LabNumberDelegate(LabNumberRule(field), [field] { return field; },
+                                                                       DBGrid2));
     connect(Target, &QSqlTableModel::dataChanged, this, [this](const QModelIndex& cell) { CellEdited(cell); });
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { CurrentRowChanged(current); });

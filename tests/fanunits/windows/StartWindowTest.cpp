@@ -68,8 +68,9 @@ struct Start {
 
 }  // namespace
 
-TEST(FanStart, FlowAboveTheProgramsLimitIsSetBackWithOneMessageInEitherUnit)
+TEST(FanStart, AFlowAboveTheProgramsLimitStandsAsTypedIsToldAndCarriesNothing)
 {
+    const QString range = "Air flow: please enter a whole number from 1 to %1.";
     const struct {
         const ProgramProfile& profile;
         const FanProgram& program;
@@ -77,48 +78,55 @@ TEST(FanStart, FlowAboveTheProgramsLimitIsSetBackWithOneMessageInEitherUnit)
         const char* above;
         QString m3hLimit, lsLimit;
         const char* aboveLs;
-        QString m3hAfterLs;
     } cases[] = {
-        {profiles::Kvadra(), FanProgram::Kvadra(), "Kvadra Serie (PROGRAMMATION)", "7000", "6000", "1667", "2000",
-         "6000"},
-        {profiles::Femo(), FanProgram::Femo(), "Femo Serie (PROGRAMMATION)", "5000", "4400", "1222", "1300", "4399"},
+        {profiles::Kvadra(), FanProgram::Kvadra(), "Kvadra Serie (PROGRAMMATION)", "7000", "6000", "1667", "2000"},
+        {profiles::Femo(), FanProgram::Femo(), "Femo Serie (PROGRAMMATION)", "5000", "4400", "1222", "1300"},
     };
+    controls::ScopedModalHandler user([](controls::Form&) { return int(controls::mrCancel); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         Start s(c.profile, c.program);
         EXPECT_EQ(s.w->windowTitle(), c.title);
         EXPECT_EQ(s.w->GroupBox1->title(), " Duty point ");
+        s.w->wwEdit2->setText("250");
         MessageRecorder messages;
         Start::Type(s.w->wwEdit1, c.above);
-        EXPECT_EQ(messages.Texts(), QStringList{"The air flow cannot exceed " + c.m3hLimit + " " + kM3h});
-        EXPECT_EQ(s.w->wwEdit1->text(), c.m3hLimit);
-        EXPECT_EQ(s.w->wwEdit1LS->text(), c.lsLimit);
+        EXPECT_TRUE(messages.Texts().isEmpty());
+        EXPECT_EQ(s.w->wwEdit1->text(), c.above);
+        EXPECT_EQ(s.w->wwEdit1LS->text(), "");
+        s.w->Image1Click();
+        EXPECT_EQ(messages.Texts(), QStringList{range.arg(c.m3hLimit)});
+        EXPECT_EQ(s.w->wwEdit1->text(), c.above);
 
         s.ChooseLs();
         EXPECT_TRUE(s.w->wwEdit1->isHidden());
         EXPECT_FALSE(s.w->wwEdit1LS->isHidden());
         EXPECT_EQ(s.w->Label2->text(), "l/s");
         messages.Clear();
-        s.w->wwEdit1LS->clear();
+        Start::Retype(s.w->wwEdit1LS, c.aboveLs);
+        EXPECT_EQ(s.w->wwEdit1LS->text(), c.aboveLs);
+        // The m³/h flow the selection reads holds nothing refused.
         EXPECT_EQ(s.w->wwEdit1->text(), "");
-        Start::Type(s.w->wwEdit1LS, c.aboveLs);
-        EXPECT_EQ(messages.Texts(), QStringList{"The air flow cannot exceed " + c.lsLimit + " l/s"});
-        EXPECT_EQ(s.w->wwEdit1LS->text(), c.lsLimit);
-        // Never above the m³/h limit, which the selection reads.
-        EXPECT_EQ(s.w->wwEdit1->text(), c.m3hAfterLs);
+        s.w->Image1Click();
+        EXPECT_EQ(messages.Texts(), QStringList{range.arg(c.lsLimit)});
+        // At the limit in l/s, the m³/h flow stays within its own.
+        Start::Retype(s.w->wwEdit1LS, c.lsLimit);
+        EXPECT_EQ(s.w->wwEdit1->text(), c.m3hLimit == "6000" ? "6000" : "4399");
     }
 }
 
 TEST(FanStart, PressureKeysAndPastedTextLoseNothing)
 {
     Start s(profiles::Kvadra(), FanProgram::Kvadra());
+    controls::ScopedModalHandler user([](controls::Form&) { return int(controls::mrCancel); });
+    const QString range = "External static pressure: please enter a whole number from 1 to 950.";
+    s.w->wwEdit1->setText("1800");
     MessageRecorder messages;
-    Start::Type(s.w->wwEdit2, "950");
-    EXPECT_TRUE(messages.Texts().isEmpty());
-    s.w->wwEdit2->clear();
     Start::Type(s.w->wwEdit2, "951");
-    EXPECT_EQ(messages.Texts(), QStringList{"The pressure cannot exceed 950 Pa"});
-    EXPECT_EQ(s.w->wwEdit2->text(), "950");
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(s.w->wwEdit2->text(), "951");
+    s.w->Image1Click();
+    EXPECT_EQ(messages.Texts(), QStringList{range});
 
     // Typed: only digits get in, and nothing after a refused separator
     // (1.5 is never 15).
@@ -126,18 +134,20 @@ TEST(FanStart, PressureKeysAndPastedTextLoseNothing)
     messages.Clear();
     Start::Type(s.w->wwEdit2, "1.5a-2 ");
     EXPECT_EQ(s.w->wwEdit2->text(), "1");
-    EXPECT_TRUE(messages.Texts().isEmpty());
 
-    // Pasted: refused with a message; the edits keep what they held.
-    s.w->wwEdit1->setText("1800");
+    // Pasted: kept as pasted, carried nowhere, told with the field's range.
     for (QLineEdit* e : {s.w->wwEdit1, s.w->wwEdit2}) {
-        const QString before = e->text();
+        s.w->wwEdit1->setText("1800");
+        s.w->wwEdit2->setText("250");
         messages.Clear();
         e->setText("12,5");
-        EXPECT_EQ(e->text(), before);
-        EXPECT_EQ(messages.Texts(), QStringList{"This value is not a number: '12,5'"});
+        EXPECT_EQ(e->text(), "12,5");
+        EXPECT_EQ(s.w->wwEdit1LS->text(), e == s.w->wwEdit1 ? "" : "500");
+        EXPECT_TRUE(messages.Texts().isEmpty());
+        s.w->Image1Click();
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{e == s.w->wwEdit1 ? "Air flow: please enter a whole number from 1 to 6000." : range});
     }
-    EXPECT_EQ(s.w->wwEdit1LS->text(), "500");
 }
 
 TEST(FanStart, ACasingClickOpensTheSelectionOfTheMotorKindOnlyWithAFullDutyPoint)
@@ -215,9 +225,9 @@ TEST(FanStart, ACasingClickWithADutyPointItCannotTakeTellsWhyAndOpensNothing)
     const Case cases[] = {
         {Flow, "", false, "", false},           {Flow, "0", false, "0", true},
         {Flow, "900,5", false, "900", true},    {Flow, "-5", false, "", true},
-        {Flow, "12ab", true, "", false},        {Pressure, "", false, "", false},
+        {Flow, "12ab", true, "12ab", true},     {Pressure, "", false, "", false},
         {Pressure, "0", false, "0", true},      {Pressure, "900,5", false, "900", true},
-        {Pressure, "-5", false, "", true},      {Pressure, "1e3", true, "", false},
+        {Pressure, "-5", false, "", true},      {Pressure, "1e3", true, "1e3", true},
     };
     const struct {
         const ProgramProfile& profile;
@@ -244,10 +254,8 @@ TEST(FanStart, ACasingClickWithADutyPointItCannotTakeTellsWhyAndOpensNothing)
                 MessageRecorder messages;
                 QStringList expected;
                 Start::Retype(edit, c.pasted ? "" : c.entered);
-                if (c.pasted) {
+                if (c.pasted)
                     edit->setText(c.entered);
-                    expected << QString("This value is not a number: '%1'").arg(c.entered);
-                }
                 if (!c.outOfRange)
                     expected << missing;
                 else if (c.field == Flow)

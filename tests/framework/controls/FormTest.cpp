@@ -507,3 +507,17 @@ TEST(ControlsForm, AFixedWindowIsWideEnoughForItsTitle)
 }
 
 }  // namespace
+
+TEST(ControlsForm, AWindowRunningUnderTheTaskbarIsMovedBackIntoTheAvailableArea)
+{
+    const ScreenArea screen(QRect(0, 0, 1366, 728));
+    Form w;
+    w.setFixedSize(400, 300);
+    w.show();
+    for (const QPoint at : {QPoint(100, 600), QPoint(1200, -50), QPoint(50, 100)}) {
+        w.move(at);
+        w.KeepWithinScreen();
+        EXPECT_TRUE(QRect(0, 0, 1366, 728).contains(w.frameGeometry())) << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(50, 100));  // inside already: not moved
+}

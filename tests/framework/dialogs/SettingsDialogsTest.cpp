@@ -23,6 +23,8 @@
 
 #include <QScopeGuard>
 
+#include <QFontMetrics>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using controls::MessageRecorder;
@@ -316,6 +318,24 @@ TEST(FlowUnitDialog, TheChoiceIsSetAtOnceAndStoredWhenClosing)
         dlg.SetModalResult(controls::mrCancel);
         EXPECT_EQ(DM1->DebitLSAffiche, DM1->DebitLS);
     }
+    EXPECT_EQ(UserValue(settingkeys::kDebitLS), "1");
+}
+
+TEST(FlowUnitDialog, ShowsItsWholeCaptionAndIsConfirmedByItsOkButton)
+{
+    ProgramTree tree;
+    TFrm_Unit dlg;
+    dlg.show();
+    dlg.Activate();
+    const int needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(dlg.windowTitle());
+    EXPECT_GT(dlg.width(), needed);
+    auto* ok = dlg.findChild<QPushButton*>("BitBtnOK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_TRUE(dlg.rect().contains(ok->geometry()));
+    dlg.wwRadioGroup1->SetItemIndex(1);
+    ok->click();
+    EXPECT_EQ(dlg.ModalResult(), controls::mrOk);
     EXPECT_EQ(UserValue(settingkeys::kDebitLS), "1");
 }
 

@@ -14,8 +14,12 @@
 #include "tools/dbfwrite/DbfWrite.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlTableModel>
@@ -466,4 +470,42 @@ TEST_F(FanImportData, AValueBeyondRangeNamesTheTestAndTheColumn)
         }
     }
     EXPECT_EQ(Count("Fan_ecm", "CODEID IN ('T4720', 'T4721')"), "0");
+}
+
+// A number column of the fan table stores only a number: a text that is no
+// number, or a negative measured quantity, is told with the column's name
+// and stores nothing; a temperature may be below zero.
+TEST_F(FanImportData, TheFanTableRefusesTextsThatAreNoNumberInItsNumberColumns)
+{
+    controls::MessageRecorder messages;
+    TFrm_UpdateFan_AC w;
+    w.show();
+    w.Activate();
+    w.DBGrid1->selectRow(0);
+    w.BitBtn1Click();
+    const int row = w.DBGrid2->currentIndex().row();
+    ASSERT_GE(row, 0);
+    messages.Clear();
+    const auto enter = [&](const char* field, const QString& text) {
+        const QModelIndex cell = w.Target->index(row, w.Target->fieldIndex(field));
+        QStyledItemDelegate* delegate = qobject_cast<QStyledItemDelegate*>(w.DBGrid2->itemDelegateForIndex(cell));
+        QWidget* editor = delegate->createEditor(w.DBGrid2->viewport(), QStyleOptionViewItem(), cell);
+        static_cast<QLineEdit*>(editor)->setText(text);
+        delegate->setModelData(editor, w.Target, cell);
+        QCoreApplication::processEvents();
+        delete editor;
+        return w.Target->data(cell);
+    };
+    const QVariant flow = w.Target->data(w.Target->index(row, w.Target->fieldIndex("M3H_01")));
+    for (const char* bad : {"abc", "-3", "1e9", ""}) {
+        SCOPED_TRACE(bad);
+        messages.Clear();
+        EXPECT_EQ(enter("M3H_01", bad), flow);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].contains("M3H_01")) << messages.Texts()[0].toStdString();
+    }
+    messages.Clear();
+    EXPECT_EQ(enter("M3H_01", "2,5").toString(), "2,5");
+    EXPECT_EQ(enter("TMIN", "-3").toString(), "-3");
+    EXPECT_TRUE(messages.Texts().isEmpty());
 }

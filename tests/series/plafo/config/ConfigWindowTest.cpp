@@ -11,6 +11,8 @@
 #include "series/plafo/StartWindow.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/controls/NumberField.h"
+#include "framework/unitwindows/ConfigParts.h"
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/StringGrid.h"
 #include "framework/exchanger/Exchanger.h"
@@ -699,4 +701,34 @@ TEST_F(ConfigWindow, TheWindowFitsALowScreenInTheFourLanguages)
     ASSERT_TRUE(w->Scrolls());
     screenfit::ExpectFitInTheFourLanguages(
         *DM1, *w, [&] { w->Langue(); }, [&] { return screenfit::ConfigWindowControls(*w) << w->PanelDessin; }, w->StringGridDetail);
+}
+
+TEST_F(ConfigWindow, TheCoilModulePageFitsALowScreen)
+{
+    const screenfit::LowScreen screen;
+    auto w = Open("450 R");
+    ASSERT_TRUE(w->Scrolls());
+    w->wwCheckBox1->SetChecked(true);
+    ASSERT_TRUE(w->ModuleViewOpen());
+    QApplication::processEvents();
+    EXPECT_EQ(screenfit::OutOfView(*w, {w->wwRadioGroupBAC, w->StringGridBA, w->BitBtnWithColor5}), QStringList());
+    EXPECT_TRUE(screenfit::TotalInSight(*w->StringGridBA));
+    // Closed, the window's own commands and price grid come back in view.
+    w->BitBtnWithColor5Click();
+    QApplication::processEvents();
+    EXPECT_EQ(screenfit::OutOfView(*w, screenfit::ConfigWindowControls(*w)), QStringList());
+    EXPECT_TRUE(w->BitBtnWithColor1->isVisible());
+}
+
+TEST_F(ConfigWindow, AnUnreadableNumberIsToldByTheFieldHoldingIt)
+{
+    auto w = Open("450 R");
+    auto* edit = new QLineEdit(w.get());
+    controls::NumberField(edit, controls::WholeNumbers(1, 9999), [] { return QString("Air flow"); });
+    edit->setText("2,5x");
+    const QString message = unitwindows::FailureMessage(*DM1, num::ConversionError("2,5x"), w.get());
+    EXPECT_EQ(message, controls::RefusalMessage("Air flow", controls::WholeNumbers(1, 9999)));
+    EXPECT_TRUE(message.contains("Air flow") && message.contains("9999")) << message.toStdString();
+    // A text no field holds is told with its text.
+    EXPECT_TRUE(unitwindows::FailureMessage(*DM1, num::ConversionError("zz"), w.get()).contains("'zz'"));
 }
