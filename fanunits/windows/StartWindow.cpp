@@ -108,6 +108,7 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
     wwDBLookupCombo1->SetRows(LanguageRows(*DM1, false));
     wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(*DM1, true)); });
     unitwindows::ShowDealerInfo(Memo1);
+    unitwindows::PlaceDealerBoxAtRight(Memo1, *Panel1);
     ShowLogo(Image4, "logopathIntro", "logoIntro.bmp");
     DM1->DebitLS = false;
     DM1->DebitLSAffiche = false;

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -395,5 +396,22 @@ TEST(FanStart, TheWindowFitsALowScreenInTheFourLanguages)
             EXPECT_EQ(screenfit::OutOfView(w, controls), QStringList()) << language;
             EXPECT_EQ(screenfit::CutCaptions(w), QStringList()) << language;
         }
+    }
+}
+
+// The dealer's box stands at the right of the start window, clear of the
+// casing pictures on the left.
+TEST(FanStart, TheDealerBoxStandsAtTheRight)
+{
+    for (const auto& [profile, program] : {std::pair{&profiles::Kvadra(), &FanProgram::Kvadra()},
+                                           std::pair{&profiles::Femo(), &FanProgram::Femo()}}) {
+        SCOPED_TRACE(program->name.toStdString());
+        ProgramTree tree(*profile);
+        ProgramTree::User().WriteString("Commun\\Dealer", "Showdealer", "yes");
+        ProgramTree::User().WriteString("Commun\\Dealer", "Dealer1", "Dealer & Co");
+        TFrm_Menu w(*program);
+        w.show();
+        ASSERT_FALSE(w.Memo1->isHidden());
+        EXPECT_EQ(w.Memo1->geometry().x(), w.Panel1->width() - w.Memo1->width() - 15);
     }
 }
