@@ -111,7 +111,7 @@ QString DiscountText(const QString& discount, const QString& quantity, const QSt
     const QString count = quantity.trimmed();
     bool number = false;
     const bool one = QString(count).replace(',', '.').toDouble(&number) == 1.0 && number;
-    const QString pieceCount = count.isEmpty() ? QString() : count + " " + (one ? piece : pieces);
+    const QString pieceCount = count.isEmpty() ? QString() : count + " " + (one && !piece.isEmpty() ? piece : pieces);
     if (discount.trimmed().isEmpty())
         return pieceCount;
     const QString text = discount.trimmed() + " %";
@@ -159,7 +159,8 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
     if (!sheet) {
         // The discount and the validity are printed only when the offer
         // dialog gave them: no caption stands beside an empty value.
-        const QString discount = dm.OffrePrixBrut ? DiscountText(o.remise, o.quantite, dm.Txt("txt0091"), dm.Txt("txt2980")) : QString();
+        const QString discount =
+            dm.OffrePrixBrut ? DiscountText(o.remise, o.quantite, dm.Txt("txt0091"), dm.Txt("txt2980")) : QString();
         const bool validity = !o.validite.trimmed().isEmpty();
         form.SetBlockFont(true);
         c.TextOut(35, s + 4, dm.Txt(dm.OffrePrixBrut ? "txt0071" : "txt0777") + " :");

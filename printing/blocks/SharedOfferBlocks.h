@@ -159,8 +159,9 @@ bool PricesShown(const TDM1& dm);
 QString NetTotal(const TDM1& dm, const offer::PriceGrid& grid);
 // The discount line of the price block: "25 % (2 pieces)", "25 % (1 piece)",
 // "25 %" without a quantity, "2 pieces" without a discount, nothing without
-// either.
-QString DiscountText(const QString& discount, const QString& quantity, const QString& pieces, const QString& piece);
+// either. Without a singular `piece` one piece takes the plural.
+QString DiscountText(const QString& discount, const QString& quantity, const QString& pieces,
+                     const QString& piece = QString());
 // The caption of that line: "Discount" when a discount is given, else
 // "Quantity" (the line then holds the quantity alone).
 QString DiscountCaption(TDM1& dm, const QString& discount);
