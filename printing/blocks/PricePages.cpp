@@ -104,11 +104,14 @@ void TotalLine(TFrm_Impressions& form, int s, int n, const QString& amount)
 
 }  // namespace
 
-QString DiscountText(const QString& discount, const QString& quantity, const QString& pieces)
+QString DiscountText(const QString& discount, const QString& quantity, const QString& pieces, const QString& piece)
 {
     // The quantity is printed whenever the offer gives one, with or without
-    // a discount.
-    const QString pieceCount = quantity.trimmed().isEmpty() ? QString() : quantity.trimmed() + " " + pieces;
+    // a discount; a single piece takes the singular.
+    const QString count = quantity.trimmed();
+    bool number = false;
+    const bool one = QString(count).replace(',', '.').toDouble(&number) == 1.0 && number;
+    const QString pieceCount = count.isEmpty() ? QString() : count + " " + (one && !piece.isEmpty() ? piece : pieces);
     if (discount.trimmed().isEmpty())
         return pieceCount;
     const QString text = discount.trimmed() + " %";
@@ -156,7 +159,8 @@ void PriceBlock(TFrm_Impressions& form, int s, const QString& amount, bool sheet
     if (!sheet) {
         // The discount and the validity are printed only when the offer
         // dialog gave them: no caption stands beside an empty value.
-        const QString discount = dm.OffrePrixBrut ? DiscountText(o.remise, o.quantite, dm.Txt("txt0091")) : QString();
+        const QString discount =
+            dm.OffrePrixBrut ? DiscountText(o.remise, o.quantite, dm.Txt("txt0091"), dm.Txt("txt2980")) : QString();
         const bool validity = !o.validite.trimmed().isEmpty();
         form.SetBlockFont(true);
         c.TextOut(35, s + 4, dm.Txt(dm.OffrePrixBrut ? "txt0071" : "txt0777") + " :");

@@ -157,9 +157,11 @@ bool PricesShown(const TDM1& dm);
 // The net total of a price grid as its list prints it: the sum of its
 // article prices times the net factor, each rounded to the user's decimals.
 QString NetTotal(const TDM1& dm, const offer::PriceGrid& grid);
-// The discount line of the price block: "25 % (2 pieces)", "25 %" without
-// a quantity, "2 pieces" without a discount, nothing without either.
-QString DiscountText(const QString& discount, const QString& quantity, const QString& pieces);
+// The discount line of the price block: "25 % (2 pieces)", "25 % (1 piece)",
+// "25 %" without a quantity, "2 pieces" without a discount, nothing without
+// either. Without a singular `piece` one piece takes the plural.
+QString DiscountText(const QString& discount, const QString& quantity, const QString& pieces,
+                     const QString& piece = QString());
 // The caption of that line: "Discount" when a discount is given, else
 // "Quantity" (the line then holds the quantity alone).
 QString DiscountCaption(TDM1& dm, const QString& discount);

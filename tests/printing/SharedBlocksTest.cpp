@@ -161,6 +161,30 @@ TEST(SharedBlocks, TheDiscountLineLeavesOutWhatTheOfferDialogLeftEmpty)
     EXPECT_EQ(net.FindText("10 %"), nullptr);
 }
 
+// One piece is written in the singular in every language, more in the
+// plural (German writes "Stück" for both).
+TEST(SharedBlocks, TheDiscountLineCountsOnePieceInTheSingular)
+{
+    BlocksFixture f;
+    TDM1& dm = f.GrossPrices(1);
+    dm.Conditions.remise = "5";
+    for (int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        dm.LangueId = language;
+        const QString piece = dm.Txt("txt2980"), pieces = dm.Txt("txt0091");
+        ASSERT_FALSE(piece.isEmpty());
+        if (language != 4) {
+            ASSERT_NE(piece, pieces);
+        }
+        for (const auto& [quantity, word] : {std::pair{"1", piece}, {" 1 ", piece}, {"2", pieces}}) {
+            dm.Conditions.quantite = quantity;
+            const RecordingCanvas& block =
+                f.Draw([&] { PrintPrixPDF(f.form, f.offer, Grid({"A1"}, {"100,00"}), 200); });
+            EXPECT_TRUE(block.FindText("5 % (" + QString(quantity).trimmed() + " " + word + ")")) << quantity;
+        }
+    }
+}
+
 // The sound block's title prints without the menu's hot-key mark, and the
 // sound pressure line names the test room as its language writes it in a
 // sentence, German nouns with their capitals.

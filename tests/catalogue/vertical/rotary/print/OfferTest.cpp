@@ -712,3 +712,15 @@ TEST_F(VerticalRotaryOfferTest, TheCoilBoxOutdoorNote)
         EXPECT_TRUE(texts.filter(" - OUT").isEmpty());
     }
 }
+// The unit's description on page 1 promises no frost protection: what the
+// unit does against frost is the antifreeze block's, after the choice.
+TEST_F(VerticalRotaryOfferTest, ThePageOneDescriptionLeavesFrostProtectionToTheChosenBlock)
+{
+    Choices c = Base();
+    c.antifreeze = 0;
+    Configure("OVWTu 12", c);
+    const RecordingCanvas& r = Print(Offer);
+    for (const QString& t : r.Texts(1))
+        EXPECT_FALSE(t.contains("frost", Qt::CaseInsensitive)) << t.toStdString();
+    EXPECT_TRUE(r.Texts().contains(form.DescriptionLines("ANTIFREEZEWTDisabled").value(0)));
+}
