@@ -16,7 +16,7 @@ MachineSwitches PlateRules::Switches() const
 QStringList PlateRules::AntifreezeCaptions(const catalogue::Txt& txt) const
 {
     const QString preHeater = txt("txt0534") + " " + txt("txt0532");
-    return {txt("txt0810"), preHeater + " 3x400V", preHeater + " 3x230V", txt("txt1575"), txt("txt1576")};
+    return {txt("txt0810"), preHeater + " 3x400V", preHeater + " 3x230V", txt("txt0795"), txt("txt0796")};
 }
 
 // The items of the port and box-side groups follow the catalogue windows'

@@ -504,7 +504,7 @@ private:
             // given, as every offer prints it.
             const QString discount = last(s_.program == "Femo" ? "Remise" : "remise").trimmed();
             const QString discountLine =
-                gross ? printing::DiscountText(discount, dm_.Conditions.quantite, dm_.Txt("txt0091")) : QString();
+                gross ? printing::DiscountText(discount, dm_.Conditions.quantite, dm_.Txt("txt0091"), dm_.Txt("txt2980")) : QString();
             Font(8, true);
             Text(110, 1831, dm_.Txt(gross ? "txt0071" : "txt0777") + " :");
             const QString discountCaption = printing::DiscountCaption(dm_, discount) + " :";

@@ -298,11 +298,11 @@ public:
         return txt(captionKey) + " Catalog";
     }
     // The mounting group's captions (horizontal, vertical).
-    virtual QStringList MountingCaptions(const Txt& txt) const { return {txt("txt2301"), txt("txt2302")}; }
+    virtual QStringList MountingCaptions(const Txt& txt) const { return {txt("txt0540"), txt("txt0539")}; }
     // The external coil group's captions.
     virtual QStringList ExternalCoilCaptions(const Txt& txt) const
     {
-        return {txt("txt0519"), txt("txt0812"), txt("txt2303"), txt("txt2304")};
+        return {txt("txt0519"), txt("txt0812"), txt("txt0813"), txt("txt0910")};
     }
     // The orientation change: each physical opening keeps its accessory
     // (SwapSides) unless the unit's openings sit otherwise.

@@ -99,6 +99,8 @@ void PrintOffreOVQVPDF(TFrm_Impressions& f, const PlateOffer& o, const QString& 
     parts.technical = [&] { TechnicalPart(f, o, choix, nochoix).Print(); };
     parts.heaters = Heaters(o.Choix(), o.FanType(), Dusano(o.dm));
     parts.buildingProductSheet = false;
+    // The plate units' box dampers have a picture of their own.
+    parts.coilBoxDampers = [&] { PrintBAextMSPDF(f, o, f.LigneSuivante, BoxDamperDrawing{"msqv"}); };
     PrintCatalogueDocument(f, o, choix, nochoix, PEB, parts);
 }
 

@@ -41,7 +41,7 @@ catalogue::TopStripLayout TopStrip(const QString& model)
 QStringList AntifreezeCaptions(const catalogue::Txt& txt)
 {
     const QString preHeater = txt("txt0534") + " (" + txt("txt0532");
-    return {txt("txt0810"), preHeater + " 400V)", preHeater + " 230V)", txt("txt1575"), txt("txt1576")};
+    return {txt("txt0810"), preHeater + " 400V)", preHeater + " 230V)", txt("txt0795"), txt("txt0796")};
 }
 
 QStringList PostHeatingCaptions(const catalogue::Txt& txt)

@@ -109,6 +109,8 @@ void PrintOffreOVQVuPDF(TFrm_Impressions& f, const VerticalOffer& o, const QStri
     parts.commercialSchema = [&] { PrintSchemaOVQVuPDF(f, o, f.LigneSuivante); };
     parts.heaters = Heaters(o);
     parts.buildingProductSheet = true;
+    // The plate units' box dampers have a picture of their own.
+    parts.coilBoxDampers = [&] { PrintBAextMSPDF(f, o, f.LigneSuivante, BoxDamperDrawing{"msqv"}); };
     PrintCatalogueDocument(f, o, choix, nochoix, PEB, parts);
 }
 

@@ -489,7 +489,7 @@ void WindowRules::LirenaPlaces(catalogue::WindowFeatures& f) const
 QStringList WindowRules::AntifreezeCaptions(const catalogue::Txt& txt) const
 {
     if (v_.antifreezeItems == 4)
-        return {txt("txt0810"), txt("txt0534") + " (" + txt("txt0532") + ")", txt("txt1575"), txt("txt1576")};
+        return {txt("txt0810"), txt("txt0534") + " (" + txt("txt0532") + ")", txt("txt0795"), txt("txt0796")};
     return {txt("txt0810"), txt("txt0793")};
 }
 
@@ -669,7 +669,7 @@ QString WindowRules::BodyHint(int zone, const Choices& c, const catalogue::Txt& 
     case 5: return PostHeatingKind(v_, c.postHeating) == Heating::Electric ? preheater : txt("txt0619");
     case 7: return txt("txt0466");
     case 8: return txt("txt0666");
-    case 9: return txt("txt2305");
+    case 9: return txt("txt0627");
     }
     return {};
 }

@@ -547,7 +547,7 @@ TEST_F(VerticalOfferRoad, ARefusedHistoryRowIsReported)
 TEST_F(VerticalOfferRoad, ADocumentFailingHalfWayLeavesTheEarlierFile)
 {
     ProgramTree::User().WriteBool(settingkeys::kUser, settingkeys::kAddCsvFile, true);
-    ASSERT_TRUE(QFile::remove(tree.dm->DrawingsFolder() + "mswt.svg"));
+    ASSERT_TRUE(QFile::remove(tree.dm->DrawingsFolder() + "msqv.svg"));
     const QString pdf = File("out/offer.pdf");
     QDir().mkpath(File("out"));
     {
@@ -572,7 +572,7 @@ TEST_F(VerticalOfferRoad, ADocumentFailingHalfWayLeavesTheEarlierFile)
     });
     window.BitBtnWithColor1->click();
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts()[0].contains("mswt")) << messages.Texts()[0].toStdString();
+    EXPECT_TRUE(messages.Texts()[0].contains("msqv")) << messages.Texts()[0].toStdString();
     EXPECT_EQ(Read(pdf), "earlier offer");
     EXPECT_EQ(QDir(File("out")).entryList(QDir::Files), QStringList{"offer.pdf"});
 }
