@@ -7,6 +7,7 @@
 // offer.
 #include "series/modular/print/ModularOffer.h"
 
+#include "framework/offer/OptionTypes.h"
 #include "framework/DM1.h"
 #include "printing/OfferCsv.h"
 #include "printing/blocks/CertificateBlocks.h"
@@ -226,7 +227,9 @@ ModularUnit OpenUnit()
 // price or with a price or weight of 0.
 void CheckPrices(const ModularOffer& offer)
 {
-    const QString fault = offer::PriceFaultMessage(offer.A().priceFaults, offer.dm.SeriesDb().databaseName(), true);
+    QString fault = offer::PriceFaultMessage(offer.A().priceFaults, offer.dm.SeriesDb().databaseName(), true);
+    if (fault.isEmpty())
+        fault = OrderedAccessoryPriceFault(offer.dm);
     if (!fault.isEmpty())
         throw PrintError(fault);
 }

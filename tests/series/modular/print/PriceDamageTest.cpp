@@ -124,3 +124,31 @@ TEST(ModularPriceDamage, GoodDataPrintTheOfferAndItsCsvPair)
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_EQ(Refusals(unit, folder), QStringList({QString(), QString()}));
 }
+
+TEST(ModularPriceDamage, AnOrderedOptionWithoutANumberForItsPriceRefusesTheOffer)
+{
+    for (const QVariant& damage : {QVariant(QString("on request")), QVariant()}) {
+        ProgramTree tree(profiles::Kelto());
+        QSqlQuery q(DM1->SharedDb());
+        ASSERT_TRUE(q.exec("SELECT NUM, ID FROM listeoptions00 LIMIT 1") && q.next());
+        MyAccessories option;
+        option.num = q.value(0).toInt();
+        option.id = q.value(1).toString();
+        option.quantite = "1";
+        q.prepare("UPDATE listeoptions00 SET PRIX = ? WHERE NUM = ?");
+        q.addBindValue(damage);
+        q.addBindValue(option.num);
+        ASSERT_TRUE(q.exec());
+        DM1->Accessoires1 = {option};
+        DM1->Accessoires3 = {option};
+        controls::MessageRecorder messages;
+        const ModularUnit unit = BuiltUnit(profiles::Kelto());
+        const QString folder = tree.root.file("offers");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString& message : Refusals(unit, folder)) {
+            EXPECT_TRUE(message.contains(option.id)) << message.toStdString();
+            EXPECT_TRUE(message.contains(DM1->SharedDb().databaseName())) << message.toStdString();
+        }
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+}

@@ -53,3 +53,38 @@ TEST(PlafoPriceDamage, ADamagedUnitRowRefusesTheOfferNamingTheArticleAndTheFile)
         EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 }
+
+TEST(PlafoPriceDamage, AnOrderedOptionWithoutANumberForItsPriceRefusesTheOffer)
+{
+    for (const QVariant& damage : {QVariant(QString("on request")), QVariant()}) {
+        OpenConfiguration open("450 YK R");
+        QSqlQuery q(DM1->SharedDb());
+        ASSERT_TRUE(q.exec("SELECT NUM, ID FROM listeoptions00 LIMIT 1") && q.next());
+        MyAccessories option;
+        option.num = q.value(0).toInt();
+        option.id = q.value(1).toString();
+        option.quantite = "1";
+        q.prepare("UPDATE listeoptions00 SET PRIX = ? WHERE NUM = ?");
+        q.addBindValue(damage);
+        q.addBindValue(option.num);
+        ASSERT_TRUE(q.exec());
+        DM1->Accessoires1 = {option};
+        DM1->Accessoires4 = {option};
+        controls::MessageRecorder messages;
+        open.window->Prix();
+
+        const QString folder = open.folder + "/offers";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        TFrm_Impressions form(*DM1);
+        form.SetPdfChannel(folder + "/offer.pdf", false);
+        QString message;
+        try {
+            plafo::print::PlafoOfferDriver(form, "Offer", 0, false, false, false, false);
+        } catch (const printing::PrintError& e) {
+            message = e.message();
+        }
+        EXPECT_TRUE(message.contains(option.id)) << message.toStdString();
+        EXPECT_TRUE(message.contains(DM1->SharedDb().databaseName())) << message.toStdString();
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
