@@ -13,6 +13,8 @@
 #include "series/modular/ModularData.h"
 #include "series/modular/print/ModularOffer.h"
 
+#include "tests/framework/offer/DamagedOption.h"
+
 #include <QDir>
 #include <QSqlQuery>
 
@@ -129,17 +131,7 @@ TEST(ModularPriceDamage, AnOrderedOptionWithoutANumberForItsPriceRefusesTheOffer
 {
     for (const QVariant& damage : {QVariant(QString("on request")), QVariant()}) {
         ProgramTree tree(profiles::Kelto());
-        QSqlQuery q(DM1->SharedDb());
-        ASSERT_TRUE(q.exec("SELECT NUM, ID FROM listeoptions00 LIMIT 1") && q.next());
-        MyAccessories option;
-        option.num = q.value(0).toInt();
-        option.id = q.value(1).toString();
-        option.quantite = "1";
-        q.prepare("UPDATE listeoptions00 SET PRIX = ? WHERE NUM = ?");
-        q.addBindValue(damage);
-        q.addBindValue(option.num);
-        ASSERT_TRUE(q.exec());
-        DM1->Accessoires1 = {option};
+        const MyAccessories option = DamageFirstOption(damage);
         DM1->Accessoires3 = {option};
         controls::MessageRecorder messages;
         const ModularUnit unit = BuiltUnit(profiles::Kelto());
