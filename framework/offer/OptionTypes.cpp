@@ -36,6 +36,13 @@ QString AccessoryPriceFault(const TDM1& dm, const QVector<MyAccessories>& picked
     return {};
 }
 
+QString OrderedAccessoryPriceFault(const TDM1& dm)
+{
+    const qsizetype length = dm.Accessoires1.size();
+    const QString base = AccessoryPriceFault(dm, dm.Accessoires4.mid(0, length));
+    return base.isEmpty() ? AccessoryPriceFault(dm, dm.Accessoires3.mid(0, length)) : base;
+}
+
 QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& where, const QVariantList& binds)
 {
     QVector<OptionCatalogueRow> rows;

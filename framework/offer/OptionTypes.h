@@ -39,6 +39,10 @@ QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& where
 // every ordered accessory has its price. A price of 0 is a price (the offer
 // prints it "On request").
 QString AccessoryPriceFault(const TDM1& dm, const QVector<MyAccessories>& picked);
+// The same for what a series offer prints: its ordered base articles
+// (Accessoires4), then its ordered options (Accessoires3), each within the
+// length of the option list.
+QString OrderedAccessoryPriceFault(const TDM1& dm);
 
 // One row of the scratch table.
 struct OptionRow {

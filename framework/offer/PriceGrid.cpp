@@ -11,10 +11,6 @@
 
 namespace offer {
 
-namespace {
-
-// A price as the table stores it: a number (the column is REAL, so a text
-// that reads as a number was stored as one); anything else is unknown.
 std::optional<double> StoredPrice(const QVariant& value)
 {
     if (value.isNull())
@@ -29,7 +25,6 @@ std::optional<double> StoredPrice(const QVariant& value)
     }
 }
 
-// A weight as the table stores it: a number, or a text that reads as one.
 std::optional<double> StoredWeight(const QVariant& value)
 {
     if (value.isNull())
@@ -38,6 +33,8 @@ std::optional<double> StoredWeight(const QVariant& value)
     const double weight = value.toDouble(&read);
     return read ? std::optional<double>(weight) : std::nullopt;
 }
+
+namespace {
 
 QString Stored(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
@@ -156,7 +153,7 @@ QString PriceFaultMessage(const PriceGrid& grid, const QString& file, bool unitW
     for (const PriceLine& l : grid.lines) {
         switch (l.fault) {
         case LineFault::NotFound:
-            return MessageText("txt2770").arg(QString::number(l.number), file);
+            return MessageText("txt2770").arg(l.code.isEmpty() ? QString::number(l.number) : l.code, file);
         case LineFault::Price:
             return MessageText("txt2771").arg(l.code, file, l.stored);
         case LineFault::Code:

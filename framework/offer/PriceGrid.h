@@ -14,7 +14,10 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
+
+#include <optional>
 
 namespace offer {
 
@@ -41,6 +44,11 @@ struct PriceRow {
 // An article code as the ordering program takes it: 1 to 20 letters, digits
 // and the marks "-", ".", "/", "_".
 bool IsArticleCode(const QString& code);
+// A price as the table stores it: a number (the column is REAL, so a text
+// that reads as a number was stored as one); anything else is unknown.
+std::optional<double> StoredPrice(const QVariant& value);
+// A weight as the table stores it: a number, or a text that reads as one.
+std::optional<double> StoredWeight(const QVariant& value);
 
 // A fault of the price table's data: a row whose price is no number or
 // whose code is no article code, or a table that cannot be read at all.
@@ -73,6 +81,7 @@ struct PriceLine {
     LineFault fault = LineFault::None;
     bool weightKnown = true;  // false: the row's weight is no number
     QString stored{};         // the stored price of a Price fault, the code of a Code fault
+                              // (a NotFound line names its article by `code`, else by `number`)
     QString storedWeight{};   // the stored weight when it is unknown
     QStringList Cells() const { return {code, label, price, devise, delai, monte}; }
     bool operator==(const PriceLine&) const = default;

@@ -281,6 +281,37 @@ void Assembly::NouveauGroupe()
 
 // ---- Prices ------------------------------------------------------------------------
 
+namespace {
+
+// Adds to `faults` the line of an article the assembly calls for that is
+// missing from the price table or damaged there: its code no article code,
+// its price no number, or (with `weighed`, a module's article whose weight
+// the offer prints) its weight no number.
+void NoteArticleFault(offer::PriceGrid& faults, const QString& code, const std::optional<Article>& a, bool weighed)
+{
+    offer::PriceLine line;
+    line.code = code;
+    line.known = false;
+    if (!offer::IsArticleCode(code)) {
+        line.fault = offer::LineFault::Code;
+        line.stored = code;
+    } else if (!a) {
+        line.fault = offer::LineFault::NotFound;
+    } else if (!a->priceKnown) {
+        line.fault = offer::LineFault::Price;
+        line.stored = a->storedPrice;
+    } else if (weighed && !a->weightKnown) {
+        line.known = true;
+        line.weightKnown = false;
+        line.storedWeight = a->storedWeight;
+    } else {
+        return;
+    }
+    faults.lines.push_back(line);
+}
+
+}  // namespace
+
 void Assembly::Remplirprix(const ModuleData& data, const QString& model)
 {
     // Dimensions of the current model.
@@ -294,6 +325,7 @@ void Assembly::Remplirprix(const ModuleData& data, const QString& model)
     }
 
     NbPrix = 0;
+    priceFaults = offer::PriceGrid{};
     // Every rebuild asks for the fans again: their ratings no longer hold.
     fanRated.fill(false);
     fanSlots.fill(FanSectionRecord{});
@@ -323,8 +355,11 @@ void Assembly::Remplirprix(const ModuleData& data, const QString& model)
             line->dessinref = QString::number(k);
             line->codeid = code;
             // An article missing from the price table shows with its code and
-            // no price, so that the lines stay with their module.
-            if (const std::optional<Article> a = data.article(code)) {
+            // no price, so that the lines stay with their module; it and any
+            // damaged article are kept to refuse the offer.
+            const std::optional<Article> a = data.article(code);
+            NoteArticleFault(priceFaults, code, a, true);
+            if (a) {
                 line->libelle = a->libelle;
                 line->detail = a->detail;
                 line->prix = num::FloatToStr(a->prix);
@@ -351,6 +386,7 @@ void Assembly::Remplirprix(const ModuleData& data, const QString& model)
     };
     if (Toiture) {
         const std::optional<Article> roof = data.article("845810");
+        NoteArticleFault(priceFaults, "845810", roof, false);
         if (MyPrix* line = roof ? next() : nullptr) {
             fill(*line, *roof);
             const double area = (totalLength / 1000) * (width / 1000);
@@ -361,6 +397,9 @@ void Assembly::Remplirprix(const ModuleData& data, const QString& model)
     if (Socle) {
         const std::optional<Article> perMetre = data.article("845811");
         const std::optional<Article> fixedPart = data.article("BA" + model.right(2));
+        NoteArticleFault(priceFaults, "845811", perMetre, false);
+        if (fixedPart)
+            NoteArticleFault(priceFaults, fixedPart->codeid, fixedPart, false);
         if (MyPrix* line = perMetre ? next() : nullptr) {
             const Article fixedRow = fixedPart.value_or(Article{});
             fill(*line, fixedRow);

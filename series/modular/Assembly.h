@@ -13,6 +13,7 @@
 #pragma once
 
 #include "framework/Records.h"
+#include "framework/offer/PriceGrid.h"
 
 #include "series/modular/FanSectionRecord.h"
 
@@ -101,6 +102,10 @@ struct DrawingRow {
 struct Article {
     QString codeid, sing, libelle, detail, delaimin, monte;
     double prix = 0, coefPrixPE = 1, poids = 0, coefPdsPE = 1;
+    // false: PRIX or POIDS holds no number (then counted 0); stored* keep
+    // them as the table holds them, for the message that refuses the offer.
+    bool priceKnown = true, weightKnown = true;
+    QString storedPrice{}, storedWeight{};
 };
 
 // Where the assembly finds its data: the drawings of the current model and
@@ -161,6 +166,11 @@ public:
     // The check boxes of the window: roof, base, 50 mm panels, special execution.
     bool Toiture = false, Socle = false, PE50 = false, Autre = false;
     double TotalOffre = 0;
+    // The damaged articles of the last price rebuild, one line each: an
+    // article missing from the price table, a price or a module's weight
+    // that is no number, a code that is no article code. An offer with one
+    // is refused (offer::PriceFaultMessage).
+    offer::PriceGrid priceFaults{};
     // Fan sections whose window closed since the last price rebuild.
     std::array<bool, kMaxPositions + 1> fanRated{};
     // The rated fans: the first fan section (before an MK3 box, or every

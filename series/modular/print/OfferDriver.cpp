@@ -7,6 +7,7 @@
 // offer.
 #include "series/modular/print/ModularOffer.h"
 
+#include "framework/offer/OptionTypes.h"
 #include "framework/DM1.h"
 #include "printing/OfferCsv.h"
 #include "printing/blocks/CertificateBlocks.h"
@@ -221,6 +222,18 @@ ModularUnit OpenUnit()
     return *unit;
 }
 
+// An article of the unit missing from the price table or damaged there
+// refuses the offer before anything is written: it would print without its
+// price or with a price or weight of 0.
+void CheckPrices(const ModularOffer& offer)
+{
+    QString fault = offer::PriceFaultMessage(offer.A().priceFaults, offer.dm.SeriesDb().databaseName(), true);
+    if (fault.isEmpty())
+        fault = OrderedAccessoryPriceFault(offer.dm);
+    if (!fault.isEmpty())
+        throw PrintError(fault);
+}
+
 }  // namespace
 
 UnitSource SetUnitSource(UnitSource source)
@@ -233,6 +246,7 @@ void ModularOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoi
 {
     const ModularUnit unit = OpenUnit();
     const ModularOffer offer(form.DM(), unit);
+    CheckPrices(offer);
     form.DM().Conditions.offre = nochoix;
     PrintOffrePDF(form, offer, choix, nochoix, LOT6);
 }
@@ -242,6 +256,7 @@ void ModularOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
     // Every kind, the plan included, writes the unit's CSV pair.
     const ModularUnit unit = OpenUnit();
     const ModularOffer offer(form.DM(), unit);
+    CheckPrices(offer);
     ExportOffreCSV(offer, FileNamePath);
 }
 

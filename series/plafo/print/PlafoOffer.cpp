@@ -3,6 +3,7 @@
 #include "series/plafo/print/ReferencePoint.h"
 #include "series/plafo/print/UnitBlocks.h"
 
+#include "framework/offer/OptionTypes.h"
 #include "framework/DM1.h"
 #include "series/plafo/calc/Components.h"
 #include "series/plafo/calc/Slots.h"
@@ -130,6 +131,10 @@ PlafoOffer OpenPlafoOffer(TFrm_Impressions& form)
     const bool withModule = !form.DM().Batterie.NVapplication.isEmpty();
     if (const QString fault = config::OfferPriceFault(*config, withModule, form.DM().SeriesDb().databaseName());
         !fault.isEmpty())
+        throw PrintError(fault);
+    // An ordered option whose catalogue price is no number would print
+    // "On request" and be left out of the gross price.
+    if (const QString fault = OrderedAccessoryPriceFault(form.DM()); !fault.isEmpty())
         throw PrintError(fault);
     if (!config::OfferPricesKnown(*config, withModule))
         throw PrintError(form.DM().Txt("txt1355"));

@@ -9,6 +9,7 @@
 #include "series/zh_tovira/calc/SoundStore.h"
 #include "series/zh_tovira/config/Models.h"
 
+#include "framework/offer/OptionTypes.h"
 #include "framework/DM1.h"
 #include "framework/MessageTexts.h"
 
@@ -192,6 +193,10 @@ const zh::ConfigModel& OpenConfiguration(TFrm_Impressions& form)
     if (const QString fault = plafo::config::OfferPriceFault(PlafoConfigOf(*model), model->choices.coilBox,
                                                              form.DM().SeriesDb().databaseName());
         !fault.isEmpty())
+        throw PrintError(fault);
+    // An ordered option whose catalogue price is no number would print
+    // "On request" and be left out of the gross price.
+    if (const QString fault = OrderedAccessoryPriceFault(form.DM()); !fault.isEmpty())
         throw PrintError(fault);
     if (!plafo::config::OfferPricesKnown(PlafoConfigOf(*model), model->choices.coilBox))
         throw PrintError(form.DM().Txt("txt1355"));

@@ -7,10 +7,31 @@
 
 #include "framework/controls/Controls.h"
 
+#include "tests/framework/offer/DamagedOption.h"
+
 #include <QDir>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The message of the offer driver printing into `folder` (created); empty
+// when it prints.
+QString Refusal(const QString& folder)
+{
+    EXPECT_TRUE(QDir().mkpath(folder));
+    TFrm_Impressions form(*DM1);
+    form.SetPdfChannel(folder + "/offer.pdf", false);
+    try {
+        plafo::print::PlafoOfferDriver(form, "Offer", 0, false, false, false, false);
+    } catch (const printing::PrintError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+}  // namespace
 
 TEST(PlafoPriceDamage, ADamagedUnitRowRefusesTheOfferNamingTheArticleAndTheFile)
 {
@@ -39,17 +60,26 @@ TEST(PlafoPriceDamage, ADamagedUnitRowRefusesTheOfferNamingTheArticleAndTheFile)
         open.window->Prix();
 
         const QString folder = open.folder + "/offers";
-        ASSERT_TRUE(QDir().mkpath(folder));
-        TFrm_Impressions form(*DM1);
-        form.SetPdfChannel(folder + "/offer.pdf", false);
-        QString message;
-        try {
-            plafo::print::PlafoOfferDriver(form, "Offer", 0, false, false, false, false);
-        } catch (const printing::PrintError& e) {
-            message = e.message();
-        }
+        const QString message = Refusal(folder);
         EXPECT_TRUE(message.contains(d.named)) << message.toStdString();
         EXPECT_TRUE(message.contains(DM1->SeriesDb().databaseName())) << message.toStdString();
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+TEST(PlafoPriceDamage, AnOrderedOptionWithoutANumberForItsPriceRefusesTheOffer)
+{
+    for (const QVariant& damage : {QVariant(QString("on request")), QVariant()}) {
+        OpenConfiguration open("450 YK R");
+        const MyAccessories option = DamageFirstOption(damage);
+        DM1->Accessoires4 = {option};
+        controls::MessageRecorder messages;
+        open.window->Prix();
+
+        const QString folder = open.folder + "/offers";
+        const QString message = Refusal(folder);
+        EXPECT_TRUE(message.contains(option.id)) << message.toStdString();
+        EXPECT_TRUE(message.contains(DM1->SharedDb().databaseName())) << message.toStdString();
         EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 }
