@@ -195,6 +195,12 @@ void StartWindowBase::BuildGroups()
     connect(Edit4LS, &QLineEdit::textChanged, this, [this] { Guard([this] { FlowChange(Edit4, Edit4LS, true); }); });
 }
 
+StartWindowBase::~StartWindowBase()
+{
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->disconnect(this);
+}
+
 void StartWindowBase::FormCreate()
 {
     DM1->RememberChoices = false;

@@ -40,6 +40,10 @@ class StartWindowBase : public controls::Form {
 
 public:
     explicit StartWindowBase(QWidget* owner = nullptr);
+    // Leaves the fields' signals before the window goes: the dialog's hiding
+    // in its own destructor takes the focus from a field, whose leaving
+    // would otherwise store into a window that is no longer there.
+    ~StartWindowBase() override;
 
     // Re-reads the language and translates every caption of the window.
     void Langue();

@@ -100,7 +100,11 @@ void PrintOffreOVQVPDF(TFrm_Impressions& f, const PlateOffer& o, const QString& 
     parts.heaters = Heaters(o.Choix(), o.FanType(), Dusano(o.dm));
     parts.buildingProductSheet = false;
     // The plate units' box dampers have a picture of their own.
-    parts.coilBoxDampers = [&] { PrintBAextMSPDF(f, o, f.LigneSuivante, BoxDamperDrawing{"msqv"}); };
+    parts.coilBoxDampers = [&] {
+        BoxDamperDrawing dampers;
+        dampers.file = "msqv";
+        PrintBAextMSPDF(f, o, f.LigneSuivante, dampers);
+    };
     PrintCatalogueDocument(f, o, choix, nochoix, PEB, parts);
 }
 

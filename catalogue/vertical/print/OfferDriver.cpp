@@ -110,7 +110,11 @@ void PrintOffreOVQVuPDF(TFrm_Impressions& f, const VerticalOffer& o, const QStri
     parts.heaters = Heaters(o);
     parts.buildingProductSheet = true;
     // The plate units' box dampers have a picture of their own.
-    parts.coilBoxDampers = [&] { PrintBAextMSPDF(f, o, f.LigneSuivante, BoxDamperDrawing{"msqv"}); };
+    parts.coilBoxDampers = [&] {
+        BoxDamperDrawing dampers;
+        dampers.file = "msqv";
+        PrintBAextMSPDF(f, o, f.LigneSuivante, dampers);
+    };
     PrintCatalogueDocument(f, o, choix, nochoix, PEB, parts);
 }
 

@@ -427,7 +427,7 @@ TEST(PriceBlock, GrossNetAndComments)
     EXPECT_EQ(gross.PositionOf("Gross price :"), At(35, 104));
     EXPECT_EQ(gross.PositionOf("1690,20 EUR"), At(110, 104));
     EXPECT_EQ(gross.PositionOf("Discount :"), At(35, 112));
-    EXPECT_EQ(gross.PositionOf("25 % (1 pieces)"), At(110, 112));
+    EXPECT_EQ(gross.PositionOf("25 % (1 piece)"), At(110, 112));
     EXPECT_EQ(gross.PositionOf("6 weeks"), At(340, 112));
     EXPECT_EQ(gross.PositionOf("Validity of the offer :"), At(250, 120));
     EXPECT_TRUE(gross.FindText("30 days")->font.bold);
