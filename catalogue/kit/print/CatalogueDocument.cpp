@@ -204,9 +204,7 @@ void CheckPrices(const CatalogueConfiguration& config)
 
 void ExportConfigurationCsv(TFrm_Impressions& form, const CatalogueConfiguration& config, const QString& FileNamePath)
 {
-    const OfferContext offer{form.DM()};
-    catalogue::ExportOffreCSV(offer, config.unitGrid, config.choices.coilBox ? &config.coilBoxGrid : nullptr,
-                              FileNamePath);
+    catalogue::ExportOffreCSV(form, config, FileNamePath);
 }
 
 void OpenConfigurationCsv(TFrm_Impressions& form, const QString& FileNamePath)

@@ -51,7 +51,7 @@ void ExportOffreCSV(const OfferContext& offer, const offer::PriceGrid& unitGrid,
 }
 
 void ExportOffreCSV(TFrm_Impressions& form, const print::CatalogueConfiguration& config, const QString& FileNamePath,
-                    const PartnerKit& partner)
+                    const std::optional<PartnerKit>& partner)
 {
     ExportOffreCSV(OfferContext{form.DM()}, config.unitGrid, config.choices.coilBox ? &config.coilBoxGrid : nullptr,
                    FileNamePath, partner);

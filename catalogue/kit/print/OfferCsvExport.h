@@ -45,6 +45,6 @@ void ExportOffreCSV(const printing::OfferContext& offer, const offer::PriceGrid&
 // The CSV pair of the configuration being printed, with its coil box when
 // chosen and the program's partner kit.
 void ExportOffreCSV(TFrm_Impressions& form, const print::CatalogueConfiguration& config, const QString& FileNamePath,
-                    const PartnerKit& partner);
+                    const std::optional<PartnerKit>& partner = {});
 
 }  // namespace catalogue

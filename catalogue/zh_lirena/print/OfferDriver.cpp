@@ -211,7 +211,7 @@ void SetOfferRoad(catalogue::CatalogueProgram& program, const Variant& v)
     };
     program.csv = [](TFrm_Impressions& form, const QString& FileNamePath) {
         catalogue::ExportOffreCSV(form, OpenConfiguration<Configuration>(), FileNamePath,
-                                  {"883730", "Kit perso DUSANO (ZH)"});
+                                  catalogue::PartnerKit{"883730", "Kit perso DUSANO (ZH)"});
     };
     // A unit without fans (no fan reaches the flows) is no offer.
     program.offerDialog.refusal = [](const catalogue::Choices& c) {
