@@ -22,17 +22,28 @@ QString OutdoorMark(const DocumentParts* parts) { return parts ? parts->coilBoxO
 // Connection items of a box side.
 enum Side { None = 0, MS = 1, MS30 = 2, SC = 3, ER = 4, ECAc = 5 };
 
-// The box page of the configuration window, in screen pixels: the side
-// panels by size class, the centre between them, 250 high.
-constexpr int kBoxWidth = 600, kBoxHeight = 250;
+// The box page of the configuration window, in screen pixels: the drawing
+// panel with the roof strip (12 high) over the centre and its two side
+// panels, by the program's panel or the catalogue's by size class.
+constexpr int kRoofStrip = 12;
 
 int Units(int pixels) { return static_cast<int>(static_cast<float>(pixels) / 2.55f); }
+
+catalogue::BoxDrawingLayout BoxPanelOf(const CatalogueOffer& offer)
+{
+    const QString& m = offer.Modele();
+    if (offer.drawings.coilBoxPanel)
+        return offer.drawings.coilBoxPanel(m);
+    const bool small = offer.drawings.smallSize(m);
+    return {QRect(209, 250, 600, 262), catalogue::BoxSidePanelWidth(small), catalogue::BoxSideScale(small)};
+}
 
 struct BoxDrawing {
     PlacedPicture left, centre, right;
 };
 
-PlacedPicture BoxPicture(const CatalogueOffer& offer, int number, int widthPixels, bool fromLarg)
+PlacedPicture BoxPicture(const CatalogueOffer& offer, int number, int widthPixels, int heightPixels,
+                         double sideScale)
 {
     const catalogue::DrawingRow row = catalogue::LookupDrawing(offer.dm.SeriesDb(), number, 0);
     if (!row.found)
@@ -40,19 +51,19 @@ PlacedPicture BoxPicture(const CatalogueOffer& offer, int number, int widthPixel
     const QString file = ResolvePicture(offer.dm.DrawingsFolder(), row.dessin + ".wmf");
     if (file.isEmpty())
         return {};
-    const int width =
-        fromLarg ? catalogue::PictureWidth(row.larg, catalogue::BoxSideScale(offer.drawings.smallSize(offer.Modele()))) : widthPixels;
-    return {file, Units(width), Units(kBoxHeight)};
+    const int width = sideScale > 0 ? catalogue::PictureWidth(row.larg, sideScale) : widthPixels;
+    return {file, Units(width), Units(heightPixels)};
 }
 
 BoxDrawing BoxDrawingOf(const CatalogueOffer& offer)
 {
     const BoxNumbers n = BoxNumbersOf(offer);
-    const int side = catalogue::BoxSidePanelWidth(offer.drawings.smallSize(offer.Modele()));
+    const catalogue::BoxDrawingLayout panel = BoxPanelOf(offer);
+    const int height = panel.drawing.height() - kRoofStrip;
     BoxDrawing d;
-    d.centre = BoxPicture(offer, n.centre, kBoxWidth - 2 * side, false);
-    d.left = BoxPicture(offer, n.left, 0, true);
-    d.right = BoxPicture(offer, n.right, 0, true);
+    d.centre = BoxPicture(offer, n.centre, panel.drawing.width() - 2 * panel.sidePanel, height, 0);
+    d.left = BoxPicture(offer, n.left, 0, height, panel.sideScale);
+    d.right = BoxPicture(offer, n.right, 0, height, panel.sideScale);
     return d;
 }
 

@@ -16,6 +16,7 @@
 
 #include "catalogue/kit/rules/CatalogueChoices.h"
 #include "catalogue/kit/rules/CatalogueData.h"
+#include "catalogue/kit/rules/ConfigRules.h"
 #include "catalogue/kit/rules/ConfigurationKit.h"
 #include "framework/Records.h"
 #include "framework/offer/PriceGrid.h"
@@ -94,6 +95,9 @@ struct UnitDrawings {
     // The drawing numbers of the external coil box; none: the catalogue
     // numbering from the size base + 500 (BoxNumbersOf).
     BoxNumbers (*coilBox)(const QString& model, const Choices& c) = nullptr;
+    // The coil box's drawing panel of the configuration window, whose
+    // proportions the printed box keeps; none: the catalogue's panel.
+    BoxDrawingLayout (*coilBoxPanel)(const QString& model) = nullptr;
     // The coil box's damper block is titled with the damper's name alone
     // (no " - MS" or " - MS30") under the partner's icon.
     bool plainDamperTitleForPartner = false;
