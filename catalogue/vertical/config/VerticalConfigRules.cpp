@@ -32,7 +32,9 @@ catalogue::TopStripLayout TopStrip(const QString& model)
         {"Image4g", s.image4(), PAV, {}}, {"Image5", s.image5, -1, centre}, {"Image4d", s.image4(), AAV, {}},
         {"Image3d", s.image3, -1, gap},   {"Image2d", s.image2, PAF, {}},  {"Image1d", s.image1, -1, end},
     };
-    strip.height = 40;
+    // The strip fills the drawing panel above the unit's panel: 56 pixels
+    // on sizes 05 and 08, 49 on the others.
+    strip.height = s.panelHeight - s.unitHeight;
     strip.bodyWidth = s.StripWidth();
     strip.bodyHeight = s.unitHeight;
     return strip;
@@ -211,13 +213,15 @@ QString VerticalRules::PortsHeightLabel(const QString& model, const std::array<f
     return num::FloatToStrF(PortsHeight(model, heights), num::FloatFormat::Fixed, 6, 0) + " mm";
 }
 
-catalogue::BoxDrawingLayout VerticalRules::BoxDrawing(const QString& model) const
+catalogue::BoxDrawingLayout CoilBoxPanel(const QString& model)
 {
     const bool smallest = model == "OVQVu05" || model == "OVQVu08";
     const bool largest = model == "OVQVu14" || model == "OVQVu18";
     const QRect drawing = smallest ? QRect(259, 250, 500, 212) : QRect(209, 250, 600, largest ? 262 : 212);
     return {drawing, 100, smallest ? 2.788 : 3.088};
 }
+
+catalogue::BoxDrawingLayout VerticalRules::BoxDrawing(const QString& model) const { return CoilBoxPanel(model); }
 
 int VerticalRules::BodyZone(const QString& model, const Choices& c, int x, int y) const
 {

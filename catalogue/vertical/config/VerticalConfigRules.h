@@ -23,6 +23,9 @@ using catalogue::HubSender;
 // Image4d (port 3, AAV), Image3d, Image2d (port 4, PAF), Image1d, with
 // their widths by size; the centre shows "05_5_PE" or "12_5_PE".
 catalogue::TopStripLayout TopStrip(const QString& model);
+// The coil box's drawing panel by size: the box page of the window and
+// the printed box drawing share it.
+catalogue::BoxDrawingLayout CoilBoxPanel(const QString& model);
 
 // The captions of the antifreeze and post-heating items.
 QStringList AntifreezeCaptions(const catalogue::Txt& txt);

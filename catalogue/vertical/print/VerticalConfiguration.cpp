@@ -64,6 +64,7 @@ UnitDrawings VerticalDrawings()
     d.sideViewFiles = [](const QString&, const Choices&, const QString&) { return std::array<QString, 3>{}; };
     d.sideViewDivisor = 3.5;
     d.coilBox = VerticalBoxNumbers;
+    d.coilBoxPanel = CoilBoxPanel;
     d.plainDamperTitleForPartner = true;
     // The box's round connections: ø 250 on size 05, ø 315 on 08 and 10.
     d.boxRoundDiameter = BoxRoundDiameters({{"OVQVu05", "250"}, {"OVQVu08", "315"}, {"OVQVu10", "315"}});

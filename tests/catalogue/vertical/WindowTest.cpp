@@ -336,3 +336,26 @@ TEST_F(VerticalWindow, TheReturnButtonKeepsTheChoicesForTheNextOpening)
         EXPECT_EQ(state.unitDrawing, 1000 + 12 + 6 + 300 + 54);
     });
 }
+
+// The strip pictures fill the drawing panel above the unit: 56 pixels high
+// on the two small sizes, 49 on the others, each as wide as its size gives
+// it, and the unit under them and its width under that inside the window.
+TEST_F(VerticalWindow, TheStripPicturesKeepTheirHeightBySize)
+{
+    for (const auto& [model, height, width] : {std::tuple{"OVQVu05", 56, 314}, std::tuple{"OVQVu08", 56, 314},
+                                               std::tuple{"OVQVu10", 49, 318}, std::tuple{"OVQVu18", 49, 318}}) {
+        SCOPED_TRACE(model);
+        Open(model, [&](TFrm_Main& w) {
+            ASSERT_EQ(w.StripImages.size(), 9u);
+            int sum = 0;
+            for (const QLabel* picture : w.StripImages) {
+                EXPECT_EQ(picture->height(), height) << picture->objectName().toStdString();
+                EXPECT_EQ(picture->y(), w.StripImages[0]->y());
+                sum += picture->width();
+            }
+            EXPECT_EQ(sum, width);
+            EXPECT_EQ(w.Images[2]->y(), w.StripImages[0]->y() + height);
+            EXPECT_LE(w.LabelGroupW->geometry().bottom(), w.PanelDessin->height());
+        });
+    }
+}

@@ -754,3 +754,55 @@ TEST_F(VerticalOfferTest, TheCoilBoxRoundConnectionDiameterBySize)
         ExpectBoxRoundNotes(Print(Offer), 2, diameter);
     }
 }
+
+// The printed drawings keep the proportions of the window's: the strip over
+// the unit as high as the window's strip (56 or 49 pixels) over 2.55, the
+// coil box's centre and sides as wide and high as the box panel gives them
+// (its width less the two side panels of 100, its height less the roof
+// strip), over 2.55.
+TEST_F(VerticalOfferTest, TheDrawingsKeepTheWindowsProportions)
+{
+    const struct {
+        const char* model;
+        int strip, centreWidth, boxHeight;
+    } cases[] = {{"OVQVu05", 56, 300, 200}, {"OVQVu12", 49, 400, 200}, {"OVQVu14", 49, 400, 250}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.model);
+        Choices c = Base();
+        c.coilBox = true;
+        c.coilApplication = 1;
+        c.coilLeft = 1;
+        c.coilRight = 1;
+        Configure(k.model, c);
+        form.SetRecordingChannel();
+        const RecordingCanvas& r = Print(Offer);
+        const printing::PageGrid& g = r.Grid();
+        const auto units = [](int pixels) { return static_cast<int>(pixels / 2.55); };
+        const auto high = [&](const CanvasCall* p, int gridUnits) {
+            EXPECT_NEAR(p->rect.Height(), g.Y(gridUnits) - g.Y(0), 1) << p->text.toStdString();
+        };
+        const auto wide = [&](const CanvasCall* p, int gridUnits) {
+            EXPECT_NEAR(p->rect.Width(), g.X(gridUnits) - g.X(0), 1) << p->text.toStdString();
+        };
+        const CanvasCall *centre = nullptr, *unit = nullptr;
+        for (const CanvasCall* p : r.Calls(CanvasCall::Kind::Picture))
+            if (!centre && p->text.contains("_5_PE"))
+                centre = p;
+        ASSERT_NE(centre, nullptr);
+        high(centre, units(k.strip));
+        for (const CanvasCall* p : r.Calls(CanvasCall::Kind::Picture, centre->page))
+            if (p->rect.y1 == centre->rect.y2 && p->rect.x1 == g.X(150))
+                unit = p;
+        ASSERT_NE(unit, nullptr) << "the unit stands under the strip";
+
+        const int box = r.PageCount();
+        std::vector<const CanvasCall*> parts;
+        for (const CanvasCall* p : r.Calls(CanvasCall::Kind::Picture, box))
+            if (p->rect.x1 == g.X(150) || p->rect.x2 == g.X(150) || (!parts.empty() && p->rect.x1 == parts[0]->rect.x2))
+                parts.push_back(p);
+        ASSERT_EQ(parts.size(), 3u) << "centre, left and right";
+        wide(parts[0], units(k.centreWidth));
+        for (const CanvasCall* p : parts)
+            high(p, units(k.boxHeight));
+    }
+}
