@@ -20,6 +20,7 @@
 #include "framework/crm/CrmConnection.h"
 #include "framework/dialogs/CrmOfferDialog.h"
 #include "framework/dialogs/OfferDialog.h"
+#include "framework/dialogs/OptionPicker.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/SettingsKeys.h"
 #include "printing/RecordingCanvas.h"
@@ -805,4 +806,50 @@ TEST_F(VerticalOfferTest, TheDrawingsKeepTheWindowsProportions)
         for (const CanvasCall* p : parts)
             high(p, units(k.boxHeight));
     }
+}
+
+// Commissioning is proposed with one piece and sold at its list price in
+// the user's currency and coefficients, as the picker shows it: the offer
+// prints that price beside it, without the net mark, and the options'
+// total carries it.
+TEST_F(VerticalOfferRoad, CommissioningIsPricedAtItsListPrice)
+{
+    TDM1& dm = *tree.dm;
+    dm.CoeffPrix = 2;
+    dm.CoeffNetPrix = 0.5;
+    vertical::TFrm_Main window(dm, state);
+    const catalogue::OfferConnection connection(window, state, kPgm,
+                                                catalogue::MakeConfiguration<VerticalConfiguration>);
+    window.show();
+    QVector<OptionRow> rows;
+    {
+        controls::ScopedModalHandler user([&rows](controls::Form& f) {
+            rows = dynamic_cast<TFrm_Options&>(f).Rows();
+            return int(controls::mrOk);
+        });
+        window.BitBtnWithColor2Click();
+    }
+    const UserPrices prices = UserPrices::Of(dm);
+    const QString price = MoneyText(PriceInCurrency(480, prices, false), prices.decimals);
+    const OptionRow* commissioning = nullptr;
+    for (const OptionRow& r : rows)
+        if (r.id == "370005")
+            commissioning = &r;
+    ASSERT_NE(commissioning, nullptr);
+    EXPECT_EQ(commissioning->qty, "1");
+    EXPECT_TRUE(commissioning->net.isEmpty());
+    EXPECT_EQ(commissioning->prixdev, price);
+
+    // The offer with its detailed prices.
+    dm.OffrePrixDetail = true;
+    dm.OffreFicheTechnique = false;
+    TFrm_Impressions form(dm);
+    form.SetRecordingChannel();
+    VerticalOfferDriver(form, "Offer", Offer, false, false, false, false);
+    const QStringList texts = form.Recording()->Texts();
+    const qsizetype at = texts.indexOf("370005");
+    ASSERT_GE(at, 0) << texts.join(" | ").toStdString();
+    const QString line = texts.mid(at, 4).join(" | ");
+    EXPECT_TRUE(line.contains(price)) << line.toStdString();
+    EXPECT_FALSE(line.contains(dm.Txt("txt0108"))) << line.toStdString();
 }

@@ -192,7 +192,7 @@ TEST(ZhLirenaOptionPicker, FirstOpeningPricesAndProposals)
         // One commissioning, the catalogue's.
         EXPECT_EQ(std::ranges::count_if(listed, [](const OptionRow& r) { return r.id == catalogue::kCommissioningOption; }),
                   1);
-        EXPECT_EQ(byId[catalogue::kCommissioningOption].prixdev, "432,00");
+        EXPECT_EQ(byId[catalogue::kCommissioningOption].prixdev, "540,00");
     }
 }
 
