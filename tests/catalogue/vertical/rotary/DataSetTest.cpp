@@ -222,3 +222,16 @@ TEST_F(VerticalRotaryData, TopViewDimensionsAndWeight)
     EXPECT_TRUE(TopViewDimensions(series, "OVWTu 05", "PREMIUM", "EBM")[0].isEmpty());
     EXPECT_EQ(TopViewDimensions(series, "OVWTu 05", "PREMIUM", "ZA")[0], "1180");
 }
+
+// The top view's dimensions of every model and fan row are coherent: the
+// dimension C across the unit stands inside its length A.
+TEST_F(VerticalRotaryData, TheTopViewDimensionCStandsInsideTheLengthA)
+{
+    const auto rows = builtdata::Rows(kSeries, "SELECT MODELE, FANtype, ROTORtype, CoteA, CoteC FROM HR");
+    ASSERT_FALSE(rows.empty());
+    for (const auto& r : rows) {
+        SCOPED_TRACE((r[0].toString() + " " + r[1].toString() + " " + r[2].toString()).toStdString());
+        EXPECT_GT(r[3].toInt(), 0);
+        EXPECT_LE(r[4].toInt(), r[3].toInt()) << "C " << r[4].toInt() << " over A " << r[3].toInt();
+    }
+}
