@@ -11,6 +11,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -233,5 +234,39 @@ TEST_F(VerticalRotaryData, TheTopViewDimensionCStandsInsideTheLengthA)
         SCOPED_TRACE((r[0].toString() + " " + r[1].toString() + " " + r[2].toString()).toStdString());
         EXPECT_GT(r[3].toInt(), 0);
         EXPECT_LE(r[4].toInt(), r[3].toInt()) << "C " << r[4].toInt() << " over A " << r[3].toInt();
+    }
+}
+
+// Every damper and flexible connection of the program has a free section
+// inside its outer size, each read in the order the offer prints them
+// ("H x L" for both).
+TEST_F(VerticalRotaryData, EveryDampersFreeSectionStandsInsideItsOuterSize)
+{
+    const auto rows = builtdata::Rows(
+        kShared, "SELECT groupe, sing, H, L, dim_ext FROM singularites WHERE PGM = 'OrvexWTUMA' AND "
+                 "(sing LIKE 'CT%' OR sing LIKE 'MS%')");
+    ASSERT_FALSE(rows.empty());
+    for (const auto& r : rows) {
+        SCOPED_TRACE((r[0].toString() + " " + r[1].toString() + " " + r[4].toString()).toStdString());
+        const QStringList outer = r[4].toString().split(" x ");
+        ASSERT_EQ(outer.size(), 2);
+        EXPECT_LT(r[2].toInt(), outer[0].toInt());
+        EXPECT_LT(r[3].toInt(), outer[1].toInt());
+    }
+}
+
+// The supply table spells every protection one way ("C 6 A", "C 25 A").
+TEST_F(VerticalRotaryData, EveryProtectionIsSpelledOneWay)
+{
+    const auto rows = builtdata::Rows(kSeries, "SELECT TYPEHR, AlimProt1, AlimProt2 FROM AlimKW");
+    ASSERT_FALSE(rows.empty());
+    const QRegularExpression spelling("^C [0-9]+ A$");
+    for (const auto& r : rows) {
+        for (int k : {1, 2}) {
+            const QString p = r[k].toString();
+            if (!p.isEmpty()) {
+                EXPECT_TRUE(spelling.match(p).hasMatch()) << r[0].toString().toStdString() << ": " << p.toStdString();
+            }
+        }
     }
 }
