@@ -724,3 +724,39 @@ TEST_F(VerticalRotaryOfferTest, ThePageOneDescriptionLeavesFrostProtectionToTheC
         EXPECT_FALSE(t.contains("frost", Qt::CaseInsensitive)) << t.toStdString();
     EXPECT_TRUE(r.Texts().contains(form.DescriptionLines("ANTIFREEZEWTDisabled").value(0)));
 }
+
+// The frost-protection note of the standard rotor promises no figures the
+// catalogue cannot compute: its text names no table in any language, while
+// its cells stay without a value. Without frost protection the note says
+// so, and the first page speaks of no frost protection.
+TEST_F(VerticalRotaryOfferTest, TheFrostNotePromisesOnlyWhatItPrints)
+{
+    const QString table[] = {"table", "tableau", "tabel", "Tabelle"};
+    const QString frost[] = {"frost", "gel", "vorst", "Frost"};
+    for (const int language : {1, 2, 3, 4}) {
+        SCOPED_TRACE(language);
+        ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", language);
+        tree.dm->RereadLanguage();
+        const size_t l = static_cast<size_t>(language - 1);
+        Choices c = Base();
+        c.rotor = 1;
+        c.antifreeze = 1;
+        Configure("OVWTu 05", c);
+        QStringList lines = form.DescriptionLines("ANTIFREEZEWTStandard");
+        ASSERT_FALSE(lines.isEmpty());
+        const RecordingCanvas& r = Print(Offer);
+        ASSERT_NE(r.FindText(lines.first()), nullptr);
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.contains(table[l], Qt::CaseInsensitive)) << line.toStdString();
+
+        c.antifreeze = 0;
+        Configure("OVWTu 05", c);
+        form.SetRecordingChannel();
+        const RecordingCanvas& none = Print(Offer);
+        EXPECT_EQ(none.FindText(lines.first()), nullptr);
+        ASSERT_NE(none.FindText(form.DescriptionLines("ANTIFREEZEWTDisabled").value(0)), nullptr);
+        for (const QString& text : none.Texts(1))
+            EXPECT_FALSE(text.contains(frost[l], Qt::CaseInsensitive)) << text.toStdString();
+        form.SetRecordingChannel();
+    }
+}
