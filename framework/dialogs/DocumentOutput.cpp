@@ -149,7 +149,7 @@ void RememberDocumentFolder(const QString& file)
     lastDocumentFolder() = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
 }
 
-std::optional<QString> AskPrinter(QWidget* owner)
+std::optional<PrinterChoice> AskPrinter(QWidget* owner)
 {
     if (printerQuestion())
         return printerQuestion()(owner);
@@ -157,7 +157,20 @@ std::optional<QString> AskPrinter(QWidget* owner)
     QPrintDialog dialog(&printer, owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return printer.printerName();
+    // "Print to file" leaves no printer name, only the file the user named.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return PrinterChoice{QString(), printer.outputFileName()};
+    return PrinterChoice{printer.printerName(), QString()};
+}
+
+std::optional<DocumentChannel> AskPrinterChannel(QWidget* owner)
+{
+    const std::optional<PrinterChoice> choice = AskPrinter(owner);
+    if (!choice)
+        return std::nullopt;
+    if (!choice->outputFile.isEmpty())
+        return DocumentChannel{DocumentChannel::Kind::Pdf, choice->outputFile, false};
+    return DocumentChannel{DocumentChannel::Kind::Printer, choice->printerName, false};
 }
 
 ViewerCheck SetViewerCheck(ViewerCheck check)

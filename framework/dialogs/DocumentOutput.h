@@ -90,8 +90,15 @@ void PrintDrawingPage(const DocumentChannel& channel, const QString& drawingFile
 // ("Adobe pdf (*.pdf)").
 using SaveFileQuestion = std::function<std::optional<QString>(QWidget* owner, const QString& proposedName,
                                                               const QString& filter, const QString& suffix)>;
-// The printer dialog: the chosen printer's name; nothing when cancelled.
-using PrinterQuestion = std::function<std::optional<QString>(QWidget* owner)>;
+// What the printer dialog chose: a printer by name (empty: the default
+// printer), or the dialog's "print to file" with the file it named, which
+// is then written as the PDF the printer would have received.
+struct PrinterChoice {
+    QString printerName;
+    QString outputFile;
+};
+// The printer dialog: the user's choice; nothing when cancelled.
+using PrinterQuestion = std::function<std::optional<PrinterChoice>(QWidget* owner)>;
 // Each returns the previous question; empty installs the real dialog.
 SaveFileQuestion SetSaveFileQuestion(SaveFileQuestion question);
 PrinterQuestion SetPrinterQuestion(PrinterQuestion question);
@@ -107,7 +114,10 @@ std::optional<QString> AskSaveFile(QWidget* owner, const QString& proposedName, 
 QString DocumentFolder(const QString& preferred = QString());
 // Remembers the folder of the saved `file`; an empty name forgets it.
 void RememberDocumentFolder(const QString& file);
-std::optional<QString> AskPrinter(QWidget* owner);
+std::optional<PrinterChoice> AskPrinter(QWidget* owner);
+// The printer dialog as an output channel: the chosen printer, or a PDF of
+// the file named for "print to file" (not opened after writing).
+std::optional<DocumentChannel> AskPrinterChannel(QWidget* owner);
 
 // Whether the desktop has a program that shows `file` (tests install their
 // answer; empty installs the real check: xdg-open and a default application

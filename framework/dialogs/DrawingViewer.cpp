@@ -283,20 +283,22 @@ void TFrm_Plan::BitBtnWithColor3Click()
 
 std::optional<DocumentChannel> AskDrawingChannel(QWidget* owner, bool pdf)
 {
+    std::optional<DocumentChannel> channel;
     if (pdf) {
         const std::optional<QString> file = AskSaveFile(owner, QString(), "Adobe pdf (*.pdf)", "pdf");
         if (!file)
             return std::nullopt;
-        if (!DM1->PDF_CSV_AreNotInUse(*file, false)) {
-            controls::ShowMessage(owner, DM1->Txt("txt0852"));
+        channel = DocumentChannel{DocumentChannel::Kind::Pdf, *file, true};
+    } else {
+        channel = AskPrinterChannel(owner);
+        if (!channel)
             return std::nullopt;
-        }
-        return DocumentChannel{DocumentChannel::Kind::Pdf, *file, true};
     }
-    const std::optional<QString> printer = AskPrinter(owner);
-    if (!printer)
+    if (channel->kind == DocumentChannel::Kind::Pdf && !DM1->PDF_CSV_AreNotInUse(channel->target, false)) {
+        controls::ShowMessage(owner, DM1->Txt("txt0852"));
         return std::nullopt;
-    return DocumentChannel{DocumentChannel::Kind::Printer, *printer, false};
+    }
+    return channel;
 }
 
 QString ProgramDrawingFooter()

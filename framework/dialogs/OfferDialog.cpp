@@ -706,13 +706,22 @@ void OfferDialogBase::PrintOn(OfferPrintForm& form)
 
 bool OfferDialogBase::PrintOnChosenPrinter(const std::function<void(OfferPrintForm&)>& alsoOn)
 {
-    const std::optional<QString> printer = AskPrinter(this);
-    if (!printer) {
+    const std::optional<DocumentChannel> channel = AskPrinterChannel(this);
+    if (!channel) {
+        show();
+        return false;
+    }
+    const bool toFile = channel->kind == DocumentChannel::Kind::Pdf;
+    if (toFile && !DM1->PDF_CSV_AreNotInUse(channel->target, false)) {
+        controls::ShowMessage(this, DM1->Txt("txt0852"));
         show();
         return false;
     }
     std::unique_ptr<OfferPrintForm> form = CreateOfferPrintForm();
-    form->SetPrinterChannel(*printer);
+    if (toFile)
+        form->SetPdfChannel(channel->target, false);
+    else
+        form->SetPrinterChannel(channel->target);
     PrintOn(*form);
     if (alsoOn)
         alsoOn(*form);

@@ -252,6 +252,21 @@ TEST_F(OfferDialog, ThePrintButtonPrintsOnTheChosenPrinterWithoutCsv)
     EXPECT_FALSE(dlg.isVisible());
 }
 
+TEST_F(OfferDialog, PrintToFileInThePrinterDialogWritesThatFile)
+{
+    const QString file = File("printed.pdf");
+    fakes.printerAnswer = QString();
+    fakes.printerFileAnswer = file;
+    TFrm_Offert_a dlg;
+    dlg.show();
+    dlg.BitBtn1Click();
+    ASSERT_EQ(fakes.calls.size(), 1u);
+    EXPECT_EQ(fakes.calls[0].channel.kind, DocumentChannel::Kind::Pdf);
+    EXPECT_EQ(fakes.calls[0].channel.target, file);
+    EXPECT_FALSE(fakes.calls[0].channel.showAfterWriting);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
 TEST_F(OfferDialog, CancellingTheFileOrPrinterDialogKeepsTheHeaderAndShowsTheDialogAgain)
 {
     for (const bool pdf : {true, false}) {

@@ -91,6 +91,7 @@ struct OfferFakes {
     bool failPrinting = false;
     std::optional<QString> saveAnswer;     // what the save dialog answers (nothing: cancelled)
     std::optional<QString> printerAnswer;  // what the printer dialog answers
+    QString printerFileAnswer;             // its "print to file" file, if chosen
     int saveAsked = 0;
     int printerAsked = 0;
     QString proposedName;
@@ -109,7 +110,10 @@ struct OfferFakes {
         });
         previousPrinter_ = SetPrinterQuestion([this](QWidget*) {
             ++printerAsked;
-            return printerAnswer;
+            std::optional<PrinterChoice> choice;
+            if (printerAnswer)
+                choice = PrinterChoice{*printerAnswer, printerFileAnswer};
+            return choice;
         });
         previousShell_ = platform::SetShell(std::make_unique<RecordingShell>(shell));
         previousViewer_ = SetViewerCheck([this](const QString&) { return viewerInstalled; });

@@ -213,6 +213,24 @@ TEST_F(Viewer, ThePdfButtonWritesTheLandscapePageWithItsFooterAndShowsIt)
     EXPECT_TRUE(viewer.isVisible());
 }
 
+TEST_F(Viewer, PrintToFileInThePrinterDialogWritesThatFileUnshown)
+{
+    std::vector<DocumentChannel> channels;
+    SetDrawingPagePrinter([&channels](const DocumentChannel& c, const QString&, const QString&, const QString&) {
+        channels.push_back(c);
+    });
+    fakes.printerAnswer = QString();
+    fakes.printerFileAnswer = tree.root.file("plotted.pdf");
+    TFrm_Plan viewer;
+    viewer.SetTag(1234);
+    viewer.show();
+    viewer.BitBtnWithColor3Click();
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels[0].kind, DocumentChannel::Kind::Pdf);
+    EXPECT_EQ(channels[0].target, tree.root.file("plotted.pdf"));
+    EXPECT_TRUE(fakes.shell.isEmpty());
+}
+
 TEST_F(Viewer, ThePageOnThePrintCanvas)
 {
     TFrm_Impressions form(*DM1);
