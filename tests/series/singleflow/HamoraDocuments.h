@@ -4,6 +4,8 @@
 #pragma once
 
 #include "fanunits/FanDataLoader.h"
+#include "framework/DM1.h"
+#include "framework/units/StartRules.h"
 #include "printing/Impressions.h"
 #include "printing/RecordingCanvas.h"
 #include "programs/Hamora/Profile.h"
@@ -67,7 +69,12 @@ protected:
     {
         choice.show();
         choice.Refresh();
-        choice.Edit1->setText(flow);
+        // As the user types it: in the field of the user's unit (`flow` is
+        // in m³/h).
+        if (DM1->DebitLS)
+            choice.Edit1LS->setText(units::FlowInOtherUnit(flow, true));
+        else
+            choice.Edit1->setText(flow);
         choice.Edit2->setText(pressure);
         choice.Timer1Timer();
     }
