@@ -88,6 +88,21 @@ protected:
         return form;
     }
 
+    // The sound page of the first AC candidate at 1200 m³/h and 150 Pa as a
+    // PDF in `language` (the user's language from then on).
+    QString SoundPdf(int language, const QString& name)
+    {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        tree.dm->RereadLanguage();
+        const FanDocument doc = Rated(true, "1200", "150");
+        const QString pdf = tree.root.path() + QString("/%1%2.pdf").arg(name).arg(language);
+        TFrm_Impressions form(*tree.dm);
+        form.SetPdfChannel(pdf, false);
+        PageNotes notes;
+        PrintFanDocuments(form, doc, static_cast<int>(FanDocumentKind::Sound), "Test", notes);
+        return pdf;
+    }
+
     static int Pages(const TFrm_Impressions& form) { return form.Recording()->PageCount(); }
     static bool Has(const TFrm_Impressions& form, const QString& text, int page)
     {
