@@ -18,6 +18,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 namespace fanunits {
 
@@ -291,14 +293,20 @@ private:
         }
     }
 
-    // The dotted grid inside a chart box.
-    void Grid(double L, double T, double W, double H, const SheetChartAxes& a)
+    // The dotted grid inside a chart box. `span`, given, gives the part of
+    // the level line at height y that is drawn (from, to), so that it stops
+    // short of what stands in the chart at that height.
+    void Grid(double L, double T, double W, double H, const SheetChartAxes& a,
+              const std::function<std::pair<int, int>(int y)>& span = {})
     {
         const auto R = [](double v) { return static_cast<int>(num::Round(v)); };
         const double O = W / (a.x.n * a.x.step), Q = H / (a.y.n * a.y.step);
         Pen(PenStyle::Dot, 1, kSilver);
-        for (int i = 1; i < a.y.n; ++i)
-            c_.Line(QPoint(R(L), R(T + H - i * a.y.step * Q)), QPoint(R(L + W), R(T + H - i * a.y.step * Q)));
+        for (int i = 1; i < a.y.n; ++i) {
+            const int y = R(T + H - i * a.y.step * Q);
+            const auto [from, to] = span ? span(y) : std::pair{R(L), R(L + W)};
+            c_.Line(QPoint(from, y), QPoint(to, y));
+        }
         for (int i = 1; i < a.x.n; ++i)
             c_.Line(QPoint(R(i * a.x.step * O + L), R(T + H)), QPoint(R(i * a.x.step * O + L), R(T)));
     }
@@ -376,9 +384,6 @@ private:
         const double O = W / (a.x.n * a.x.step), Q = H / (a.y.n * a.y.step);
         Pen(PenStyle::Solid, 5, Qt::black);
         c_.Rectangle(DeviceRect(R(L), R(T), R(L + W), R(T + H)));
-        Grid(L, T, W, H, a);
-        // The level's unit stands at the top division, in the place of its number.
-        AxisLabels(L, T, W, H, a, "Hz", "dBL", 1, {"63", "125", "250", "500", "1000", "2000", "4000", "8000"});
         // The test room's line fills a band at the top of the chart.
         const int roomBand = R(T) + 32;
         // The curves' names, in the two columns where no curve runs: beside
@@ -389,15 +394,45 @@ private:
             int wanted;
         };
         std::vector<Name> rightNames, leftNames;
+        std::vector<PlotArray50> curves;
+        const double top = a.y.n * a.y.step;
         for (const NrCurve& curve : LoadNrCurves(dm_.SharedDb())) {
             std::array<PlotPoint, 3> in{{{1, curve.levels[0]}, {5, curve.levels[4]}, {8, curve.levels[7]}}};
-            PlotArray50 out{};
+            PlotArray50& out = curves.emplace_back();
             SplineCurve(in, 3, out, 50);
-            // The high and low curves leave the chart: they are drawn up to
-            // its frame, and named only where an end of the curve is inside it,
-            // so nothing runs over the sound grids above or the captions below.
-            const double top = a.y.n * a.y.step;
-            Pen(PenStyle::Solid, 2, kGreen);
+            const double level = std::clamp(out[out.size() - 1].y, 0.0, top);
+            const QString name = "NR " + curve.nr;
+            if (out[out.size() - 1].y >= 0 && R(T + H - level * Q) >= roomBand)
+                rightNames.push_back({name, R(T + H - level * Q)});
+            else if (out[0].y >= 0 && out[0].y <= top)
+                leftNames.push_back({name, R(T + H - out[0].y * Q)});
+        }
+        // One name per curve, level with its end as far as its neighbours
+        // leave room: they stand a line apart, inside the frame.
+        constexpr int halfLine = 12;
+        const auto place = [&](const std::vector<Name>& column, int bandTop) {
+            std::vector<int> wanted;
+            for (const Name& n : column)
+                wanted.push_back(n.wanted);
+            return SpreadNames(wanted, 2 * halfLine + 2, bandTop + halfLine, R(T + H) - halfLine);
+        };
+        const std::vector<std::optional<int>> rightAt = place(rightNames, roomBand), leftAt = place(leftNames, R(T));
+        // A level line stops at the outer band where a name stands at its
+        // height, instead of running through the name.
+        const auto named = [&](const std::vector<std::optional<int>>& at, int y) {
+            return std::any_of(at.begin(), at.end(),
+                               [&](const std::optional<int>& n) { return n && std::abs(*n - y) <= halfLine + 2; });
+        };
+        Grid(L, T, W, H, a, [&](int y) {
+            return std::pair{named(leftAt, y) ? R(O + L) : R(L), named(rightAt, y) ? R(8 * O + L) : R(L + W)};
+        });
+        // The level's unit stands at the top division, in the place of its number.
+        AxisLabels(L, T, W, H, a, "Hz", "dBL", 1, {"63", "125", "250", "500", "1000", "2000", "4000", "8000"});
+        // The high and low curves leave the chart: they are drawn up to its
+        // frame, and named only where an end of the curve is inside it, so
+        // nothing runs over the sound grids above or the captions below.
+        Pen(PenStyle::Solid, 2, kGreen);
+        for (const PlotArray50& out : curves)
             for (size_t k = 1; k < out.size(); ++k) {
                 PlotPoint p1 = out[k - 1], p2 = out[k];
                 if ((p1.y > top && p2.y > top) || (p1.y < 0 && p2.y < 0))
@@ -412,23 +447,9 @@ private:
                 }
                 c_.Line(QPoint(R(p1.x * O + L), R(T + H - p1.y * Q)), QPoint(R(p2.x * O + L), R(T + H - p2.y * Q)));
             }
-            const double level = std::clamp(out[out.size() - 1].y, 0.0, top);
-            const QString name = "NR " + curve.nr;
-            if (out[out.size() - 1].y >= 0 && R(T + H - level * Q) >= roomBand)
-                rightNames.push_back({name, R(T + H - level * Q)});
-            else if (out[0].y >= 0 && out[0].y <= top)
-                leftNames.push_back({name, R(T + H - out[0].y * Q)});
-        }
-        // One name per curve, level with its end as far as its neighbours
-        // leave room: they stand a line apart, inside the frame.
         Font(6);
-        constexpr int halfLine = 12;
-        const auto names = [&](const std::vector<Name>& column, int bandTop, int left, int right, HAlign h) {
-            std::vector<int> wanted;
-            for (const Name& n : column)
-                wanted.push_back(n.wanted);
-            const std::vector<std::optional<int>> at =
-                SpreadNames(wanted, 2 * halfLine + 2, bandTop + halfLine, R(T + H) - halfLine);
+        const auto names = [&](const std::vector<Name>& column, const std::vector<std::optional<int>>& at, int left,
+                               int right, HAlign h) {
             c_.Font.fitWidth = true;
             for (size_t i = 0; i < column.size(); ++i)
                 if (at[i])
@@ -436,8 +457,8 @@ private:
                                 column[i].text);
             c_.Font.fitWidth = false;
         };
-        names(rightNames, roomBand, R(8 * O + L) + 8, R(L + W) - 8, HAlign::Left);
-        names(leftNames, R(T), R(L) + 8, R(O + L) - 8, HAlign::Right);
+        names(rightNames, rightAt, R(8 * O + L) + 8, R(L + W) - 8, HAlign::Left);
+        names(leftNames, leftAt, R(L) + 8, R(O + L) - 8, HAlign::Right);
 
         std::array<double, 8> s{};
         for (size_t i = 0; i < s.size(); ++i)

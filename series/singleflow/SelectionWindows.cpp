@@ -2,11 +2,9 @@
 
 #include "fanunits/windows/DutyPoint.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/FlowFields.h"
 #include "framework/controls/Guard.h"
-#include "framework/controls/KeyFilter.h"
-#include "framework/controls/MessageDlg.h"
 #include "framework/DM1.h"
-#include "framework/numbers/Numbers.h"
 #include "series/singleflow/DetailWindows.h"
 #include "series/singleflow/SelectionState.h"
 
@@ -63,17 +61,19 @@ DutySelection::DutySelection(SelectionWindow& window, FanData& fans, FanKind kin
     Label122 = caption("Label122", 53);
     Edit2 = controls::Make<QLineEdit>(PanelDuty, "Edit2", QRect(150, 53, 55, 21));
     Label124 = controls::MakeLabel(PanelDuty, "Label124", QRect(210, 55, 40, 16), "Pa");
-    OnDigits(Edit1, &DutySelection::Edit1Change);
-    OnDigits(Edit1LS, &DutySelection::Edit1LSChange);
-    OnDigits(Edit2, &DutySelection::Edit2Change);
     // Five digits of m³/h (flows above 2777 l/s need them), the l/s field
     // bounded by the same flow, four of Pa, each from 1 (0 is no duty
     // point). A field may stand empty: no duty point yet, the range is shown
-    // without values. A longer number is refused with the range, not cut;
-    // a candidate's click confirms the fields (SelectionWindow).
+    // without values. A refused key is told with the range; a refused text
+    // (pasted, or above the limit) stays as typed, is told with the field's
+    // name and range when the user leaves the field or clicks a candidate
+    // (SelectionWindow), and rates nothing.
     controls::NumberField(Edit1, controls::NeededWholeNumber(kFlowLimit), Label121);
-    controls::NumberField(Edit1LS, controls::NeededWholeNumber(double(num::M3hToLs(kFlowLimit))), Label121);
+    controls::NumberField(Edit1LS, controls::NeededWholeNumber(double(FlowLimitInLs(kFlowLimit))), Label121);
     controls::NumberField(Edit2, controls::NeededWholeNumber(9999), Label122);
+    OnChange(Edit1, &DutySelection::Edit1Change);
+    OnChange(Edit1LS, &DutySelection::Edit1LSChange);
+    OnChange(Edit2, &DutySelection::Edit2Change);
 
     QWidget* right = window.BitBtn1->parentWidget();
     JvDBLookupCombo1 = controls::Make<QComboBox>(right, "JvDBLookupCombo1", QRect(6, 38, 242, 22));
@@ -109,23 +109,10 @@ std::vector<QRadioButton*> DutySelection::Radios(QWidget* group, int first, int 
     return buttons;
 }
 
-void DutySelection::OnDigits(QLineEdit* edit, void (DutySelection::*handler)())
+void DutySelection::OnChange(QLineEdit* edit, void (DutySelection::*handler)())
 {
-    controls::AcceptOnly(edit, controls::Allow::Digits);
-    QString& last = lastText_[edit == Edit1 ? 0 : edit == Edit1LS ? 1 : 2];
-    QObject::connect(edit, &QLineEdit::textChanged, &window_, [this, edit, handler, &last] {
-        controls::Guard(&window_, [&] {
-            if (!DigitsOnly(edit->text())) {
-                // Pasted text that typing could not give: refused, nothing lost.
-                const QString refused = edit->text();
-                SetQuietly(edit, last);
-                controls::ShowMessage(&window_, Txt("txt0985") + " '" + refused + "'");
-                return;
-            }
-            (this->*handler)();
-            last = edit->text();
-        });
-    });
+    QObject::connect(edit, &QLineEdit::textChanged, &window_,
+                     [this, handler] { controls::Guard(&window_, [&] { (this->*handler)(); }); });
 }
 
 void DutySelection::Restart()
@@ -134,25 +121,22 @@ void DutySelection::Restart()
     Timer1->start();
 }
 
-void DutySelection::Edit1Change()
+// Each edit of the flow pair works only in its own unit and writes the
+// other: the converted value of an accepted flow, nothing for a refused one,
+// so that the rating never takes a flow the shown field refuses.
+void DutySelection::FlowChange(bool inLs)
 {
-    if (!DM1->DebitLS)
-        SetQuietly(Edit1LS, FlowTyped(Edit1->text(), false, kFlowLimit).other);
+    if (DM1->DebitLS != inLs)
+        return;
+    QLineEdit* edit = inLs ? Edit1LS : Edit1;
+    SetQuietly(inLs ? Edit1 : Edit1LS,
+               controls::FieldValue(edit) ? FlowInOtherUnit(edit->text(), inLs, kFlowLimit) : QString());
     Restart();
 }
 
-void DutySelection::Edit1LSChange()
-{
-    if (!DM1->DebitLS)
-        return;
-    const DutyEdit check = FlowTyped(Edit1LS->text(), true, kFlowLimit);
-    if (check.limited) {
-        // Above the largest flow the m³/h field holds: capped, and said so.
-        SetQuietly(Edit1LS, check.text);
-        controls::ShowMessage(&window_, Txt("txt0326") + " " + num::IntToStr(check.limit) + " l/s");
-    }
-    Edit1->setText(check.other);
-}
+void DutySelection::Edit1Change() { FlowChange(false); }
+
+void DutySelection::Edit1LSChange() { FlowChange(true); }
 
 void DutySelection::Edit2Change() { Restart(); }
 
@@ -204,13 +188,14 @@ DutyPoint DutySelection::ListFilteredFans()
 
 QString DutySelection::TypedFlow() const
 {
-    const QLineEdit* shown = DM1->DebitLS ? Edit1LS : Edit1;
-    return controls::KeyRefusedSinceChange(shown) ? QString() : Edit1->text();
+    // The m³/h field holds the shown field's accepted flow (itself, or the
+    // converted l/s flow), nothing for a refused one.
+    return controls::FieldValue(DM1->DebitLS ? Edit1LS : Edit1) ? Edit1->text().trimmed() : QString();
 }
 
 QString DutySelection::TypedPressure() const
 {
-    return controls::KeyRefusedSinceChange(Edit2) ? QString() : Edit2->text();
+    return controls::FieldValue(Edit2) ? Edit2->text().trimmed() : QString();
 }
 
 ViewContext DutySelection::Context() const
@@ -231,9 +216,7 @@ void DutySelection::FillNameList()
 
 void DutySelection::ShowFlowUnit()
 {
-    Edit1->setVisible(!DM1->DebitLS);
-    Edit1LS->setVisible(DM1->DebitLS);
-    Label123->setText(num::FlowUnit(DM1->DebitLS));
+    controls::ShowFlowUnit(DM1->DebitLS, Edit1, Edit1LS, Label123);
 }
 
 void DutySelection::TranslateDuty()

@@ -72,16 +72,17 @@ protected:
     bool byName_ = false;  // listed by name once a filter has been chosen
 
 private:
-    // The duty flow (m³/h) and pressure as the user typed them: a text that a
-    // refused key left short ("3" of "3e9" being typed) is none, so that no
-    // fan is rated for a number the user did not type.
+    // The duty flow (m³/h) and pressure as the user typed them: a text the
+    // field refuses (out of range, no number, or what a refused key left
+    // short: "3" of "3e9" being typed) is none, so that no fan is rated for
+    // a number the field does not accept.
     QString TypedFlow() const;
     QString TypedPressure() const;
 
-    void OnDigits(QLineEdit* edit, void (DutySelection::*handler)());
+    void OnChange(QLineEdit* edit, void (DutySelection::*handler)());
+    void FlowChange(bool inLs);
     void Restart();
     void ApplyFilter();
-    QString lastText_[3];
 };
 
 // A selection window over one kind's ranked list with the duty point.

@@ -153,10 +153,10 @@ TFrm_UpdateFan::TFrm_UpdateFan(FanKind kind, QWidget* owner) : Form(owner), kind
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->setDefaultSectionSize(18);
 
-    BitBtn1 = controls::Make<QPushButton>(this, "BitBtn1", QRect(8, 296, 260, 27),
-                                          QString::fromUtf8("Ajouter ventilateur sélectionné"));
+    BitBtn1 = controls::Make<QPushButton>(this, "BitBtn1", QRect(8, 296, 260, 27), DM1->Txt("txt3120"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    Label1 = controls::MakeLabel(this, "Label1", QRect(820, 301, 30, 16), "TRI");
+    Label1 = controls::MakeLabel(this, "Label1", QRect(700, 301, 150, 16), DM1->Txt("txt3121"));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ComboBox1 = controls::Make<QComboBox>(this, "ComboBox1", QRect(856, 298, 150, 22));
     // A fixed list: only the table's three orders can be chosen.
     ComboBox1->setEditable(false);

@@ -13,7 +13,9 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace singleflow {
 
@@ -147,12 +149,16 @@ void PrintNiveauSonorePDF(PrintCanvas& c, const printing::OfferContext& offer, c
     ArialFont(c, 8);
     for (qsizetype i = 0; i < room.dimensions.size(); ++i)
         c.TextOut(128, 69 + 6 * static_cast<double>(i), room.dimensions[i]);
+    // Each surface, its arrow and the material the user chose for it, in
+    // columns of their own: the widest name ("DCGH") stays clear of the
+    // arrow, and a long material is set smaller before the dimensions.
     const QStringList surfaces = {"ABCD", "EFGH", "DCGH", "CBFG", "BFEA", "AEHD"};
     for (qsizetype i = 0; i < surfaces.size(); ++i) {
         const double y = 69 + 6 * static_cast<double>(i);
-        c.TextOut(64, y, surfaces[i] + " =>");
+        c.TextOut(64, y, surfaces[i]);
+        c.TextOut(75, y, "=>");
         if (i < room.materials.size() && !room.materials[i].isEmpty())
-            c.TextOut(77, y, dm.Text(TextFamily::Absorption, room.materials[i]));
+            c.FittedText(80, y, 126, dm.Text(TextFamily::Absorption, room.materials[i]));
     }
 
     // The spectra.
@@ -219,34 +225,22 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
         const int x1 = Rnd(i * PW / 9 + M - 5 * u), x2 = Rnd(i * PW / 9 + M + 5 * u);
         g.Text(QPoint((x1 + x2) / 2, H - M + d), kBandLabels[i - 1], Qt::AlignHCenter | Qt::AlignTop);
     }
-    for (int j = 1; j <= 10; ++j) {
-        const int y = M + Rnd(j * PH / 11);
-        g.Pen(QColor(192, 192, 192), 1, Qt::DotLine);
-        g.Line(QPoint(M, y), QPoint(W - M, y));
-        g.Pen(Qt::black, 1);
-        g.Text(QPoint(M - d, y), num::Fixed((11 - j) * 10, 4, 0), Qt::AlignRight | Qt::AlignVCenter);
-    }
-    g.Text(QPoint(M - d, M), "dBL", Qt::AlignRight | Qt::AlignVCenter);
-    g.Text(QPoint(d, d), dm.Txt("txt0413") + " ISO 2204 - AMCA 300 - AMCA 303-79");
-
     // The NR curves, each a spline through its eight bands. The loudest
     // curves of the table pass the chart's 110 dB: only what lies on the
     // chart is drawn. Each curve is named once, in a column where no curve
     // runs: beside its end at 8000 Hz, or left of 63 Hz for a curve that
-    // ends below the chart.
+    // ends below the chart. Level with their curves' ends as far as their
+    // neighbours leave room: a line apart, and none on the plot's top or
+    // bottom line.
+    std::vector<std::array<PlotPoint, 50>> curves;
     std::vector<int> rightAt, leftAt;
     QStringList rightNames, leftNames;
     for (const NrCurve& curve : LoadNrCurves(dm.SharedDb())) {
         std::array<PlotPoint, kNrBands> points;
         for (int k = 0; k < kNrBands; ++k)
             points[static_cast<std::size_t>(k)] = {double(k + 1), curve.levels[static_cast<std::size_t>(k)]};
-        std::array<PlotPoint, 50> fitted;
+        std::array<PlotPoint, 50>& fitted = curves.emplace_back();
         SplineCurve(points, kNrBands, fitted, 50);
-        g.Pen(Qt::black, 2);
-        for (std::size_t i = 1; i < fitted.size(); ++i) {
-            if (const auto part = OnChart(fitted[i - 1], fitted[i]))
-                g.Line(QPoint(X(part->first.x), Y(part->first.y)), QPoint(X(part->second.x), Y(part->second.y)));
-        }
         const PlotPoint first = fitted.front(), last = fitted.back();
         if (last.y >= 0 && last.y <= kNrTop) {
             rightAt.push_back(Y(last.y));
@@ -256,17 +250,39 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
             leftNames << "NR " + curve.nr;
         }
     }
-    // Level with their curves' ends as far as their neighbours leave room:
-    // a line apart, and none on the plot's top or bottom line.
     const int halfLine = c.Grid().Y(1.5) - c.Grid().Y(0);
-    const auto names = [&](const std::vector<int>& wanted, const QStringList& texts, int x, Qt::Alignment h) {
-        const std::vector<std::optional<int>> at = SpreadNames(wanted, 2 * halfLine + 4, M + halfLine + 5, H - M - halfLine - 5);
+    const auto spread = [&](const std::vector<int>& wanted) {
+        return SpreadNames(wanted, 2 * halfLine + 4, M + halfLine + 5, H - M - halfLine - 5);
+    };
+    const std::vector<std::optional<int>> rightPlaces = spread(rightAt), leftPlaces = spread(leftAt);
+    // A name's column holds no grid line at its height: the level lines
+    // stop at the outer bands there instead of running through the name.
+    const auto named = [&](const std::vector<std::optional<int>>& places, int y) {
+        return std::any_of(places.begin(), places.end(),
+                           [&](const std::optional<int>& at) { return at && std::abs(*at - y) <= halfLine + 2; });
+    };
+    for (int j = 1; j <= 10; ++j) {
+        const int y = M + Rnd(j * PH / 11);
+        g.Pen(QColor(192, 192, 192), 1, Qt::DotLine);
+        g.Line(QPoint(named(leftPlaces, y) ? X(1) : M, y), QPoint(named(rightPlaces, y) ? X(8) : W - M, y));
+        g.Pen(Qt::black, 1);
+        g.Text(QPoint(M - d, y), num::Fixed((11 - j) * 10, 4, 0), Qt::AlignRight | Qt::AlignVCenter);
+    }
+    g.Text(QPoint(M - d, M), "dBL", Qt::AlignRight | Qt::AlignVCenter);
+    g.Text(QPoint(d, d), dm.Txt("txt0413") + " ISO 2204 - AMCA 300 - AMCA 303-79");
+
+    g.Pen(Qt::black, 2);
+    for (const std::array<PlotPoint, 50>& fitted : curves)
+        for (std::size_t i = 1; i < fitted.size(); ++i)
+            if (const auto part = OnChart(fitted[i - 1], fitted[i]))
+                g.Line(QPoint(X(part->first.x), Y(part->first.y)), QPoint(X(part->second.x), Y(part->second.y)));
+    const auto names = [&](const std::vector<std::optional<int>>& at, const QStringList& texts, int x, Qt::Alignment h) {
         for (qsizetype i = 0; i < texts.size(); ++i)
             if (at[static_cast<std::size_t>(i)])
                 g.Text(QPoint(x, *at[static_cast<std::size_t>(i)]), texts[i], h | Qt::AlignVCenter);
     };
-    names(rightAt, rightNames, X(8) + d, Qt::AlignLeft);
-    names(leftAt, leftNames, X(1) - d, Qt::AlignRight);
+    names(rightPlaces, rightNames, X(8) + d, Qt::AlignLeft);
+    names(leftPlaces, leftNames, X(1) - d, Qt::AlignRight);
 
     // The fan's spectrum from 125 to 8000 Hz; none when a band is no number.
     if (const auto spectrum = NrSpectrum(pressure.mid(0, kNrBands))) {

@@ -255,6 +255,21 @@ TEST_F(KvadraSheet, PriceBlockOfAGrossOfferANetOfferAndATechnicalSheet)
     EXPECT_TRUE(c.FindText(DM1->Txt("txt0078") + " " + DM1->Txt("txt0656")));
 }
 
+namespace {
+
+// The noise-rating chart's frame on the first page: the thick rectangle in
+// the page's right half.
+const printing::CanvasCall* NoiseRatingFrame(const printing::RecordingCanvas& c)
+{
+    const printing::CanvasCall* frame = nullptr;
+    for (const printing::CanvasCall* r : c.Calls(printing::CanvasCall::Kind::Rectangle, 1))
+        if (r->pen.width == 5 && r->rect.x1 > printing::A4Width / 2)
+            frame = r;
+    return frame;
+}
+
+}  // namespace
+
 // The noise-rating curves run from below the chart (NR 0 at 8000 Hz) to
 // above it (NR 130 at 63 Hz): their lines and names stay inside the chart's
 // frame instead of running over the sound grids above it.
@@ -264,11 +279,7 @@ TEST_F(KvadraSheet, NoiseRatingCurvesAndNamesStayInsideTheirChart)
     Header(true);
     const printing::RecordingCanvas& c = Print(sheet, 0);
     using Kind = printing::CanvasCall::Kind;
-    // The chart's frame: the thick rectangle in the page's right half.
-    const printing::CanvasCall* frame = nullptr;
-    for (const printing::CanvasCall* r : c.Calls(Kind::Rectangle, 1))
-        if (r->pen.width == 5 && r->rect.x1 > printing::A4Width / 2)
-            frame = r;
+    const printing::CanvasCall* frame = NoiseRatingFrame(c);
     ASSERT_NE(frame, nullptr);
     const auto within = [&](int y) { return y >= frame->rect.y1 && y <= frame->rect.y2; };
     int names = 0;
@@ -285,6 +296,38 @@ TEST_F(KvadraSheet, NoiseRatingCurvesAndNamesStayInsideTheirChart)
             EXPECT_TRUE(within(l->rect.y1) && within(l->rect.y2)) << l->rect.y1 << " " << l->rect.y2;
         }
     EXPECT_GT(lines, 100);
+}
+
+// No dotted level line of the noise-rating chart runs through a curve's
+// name: at a name's height it stops at the outer band on the name's side.
+TEST_F(KvadraSheet, NoiseRatingLevelLinesRunClearOfTheCurvesNames)
+{
+    const DataSheetSnapshot sheet = Snapshot();
+    Header(true);
+    const printing::RecordingCanvas& c = Print(sheet, 0);
+    using Kind = printing::CanvasCall::Kind;
+    const printing::CanvasCall* frame = NoiseRatingFrame(c);
+    ASSERT_NE(frame, nullptr);
+    std::vector<const printing::CanvasCall*> levels;
+    for (const printing::CanvasCall* l : c.Calls(Kind::Line, 1))
+        if (l->pen.style == printing::PenStyle::Dot && l->rect.y1 == l->rect.y2 && l->rect.x1 >= frame->rect.x1 &&
+            l->rect.x2 <= frame->rect.x2 && l->rect.y1 > frame->rect.y1 && l->rect.y1 < frame->rect.y2)
+            levels.push_back(l);
+    ASSERT_GT(levels.size(), 5u);
+    int names = 0;
+    for (const printing::CanvasCall* t : c.Calls(Kind::Text, 1)) {
+        if (!t->text.startsWith("NR ") || t->rect.x1 < frame->rect.x1)
+            continue;
+        ++names;
+        for (const printing::CanvasCall* l : levels) {
+            if (l->rect.y1 < t->rect.y1 || l->rect.y1 > t->rect.y2)
+                continue;
+            SCOPED_TRACE(t->text.toStdString());
+            EXPECT_TRUE(l->rect.x2 <= t->rect.x1 || l->rect.x1 >= t->rect.x2)
+                << l->rect.x1 << ".." << l->rect.x2 << " through " << t->rect.x1 << ".." << t->rect.x2;
+        }
+    }
+    EXPECT_GT(names, 10);
 }
 
 // Long German article names, a net option's mark and the caption of the

@@ -11,6 +11,7 @@
 #include "series/singleflow/import/LabTables.h"
 #include "series/singleflow/import/UpdateFanWindows.h"
 #include "tests/support/ProgramTree.h"
+#include "tests/support/ScreenFit.h"
 #include "tools/dbfwrite/DbfWrite.h"
 
 #include <QComboBox>
@@ -387,6 +388,24 @@ TEST_F(FanImportData, TheWindowsFitALaptopScreenAndShowFlagsInTheUsersLanguage)
         }
     }
     controls::Form::SetAvailableArea(previous);
+}
+
+// The window's own button and caption speak the user's language, whole.
+TEST_F(FanImportData, TheAddButtonAndTheSortCaptionAreInTheUsersLanguage)
+{
+    const char* const add[] = {"Add the selected fan", "Ajouter le ventilateur sélectionné",
+                               "Geselecteerde ventilator toevoegen", "Ausgewählten Ventilator hinzufügen"};
+    const char* const sort[] = {"Sort", "Tri", "Sortering", "Sortierung"};
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        screenfit::InLanguage(*DM1, language, [] {});
+        TFrm_UpdateFan w(FanKind::AC);
+        w.show();
+        EXPECT_EQ(w.BitBtn1->text(), QString::fromUtf8(add[language - 1]));
+        EXPECT_EQ(w.Label1->text(), QString::fromUtf8(sort[language - 1]));
+        EXPECT_EQ(screenfit::CutCaptions(w), QStringList());
+    }
+    screenfit::InLanguage(*DM1, 1, [] {});
 }
 
 // The selection filters fans by their access class and the detail windows

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "fanunits/FanDataLoader.h"
+#include "framework/DM1.h"
+#include "framework/units/StartRules.h"
 #include "printing/Impressions.h"
 #include "printing/RecordingCanvas.h"
 #include "programs/Hamora/Profile.h"
@@ -67,7 +69,12 @@ protected:
     {
         choice.show();
         choice.Refresh();
-        choice.Edit1->setText(flow);
+        // As the user types it: in the field of the user's unit (`flow` is
+        // in m³/h).
+        if (DM1->DebitLS)
+            choice.Edit1LS->setText(units::FlowInOtherUnit(flow, true));
+        else
+            choice.Edit1->setText(flow);
         choice.Edit2->setText(pressure);
         choice.Timer1Timer();
     }
@@ -79,6 +86,21 @@ protected:
         form->SetRecordingChannel();
         PrintFanDocuments(*form, doc, static_cast<int>(kind), "Test", notes);
         return form;
+    }
+
+    // The sound page of the first AC candidate at 1200 m³/h and 150 Pa as a
+    // PDF in `language` (the user's language from then on).
+    QString SoundPdf(int language, const QString& name)
+    {
+        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
+        tree.dm->RereadLanguage();
+        const FanDocument doc = Rated(true, "1200", "150");
+        const QString pdf = tree.root.path() + QString("/%1%2.pdf").arg(name).arg(language);
+        TFrm_Impressions form(*tree.dm);
+        form.SetPdfChannel(pdf, false);
+        PageNotes notes;
+        PrintFanDocuments(form, doc, static_cast<int>(FanDocumentKind::Sound), "Test", notes);
+        return pdf;
     }
 
     static int Pages(const TFrm_Impressions& form) { return form.Recording()->PageCount(); }

@@ -412,15 +412,7 @@ TEST_F(HamoraDocuments, NoWordOfTheSoundPageRunsOverAnother)
     const QRectF header(QPointF(6 * kPoint, 6 * kPoint), QPointF(294 * kPoint, 24 * kPoint));
     for (int language = 1; language <= 4; ++language) {
         SCOPED_TRACE(language);
-        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
-        tree.dm->RereadLanguage();
-        const FanDocument doc = Rated(true, "1200", "150");
-        const QString pdf = tree.root.path() + QString("/sound%1.pdf").arg(language);
-        TFrm_Impressions form(*tree.dm);
-        form.SetPdfChannel(pdf, false);
-        PageNotes notes;
-        PrintFanDocuments(form, doc, static_cast<int>(FanDocumentKind::Sound), "Test", notes);
-        const std::vector<PdfWord> words = PdfWords(pdf);
+        const std::vector<PdfWord> words = PdfWords(SoundPdf(language, "sound"));
         ASSERT_FALSE(words.empty());
         EXPECT_EQ(OverlappingWords(words), QStringList());
         std::vector<PdfWord> inHeader;
@@ -733,15 +725,7 @@ TEST_F(HamoraDocuments, TheCurveNamesAndTheFooterLinesStandApart)
         expected << QString("NR %1").arg(nr);
     for (int language = 1; language <= 4; ++language) {
         SCOPED_TRACE(language);
-        ProgramTree::User().WriteInteger("Commun\\User", "Languageid", language);
-        tree.dm->RereadLanguage();
-        const FanDocument doc = Rated(true, "1200", "150");
-        const QString pdf = tree.root.path() + QString("/sound%1.pdf").arg(language);
-        TFrm_Impressions form(*tree.dm);
-        form.SetPdfChannel(pdf, false);
-        PageNotes notes;
-        PrintFanDocuments(form, doc, static_cast<int>(FanDocumentKind::Sound), "Test", notes);
-        const std::vector<PdfWord> words = PdfWords(pdf);
+        const std::vector<PdfWord> words = PdfWords(SoundPdf(language, "sound"));
         EXPECT_EQ(NoiseRatingNameFaults(words, 1, expected), QStringList());
         // The footer: the page's two lowest lines.
         std::vector<double> tops;

@@ -17,6 +17,7 @@
 #include "framework/controls/LookupCombo.h"
 
 #include "framework/controls/MessageDlg.h"
+#include "framework/controls/NumberField.h"
 #include "framework/DM1.h"
 #include "framework/Fonts.h"
 #include "framework/Pictures.h"
@@ -379,7 +380,25 @@ TEST_F(HamoraWindows, AcWindowRatesTheTypedDutyPointAndPages)
     EXPECT_EQ(State().AC_fans[0].id, "HA1001");
 }
 
-TEST_F(HamoraWindows, FlowsAboveFourDigitsAreKeptOrCapped)
+namespace {
+
+// As the user does: the field's text selected and erased, then `text` typed
+// (or pasted over it).
+void Enter(QLineEdit* edit, const char* text, bool pasted)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (pasted) {
+        edit->insert(text);
+    } else {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+}
+
+}  // namespace
+
+TEST_F(HamoraWindows, FlowsAboveFourDigitsAreKeptAndAboveTheLimitRefusedAsTyped)
 {
     FanData fans = Load(FanKind::EC);
     TFrm_Choix_ECM w(fans);
@@ -387,20 +406,104 @@ TEST_F(HamoraWindows, FlowsAboveFourDigitsAreKeptOrCapped)
     DM1->DebitLS = true;
     w.Refresh();
     controls::MessageRecorder recorder;
-    const auto messages = [&] { return recorder.Texts(); };
     // 3000 l/s is 10800 m³/h: five digits, kept whole.
     w.Edit1LS->setText("3000");
     EXPECT_EQ(w.Edit1->text(), "10800");
-    EXPECT_TRUE(messages().isEmpty());
-    // Above 99999 m³/h: capped, with a message.
-    w.Edit1LS->setText("30000");
-    EXPECT_EQ(w.Edit1LS->text(), "27778");
+    EXPECT_TRUE(controls::ConfirmField(w.Edit1LS));
+    // The largest l/s flow converts to the largest m³/h flow.
+    w.Edit1LS->setText("27778");
     EXPECT_EQ(w.Edit1->text(), "99999");
-    EXPECT_EQ(messages().size(), 1);
-    // Pasted text: refused, the last flow stays.
+    // Above it: the text stays as typed, nothing is carried to the m³/h
+    // field, and leaving the field names its range.
+    w.Edit1LS->setText("30000");
+    EXPECT_EQ(w.Edit1LS->text(), "30000");
+    EXPECT_EQ(w.Edit1->text(), "");
+    EXPECT_TRUE(recorder.Texts().isEmpty());
+    EXPECT_FALSE(controls::ConfirmField(w.Edit1LS));
+    EXPECT_EQ(recorder.Texts(), QStringList{"Air flow: please enter a whole number from 1 to 27778."});
+    // Pasted text: kept as pasted, refused the same way.
     w.Edit1LS->setText("12a");
-    EXPECT_EQ(w.Edit1LS->text(), "27778");
-    EXPECT_EQ(messages().size(), 2);
+    EXPECT_EQ(w.Edit1LS->text(), "12a");
+    EXPECT_EQ(w.Edit1->text(), "");
+    DM1->DebitLS = false;
+}
+
+// Every duty field over the inputs a user tries, typed and pasted: what
+// stands in the field, what the window keeps of it (the m³/h field the
+// rating reads, carried from the l/s field) and whether it rates, together.
+// A refused text stays as the user left it, is told with the field's name
+// and range when the user leaves the field, and rates no fan.
+TEST_F(HamoraWindows, ARefusedDutyTextStaysAsTypedIsToldWithItsRangeAndRatesNothing)
+{
+    FanData fans = Load(FanKind::AC);
+    TFrm_Choix_AC w(fans);
+    w.show();
+    const QString flowRange = "Air flow: please enter a whole number from 1 to 99999.";
+    const QString flowRangeLs = "Air flow: please enter a whole number from 1 to 27778.";
+    const QString pressureRange = "External static pressure: please enter a whole number from 1 to 9999.";
+    enum Field { Flow, FlowLs, Pressure };
+    struct Case {
+        Field field;
+        const char* entered;
+        bool pasted;
+        const char* stands;
+        const char* kept;  // the m³/h flow or the pressure the rating reads
+        bool rated;
+        bool told;  // leaving the field tells its range
+    };
+    const Case cases[] = {
+        {Flow, "2,5", true, "2,5", "2,5", false, true},
+        {Flow, "2.5", true, "2.5", "2.5", false, true},
+        {Flow, "-3", true, "-3", "-3", false, true},
+        {Flow, "0", true, "0", "0", false, true},
+        {Flow, "1e9", true, "1e9", "1e9", false, true},
+        {Flow, "999999999", true, "999999999", "999999999", false, true},
+        {Flow, "abc", true, "abc", "abc", false, true},
+        {Flow, "", true, "", "", false, false},
+        {Flow, "2,5", false, "2", "2", false, true},
+        {Flow, "1e9", false, "1", "1", false, true},
+        {Flow, "-3", false, "", "", false, true},
+        {Flow, "1200", false, "1200", "1200", true, false},
+        {FlowLs, "2,5", true, "2,5", "", false, true},
+        {FlowLs, "-3", true, "-3", "", false, true},
+        {FlowLs, "1e9", true, "1e9", "", false, true},
+        {FlowLs, "0", false, "0", "", false, true},
+        {FlowLs, "abc", false, "", "", false, true},
+        {FlowLs, "333", false, "333", "1199", true, false},
+        {Pressure, "2,5", true, "2,5", "2,5", false, true},
+        {Pressure, "-3", true, "-3", "-3", false, true},
+        {Pressure, "0", false, "0", "0", false, true},
+        {Pressure, "1e9", true, "1e9", "1e9", false, true},
+        {Pressure, "12345", false, "12345", "12345", false, true},
+        {Pressure, "abc", true, "abc", "abc", false, true},
+        {Pressure, "", false, "", "", false, false},
+        {Pressure, "150", false, "150", "150", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field == Flow ? "m3/h " : c.field == FlowLs ? "l/s " : "Pa ") + c.entered +
+                     (c.pasted ? " pasted" : " typed"));
+        DM1->DebitLS = c.field == FlowLs;
+        w.Refresh();
+        w.Edit1->setText("1200");
+        w.Edit1LS->setText("333");
+        w.Edit2->setText("150");
+        w.Timer1Timer();
+        ASSERT_FALSE(State().NoDutyPoint);
+        QLineEdit* edit = c.field == Flow ? w.Edit1 : c.field == FlowLs ? w.Edit1LS : w.Edit2;
+        controls::MessageRecorder messages;
+        Enter(edit, c.entered, c.pasted);
+        w.Timer1Timer();
+        EXPECT_EQ(edit->text(), c.stands);
+        EXPECT_EQ((c.field == Pressure ? w.Edit2 : w.Edit1)->text(), c.kept);
+        EXPECT_EQ(!State().NoDutyPoint, c.rated);
+        if (c.rated) {
+            EXPECT_EQ(w.Panels[0].values_[kHidden]->text(), State().AC_fans[0].id);
+        }
+        messages.Clear();
+        EXPECT_EQ(controls::ConfirmField(edit), !c.told);
+        const QString range = c.field == Flow ? flowRange : c.field == FlowLs ? flowRangeLs : pressureRange;
+        EXPECT_EQ(messages.Texts(), c.told ? QStringList{range} : QStringList());
+    }
     DM1->DebitLS = false;
 }
 
@@ -437,8 +540,8 @@ void CheckCandidateClicks(Window& w)
         {false, "0", false, "0", {pressureRange}, false},
         {false, "900,5", false, "900", {pressureRange}, false},
         {false, "12345", false, "12345", {pressureRange}, false},
-        // Refused when pasted: the field keeps its duty point, which opens.
-        {false, "1e3", true, "150", {"This value is not a number: '1e3'"}, true},
+        // Pasted: kept as pasted and refused with the range.
+        {false, "1e3", true, "1e3", {pressureRange}, false},
         // No duty point yet: the range without values, each fan opens.
         {true, "", false, "", {}, true},
         {true, "1200", false, "1200", {}, true},
@@ -449,16 +552,7 @@ void CheckCandidateClicks(Window& w)
         w.Edit2->setText("150");
         QLineEdit* edit = c.flow ? w.Edit1 : w.Edit2;
         controls::MessageRecorder messages;
-        // As the user does: the text selected and erased, then typed (or
-        // pasted over).
-        edit->setFocus();
-        edit->selectAll();
-        if (c.pasted) {
-            edit->insert(c.entered);
-        } else {
-            QTest::keyClick(edit, Qt::Key_Backspace);
-            QTest::keyClicks(edit, c.entered);
-        }
+        Enter(edit, c.entered, c.pasted);
         w.Timer1Timer();
         opened.clear();
         QTest::mouseClick(w.Panels[0].image, Qt::LeftButton);
