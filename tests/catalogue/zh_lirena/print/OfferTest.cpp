@@ -790,3 +790,37 @@ TEST_F(ZhLirenaPages, TheDrawingPageNamesTheSeries)
     const QString line = dm.Txt("txt1455").section("%1", 0, 0) + series;
     EXPECT_FALSE(texts.filter(line).isEmpty()) << texts.join('|').toStdString();
 }
+
+// The supply block's headlines stay inside their columns: the French
+// heater headline with both marks is wider than the second column, so it is
+// set to fit before the frame instead of crossing it.
+TEST_F(ZhLirenaPages, TheSupplyHeadlinesFitTheirColumns)
+{
+    TDM1& dm = *tree.dm;
+    ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", 2);
+    dm.RereadLanguage();
+    dm.IconName = "DUSANO.ICO";
+    Choices c = Base();
+    c.antifreeze = 1;
+    c.postHeating = 3;
+    Configure(c, "OVZH10");
+    const RecordingCanvas& r = Print(Offer);
+    const QString head = dm.Txt("txt0331") + " : ";
+    const std::vector<const CanvasCall*> frames = r.Calls(CanvasCall::Kind::Rectangle, 1);
+    int headlines = 0;
+    for (const CanvasCall* call : r.Calls(CanvasCall::Kind::Text, 1)) {
+        if (!call->text.startsWith(head))
+            continue;
+        ++headlines;
+        SCOPED_TRACE(call->text.toStdString());
+        EXPECT_TRUE(call->font.fitWidth);
+        const auto frame = std::ranges::find_if(frames, [&](const CanvasCall* f) {
+            return f->rect.x1 <= call->rect.x1 && f->rect.x2 > call->rect.x1 && f->rect.y1 <= call->rect.y1 &&
+                   f->rect.y2 > call->rect.y1;
+        });
+        ASSERT_NE(frame, frames.end());
+        EXPECT_GT(call->rect.x2, call->rect.x1);
+        EXPECT_LT(call->rect.x2, (*frame)->rect.x2);
+    }
+    EXPECT_EQ(headlines, 2);
+}
