@@ -824,3 +824,26 @@ TEST_F(ZhLirenaPages, TheSupplyHeadlinesFitTheirColumns)
     }
     EXPECT_EQ(headlines, 2);
 }
+
+// The Lirena WT UMA offer tells its frost protection in the block of the
+// chosen one only: without one, no line of the offer speaks of the wheel
+// speed modulation (the series description used to).
+TEST(ZhLirenaOfferPrograms, TheWtUmaOfferWithoutFrostProtectionNamesNoWheelModulation)
+{
+    ProgramTree tree(kWtUma.profile(), true);
+    TDM1& dm = *tree.dm;
+    const zhlirena::Variant& v = kWtUma.variant();
+    Choices c;
+    c.antifreeze = 0;
+    Configuration config;
+    config.modele = kWtUma.model;
+    config.choices = c;
+    const QVector<offer::PriceRow> rows = offer::LoadPriceRows(dm.SeriesDb(), config.modele);
+    config.unitGrid = zhlirena::Prix(v, rows, config.modele, c, UserPrices::Of(dm));
+    TFrm_Impressions form(dm);
+    form.SetRecordingChannel();
+    PrintOffreOVZHPDF(form, ZhLirenaOffer(dm, v, config), "Offer", Offer, false);
+    const QStringList texts = form.Recording()->Texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.filter(dm.Txt("txt0793"), Qt::CaseInsensitive).isEmpty()) << texts.join('|').toStdString();
+}
