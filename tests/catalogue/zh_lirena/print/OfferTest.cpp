@@ -847,3 +847,41 @@ TEST(ZhLirenaOfferPrograms, TheWtUmaOfferWithoutFrostProtectionNamesNoWheelModul
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_TRUE(texts.filter(dm.Txt("txt0793"), Qt::CaseInsensitive).isEmpty()) << texts.join('|').toStdString();
 }
+
+// The documentation-language list of the offer dialog stands beside its
+// label, which reads its text in each of the four programs.
+TEST(ZhLirenaOfferPrograms, TheDocumentationLanguageListHasItsLabelText)
+{
+    for (const Program& p : {kOrvexZH, kQvUma, kQvDovi, kWtUma}) {
+        SCOPED_TRACE(p.model);
+        ProgramTree tree(p.profile(), true);
+        UseTestCrm(tree.root.path(), tree.root.file("archive"));
+        int language = 0;
+        TFrm_Offert_a dlg;
+        dlg.SetDocumentationLanguage(language);
+        dlg.show();
+        EXPECT_TRUE(dlg.LabelLangueDoc->isVisible());
+        for (int id = 1; id <= 4; ++id) {
+            ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", id);
+            DM1->RereadLanguage();
+            dlg.UpdateLangueMI();
+            const QLabel& label = *dlg.LabelLangueDoc;
+            const QRect list = dlg.ComboBox1->geometry();
+            SCOPED_TRACE(label.text().toStdString());
+            EXPECT_EQ(label.text(), DM1->Txt("txt0915"));
+            EXPECT_FALSE(label.text().isEmpty());
+            // The label whole, inside the dialog, clear of the subject
+            // field, and the list beside or under it, inside the dialog.
+            if (label.wordWrap())
+                EXPECT_LE(label.heightForWidth(label.width()), label.height());
+            else
+                EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+            EXPECT_GT(label.geometry().left(), dlg.Edit3->geometry().right());
+            EXPECT_LE(label.geometry().right(), dlg.width());
+            EXPECT_TRUE(label.geometry().right() < list.left() || label.geometry().bottom() < list.top());
+            EXPECT_GT(list.left(), dlg.Edit4->geometry().right());
+            EXPECT_LE(list.right(), dlg.width());
+            EXPECT_GE(list.width(), 90);
+        }
+    }
+}
