@@ -326,18 +326,46 @@ void OfferDialogBase::SetDocumentationLanguage(int& language)
 
 void OfferDialogBase::PlaceDocumentationLanguage()
 {
-    // On the subject line, right of its field and of what stands beside it
-    // (the CRM dialog's pick-list button): the label, then the list.
+    // Right of a line's field and of what stands beside it (the CRM
+    // dialog's pick-list button).
+    const auto freeFrom = [this](const QRect& row) {
+        int x = row.right() + 8;
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != ComboBox1 && w != LabelLangueDoc && !w->isHidden() &&
+                w->geometry().intersects(QRect(row.right(), row.y(), width(), row.height())))
+                x = std::max(x, w->geometry().right() + 6);
+        return x;
+    };
+    // On the subject line the label, then the list. Where both do not fit
+    // in the dialog's width, the label stands in up to two lines over the
+    // list: on the contact's and the subject's lines with the list on the
+    // reference's, or, where the contact's line is taken (the CRM dialog's
+    // customer lists), on the subject's and the reference's with the list
+    // on the line after.
+    constexpr int kListMin = 90;
     const QRect row = Edit3->geometry();
-    int x = row.right() + 8;
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != ComboBox1 && w != LabelLangueDoc && !w->isHidden() &&
-            w->geometry().intersects(QRect(row.right(), row.y(), width(), row.height())))
-            x = std::max(x, w->geometry().right() + 6);
+    const int pitch = Edit4->geometry().y() - row.y();
     const int labelWidth = LabelLangueDoc->fontMetrics().horizontalAdvance(LabelLangueDoc->text()) + 2;
-    LabelLangueDoc->setGeometry(x, row.y() + 2, labelWidth, 17);
-    x += labelWidth + 4;
-    ComboBox1->setGeometry(x, row.y(), std::clamp(width() - x - 8, 60, 130), 21);
+    int x = freeFrom(row);
+    if (x + labelWidth + 4 + kListMin <= width() - 8) {
+        LabelLangueDoc->setWordWrap(false);
+        LabelLangueDoc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        LabelLangueDoc->setGeometry(x, row.y() + 2, labelWidth, 17);
+        x += labelWidth + 4;
+        ComboBox1->setGeometry(x, row.y(), std::clamp(width() - x - 8, 60, 130), 21);
+        return;
+    }
+    const QRect above = row.translated(0, -pitch);
+    const bool contactFree = freeFrom(above) <= x;
+    const QRect top = contactFree ? above : row;
+    const QRect list = top.translated(0, 2 * pitch);
+    for (const QRect& r : {top, top.translated(0, pitch), list})
+        x = std::max(x, freeFrom(r));
+    const int room = width() - x - 8;
+    LabelLangueDoc->setWordWrap(true);
+    LabelLangueDoc->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    LabelLangueDoc->setGeometry(x, top.y(), room, list.y() - top.y() - 2);
+    ComboBox1->setGeometry(x, list.y(), std::clamp(room, 60, 130), 21);
 }
 
 void OfferDialogBase::HideOptions(bool ecodesign, bool soundPressure)

@@ -101,10 +101,12 @@ void PrintAlimentationPDF(TFrm_Impressions& form, const OfferContext& offer, con
     const AlimKWRow row = ReadAlimKW(dm, modele, electric);
     const SupplyHeadlines headlines = SupplyHeadlinesOf(dm, electric, row.NbreAlim);
 
-    const auto column = [&](int x, int valueX, const QString& headline, const QString& volts, const QString& amps,
-                            const QString& protection) {
+    // A headline longer than its column (a translated heater name and both
+    // marks) is set smaller rather than run across the next column or the frame.
+    const auto column = [&](int x, int valueX, int end, const QString& headline, const QString& volts,
+                            const QString& amps, const QString& protection) {
         form.SetBlockFont(true);
-        c.TextOut(x, s + 3, headline);
+        c.FittedText(x, s + 3, end, headline);
         form.SetBlockFont();
         c.TextOut(x, s + 12, LabelOf(dm, "txt0047"));
         c.TextOut(x, s + 20, LabelOf(dm, "txt0048"));
@@ -113,9 +115,10 @@ void PrintAlimentationPDF(TFrm_Impressions& form, const OfferContext& offer, con
         c.TextOut(valueX, s + 20, amps);
         c.TextOut(valueX, s + 28, protection);
     };
-    column(35, 105, headlines.first, row.AlimV1, row.AlimA1, row.AlimProt1);
-    if (row.NbreAlim == 2)
-        column(280, 350, headlines.second, row.AlimV2, row.AlimA2, row.AlimProt2);
+    const bool two = row.NbreAlim == 2;
+    column(35, 105, two ? 277 : 447, headlines.first, row.AlimV1, row.AlimA1, row.AlimProt1);
+    if (two)
+        column(280, 350, 447, headlines.second, row.AlimV2, row.AlimA2, row.AlimProt2);
     form.LigneSuivante = form.LigneBloc = s + 44;
 }
 

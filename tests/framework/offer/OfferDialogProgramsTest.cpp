@@ -94,8 +94,10 @@ TEST(CatalogueOfferDialogs, TheDocumentationLanguageListHasItsLabel)
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(label->isVisible());
         EXPECT_EQ(label->text(), DM1->Txt("txt0915"));
-        // Beside the list, neither covering it nor the subject field.
-        EXPECT_LE(label->geometry().right(), dlg.ComboBox1->geometry().left());
+        // Beside the list or over it, neither covering it nor the subject field.
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_TRUE(label->geometry().right() < dlg.ComboBox1->geometry().left() ||
+                    label->geometry().bottom() < dlg.ComboBox1->geometry().top());
         EXPECT_GT(label->geometry().left(), dlg.Edit3->geometry().right());
         EXPECT_LE(dlg.ComboBox1->geometry().right(), dlg.width());
     }
@@ -105,7 +107,8 @@ TEST(CatalogueOfferDialogs, TheDocumentationLanguageListHasItsLabel)
         dlg.show();
         EXPECT_TRUE(dlg.LabelLangueDoc->isVisible());
         EXPECT_EQ(dlg.LabelLangueDoc->text(), DM1->Txt("txt0915"));
-        EXPECT_LE(dlg.LabelLangueDoc->geometry().right(), dlg.ComboBox1->geometry().left());
+        EXPECT_TRUE(dlg.LabelLangueDoc->geometry().right() < dlg.ComboBox1->geometry().left() ||
+                    dlg.LabelLangueDoc->geometry().bottom() < dlg.ComboBox1->geometry().top());
         EXPECT_LE(dlg.ComboBox1->geometry().right(), dlg.width());
     }
     {

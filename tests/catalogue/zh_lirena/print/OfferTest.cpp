@@ -790,3 +790,98 @@ TEST_F(ZhLirenaPages, TheDrawingPageNamesTheSeries)
     const QString line = dm.Txt("txt1455").section("%1", 0, 0) + series;
     EXPECT_FALSE(texts.filter(line).isEmpty()) << texts.join('|').toStdString();
 }
+
+// The supply block's headlines stay inside their columns: the French
+// heater headline with both marks is wider than the second column, so it is
+// set to fit before the frame instead of crossing it.
+TEST_F(ZhLirenaPages, TheSupplyHeadlinesFitTheirColumns)
+{
+    TDM1& dm = *tree.dm;
+    ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", 2);
+    dm.RereadLanguage();
+    dm.IconName = "DUSANO.ICO";
+    Choices c = Base();
+    c.antifreeze = 1;
+    c.postHeating = 3;
+    Configure(c, "OVZH10");
+    const RecordingCanvas& r = Print(Offer);
+    const QString head = dm.Txt("txt0331") + " : ";
+    const std::vector<const CanvasCall*> frames = r.Calls(CanvasCall::Kind::Rectangle, 1);
+    int headlines = 0;
+    for (const CanvasCall* call : r.Calls(CanvasCall::Kind::Text, 1)) {
+        if (!call->text.startsWith(head))
+            continue;
+        ++headlines;
+        SCOPED_TRACE(call->text.toStdString());
+        EXPECT_TRUE(call->font.fitWidth);
+        const auto frame = std::ranges::find_if(frames, [&](const CanvasCall* f) {
+            return f->rect.x1 <= call->rect.x1 && f->rect.x2 > call->rect.x1 && f->rect.y1 <= call->rect.y1 &&
+                   f->rect.y2 > call->rect.y1;
+        });
+        ASSERT_NE(frame, frames.end());
+        EXPECT_GT(call->rect.x2, call->rect.x1);
+        EXPECT_LT(call->rect.x2, (*frame)->rect.x2);
+    }
+    EXPECT_EQ(headlines, 2);
+}
+
+// The Lirena WT UMA offer tells its frost protection in the block of the
+// chosen one only: without one, no line of the offer speaks of the wheel
+// speed modulation (the series description used to).
+TEST(ZhLirenaOfferPrograms, TheWtUmaOfferWithoutFrostProtectionNamesNoWheelModulation)
+{
+    ProgramTree tree(kWtUma.profile(), true);
+    TDM1& dm = *tree.dm;
+    const zhlirena::Variant& v = kWtUma.variant();
+    Choices c;
+    c.antifreeze = 0;
+    Configuration config;
+    config.modele = kWtUma.model;
+    config.choices = c;
+    const QVector<offer::PriceRow> rows = offer::LoadPriceRows(dm.SeriesDb(), config.modele);
+    config.unitGrid = zhlirena::Prix(v, rows, config.modele, c, UserPrices::Of(dm));
+    TFrm_Impressions form(dm);
+    form.SetRecordingChannel();
+    PrintOffreOVZHPDF(form, ZhLirenaOffer(dm, v, config), "Offer", Offer, false);
+    const QStringList texts = form.Recording()->Texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.filter(dm.Txt("txt0793"), Qt::CaseInsensitive).isEmpty()) << texts.join('|').toStdString();
+}
+
+// The documentation-language list of the offer dialog stands beside its
+// label, which reads its text in each of the four programs.
+TEST(ZhLirenaOfferPrograms, TheDocumentationLanguageListHasItsLabelText)
+{
+    for (const Program& p : {kOrvexZH, kQvUma, kQvDovi, kWtUma}) {
+        SCOPED_TRACE(p.model);
+        ProgramTree tree(p.profile(), true);
+        UseTestCrm(tree.root.path(), tree.root.file("archive"));
+        int language = 0;
+        TFrm_Offert_a dlg;
+        dlg.SetDocumentationLanguage(language);
+        dlg.show();
+        EXPECT_TRUE(dlg.LabelLangueDoc->isVisible());
+        for (int id = 1; id <= 4; ++id) {
+            ProgramTree::User().WriteInteger(settingkeys::kUser, "Languageid", id);
+            DM1->RereadLanguage();
+            dlg.UpdateLangueMI();
+            const QLabel& label = *dlg.LabelLangueDoc;
+            const QRect list = dlg.ComboBox1->geometry();
+            SCOPED_TRACE(label.text().toStdString());
+            EXPECT_EQ(label.text(), DM1->Txt("txt0915"));
+            EXPECT_FALSE(label.text().isEmpty());
+            // The label whole, inside the dialog, clear of the subject
+            // field, and the list beside or under it, inside the dialog.
+            if (label.wordWrap())
+                EXPECT_LE(label.heightForWidth(label.width()), label.height());
+            else
+                EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+            EXPECT_GT(label.geometry().left(), dlg.Edit3->geometry().right());
+            EXPECT_LE(label.geometry().right(), dlg.width());
+            EXPECT_TRUE(label.geometry().right() < list.left() || label.geometry().bottom() < list.top());
+            EXPECT_GT(list.left(), dlg.Edit4->geometry().right());
+            EXPECT_LE(list.right(), dlg.width());
+            EXPECT_GE(list.width(), 90);
+        }
+    }
+}
