@@ -50,7 +50,39 @@ QString Resolve(const QString& folder, const QString& name, Entries entries)
 
 }  // namespace
 
-QStringList PictureEntries(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
+QStringList PictureEntries(const QString& folder)
+{
+    // A folder's names are listed again only when the folder changed: a
+    // file put in, taken out or renamed changes the folder's times of
+    // change (its status time too, which no one sets back). A folder
+    // changed in the last seconds is listed every time, so that a second
+    // change within the clock's step is not missed.
+    struct Listing {
+        QDateTime modified, changed;
+        QStringList entries;
+    };
+    static std::mutex mutex;
+    static QHash<QString, Listing> listings;
+    const QFileInfo info(folder);
+    const QDateTime modified = info.lastModified(), changed = info.metadataChangeTime();
+    const QDateTime now = QDateTime::currentDateTime();
+    const bool settled = modified.isValid() && changed.isValid() && modified.secsTo(now) >= 2 && changed.secsTo(now) >= 2;
+    const QString key = info.absoluteFilePath();
+    if (settled) {
+        std::lock_guard lock(mutex);
+        if (const auto it = listings.constFind(key);
+            it != listings.cend() && it->modified == modified && it->changed == changed)
+            return it->entries;
+    }
+    QStringList entries = QDir(folder).entryList(QDir::Files);
+    if (settled) {
+        std::lock_guard lock(mutex);
+        if (listings.size() >= 64)
+            listings.clear();
+        listings.insert(key, {modified, changed, entries});
+    }
+    return entries;
+}
 
 QString ResolvePicture(const QString& folder, const QString& name)
 {

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
+#include <ctime>
+
 namespace {
 
 void WriteSvg(const QString& file, const char* colour)
@@ -133,4 +137,28 @@ TEST(KeptPictures, DrawnOnceWhileTheFileStaysTheSame)
     file.close();
     EXPECT_NE(PictureContentKey(png), before);
     EXPECT_TRUE(PictureContentKey(root.file("missing.svg")).isEmpty());
+}
+
+// The names of a folder that has not changed for a while are listed once;
+// a file put in afterwards is found all the same.
+TEST(PictureNames, AFileAddedToAListedFolderIsFound)
+{
+    testenv::TempRoot root;
+    const QString folder = root.file("drawings");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteSvg(folder + "/Frame.svg", "#ff0000");
+    const auto age = [&folder] {
+        const timeval old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimes(QFile::encodeName(folder).constData(), old), 0);
+    };
+    age();
+    EXPECT_EQ(ResolvePicture(folder, "FRAME.WMF"), folder + "/Frame.svg");
+    EXPECT_TRUE(ResolvePicture(folder, "LAYER.WMF").isEmpty());
+    WriteSvg(folder + "/Layer.svg", "#0000ff");
+    EXPECT_EQ(ResolvePicture(folder, "LAYER.WMF"), folder + "/Layer.svg");
+    age();
+    EXPECT_EQ(ResolvePicture(folder, "layer.wmf"), folder + "/Layer.svg");
+    ASSERT_TRUE(QFile::rename(folder + "/Layer.svg", folder + "/Other.svg"));
+    EXPECT_TRUE(ResolvePicture(folder, "LAYER.WMF").isEmpty());
+    EXPECT_EQ(ResolvePicture(folder, "OTHER.WMF"), folder + "/Other.svg");
 }
