@@ -8,9 +8,13 @@
 #include <QFile>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
@@ -394,4 +398,52 @@ QByteArray SvgSource(const QString& file)
     if (!pictureText() || !source.contains("{txt"))
         return source;
     return ReplaceKeys(QString::fromUtf8(source), [](const QString& t) { return t.toHtmlEscaped(); }).toUtf8();
+}
+
+QString StyleGroupBoxPicture()
+{
+    return QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+}
+
+namespace {
+
+// Qt's hexadecimal form of a number in the picture cache's names: its bytes
+// in memory order, each low half first.
+template <class T>
+QString CacheHex(T value)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    QString out;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof value; ++i)
+    {
+        out += QLatin1Char(digits[bytes[i] & 0xf]);
+        out += QLatin1Char(digits[bytes[i] >> 4]);
+    }
+    return out;
+}
+
+}  // namespace
+
+void PrepareStylePictures()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!qobject_cast<const QGuiApplication*>(app) || app->thread() != QThread::currentThread())
+        return;
+    const QString file = StyleGroupBoxPicture();
+    const QFileInfo info(file);
+    // The name QPixmap::load keeps a file's picture by in QPixmapCache: the
+    // file, its time and its size, and the kind of pixmap (0, a plain one).
+    const QString key = QLatin1String("qt_pixmap") + info.absoluteFilePath() +
+                        CacheHex(uint(info.lastModified().toSecsSinceEpoch())) + CacheHex(quint64(info.size())) +
+                        CacheHex(uint(0));
+    QPixmap cached;
+    if (!info.exists() || QPixmapCache::find(key, &cached))
+        return;
+    // Read by Qt's own PNG reader, without asking the plugins first.
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        QPixmapCache::insert(key, QPixmap::fromImage(image));
 }

@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
+#include <link.h>
 #include <sys/time.h>
 
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -161,4 +164,28 @@ TEST(PictureNames, AFileAddedToAListedFolderIsFound)
     ASSERT_TRUE(QFile::rename(folder + "/Layer.svg", folder + "/Other.svg"));
     EXPECT_TRUE(ResolvePicture(folder, "LAYER.WMF").isEmpty());
     EXPECT_EQ(ResolvePicture(folder, "OTHER.WMF"), folder + "/Other.svg");
+}
+
+// The style's group box frame is in the picture cache before the first
+// paint, so that the style's reading it loads no image plugin.
+TEST(StylePictures, TheGroupBoxFrameIsReadWithoutTheImagePlugins)
+{
+    ASSERT_TRUE(QFile::exists(StyleGroupBoxPicture()));
+    const auto pluginsLoaded = [] {
+        bool loaded = false;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void* data) {
+                if (info->dlpi_name && std::strstr(info->dlpi_name, "/imageformats/"))
+                    *static_cast<bool*>(data) = true;
+                return 0;
+            },
+            &loaded);
+        return loaded;
+    };
+    if (pluginsLoaded())
+        GTEST_SKIP() << "an image plugin was loaded before the test";
+    PrepareStylePictures();
+    const QPixmap frame(StyleGroupBoxPicture());
+    EXPECT_FALSE(frame.isNull());
+    EXPECT_FALSE(pluginsLoaded());
 }
