@@ -1,5 +1,7 @@
 #include "framework/Fonts.h"
 
+#include "framework/Pictures.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -93,4 +95,7 @@ void RegisterProgramFonts()
         AddProgramFontFiles();
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    // The windows' first paint follows; the style's group box frame is read
+    // before it without the image plugins (Pictures.h).
+    PrepareStylePictures();
 }

@@ -8,9 +8,13 @@
 #include <QFile>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
@@ -50,7 +54,39 @@ QString Resolve(const QString& folder, const QString& name, Entries entries)
 
 }  // namespace
 
-QStringList PictureEntries(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
+QStringList PictureEntries(const QString& folder)
+{
+    // A folder's names are listed again only when the folder changed: a
+    // file put in, taken out or renamed changes the folder's times of
+    // change (its status time too, which no one sets back). A folder
+    // changed in the last seconds is listed every time, so that a second
+    // change within the clock's step is not missed.
+    struct Listing {
+        QDateTime modified, changed;
+        QStringList entries;
+    };
+    static std::mutex mutex;
+    static QHash<QString, Listing> listings;
+    const QFileInfo info(folder);
+    const QDateTime modified = info.lastModified(), changed = info.metadataChangeTime();
+    const QDateTime now = QDateTime::currentDateTime();
+    const bool settled = modified.isValid() && changed.isValid() && modified.secsTo(now) >= 2 && changed.secsTo(now) >= 2;
+    const QString key = info.absoluteFilePath();
+    if (settled) {
+        std::lock_guard lock(mutex);
+        if (const auto it = listings.constFind(key);
+            it != listings.cend() && it->modified == modified && it->changed == changed)
+            return it->entries;
+    }
+    QStringList entries = QDir(folder).entryList(QDir::Files);
+    if (settled) {
+        std::lock_guard lock(mutex);
+        if (listings.size() >= 64)
+            listings.clear();
+        listings.insert(key, {modified, changed, entries});
+    }
+    return entries;
+}
 
 QString ResolvePicture(const QString& folder, const QString& name)
 {
@@ -362,4 +398,52 @@ QByteArray SvgSource(const QString& file)
     if (!pictureText() || !source.contains("{txt"))
         return source;
     return ReplaceKeys(QString::fromUtf8(source), [](const QString& t) { return t.toHtmlEscaped(); }).toUtf8();
+}
+
+QString StyleGroupBoxPicture()
+{
+    return QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+}
+
+namespace {
+
+// Qt's hexadecimal form of a number in the picture cache's names: its bytes
+// in memory order, each low half first.
+template <class T>
+QString CacheHex(T value)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    QString out;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof value; ++i)
+    {
+        out += QLatin1Char(digits[bytes[i] & 0xf]);
+        out += QLatin1Char(digits[bytes[i] >> 4]);
+    }
+    return out;
+}
+
+}  // namespace
+
+void PrepareStylePictures()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!qobject_cast<const QGuiApplication*>(app) || app->thread() != QThread::currentThread())
+        return;
+    const QString file = StyleGroupBoxPicture();
+    const QFileInfo info(file);
+    // The name QPixmap::load keeps a file's picture by in QPixmapCache: the
+    // file, its time and its size, and the kind of pixmap (0, a plain one).
+    const QString key = QLatin1String("qt_pixmap") + info.absoluteFilePath() +
+                        CacheHex(uint(info.lastModified().toSecsSinceEpoch())) + CacheHex(quint64(info.size())) +
+                        CacheHex(uint(0));
+    QPixmap cached;
+    if (!info.exists() || QPixmapCache::find(key, &cached))
+        return;
+    // Read by Qt's own PNG reader, without asking the plugins first.
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        QPixmapCache::insert(key, QPixmap::fromImage(image));
 }

@@ -64,3 +64,14 @@ QString PictureCaption(const QString& text);
 // The SVG file's document with its caption keys replaced (XML-escaped); an
 // empty array when the file cannot be read.
 QByteArray SvgSource(const QString& file);
+
+// Qt's Fusion style draws a group box's frame from a picture of its own
+// resources, which it reads without naming its format: Qt then loads every
+// image-format plugin to ask each whether it reads the file, at the first
+// paint of the first window with a group box. Read once here as the PNG it
+// is, the picture stands in Qt's picture cache under the name the style
+// reads it by, and the first paint loads no plugin. Does nothing outside a
+// GUI application's own thread.
+void PrepareStylePictures();
+// The file of that picture.
+QString StyleGroupBoxPicture();

@@ -175,9 +175,11 @@ void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pictu
     const QRectF target = qtRect(rect);
     // A drawing stays a drawing in the document unless its white has to go.
     if (picture.IsSvg() && !picture.whiteTransparent) {
-        std::shared_ptr<SvgDrawing>& svg = drawings_[picture.file];
+        std::shared_ptr<const SvgDrawing>& svg = drawings_[picture.file];
         if (!svg)
-            svg = std::make_shared<SvgDrawing>(picture.file);
+            svg = SvgDrawing::Kept(picture.file);
+        if (!svg)
+            svg = std::make_shared<const SvgDrawing>(picture.file);
         svg->Draw(painter_, target);
         return;
     }

@@ -65,9 +65,10 @@ private:
 
     QPainter painter_;
     QHash<QString, QImage> rasters_;
-    // The drawings drawn so far, each parsed once per document (their
-    // words set as text, see SvgDrawing).
-    QHash<QString, std::shared_ptr<SvgDrawing>> drawings_;
+    // The drawings drawn so far, each looked up once per document and
+    // parsed once while its file stays the same (their words set as text,
+    // see SvgDrawing::Kept).
+    QHash<QString, std::shared_ptr<const SvgDrawing>> drawings_;
 };
 
 // Writes a PDF: version 1.6, Unicode text, fonts embedded, A4. The document

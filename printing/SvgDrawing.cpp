@@ -2,6 +2,7 @@
 
 #include "framework/Pictures.h"
 
+#include <QCryptographicHash>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -209,11 +210,33 @@ bool Undrawn(QStringView name)
 
 }  // namespace
 
-SvgDrawing::SvgDrawing(const QString& file)
-{
-    // The captions in the user's language (Pictures.h).
-    const QByteArray source = SvgSource(file);
+// The captions in the user's language (Pictures.h).
+SvgDrawing::SvgDrawing(const QString& file) : SvgDrawing(SvgSource(file), FromSource{}) {}
 
+SvgDrawing::SvgDrawing(const QByteArray& source, FromSource)
+{
+    Read(source);
+}
+
+std::shared_ptr<const SvgDrawing> SvgDrawing::Kept(const QString& file)
+{
+    const QByteArray source = SvgSource(file);
+    if (source.isEmpty())
+        return nullptr;
+    // Per thread: a renderer draws for one painter at a time.
+    thread_local QHash<QByteArray, std::shared_ptr<const SvgDrawing>> kept;
+    const QByteArray key = QCryptographicHash::hash(source, QCryptographicHash::Sha1);
+    if (const auto it = kept.constFind(key); it != kept.cend())
+        return *it;
+    if (kept.size() >= 64)
+        kept.clear();
+    auto drawing = std::shared_ptr<const SvgDrawing>(new SvgDrawing(source, FromSource{}));
+    kept.insert(key, drawing);
+    return drawing;
+}
+
+void SvgDrawing::Read(const QByteArray& source)
+{
     // First the text elements that can be set as text: their number in
     // document order and what they are.
     QHash<int, Text> taken;

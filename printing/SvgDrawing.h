@@ -7,6 +7,7 @@
 // text with the painter, as real text in a PDF.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QRectF>
@@ -46,6 +47,12 @@ public:
     explicit SvgDrawing(const QString& file);
     ~SvgDrawing();
 
+    // The drawing of the file, read once for all the documents a thread
+    // draws while the file's text (its captions put in, SvgSource) stays
+    // the same: a plan, a view or a logo on every offer is parsed once per
+    // program run. Null when the file cannot be read.
+    static std::shared_ptr<const SvgDrawing> Kept(const QString& file);
+
     bool IsValid() const;
     // The text elements taken out of the document, in document order. A
     // text the painter could not set as the renderer would (a nested span,
@@ -58,6 +65,10 @@ public:
     void Draw(QPainter& painter, const QRectF& target) const;
 
 private:
+    struct FromSource {};
+    SvgDrawing(const QByteArray& source, FromSource);
+    void Read(const QByteArray& source);
+
     std::unique_ptr<QSvgRenderer> shapes_;
     QVector<Text> texts_;
 };

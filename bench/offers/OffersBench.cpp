@@ -9,6 +9,11 @@
 //
 // - PlafoQV: "450 YK R", the offer with its CSV pair, as the offer dialog's
 //   PDF button writes it;
+// - PlafoQVFull: "450 YK R" with every option (both electric heaters, the
+//   constant-flow kit, the metal casing, the coil module with its valve
+//   kit and its heating coil rated) at its working point, and every page
+//   the offer dialog can add: the energy-performance page, the noise page,
+//   the ecodesign pages with the working-area graph;
 // - OrvexZHYK: "1000 YK R" with the ecodesign pages (LOT6), likewise;
 // - OrvexQVNcata: "OVQV08" with the fire by-pass and the coil box, and the
 //   energy-performance page;
@@ -38,6 +43,8 @@
 #include "tests/fanunits/windows/SheetFixture.h"
 #include "tests/series/coils/CoilDocumentFixture.h"
 #include "tests/series/modular/print/ModularPrintFixture.h"
+#include "tests/series/plafo/print/CoilOffer.h"
+#include "tests/series/plafo/print/WorkingPoint.h"
 #include "tests/series/singleflow/HamoraDocuments.h"
 #include "tests/series/zh_tovira/OfferPages.h"
 
@@ -185,6 +192,25 @@ void BM_PlafoQV(benchmark::State& state)
     Documents(state, [&] { return open.Print(0, "Offer", "offer"); });
 }
 BENCHMARK(BM_PlafoQV)->Name("OfferPdf/PlafoQV")->Unit(benchmark::kMillisecond);
+
+void BM_PlafoQVFull(benchmark::State& state)
+{
+    plafo::config::Choices every;
+    every.preHeating = 1;
+    every.postHeating = 1;
+    every.fanControl = 1;
+    every.metalCasing = true;
+    CoilOffer f("450 YK R", 1, every);
+    WorkingPoint().Apply(f);
+    f.HeatingWater70To50();
+    const QString pdf = f.tree.root.file("offer.pdf");
+    Documents(state, [&] {
+        f.form.SetPdfChannel(pdf);
+        plafo::print::PrintOffreHRplPDF(f.form, f.offer, "Offer", 0, true, true, true, true);
+        return pdf;
+    });
+}
+BENCHMARK(BM_PlafoQVFull)->Name("OfferPdf/PlafoQVFull")->Unit(benchmark::kMillisecond);
 
 void BM_OrvexZHYK(benchmark::State& state)
 {

@@ -52,7 +52,7 @@ void fakeExchanger(TJKV_OUTPUT& out, const QString& tExt, const QString& tInt)
 void BM_CalculPDCAirNeuf_PreHeater(benchmark::State& state)
 {
     TJKV_OUTPUT jkv;
-    SingRecords sing;
+    SingRecords sing(kSingSlots);
     int calls = 0;
     Components c(shared(), profiles::PlafoQV(), sing, jkv,
                  [&](const QString&, const QString& t, const QString&, const QString&, const QString& ti,

@@ -45,3 +45,30 @@ TEST(DrawingFont, AFamilyListSetsTheWordsInTheDocumentsFace)
     ASSERT_EQ(fonts.size(), 3) << fonts.join('\n').toStdString();
     EXPECT_TRUE(fonts[2].contains("LiberationSans")) << fonts[2].toStdString();
 }
+
+// A drawing is read once for all the documents while its file stays the
+// same; a drawing written anew is read again.
+TEST(KeptDrawing, ReadOnceWhileTheFileStaysTheSame)
+{
+    PrintingFixture f;
+    const QString svg = f.root.file("kept.svg");
+    const auto write = [&svg](const char* word) {
+        QFile out(svg);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="200" height="100">)"
+                             R"(<text x="20" y="40" font-family="Arial" font-size="10">)") +
+                  word + "</text></svg>");
+    };
+    write("First");
+    const std::shared_ptr<const SvgDrawing> first = SvgDrawing::Kept(svg);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->Texts().size(), 1);
+    EXPECT_EQ(first->Texts()[0].text, "First");
+    EXPECT_EQ(SvgDrawing::Kept(svg), first);
+    write("Second");
+    const std::shared_ptr<const SvgDrawing> second = SvgDrawing::Kept(svg);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->Texts().size(), 1);
+    EXPECT_EQ(second->Texts()[0].text, "Second");
+    EXPECT_EQ(SvgDrawing::Kept(f.root.file("missing.svg")), nullptr);
+}

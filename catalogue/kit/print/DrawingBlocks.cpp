@@ -207,23 +207,39 @@ QImage LayeredPicture(const TDM1& dm, const QStringList& files)
     const auto resolve = [&dm](const QString& name) {
         return name.isEmpty() ? QString() : ResolvePicture(dm.DrawingsFolder(), name);
     };
-    const QString frameFile = files.isEmpty() ? QString() : resolve(files[0]);
-    const QImage frame = frameFile.isEmpty() ? QImage() : LoadPicture(frameFile);
-    if (frame.isNull())
+    QStringList resolved;
+    for (const QString& name : files)
+        resolved << resolve(name);
+    if (resolved.isEmpty() || resolved[0].isEmpty())
         return {};
-    // Laid together in the pictures' own (premultiplied) format, which the
-    // painter blends directly; on the opaque white ground the result is the
-    // same, and it is handed on in the format it always had.
-    QImage view(frame.size(), QImage::Format_ARGB32_Premultiplied);
-    view.fill(Qt::white);
-    {
-        QPainter p(&view);
-        p.drawImage(0, 0, frame);
-        for (qsizetype i = 1; i < files.size(); ++i)
-            if (const QString file = resolve(files[i]); !file.isEmpty())
-                p.drawImage(0, 0, LoadPicture(file));
+    const auto lay = [&resolved] {
+        const QImage frame = LoadPicture(resolved[0]);
+        if (frame.isNull())
+            return QImage();
+        // Laid together in the pictures' own (premultiplied) format, which
+        // the painter blends directly; on the opaque white ground the result
+        // is the same, and it is handed on in the format it always had.
+        QImage view(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        view.fill(Qt::white);
+        {
+            QPainter p(&view);
+            p.drawImage(0, 0, frame);
+            for (qsizetype i = 1; i < resolved.size(); ++i)
+                if (!resolved[i].isEmpty())
+                    p.drawImage(0, 0, LoadPicture(resolved[i]));
+        }
+        return view.convertToFormat(QImage::Format_ARGB32);
+    };
+    // Laid once for all the documents that show the same layers while
+    // their files stay the same; a layer that cannot be read is laid anew.
+    QByteArray key = "layered";
+    for (const QString& file : resolved) {
+        const QByteArray content = file.isEmpty() ? QByteArray("-") : PictureContentKey(file);
+        if (content.isEmpty())
+            return lay();
+        key += '|' + content;
     }
-    return view.convertToFormat(QImage::Format_ARGB32);
+    return KeptPicture(key, lay);
 }
 
 QImage SideViewImage(const TDM1& dm, const QString& modele, const Choices& c, const QString& gd,

@@ -6,8 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
+
+#include <link.h>
+#include <sys/time.h>
+
+#include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -133,4 +140,52 @@ TEST(KeptPictures, DrawnOnceWhileTheFileStaysTheSame)
     file.close();
     EXPECT_NE(PictureContentKey(png), before);
     EXPECT_TRUE(PictureContentKey(root.file("missing.svg")).isEmpty());
+}
+
+// The names of a folder that has not changed for a while are listed once;
+// a file put in afterwards is found all the same.
+TEST(PictureNames, AFileAddedToAListedFolderIsFound)
+{
+    testenv::TempRoot root;
+    const QString folder = root.file("drawings");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteSvg(folder + "/Frame.svg", "#ff0000");
+    const auto age = [&folder] {
+        const timeval old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimes(QFile::encodeName(folder).constData(), old), 0);
+    };
+    age();
+    EXPECT_EQ(ResolvePicture(folder, "FRAME.WMF"), folder + "/Frame.svg");
+    EXPECT_TRUE(ResolvePicture(folder, "LAYER.WMF").isEmpty());
+    WriteSvg(folder + "/Layer.svg", "#0000ff");
+    EXPECT_EQ(ResolvePicture(folder, "LAYER.WMF"), folder + "/Layer.svg");
+    age();
+    EXPECT_EQ(ResolvePicture(folder, "layer.wmf"), folder + "/Layer.svg");
+    ASSERT_TRUE(QFile::rename(folder + "/Layer.svg", folder + "/Other.svg"));
+    EXPECT_TRUE(ResolvePicture(folder, "LAYER.WMF").isEmpty());
+    EXPECT_EQ(ResolvePicture(folder, "OTHER.WMF"), folder + "/Other.svg");
+}
+
+// The style's group box frame is in the picture cache before the first
+// paint, so that the style's reading it loads no image plugin.
+TEST(StylePictures, TheGroupBoxFrameIsReadWithoutTheImagePlugins)
+{
+    ASSERT_TRUE(QFile::exists(StyleGroupBoxPicture()));
+    const auto pluginsLoaded = [] {
+        bool loaded = false;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void* data) {
+                if (info->dlpi_name && std::strstr(info->dlpi_name, "/imageformats/"))
+                    *static_cast<bool*>(data) = true;
+                return 0;
+            },
+            &loaded);
+        return loaded;
+    };
+    if (pluginsLoaded())
+        GTEST_SKIP() << "an image plugin was loaded before the test";
+    PrepareStylePictures();
+    const QPixmap frame(StyleGroupBoxPicture());
+    EXPECT_FALSE(frame.isNull());
+    EXPECT_FALSE(pluginsLoaded());
 }
