@@ -138,6 +138,9 @@ void TFrm_Main::BuildConfigurationView()
 void TFrm_Main::BuildCoilBox()
 {
     PanelHRsBA = BuildCoilBoxPanel("PanelHRsBA");
+    // The box's price grid and close button stand at the height of the
+    // window's commands: on a low screen the page takes their band.
+    KeepCoilBoxWhole();
     wwRadioGroupBAC->SetItemIndex(0);
     wwCheckBoxBAPompe = new controls::CheckBox(PanelHRsBA);
     wwCheckBoxBAPompe->setObjectName("wwCheckBoxBAPompe");

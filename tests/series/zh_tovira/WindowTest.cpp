@@ -607,3 +607,26 @@ TEST_F(ZhWindows, TheSoundParametersOfTheMenuClearTheFanChoices)
     EXPECT_FALSE(plafo::Main().FanPulsionChoisi);
     EXPECT_FALSE(plafo::Main().FanExtractionChoisi);
 }
+
+// On a 1366 x 768 screen the coil box's page shows its groups, its price
+// grid with the total and its close button within the screen's work area;
+// closed, the window's own commands come back in view.
+TEST_F(ZhWindows, TheCoilBoxPageFitsALowScreen)
+{
+    const screenfit::LowScreen screen;
+    ModalsClose modals;
+    const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+    ASSERT_TRUE(w->Scrolls());
+    w->wwCheckBox1->SetChecked(true);
+    ASSERT_TRUE(w->CoilBoxInFront());
+    QApplication::processEvents();
+    EXPECT_EQ(screenfit::OutOfView(*w, {w->wwRadioGroupBAC, w->wwRadioGroupBAV3V, w->StringGridBA, w->BitBtnWithColor5}),
+              QStringList());
+    EXPECT_TRUE(screenfit::TotalInSight(*w->StringGridBA));
+    EXPECT_LE(w->frameGeometry().height(), 768 - 40);
+    w->BitBtnWithColor5Click();
+    QApplication::processEvents();
+    ASSERT_FALSE(w->CoilBoxInFront());
+    EXPECT_EQ(screenfit::OutOfView(*w, screenfit::ConfigWindowControls(*w)), QStringList());
+    EXPECT_FALSE(w->BitBtnWithColor1->isHidden());
+}
