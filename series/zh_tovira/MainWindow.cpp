@@ -132,7 +132,10 @@ void TFrm_Main::BuildConfigurationView()
     BitBtnWithColor1 =
         MakeCommand(Panel1, "BitBtnWithColor1", {width() - 150, 660, 140, 65}, QStyle::SP_DialogSaveButton);
     PinFrame({StringGridDetail, BitBtnWithColor4, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor1});
-
+    // The sound parameters belong to the menu row (MAJMenu), and stay in
+    // view with it where the window scrolls.
+    Menu7->setGeometry(Menus[3]->geometry());
+    SetPinned({Menu7});
 }
 
 void TFrm_Main::BuildCoilBox()

@@ -630,3 +630,37 @@ TEST_F(ZhWindows, TheCoilBoxPageFitsALowScreen)
     EXPECT_EQ(screenfit::OutOfView(*w, screenfit::ConfigWindowControls(*w)), QStringList());
     EXPECT_FALSE(w->BitBtnWithColor1->isHidden());
 }
+
+// Where the window scrolls, on a screen with a taskbar and on one without,
+// the menu row is kept in view with the sound parameters in it just before
+// About, and the whole drawing is seen under it, in the four languages.
+TEST_F(ZhWindows, TheSoundParametersStayInTheMenuRowAndTheDrawingInViewWhereTheWindowScrolls)
+{
+    const screenfit::LowScreen screen;
+    for (const int taskbar : {40, 0}) {
+        SCOPED_TRACE(taskbar);
+        const controls::Form::AvailableArea previous = controls::Form::SetAvailableArea(
+            [taskbar](const QWidget&) { return QRect(0, 0, 1366, 768 - taskbar); });
+        const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+        ASSERT_TRUE(w->Scrolls());
+        ASSERT_FALSE(w->Menu7->isHidden());
+        for (int language = 1; language <= 4; ++language)
+            screenfit::InLanguage(*DM1, language, [&] {
+                w->Langue();
+                SCOPED_TRACE(language);
+                const QPushButton* about = w->Menus[3];
+                const QRect sound(w->Menu7->mapTo(w.get(), QPoint(0, 0)), w->Menu7->size());
+                const QRect last(about->mapTo(w.get(), QPoint(0, 0)), about->size());
+                EXPECT_EQ(sound.y(), last.y());
+                EXPECT_LE(sound.right(), last.left());
+                for (const QPushButton* menu : w->Menus) {
+                    if (menu != about && menu->isVisible()) {
+                        EXPECT_FALSE(QRect(menu->mapTo(w.get(), QPoint(0, 0)), menu->size()).intersects(sound))
+                            << menu->text().toStdString();
+                    }
+                }
+                EXPECT_EQ(screenfit::OutOfView(*w, {w->Menu7, w->PanelDessin}), QStringList());
+            });
+        controls::Form::SetAvailableArea(previous);
+    }
+}
