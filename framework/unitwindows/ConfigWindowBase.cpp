@@ -10,6 +10,7 @@
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/StringGrid.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -139,6 +140,7 @@ QRect ConfigWindowBase::SeenDrawingPlace(QRect design, int highest) const
 
 void ConfigWindowBase::PutCoilBoxInFront(QWidget* panel, bool inFront)
 {
+    coilBoxInFront_ = inFront;
     if (inFront) {
         panel->raise();
         QList<QWidget*> covered;
@@ -171,6 +173,18 @@ void ConfigWindowBase::PutCoilBoxInFront(QWidget* panel, bool inFront)
         }
         coveredPins_.clear();
     }
+}
+
+void ConfigWindowBase::closeEvent(QCloseEvent* event)
+{
+    // The coil box's page is left through its close button, which decides
+    // what becomes of the box; the window manager's close would drop the
+    // configuration under it.
+    if (coilBoxInFront_ && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 void ConfigWindowBase::TranslateFrame(const std::array<QAbstractButton*, 4>& commands)

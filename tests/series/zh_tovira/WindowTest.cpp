@@ -3,6 +3,7 @@
 // prices and remembered choices, and the start with faulty settings.
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
+#include "tests/support/WindowManagerClose.h"
 
 #include "series/zh_tovira/CoilWindow.h"
 #include "series/zh_tovira/FanWindow.h"
@@ -663,4 +664,22 @@ TEST_F(ZhWindows, TheSoundParametersStayInTheMenuRowAndTheDrawingInViewWhereTheW
             });
         controls::Form::SetAvailableArea(previous);
     }
+}
+
+// While the coil box's page is up, a close from the window manager is
+// refused and the configuration stays; the page's close button leaves it,
+// and then the window closes.
+TEST_F(ZhWindows, TheWindowManagersCloseIsRefusedWhileTheCoilBoxIsUp)
+{
+    ModalsClose modals;
+    const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+    w->wwCheckBox1->SetChecked(true);
+    ASSERT_TRUE(w->CoilBoxInFront());
+    EXPECT_FALSE(WindowManagerClose(*w));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->CoilBoxInFront());
+    EXPECT_TRUE(w->wwCheckBox1->Checked());
+    w->BitBtnWithColor5Click();
+    ASSERT_FALSE(w->CoilBoxInFront());
+    EXPECT_TRUE(WindowManagerClose(*w));
 }
