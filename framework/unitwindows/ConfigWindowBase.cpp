@@ -10,6 +10,7 @@
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/StringGrid.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -123,16 +124,23 @@ void ConfigWindowBase::PinFrame(const QList<QWidget*>& controls)
 QRect ConfigWindowBase::SeenDrawingPlace(QRect design, int highest) const
 {
     constexpr int kMargin = 4;  // between the drawing and the edge of the scrolled part
-    const int top = std::max(std::min(design.y(), highest), ContentSeenTop());
-    const int room = ContentSeenHeight() - kMargin - top;
-    if (!Scrolls() || room >= design.height() || room <= 0)
+    const int seenBottom = ContentSeenHeight() - kMargin;
+    if (!Scrolls() || (design.y() >= ContentSeenTop() && design.y() + design.height() <= seenBottom))
         return design;
+    const int top = std::max(std::min(design.y(), highest), ContentSeenTop());
+    const int room = seenBottom - top;
+    if (room <= 0)
+        return design;
+    // Room enough above: the drawing rises, whole, until its bottom is seen.
+    if (room >= design.height())
+        return design.translated(0, std::max(top, std::min(design.y(), seenBottom - design.height())) - design.y());
     const int width = design.width() * room / design.height();
     return QRect(design.x() + (design.width() - width) / 2, top, width, room);
 }
 
 void ConfigWindowBase::PutCoilBoxInFront(QWidget* panel, bool inFront)
 {
+    coilBoxInFront_ = inFront;
     if (inFront) {
         panel->raise();
         QList<QWidget*> covered;
@@ -165,6 +173,18 @@ void ConfigWindowBase::PutCoilBoxInFront(QWidget* panel, bool inFront)
         }
         coveredPins_.clear();
     }
+}
+
+void ConfigWindowBase::closeEvent(QCloseEvent* event)
+{
+    // The coil box's page is left through its close button, which decides
+    // what becomes of the box; the window manager's close would drop the
+    // configuration under it.
+    if (coilBoxInFront_ && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 void ConfigWindowBase::TranslateFrame(const std::array<QAbstractButton*, 4>& commands)

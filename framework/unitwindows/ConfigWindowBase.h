@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -94,7 +95,8 @@ protected:
     QRect SeenDrawingPlace(QRect design, int highest) const;
     // Puts the coil box's panel in front of the main panel or behind it. In
     // front it covers the main panel's pinned controls (not the menu row),
-    // which hide until it goes behind again.
+    // which hide until it goes behind again, and the page is left through its
+    // own close button only: a close from the window manager is refused.
     void PutCoilBoxInFront(QWidget* panel, bool inFront);
     // A coil box whose page reaches down to the window's commands: in front,
     // on a screen too low for the window, the covered commands leave it
@@ -109,11 +111,14 @@ protected:
 
     TDM1& dm_;
 
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QPointer<QWidget> hintWidget_;
     QList<QPointer<QWidget>> framePins_;    // pinned under the menu row
     QList<QPointer<QWidget>> coveredPins_;  // hidden while the coil box is in front
     bool coilBoxWhole_ = false;             // KeepCoilBoxWhole
+    bool coilBoxInFront_ = false;           // PutCoilBoxInFront
     QPoint hintPos_;
 };
 

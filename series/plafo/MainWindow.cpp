@@ -19,7 +19,6 @@
 #include "framework/dialogs/SettingsDialogs.h"
 #include "framework/unitwindows/ConfigParts.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -352,17 +351,6 @@ void TFrm_Main::FormClose()
     dm_.OptionsChosen = false;
     Main().ClearFanChoices();
     config::StoreChoices(dm_.RememberedChoices, model_.choices, config::OfferedGroupsOf(model_.modele));
-}
-
-void TFrm_Main::closeEvent(QCloseEvent* event)
-{
-    // While the coil module view is open the window has no close icon: the
-    // user leaves the view by its button first.
-    if (moduleViewOpen_ && event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    Form::closeEvent(event);
 }
 
 void TFrm_Main::TakeBuiltChoices()

@@ -37,7 +37,6 @@
 #include <array>
 #include <functional>
 
-class QCloseEvent;
 class QPainter;
 class QLabel;
 class QLineEdit;
@@ -211,7 +210,6 @@ protected:
     void FormClose() override;
     void ContentFitted() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Construction (MainWindow.cpp).

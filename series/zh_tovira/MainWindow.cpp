@@ -132,12 +132,18 @@ void TFrm_Main::BuildConfigurationView()
     BitBtnWithColor1 =
         MakeCommand(Panel1, "BitBtnWithColor1", {width() - 150, 660, 140, 65}, QStyle::SP_DialogSaveButton);
     PinFrame({StringGridDetail, BitBtnWithColor4, BitBtnWithColor2, BitBtnWithColor3, BitBtnWithColor1});
-
+    // The sound parameters belong to the menu row (MAJMenu), and stay in
+    // view with it where the window scrolls.
+    Menu7->setGeometry(Menus[3]->geometry());
+    SetPinned({Menu7});
 }
 
 void TFrm_Main::BuildCoilBox()
 {
     PanelHRsBA = BuildCoilBoxPanel("PanelHRsBA");
+    // The box's price grid and close button stand at the height of the
+    // window's commands: on a low screen the page takes their band.
+    KeepCoilBoxWhole();
     wwRadioGroupBAC->SetItemIndex(0);
     wwCheckBoxBAPompe = new controls::CheckBox(PanelHRsBA);
     wwCheckBoxBAPompe->setObjectName("wwCheckBoxBAPompe");

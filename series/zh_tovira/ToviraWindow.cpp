@@ -36,9 +36,13 @@ constexpr int kPictureHeight = 580;
 constexpr int kGroupsLeft = kPictureLeft + kPictureWidth + 6;
 constexpr int kGroupsWidth = 256;
 constexpr int kWidth = kGroupsLeft + kGroupsWidth + 3;
+// The groups stand one below the other from the top, so that on a low screen,
+// where the band of the commands at the bottom stays in view, the lowest
+// (the colour) is seen without scrolling.
+constexpr int kGroupsGap = 10;
 constexpr QRect kVersionGroup{kGroupsLeft, 30, kGroupsWidth, 200};
-constexpr QRect kFanControlGroup{kGroupsLeft, 400, kGroupsWidth, 70};
-constexpr QRect kColourGroup{kGroupsLeft, 480, kGroupsWidth, 55};
+constexpr QRect kFanControlGroup{kGroupsLeft, kVersionGroup.bottom() + 1 + kGroupsGap, kGroupsWidth, 70};
+constexpr QRect kColourGroup{kGroupsLeft, kFanControlGroup.bottom() + 1 + kGroupsGap, kGroupsWidth, 55};
 
 QStringList VersionCaptions()
 {

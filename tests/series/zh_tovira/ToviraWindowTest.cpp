@@ -262,3 +262,18 @@ TEST_F(ToviraWindows, TheMenuRowHasNoGapForTheSoundParameters)
     for (qsizetype i = 1; i < row.size(); ++i)
         EXPECT_EQ(row[i]->x(), row[i - 1]->geometry().right() + 1) << row[i]->objectName().toStdString();
 }
+
+// On a 1366 x 768 screen the groups right of the drawing, the colour group
+// the lowest of them, are seen without scrolling in the four languages.
+TEST_F(ToviraWindows, TheColourGroupIsInViewOnALowScreen)
+{
+    const screenfit::LowScreen screen;
+    const std::unique_ptr<zh::tovira::TFrm_Main> w = Open();
+    for (int language = 1; language <= 4; ++language)
+        screenfit::InLanguage(*DM1, language, [&] {
+            w->Langue();
+            EXPECT_EQ(screenfit::OutOfView(*w, {w->wwRadioGroupUMA, w->wwRadioGroupKitCO2, w->wwRadioGroupColor}),
+                      QStringList())
+                << language;
+        });
+}

@@ -3,6 +3,7 @@
 // prices and remembered choices, and the start with faulty settings.
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
+#include "tests/support/WindowManagerClose.h"
 
 #include "series/zh_tovira/CoilWindow.h"
 #include "series/zh_tovira/FanWindow.h"
@@ -606,4 +607,79 @@ TEST_F(ZhWindows, TheSoundParametersOfTheMenuClearTheFanChoices)
     EXPECT_EQ(shown, QStringList{"TFrm_Test_Room"});
     EXPECT_FALSE(plafo::Main().FanPulsionChoisi);
     EXPECT_FALSE(plafo::Main().FanExtractionChoisi);
+}
+
+// On a 1366 x 768 screen the coil box's page shows its groups, its price
+// grid with the total and its close button within the screen's work area;
+// closed, the window's own commands come back in view.
+TEST_F(ZhWindows, TheCoilBoxPageFitsALowScreen)
+{
+    const screenfit::LowScreen screen;
+    ModalsClose modals;
+    const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+    ASSERT_TRUE(w->Scrolls());
+    w->wwCheckBox1->SetChecked(true);
+    ASSERT_TRUE(w->CoilBoxInFront());
+    QApplication::processEvents();
+    EXPECT_EQ(screenfit::OutOfView(*w, {w->wwRadioGroupBAC, w->wwRadioGroupBAV3V, w->StringGridBA, w->BitBtnWithColor5}),
+              QStringList());
+    EXPECT_TRUE(screenfit::TotalInSight(*w->StringGridBA));
+    EXPECT_LE(w->frameGeometry().height(), 768 - 40);
+    w->BitBtnWithColor5Click();
+    QApplication::processEvents();
+    ASSERT_FALSE(w->CoilBoxInFront());
+    EXPECT_EQ(screenfit::OutOfView(*w, screenfit::ConfigWindowControls(*w)), QStringList());
+    EXPECT_FALSE(w->BitBtnWithColor1->isHidden());
+}
+
+// Where the window scrolls, on a screen with a taskbar and on one without,
+// the menu row is kept in view with the sound parameters in it just before
+// About, and the whole drawing is seen under it, in the four languages.
+TEST_F(ZhWindows, TheSoundParametersStayInTheMenuRowAndTheDrawingInViewWhereTheWindowScrolls)
+{
+    const screenfit::LowScreen screen;
+    for (const int taskbar : {40, 0}) {
+        SCOPED_TRACE(taskbar);
+        const controls::Form::AvailableArea previous = controls::Form::SetAvailableArea(
+            [taskbar](const QWidget&) { return QRect(0, 0, 1366, 768 - taskbar); });
+        const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+        ASSERT_TRUE(w->Scrolls());
+        ASSERT_FALSE(w->Menu7->isHidden());
+        for (int language = 1; language <= 4; ++language)
+            screenfit::InLanguage(*DM1, language, [&] {
+                w->Langue();
+                SCOPED_TRACE(language);
+                const QPushButton* about = w->Menus[3];
+                const QRect sound(w->Menu7->mapTo(w.get(), QPoint(0, 0)), w->Menu7->size());
+                const QRect last(about->mapTo(w.get(), QPoint(0, 0)), about->size());
+                EXPECT_EQ(sound.y(), last.y());
+                EXPECT_LE(sound.right(), last.left());
+                for (const QPushButton* menu : w->Menus) {
+                    if (menu != about && menu->isVisible()) {
+                        EXPECT_FALSE(QRect(menu->mapTo(w.get(), QPoint(0, 0)), menu->size()).intersects(sound))
+                            << menu->text().toStdString();
+                    }
+                }
+                EXPECT_EQ(screenfit::OutOfView(*w, {w->Menu7, w->PanelDessin}), QStringList());
+            });
+        controls::Form::SetAvailableArea(previous);
+    }
+}
+
+// While the coil box's page is up, a close from the window manager is
+// refused and the configuration stays; the page's close button leaves it,
+// and then the window closes.
+TEST_F(ZhWindows, TheWindowManagersCloseIsRefusedWhileTheCoilBoxIsUp)
+{
+    ModalsClose modals;
+    const std::unique_ptr<zh::TFrm_Main> w = Open("1000 YK L");
+    w->wwCheckBox1->SetChecked(true);
+    ASSERT_TRUE(w->CoilBoxInFront());
+    EXPECT_FALSE(WindowManagerClose(*w));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->CoilBoxInFront());
+    EXPECT_TRUE(w->wwCheckBox1->Checked());
+    w->BitBtnWithColor5Click();
+    ASSERT_FALSE(w->CoilBoxInFront());
+    EXPECT_TRUE(WindowManagerClose(*w));
 }

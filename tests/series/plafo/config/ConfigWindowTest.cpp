@@ -3,6 +3,7 @@
 // remembered choices, the option picker and the offer road.
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
+#include "tests/support/WindowManagerClose.h"
 
 #include "series/plafo/DetailHR.h"
 #include "series/plafo/HeaterWindows.h"
@@ -731,4 +732,17 @@ TEST_F(ConfigWindow, AnUnreadableNumberIsToldByTheFieldHoldingIt)
     EXPECT_TRUE(message.contains("Air flow") && message.contains("9999")) << message.toStdString();
     // A text no field holds is told with its text.
     EXPECT_TRUE(unitwindows::FailureMessage(*DM1, num::ConversionError("zz"), w.get()).contains("'zz'"));
+}
+
+TEST_F(ConfigWindow, TheWindowManagersCloseIsRefusedWhileTheCoilModulePageIsUp)
+{
+    auto w = Open("450 R");
+    w->wwCheckBox1->SetChecked(true);
+    ASSERT_TRUE(w->ModuleViewOpen());
+    EXPECT_FALSE(WindowManagerClose(*w));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->ModuleViewOpen());
+    w->BitBtnWithColor5Click();
+    ASSERT_FALSE(w->ModuleViewOpen());
+    EXPECT_TRUE(WindowManagerClose(*w));
 }
