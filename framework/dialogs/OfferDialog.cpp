@@ -337,7 +337,11 @@ void OfferDialogBase::PlaceDocumentationLanguage()
     const int labelWidth = LabelLangueDoc->fontMetrics().horizontalAdvance(LabelLangueDoc->text()) + 2;
     LabelLangueDoc->setGeometry(x, row.y() + 2, labelWidth, 17);
     x += labelWidth + 4;
-    ComboBox1->setGeometry(x, row.y(), std::clamp(width() - x - 8, 60, 130), 21);
+    // The dialog grows where the list would pass its right edge.
+    constexpr int kListWidth = 130;
+    if (x + kListWidth + 8 > width())
+        setFixedWidth(x + kListWidth + 8);
+    ComboBox1->setGeometry(x, row.y(), std::clamp(width() - x - 8, 60, kListWidth), 21);
 }
 
 void OfferDialogBase::HideOptions(bool ecodesign, bool soundPressure)
