@@ -717,6 +717,8 @@ void TFrm_Main::ConnectHandlers()
     controls::OnClick(Menus[4], [this] {
         TFrm_Unit dialog(this);
         dialog.ShowModal();
+        // The quality-control code names the flow unit: it follows at once.
+        ShowQualityCode();
     });
     controls::OnClick(Menus[5], [this] {
         TFrm_MarkUp dialog(this);

@@ -246,6 +246,8 @@ private:
     template <class Handler>
     void PricedOnce(const Handler& handler);
     void PriceUnit();
+    // The quality-control code of the choices and the flow unit, shown.
+    void ShowQualityCode();
     // The data errors met, each told to the user once per window.
     void Tell(const ComponentIssues& issues);
     void TellPriceErrors(const QVector<offer::PriceDataError>& errors);

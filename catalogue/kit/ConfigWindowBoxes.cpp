@@ -72,6 +72,11 @@ void TFrm_Main::PriceUnit()
 {
     model_.unitGrid = rules_->Prix(PriceRows(), state_.modelCode, model_.choices, UserPrices::Of(dm_), Translator());
     ShowGrid(StringGridDetail, model_.unitGrid);
+    ShowQualityCode();
+}
+
+void TFrm_Main::ShowQualityCode()
+{
     state_.qcCode = dm_.CodeQC = GetBarCode();
     Label3->setText(state_.qcCode);
 }

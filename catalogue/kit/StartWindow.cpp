@@ -1,5 +1,6 @@
 #include "catalogue/kit/StartWindow.h"
 
+#include "framework/Captions.h"
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
 #include "framework/dialogs/TranslationEditor.h"
@@ -480,7 +481,8 @@ QString TFrm_Menu::DiscontinuedNotice(const QString& model) const
 {
     if (!buttons_ || !buttons_->discontinued.contains(model))
         return {};
-    return DM1->Txt("txt0926") + " " + buttons_->discontinuedSince.toString("dd/MM/yyyy");
+    // The date as the documents write it in the user's language.
+    return DM1->Txt("txt0926") + " " + DateInLanguage(DM1->LangueId, buttons_->discontinuedSince);
 }
 
 // ---- Texts -----------------------------------------------------------------------------

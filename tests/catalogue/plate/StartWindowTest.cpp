@@ -76,6 +76,22 @@ TEST_F(PlateStart, HoverShowsTheDiscontinuedNoticeOnlyForDiscontinuedModels)
     EXPECT_TRUE(w->LabelModelDiscontinued->isHidden());
 }
 
+// The notice writes its date as the documents of the user's language do.
+TEST_F(PlateStart, TheDiscontinuedNoticeDatesInTheUsersLanguage)
+{
+    const char* expected[] = {"Discontinued since 29/02/2024", "29/02/2024", "29-02-2024", "29.02.2024"};
+    for (int language = 1; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        DM1->LangueId = language;
+        w->SpeedButton05MouseMove(Button("10"));
+        if (language == 1)
+            EXPECT_EQ(w->LabelModelDiscontinued->text(), expected[0]);
+        else
+            EXPECT_TRUE(w->LabelModelDiscontinued->text().endsWith(QString(" ") + expected[language - 1]))
+                << w->LabelModelDiscontinued->text().toStdString();
+    }
+}
+
 TEST_F(PlateStart, TheHintGivesTheLargestFlowOfEachFanMake)
 {
     w->SpeedButton05MouseEnter(Button("12"));

@@ -428,3 +428,10 @@ TEST_F(PlateWindow, AClickPricesTheUnitOnce)
         EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join('\n').toStdString();
     });
 }
+
+// The Units menu of the window changes the flow unit there and then: the
+// quality-control code on screen and for the offer follows.
+TEST_F(PlateWindow, AFlowUnitChosenInTheWindowShowsInItsCodeAtOnce)
+{
+    Open("OVQV12", [&](TFrm_Main& w) { ExpectFlowUnitInCode(w); });
+}

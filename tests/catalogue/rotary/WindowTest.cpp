@@ -11,6 +11,7 @@
 #include "framework/numbers/Numbers.h"
 #include "programs/OrvexWTcata/Profile.h"
 #include "tests/catalogue/kit/ConfigWindowFit.h"
+#include "tests/catalogue/kit/ConfigWindowRun.h"
 #include "tests/catalogue/kit/SideViewCapture.h"
 #include "tests/support/ProgramTree.h"
 
@@ -530,4 +531,11 @@ TEST_F(RotaryWindow, TheSideViewFollowsTheFlowUnitAndWritesItsView)
         EXPECT_TRUE(written);
         EXPECT_FALSE(QImage(file).isNull());
     });
+}
+
+// The Units menu of the window changes the flow unit there and then: the
+// quality-control code on screen and for the offer follows.
+TEST_F(RotaryWindow, AFlowUnitChosenInTheWindowShowsInItsCodeAtOnce)
+{
+    Open("OVWT16", [&](TFrm_Main& w) { ExpectFlowUnitInCode(w); });
 }

@@ -24,12 +24,14 @@
 #include "framework/platform/SettingsKeys.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/output/ImpressionsOutput.h"
+#include "programs/OrvexQVNcata/Profile.h"
 #include "programs/OrvexWTcata/Profile.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -291,6 +293,38 @@ TEST_F(CatalogueOffer, DocumentationLanguageList)
     TFrm_Offert_a plain;
     plain.show();
     EXPECT_FALSE(plain.ComboBox1->isVisible());
+}
+
+// In the offer dialog of the rotary and the plate catalogue the
+// documentation-language list stands behind its label, in the four
+// languages.
+TEST(CatalogueOfferDialog, TheDocumentationLanguageListHasItsLabel)
+{
+    const char* expected[] = {"Document language", "Langue du document", "Documenttaal", "Dokumentsprache"};
+    for (const ProgramProfile* profile : {&profiles::OrvexWTcata(), &profiles::OrvexQVNcata()}) {
+        SCOPED_TRACE(profile->program.toStdString());
+        ProgramTree tree{*profile, true};
+        for (int language = 1; language <= 4; ++language) {
+            SCOPED_TRACE(language);
+            ProgramTree::User().WriteInteger(settingkeys::kUser, settingkeys::kLanguageId, language);
+            int documentation = 0;
+            TFrm_Offert_a dlg;
+            catalogue::PrepareOfferDialog(dlg, documentation, profile->ProgramColumn(), "");
+            dlg.show();
+            const QLabel* label = dlg.LabelLangueDoc;
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_EQ(label->text(), expected[language - 1]);
+            EXPECT_GT(label->x(), dlg.Edit3->geometry().right());
+            // Beside the list on one line, or over it in up to two lines.
+            const bool beside = label->geometry().right() < dlg.ComboBox1->x();
+            const bool over = label->geometry().bottom() < dlg.ComboBox1->y();
+            EXPECT_TRUE(beside || over);
+            if (beside)
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            EXPECT_LE(label->geometry().right(), dlg.width());
+            EXPECT_LE(dlg.ComboBox1->geometry().right(), dlg.width());
+        }
+    }
 }
 
 // The PDF button of the plain dialog: the offer, its CSV pair and the
