@@ -14,6 +14,7 @@
 #include "series/modular/StartWindow.h"
 
 #include "framework/controls/LookupCombo.h"
+#include "framework/dialogs/SettingsDialogs.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/NumberField.h"
 #include "framework/controls/RadioGroup.h"
@@ -339,6 +340,21 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
         EXPECT_EQ(m.PanelS[static_cast<size_t>(fan - 1)]->styleSheet(), kRed);
         EXPECT_TRUE(m.A().fanSlots[0].m3h_A.isEmpty());
     });
+}
+
+// The flow unit changed in the assembly window's Units menu reaches the
+// start window on the way back: its flow in l/s, the m³/h edit hidden.
+TEST_F(ModuleWindows, TheUnitChosenInTheAssemblyWindowReachesTheStartWindow)
+{
+    module = [](controls::Form& f) {
+        if (auto* units = dynamic_cast<TFrm_Unit*>(&f))
+            units->wwRadioGroup1->SetItemIndex(1);  // l/s
+    };
+    Run("3000", [&](TFrm_Main& m) { m.Menus[4]->click(); });
+    ASSERT_TRUE(DM1->DebitLS);
+    EXPECT_TRUE(w->Edit1->isHidden());
+    EXPECT_FALSE(w->Edit1LS->isHidden());
+    EXPECT_EQ(w->Edit1LS->text(), "833");
 }
 
 // The fan section after an MK3 box is rated at the exhaust flow and shows
