@@ -58,6 +58,11 @@ protected:
         if (text.isEmpty() && k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt &&
             k != Qt::Key_AltGr && k != Qt::Key_Meta && k != Qt::Key_CapsLock)
             blocked_ = false;
+        // Deleting takes the refusal in hand even where there is nothing to
+        // delete: the text that stands (a field emptied by a refused "-3")
+        // is then the one the user means.
+        if (k == Qt::Key_Backspace || k == Qt::Key_Delete)
+            refusedSinceChange_ = false;
         if (text.size() != 1)
             return FilterText(text);
         if (!text.front().isPrint())

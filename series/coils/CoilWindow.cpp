@@ -150,7 +150,11 @@ void TFrm_detail_batteries::wwRadioGroup1Click()
 {
     // The coil stays chosen when the application offers it.
     const coilclient::CatalogueCoil* row = CurrentCatalogueRow();
-    const QString tri = row ? row->TRI : QString();
+    if (row)
+        lastTri_ = row->TRI;
+    // Without a coil chosen (the last application did not offer it), the
+    // last one chosen comes back where it is offered again.
+    const QString tri = row || crm_ ? (row ? row->TRI : QString()) : lastTri_;
     const QString before = JvDBLookupCombo1->KeyValue();
     FilterCatalogue();
     const auto kept = std::find_if(catalogue_.begin(), catalogue_.end(), [&tri](const coilclient::CatalogueCoil& c) {

@@ -58,6 +58,9 @@ private:
     void FilterCatalogue();
 
     std::vector<coilclient::CatalogueCoil> all_;  // the whole catalogue, in list order
+    // The last catalogue coil chosen (its TRI): an application that does not
+    // offer it empties the list, the next one that does chooses it again.
+    QString lastTri_;
 };
 
 }  // namespace coils

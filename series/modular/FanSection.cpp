@@ -50,24 +50,28 @@ int FanCount(const QString& model)
     return size && (QString(size->code) == "M6" || QString(size->code) == "M8") ? 2 : 1;
 }
 
+QString SectionFlow(const Assembly& a, int tag, const FanSectionDuty& duty)
+{
+    // The exhaust flow behind an MK3 box, else the supply flow, to the
+    // nearest whole m³/h. A start-window flow of "0" is rated at 1 m³/h (the
+    // rating's own rule for "0").
+    if (duty.supplyText == "0")
+        return QStringLiteral("0");
+    if (PathOf(a, tag).second)
+        return num::IntToStr(duty.exhaustFlow);
+    const std::optional<double> supply = num::TryStrToFloat(duty.supplyText);
+    return supply ? num::IntToStr(num::Round(*supply)) : duty.supplyText;  // a bad text is reported
+}
+
 FanSectionResult RateFanSource(const plafo::FanSource& source, Assembly& a, int tag, const FanSectionDuty& duty)
 {
     FanSectionResult r;
     r.path = PathOf(a, tag);
     const int k = FanCount(duty.model);
 
-    // The duty flow: the exhaust flow behind an MK3 box, else the supply
-    // flow, to the nearest whole m³/h. A start-window flow of "0" is rated
-    // at 1 m³/h (the rating's own rule for "0").
     plafo::FanDuty d;
     d.pdcExt = duty.pdcExt;
-    const std::optional<double> supply = num::TryStrToFloat(duty.supplyText);
-    if (duty.supplyText == "0")
-        d.flow = "0";
-    else if (r.path.second)
-        d.flow = num::IntToStr(duty.exhaustFlow);
-    else
-        d.flow = supply ? num::IntToStr(num::Round(*supply)) : duty.supplyText;  // a bad text is reported
+    d.flow = SectionFlow(a, tag, duty);
     const std::optional<double> pdc = PathPressureDrop(a, r.path);
     d.pdcInt = pdc ? num::Fixed(*pdc, 8, 0) : QStringLiteral("?");
 

@@ -52,6 +52,10 @@ struct FanSectionDuty {
     float roomZ = 20.4f;
 };
 
+// The flow a fan section is rated at and shows (m³/h, as text): the exhaust
+// flow for the section after an MK3 box, else the start window's flow.
+QString SectionFlow(const Assembly& a, int tag, const FanSectionDuty& duty);
+
 struct FanSectionResult {
     plafo::RatingResult rating;  // rated, issues and the texts of the labels
     FanPath path;

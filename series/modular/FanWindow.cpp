@@ -24,7 +24,8 @@ TFrm_Detail_ZOV::TFrm_Detail_ZOV(TDM1& dm, Assembly& assembly, int tag, FanSecti
             l->hide();
     plafo::FanInputs in;
     in.modele = duty_.model;
-    in.flow = duty_.supplyText;
+    // The flow the section is rated at: the exhaust flow after an MK3 box.
+    in.flow = SectionFlow(assembly_, tag_, duty_);
     if (const std::optional<double> q = num::TryStrToFloat(in.flow))
         in.flowLS = num::IntToStr(num::M3hToLs(*q));
     // Supply fan before an MK3 box (or without one), exhaust fan after it.

@@ -186,11 +186,17 @@ void TFrm_Menu::OuvrirConfig()
     // lacks one of its modules does not open.
     if (!a.TabDessin[1].plan.isEmpty() && !a.ReadForModel(data.View()))
         return;
+    const bool shownLs = DM1->DebitLS;
     Main().Open(data);
     // Back from the assembly window, whose language picker may have changed
-    // the language: the start window takes it over.
+    // the language and whose Units menu the flow unit: the start window
+    // takes both over.
     Langue();
     wwDBLookupCombo1->SetKeyValue(QString::number(DM1->LangueId));
+    if (DM1->DebitLS != shownLs) {
+        RefreshUniteDebit();
+        FlowUnitChanged();
+    }
 }
 
 // ---- The catalogue edition's chart -------------------------------------------------------

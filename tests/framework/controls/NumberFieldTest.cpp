@@ -485,3 +485,41 @@ TEST(ControlsNumberField, MessagesAreTranslatable)
 }
 
 }  // namespace
+
+// "-3" typed in an empty quantity cell leaves nothing in it: told, and the
+// cell cannot be confirmed as it stands. Deleting in the emptied cell takes
+// the refusal in hand: the empty cell is then none, and the window closes.
+TEST(ControlsNumberField, AGridCellEmptiedByARefusedKeyIsLeftByDeleting)
+{
+    for (const Qt::Key deleting : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        QStandardItemModel model(2, 1);
+        QTableView view;
+        view.setModel(&model);
+        view.setItemDelegateForColumn(0, new NumberDelegate(Quantity(9999), [] { return QString("Qty"); }, &view));
+        view.show();
+        QApplication::setActiveWindow(&view);
+        MessageRecorder messages;
+        const QModelIndex cell = model.index(0, 0);
+        view.setCurrentIndex(cell);
+        view.edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(cell));
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        QTest::keyClicks(editor, "-3");
+        ASSERT_TRUE(editor->text().isEmpty());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.Texts().size(), 1);
+        EXPECT_FALSE(ConfirmFields(&view));
+
+        messages.Clear();
+        auto* again = qobject_cast<QLineEdit*>(view.indexWidget(cell));
+        ASSERT_NE(again, nullptr);
+        QTest::keyClick(again, deleting);
+        QTest::keyClick(again, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(ConfirmFields(&view));
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+        EXPECT_TRUE(model.data(cell).toString().isEmpty());
+    }
+}

@@ -146,6 +146,18 @@ TEST_F(CoilWindow, AnApplicationChangeFiltersTheCoilsAndKeepsOrResetsTheFluid)
     EXPECT_EQ(w->Edit6->text(), "40");
 }
 
+// Condensing does not offer the two-row coil chosen for heating: the list
+// is empty there, and back to heating the coil is chosen again.
+TEST_F(CoilWindow, ACoilLeftByAnApplicationComesBackWithTheNextOneOfferingIt)
+{
+    ASSERT_EQ(w->JvDBLookupCombo1->Text(), "KYR 7-2");
+    Application(2);  // condensing: four rows only
+    EXPECT_TRUE(w->JvDBLookupCombo1->Text().isEmpty());
+    Application(0);
+    EXPECT_EQ(w->JvDBLookupCombo1->Text(), "KYR 7-2");
+    EXPECT_TRUE(w->BitBtn2->isEnabled());
+}
+
 TEST_F(CoilWindow, CalculateShowsTheLibrarysResultsAndTheVerificationList)
 {
     ASSERT_TRUE(w->BitBtn2->isEnabled());

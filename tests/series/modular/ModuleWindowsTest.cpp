@@ -10,9 +10,11 @@
 #include "series/modular/FanWindow.h"
 #include "series/modular/FilterWindow.h"
 #include "series/modular/MainWindow.h"
+#include "series/modular/ModuleDialogs.h"
 #include "series/modular/StartWindow.h"
 
 #include "framework/controls/LookupCombo.h"
+#include "framework/dialogs/SettingsDialogs.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/NumberField.h"
 #include "framework/controls/RadioGroup.h"
@@ -337,6 +339,59 @@ TEST_F(ModuleWindows, AFanSectionShowsItsPointsAndElectricalData)
         m.BitBtn1Click();
         EXPECT_EQ(m.PanelS[static_cast<size_t>(fan - 1)]->styleSheet(), kRed);
         EXPECT_TRUE(m.A().fanSlots[0].m3h_A.isEmpty());
+    });
+}
+
+// The flow unit changed in the assembly window's Units menu reaches the
+// start window on the way back: its flow in l/s, the m³/h edit hidden.
+TEST_F(ModuleWindows, TheUnitChosenInTheAssemblyWindowReachesTheStartWindow)
+{
+    module = [](controls::Form& f) {
+        if (auto* units = dynamic_cast<TFrm_Unit*>(&f))
+            units->wwRadioGroup1->SetItemIndex(1);  // l/s
+    };
+    Run("3000", [&](TFrm_Main& m) { m.Menus[4]->click(); });
+    ASSERT_TRUE(DM1->DebitLS);
+    EXPECT_TRUE(w->Edit1->isHidden());
+    EXPECT_FALSE(w->Edit1LS->isHidden());
+    EXPECT_EQ(w->Edit1LS->text(), "833");
+}
+
+// The fan section after an MK3 box is rated at the exhaust flow and shows
+// that flow, in m³/h and in l/s, not the supply flow of the start window.
+TEST_F(ModuleWindows, TheExhaustFanSectionShowsTheExhaustFlow)
+{
+    MessageRecorder messages;
+    Run("3000", [&](TFrm_Main& m) {
+        module = [](controls::Form& f) {
+            if (auto* d = dynamic_cast<TFrm_DebitOut*>(&f)) {
+                d->Edit1->setText("3333");
+                d->BitBtn1Click();
+            }
+        };
+        m.BtnTypeClick(6);  // the mixing boxes: MK3 is the second
+        m.ChooserStep(1);
+        m.BitBtn1Click();
+        ASSERT_EQ(w->State().QExtraction, 3333);
+        m.BtnTypeClick(4);  // the fan section with its cooling coil
+        m.BitBtn1Click();
+        const int fan = Position(m, [](const QString& s) { return s == "ZOV"; });
+        ASSERT_GT(fan, Position(m, [](const QString& s) { return s == "MK3"; }));
+        m.A().TabPrix[Position(m, IsCoil)].pdc = "40";
+        m.MAJPanel();
+        QString shown, shownLs, rated;
+        module = [&](controls::Form& f) {
+            if (auto* z = dynamic_cast<TFrm_Detail_ZOV*>(&f)) {
+                shown = z->findChild<QLabel*>("Label11")->text();
+                shownLs = z->findChild<QLabel*>("Label11LS")->text();
+                rated = z->Run().fan.m3h_A;
+            }
+        };
+        m.panelS1Click(fan);
+        EXPECT_EQ(rated, "3333");
+        EXPECT_EQ(shown, "3333");
+        EXPECT_EQ(shownLs, "926");
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
     });
 }
 

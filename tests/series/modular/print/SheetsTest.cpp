@@ -145,6 +145,26 @@ TEST(CoilSheet, ACoilNeverRatedPrintsItsFrameAndAdvancesAllTheSame)
     EXPECT_EQ(f.form.LigneSuivante, 154);
 }
 
+TEST(CoilSheet, TheFluidInTheDocumentsLanguageAsTheCoilWindowListsIt)
+{
+    // Water and the glycols are translated, a brand keeps its name.
+    const std::tuple<int, QString, QString> cases[] = {
+        {2, "Water", "Eau"}, {4, "Water", "Wasser"}, {2, "Tyfoxit", "Tyfoxit"}, {1, "Water", "Water"}};
+    for (const auto& [language, stored, printed] : cases) {
+        SCOPED_TRACE(stored.toStdString() + " " + std::to_string(language));
+        ModularPrint f;
+        f.dm().LangueId = language;
+        f.dm().InvalidateTexts();
+        Mybatterie& b = f.a().TabBatterie[3];
+        b.NVapplication = "HEATING";
+        b.NVfluide = stored;
+        const printing::RecordingCanvas& rec = f.Draw([&](const ModularOffer& o) { PrintBatteriePDF(f.form, o, 100, 3); });
+        EXPECT_TRUE(rec.FindText(printed)) << rec.Texts().join("|").toStdString();
+        if (printed != stored)
+            EXPECT_FALSE(rec.FindText(stored));
+    }
+}
+
 TEST(FanSheet, DutyModelAndTwinFansOfTheLargestSizes)
 {
     for (const QString& model : {QString("Kelto U3"), QString("Kelto M6")}) {
