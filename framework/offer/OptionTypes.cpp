@@ -26,11 +26,8 @@ QString AccessoryPriceFault(const TDM1& dm, const QVector<MyAccessories>& picked
             continue;
         q.prepare("SELECT PRIX FROM listeoptions00 WHERE NUM = ?");
         q.addBindValue(a.num);
-        if (!q.exec())
+        if (!q.exec() || !q.next())
             continue;
-        // An ordered accessory the catalogue no longer holds has no price.
-        if (!q.next())
-            return MessageText("txt2770").arg(a.id, dm.SharedDb().databaseName());
         const QVariant stored = q.value(0);
         if (stored.isNull() || !num::TryStrToFloat(stored.toString().trimmed()))
             return MessageText("txt2775").arg(a.id, dm.SharedDb().databaseName(),

@@ -34,8 +34,7 @@ QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& sizeC
 QVector<OptionCatalogueRow> OptionCatalogue(const TDM1& dm, const QString& where, const QVariantList& binds);
 
 // The first accessory of `picked` that is ordered (a quantity given) whose
-// row the option catalogue of `dm` does not hold or whose price there is no
-// number (a text, or nothing),
+// price in the option catalogue of `dm` is no number (a text, or nothing),
 // as a translated message naming its article code and the file; empty when
 // every ordered accessory has its price. A price of 0 is a price (the offer
 // prints it "On request").

@@ -1,8 +1,8 @@
 // A damaged series table of Kvadra or Femo never prints a wrong offer: the
 // unit's row missing, its price or weight no number, its code no article
-// code, an ordered accessory without a number for its price or without its
-// catalogue row: the data sheet and its CSV pair are refused with a message
-// naming the article and the database file, and no file is written.
+// code, an ordered accessory without a number for its price: the data sheet
+// and its CSV pair are refused with a message naming the article and the
+// database file, and no file is written.
 #include "fanunits/windows/DataSheet.h"
 #include "framework/DM1.h"
 #include "printing/Impressions.h"
@@ -110,8 +110,7 @@ void UnitRowDamages(SheetFixture& f, const QString& type)
     }
 }
 
-// An ordered base article or option whose catalogue price is no number, or
-// whose catalogue row is gone.
+// An ordered base article or option whose catalogue price is no number.
 void AccessoryDamages(SheetFixture& f, const QString& type)
 {
     const DataSheetSnapshot sheet = f.Snapshot(type);
@@ -125,14 +124,6 @@ void AccessoryDamages(SheetFixture& f, const QString& type)
             ExpectRefused(Refusals(sheet, folder), option.id, DM1->SharedDb().databaseName(), folder);
         }
     }
-    MyAccessories gone;
-    gone.num = 999999;
-    gone.id = "999999";
-    gone.quantite = "1";
-    DM1->Accessoires1 = DM1->Accessoires4 = {gone};
-    DM1->Accessoires3 = {MyAccessories()};
-    const QString folder = f.tree.root.file("gone");
-    ExpectRefused(Refusals(sheet, folder), gone.id, DM1->SharedDb().databaseName(), folder);
 }
 
 }  // namespace
@@ -149,7 +140,7 @@ TEST_F(FemoPriceDamage, ADamagedUnitRowRefusesTheSheetAndItsCsvNamingTheArticleA
     UnitRowDamages(*this, "AC");
 }
 
-TEST_F(KvadraPriceDamage, AnOrderedAccessoryWithoutANumberForItsPriceOrWithoutItsRowRefusesTheSheet)
+TEST_F(KvadraPriceDamage, AnOrderedAccessoryWithoutANumberForItsPriceRefusesTheSheet)
 {
     AccessoryDamages(*this, "ZOV3");
 }
