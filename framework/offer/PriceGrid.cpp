@@ -3,6 +3,7 @@
 #include "framework/MessageTexts.h"
 #include "framework/numbers/Numbers.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -104,13 +105,30 @@ QStringList PriceGrid::Row(int row) const
     return QStringList(kColumns, QString());
 }
 
+QString LineLabel(const QString& libelle, const QString& description)
+{
+    // A data marker: capitals and digits joined by an underscore ("KW_IN",
+    // "IBA_2H"), the key by which a program finds the row of a choice.
+    static const QRegularExpression marker("\\b[A-Z0-9]+_[A-Z0-9_]+\\b");
+    const QRegularExpressionMatch found = marker.match(libelle);
+    if (!found.hasMatch())
+        return description.isEmpty() ? libelle : libelle + " " + description;
+    // What follows the marker is the article's rating ("6,0 kW", "230V"); what
+    // comes before it names the choice in the data's own words, which the
+    // description says in the user's language.
+    const QString rating = QString(libelle.mid(found.capturedEnd())).remove(marker).simplified();
+    if (description.isEmpty())
+        return QString(libelle).remove(marker).simplified();
+    return rating.isEmpty() ? description : description + " " + rating;
+}
+
 namespace {
 
 PriceLine LineOf(const PriceRow& r, const QString& description, const PriceSettings& settings)
 {
     PriceLine line;
     line.code = r.codeid;
-    line.label = description.isEmpty() ? r.libelle : r.libelle + " " + description;
+    line.label = LineLabel(r.libelle, description);
     line.known = r.priceKnown;
     line.number = r.nodessin;
     line.weightKnown = r.weightKnown;

@@ -114,9 +114,16 @@ struct PriceGrid {
     bool PricesKnown() const;
 };
 
+// The label of a line of LIBELLE `libelle` described by `description` (may
+// be empty): LIBELLE, a blank and the description. A LIBELLE holding a data
+// marker (capitals and digits joined by an underscore: "KW_IN", "IBA_2H")
+// shows no marker: the description, then what follows the marker (the
+// rating, "6,0 kW"); without a description LIBELLE without the marker.
+QString LineLabel(const QString& libelle, const QString& description);
+
 // Appends the lines of drawing number `nodessin` (none for -1). Labels are
-// LIBELLE; with descriptions, the first rows get LIBELLE, a blank and the
-// description of the same position (a row without one keeps LIBELLE alone).
+// LineLabel of LIBELLE and, with descriptions, the description of the same
+// position (a row without one keeps LIBELLE alone).
 void DetailPrix(const QVector<PriceRow>& rows, int nodessin, const PriceSettings& settings, QVector<PriceLine>& out,
                 const QStringList& descriptions = {});
 // The lines of an article the configuration cannot do without (the unit
