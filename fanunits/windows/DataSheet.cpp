@@ -1,6 +1,8 @@
 #include "fanunits/windows/DataSheet.h"
 
+#include "fanunits/FanOfferCheck.h"
 #include "fanunits/windows/DataSheetPages.h"
+#include "fanunits/windows/FanProgram.h"
 
 #include "framework/Captions.h"
 #include "framework/DM1.h"
@@ -680,6 +682,11 @@ DataSheetSnapshot CurrentSheet(TFrm_Impressions& form)
     const std::optional<DataSheetSnapshot> sheet = source() ? source()() : std::nullopt;
     if (!sheet)
         throw printing::PrintError(form.DM().Txt("txt1790"));
+    // A unit or an ordered accessory whose price data are damaged prints no
+    // document and writes no file.
+    if (const QString fault = FanOfferPriceFault(form.DM(), FanProgram::For(sheet->program).layout, sheet->codeid);
+        !fault.isEmpty())
+        throw printing::PrintError(fault);
     return *sheet;
 }
 

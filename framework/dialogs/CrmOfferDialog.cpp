@@ -249,10 +249,8 @@ TFrm_VMGsql::TFrm_VMGsql(QWidget* owner, const crm::Settings& settings)
     LabelDelaiMin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     y += 2 * kPitch;
     PlaceRow(Label9, Edit9, y, 380);
-    Edit9->setMaxLength(125);
     y += kPitch;
     Edit10->setGeometry(kEditX, y - 2, 380, 21);
-    Edit10->setMaxLength(125);
     y += kPitch;
     PlaceRow(Label10, Edit7, y, kEditWidth);
     y = PlacePrintOptions(y + 28, 390, 290, 260);

@@ -47,14 +47,13 @@ controls::LookupCombo* MakeLanguagePicker(QWidget* parent, int x)
     return picker;
 }
 
-QList<controls::LookupRow> LanguageRows(const TDM1& dm, bool byName)
+QList<controls::LookupRow> LanguageRows(const TDM1& dm)
 {
     QList<controls::LookupRow> rows;
     for (const TDM1::Language& l : dm.Languages())
         rows.push_back({QString::number(l.id), l.name});
-    if (byName)
-        std::sort(rows.begin(), rows.end(),
-                  [](const controls::LookupRow& a, const controls::LookupRow& b) { return a.text < b.text; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const controls::LookupRow& a, const controls::LookupRow& b) { return a.text < b.text; });
     return rows;
 }
 

@@ -30,8 +30,11 @@ void LayOutMenuRow(const std::array<QPushButton*, 6>& menus, std::initializer_li
 // The language picker wwDBLookupCombo1 on `parent` at x, on the menu row.
 controls::LookupCombo* MakeLanguagePicker(QWidget* parent, int x);
 // The languages of the data module as the picker's rows (key: the language
-// id), in the order of their ids or, with `byName`, of their names.
-QList<controls::LookupRow> LanguageRows(const TDM1& dm, bool byName);
+// id), in the order of their names: the list is the same in every window,
+// whether a window fills it once or again before it drops down.
+QList<controls::LookupRow> LanguageRows(const TDM1& dm);
+// The same; the windows that still pass an order get the one order.
+inline QList<controls::LookupRow> LanguageRows(const TDM1& dm, bool) { return LanguageRows(dm); }
 // The language picked in `picker` becomes the user's language (the setting
 // and the data module's LangueId); none when the picker holds no language.
 std::optional<int> TakePickedLanguage(TDM1& dm, const controls::LookupCombo& picker);

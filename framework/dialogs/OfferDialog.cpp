@@ -190,6 +190,10 @@ OfferDialogBase::OfferDialogBase(QWidget* owner) : Form(owner)
     Label9 = controls::MakeLabel(this, "Label9", QRect(0, 0, 130, 17), "Commentaires");
     Edit9 = MakeEdit("Edit9", 0, 0, 0);
     Edit10 = MakeEdit("Edit10", 0, 0, 0);
+    LabelCommentCut = controls::MakeLabel(this, "LabelCommentCut", QRect(0, 0, 0, 0), QString());
+    LabelCommentCut->setStyleSheet("color: red");
+    for (QLineEdit* comment : {Edit9, Edit10})
+        connect(comment, &QLineEdit::textEdited, this, [this, comment] { FitComment(comment); });
     Label10 = controls::MakeLabel(this, "Label10", QRect(0, 0, 130, 17), "Validité de l'offre");
     Edit7 = MakeEdit("Edit7", 0, 0, 0);
     Label13 = controls::MakeLabel(this, "Label13", QRect(0, 0, 200, 17), "Options d'impression");
@@ -289,6 +293,29 @@ int OfferDialogBase::PlacePrintOptions(int y, int buttonsX, int lot6X, int sound
     y += 20;
     wwCheckBoxNS->setGeometry(kLabelX, y, soundWidth, 18);
     return y + 22;
+}
+
+void OfferDialogBase::FitComment(QLineEdit* edit)
+{
+    const QString text = edit->text();
+    const qsizetype over = text.size() - kPrintedCommentLength;
+    // Beside the second line, which has no caption of its own.
+    LabelCommentCut->setGeometry(kLabelX, Edit10->y() + 2, kLabelWidth, 17);
+    LabelCommentCut->setVisible(!Edit10->isHidden());
+    if (over <= 0) {
+        // What the other line lost stays told.
+        if (LabelCommentCut->property("line").toString() == edit->objectName()) {
+            LabelCommentCut->clear();
+            LabelCommentCut->setToolTip(QString());
+        }
+        return;
+    }
+    const int cursor = std::min(edit->cursorPosition(), kPrintedCommentLength);
+    edit->setText(text.left(kPrintedCommentLength));
+    edit->setCursorPosition(cursor);
+    LabelCommentCut->setText(DM1->Txt("txt3001").arg(over));
+    LabelCommentCut->setToolTip(text.mid(kPrintedCommentLength));
+    LabelCommentCut->setProperty("line", edit->objectName());
 }
 
 QLineEdit* OfferDialogBase::MakeEdit(const QString& name, int x, int y, int w)
@@ -491,6 +518,9 @@ void OfferDialogBase::ActivateCommon(bool translateOptions)
         Edit9->setText(c);
     if (const QString c = last("commentaire2"); !c.isEmpty())
         Edit10->setText(c);
+    // A stored comment longer than the documents print is told as a typed one.
+    for (QLineEdit* comment : {Edit9, Edit10})
+        FitComment(comment);
 
     DM1->OffrePrixDetail = store.ReadBool(kLastOffre, "ShowPrixAvecDetail", true);
     DM1->OffrePrixBrut = store.ReadBool(kLastOffre, "ShowPrixBrut", true);
@@ -828,10 +858,6 @@ TFrm_Offert_a::TFrm_Offert_a(QWidget* owner) : OfferDialogBase(owner)
     PlaceRow(Label9, Edit9, y, 355);
     y += kPitch;
     Edit10->setGeometry(kEditX, y - 2, 355, 21);
-    // The documents print a comment line up to this length: a longer one
-    // would lose its end on paper without the user seeing it.
-    Edit9->setMaxLength(kPrintedCommentLength);
-    Edit10->setMaxLength(kPrintedCommentLength);
     y += kPitch;
     PlaceRow(Label10, Edit7, y, kEditWidth);
     y = PlacePrintOptions(y + 30, 380, 270, 250);

@@ -75,6 +75,10 @@ public:
     controls::RadioGroup* wwRadioGroup1;
     QLabel *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12, *Label13;
     QLineEdit *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10;
+    // Left of the second comment line: how many characters of a typed or
+    // pasted comment were left out (the line keeps what the documents
+    // print), with the text left out as its tooltip; empty otherwise.
+    QLabel* LabelCommentCut;
     QLabel* Labeldevise;
     QLabel* Labelpourcent;
     controls::LookupCombo* wwDBLookupCombo1;  // payment terms (key ID)
@@ -203,6 +207,10 @@ protected:
     static constexpr int kLabelX = 16, kEditX = 190, kEditWidth = 250, kPitch = 24;
     // The characters of a comment line that the documents print.
     static constexpr int kPrintedCommentLength = 90;
+    // Keeps the first kPrintedCommentLength characters of `edit` and tells
+    // in LabelCommentCut what was left out; the line's own length limit
+    // would drop the end of a pasted text without a word.
+    void FitComment(QLineEdit* edit);
     // Captions fill the room left of the fields (the longest translated
     // caption, "Conditions de paiement" in bold, needs about 160 pixels).
     static constexpr int kLabelWidth = kEditX - kLabelX - 6;

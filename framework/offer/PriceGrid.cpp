@@ -1,7 +1,9 @@
 #include "framework/offer/PriceGrid.h"
 
 #include "framework/MessageTexts.h"
+#include "framework/numbers/Numbers.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -49,6 +51,25 @@ bool IsArticleCode(const QString& code)
     });
 }
 
+PriceRow StoredRow(int nodessin, const QString& codeid, const QString& libelle, const QVariant& price,
+                   const QVariant& weight)
+{
+    PriceRow r;
+    r.nodessin = nodessin;
+    r.codeid = codeid;
+    r.libelle = libelle;
+    r.codeValid = IsArticleCode(r.codeid);
+    const std::optional<double> stored = StoredPrice(price);
+    r.priceKnown = stored.has_value() && r.codeValid;
+    r.prix = stored.value_or(0);
+    r.storedPrice = Stored(price);
+    const std::optional<double> kg = StoredWeight(weight);
+    r.weightKnown = kg.has_value();
+    r.poids = kg.value_or(0);
+    r.storedWeight = Stored(weight);
+    return r;
+}
+
 QVector<PriceRow> LoadPriceRows(QSqlDatabase series, const QString& key, QVector<PriceDataError>* errors)
 {
     QVector<PriceRow> rows;
@@ -63,21 +84,9 @@ QVector<PriceRow> LoadPriceRows(QSqlDatabase series, const QString& key, QVector
         return rows;
     }
     while (q.next()) {
-        PriceRow r;
-        r.nodessin = q.value(0).toInt();
-        r.codeid = q.value(1).toString();
-        r.libelle = q.value(2).toString();
-        r.codeValid = IsArticleCode(r.codeid);
-        const std::optional<double> price = StoredPrice(q.value(3));
-        r.priceKnown = price.has_value() && r.codeValid;
-        r.prix = price.value_or(0);
-        r.storedPrice = Stored(q.value(3));
+        PriceRow r = StoredRow(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3), q.value(4));
         if (errors && !r.priceKnown)
             errors->push_back({r.codeid, r.storedPrice});
-        const std::optional<double> weight = StoredWeight(q.value(4));
-        r.weightKnown = weight.has_value();
-        r.poids = weight.value_or(0);
-        r.storedWeight = Stored(q.value(4));
         r.delai = q.value(5).toString();
         r.monte = q.value(6).isNull() ? QString() : q.value(6).toString();
         rows.push_back(r);
@@ -96,6 +105,52 @@ QStringList PriceGrid::Row(int row) const
     return QStringList(kColumns, QString());
 }
 
+QString LineLabel(const QString& libelle, const QString& description)
+{
+    // A data marker: capitals and digits joined by an underscore ("KW_IN",
+    // "IBA_2H"), the key by which a program finds the row of a choice.
+    static const QRegularExpression marker("\\b[A-Z0-9]+_[A-Z0-9_]+\\b");
+    const QRegularExpressionMatch found = marker.match(libelle);
+    if (!found.hasMatch())
+        return description.isEmpty() ? libelle : libelle + " " + description;
+    // What follows the marker is the article's rating ("6,0 kW", "230V"); what
+    // comes before it names the choice in the data's own words, which the
+    // description says in the user's language.
+    const QString rating = QString(libelle.mid(found.capturedEnd())).remove(marker).simplified();
+    if (description.isEmpty())
+        return QString(libelle).remove(marker).simplified();
+    return rating.isEmpty() ? description : description + " " + rating;
+}
+
+namespace {
+
+PriceLine LineOf(const PriceRow& r, const QString& description, const PriceSettings& settings)
+{
+    PriceLine line;
+    line.code = r.codeid;
+    line.label = LineLabel(r.libelle, description);
+    line.known = r.priceKnown;
+    line.number = r.nodessin;
+    line.weightKnown = r.weightKnown;
+    if (!r.weightKnown)
+        line.storedWeight = r.storedWeight;
+    if (!r.codeValid) {
+        line.fault = LineFault::Code;
+        line.stored = r.codeid;
+    } else if (!r.priceKnown) {
+        line.fault = LineFault::Price;
+        line.stored = r.storedPrice;
+    }
+    line.price = r.priceKnown ? MoneyText(PriceInCurrency(r.prix, settings), settings.decimals)
+                              : QString::fromLatin1(kUnknownPrice);
+    line.devise = settings.devise;
+    line.delai = r.delai;
+    line.monte = r.monte;
+    return line;
+}
+
+}  // namespace
+
 void DetailPrix(const QVector<PriceRow>& rows, int nodessin, const PriceSettings& settings, QVector<PriceLine>& out,
                 const QStringList& descriptions)
 {
@@ -107,27 +162,7 @@ void DetailPrix(const QVector<PriceRow>& rows, int nodessin, const PriceSettings
             continue;
         const QString description = position < descriptions.size() ? descriptions[position] : QString();
         ++position;
-        PriceLine line;
-        line.code = r.codeid;
-        line.label = description.isEmpty() ? r.libelle : r.libelle + " " + description;
-        line.known = r.priceKnown;
-        line.number = r.nodessin;
-        line.weightKnown = r.weightKnown;
-        if (!r.weightKnown)
-            line.storedWeight = r.storedWeight;
-        if (!r.codeValid) {
-            line.fault = LineFault::Code;
-            line.stored = r.codeid;
-        } else if (!r.priceKnown) {
-            line.fault = LineFault::Price;
-            line.stored = r.storedPrice;
-        }
-        line.price = r.priceKnown ? MoneyText(PriceInCurrency(r.prix, settings), settings.decimals)
-                                  : QString::fromLatin1(kUnknownPrice);
-        line.devise = settings.devise;
-        line.delai = r.delai;
-        line.monte = r.monte;
-        out.push_back(line);
+        out.push_back(LineOf(r, description, settings));
     }
 }
 
@@ -157,6 +192,9 @@ QString PriceFaultMessage(const PriceGrid& grid, const QString& file, bool unitW
         case LineFault::Price:
             return MessageText("txt2771").arg(l.code, file, l.stored);
         case LineFault::Code:
+            // An article outside any drawing number is named by its designation.
+            if (l.number == kNoDrawing)
+                return MessageText("txt3000").arg(l.stored, file, l.label);
             return MessageText("txt2773").arg(l.stored, file, QString::number(l.number));
         case LineFault::None:
             break;
@@ -167,6 +205,51 @@ QString PriceFaultMessage(const PriceGrid& grid, const QString& file, bool unitW
             if (l.number == grid.lines.front().number && !l.weightKnown)
                 return MessageText("txt2772").arg(l.code, file, l.storedWeight);
     return {};
+}
+
+StoredArticle ReadStoredArticle(const QSqlDatabase& db, const QString& table, const QString& code,
+                                const QString& nameColumn, const QString& priceColumn, const QString& weightColumn)
+{
+    StoredArticle article;
+    article.code = code;
+    QString columns = "CODEID, " + nameColumn;
+    for (const QString& column : {priceColumn, weightColumn})
+        columns += ", " + (column.isEmpty() ? QStringLiteral("NULL") : column);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QString("SELECT %1 FROM %2 WHERE CODEID = ?").arg(columns, table));
+    q.addBindValue(code);
+    if (!q.exec() || !q.next())
+        return article;
+    article.codeid = q.value(0);
+    article.name = q.value(1).toString();
+    if (!priceColumn.isEmpty())
+        article.price = q.value(2);
+    if (!weightColumn.isEmpty())
+        article.weight = q.value(3);
+    return article;
+}
+
+QString ArticleFaultMessage(const StoredArticle& article, const QString& file)
+{
+    PriceGrid grid;
+    if (!article.codeid) {
+        PriceLine line;
+        line.known = false;
+        line.code = article.code;
+        line.fault = LineFault::NotFound;
+        grid.lines.push_back(line);
+        return PriceFaultMessage(grid, file, false);
+    }
+    // A column the table does not have is read as a number: nothing to tell.
+    QVariant price = article.price.value_or(QVariant(0.0));
+    if (article.priceAsText && !price.isNull())
+        if (const std::optional<double> read = num::TryStrToFloat(price.toString().trimmed()))
+            price = *read;
+    const PriceRow row = StoredRow(kNoDrawing, article.codeid->toString(), article.name, price,
+                                   article.weight.value_or(QVariant(0.0)));
+    grid.lines.push_back(LineOf(row, QString(), PriceSettings{}));
+    return PriceFaultMessage(grid, file, true);
 }
 
 bool PriceGrid::PricesKnown() const

@@ -50,6 +50,12 @@ std::optional<double> StoredPrice(const QVariant& value);
 // A weight as the table stores it: a number, or a text that reads as one.
 std::optional<double> StoredWeight(const QVariant& value);
 
+// A row as a price table stores it: its code checked (IsArticleCode), its
+// price (StoredPrice) and its weight (StoredWeight) read, each kept as
+// stored for the message that names a damaged one.
+PriceRow StoredRow(int nodessin, const QString& codeid, const QString& libelle, const QVariant& price,
+                   const QVariant& weight);
+
 // A fault of the price table's data: a row whose price is no number or
 // whose code is no article code, or a table that cannot be read at all.
 struct PriceDataError {
@@ -108,9 +114,16 @@ struct PriceGrid {
     bool PricesKnown() const;
 };
 
+// The label of a line of LIBELLE `libelle` described by `description` (may
+// be empty): LIBELLE, a blank and the description. A LIBELLE holding a data
+// marker (capitals and digits joined by an underscore: "KW_IN", "IBA_2H")
+// shows no marker: the description, then what follows the marker (the
+// rating, "6,0 kW"); without a description LIBELLE without the marker.
+QString LineLabel(const QString& libelle, const QString& description);
+
 // Appends the lines of drawing number `nodessin` (none for -1). Labels are
-// LIBELLE; with descriptions, the first rows get LIBELLE, a blank and the
-// description of the same position (a row without one keeps LIBELLE alone).
+// LineLabel of LIBELLE and, with descriptions, the description of the same
+// position (a row without one keeps LIBELLE alone).
 void DetailPrix(const QVector<PriceRow>& rows, int nodessin, const PriceSettings& settings, QVector<PriceLine>& out,
                 const QStringList& descriptions = {});
 // The lines of an article the configuration cannot do without (the unit
@@ -126,6 +139,31 @@ void RequiredArticle(const QVector<PriceRow>& rows, int nodessin, const PriceSet
 // whose weight the offer prints) must have a weight too. A line of unknown
 // price without one of these faults gives none (the caller tells it).
 QString PriceFaultMessage(const PriceGrid& grid, const QString& file, bool unitWeights);
+
+// One article the configuration calls for that a table of its own prices
+// (a fan unit's series table, the coil catalogue) holds, outside any drawing
+// number: `row` none when the table holds no row for `code`. `price` and
+// `weight` none: the table holds no such column, nothing is asked of it.
+struct StoredArticle {
+    QString code;  // the article asked for, naming a missing row
+    QString name;  // its designation, naming an article whose code is damaged
+    std::optional<QVariant> codeid, price, weight;  // the row's columns as stored; no codeid: no row
+    // The price column is a text column (the fan units' series tables): a
+    // text that reads as a number (num::TryStrToFloat) is the price.
+    bool priceAsText = false;
+};
+// The row of `table` whose CODEID is `code`, as stored: its CODEID, the
+// designation `nameColumn`, and the columns `priceColumn` and `weightColumn`
+// when they are named. The table and column names come from the program,
+// never from data; a table that cannot be read holds no row.
+StoredArticle ReadStoredArticle(const QSqlDatabase& db, const QString& table, const QString& code,
+                                const QString& nameColumn, const QString& priceColumn = {},
+                                const QString& weightColumn = {});
+// The first fault of the article that forbids an offer (no row, a code that
+// is no article code, a price or a weight that is no number), as the
+// translated message of PriceFaultMessage naming the article and `file`;
+// empty when there is none.
+QString ArticleFaultMessage(const StoredArticle& article, const QString& file);
 
 // Writes the total of the grid's lines with the settings' decimals;
 // kUnknownPrice when a line's price is unknown.

@@ -7,26 +7,67 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
+#include <QTextLayout>
 #include <QWidget>
 
 namespace unitwindows {
+
+namespace {
+
+// The font of the grid's cells.
+QFont PriceFont() { return QFont("Tahoma", 8, QFont::Bold); }
+
+// The height of one line of the grid.
+constexpr int kLineHeight = 14;
+
+// The room a label has in column 1 of `grid`.
+int LabelWidth(const controls::StringGrid* grid) { return grid->ColWidth(1) - 2; }
+
+}  // namespace
+
+QStringList PriceLabelLines(const QString& label, int width)
+{
+    const QFontMetrics metrics(PriceFont());
+    const QString text = label + " ";
+    if (metrics.horizontalAdvance(text) <= width)
+        return {text};
+    QTextLayout layout(text, PriceFont());
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(width);
+    layout.endLayout();
+    const QString head = text.left(first.textLength());
+    const QString rest = text.mid(first.textLength());
+    // What a second line cannot hold ends with an ellipsis rather than a
+    // cut letter; the whole label shows as the row's hint.
+    return {head.trimmed(), metrics.elidedText(rest, Qt::ElideRight, width)};
+}
 
 void DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QRect& rect, int col, int row)
 {
     painter.fillRect(rect, QColor(240, 240, 240));
     if (col > 3)
         return;
-    painter.setFont(QFont("Tahoma", 8, QFont::Bold));
+    painter.setFont(PriceFont());
     painter.setPen(row == grid->RowCount() - 1 ? QColor(255, 0, 0) : QColor(102, 102, 102));
     const QRect inner = rect.adjusted(1, 0, -1, 0);
-    // A label longer than its column ends with an ellipsis rather than a
-    // cut letter; the whole label shows as the row's hint.
-    QString text = grid->Cells(col, row) + " ";
-    if (col == 1)
-        text = painter.fontMetrics().elidedText(text, Qt::ElideRight, inner.width());
-    painter.drawText(inner, Qt::AlignVCenter | (col == 2 ? Qt::AlignRight : Qt::AlignLeft), text);
+    const int align = col == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    // A label longer than its column goes on to a second line, on a row
+    // high enough for two (ShowPriceGrid).
+    const QStringList lines =
+        col == 1 ? PriceLabelLines(grid->Cells(col, row), inner.width()) : QStringList{grid->Cells(col, row) + " "};
+    if (lines.size() == 1 || rect.height() < 2 * kLineHeight) {
+        painter.drawText(inner, Qt::AlignVCenter | align,
+                         painter.fontMetrics().elidedText(lines.join(' '), Qt::ElideRight, inner.width()));
+        return;
+    }
+    const int half = inner.height() / 2;
+    painter.drawText(QRect(inner.left(), inner.top(), inner.width(), half), Qt::AlignVCenter | align, lines[0]);
+    painter.drawText(QRect(inner.left(), inner.top() + half, inner.width(), inner.height() - half),
+                     Qt::AlignVCenter | align, lines[1]);
 }
 
 void SetUpPriceGrid(controls::StringGrid* grid, std::function<void(int x, int y)> onMouseMove, const QColor& background)
@@ -35,7 +76,7 @@ void SetUpPriceGrid(controls::StringGrid* grid, std::function<void(int x, int y)
     grid->SetFixedRows(0);
     grid->SetColCount(offer::PriceGrid::kColumns);
     grid->SetRowCount(offer::PriceGrid::kMinRows);
-    grid->SetDefaultRowHeight(14);
+    grid->SetDefaultRowHeight(kLineHeight);
     const int widths[] = {55, 420, 75, 45, 0, 0};
     for (int c = 0; c < offer::PriceGrid::kColumns; ++c)
         grid->SetColWidth(c, widths[c]);
@@ -112,8 +153,12 @@ private:
 void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices)
 {
     grid->SetRowCount(prices.RowCount());
-    for (int row = 0; row < prices.RowCount(); ++row)
+    for (int row = 0; row < prices.RowCount(); ++row) {
         grid->SetRow(row, prices.Row(row));
+        // A label that needs two lines gets a row of two.
+        const qsizetype lines = PriceLabelLines(grid->Cells(1, row), LabelWidth(grid)).size();
+        grid->SetRowHeight(row, static_cast<int>(lines) * kLineHeight);
+    }
     // More rows than the grid shows: the lines scroll inside the grid and
     // the total (the last row) stays in view over its bottom.
     auto* total = dynamic_cast<TotalRow*>(grid->findChild<QWidget*>("PriceGridTotal", Qt::FindDirectChildrenOnly));

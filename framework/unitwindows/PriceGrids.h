@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QHash>
 #include <QPoint>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,9 +23,17 @@ struct PriceGrid;
 
 namespace unitwindows {
 
+// The lines a label of column 1 is drawn on in `width` pixels of Tahoma 8
+// bold: one (with the blank appended) when it fits, else two, broken at a
+// blank where there is one, the second ending with an ellipsis only when
+// the label needs more than two.
+QStringList PriceLabelLines(const QString& label, int width);
+
 // Draw handler of a price grid: window colour, Tahoma 8 bold, the last row
 // (the total) red, the others grey; column 2 right-aligned with a blank
-// appended, columns 0, 1 and 3 left-aligned, columns 4 and 5 not drawn.
+// appended, columns 0, 1 and 3 left-aligned, a label of column 1 on the
+// two lines of PriceLabelLines in a row high enough, columns 4 and 5 not
+// drawn.
 void DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QRect& rect, int col, int row);
 
 // Sets a grid up as a price grid: six columns (55, 420, 75, 45, 0, 0
@@ -33,7 +43,8 @@ void DrawPriceCell(const controls::StringGrid* grid, QPainter& painter, const QR
 // (the row hints).
 void SetUpPriceGrid(controls::StringGrid* grid, std::function<void(int x, int y)> onMouseMove,
                     const QColor& background = QColor(240, 240, 240));
-// Shows a price grid: as many rows as it has (its total in the last). When
+// Shows a price grid: as many rows as it has (its total in the last), a row
+// whose label needs two lines twice as high as the others. When
 // the grid is too low for them all, the lines scroll inside it and the
 // total stays in view over their bottom (a row of its own, "PriceGridTotal").
 void ShowPriceGrid(controls::StringGrid* grid, const offer::PriceGrid& prices);

@@ -9,7 +9,7 @@
 #include "printing/OfferCsv.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 #include "framework/MessageTexts.h"
-
+#include "framework/offer/PriceGrid.h"
 
 namespace coils::print {
 
@@ -131,14 +131,36 @@ void ExportOffreCSV(const OfferContext& offer, const CoilDocument& doc, const QS
     WriteCsvPair(FileNamePath, {CsvLine(id, doc.coil->BA_TYPE, "0")}, {});
 }
 
+QString CoilPriceFault(const TDM1& dm, const CoilDocument& doc)
+{
+    if (!doc.coil)
+        return {};
+    const offer::StoredArticle coil = offer::ReadStoredArticle(dm.SharedDb(), "batterie", doc.coil->CODEID,
+                                                               "BA_TYPE", "PV");
+    return offer::ArticleFaultMessage(coil, dm.SharedDb().databaseName());
+}
+
+namespace {
+
+// The coil of the documents, refused when its price data are damaged.
+CoilDocument CheckedCoilDocument(const TDM1& dm)
+{
+    CoilDocument doc = CurrentCoilDocument();
+    if (const QString fault = CoilPriceFault(dm, doc); !fault.isEmpty())
+        throw PrintError(fault);
+    return doc;
+}
+
+}  // namespace
+
 void CoilOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool, bool, bool, bool)
 {
-    PrintOffrePDF(form, OfferContext{form.DM()}, CurrentCoilDocument(), choix, nochoix);
+    PrintOffrePDF(form, OfferContext{form.DM()}, CheckedCoilDocument(form.DM()), choix, nochoix);
 }
 
 void CoilOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    ExportOffreCSV(OfferContext{form.DM()}, CurrentCoilDocument(), FileNamePath);
+    ExportOffreCSV(OfferContext{form.DM()}, CheckedCoilDocument(form.DM()), FileNamePath);
 }
 
 }  // namespace coils::print

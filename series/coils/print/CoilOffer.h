@@ -44,6 +44,12 @@ QString CoilDrawing(const TDM1& dm, const CoilDocument& doc);
 // nothing for a free geometry.
 void ExportOffreCSV(const printing::OfferContext& offer, const CoilDocument& doc, const QString& FileNamePath);
 
+// The fault of the catalogue coil's row in the coil catalogue (no row, a
+// code that is no article code, a price that is no number) that refuses
+// its documents, as a message naming the coil and the file; empty for a
+// free geometry or a sound row. The entry points below throw it.
+QString CoilPriceFault(const TDM1& dm, const CoilDocument& doc);
+
 // The two entry points the offer dialogs call (printing/output).
 void CoilOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,
                      bool GRAPHLOT6);

@@ -1,5 +1,6 @@
 #include "series/singleflow/print/FanOffer.h"
 
+#include "fanunits/FanOfferCheck.h"
 #include "framework/DM1.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/StringGrid.h"
@@ -97,17 +98,34 @@ void PrintFanDocuments(TFrm_Impressions& form, const FanDocument& fan, int nocho
     });
 }
 
+namespace {
+
+// The fan of the open dialog, refused when its article is damaged in the
+// fan table: no document and no file then.
+const FanDocument* CheckedFan(const TDM1& dm)
+{
+    const FanDocument* fan = Current().fan;
+    if (!fan)
+        return nullptr;
+    const fanunits::FanKind kind = fan->ac ? fanunits::FanKind::AC : fanunits::FanKind::EC;
+    if (const QString fault = fanunits::FanArticleFault(dm, kind, fan->Code()); !fault.isEmpty())
+        throw printing::PrintError(fault);
+    return fan;
+}
+
+}  // namespace
+
 void InstallFanDocumentOutput()
 {
     InstallImpressionsOutput(
         [](TFrm_Impressions& form, const QString& choix, int nochoix, bool, bool, bool, bool) {
-            OpenDocument& open = Current();
-            if (!open.fan)
+            const FanDocument* fan = CheckedFan(form.DM());
+            if (!fan)
                 throw DocumentError(NoPrintingMessage());
-            PrintFanDocuments(form, *open.fan, nochoix, choix, open.notes);
+            PrintFanDocuments(form, *fan, nochoix, choix, Current().notes);
         },
-        [](TFrm_Impressions&, const QString& FileNamePath) {
-            if (const FanDocument* fan = Current().fan)
+        [](TFrm_Impressions& form, const QString& FileNamePath) {
+            if (const FanDocument* fan = CheckedFan(form.DM()))
                 ExportFanCSV(FileNamePath, *fan, QDateTime::currentDateTime());
         });
 }

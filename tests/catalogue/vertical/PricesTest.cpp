@@ -87,8 +87,8 @@ TEST(VerticalPrices, HeaterAndSilencerLabelsNameTheChoice)
         Prix(rows, "OVQVu08", c, s, {}, PriceMarkers("Post-heating(Electric 400 V)", "Antifreeze(Pre-heater)", "Silencer"));
     ASSERT_EQ(grid.lines.size(), 4);
     EXPECT_EQ(grid.FirstCode(), "QVU081");
-    EXPECT_EQ(grid.lines[1].label, "Pre-heater KW_IN Antifreeze(Pre-heater)");
-    EXPECT_EQ(grid.lines[2].label, "Heater KW_OUT Post-heating(Electric 400 V)");
+    EXPECT_EQ(grid.lines[1].label, "Antifreeze(Pre-heater)");
+    EXPECT_EQ(grid.lines[2].label, "Post-heating(Electric 400 V)");
     EXPECT_EQ(grid.lines[3].label, "Box GD 600 Silencer");
     EXPECT_EQ(grid.total, "5650,00");
 }

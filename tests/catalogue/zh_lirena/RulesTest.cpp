@@ -181,19 +181,19 @@ TEST(ZhLirenaLabels, MarkersAndDescriptionsByProgram)
         QStringList expected;
     } cases[] = {
         {"Orvex ZH", ZH(),
-         {"Unit", "Coil IBA_2H Post-heating (Coil 2 rows)", "Coil IBA_4H Post-heating (Coil 4 rows)", "Coil IBA",
-          "Heater KW_IN Electric pre-heater", "Heater KW_OUT Post-heating (Electric)"}},
+         {"Unit", "Post-heating (Coil 2 rows)", "Post-heating (Coil 4 rows)", "Coil IBA",
+          "Electric pre-heater", "Post-heating (Electric)"}},
         {"QV UMA", QVU(),
-         {"Unit", "Coil IBA_2H Post-heating (Coil 2 rows)", "Coil IBA_4H Post-heating (Coil 2 rows)",
-          "Coil IBA Post-heating (Coil 2 rows)", "Heater KW_IN Electric pre-heater",
-          "Heater KW_OUT Post-heating (Coil 4 rows)"}},
+         {"Unit", "Post-heating (Coil 2 rows)", "Post-heating (Coil 2 rows)",
+          "Coil IBA Post-heating (Coil 2 rows)", "Electric pre-heater",
+          "Post-heating (Coil 4 rows)"}},
         {"QV DOVI", QVD(),
-         {"Unit", "Coil IBA_2H", "Coil IBA_4H", "Coil IBA", "Heater KW_IN Electric pre-heater",
-          "Heater KW_OUT Post-heating (Coil 2 rows)"}},
+         {"Unit", "Coil", "Coil", "Coil IBA", "Electric pre-heater",
+          "Post-heating (Coil 2 rows)"}},
         // No KW_IN form: the pre-heater's row is described like any other.
         {"WT UMA", WTU(),
-         {"Unit", "Coil IBA_2H Post-heating (Coil 2 rows)", "Coil IBA_4H Post-heating (Coil 2 rows)",
-          "Coil IBA Post-heating (Coil 2 rows)", "Heater KW_IN", "Heater KW_OUT Post-heating (Coil 4 rows)"}},
+         {"Unit", "Post-heating (Coil 2 rows)", "Post-heating (Coil 2 rows)",
+          "Coil IBA Post-heating (Coil 2 rows)", "Heater", "Post-heating (Coil 4 rows)"}},
     };
     const Choices c;
     for (const Case& k : cases) {
