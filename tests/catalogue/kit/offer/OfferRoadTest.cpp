@@ -319,8 +319,9 @@ TEST(CatalogueOfferDialog, TheDocumentationLanguageListHasItsLabel)
             const bool beside = label->geometry().right() < dlg.ComboBox1->x();
             const bool over = label->geometry().bottom() < dlg.ComboBox1->y();
             EXPECT_TRUE(beside || over);
-            if (beside)
+            if (beside) {
                 EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            }
             EXPECT_LE(label->geometry().right(), dlg.width());
             EXPECT_LE(dlg.ComboBox1->geometry().right(), dlg.width());
         }

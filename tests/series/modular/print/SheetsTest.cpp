@@ -160,8 +160,9 @@ TEST(CoilSheet, TheFluidInTheDocumentsLanguageAsTheCoilWindowListsIt)
         b.NVfluide = stored;
         const printing::RecordingCanvas& rec = f.Draw([&](const ModularOffer& o) { PrintBatteriePDF(f.form, o, 100, 3); });
         EXPECT_TRUE(rec.FindText(printed)) << rec.Texts().join("|").toStdString();
-        if (printed != stored)
+        if (printed != stored) {
             EXPECT_FALSE(rec.FindText(stored));
+        }
     }
 }
 
