@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -249,9 +250,20 @@ QString TFrm_Test_Room::fieldName(const QLineEdit* edit) const
 
 std::optional<QString> TFrm_Test_Room::refusal() const
 {
-    // A distance its field refuses (out of its range); what is being typed
-    // and is no number yet is not refused here. (A dimension out of range
-    // gives a room that cannot be computed.)
+    // A text that no further key can make a number ("1e9", letters, a
+    // paste) is refused at once, so that no figures of an earlier value
+    // stand beside it; digits with at most one decimal separator are a
+    // number being typed.
+    static const QRegularExpression beingTyped(QStringLiteral("^-?[0-9]*[.,]?[0-9]*$"));
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) {
+        const QString text = e->text().trimmed();
+        if (num::TryStrToFloat(text) || beingTyped.match(text).hasMatch())
+            continue;
+        if (const std::optional<controls::NumberRule> rule = controls::RuleOf(e))
+            return controls::RefusalMessage(fieldName(e), *rule);
+    }
+    // A distance its field refuses (out of its range). (A dimension out of
+    // range gives a room that cannot be computed.)
     if (num::TryStrToFloat(Edit4->text())) {
         const std::optional<controls::NumberRule> rule = controls::RuleOf(Edit4);
         if (rule && !controls::NumberValue(Edit4->text(), *rule))

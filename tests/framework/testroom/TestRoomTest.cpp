@@ -315,6 +315,8 @@ TEST_F(TestRoomDialogTest, ARefusedDistanceShowsNoFiguresButWhy)
         const Case cases[] = {
             {"0", "Listener distance (m): please enter a number from 0,1 to 1000."},
             {"2000", "Listener distance (m): please enter a number from 0,1 to 1000."},
+            {"1e9", "Listener distance (m): please enter a number from 0,1 to 1000."},
+            {"4 m", "Listener distance (m): please enter a number from 0,1 to 1000."},
         };
         for (const Case& c : cases) {
             l->setText(c.distance);
