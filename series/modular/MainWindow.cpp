@@ -303,8 +303,7 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(&menu), menu_(menu), session_(menu.
     BitBtn7 = controls::Make<QPushButton>(this, "BitBtn7", QRect(790, 490, 180, 40));
     BitBtn9 = controls::Make<QPushButton>(this, "BitBtn9", QRect(790, 540, 180, 40));
     BitBtn4 = controls::Make<QPushButton>(this, "BitBtn4", QRect(790, 680, 180, 40));
-    // The accessory picker opens from the offer button.
-    BitBtn5->setEnabled(false);
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { controls::Guard(this, [this] { BitBtn5Click(); }); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] {
         controls::Guard(this, [this] {
             if (BitBtn6Click() && OnPrint)
@@ -755,6 +754,18 @@ OptionPickerSetup TFrm_Main::PickerSetup() const
         }
     };
     return setup;
+}
+
+void TFrm_Main::BitBtn5Click()
+{
+    // A second opening keeps the rows already picked and reprices them.
+    DM1->OptionsChosen = A().OptionsChoisies;
+    {
+        TFrm_Options picker(*DM1, PickerSetup(), this);
+        picker.ShowModal();
+    }
+    A().OptionsChoisies = true;
+    DM1->OptionsChosen = true;
 }
 
 bool TFrm_Main::BitBtn6Click()

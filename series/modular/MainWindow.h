@@ -93,6 +93,7 @@ public:
     void wwCheckBox4Click();
     // "Imprimer": refused (false, "txt0320") while a marker is red; the
     // accessory picker the first time, the accessories and the offer total.
+    void BitBtn5Click();
     bool BitBtn6Click();
     // What "Imprimer" opens once the offer may be printed (the offer dialog).
     std::function<void(TFrm_Main&)> OnPrint;

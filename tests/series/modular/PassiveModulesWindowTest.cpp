@@ -389,6 +389,39 @@ TEST_F(PassiveModules, TheOfferButtonIsRefusedWhileAMarkerIsRed)
     });
 }
 
+// The accessories button opens the picker; what is picked there is the offer's
+// choice, so the offer button does not ask again, and a second opening keeps it.
+TEST_F(PassiveModules, TheAccessoriesButtonOpensThePickerAndTheOfferKeepsItsChoice)
+{
+    MessageRecorder messages;
+    Run("3000", [&](TFrm_Main& m) {
+        AddModule(m, 1, "ZOV");
+        int pickers = 0;
+        QStringList quantities;
+        dialog = [&](controls::Form& f) {
+            if (auto* picker = dynamic_cast<TFrm_Options*>(&f)) {
+                ++pickers;
+                QString picked;
+                for (const OptionRow& r : picker->Rows())
+                    if (r.id == "010007")
+                        picked = r.qty;
+                quantities << picked;
+            }
+            return int(controls::mrOk);
+        };
+        ASSERT_TRUE(m.BitBtn5->isEnabled());
+        m.BitBtn5->click();
+        EXPECT_EQ(pickers, 1);
+        EXPECT_TRUE(m.A().OptionsChoisies);
+        m.BitBtn6Click();
+        EXPECT_EQ(pickers, 1);
+        m.BitBtn5->click();
+        EXPECT_EQ(pickers, 2);
+        ASSERT_EQ(quantities.size(), 2);
+        EXPECT_EQ(quantities[1], quantities[0]);
+    });
+}
+
 // The option picker of the offer lists the series' articles under their
 // captions in the user's language.
 TEST_F(PassiveModules, TheOfferPickerListsTheSeriesArticlesWithItsCaptions)
