@@ -1,5 +1,7 @@
 #include "framework/coilclient/CoilTables.h"
 
+#include "framework/DM1.h"
+
 #include <array>
 
 namespace coilclient {
@@ -43,6 +45,13 @@ QString FluidNameKey(const QString& fluid)
         if (fluid == QLatin1String(name))
             return key;
     return {};
+}
+
+QString FluidName(TDM1& dm, const QString& fluid)
+{
+    const QString key = FluidNameKey(fluid);
+    const QString translated = key.isEmpty() ? QString() : dm.Txt(key);
+    return translated.isEmpty() ? fluid : translated;
 }
 
 const QStringList& FluidItems(Application a)

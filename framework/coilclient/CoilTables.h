@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class TDM1;
+
 namespace coilclient {
 
 // ---- Applications -----------------------------------------------------------
@@ -35,6 +37,9 @@ const QStringList& FluidItems(Application a);
 // (water and the two glycols); empty for brands and refrigerants, whose
 // names stand as they are.
 QString FluidNameKey(const QString& fluid);
+// A fluid's name as a document prints it: water and the glycols in the
+// data module's language, any other name as it stands.
+QString FluidName(TDM1& dm, const QString& fluid);
 // The item selected when the list has no selection: "Water" or "R410A".
 int DefaultFluidItem(Application a);
 

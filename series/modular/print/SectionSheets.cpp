@@ -35,15 +35,6 @@ QString PrintedFlow(const TFrm_Impressions& form, const QString& m3h)
     return q ? FlowText(form, *q) : m3h;
 }
 
-// The fluid as the coil window lists it: water and the glycols in the
-// document's language, brands and refrigerants by their own names.
-QString FluidText(TDM1& dm, const QString& fluid)
-{
-    const QString key = coilclient::FluidNameKey(fluid);
-    const QString translated = key.isEmpty() ? QString() : dm.Txt(key);
-    return translated.isEmpty() ? fluid : translated;
-}
-
 }  // namespace
 
 void PrintZOVPDF(TFrm_Impressions& form, const ModularOffer& offer, int start, const FanSectionRecord& fan,
@@ -148,7 +139,7 @@ void PrintBatteriePDF(TFrm_Impressions& form, const ModularOffer& offer, int sta
         col2(36, "txt0175", b.NVVitesseAir, "m/s");
         col2(44, "txt0289", b.NVPDCAir, "Pa");
         col3(4, "txt0319", b.NVRaccordement, {});
-        col3(12, "txt0266", FluidText(dm, b.NVfluide), {});
+        col3(12, "txt0266", coilclient::FluidName(dm, b.NVfluide), {});
         if (refrigerant) {
             col3(20, "txt0193", b.NVLiquideVolume, QString::fromUtf8("dm³"));
             col3(28, condensing ? "txt0160" : "txt0159", b.NVEvapCondTemp, degrees);

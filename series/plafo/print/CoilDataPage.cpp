@@ -107,7 +107,7 @@ void PrintHRplBABatteriePDF(TFrm_Impressions& form, const PlafoOffer& offer, int
         row(kAir, 44, "txt0289", b.NVPDCAir, "Pa");
 
         row(kFluid, 4, "txt0319", b.NVRaccordement);
-        row(kFluid, 12, "txt0266", b.NVfluide);
+        row(kFluid, 12, "txt0266", coilclient::FluidName(dm, b.NVfluide));
         if (water) {
             row(kFluid, 20, "txt0290", b.NVGlycol, "%");
             row(kFluid, 28, "txt0291", b.NVEauTIn + " / " + b.NVEauTOut, kDegrees);

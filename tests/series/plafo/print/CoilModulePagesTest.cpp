@@ -139,6 +139,22 @@ TEST(CoilDataBlock, ACoolingCoilWith30PercentGlycol)
     EXPECT_EQ(ValueIn(rec, 385, 425, 128), "7,0 / 12,0");
 }
 
+// The fluid prints in the document's language: water by its translated
+// name, as the coil window lists it.
+TEST(CoilDataBlock, TheFluidInTheDocumentsLanguage)
+{
+    CoilOffer f;
+    f.HeatingWater70To50();
+    ASSERT_EQ(f.dm().Batterie.NVfluide, "Water");
+    const std::pair<int, const char*> cases[] = {{1, "Water"}, {2, "Eau"}, {3, "Water"}, {4, "Wasser"}};
+    for (const auto& [language, fluid] : cases) {
+        SCOPED_TRACE(language);
+        f.dm().LangueId = language;
+        const RecordingCanvas& rec = f.Block([&](int s) { PrintHRplBABatteriePDF(f.form, f.offer, s); });
+        EXPECT_EQ(ValueIn(rec, 385, 425, 112), QString::fromUtf8(fluid));
+    }
+}
+
 // In every language each caption of the coil block ends before its value:
 // read back from the PDF, the word left of a value is its caption's ":"
 // (a long caption is set smaller, and none runs over "70,0 / 50,0").
