@@ -728,7 +728,7 @@ void TFrm_Main::ConnectHandlers()
         PrixBA(Menus[5]);
         PrixGF(Menus[5]);
     });
-    wwDBLookupCombo1->SetRows(LanguageRows(dm_, false));
+    wwDBLookupCombo1->SetRows(LanguageRows(dm_));
     for (int i = 0; i < 5; ++i)
         controls::Connect(EditZoneImages[i], &QLineEdit::textChanged, this, [this, i] {
             QLineEdit* sender = EditZoneImages[i];

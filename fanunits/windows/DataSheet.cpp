@@ -20,7 +20,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 namespace fanunits {
@@ -422,8 +421,7 @@ private:
         // A level line stops at the outer band where a name stands at its
         // height, instead of running through the name.
         const auto named = [&](const std::vector<std::optional<int>>& at, int y) {
-            return std::any_of(at.begin(), at.end(),
-                               [&](const std::optional<int>& n) { return n && std::abs(*n - y) <= halfLine + 2; });
+            return NameStandsAt(at, y, halfLine + 2);
         };
         Grid(L, T, W, H, a, [&](int y) {
             return std::pair{named(leftAt, y) ? R(O + L) : R(L), named(rightAt, y) ? R(8 * O + L) : R(L + W)};

@@ -105,8 +105,8 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
     // languages, dealer box, intro logo, flow unit not yet shown.
     DM1->RememberChoices = false;
     DM1->ReadUserValues();
-    wwDBLookupCombo1->SetRows(LanguageRows(*DM1, false));
-    wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(*DM1, true)); });
+    wwDBLookupCombo1->SetRows(LanguageRows(*DM1));
+    wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(*DM1)); });
     unitwindows::ShowDealerInfo(Memo1);
     unitwindows::PlaceDealerBoxAtRight(Memo1, *Panel1);
     ShowLogo(Image4, "logopathIntro", "logoIntro.bmp");

@@ -33,8 +33,6 @@ controls::LookupCombo* MakeLanguagePicker(QWidget* parent, int x);
 // id), in the order of their names: the list is the same in every window,
 // whether a window fills it once or again before it drops down.
 QList<controls::LookupRow> LanguageRows(const TDM1& dm);
-// The same; the windows that still pass an order get the one order.
-inline QList<controls::LookupRow> LanguageRows(const TDM1& dm, bool) { return LanguageRows(dm); }
 // The language picked in `picker` becomes the user's language (the setting
 // and the data module's LangueId); none when the picker holds no language.
 std::optional<int> TakePickedLanguage(TDM1& dm, const controls::LookupCombo& picker);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -65,6 +66,12 @@ QVector<NrCurve> LoadNrCurves(QSqlDatabase shared, QStringList* skipped)
             *skipped << c.nr;
     }
     return curves;
+}
+
+bool NameStandsAt(const std::vector<std::optional<int>>& placed, int y, int reach)
+{
+    return std::any_of(placed.begin(), placed.end(),
+                       [&](const std::optional<int>& at) { return at && std::abs(*at - y) <= reach; });
 }
 
 std::vector<std::optional<int>> SpreadNames(const std::vector<int>& wanted, int spacing, int top, int bottom)

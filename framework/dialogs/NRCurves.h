@@ -51,6 +51,9 @@ std::optional<std::array<double, kNrBands>> NrSpectrum(const QStringList& texts)
 // when the column cannot hold them all, every other name of the crowded
 // column is left out (nullopt) until it can.
 std::vector<std::optional<int>> SpreadNames(const std::vector<int>& wanted, int spacing, int top, int bottom);
+// Whether one of the names placed by SpreadNames stands at height y, within
+// `reach` of it: a chart's level line stops short of such a name.
+bool NameStandsAt(const std::vector<std::optional<int>>& placed, int y, int reach);
 
 // Where things go on a chart of W × H pixels: a margin of 50 on every side,
 // the bands at positions 1 to 8 of a horizontal axis over 9 (the unit "Hz"

@@ -142,7 +142,7 @@ QString PriceFaultMessage(const PriceGrid& grid, const QString& file, bool unitW
 
 // One article the configuration calls for that a table of its own prices
 // (a fan unit's series table, the coil catalogue) holds, outside any drawing
-// number: `row` none when the table holds no row for `code`. `price` and
+// number: `codeid` none when the table holds no row for `code`. `price` and
 // `weight` none: the table holds no such column, nothing is asked of it.
 struct StoredArticle {
     QString code;  // the article asked for, naming a missing row

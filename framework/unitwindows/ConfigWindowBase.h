@@ -98,6 +98,7 @@ protected:
     // which hide until it goes behind again, and the page is left through its
     // own close button only: a close from the window manager is refused.
     void PutCoilBoxInFront(QWidget* panel, bool inFront);
+    bool CoilBoxInFront() const { return coilBoxInFront_; }
     // A coil box whose page reaches down to the window's commands: in front,
     // on a screen too low for the window, the covered commands leave it
     // their band and the page scrolls to its price grid and close button.

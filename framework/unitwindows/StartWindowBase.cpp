@@ -206,7 +206,7 @@ void StartWindowBase::FormCreate()
     DM1->RememberChoices = false;
     DM1->ReadUserValues();
 
-    wwDBLookupCombo1->SetRows(LanguageRows(*DM1, false));
+    wwDBLookupCombo1->SetRows(LanguageRows(*DM1));
     wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1BeforeDropDown(); });
 
     ShowDealerInfo();
@@ -493,7 +493,7 @@ void StartWindowBase::Menu6Click()
     dlg.ShowModal();
 }
 
-void StartWindowBase::wwDBLookupCombo1BeforeDropDown() { wwDBLookupCombo1->SetRows(LanguageRows(*DM1, true)); }
+void StartWindowBase::wwDBLookupCombo1BeforeDropDown() { wwDBLookupCombo1->SetRows(LanguageRows(*DM1)); }
 
 void StartWindowBase::wwDBLookupCombo1Change()
 {

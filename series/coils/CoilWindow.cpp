@@ -54,7 +54,7 @@ TFrm_detail_batteries::TFrm_detail_batteries(TDM1& dm, QWidget* owner)
                 [this, i] { controls::Guard(this, [this, i] { MenuClick(i + 1); }); });
     wwDBLookupCombo1 = MakeLanguagePicker(this, 560);
     wwDBLookupCombo1->move(560, 2);
-    wwDBLookupCombo1->SetOnBeforeDropDown([this, &dm] { wwDBLookupCombo1->SetRows(LanguageRows(dm, true)); });
+    wwDBLookupCombo1->SetOnBeforeDropDown([this, &dm] { wwDBLookupCombo1->SetRows(LanguageRows(dm)); });
     wwDBLookupCombo1->SetOnChange([this] { wwDBLookupCombo1Change(); });
     // The close button ends the program.
     connect(BitBtnWithColor1, &QPushButton::clicked, this, &QWidget::close);
@@ -93,7 +93,7 @@ void TFrm_detail_batteries::FormActivate() { Activation(); }
 
 void TFrm_detail_batteries::Activation()
 {
-    wwDBLookupCombo1->SetRows(LanguageRows(dm_, false));
+    wwDBLookupCombo1->SetRows(LanguageRows(dm_));
     wwDBLookupCombo1->SetKeyValue(QString::number(dm_.LangueId));
     Langue();
     wwRadioGroup1->setFocus();
@@ -154,7 +154,7 @@ void TFrm_detail_batteries::wwRadioGroup1Click()
         lastTri_ = row->TRI;
     // Without a coil chosen (the last application did not offer it), the
     // last one chosen comes back where it is offered again.
-    const QString tri = row || crm_ ? (row ? row->TRI : QString()) : lastTri_;
+    const QString tri = row ? row->TRI : crm_ ? QString() : lastTri_;
     const QString before = JvDBLookupCombo1->KeyValue();
     FilterCatalogue();
     const auto kept = std::find_if(catalogue_.begin(), catalogue_.end(), [&tri](const coilclient::CatalogueCoil& c) {

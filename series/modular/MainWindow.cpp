@@ -169,8 +169,8 @@ TFrm_Main::TFrm_Main(TFrm_Menu& menu) : Form(&menu), menu_(menu), session_(menu.
     menuButton(Menus[5], [] { TFrm_MarkUp(nullptr).ShowModal(); }, true);
 
     wwDBLookupCombo1 = MakeLanguagePicker(this, 865);
-    wwDBLookupCombo1->SetRows(LanguageRows(*DM1, false));
-    wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(*DM1, true)); });
+    wwDBLookupCombo1->SetRows(LanguageRows(*DM1));
+    wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(*DM1)); });
 
     Label11 = controls::MakeLabel(this, "Label11", QRect(10, 28, 580, 18));
     const bool catalogue = menu_.EditionInUse().catalogue;

@@ -235,7 +235,7 @@ void TFrm_Main::FormCreate()
         unitwindows::SetUpPriceGrid(
             grid, [this, grid](int x, int y) { StringGridShowCellHint(grid, x, y); }, kBackground);
 
-    wwDBLookupCombo1->SetRows(LanguageRows(dm_, false));
+    wwDBLookupCombo1->SetRows(LanguageRows(dm_));
 }
 
 void TFrm_Main::ConnectHandlers()
@@ -395,7 +395,7 @@ void TFrm_Main::Langue()
 
 void TFrm_Main::wwDBLookupCombo1BeforeDropDown()
 {
-    wwDBLookupCombo1->SetRows(LanguageRows(dm_, true));
+    wwDBLookupCombo1->SetRows(LanguageRows(dm_));
 }
 
 void TFrm_Main::wwDBLookupCombo1Change()

@@ -151,7 +151,7 @@ public:
     void wwRadioGroupBAVEXClick();
     void ImageBACClick();
     void BitBtnWithColor5Click();
-    bool ModuleViewOpen() const { return moduleViewOpen_; }
+    bool ModuleViewOpen() const { return CoilBoxInFront(); }
 
     // ---- Menus, buttons and the offer road -------------------------------------
     void BitBtnWithColor1Click();  // offer
@@ -265,7 +265,6 @@ private:
     config::ConfigModel model_;
     CalcIssues pendingIssues_;
     QVector<offer::PriceDataError> reportedPriceErrors_;
-    bool moduleViewOpen_ = false;
     QString shownPicture_, shownSideView_;
     QRect drawingDesign_;
     float drawingScale_ = 1.0f;

@@ -102,7 +102,6 @@ void TFrm_Main::wwCheckBox1MouseDown(Qt::MouseButton button)
 void TFrm_Main::OpenModuleView()
 {
     PutCoilBoxInFront(PanelHRplBA, true);
-    moduleViewOpen_ = true;
     PanelDessinHRplBA->setGeometry(252, PanelDessinHRplBA->y(), 515, PanelDessinHRplBA->height());
     wwRadioGroupBALClick();
     wwRadioGroupBACClick();
@@ -112,7 +111,6 @@ void TFrm_Main::OpenModuleView()
 void TFrm_Main::CloseModuleView()
 {
     PutCoilBoxInFront(PanelHRplBA, false);
-    moduleViewOpen_ = false;
 }
 
 void TFrm_Main::RunCoilWindow()

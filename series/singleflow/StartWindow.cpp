@@ -108,8 +108,8 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
     LabelStatus = controls::MakeLabel(Panel1, "LabelStatus", QRect(10, 740, 600, 16));
 
     DM1->ReadUserValues();
-    wwDBLookupCombo1->SetRows(LanguageRows(*DM1, false));
-    wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(*DM1, true)); });
+    wwDBLookupCombo1->SetRows(LanguageRows(*DM1));
+    wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(*DM1)); });
     wwDBLookupCombo1->SetOnChange([this] { controls::Guard(this, [this] { wwDBLookupCombo1Change(); }); });
     DM1->DebitLS = false;
     DM1->DebitLSAffiche = false;

@@ -179,7 +179,7 @@ void TFrm_Main::FormCreate()
 
     for (controls::StringGrid* grid : {StringGridDetail, StringGridBA})
         unitwindows::SetUpPriceGrid(grid, [this, grid](int x, int y) { hints_.Show(grid, x, y); }, kBackground);
-    wwDBLookupCombo1->SetRows(LanguageRows(dm_, false));
+    wwDBLookupCombo1->SetRows(LanguageRows(dm_));
 }
 
 void TFrm_Main::ConnectHandlers()
@@ -236,7 +236,7 @@ void TFrm_Main::ConnectHandlers()
     click(BitBtnWithColor5, &TFrm_Main::BitBtnWithColor5Click);
 
     connect(EditZoneImage0, &QLineEdit::textChanged, this, [this] { Guard([this] { EditZoneImage0Change(); }); });
-    wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(dm_, true)); });
+    wwDBLookupCombo1->SetOnBeforeDropDown([this] { wwDBLookupCombo1->SetRows(LanguageRows(dm_)); });
 }
 
 // ---- Activation and closing ------------------------------------------------------------

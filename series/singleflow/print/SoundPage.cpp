@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace singleflow {
 
@@ -258,8 +257,7 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
     // A name's column holds no grid line at its height: the level lines
     // stop at the outer bands there instead of running through the name.
     const auto named = [&](const std::vector<std::optional<int>>& places, int y) {
-        return std::any_of(places.begin(), places.end(),
-                           [&](const std::optional<int>& at) { return at && std::abs(*at - y) <= halfLine + 2; });
+        return NameStandsAt(places, y, halfLine + 2);
     };
     for (int j = 1; j <= 10; ++j) {
         const int y = M + Rnd(j * PH / 11);

@@ -33,16 +33,13 @@ TEST(LanguageRows, EveryListOfTheLanguagesIsInTheOrderOfTheirNames)
     // The data set's ids are not in the order of the names.
     ASSERT_NE(byId, byName);
 
-    for (const bool sorted : {false, true}) {
-        const QList<controls::LookupRow> rows = LanguageRows(*DM1, sorted);
-        EXPECT_EQ(Texts(rows), byName);
-        for (const controls::LookupRow& r : rows) {
-            for (const TDM1::Language& l : DM1->Languages()) {
-                if (l.name == r.text) {
-                    EXPECT_EQ(r.key, QString::number(l.id)) << r.text.toStdString();
-                }
+    const QList<controls::LookupRow> rows = LanguageRows(*DM1);
+    EXPECT_EQ(Texts(rows), byName);
+    for (const controls::LookupRow& r : rows) {
+        for (const TDM1::Language& l : DM1->Languages()) {
+            if (l.name == r.text) {
+                EXPECT_EQ(r.key, QString::number(l.id)) << r.text.toStdString();
             }
         }
     }
-    EXPECT_EQ(Texts(LanguageRows(*DM1)), byName);
 }
