@@ -130,8 +130,10 @@ void TFrm_detail_batteries::Langue()
 
 void TFrm_detail_batteries::wwDBLookupCombo1Change()
 {
-    if (TakePickedLanguage(dm_, *wwDBLookupCombo1))
+    if (TakePickedLanguage(dm_, *wwDBLookupCombo1)) {
         Langue();
+        TranslateFluids();
+    }
 }
 
 // ---- Application and catalogue ------------------------------------------------------------------

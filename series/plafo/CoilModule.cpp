@@ -556,6 +556,14 @@ void TFrm_HRplBA_batteries::wwRadioGroup1Click()
     SelectFluid(item >= 0 && item < items.size() && items.at(item) == text ? item : coilclient::DefaultFluidItem(a));
 }
 
+void TFrm_HRplBA_batteries::TranslateFluids()
+{
+    // The list is the application's: only its words change, the item chosen stays.
+    if (const QStringList fluids = FluidCaptions(CurrentApplication()); fluids.size() == ComboBox2->count())
+        for (int i = 0; i < ComboBox2->count(); ++i)
+            ComboBox2->setItemText(i, fluids.at(i));
+}
+
 QStringList TFrm_HRplBA_batteries::FluidCaptions(Application a) const
 {
     // Water and the glycols in the user's language; brands and refrigerants

@@ -187,6 +187,8 @@ protected:
     QString Txt(const QString& key) const;
     // The fluid list of `a` as the user reads it, item for item.
     QStringList FluidCaptions(coilclient::Application a) const;
+    // The shown fluid list in the user's language after a change of language.
+    void TranslateFluids();
     void ConversionMessage(const QString& text);
 
     TDM1& dm_;

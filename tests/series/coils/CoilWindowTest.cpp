@@ -7,6 +7,7 @@
 #include "tests/support/ProgramTree.h"
 #include "tests/support/ScreenFit.h"
 
+#include "framework/coilclient/CoilTables.h"
 #include "series/coils/CoilWindow.h"
 #include "series/coils/VerifWindow.h"
 #include "framework/controls/Controls.h"
@@ -144,6 +145,19 @@ TEST_F(CoilWindow, AnApplicationChangeFiltersTheCoilsAndKeepsOrResetsTheFluid)
     Application(2);  // four rows condense, at the condensing default, not the water's 80 °C
     EXPECT_EQ(w->JvDBLookupCombo1->Text(), "KYR 9-4");
     EXPECT_EQ(w->Edit6->text(), "40");
+}
+
+// A language picked in the window puts the fluid list in that language,
+// the fluid chosen staying chosen.
+TEST_F(CoilWindow, ALanguagePickedInTheWindowTranslatesTheFluidList)
+{
+    w->ComboBox2->setCurrentIndex(0);  // water
+    w->wwDBLookupCombo1->SetKeyValue("4");
+    w->wwDBLookupCombo1Change();
+    ASSERT_EQ(DM1->LangueId, 4);
+    EXPECT_EQ(w->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(w->ComboBox2->currentText(), DM1->Txt(coilclient::FluidNameKey("Water")));
+    EXPECT_NE(w->ComboBox2->currentText(), "Water");
 }
 
 // Condensing does not offer the two-row coil chosen for heating: the list
