@@ -3,6 +3,7 @@
 #include "fanunits/FanOfferCheck.h"
 #include "fanunits/windows/DataSheetPages.h"
 #include "fanunits/windows/FanProgram.h"
+#include "fanunits/windows/NrChartCurves.h"
 
 #include "framework/Captions.h"
 #include "framework/DM1.h"
@@ -20,7 +21,10 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace fanunits {
 
@@ -43,6 +47,31 @@ QString AxisLabel(double v) { return num::Fixed(v, 4, 0); }
 // A number of the sheet: its text read in the program's format. A text that
 // is no number stops the document (num::ConversionError names it).
 double SheetNumber(const QString& text) { return num::StrToFloat(text.trimmed()); }
+
+// The white disc of a chart's working point, outlined in `colour`, as a
+// bitmap of `pixels` square: drawn once for each colour and size, so that
+// the PDF stores one picture for all the points of a document.
+QImage PointDisc(const QColor& colour, int pixels)
+{
+    static std::map<std::pair<QRgb, int>, QImage> kept;
+    QImage& disc = kept[{colour.rgba(), pixels}];
+    if (disc.isNull()) {
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(Qt::white);
+            p.setPen(QPen(colour, 6));
+            p.drawEllipse(QRectF(3, 3, 58, 58));
+        }
+        // Reduced as the canvas reduces a larger bitmap to its resolution.
+        disc = pixels < image.width()
+                   ? image.scaled(QSize(pixels, pixels), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                   : image;
+    }
+    return disc;
+}
 
 class Sheet {
 public:
@@ -114,17 +143,10 @@ private:
     // A circle of radius 10 device units filled white, its outline in the pen.
     void Circle(QPoint centre)
     {
-        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setBrush(Qt::white);
-            p.setPen(QPen(c_.Pen.color, 6));
-            p.drawEllipse(QRectF(3, 3, 58, 58));
-        }
+        // The canvas' bitmap size of the 20 device units across.
+        const int pixels = std::max(1, static_cast<int>(std::ceil(20 / 254.0 * c_.PictureDpi())));
         c_.StretchDraw(DeviceRect(centre.x() - 10, centre.y() - 10, centre.x() + 10, centre.y() + 10),
-                       CanvasPicture::FromImage(image));
+                       CanvasPicture::FromImage(PointDisc(c_.Pen.color, pixels)));
     }
 
     // ---- Heading and customer block --------------------------------------------------------
@@ -395,14 +417,13 @@ private:
             int wanted;
         };
         std::vector<Name> rightNames, leftNames;
-        std::vector<PlotArray50> curves;
+        // Each a spline through its levels at 63, 500 and 8000 Hz.
+        const std::shared_ptr<const FittedNrCurves> nr = KeptNrCurves(dm_, {1, 5, 8});
         const double top = a.y.n * a.y.step;
-        for (const NrCurve& curve : LoadNrCurves(dm_.SharedDb())) {
-            std::array<PlotPoint, 3> in{{{1, curve.levels[0]}, {5, curve.levels[4]}, {8, curve.levels[7]}}};
-            PlotArray50& out = curves.emplace_back();
-            SplineCurve(in, 3, out, 50);
+        for (const FittedNrCurve& curve : *nr) {
+            const PlotArray50& out = curve.points;
             const double level = std::clamp(out[out.size() - 1].y, 0.0, top);
-            const QString name = "NR " + curve.nr;
+            const QString& name = curve.name;
             if (out[out.size() - 1].y >= 0 && R(T + H - level * Q) >= roomBand)
                 rightNames.push_back({name, R(T + H - level * Q)});
             else if (out[0].y >= 0 && out[0].y <= top)
@@ -432,9 +453,9 @@ private:
         // frame, and named only where an end of the curve is inside it, so
         // nothing runs over the sound grids above or the captions below.
         Pen(PenStyle::Solid, 2, kGreen);
-        for (const PlotArray50& out : curves)
-            for (size_t k = 1; k < out.size(); ++k) {
-                PlotPoint p1 = out[k - 1], p2 = out[k];
+        for (const FittedNrCurve& curve : *nr)
+            for (size_t k = 1; k < curve.points.size(); ++k) {
+                PlotPoint p1 = curve.points[k - 1], p2 = curve.points[k];
                 if ((p1.y > top && p2.y > top) || (p1.y < 0 && p2.y < 0))
                     continue;
                 for (PlotPoint* p : {&p1, &p2}) {

@@ -3,6 +3,7 @@
 #include "series/singleflow/print/PageDrawing.h"
 
 #include "framework/DM1.h"
+#include "framework/Fonts.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/platform/Settings.h"
 #include "framework/platform/SettingsKeys.h"
@@ -10,7 +11,10 @@
 #include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QImage>
+
+#include <unordered_map>
 
 namespace singleflow {
 
@@ -140,8 +144,32 @@ void Title(PrintCanvas& c, const QString& text, double x, double y)
 
 double FittingSize(const QString& text, double size, bool bold, int width)
 {
-    // Measured at the canvas' resolution: a device unit is a tenth of a
-    // millimetre, 254 dots per inch.
+    // Every page of a document, and every document, sets the same captions
+    // in the same cells: each text is measured once for its size and cell.
+    // The sizes depend on nothing else; past a few thousand texts (names
+    // typed over a long session) the list starts again.
+    struct Fitting {
+        QString text;
+        double size;
+        bool bold;
+        int width;
+        bool operator==(const Fitting&) const = default;
+    };
+    struct FittingHash {
+        std::size_t operator()(const Fitting& f) const noexcept
+        {
+            return qHashMulti(0, f.text, f.size, f.bold, f.width);
+        }
+    };
+    static std::unordered_map<Fitting, double, FittingHash> fitted;
+    const Fitting key{text, size, bold, width};
+    if (const auto it = fitted.find(key); it != fitted.end())
+        return it->second;
+    if (fitted.size() >= 4096)
+        fitted.clear();
+    // Measured in the documents' faces, at the canvas' resolution: a device
+    // unit is a tenth of a millimetre, 254 dots per inch.
+    RegisterProgramFonts();
     static QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
         image.setDotsPerMeterX(10000);
@@ -155,7 +183,7 @@ double FittingSize(const QString& text, double size, bool bold, int width)
         if (QFontMetricsF(font, &device).horizontalAdvance(text) <= width)
             break;
     }
-    return std::max(size, 5.0);
+    return fitted[key] = std::max(size, 5.0);
 }
 
 void TextInCell(PrintCanvas& c, double x, double y, double right, const QString& text)

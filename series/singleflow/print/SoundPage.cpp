@@ -2,6 +2,8 @@
 #include "series/singleflow/print/FanPages.h"
 #include "series/singleflow/print/PageDrawing.h"
 
+#include "fanunits/windows/NrChartCurves.h"
+
 #include "framework/Captions.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
@@ -231,22 +233,18 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
     // ends below the chart. Level with their curves' ends as far as their
     // neighbours leave room: a line apart, and none on the plot's top or
     // bottom line.
-    std::vector<std::array<PlotPoint, 50>> curves;
+    const std::shared_ptr<const fanunits::FittedNrCurves> curves =
+        fanunits::KeptNrCurves(dm, {1, 2, 3, 4, 5, 6, 7, 8});
     std::vector<int> rightAt, leftAt;
     QStringList rightNames, leftNames;
-    for (const NrCurve& curve : LoadNrCurves(dm.SharedDb())) {
-        std::array<PlotPoint, kNrBands> points;
-        for (int k = 0; k < kNrBands; ++k)
-            points[static_cast<std::size_t>(k)] = {double(k + 1), curve.levels[static_cast<std::size_t>(k)]};
-        std::array<PlotPoint, 50>& fitted = curves.emplace_back();
-        SplineCurve(points, kNrBands, fitted, 50);
-        const PlotPoint first = fitted.front(), last = fitted.back();
+    for (const fanunits::FittedNrCurve& curve : *curves) {
+        const PlotPoint first = curve.points.front(), last = curve.points.back();
         if (last.y >= 0 && last.y <= kNrTop) {
             rightAt.push_back(Y(last.y));
-            rightNames << "NR " + curve.nr;
+            rightNames << curve.name;
         } else if (first.y >= 0 && first.y <= kNrTop) {
             leftAt.push_back(Y(first.y));
-            leftNames << "NR " + curve.nr;
+            leftNames << curve.name;
         }
     }
     const int halfLine = c.Grid().Y(1.5) - c.Grid().Y(0);
@@ -270,9 +268,9 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
     g.Text(QPoint(d, d), dm.Txt("txt0413") + " ISO 2204 - AMCA 300 - AMCA 303-79");
 
     g.Pen(Qt::black, 2);
-    for (const std::array<PlotPoint, 50>& fitted : curves)
-        for (std::size_t i = 1; i < fitted.size(); ++i)
-            if (const auto part = OnChart(fitted[i - 1], fitted[i]))
+    for (const fanunits::FittedNrCurve& curve : *curves)
+        for (std::size_t i = 1; i < curve.points.size(); ++i)
+            if (const auto part = OnChart(curve.points[i - 1], curve.points[i]))
                 g.Line(QPoint(X(part->first.x), Y(part->first.y)), QPoint(X(part->second.x), Y(part->second.y)));
     const auto names = [&](const std::vector<std::optional<int>>& at, const QStringList& texts, int x, Qt::Alignment h) {
         for (qsizetype i = 0; i < texts.size(); ++i)
