@@ -1,5 +1,6 @@
 #include "framework/Engine.h"
 
+#include "framework/SqlDriver.h"
 #include "framework/StartTexts.h"
 #include "framework/platform/System.h"
 
@@ -97,6 +98,7 @@ Engine::~Engine()
 
 QSqlDatabase Engine::openCatalogue()
 {
+    FinishDriverPreparation();
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection_);
     db.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     db.setDatabaseName(folder_ + "Configuration.sqlite");

@@ -3,6 +3,7 @@
 #include "framework/DM1.h"
 #include "framework/Fonts.h"
 #include "framework/Pictures.h"
+#include "framework/SqlDriver.h"
 #include "framework/StartTexts.h"
 #include "framework/controls/Guard.h"
 #include "framework/controls/KeyFilter.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QThreadPool>
 #include <QTimer>
 #include <QDir>
 #include <QFont>
@@ -132,10 +134,18 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
                const std::function<std::unique_ptr<QWidget>()>& createMainForm)
 {
     // Prepared while the application and the data module are made, neither
-    // of which lays out text.
+    // of which lays out text; the database driver while the application is
+    // made.
     StartFontPreparation();
+    StartDriverPreparation();
     ProgramApplication app(argc, argv);
     FontApplicationMade();
+    // Qt's raster engine hands the rows of a tall fill (a scroll bar, the
+    // side of a frame) to the threads of the global pool, which may start
+    // one thread per core: the first paint of a window on a low screen would
+    // start and wake a dozen threads for a few hundred rows, and wait for
+    // them all. The windows' fills are small; one worker does them.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     NameProgram(profile);
     platform::SetProgramVersion(platform::VersionInfo{VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR,
                                                       VELMORA_VERSION_PATCH, VELMORA_VERSION_BUILD});

@@ -548,6 +548,10 @@ TreePtr loadTree(const QString& path, int& error)
     static const TreePtr empty = std::make_shared<const Tree>();
     const QByteArray name = QFile::encodeName(path);
     error = 0;
+    // A file as it was when its tree was kept costs one status call.
+    if (struct stat st = {}; ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        if (TreePtr cached = treeCache().Find(path, FileIdentity::Of(st)))
+            return cached;
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         error = errno;
@@ -662,6 +666,17 @@ void modify(const SettingsStore& store, const std::function<bool(Tree&)>& change
     if (store.readOnly())
         fail(PlatformText::SettingsReadOnly, path,
              SettingsError::Reason::ReadOnly);
+    // A write that would change nothing in the file as it reads now leaves
+    // it as it is, without taking the lock: what another program writes
+    // later follows it as it would have followed the write.
+    if (struct stat st = {}; ::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        int error = 0;
+        if (const TreePtr now = loadTree(path, error); now && !now->refused) {
+            Tree changed = *now;
+            if (!change(changed))
+                return;
+        }
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         fail(PlatformText::SettingsNoFolder,
              path, SettingsError::Reason::CannotWrite);
