@@ -269,8 +269,10 @@ void TFrm_Menu::BuildChart()
     unrollTimer_ = new QTimer(this);
     unrollTimer_->setInterval(100);
     connect(unrollTimer_, &QTimer::timeout, this, [this] {
-        if (unrolled_ < chartRows_.size())
+        if (unrolled_ < chartRows_.size()) {
             PanelModel->resize(kChartWidth, PanelModel->height() + chartRows_[unrolled_++]->height());
+            PanelModel->show();
+        }
         if (unrolled_ >= chartRows_.size())
             unrollTimer_->stop();
     });
@@ -284,6 +286,7 @@ void TFrm_Menu::FinishUnroll()
     for (QWidget* row : chartRows_)
         height += row->height();
     PanelModel->resize(kChartWidth, height);
+    PanelModel->show();
 }
 
 bool TFrm_Menu::Unrolling() const { return unrollTimer_ && unrollTimer_->isActive(); }
@@ -313,6 +316,9 @@ void TFrm_Menu::ShowPanelModel()
     Label99b->setVisible(Shape99b->isVisibleTo(Shape99b->parentWidget()));
     // The chart opens row by row without holding the window up.
     PanelModel->resize(kChartWidth, 0);
+    // A chart of no height shows nothing: its rows are shown with its
+    // first row, after the window's first paint.
+    PanelModel->hide();
     unrolled_ = 0;
     unrollTimer_->start();
 }
