@@ -334,6 +334,19 @@ protected:
 
 }  // namespace
 
+// The chart shows nothing until its first row unrolls, and shows from then
+// on, stepped by its timer or unrolled at once.
+TEST_F(CatalogueStart, TheChartShowsWithItsFirstRow)
+{
+    EXPECT_FALSE(w->PanelModel->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PanelModel->height() > 0; }, 5000));
+    EXPECT_TRUE(w->PanelModel->isVisible());
+    w->ShowPanelModel();
+    EXPECT_FALSE(w->PanelModel->isVisible());
+    w->FinishUnroll();
+    EXPECT_TRUE(w->PanelModel->isVisible());
+}
+
 TEST_F(CatalogueStart, TheChartShowsEverySizeOnTheFansRange)
 {
     EXPECT_TRUE(w->Unrolling());
