@@ -23,6 +23,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace modular {
 
 namespace {
@@ -72,8 +74,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), edition_(EditionO
         const int slot = sizes[i].shown ? shownIndex++ : 0;
         b->setGeometry(152 + slot * 120, (slot % 2 ? 290 : 230) + kButtonsDrop, 125, 50);
         b->setVisible(sizes[i].shown && !edition_.catalogue);
-        b->setStyleSheet("color: rgb(102, 102, 102)");
-        b->installEventFilter(this);
+        b->installEventFilter(this);  // greys the caption when first shown
         connect(b, &QPushButton::clicked, this, [this, i] { Guard([this, i] { SizeClick(static_cast<int>(i)); }); });
         SizeButtons[i] = b;
     }
@@ -438,6 +439,15 @@ void TFrm_Menu::RunTranslationEditor()
     editor.ShowModal();
 }
 
+// A size button's caption in grey; a button already grey keeps its style
+// sheet (setting one restyles the button).
+void TFrm_Menu::GreyCaption(QPushButton* button)
+{
+    static const QString grey = QStringLiteral("color: rgb(102, 102, 102)");
+    if (button->styleSheet() != grey)
+        button->setStyleSheet(grey);
+}
+
 bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -447,12 +457,16 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
             b->setStyleSheet("color: rgb(0, 0, 128)");
             BtnFocus->setFocus();
         } else if (type == QEvent::Leave) {
-            b->setStyleSheet("color: rgb(102, 102, 102)");
+            GreyCaption(b);
+        } else if (type == QEvent::Show && b->styleSheet().isEmpty() &&
+                   std::find(SizeButtons.begin(), SizeButtons.end(), b) != SizeButtons.end()) {
+            // A size the edition never shows never takes a style sheet.
+            GreyCaption(b);
         }
     }
     if (watched == Panel1 && type == QEvent::MouseMove)
         for (QPushButton* b : SizeButtons)
-            b->setStyleSheet("color: rgb(102, 102, 102)");
+            GreyCaption(b);
     if ((watched == PanelM0tC || watched == PanelM99tC) && watched && type == QEvent::MouseButtonRelease) {
         Guard([this] { Menu5Click(); });
         return true;
