@@ -230,6 +230,9 @@ void TFrm_Menu::ShowPanelModel()
     // every 100 ms, without holding up the window.
     PanelModel->setFrameShape(QFrame::NoFrame);
     PanelModel->resize(kChartWidth, 0);
+    // A chart of no height shows nothing: its rows are shown with its
+    // first row, after the window's first paint.
+    PanelModel->hide();
     unrolled_ = 0;
     unrollTimer_->start();
 
@@ -244,6 +247,7 @@ void TFrm_Menu::UnrollStep()
         return;
     }
     PanelModel->resize(kChartWidth, PanelModel->height() + unrollRows_[unrolled_++]->height());
+    PanelModel->show();
     PanelModel->update();
     if (unrolled_ >= unrollRows_.size())
         unrollTimer_->stop();

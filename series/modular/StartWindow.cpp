@@ -23,6 +23,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace modular {
 
 namespace {
@@ -72,8 +74,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), edition_(EditionO
         const int slot = sizes[i].shown ? shownIndex++ : 0;
         b->setGeometry(152 + slot * 120, (slot % 2 ? 290 : 230) + kButtonsDrop, 125, 50);
         b->setVisible(sizes[i].shown && !edition_.catalogue);
-        b->setStyleSheet("color: rgb(102, 102, 102)");
-        b->installEventFilter(this);
+        b->installEventFilter(this);  // greys the caption when first shown
         connect(b, &QPushButton::clicked, this, [this, i] { Guard([this, i] { SizeClick(static_cast<int>(i)); }); });
         SizeButtons[i] = b;
     }
@@ -269,8 +270,10 @@ void TFrm_Menu::BuildChart()
     unrollTimer_ = new QTimer(this);
     unrollTimer_->setInterval(100);
     connect(unrollTimer_, &QTimer::timeout, this, [this] {
-        if (unrolled_ < chartRows_.size())
+        if (unrolled_ < chartRows_.size()) {
             PanelModel->resize(kChartWidth, PanelModel->height() + chartRows_[unrolled_++]->height());
+            PanelModel->show();
+        }
         if (unrolled_ >= chartRows_.size())
             unrollTimer_->stop();
     });
@@ -284,6 +287,7 @@ void TFrm_Menu::FinishUnroll()
     for (QWidget* row : chartRows_)
         height += row->height();
     PanelModel->resize(kChartWidth, height);
+    PanelModel->show();
 }
 
 bool TFrm_Menu::Unrolling() const { return unrollTimer_ && unrollTimer_->isActive(); }
@@ -313,6 +317,9 @@ void TFrm_Menu::ShowPanelModel()
     Label99b->setVisible(Shape99b->isVisibleTo(Shape99b->parentWidget()));
     // The chart opens row by row without holding the window up.
     PanelModel->resize(kChartWidth, 0);
+    // A chart of no height shows nothing: its rows are shown with its
+    // first row, after the window's first paint.
+    PanelModel->hide();
     unrolled_ = 0;
     unrollTimer_->start();
 }
@@ -432,6 +439,15 @@ void TFrm_Menu::RunTranslationEditor()
     editor.ShowModal();
 }
 
+// A size button's caption in grey; a button already grey keeps its style
+// sheet (setting one restyles the button).
+void TFrm_Menu::GreyCaption(QPushButton* button)
+{
+    static const QString grey = QStringLiteral("color: rgb(102, 102, 102)");
+    if (button->styleSheet() != grey)
+        button->setStyleSheet(grey);
+}
+
 bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -441,12 +457,16 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
             b->setStyleSheet("color: rgb(0, 0, 128)");
             BtnFocus->setFocus();
         } else if (type == QEvent::Leave) {
-            b->setStyleSheet("color: rgb(102, 102, 102)");
+            GreyCaption(b);
+        } else if (type == QEvent::Show && b->styleSheet().isEmpty() &&
+                   std::find(SizeButtons.begin(), SizeButtons.end(), b) != SizeButtons.end()) {
+            // A size the edition never shows never takes a style sheet.
+            GreyCaption(b);
         }
     }
     if (watched == Panel1 && type == QEvent::MouseMove)
         for (QPushButton* b : SizeButtons)
-            b->setStyleSheet("color: rgb(102, 102, 102)");
+            GreyCaption(b);
     if ((watched == PanelM0tC || watched == PanelM99tC) && watched && type == QEvent::MouseButtonRelease) {
         Guard([this] { Menu5Click(); });
         return true;

@@ -99,6 +99,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static void GreyCaption(QPushButton* button);
     struct ChartRow {
         QString model;
         QLabel *left = nullptr, *bar = nullptr, *right = nullptr;

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace plafo {
 
 // ---- Models -------------------------------------------------------------------
@@ -84,12 +86,10 @@ TFrm_Menu::TFrm_Menu(QWidget* owner, const StartModels& models) : StartWindowBas
         b->setMouseTracking(true);
         b->installEventFilter(this);
         b->setIconSize(QSize(36, 30));
-        const QPixmap picture = FittedPicture(ResolvePicture(DM1->DrawingsFolder(), models_.picture(m.key)), b->iconSize());
-        if (!picture.isNull())
-            b->setIcon(picture);
         connect(b, &QPushButton::clicked, this, [this, b] { Guard([this, b] { SpeedButton450Click(b); }); });
         SpeedButtons.push_back(b);
     }
+    iconsShown_.assign(SpeedButtons.size(), false);
 
     // The picture between the logo and the model buttons, all of them in
     // sight on a 768 pixel screen.
@@ -157,7 +157,22 @@ void TFrm_Menu::ShowGoodImage()
     if (file == shownPicture_)
         return;
     shownPicture_ = file;
-    Image1->setPixmap(FittedPicture(file, Image1->size()));
+    // The fitted picture becomes the label's pixmap in place, without a copy.
+    Image1->setPixmap(file.isEmpty() ? QPixmap() : QPixmap::fromImage(LoadFittedPicture(file, Image1->size())));
+}
+
+void TFrm_Menu::ShowModelIcon(QPushButton* button)
+{
+    const auto at = std::find(SpeedButtons.begin(), SpeedButtons.end(), button);
+    if (at == SpeedButtons.end() || iconsShown_[static_cast<size_t>(at - SpeedButtons.begin())])
+        return;
+    iconsShown_[static_cast<size_t>(at - SpeedButtons.begin())] = true;
+    const QString file = ResolvePicture(DM1->DrawingsFolder(), models_.picture(button->property("modelKey").toString()));
+    auto kept = iconPictures_.find(file);
+    if (kept == iconPictures_.end())
+        kept = iconPictures_.insert(file, FittedPicture(file, button->iconSize()));
+    if (!kept->isNull())
+        button->setIcon(*kept);
 }
 
 // ---- Models ---------------------------------------------------------------------
@@ -264,6 +279,9 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
                  static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             Guard([this, button] { SpeedButton450Click(button); });
     }
+    if (event->type() == QEvent::Show)
+        if (auto* b = qobject_cast<QPushButton*>(watched))
+            ShowModelIcon(b);
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         if (auto* b = qobject_cast<QPushButton*>(watched); b && b->property("modelKey").isValid())
             Guard([this, b] { SpeedButton450MouseMove(b); });

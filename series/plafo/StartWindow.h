@@ -10,6 +10,7 @@
 #include "framework/Records.h"
 #include "framework/units/StartRules.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -105,9 +106,14 @@ protected:
 private:
     void FormCreate();
     void LayOutModelButtons();
+    // Gives a model button its drawing when it is first shown: a button the
+    // installation hides never reads its picture.
+    void ShowModelIcon(QPushButton* button);
 
     const StartModels& models_;
     QString shownPicture_;
+    std::vector<bool> iconsShown_;           // one per SpeedButtons entry
+    QHash<QString, QPixmap> iconPictures_;  // per picture file: two models may share one
 };
 
 }  // namespace plafo

@@ -141,6 +141,20 @@ TEST_F(CatalogueStart, TheUnrollGrowsTheChartRowByRowWithoutHoldingTheWindow)
     EXPECT_EQ(w->PanelModel->height(), 410);
 }
 
+// The chart shows nothing until its first row unrolls, and shows from then
+// on, stepped by its timer or unrolled at once.
+TEST_F(CatalogueStart, TheChartShowsWithItsFirstRow)
+{
+    w->ShowPanelModel();
+    EXPECT_FALSE(w->PanelModel->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PanelModel->height() > 0; }, 5000));
+    EXPECT_TRUE(w->PanelModel->isVisible());
+    w->ShowPanelModel();
+    w->FinishUnroll();
+    EXPECT_TRUE(w->PanelModel->isVisible());
+    EXPECT_TRUE(Find<QWidget>("PanelM13tC")->isVisible());
+}
+
 TEST_F(CatalogueStart, HoverReadsOutTheFlowInBothUnits)
 {
     QLabel* bar = Find("PanelM26tC");

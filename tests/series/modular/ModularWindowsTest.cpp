@@ -96,6 +96,14 @@ TEST_F(ModularStart, SizeButtonsShowTheFaceVelocityAtTheFlow)
     EXPECT_EQ(Button("U3")->text(), "Kelto U3\n0,00 m/s");
 }
 
+TEST_F(ModularStart, TheShownSizesOpenWithGreyCaptions)
+{
+    for (QPushButton* b : w->SizeButtons)
+        if (!b->isHidden()) {
+            EXPECT_EQ(b->styleSheet(), "color: rgb(102, 102, 102)") << b->objectName().toStdString();
+        }
+}
+
 TEST_F(ModularStart, HoveringASizeTakesTheCaretFromTheFlowAndTheBackgroundGreysThemAll)
 {
     w->Edit1->setFocus();
@@ -333,6 +341,29 @@ protected:
 };
 
 }  // namespace
+
+// The chart shows nothing until its first row unrolls, and shows from then
+// on, stepped by its timer or unrolled at once.
+TEST_F(CatalogueStart, TheChartShowsWithItsFirstRow)
+{
+    EXPECT_FALSE(w->PanelModel->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PanelModel->height() > 0; }, 5000));
+    EXPECT_TRUE(w->PanelModel->isVisible());
+    w->ShowPanelModel();
+    EXPECT_FALSE(w->PanelModel->isVisible());
+    w->FinishUnroll();
+    EXPECT_TRUE(w->PanelModel->isVisible());
+}
+
+// A size button takes its grey caption when it is shown, also when it is
+// shown after the window.
+TEST_F(CatalogueStart, ASizeShownLaterHasAGreyCaption)
+{
+    QPushButton* b = w->SizeButtons.front();
+    ASSERT_TRUE(b->isHidden());
+    b->show();
+    EXPECT_EQ(b->styleSheet(), "color: rgb(102, 102, 102)");
+}
 
 TEST_F(CatalogueStart, TheChartShowsEverySizeOnTheFansRange)
 {

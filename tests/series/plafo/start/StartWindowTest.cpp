@@ -6,6 +6,8 @@
 #include "tests/support/ScreenFit.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/DM1.h"
+#include "framework/Pictures.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/dialogs/SettingsDialogs.h"
 
@@ -182,6 +184,24 @@ TEST(StartWindowInstalled, CaptionWithoutTheDevelopmentSuffix)
 // A flow above the limit stands as typed and is refused when the field is
 // left: told with the field's name and range, nothing stored, nothing rated
 // in the other unit.
+// A model button the installation hides reads no drawing; shown later, it
+// shows its model's drawing, the same as a model of the same drawing.
+TEST_F(StartWindow, AModelButtonShownLaterShowsItsDrawing)
+{
+    QPushButton* b300 = w->ModelButtonFor("300T R");
+    QPushButton* b400 = w->ModelButtonFor("400T R");
+    ASSERT_TRUE(b300->isHidden());
+    ASSERT_TRUE(b400->isHidden());
+    EXPECT_TRUE(b300->icon().isNull());
+    b300->show();
+    b400->show();
+    const QImage drawing =
+        FittedPicture(ResolvePicture(DM1->DrawingsFolder(), "300UPECO_0.wmf"), b300->iconSize()).toImage();
+    ASSERT_FALSE(drawing.isNull());
+    for (QPushButton* b : {b300, b400})
+        EXPECT_EQ(b->icon().pixmap(b->iconSize()).toImage(), drawing) << b->objectName().toStdString();
+}
+
 TEST_F(StartWindow, AFlowAboveTheLimitIsRefusedAndStoresNothing)
 {
     MessageRecorder messages;
