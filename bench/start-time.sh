@@ -15,8 +15,11 @@
 # program's runs (program, floor, program, floor ...), so both see the same
 # machine, and the last column is the ratio of the medians. Goal: 1.25 for
 # every program. Settings, application data and the picture cache go
-# to a temporary folder. The offscreen platform is used unless
-# QT_QPA_PLATFORM says otherwise. Only bash, coreutils, sort and awk are needed.
+# to a temporary folder. The offscreen platform is used, with one screen of
+# 1366 x 768 (the offscreen platform's own is 800 x 600, smaller than the
+# start windows, which would then all start with scroll bars the floor does
+# not have), unless QT_QPA_PLATFORM says otherwise. Only bash, coreutils,
+# sort and awk are needed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORA_BUILD_DIR:-$root/build}
@@ -35,8 +38,14 @@ fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export VELMORA_SETTINGS_DIR=$tmp/settings VELMORA_APPDATA=$tmp/appdata VELMORA_CACHE=$tmp/cache
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 mkdir -p "$VELMORA_SETTINGS_DIR" "$VELMORA_APPDATA"
+if [[ -z ${QT_QPA_PLATFORM:-} ]]; then
+  cat >"$tmp/screen.json" <<'JSON'
+{ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 1366, "height": 768,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
+JSON
+  export QT_QPA_PLATFORM=offscreen:configfile=$tmp/screen.json
+fi
 floor=$build/bench/floor_window
 
 # The size of a program's first window (the start windows are 1024 x 684;

@@ -1,12 +1,16 @@
 // The entry point of the benchmarks that open windows or print: a
-// QApplication on the offscreen platform (unless QT_QPA_PLATFORM names
-// another), then every benchmark.
+// QApplication on the offscreen platform with one screen of 1366 x 768, the
+// size the programs are used at (the platform's own screen is smaller than
+// the windows, which would be timed with scroll bars a user never sees),
+// unless QT_QPA_PLATFORM names another platform; then every benchmark.
 #pragma once
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -47,8 +51,15 @@ inline void PlainWindowShown(QSize size)
 
 inline int RunQtBenchmarks(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir folder;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && folder.isValid()) {
+        QFile screen(folder.filePath("screen.json"));
+        if (screen.open(QIODevice::WriteOnly))
+            screen.write(R"({ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                         R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
+        screen.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
