@@ -4,6 +4,7 @@
 #include "framework/numbers/Numbers.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -919,15 +920,15 @@ namespace {
 // of points a curve is fitted on: up to the first empty cell, which ends a
 // curve and is no damage. A current that cannot be read leaves the current
 // unknown, not a curve drawn wrong: it is not checked here.
-bool HasUnreadablePoint(const TFandata& points)
+bool HasUnreadablePoint(const FanNumbers& points)
 {
     for (const FanDataRow row : {kPressureRow, kSpeedRow, kPowerRow})
         for (int k = 0; k < kTablePoints; ++k) {
-            const QString& q = points[kFlowRow][k];
-            const QString& y = points[row][k];
-            if (q.isEmpty() || y.isEmpty())
+            const FanNumbers::Cell& q = points.cells[kFlowRow][k];
+            const FanNumbers::Cell& y = points.cells[row][k];
+            if (q.empty || y.empty)
                 break;
-            if (!num::TryStrToFloat(q) || !num::TryStrToFloat(y))
+            if (q.bad || y.bad)
                 return true;
         }
     return false;
@@ -943,8 +944,47 @@ QStringList UnreadableFans(const FanData& data)
     return codes;
 }
 
+namespace {
+// Texts that repeat from row to row (a class, a supply, a section, a price)
+// share one copy: the ratings copy them into every record, and a copy of a
+// text shared by many rows stays in the cache where a thousand separate
+// copies of it would not.
+class TextPool {
+public:
+    void Share(QString& text)
+    {
+        if (text.isEmpty())
+            return;
+        const auto it = pool_.constFind(text);
+        if (it == pool_.cend())
+            pool_.insert(text);
+        else
+            text = *it;
+    }
+
+private:
+    QSet<QString> pool_;
+};
+
+void ShareRepeatedTexts(FanData& data)
+{
+    TextPool pool;
+    for (auto& [code, f] : data.fans)
+        for (QString* t : {&f.moteur, &f.sect_h, &f.sect_l, &f.typead, &f.blades, &f.kmq, &f.plagemin, &f.plagemax,
+                           &f.graphmin, &f.graphmax, &f.calib_prot, &f.tension, &f.poles, &f.frequence, &f.speed,
+                           &f.condens, &f.pamin, &f.pamax, &f.tmin, &f.tmax, &f.motorid, &f.tmoy, &f.motor,
+                           &f.ipclass, &f.thclass, &f.conformity, &f.esb, &f.amin, &f.amoy, &f.amax, &f.wmin,
+                           &f.wmoy, &f.wmax})
+            pool.Share(*t);
+    for (SeriesRow& s : data.series)
+        for (QString* t : {&s.type, &s.pv, &s.poids, &s.delaimin, &s.jxf})
+            pool.Share(*t);
+}
+}  // namespace
+
 void PrepareFanData(FanData& data)
 {
+    ShareRepeatedTexts(data);
     auto index = std::make_shared<FanData::FanIndex>();
     index->first = data.fans.empty() ? nullptr : &data.fans.begin()->second;
     index->byCode.reserve(static_cast<qsizetype>(data.fans.size()));
@@ -955,14 +995,15 @@ void PrepareFanData(FanData& data)
         f.sectL = num::TryStrToFloat(fan.sect_l);
         f.plageMin = num::TryStrToFloat(fan.plagemin);
         f.plageMax = num::TryStrToFloat(fan.plagemax);
-        f.paOk = FitFanCurve(fan.donnees, kPressureRow, f.pa);
+        const FanNumbers numbers = ReadFanNumbers(fan.donnees);
+        f.paOk = FitFanCurve(numbers, kPressureRow, f.pa);
         f.paSingle = ToSingle(f.pa.out.get());
         f.chart = RangeOf(f.pa.out.get());
-        f.rpmOk = FitFanCurve(fan.donnees, kSpeedRow, f.rpm);
-        f.wOk = FitFanCurve(fan.donnees, kPowerRow, f.w);
-        f.aOk = FitFanCurve(fan.donnees, kCurrentRow, f.a);
+        f.rpmOk = FitFanCurve(numbers, kSpeedRow, f.rpm);
+        f.wOk = FitFanCurve(numbers, kPowerRow, f.w);
+        f.aOk = FitFanCurve(numbers, kCurrentRow, f.a);
         f.texts = std::make_shared<const TFandata>(fan.donnees);
-        f.unreadable = HasUnreadablePoint(fan.donnees);
+        f.unreadable = HasUnreadablePoint(numbers);
     }
     data.motorCurves.clear();
     for (const auto& [motor, row] : data.motors) {
