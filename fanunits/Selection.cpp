@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <utility>
 
 namespace fanunits {
@@ -945,46 +946,67 @@ QStringList UnreadableFans(const FanData& data)
 }
 
 namespace {
-// Texts that repeat from row to row (a class, a supply, a section, a price)
-// share one copy: the ratings copy them into every record, and a copy of a
-// text shared by many rows stays in the cache where a thousand separate
-// copies of it would not.
-class TextPool {
+// The texts of the data sets, kept for the life of the program, each
+// distinct text once. A text of a prepared data set is a view of its kept
+// copy (QString::fromRawData): the ratings copy a fan's texts into each of
+// a thousand records, and copying or dropping a view counts no holders.
+// Views stay valid however long a copy of them is held, as the kept texts
+// are never freed; reading a data set again adds none, so they stay as
+// many as the distinct texts of the tables the program reads. One lock
+// for a whole data set.
+class PermanentTexts {
 public:
+    PermanentTexts() : lock_(Mutex()) {}
+
+    // `text` as a view of its kept copy. An empty text stays as it is (a
+    // null text stays null).
     void Share(QString& text)
     {
         if (text.isEmpty())
             return;
-        const auto it = pool_.constFind(text);
-        if (it == pool_.cend())
-            pool_.insert(text);
-        else
-            text = *it;
+        auto it = Kept().constFind(text);
+        if (it == Kept().cend()) {
+            // A view made elsewhere may see a buffer that goes: the text is
+            // kept in a buffer of its own.
+            it = Kept().insert(text.data_ptr().isMutable() ? text : QString(text.constData(), text.size()));
+        }
+        text = QString::fromRawData(it->constData(), it->size());
     }
 
 private:
-    QSet<QString> pool_;
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static QSet<QString>& Kept()
+    {
+        // Never destroyed: a view held by a static object stays valid to the end.
+        static QSet<QString>* const kept = new QSet<QString>;
+        return *kept;
+    }
+    std::lock_guard<std::mutex> lock_;
 };
 
-void ShareRepeatedTexts(FanData& data)
+void ShareTexts(FanData& data)
 {
-    TextPool pool;
+    PermanentTexts texts;
     for (auto& [code, f] : data.fans)
-        for (QString* t : {&f.moteur, &f.sect_h, &f.sect_l, &f.typead, &f.blades, &f.kmq, &f.plagemin, &f.plagemax,
-                           &f.graphmin, &f.graphmax, &f.calib_prot, &f.tension, &f.poles, &f.frequence, &f.speed,
-                           &f.condens, &f.pamin, &f.pamax, &f.tmin, &f.tmax, &f.motorid, &f.tmoy, &f.motor,
-                           &f.ipclass, &f.thclass, &f.conformity, &f.esb, &f.amin, &f.amoy, &f.amax, &f.wmin,
-                           &f.wmoy, &f.wmax})
-            pool.Share(*t);
+        for (QString* t : {&f.codeid, &f.libelle, &f.moteur, &f.test, &f.sect_h, &f.sect_l, &f.typead, &f.blades,
+                           &f.kmq, &f.plagemin, &f.plagemax, &f.graphmin, &f.graphmax, &f.calib_prot, &f.tension,
+                           &f.poles, &f.frequence, &f.speed, &f.condens, &f.pamin, &f.pamax, &f.tmin, &f.tmax,
+                           &f.motorid, &f.tmoy, &f.motor, &f.ipclass, &f.thclass, &f.conformity, &f.esb, &f.amin,
+                           &f.amoy, &f.amax, &f.wmin, &f.wmoy, &f.wmax})
+            texts.Share(*t);
     for (SeriesRow& s : data.series)
-        for (QString* t : {&s.type, &s.pv, &s.poids, &s.delaimin, &s.jxf})
-            pool.Share(*t);
+        for (QString* t : {&s.libelle, &s.type, &s.codeid, &s.pv, &s.poids, &s.delaimin, &s.jxf})
+            texts.Share(*t);
 }
 }  // namespace
 
 void PrepareFanData(FanData& data)
 {
-    ShareRepeatedTexts(data);
+    ShareTexts(data);
     auto index = std::make_shared<FanData::FanIndex>();
     index->first = data.fans.empty() ? nullptr : &data.fans.begin()->second;
     index->byCode.reserve(static_cast<qsizetype>(data.fans.size()));
@@ -1011,8 +1033,10 @@ void PrepareFanData(FanData& data)
         if (FitRawPoints(curve, TablePoints(row.rpm, row.n, curve.in)))
             data.motorCurves.emplace(motor, curve);
     }
+    PermanentTexts texts;
     for (auto& [code, fan] : data.fans) {
         fan.fitted.voltage = fan.tension.left(3);
+        texts.Share(fan.fitted.voltage);
         fan.fitted.singlePhase = SinglePhase(fan.tension);
         fan.fitted.motorCurve = MotorCurve(data, fan.moteur);
         fan.fitted.motorCurveBySpeed = MotorCurve(data, fan.motorid + fan.speed);
