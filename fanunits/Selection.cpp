@@ -959,17 +959,16 @@ public:
     PermanentTexts() : lock_(Mutex()) {}
 
     // `text` as a view of its kept copy. An empty text stays as it is (a
-    // null text stays null).
+    // null text stays null), and so does a text without a buffer of its own:
+    // a view already (a data set prepared again, or a copy of one) or a
+    // literal, which lasts as long.
     void Share(QString& text)
     {
-        if (text.isEmpty())
+        if (text.isEmpty() || !text.data_ptr().isMutable())
             return;
         auto it = Kept().constFind(text);
-        if (it == Kept().cend()) {
-            // A view made elsewhere may see a buffer that goes: the text is
-            // kept in a buffer of its own.
-            it = Kept().insert(text.data_ptr().isMutable() ? text : QString(text.constData(), text.size()));
-        }
+        if (it == Kept().cend())
+            it = Kept().insert(text);
         text = QString::fromRawData(it->constData(), it->size());
     }
 
