@@ -342,18 +342,38 @@ bool FitRawPoints(CurvePair& curve, int count)
 
 bool FitFanCurve(const TFandata& data, FanDataRow row, CurvePair& curve)
 {
+    return FitFanCurve(ReadFanNumbers(data), row, curve);
+}
+
+FanNumbers ReadFanNumbers(const TFandata& data)
+{
+    FanNumbers numbers;
+    for (int row = kFlowRow; row <= kCurrentRow; ++row)
+        for (int k = 0; k < kTablePoints; ++k) {
+            const QString& text = data[row][k];
+            FanNumbers::Cell& cell = numbers.cells[row][k];
+            if (text.isEmpty())
+                continue;
+            cell.empty = false;
+            const auto value = num::TryStrToFloat(text);
+            cell.bad = !value;
+            cell.value = value.value_or(0);
+        }
+    return numbers;
+}
+
+bool FitFanCurve(const FanNumbers& data, FanDataRow row, CurvePair& curve)
+{
     PlotArray50 in{};
     int n = 0;
     for (; n < kTablePoints; ++n) {
-        const QString& q = data[kFlowRow][n];
-        const QString& y = data[row][n];
-        if (q.isEmpty() || y.isEmpty())
+        const FanNumbers::Cell& q = data.cells[kFlowRow][n];
+        const FanNumbers::Cell& y = data.cells[row][n];
+        if (q.empty || y.empty)
             break;
-        const auto qv = num::TryStrToFloat(q);
-        const auto yv = num::TryStrToFloat(y);
-        if (!qv || !yv)
+        if (q.bad || y.bad)
             break;  // a damaged point ends the usable run like an empty one
-        in[n] = {*qv, *yv};
+        in[n] = {q.value, y.value};
     }
     curve.in = in;
     return FitRawPoints(curve, n);

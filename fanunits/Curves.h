@@ -96,6 +96,20 @@ std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& 
 // points cannot be fitted (two inner points at one flow).
 bool FitFanCurve(const TFandata& data, FanDataRow row, CurvePair& curve);
 
+// The fan data read as numbers, each cell once: nothing for an empty cell,
+// `bad` set for a text that is no number.
+struct FanNumbers {
+    struct Cell {
+        double value = 0;
+        bool empty = true;
+        bool bad = false;
+    };
+    std::array<std::array<Cell, kTablePoints>, 5> cells;
+};
+FanNumbers ReadFanNumbers(const TFandata& data);
+// FitFanCurve on the cells read once.
+bool FitFanCurve(const FanNumbers& data, FanDataRow row, CurvePair& curve);
+
 // Fits `count` raw points already in `curve.in`; the same rules.
 bool FitRawPoints(CurvePair& curve, int count);
 

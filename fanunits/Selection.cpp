@@ -4,10 +4,12 @@
 #include "framework/numbers/Numbers.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <utility>
 
 namespace fanunits {
@@ -919,15 +921,15 @@ namespace {
 // of points a curve is fitted on: up to the first empty cell, which ends a
 // curve and is no damage. A current that cannot be read leaves the current
 // unknown, not a curve drawn wrong: it is not checked here.
-bool HasUnreadablePoint(const TFandata& points)
+bool HasUnreadablePoint(const FanNumbers& points)
 {
     for (const FanDataRow row : {kPressureRow, kSpeedRow, kPowerRow})
         for (int k = 0; k < kTablePoints; ++k) {
-            const QString& q = points[kFlowRow][k];
-            const QString& y = points[row][k];
-            if (q.isEmpty() || y.isEmpty())
+            const FanNumbers::Cell& q = points.cells[kFlowRow][k];
+            const FanNumbers::Cell& y = points.cells[row][k];
+            if (q.empty || y.empty)
                 break;
-            if (!num::TryStrToFloat(q) || !num::TryStrToFloat(y))
+            if (q.bad || y.bad)
                 return true;
         }
     return false;
@@ -943,8 +945,67 @@ QStringList UnreadableFans(const FanData& data)
     return codes;
 }
 
+namespace {
+// The texts of the data sets, kept for the life of the program, each
+// distinct text once. A text of a prepared data set is a view of its kept
+// copy (QString::fromRawData): the ratings copy a fan's texts into each of
+// a thousand records, and copying or dropping a view counts no holders.
+// Views stay valid however long a copy of them is held, as the kept texts
+// are never freed; reading a data set again adds none, so they stay as
+// many as the distinct texts of the tables the program reads. One lock
+// for a whole data set.
+class PermanentTexts {
+public:
+    PermanentTexts() : lock_(Mutex()) {}
+
+    // `text` as a view of its kept copy. An empty text stays as it is (a
+    // null text stays null), and so does a text without a buffer of its own:
+    // a view already (a data set prepared again, or a copy of one) or a
+    // literal, which lasts as long.
+    void Share(QString& text)
+    {
+        if (text.isEmpty() || !text.data_ptr().isMutable())
+            return;
+        auto it = Kept().constFind(text);
+        if (it == Kept().cend())
+            it = Kept().insert(text);
+        text = QString::fromRawData(it->constData(), it->size());
+    }
+
+private:
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static QSet<QString>& Kept()
+    {
+        // Never destroyed: a view held by a static object stays valid to the end.
+        static QSet<QString>* const kept = new QSet<QString>;
+        return *kept;
+    }
+    std::lock_guard<std::mutex> lock_;
+};
+
+void ShareTexts(FanData& data)
+{
+    PermanentTexts texts;
+    for (auto& [code, f] : data.fans)
+        for (QString* t : {&f.codeid, &f.libelle, &f.moteur, &f.test, &f.sect_h, &f.sect_l, &f.typead, &f.blades,
+                           &f.kmq, &f.plagemin, &f.plagemax, &f.graphmin, &f.graphmax, &f.calib_prot, &f.tension,
+                           &f.poles, &f.frequence, &f.speed, &f.condens, &f.pamin, &f.pamax, &f.tmin, &f.tmax,
+                           &f.motorid, &f.tmoy, &f.motor, &f.ipclass, &f.thclass, &f.conformity, &f.esb, &f.amin,
+                           &f.amoy, &f.amax, &f.wmin, &f.wmoy, &f.wmax})
+            texts.Share(*t);
+    for (SeriesRow& s : data.series)
+        for (QString* t : {&s.libelle, &s.type, &s.codeid, &s.pv, &s.poids, &s.delaimin, &s.jxf})
+            texts.Share(*t);
+}
+}  // namespace
+
 void PrepareFanData(FanData& data)
 {
+    ShareTexts(data);
     auto index = std::make_shared<FanData::FanIndex>();
     index->first = data.fans.empty() ? nullptr : &data.fans.begin()->second;
     index->byCode.reserve(static_cast<qsizetype>(data.fans.size()));
@@ -955,14 +1016,15 @@ void PrepareFanData(FanData& data)
         f.sectL = num::TryStrToFloat(fan.sect_l);
         f.plageMin = num::TryStrToFloat(fan.plagemin);
         f.plageMax = num::TryStrToFloat(fan.plagemax);
-        f.paOk = FitFanCurve(fan.donnees, kPressureRow, f.pa);
+        const FanNumbers numbers = ReadFanNumbers(fan.donnees);
+        f.paOk = FitFanCurve(numbers, kPressureRow, f.pa);
         f.paSingle = ToSingle(f.pa.out.get());
         f.chart = RangeOf(f.pa.out.get());
-        f.rpmOk = FitFanCurve(fan.donnees, kSpeedRow, f.rpm);
-        f.wOk = FitFanCurve(fan.donnees, kPowerRow, f.w);
-        f.aOk = FitFanCurve(fan.donnees, kCurrentRow, f.a);
+        f.rpmOk = FitFanCurve(numbers, kSpeedRow, f.rpm);
+        f.wOk = FitFanCurve(numbers, kPowerRow, f.w);
+        f.aOk = FitFanCurve(numbers, kCurrentRow, f.a);
         f.texts = std::make_shared<const TFandata>(fan.donnees);
-        f.unreadable = HasUnreadablePoint(fan.donnees);
+        f.unreadable = HasUnreadablePoint(numbers);
     }
     data.motorCurves.clear();
     for (const auto& [motor, row] : data.motors) {
@@ -970,8 +1032,10 @@ void PrepareFanData(FanData& data)
         if (FitRawPoints(curve, TablePoints(row.rpm, row.n, curve.in)))
             data.motorCurves.emplace(motor, curve);
     }
+    PermanentTexts texts;
     for (auto& [code, fan] : data.fans) {
         fan.fitted.voltage = fan.tension.left(3);
+        texts.Share(fan.fitted.voltage);
         fan.fitted.singlePhase = SinglePhase(fan.tension);
         fan.fitted.motorCurve = MotorCurve(data, fan.moteur);
         fan.fitted.motorCurveBySpeed = MotorCurve(data, fan.motorid + fan.speed);
