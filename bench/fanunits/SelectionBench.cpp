@@ -18,13 +18,18 @@
 namespace {
 
 // 1,000 units, each with a fan of its own; most of them reach the duty
-// point. The data is prepared once, as loading it does.
-fanunits::FanData ThousandUnits()
+// point. The data is prepared once, as loading it does. With
+// `motorsNamed`, each fan names its motor as the single-flow tables do,
+// before the data is prepared, so that the motor curves are prepared too.
+fanunits::FanData ThousandUnits(bool motorsNamed = false)
 {
     std::vector<fanunits::FanRow> fans;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 1000; ++i) {
         fans.push_back(fanfixture::Fan(QString("F%1").arg(i, 4, 10, QChar('0')),
                                        {.p0 = 400.0 + 0.5 * i, .qmax = 1200.0 + i, .w0 = 80.0 + 0.05 * i}));
+        if (motorsNamed)
+            fans.back().motorid = fans.back().moteur;
+    }
     fanunits::FanData data = fanfixture::Data(fans);
     fanunits::PrepareFanData(data);
     return data;
@@ -68,6 +73,7 @@ void BM_Select1000(benchmark::State& state)
     request.duty = {"800", "200"};
     request.typeVentilo = "ZOV3";
     const fanunits::RatingRules rules = fanunits::RatingRules::Kvadra();
+    state.counters["candidates"] = static_cast<double>(Select(data, request, rules).size());
     Ratings(state, data, [&] { return Select(data, request, rules); });
 }
 BENCHMARK(BM_Select1000<fanunits::EcRequest, &fanunits::SelectEC>)->Name("SelectEC/1000units")->Unit(benchmark::kMillisecond);
@@ -78,12 +84,10 @@ BENCHMARK(BM_Select1000<fanunits::AcRequest, &fanunits::SelectAC>)->Name("Select
 template <class Request, auto Select>
 void BM_SingleFlow1000(benchmark::State& state)
 {
-    fanunits::FanData data = ThousandUnits();
+    fanunits::FanData data = ThousandUnits(true);
     QStringList codes;
-    for (auto& [code, fan] : data.fans) {
-        fan.motorid = fan.moteur;
+    for (const auto& [code, fan] : data.fans)
         codes << code;
-    }
     fanunits::ListFansAsUnits(data, codes);
     Request request;
     request.duty = {"800", "200"};
@@ -94,6 +98,7 @@ void BM_SingleFlow1000(benchmark::State& state)
     // rating does not pay for the set-up (a run of one iteration per
     // repetition would count it a tenth of its time).
     benchmark::DoNotOptimize(std::make_unique<char[]>(64 * 1024).get());
+    state.counters["candidates"] = static_cast<double>(Select(data, request, rules).size());
     Ratings(state, data, [&] { return Select(data, request, rules); });
 }
 BENCHMARK(BM_SingleFlow1000<fanunits::EcRequest, &fanunits::SelectEC>)->Name("SelectEC/1000fans/single-flow")->Unit(benchmark::kMillisecond);
