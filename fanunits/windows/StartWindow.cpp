@@ -2,6 +2,7 @@
 
 #include "fanunits/windows/ChoixAC.h"
 #include "fanunits/windows/ChoixECM.h"
+#include "fanunits/windows/IdleSteps.h"
 #include "fanunits/windows/Verif.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/FlowFields.h"
@@ -115,6 +116,19 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
     wwRadioGroup2->SetItemIndex(1);  // EC
     // Everything in sight on a 768 pixel screen.
     unitwindows::RaiseUnderLogo(*this, *Panel1, *Image4);
+    // The fan tables are read while the program waits for its user, those
+    // of the motor chosen first, so that the first selection window opens
+    // as fast as the ones after it. A table that cannot be read is read
+    // again, and told, when its window opens.
+    const auto keep = [this](FanKind kind) {
+        QStringList problems;
+        KeptFanData(*DM1, program_.layout, kind, problems);
+    };
+    const auto chosen = [this] { return wwRadioGroup2->ItemIndex() == 0 ? FanKind::AC : FanKind::EC; };
+    AfterFirstIdle(*this, {[=] { keep(chosen()); }, [=] {
+                               keep(FanKind::EC);
+                               keep(FanKind::AC);
+                           }});
 }
 
 void TFrm_Menu::BuildDutyPoint()

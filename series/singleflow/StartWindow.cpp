@@ -1,5 +1,6 @@
 #include "series/singleflow/StartWindow.h"
 
+#include "fanunits/windows/IdleSteps.h"
 #include "framework/Captions.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/Guard.h"
@@ -116,6 +117,16 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
     // Everything in sight on a 768 pixel screen.
     unitwindows::RaiseUnderLogo(*this, *Panel1, *Image1);
     Langue();
+    // The fan tables are read while the program waits for its user, so that
+    // the first selection window opens as fast as the ones after it. A table
+    // that cannot be read is read again, and told, when its window opens.
+    const auto keep = [](fanunits::FanKind kind) {
+        return [kind] {
+            QStringList problems;
+            fanunits::KeptSingleFlowFanData(*DM1, kind, problems);
+        };
+    };
+    fanunits::AfterFirstIdle(*this, {keep(fanunits::FanKind::EC), keep(fanunits::FanKind::AC)});
 }
 
 void TFrm_Menu::FormActivate()

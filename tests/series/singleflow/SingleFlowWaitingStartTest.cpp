@@ -1,0 +1,33 @@
+// While the single-flow start window waits for its user, it reads the fan
+// tables of both selection windows.
+#include "fanunits/Selection.h"
+#include "framework/DM1.h"
+#include "programs/Hamora/Profile.h"
+#include "series/singleflow/StartWindow.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(SingleFlowStartWaiting, TheFanTablesOfBothWindowsAreReadBeforeTheClick)
+{
+    ProgramTree tree(profiles::Hamora());
+    singleflow::TFrm_Menu w;
+    w.show();
+    QEventLoop waiting;
+    QTimer::singleShot(200, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    for (const char* kind : {"EC", "AC"}) {
+        SCOPED_TRACE(kind);
+        int read = 0;
+        const auto kept = DM1->Kept<fanunits::FanData>(QString("fanunits/SingleFlowFanData/") + kind,
+                                                       [&]() -> std::shared_ptr<const fanunits::FanData> {
+                                                           ++read;
+                                                           return nullptr;
+                                                       });
+        EXPECT_EQ(read, 0);
+        EXPECT_TRUE(kept && !kept->fans.empty());
+    }
+}
