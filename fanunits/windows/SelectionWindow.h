@@ -15,6 +15,7 @@
 #include <functional>
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QStatusBar;
 
@@ -163,6 +164,10 @@ protected:
     const FanData& data_;
     List& list_;
 };
+
+// The chart of a result panel showing `view` on a picture of `size`: the
+// mini chart, or the single-flow chart of a shown view that has one.
+QPixmap ChartPicture(const CandidateView& view, QSize size);
 
 // Before a selection opens on `data`: one message on `owner` naming the
 // fans whose curve points cannot be read, which the selection leaves out.
