@@ -1,6 +1,7 @@
 #include "fanunits/windows/SelectionWindow.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/controls/Guard.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/Captions.h"
 #include "framework/DM1.h"
@@ -224,6 +225,20 @@ bool SelectionWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 void SelectionWindow::FormShow() { FirstIndex = 0; }
+
+void SelectionWindow::ShowAgainFor(SelectionInput input)
+{
+    input_ = std::move(input);
+    ShowInput();
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    FirstIndex = 0;
+    // A window shown before is read on its first activation only: it is
+    // read here, before it shows, as a new one is as it shows. A failure is
+    // told, and the window opens all the same.
+    if (Activated())
+        controls::Guard(this, [this] { Refresh(); });
+}
 
 void SelectionWindow::FormActivate() { Refresh(); }
 

@@ -123,7 +123,8 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
     const auto keep = [](fanunits::FanKind kind) {
         return [kind] {
             QStringList problems;
-            fanunits::KeptSingleFlowFanData(*DM1, kind, problems);
+            if (DM1)
+                fanunits::KeptSingleFlowFanData(*DM1, kind, problems);
         };
     };
     fanunits::AfterFirstIdle(*this, {keep(fanunits::FanKind::EC), keep(fanunits::FanKind::AC)});
