@@ -127,7 +127,29 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
                 fanunits::KeptSingleFlowFanData(*DM1, kind, problems);
         };
     };
-    fanunits::AfterFirstIdle(*this, {keep(fanunits::FanKind::EC), keep(fanunits::FanKind::AC)});
+    // Then the two windows are made.
+    fanunits::AfterFirstIdle(*this, {keep(fanunits::FanKind::EC), keep(fanunits::FanKind::AC),
+                                     [this] { Prepare(false); }, [this] { Prepare(true); }});
+}
+
+TFrm_Menu::~TFrm_Menu() = default;
+
+void TFrm_Menu::Prepare(bool ac)
+{
+    Prepared& prepared = prepared_[ac ? 0 : 1];
+    QStringList problems;
+    if (!DM1 || prepared.window)
+        return;
+    prepared.source = fanunits::KeptSingleFlowFanData(*DM1, ac ? fanunits::FanKind::AC : fanunits::FanKind::EC, problems);
+    if (!prepared.source)
+        return;
+    prepared.fans = std::make_unique<fanunits::FanData>(*prepared.source);
+    if (ac)
+        prepared.window = std::make_unique<TFrm_Choix_AC>(*prepared.fans, nullptr);
+    else
+        prepared.window = std::make_unique<TFrm_Choix_ECM>(*prepared.fans, nullptr);
+    // Polished now rather than as it first shows.
+    prepared.window->ensurePolished();
 }
 
 void TFrm_Menu::FormActivate()
@@ -173,6 +195,13 @@ void TFrm_Menu::OpenSelection(bool ac)
         // Without its tables the window would show an empty range as if no
         // fan fitted.
         controls::ShowMessage(this, DM1->Txt("txt1780") + "\n" + problems.join('\n'));
+        return;
+    }
+    // Made already while the start window waited, on the tables kept now:
+    // shown once, as a window made now would be.
+    if (Prepared prepared = std::move(prepared_[ac ? 0 : 1]); prepared.window && prepared.source == kept) {
+        fanunits::TellUnreadableFans(this, *prepared.fans);
+        prepared.window->ShowModal();
         return;
     }
     // The window lists the fans it rates in its own copy (the fans' curves
