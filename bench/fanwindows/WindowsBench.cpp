@@ -5,12 +5,12 @@
 // first opening included.
 //
 // The window is opened as the user opens it, through the start window shown
-// and waiting for the user's click (what it prepares meanwhile done), and
-// closed by a modal handler as soon as it is painted and idle. The fan
-// tables are read while the start window waits; the first
-// opening makes what a program makes once; the
-// ones that follow rate on the tables kept with the data module. The first
-// opening is timed on its own (`first_ms`), then every opening after it.
+// and waiting for the user's click, and closed by a modal handler as soon as
+// it is painted and idle. While the start window waits it reads the fan
+// tables and makes the selection windows; the first opening still draws
+// what a program draws once (the first charts, the first glyphs of its
+// fonts). The first opening is timed on its own (`first_ms`), then every
+// opening after it.
 // The floor, timed after every opening: Qt's own dialog of the window's
 // size with one label, shown until it is painted and idle
 // (bench/support/Floor.h).

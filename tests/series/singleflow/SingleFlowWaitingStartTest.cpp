@@ -13,14 +13,24 @@
 
 #include <gtest/gtest.h>
 
-TEST(SingleFlowStartWaiting, TheFanTablesOfBothWindowsAreReadBeforeTheClick)
+namespace {
+
+// The start window shown and left waiting for the user a moment.
+void ShowAndWait(QWidget& w)
 {
-    ProgramTree tree(profiles::Hamora());
-    singleflow::TFrm_Menu w;
     w.show();
     QEventLoop waiting;
     QTimer::singleShot(200, &waiting, &QEventLoop::quit);
     waiting.exec();
+}
+
+}  // namespace
+
+TEST(SingleFlowStartWaiting, TheFanTablesOfBothWindowsAreReadBeforeTheClick)
+{
+    ProgramTree tree(profiles::Hamora());
+    singleflow::TFrm_Menu w;
+    ShowAndWait(w);
     for (const char* kind : {"EC", "AC"}) {
         SCOPED_TRACE(kind);
         int read = 0;
@@ -40,10 +50,7 @@ TEST(SingleFlowStartWaiting, TheWindowsMadeWhileWaitingShowWhatNewOnesShow)
 {
     ProgramTree tree(profiles::Hamora());
     singleflow::TFrm_Menu waited;
-    waited.show();
-    QEventLoop waiting;
-    QTimer::singleShot(200, &waiting, &QEventLoop::quit);
-    waiting.exec();
+    ShowAndWait(waited);
     singleflow::TFrm_Menu unshown;
     QList<QImage> shown;
     controls::ScopedModalHandler user([&](controls::Form& f) {
