@@ -4,11 +4,13 @@
 // and AC windows of Kvadra and Femo and the two windows of Hamora, the
 // first opening included.
 //
-// The window is opened as the user opens it, through the start window, and
-// closed by a modal handler as soon as it is painted and idle. The first
-// opening reads the fan tables and makes what a program makes once; the
-// ones that follow rate on the tables kept with the data module. The first
-// opening is timed on its own (`first_ms`), then every opening after it.
+// The window is opened as the user opens it, through the start window shown
+// and waiting for the user's click, and closed by a modal handler as soon as
+// it is painted and idle. While the start window waits it reads the fan
+// tables and makes the selection windows; the first opening still draws
+// what a program draws once (the first charts, the first glyphs of its
+// fonts). The first opening is timed on its own (`first_ms`), then every
+// opening after it.
 // The floor, timed after every opening: Qt's own dialog of the window's
 // size with one label, shown until it is painted and idle
 // (bench/support/Floor.h).
@@ -24,7 +26,9 @@
 #include "series/singleflow/StartWindow.h"
 #include "tests/support/ProgramTree.h"
 
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +56,17 @@ void Openings(benchmark::State& state, int& opened, QSize& size, Open open)
         state.SkipWithError("the selection window did not open");
 }
 
+// The start window shown as the user sees it before a click: painted, and
+// what it does while it waits for the user done.
+void ShownAndWaiting(QWidget& menu)
+{
+    menu.show();
+    PaintedAndIdle(menu);
+    QEventLoop waiting;
+    QTimer::singleShot(300, &waiting, &QEventLoop::quit);
+    waiting.exec();
+}
+
 // The modal handler of the openings: the window painted and idle, then
 // closed; its size kept for the floor.
 int PaintAndClose(controls::Form& form, int& opened, QSize& size)
@@ -67,7 +82,7 @@ void BM_OpenFanUnitSelection(benchmark::State& state, const ProgramProfile& prof
 {
     ProgramTree tree(profile);
     auto menu = std::make_unique<fanunits::TFrm_Menu>(program);
-    menu->show();
+    ShownAndWaiting(*menu);
     menu->wwEdit1->setText("1800");
     menu->wwEdit2->setText("250");
     menu->wwRadioGroup2->SetItemIndex(ac ? 0 : 1);
@@ -81,7 +96,7 @@ void BM_OpenSingleFlowSelection(benchmark::State& state, bool ac)
 {
     ProgramTree tree(profiles::Hamora());
     auto menu = std::make_unique<singleflow::TFrm_Menu>();
-    menu->show();
+    ShownAndWaiting(*menu);
     int opened = 0;
     QSize size;
     controls::ScopedModalHandler close([&](controls::Form& form) { return PaintAndClose(form, opened, size); });

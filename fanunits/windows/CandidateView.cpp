@@ -358,6 +358,15 @@ QImage DrawMiniChart(const ChartView& chart, QSize size, bool visible)
 
 namespace fanunits {
 
+bool SingleFlowChart::operator==(const SingleFlowChart& o) const
+{
+    const auto same = [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); };
+    return fan == o.fan && system == o.system && duty == o.duty && flowLine == o.flowLine &&
+           pressureLine == o.pressureLine && same(first, o.first) && same(second, o.second) &&
+           firstName == o.firstName && secondName == o.secondName && padispo == o.padispo && range == o.range &&
+           bands == o.bands && corner == o.corner && flowFactor == o.flowFactor;
+}
+
 double AxisStepOnly(int& n, double range)
 {
     if (range == 0) {

@@ -48,6 +48,7 @@ struct ChartView {
     QString test;          // the fan's test number
     bool ls = false;       // flows shown in l/s
     bool thousands = false;  // flow axis labelled in thousands
+    bool operator==(const ChartView&) const = default;
 };
 
 // The single-flow program's mini chart: the axes leave 10 % of room above
@@ -58,6 +59,7 @@ struct ChartView {
 struct BandCurve {
     PlotArray50 curve{};  // value against flow (m³/h)
     QString unit;         // "A", "W", "Rpm"
+    bool operator==(const BandCurve&) const = default;
 };
 
 struct SingleFlowChart {
@@ -71,6 +73,8 @@ struct SingleFlowChart {
     std::vector<BandCurve> bands;  // bottom up: current, power, speed
     QString corner;                // test number (with the code id for class C)
     float flowFactor = 1;          // 3.6 when flows are shown in l/s
+    // Equal charts draw the same picture (points compared exactly).
+    bool operator==(const SingleFlowChart& other) const;
 };
 
 struct CandidateView {

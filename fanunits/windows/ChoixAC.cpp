@@ -24,8 +24,7 @@ TFrm_Choix_AC::TFrm_Choix_AC(const FanProgram& program, const FanData& data, Sel
         Supplies[static_cast<std::size_t>(i)] =
             controls::Make<QRadioButton>(Panel10, "RadioButton" + QString::number(9 + i), place);
     }
-    Poles[0]->setChecked(true);
-    Supplies[0]->setChecked(true);
+    TFrm_Choix_AC::ShowInput();
     Poles[3]->hide();  // 2 poles
     for (QRadioButton* b : Supplies)
         b->hide();
@@ -37,6 +36,13 @@ TFrm_Choix_AC::TFrm_Choix_AC(const FanProgram& program, const FanData& data, Sel
     for (auto* group : {&Poles, &Supplies})
         for (QRadioButton* b : *group)
             connect(b, &QRadioButton::clicked, this, [this] { controls::Guard(this, [this] { RadioButton1Click(); }); });
+}
+
+void TFrm_Choix_AC::ShowInput()
+{
+    // Every pole count and supply.
+    Poles[0]->setChecked(true);
+    Supplies[0]->setChecked(true);
 }
 
 void TFrm_Choix_AC::Translate()
@@ -71,7 +77,7 @@ void TFrm_Choix_AC::RemplirDatas()
         if (Supplies[i]->isChecked())
             request.supply = supplies[i];
     }
-    list_ = SelectAC(data_, request, program_.rules);
+    list_ = SelectAC(*data_, request, program_.rules);
 }
 
 CandidateView TFrm_Choix_AC::ViewAt(int position) const

@@ -30,6 +30,7 @@ public:
     void RadioButton1Click();
 
 protected:
+    void ShowInput() override;
     void RemplirDatas() override;
     CandidateView ViewAt(int position) const override;
     void Translate() override;

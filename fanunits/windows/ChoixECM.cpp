@@ -17,10 +17,7 @@ TFrm_Choix_ECM::TFrm_Choix_ECM(const FanProgram& program, const FanData& data, S
     RadioButton1 = controls::Make<QRadioButton>(Panel7, "RadioButton1", QRect(10, 7, 420, 17), "ZOV3");
     RadioButton2 = controls::Make<QRadioButton>(Panel7, "RadioButton2", QRect(10, 31, 420, 17), "ZOV5");
     RadioButton3 = controls::Make<QRadioButton>(Panel7, "RadioButton3", QRect(10, 55, 420, 17), "wZOV");
-    // The type shown is the type rated (the start window's).
-    RadioButton1->setChecked(true);
-    RadioButton2->setChecked(input_.TypeVentilo == "ZOV5");
-    RadioButton3->setChecked(input_.TypeVentilo == "wZOV");
+    TFrm_Choix_ECM::ShowInput();
     const auto bind = [this](QRadioButton* b, void (TFrm_Choix_ECM::*click)()) {
         connect(b, &QRadioButton::clicked, this, [this, click] { controls::Guard(this, [&] { (this->*click)(); }); });
     };
@@ -29,6 +26,14 @@ TFrm_Choix_ECM::TFrm_Choix_ECM(const FanProgram& program, const FanData& data, S
     bind(RadioButton3, &TFrm_Choix_ECM::RadioButton3Click);
     // Femo casings come in one type: the start window's.
     Panel7->setVisible(program.ecTypeChoice);
+}
+
+void TFrm_Choix_ECM::ShowInput()
+{
+    // The type shown is the type rated (the start window's).
+    RadioButton1->setChecked(true);
+    RadioButton2->setChecked(input_.TypeVentilo == "ZOV5");
+    RadioButton3->setChecked(input_.TypeVentilo == "wZOV");
 }
 
 void TFrm_Choix_ECM::Translate()
@@ -55,7 +60,7 @@ void TFrm_Choix_ECM::ChooseType(const QString& type)
 void TFrm_Choix_ECM::RemplirDatas()
 {
     const auto request = BaseRequest<EcRequest>();
-    list_ = SelectEC(data_, request, program_.rules);
+    list_ = SelectEC(*data_, request, program_.rules);
 }
 
 CandidateView TFrm_Choix_ECM::ViewAt(int position) const

@@ -28,6 +28,7 @@ public:
     const QString& TypeVentilo() const { return input_.TypeVentilo; }
 
 protected:
+    void ShowInput() override;
     void RemplirDatas() override;
     CandidateView ViewAt(int position) const override;
     void Translate() override;

@@ -1,6 +1,7 @@
 #include "fanunits/windows/SelectionWindow.h"
 
 #include "framework/controls/Controls.h"
+#include "framework/controls/Guard.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/Captions.h"
 #include "framework/DM1.h"
@@ -17,6 +18,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace fanunits {
 
@@ -51,7 +56,59 @@ public:
     }
 };
 
+// The charts shown last, kept per program: a window opened again, or paged
+// back, shows its candidates' charts without drawing them again. A chart is
+// a picture of its view alone (its texts, curves and points), so an equal
+// view and size give the same picture. Held by the application, as the
+// icons above.
+class ChartPictures : public QObject {
+public:
+    explicit ChartPictures(QObject* application) : QObject(application) {}
+
+    static ChartPictures& Get()
+    {
+        static QPointer<ChartPictures> pictures;
+        if (!pictures)
+            pictures = new ChartPictures(QCoreApplication::instance());
+        return *pictures;
+    }
+
+    QPixmap Picture(const CandidateView& view, QSize size)
+    {
+        const bool single = view.single && view.visible;
+        const auto same = [&](const Entry& e) {
+            return e.size == size && e.visible == view.visible && e.single.has_value() == single &&
+                   (single ? *e.single == *view.single : e.chart == view.chart);
+        };
+        if (const auto it = std::find_if(kept_.begin(), kept_.end(), same); it != kept_.end()) {
+            std::rotate(kept_.begin(), it, it + 1);
+            return kept_.front().picture;
+        }
+        const QImage chart = single ? DrawSingleFlowChart(*view.single, size) : DrawMiniChart(view.chart, size, view.visible);
+        Entry made{view.visible, single ? view.single : std::nullopt, single ? ChartView{} : view.chart, size,
+                   QPixmap::fromImage(chart)};
+        if (kept_.size() == kKept)
+            kept_.pop_back();
+        kept_.insert(kept_.begin(), std::move(made));
+        return kept_.front().picture;
+    }
+
+private:
+    // Three pages of four panels.
+    static constexpr std::size_t kKept = 12;
+    struct Entry {
+        bool visible = false;
+        std::optional<SingleFlowChart> single;
+        ChartView chart;
+        QSize size;
+        QPixmap picture;
+    };
+    std::vector<Entry> kept_;  // the latest first
+};
+
 }  // namespace
+
+QPixmap ChartPicture(const CandidateView& view, QSize size) { return ChartPictures::Get().Picture(view, size); }
 
 const PaneLayout& PaneLayout::FanUnits()
 {
@@ -169,6 +226,20 @@ bool SelectionWindow::eventFilter(QObject* watched, QEvent* event)
 
 void SelectionWindow::FormShow() { FirstIndex = 0; }
 
+void SelectionWindow::ShowAgainFor(SelectionInput input)
+{
+    input_ = std::move(input);
+    ShowInput();
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    FirstIndex = 0;
+    // A window shown before is read on its first activation only: it is
+    // read here, before it shows, as a new one is as it shows. A failure is
+    // told, and the window opens all the same.
+    if (Activated())
+        controls::Guard(this, [this] { Refresh(); });
+}
+
 void SelectionWindow::FormActivate() { Refresh(); }
 
 void SelectionWindow::Refresh()
@@ -223,9 +294,7 @@ void SelectionWindow::ShowPanel(int p, const CandidateView& view)
     r.labelTest->setText(view.test);
     r.button->setVisible(view.visible);
     r.values->parentWidget()->setVisible(view.visible && view.showPane);
-    const QImage chart = view.single && view.visible ? DrawSingleFlowChart(*view.single, r.image->size())
-                                                     : DrawMiniChart(view.chart, r.image->size(), view.visible);
-    r.image->setPixmap(QPixmap::fromImage(chart));
+    r.image->setPixmap(ChartPicture(view, r.image->size()));
 }
 
 void SelectionWindow::BitBtn1Click() { close(); }

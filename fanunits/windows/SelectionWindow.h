@@ -15,6 +15,7 @@
 #include <functional>
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QStatusBar;
 
@@ -109,6 +110,14 @@ protected:
     SelectionWindow(const FanProgram& program, SelectionInput input, QWidget* owner,
                     const PaneLayout& layout = PaneLayout::FanUnits());
 
+    // Makes the window show `input` as a window made anew for it shows it
+    // (its own choices set by the input, no control holding the focus, the
+    // first page, the list rated again), so that the widgets are made once
+    // per program.
+    void ShowAgainFor(SelectionInput input);
+    // The window's own choices as the input sets them in a new window.
+    virtual void ShowInput() {}
+
     virtual void RemplirDatas() = 0;
     virtual int CandidateCount() const = 0;
     virtual int ValidCount() const = 0;
@@ -149,20 +158,31 @@ template <class List>
 class RankedSelection : public SelectionWindow {
 public:
     const List& Candidates() const { return list_; }
+    // To be shown again for another duty point on `data` (read again by the
+    // caller), as a window made anew for it.
+    void Reopen(const FanData& data, SelectionInput input)
+    {
+        data_ = &data;
+        ShowAgainFor(std::move(input));
+    }
 
 protected:
     // `data`: the series and fan tables, read by the caller.
     RankedSelection(const FanProgram& program, const FanData& data, SelectionInput input, List& list, QWidget* owner,
                     const PaneLayout& layout = PaneLayout::FanUnits())
-        : SelectionWindow(program, std::move(input), owner, layout), data_(data), list_(list)
+        : SelectionWindow(program, std::move(input), owner, layout), data_(&data), list_(list)
     {
     }
     int CandidateCount() const override { return static_cast<int>(list_.size()); }
     int ValidCount() const override { return LeadingValid(list_); }
 
-    const FanData& data_;
+    const FanData* data_;
     List& list_;
 };
+
+// The chart of a result panel showing `view` on a picture of `size`: the
+// mini chart, or the single-flow chart of a shown view that has one.
+QPixmap ChartPicture(const CandidateView& view, QSize size);
 
 // Before a selection opens on `data`: one message on `owner` naming the
 // fans whose curve points cannot be read, which the selection leaves out.

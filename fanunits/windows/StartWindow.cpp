@@ -2,6 +2,7 @@
 
 #include "fanunits/windows/ChoixAC.h"
 #include "fanunits/windows/ChoixECM.h"
+#include "fanunits/windows/IdleSteps.h"
 #include "fanunits/windows/Verif.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/FlowFields.h"
@@ -115,7 +116,36 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
     wwRadioGroup2->SetItemIndex(1);  // EC
     // Everything in sight on a 768 pixel screen.
     unitwindows::RaiseUnderLogo(*this, *Panel1, *Image4);
+    // The fan tables are read while the program waits for its user, those
+    // of the motor chosen first, so that the first selection window opens
+    // as fast as the ones after it. A table that cannot be read is read
+    // again, and told, when its window opens.
+    const auto keep = [this](FanKind kind) -> std::shared_ptr<const FanData> {
+        QStringList problems;
+        if (!DM1)
+            return nullptr;
+        return KeptFanData(*DM1, program_.layout, kind, problems);
+    };
+    const auto chosen = [this] { return wwRadioGroup2->ItemIndex() == 0 ? FanKind::AC : FanKind::EC; };
+    // Then the selection windows are made, hidden, that of the chosen motor
+    // first: a click shows them.
+    const auto make = [this, keep](FanKind kind) {
+        if (const auto data = keep(kind))
+            kind == FanKind::AC ? MakeSelection(acWindow_, *data, ACFans) : MakeSelection(ecWindow_, *data, ECMFans);
+    };
+    AfterFirstIdle(*this, {[=] { keep(chosen()); },
+                           [=] {
+                               keep(FanKind::EC);
+                               keep(FanKind::AC);
+                           },
+                           [=] { make(chosen()); },
+                           [=] {
+                               make(FanKind::EC);
+                               make(FanKind::AC);
+                           }});
 }
+
+TFrm_Menu::~TFrm_Menu() = default;
 
 void TFrm_Menu::BuildDutyPoint()
 {
@@ -275,15 +305,30 @@ void TFrm_Menu::OpenSelection()
     const FanData& data = *kept;
     TellUnreadableFans(this, data);
     const SelectionInput input{wwEdit1->text(), wwEdit2->text(), TypeVentilo, ConfigCaisson};
-    if (ac) {
-        TFrm_Choix_AC window(program_, data, input, ACFans);
-        window.OpenDetail = OpenDetailAC;
-        window.ShowModal();
-    } else {
-        TFrm_Choix_ECM window(program_, data, input, ECMFans);
-        window.OpenDetail = OpenDetailEC;
-        window.ShowModal();
-    }
+    if (ac)
+        ShowSelection(acWindow_, data, input, ACFans, OpenDetailAC);
+    else
+        ShowSelection(ecWindow_, data, input, ECMFans, OpenDetailEC);
+}
+
+template <class Window, class List>
+void TFrm_Menu::MakeSelection(std::unique_ptr<Window>& window, const FanData& data, List& list)
+{
+    if (window)
+        return;
+    window = std::make_unique<Window>(program_, data, SelectionInput{}, list);
+    // Polished now rather than as it first shows.
+    window->ensurePolished();
+}
+
+template <class Window, class List>
+void TFrm_Menu::ShowSelection(std::unique_ptr<Window>& window, const FanData& data, const SelectionInput& input,
+                              List& list, const DetailOpener& openDetail)
+{
+    MakeSelection(window, data, list);
+    window->Reopen(data, input);
+    window->OpenDetail = openDetail;
+    window->ShowModal();
 }
 
 bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)

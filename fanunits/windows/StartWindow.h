@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -28,6 +29,8 @@ class RadioGroup;
 
 namespace fanunits {
 
+class TFrm_Choix_AC;
+class TFrm_Choix_ECM;
 class TFrm_Verif;
 
 class TFrm_Menu : public controls::Form {
@@ -35,6 +38,7 @@ class TFrm_Menu : public controls::Form {
 
 public:
     explicit TFrm_Menu(const FanProgram& program, QWidget* owner = nullptr);
+    ~TFrm_Menu() override;
 
     // The casing chosen last: the series TYPE the selection rates and the
     // casing configuration (Kvadra only).
@@ -96,9 +100,19 @@ private:
     // A flow typed in `inLs`'s unit: the other unit's edit follows.
     void FlowChange(bool inLs);
     void OpenSelection();
+    // Makes `window`, hidden, unless it has been made.
+    template <class Window, class List>
+    void MakeSelection(std::unique_ptr<Window>& window, const FanData& data, List& list);
+    template <class Window, class List>
+    void ShowSelection(std::unique_ptr<Window>& window, const FanData& data, const SelectionInput& input, List& list,
+                       const DetailOpener& openDetail);
 
     const FanProgram& program_;
     TFrm_Verif* verif_ = nullptr;  // owned by this window
+    // The selection windows, made at their first opening and shown again
+    // at the next ones.
+    std::unique_ptr<TFrm_Choix_ECM> ecWindow_;
+    std::unique_ptr<TFrm_Choix_AC> acWindow_;
 };
 
 }  // namespace fanunits

@@ -1,5 +1,6 @@
 #include "series/singleflow/StartWindow.h"
 
+#include "fanunits/windows/IdleSteps.h"
 #include "framework/Captions.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/Guard.h"
@@ -116,6 +117,39 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
     // Everything in sight on a 768 pixel screen.
     unitwindows::RaiseUnderLogo(*this, *Panel1, *Image1);
     Langue();
+    // The fan tables are read while the program waits for its user, so that
+    // the first selection window opens as fast as the ones after it. A table
+    // that cannot be read is read again, and told, when its window opens.
+    const auto keep = [](fanunits::FanKind kind) {
+        return [kind] {
+            QStringList problems;
+            if (DM1)
+                fanunits::KeptSingleFlowFanData(*DM1, kind, problems);
+        };
+    };
+    // Then the two windows are made.
+    fanunits::AfterFirstIdle(*this, {keep(fanunits::FanKind::EC), keep(fanunits::FanKind::AC),
+                                     [this] { Prepare(false); }, [this] { Prepare(true); }});
+}
+
+TFrm_Menu::~TFrm_Menu() = default;
+
+void TFrm_Menu::Prepare(bool ac)
+{
+    Prepared& prepared = prepared_[ac ? 0 : 1];
+    QStringList problems;
+    if (!DM1 || prepared.window)
+        return;
+    prepared.source = fanunits::KeptSingleFlowFanData(*DM1, ac ? fanunits::FanKind::AC : fanunits::FanKind::EC, problems);
+    if (!prepared.source)
+        return;
+    prepared.fans = std::make_unique<fanunits::FanData>(*prepared.source);
+    if (ac)
+        prepared.window = std::make_unique<TFrm_Choix_AC>(*prepared.fans, nullptr);
+    else
+        prepared.window = std::make_unique<TFrm_Choix_ECM>(*prepared.fans, nullptr);
+    // Polished now rather than as it first shows.
+    prepared.window->ensurePolished();
 }
 
 void TFrm_Menu::FormActivate()
@@ -161,6 +195,13 @@ void TFrm_Menu::OpenSelection(bool ac)
         // Without its tables the window would show an empty range as if no
         // fan fitted.
         controls::ShowMessage(this, DM1->Txt("txt1780") + "\n" + problems.join('\n'));
+        return;
+    }
+    // Made already while the start window waited, on the tables kept now:
+    // shown once, as a window made now would be.
+    if (Prepared prepared = std::move(prepared_[ac ? 0 : 1]); prepared.window && prepared.source == kept) {
+        fanunits::TellUnreadableFans(this, *prepared.fans);
+        prepared.window->ShowModal();
         return;
     }
     // The window lists the fans it rates in its own copy (the fans' curves

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -19,6 +20,10 @@ namespace controls {
 class LookupCombo;
 }
 
+namespace fanunits {
+struct FanData;
+}
+
 namespace singleflow {
 
 class TFrm_Menu : public controls::Form {
@@ -26,6 +31,7 @@ class TFrm_Menu : public controls::Form {
 
 public:
     explicit TFrm_Menu(QWidget* owner = nullptr);
+    ~TFrm_Menu() override;
 
     void Langue();
     void MAJMenu();
@@ -55,6 +61,16 @@ protected:
 
 private:
     void OpenSelection(bool ac);
+    // A selection window made, hidden, while this window waits for its
+    // user, on its own copy of the kept fan tables it was made from: the
+    // first opening of its kind shows it if those are still the tables kept.
+    struct Prepared {
+        std::shared_ptr<const fanunits::FanData> source;
+        std::unique_ptr<fanunits::FanData> fans;
+        std::unique_ptr<controls::Form> window;
+    };
+    void Prepare(bool ac);
+    std::array<Prepared, 2> prepared_;  // AC, EC
     // One of the framework's dialogs, modal over this window.
     template <class Dialog>
     void MenuDialog(const QString& caption = QString())

@@ -1,0 +1,63 @@
+#include "fanunits/windows/IdleSteps.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <exception>
+
+namespace fanunits {
+
+namespace {
+
+class IdleSteps : public QObject {
+public:
+    IdleSteps(QWidget& form, std::vector<std::function<void()>> steps) : QObject(&form), steps_(std::move(steps))
+    {
+        form.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !started_) {
+            started_ = true;
+            watched->removeEventFilter(this);
+            // A zero timer runs once the pending events (the rest of the
+            // first paint) have been handled; each step posts the next.
+            QTimer::singleShot(0, this, [this] { Next(); });
+        }
+        return false;
+    }
+
+private:
+    void Next()
+    {
+        if (next_ < steps_.size()) {
+            QTimer::singleShot(0, this, [this] {
+                try {
+                    steps_[next_]();
+                } catch (const std::exception&) {
+                    // Made again, and told, when the window that needs it opens.
+                }
+                ++next_;
+                Next();
+            });
+        } else {
+            deleteLater();
+        }
+    }
+
+    std::vector<std::function<void()>> steps_;
+    std::size_t next_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace
+
+void AfterFirstIdle(QWidget& form, std::vector<std::function<void()>> steps)
+{
+    if (!steps.empty())
+        new IdleSteps(form, std::move(steps));
+}
+
+}  // namespace fanunits

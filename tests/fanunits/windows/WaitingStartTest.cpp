@@ -1,0 +1,86 @@
+// What the start window of a fan-unit program does while it waits for its
+// user: it reads the fan tables, so that the selection window a click opens
+// rates at once; a table it cannot read is told only when the user opens
+// the window that needs it.
+#include "fanunits/windows/StartWindow.h"
+#include "framework/controls/MessageDlg.h"
+#include "framework/controls/RadioGroup.h"
+#include "framework/DM1.h"
+#include "programs/Kvadra/Profile.h"
+#include "tests/support/ProgramTree.h"
+
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace fanunits;
+using controls::MessageRecorder;
+
+namespace {
+
+// The start window shown and left waiting for the user a moment.
+void ShowAndWait(QWidget& w)
+{
+    w.show();
+    QEventLoop waiting;
+    QTimer::singleShot(200, &waiting, &QEventLoop::quit);
+    waiting.exec();
+}
+
+void RenameFanTables(const QString& from, const QString& to)
+{
+    for (const QString& table : {QString("Fan_ecm"), QString("Fan_ac")})
+        ASSERT_TRUE(QSqlQuery(DM1->SharedDb()).exec("ALTER TABLE " + table + from + " RENAME TO " + table + to));
+}
+
+}  // namespace
+
+TEST(FanStartWaiting, TheFanTablesOfBothMotorsAreReadBeforeTheClick)
+{
+    ProgramTree tree(profiles::Kvadra());
+    TFrm_Menu w(FanProgram::Kvadra());
+    ShowAndWait(w);
+    // What the data module keeps for the two selection windows is there:
+    // asking for it reads nothing.
+    for (const char* kind : {"EC", "AC"}) {
+        SCOPED_TRACE(kind);
+        int read = 0;
+        const auto kept = DM1->Kept<FanData>(QString("fanunits/FanData/kvadra/PVMONO/") + kind,
+                                             [&]() -> std::shared_ptr<const FanData> {
+                                                 ++read;
+                                                 return nullptr;
+                                             });
+        EXPECT_EQ(read, 0);
+        EXPECT_TRUE(kept && !kept->fans.empty());
+    }
+}
+
+TEST(FanStartWaiting, ATableThatCannotBeReadIsToldAtTheClickOnly)
+{
+    ProgramTree tree(profiles::Kvadra());
+    RenameFanTables("", "_gone");
+    MessageRecorder messages;
+    TFrm_Menu w(FanProgram::Kvadra());
+    ShowAndWait(w);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    int opened = 0;
+    controls::ScopedModalHandler user([&](controls::Form&) {
+        ++opened;
+        return int(controls::mrCancel);
+    });
+    w.wwEdit1->setText("1800");
+    w.wwEdit2->setText("250");
+    w.Image1Click();
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith("The fan data cannot be read:\n"));
+    // Readable again: the next click reads the tables and opens the window.
+    RenameFanTables("_gone", "");
+    messages.Clear();
+    w.Image1Click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
