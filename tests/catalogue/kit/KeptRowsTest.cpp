@@ -1,6 +1,7 @@
-// The rows the documents read once per data set: a drawing of `dessins` and
-// the first row of a query, each made again after a write to the database
-// and kept apart by the values bound.
+// The rows the documents read once per data set: a drawing of `dessins`, the
+// first row of a query and a component's row of `singularites`, each made
+// again after a write to the database and kept apart by the values bound.
+#include "catalogue/kit/rules/CatalogueComponents.h"
 #include "catalogue/kit/rules/CatalogueData.h"
 #include "catalogue/kit/rules/ConfigurationKit.h"
 #include "programs/OrvexWTcata/Profile.h"
@@ -60,4 +61,34 @@ TEST(KeptRows, AFirstRowFollowsItsValuesAndTheTable)
     EXPECT_EQ(catalogue::KeptFirstRow(dm, series, sql, {"x"})->value(0).toString(), "0");
     Exec(series, "INSERT INTO probe VALUES ('z', '4', 40)");
     EXPECT_TRUE(catalogue::KeptFirstRow(dm, series, sql, {"z"}));
+}
+
+TEST(KeptRows, AComponentIsComputedAsFromTheTableAndAfterItChanges)
+{
+    ProgramTree tree(profiles::OrvexWTcata());
+    const TDM1& dm = *tree.dm;
+    catalogue::ComponentCall call;
+    call.program = "OrvexWT";
+    call.model = "OVWT08";
+    call.sing = "FILTREpul";
+    call.flow = 1000;
+    call.kinds.faceVelocity = call.kinds.filters = {"FILTREpul"};
+    const auto both = [&] {
+        MySING kept, read;
+        EXPECT_EQ(catalogue::CalculSING(dm, call, kept), catalogue::CalculSING(dm.SharedDb(), call, read));
+        EXPECT_EQ(kept.PDC, read.PDC);
+        EXPECT_EQ(kept.D, read.D);
+        EXPECT_EQ(kept.txt1, read.txt1);
+        return kept;
+    };
+    const MySING first = both();
+    EXPECT_GT(first.PDC, 0);
+
+    Exec(dm.SharedDb(),
+         "UPDATE singularites SET a = 140 WHERE PGM = 'OrvexWT' AND groupe = 'OVWT08' AND sing = 'FILTREpul'");
+    EXPECT_FLOAT_EQ(both().PDC, 2 * first.PDC);
+    Exec(dm.SharedDb(), "DELETE FROM singularites WHERE PGM = 'OrvexWT' AND groupe = 'OVWT08' AND sing = 'FILTREpul'");
+    MySING gone;
+    EXPECT_EQ(catalogue::CalculSING(dm, call, gone).size(), 1);  // no data
+    EXPECT_EQ(gone.PDC, 0);
 }
