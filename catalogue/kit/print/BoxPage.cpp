@@ -45,7 +45,7 @@ struct BoxDrawing {
 PlacedPicture BoxPicture(const CatalogueOffer& offer, int number, int widthPixels, int heightPixels,
                          double sideScale)
 {
-    const catalogue::DrawingRow row = catalogue::LookupDrawing(offer.dm.SeriesDb(), number, 0);
+    const catalogue::DrawingRow row = catalogue::KeptDrawing(offer.dm, number, 0);
     if (!row.found)
         return {};
     const QString file = ResolvePicture(offer.dm.DrawingsFolder(), row.dessin + ".wmf");

@@ -3,6 +3,7 @@
 // drawing numbers.
 #include "catalogue/kit/print/CatalogueOffer.h"
 
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "catalogue/kit/rules/ConfigurationKit.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
@@ -11,7 +12,6 @@
 #include "printing/blocks/SharedOfferBlocks.h"
 
 #include <QPainter>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ PlacedPicture OpeningPicture(const CatalogueOffer& offer, Opening opening)
 {
     const QString& m = offer.Modele();
     const int number = offer.drawings.opening(m, opening, offer.Choix());
-    const catalogue::DrawingRow row = catalogue::LookupDrawing(offer.dm.SeriesDb(), number, 0);
+    const catalogue::DrawingRow row = catalogue::KeptDrawing(offer.dm, number, 0);
     if (!row.found)
         return {};
     return DrawingPicture(offer.dm, number, catalogue::PictureWidth(row.larg, offer.drawings.openingScale(m)), kOpeningHeight);
@@ -58,7 +58,7 @@ void Base(PrintCanvas& c, double x1, double y1, double x2, double y2)
 
 PlacedPicture DrawingPicture(const TDM1& dm, int number, int widthPixels, int heightPixels)
 {
-    const catalogue::DrawingRow row = catalogue::LookupDrawing(dm.SeriesDb(), number, 0);
+    const catalogue::DrawingRow row = catalogue::KeptDrawing(dm, number, 0);
     if (!row.found)
         return {};
     const QString file = ResolvePicture(dm.DrawingsFolder(), row.dessin + ".wmf");
@@ -269,15 +269,15 @@ void PrintSchemaLateralOVWTPDF(TFrm_Impressions& form, const CatalogueOffer& off
     // The model's dimensions A to L.
     c.Font = CanvasFont();
     c.Font.size = 7;
-    QSqlQuery q(offer.dm.SeriesDb());
-    q.prepare("SELECT CoteA, CoteB, CoteC, CoteD, CoteE, CoteF, CoteG, CoteH, CoteI, CoteJ, CoteK, CoteL "
-              "FROM HR WHERE MODELE = ? LIMIT 1");
-    q.addBindValue(offer.Modele());
-    const bool found = q.exec() && q.next();
+    const std::optional<QVariantList> row =
+        catalogue::KeptFirstRow(offer.dm, offer.dm.SeriesDb(),
+                                "SELECT CoteA, CoteB, CoteC, CoteD, CoteE, CoteF, CoteG, CoteH, CoteI, CoteJ, CoteK, "
+                                "CoteL FROM HR WHERE MODELE = ? LIMIT 1",
+                                {offer.Modele()});
     for (int k = 0; k < 12; ++k) {
         const int y = start + 32 + layout::LinePitch * k;
         c.DrawText(410, y, 425, y + 1, HAlign::Right, VAlign::Top, QString(QChar('A' + k)) + " =");
-        c.DrawText(428, y, 460, y + 1, HAlign::Left, VAlign::Top, found ? q.value(k).toString() : QString());
+        c.DrawText(428, y, 460, y + 1, HAlign::Left, VAlign::Top, row ? row->value(k).toString() : QString());
     }
     form.LigneSuivante = form.LigneBloc = start + 190;
 }

@@ -1,6 +1,7 @@
 #include "catalogue/kit/rules/CatalogueComponents.h"
 
 #include "catalogue/kit/rules/CatalogueData.h"
+#include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 #include "framework/units/Clearing.h"
 #include "framework/units/ComponentLaws.h"
@@ -10,27 +11,44 @@
 #include <QVariant>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace catalogue {
 
-ComponentIssues CalculSING(QSqlDatabase shared, const ComponentCall& call, MySING& r)
+namespace {
+
+// A component's row of `singularites`; none when the table has none.
+using SingRow = std::optional<QVariantList>;
+
+SingRow ReadSingRow(QSqlDatabase shared, const ComponentCall& call)
 {
     QSqlQuery q = RunQuery(shared,
                            "SELECT a, b, c, d, H, L, P, qty, dia, txt1, txt2, txt3, dim_ext, kw, "
                            "COTEA, COTEB, COTEC, COTED, COTEE, COTEF, COTEG, COTEH FROM singularites "
                            "WHERE PGM = ? AND groupe = ? AND sing = ?",
                            {call.program, call.model, call.sing});
-    const bool found = q.next();
+    if (!q.next())
+        return std::nullopt;
+    QVariantList row;
+    for (int i = 0; i < 22; ++i)
+        row << q.value(i);
+    return row;
+}
+
+ComponentIssues Calculate(const SingRow& row, const ComponentCall& call, MySING& r)
+{
+    const bool found = row.has_value();
     // Without a row every column reads empty.
-    const auto text = [&](int i) { return found ? q.value(i).toString() : QString(); };
+    const auto text = [&](int i) { return found ? row->at(i).toString() : QString(); };
     const auto real = [&](int i) {
         bool ok = false;
-        const double v = found ? q.value(i).toDouble(&ok) : 0;
+        const double v = found ? row->at(i).toDouble(&ok) : 0;
         return ok ? num::AsSingle(v) : 0.0f;
     };
     const auto whole = [&](int i, int empty) {
         bool ok = false;
-        const int v = found ? q.value(i).toInt(&ok) : 0;
+        const int v = found ? row->at(i).toInt(&ok) : 0;
         return ok ? v : empty;
     };
     const float a = real(0), b = real(1), c = real(2), d = real(3), kwColumn = real(13);
@@ -89,6 +107,21 @@ ComponentIssues CalculSING(QSqlDatabase shared, const ComponentCall& call, MySIN
         r.Tout = heat.tout;
     }
     return issues;
+}
+
+}  // namespace
+
+ComponentIssues CalculSING(QSqlDatabase shared, const ComponentCall& call, MySING& r)
+{
+    return Calculate(ReadSingRow(shared, call), call, r);
+}
+
+ComponentIssues CalculSING(const TDM1& dm, const ComponentCall& call, MySING& r)
+{
+    const QString key = "catalogue/singularites/" + call.program + '\x1f' + call.model + '\x1f' + call.sing;
+    const std::shared_ptr<const SingRow> row =
+        dm.Kept<SingRow>(key, [&] { return std::make_shared<const SingRow>(ReadSingRow(dm.SharedDb(), call)); });
+    return Calculate(*row, call, r);
 }
 
 QString ComponentIssueMessage(const QString& lead, const ComponentIssues& issues)

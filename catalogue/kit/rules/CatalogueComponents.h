@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+class TDM1;
+
 namespace catalogue {
 
 // A component whose data cannot give its pressure drop (no row, a free
@@ -62,6 +64,10 @@ struct ComponentCall {
 // undefined keeps velocity and pressure drop 0 (a filter's D empty) and is
 // returned as an issue. Throws CatalogueDataError when the query fails.
 ComponentIssues CalculSING(QSqlDatabase shared, const ComponentCall& call, MySING& record);
+// The same on the data module's shared database, the component's row read
+// once and kept while the databases stay the same (TDM1::Kept): every
+// document computes the paths of its offer again.
+ComponentIssues CalculSING(const TDM1& dm, const ComponentCall& call, MySING& record);
 
 // The user's message for the issues: the translated lead line (`lead`) and
 // one line per issue.

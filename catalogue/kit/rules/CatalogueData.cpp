@@ -8,8 +8,10 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace catalogue {
@@ -101,6 +103,32 @@ QSqlQuery RunQuery(QSqlDatabase db, const QString& sql, const QVariantList& valu
     if (!q.exec())
         QueryFailed(db, sql, q);
     return q;
+}
+
+std::optional<QVariantList> KeptFirstRow(const TDM1& dm, QSqlDatabase db, const QString& sql,
+                                         const QVariantList& values)
+{
+    using Row = std::optional<QVariantList>;
+    QString key = "catalogue/row/" + db.connectionName() + '\x1f' + sql;
+    for (const QVariant& v : values)
+        key += '\x1f' + v.toString();
+    const std::shared_ptr<const Row> row = dm.Kept<Row>(key, [&]() -> std::shared_ptr<const Row> {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            return nullptr;
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec())
+            return nullptr;
+        if (!q.next())
+            return std::make_shared<const Row>();
+        QVariantList cells;
+        for (int i = 0, n = q.record().count(); i < n; ++i)
+            cells << q.value(i);
+        return std::make_shared<const Row>(std::move(cells));
+    });
+    return row ? *row : Row();
 }
 
 SupplyFanLimits SupplyFanLimits::Load(QSqlDatabase series, QSqlDatabase shared)

@@ -16,8 +16,11 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+class TDM1;
 
 namespace catalogue {
 
@@ -35,6 +38,14 @@ inline const QString kSupplyFlux = QStringLiteral("PULSION");
 // Runs `sql` with the bound `values`, forward only. Throws CatalogueDataError
 // naming the table and the file when it fails.
 QSqlQuery RunQuery(QSqlDatabase db, const QString& sql, const QVariantList& values = {});
+
+// The first row `sql` gives with the bound `values` on `db`, one of the data
+// module's databases: read once and kept while the databases stay the same
+// (TDM1::Kept), for the page blocks that read one row of a table in each
+// run of every document. None when there is no row or the query fails; a
+// query that failed is tried again at the next call.
+std::optional<QVariantList> KeptFirstRow(const TDM1& dm, QSqlDatabase db, const QString& sql,
+                                         const QVariantList& values);
 
 enum class FlowLimit { Min, Max, Lim };
 

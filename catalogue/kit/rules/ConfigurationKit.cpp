@@ -1,6 +1,7 @@
 #include "catalogue/kit/rules/ConfigurationKit.h"
 
 #include "catalogue/kit/rules/CatalogueData.h"
+#include "framework/DM1.h"
 #include "framework/numbers/Numbers.h"
 
 #include <QSqlError>
@@ -8,6 +9,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <memory>
 
 namespace catalogue {
 
@@ -33,6 +35,13 @@ DrawingRow LookupDrawing(QSqlDatabase series, int number, int zone)
         row.larg = q.value(1).toInt();
     }
     return row;
+}
+
+DrawingRow KeptDrawing(const TDM1& dm, int number, int zone)
+{
+    const QString key = QStringLiteral("catalogue/dessins/%1/%2").arg(number).arg(zone);
+    return *dm.Kept<DrawingRow>(
+        key, [&] { return std::make_shared<const DrawingRow>(LookupDrawing(dm.SeriesDb(), number, zone)); });
 }
 
 int PictureWidth(int larg, double scale)

@@ -14,6 +14,8 @@
 #include <functional>
 #include <span>
 
+class TDM1;
+
 namespace catalogue {
 
 // ---- Remembered choices ----------------------------------------------------
@@ -42,6 +44,11 @@ struct DrawingRow {
 };
 // Throws CatalogueDataError when the query fails.
 DrawingRow LookupDrawing(QSqlDatabase series, int number, int zone);
+// LookupDrawing on the data module's series database, each number and zone
+// read once and kept while the databases stay the same (TDM1::Kept): the
+// documents ask for the same drawings in their counting and drawing runs,
+// and every offer again.
+DrawingRow KeptDrawing(const TDM1& dm, int number, int zone);
 
 // Width in pixels of a picture `larg` drawing units wide shown at `scale`
 // units per pixel: the integer part, never rounded up (470 at 4.6964 is 100).

@@ -3,11 +3,11 @@
 // the dimensions A to D and the four air streams.
 #include "catalogue/plate/print/PlateOffer.h"
 
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 
-#include <QSqlQuery>
 
 namespace plate::print {
 
@@ -59,14 +59,14 @@ void PrintNewAntigelPDF(TFrm_Impressions& form, const PlateOffer& offer, int sta
 
 FireBypassRow ReadFireBypass(const TDM1& dm, const QString& model, const QString& fanType)
 {
-    QSqlQuery q(dm.SeriesDb());
-    q.prepare("SELECT DEBITnom, DEBITmax, CoteA, CoteB, CoteC, CoteD FROM FireBypass WHERE MODELE = ? AND FANtype = ?");
-    q.addBindValue(model);
-    q.addBindValue(fanType);
+    const std::optional<QVariantList> q = catalogue::KeptFirstRow(
+        dm, dm.SeriesDb(),
+        "SELECT DEBITnom, DEBITmax, CoteA, CoteB, CoteC, CoteD FROM FireBypass WHERE MODELE = ? AND FANtype = ?",
+        {model, fanType});
     FireBypassRow row;
-    if (q.exec() && q.next())
-        row = {true,           q.value(0).toInt(),    q.value(1).toInt(),   q.value(2).toString(),
-               q.value(3).toString(), q.value(4).toString(), q.value(5).toString()};
+    if (q)
+        row = {true,              q->value(0).toInt(),    q->value(1).toInt(),   q->value(2).toString(),
+               q->value(3).toString(), q->value(4).toString(), q->value(5).toString()};
     return row;
 }
 

@@ -2,6 +2,7 @@
 // accessories: damper, round connections, MS and outdoor notes.
 #include "catalogue/plate/print/PlateOffer.h"
 
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "catalogue/kit/rules/CatalogueState.h"
 #include "catalogue/plate/config/PlateRules.h"
 #include "catalogue/plate/config/PlateTexts.h"
@@ -9,7 +10,6 @@
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -95,13 +95,11 @@ void PrintClapetHRbPDF(TFrm_Impressions& form, const CatalogueOffer& offer, int 
 
 QString RoundConnectionDiameter(const TDM1& dm, const QString& pgm, const QString& model, const QString& sing)
 {
-    QSqlQuery q(dm.SharedDb());
-    q.prepare("SELECT DIA FROM singularites WHERE PGM = ? AND groupe = ? AND sing = ?");
-    q.addBindValue(pgm);
-    q.addBindValue(model);
-    q.addBindValue(sing);
-    if (q.exec() && q.next() && !q.value(0).toString().isEmpty())
-        return q.value(0).toString();
+    const std::optional<QVariantList> row =
+        catalogue::KeptFirstRow(dm, dm.SharedDb(), "SELECT DIA FROM singularites WHERE PGM = ? AND groupe = ? AND sing = ?",
+                                {pgm, model, sing});
+    if (row && !row->value(0).toString().isEmpty())
+        return row->value(0).toString();
     return "NA";
 }
 

@@ -151,7 +151,7 @@ catalogue::ComponentIssues RotaryComponents::CalculSING(const QString& REC, cons
     MySING scratch;
     const int position = layout_.Position(SING, air == AirNeuf);
     MySING& record = position >= 0 && position < static_cast<int>(records_.size()) ? records_[position] : scratch;
-    return catalogue::CalculSING(shared_, call, record);
+    return keptRows ? catalogue::CalculSING(*keptRows, call, record) : catalogue::CalculSING(shared_, call, record);
 }
 
 double RotaryComponents::Sum(std::span<const int> positions) const

@@ -84,6 +84,10 @@ public:
     QString model;
     float supplyFlow = 0, exhaustFlow = 0;  // m³/h
     QString coilAirPressureDrop = "0";     // NVPDCAir of the post-heating coil
+    // The data module whose kept component rows the paths read (a document
+    // computes its offer's paths at every printing); none: each row is read
+    // from `shared` when it is computed.
+    const TDM1* keptRows = nullptr;
 
     // Fills the record of component SING on path `air`; a code without a
     // position is looked up and fills nothing.

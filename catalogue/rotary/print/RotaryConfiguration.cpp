@@ -19,6 +19,7 @@ std::vector<MySING> RotaryConfiguration::ComponentRecords(const TDM1& dm) const
 {
     units::SingRecords records(kSingPositions);
     RotaryComponents components(dm.SharedDb(), records, wheel);
+    components.keptRows = &dm;
     components.program = dm.Profile().programColumn;
     components.model = modele;
     components.supplyFlow = static_cast<float>(supplyFlow);

@@ -185,7 +185,8 @@ catalogue::ComponentIssues VerticalComponents::CalculSING(const QString& REC, co
     MySING scratch;
     const int position = SingPosition(SING);
     MySING& r = position >= 0 && position < static_cast<int>(records_.size()) ? records_[position] : scratch;
-    const catalogue::ComponentIssues issues = catalogue::CalculSING(shared_, call, r);
+    const catalogue::ComponentIssues issues =
+        keptRows ? catalogue::CalculSING(*keptRows, call, r) : catalogue::CalculSING(shared_, call, r);
     if (SING == "KWin400" || SING == "KWin230")
         PreHeater(r);
     return issues;

@@ -87,6 +87,10 @@ public:
     // catalogue rates none, so the record reads zeros.
     Exchanger exchanger = [](int, float, float) { return std::optional<ExchangerRun>(ExchangerRun{}); };
     ExchangerRun record;
+    // The data module whose kept component rows the paths read (a document
+    // computes its offer's paths at every printing); none: each row is read
+    // from `shared` when it is computed.
+    const TDM1* keptRows = nullptr;
 
     // Fills the record of component SING computed on `path`.
     catalogue::ComponentIssues CalculSING(const QString& REC, const QString& SING, AirPath path, const Choices& c);

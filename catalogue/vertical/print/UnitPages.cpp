@@ -5,6 +5,7 @@
 #include "catalogue/vertical/print/VerticalOffer.h"
 
 #include "catalogue/kit/rules/ConfigRules.h"
+#include "catalogue/kit/rules/CatalogueData.h"
 #include "catalogue/kit/rules/ConfigurationKit.h"
 #include "catalogue/plate/print/PlateOffer.h"
 #include "catalogue/vertical/config/Components.h"
@@ -18,7 +19,6 @@
 #include "printing/blocks/DocumentBlocks.h"
 #include "printing/blocks/SharedOfferBlocks.h"
 
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -130,12 +130,12 @@ void PrintSchemaTopOVQVuPDF(TFrm_Impressions& form, const VerticalOffer& offer, 
     b.left = 130;
     b.scale = 1 / kTopViewPixels;
     // The dimensions A to I of the model's row.
-    QSqlQuery q(dm.SeriesDb());
-    q.prepare("SELECT CoteA, CoteB, CoteC, CoteD, CoteE, CoteF, CoteG, CoteH, CoteI FROM HR WHERE MODELE = ? LIMIT 1");
-    q.addBindValue(offer.Modele());
-    const bool found = q.exec() && q.next();
+    const std::optional<QVariantList> row = catalogue::KeptFirstRow(
+        dm, dm.SeriesDb(),
+        "SELECT CoteA, CoteB, CoteC, CoteD, CoteE, CoteF, CoteG, CoteH, CoteI FROM HR WHERE MODELE = ? LIMIT 1",
+        {offer.Modele()});
     for (int k = 0; k < 9; ++k)
-        b.dimensions.push_back(found ? q.value(k).toString() : QString());
+        b.dimensions.push_back(row ? row->value(k).toString() : QString());
     // The connections at the corners, as the top-view window names them.
     const std::array<QString, 4> keys = TopViewCornerKeys(offer.Choix().orientation);
     for (size_t k = 0; k < 4; ++k)

@@ -24,6 +24,7 @@ std::vector<MySING> VerticalConfiguration::ComponentRecords(const TDM1& dm) cons
 {
     units::SingRecords records(kSingPositions);
     VerticalComponents components(dm.SharedDb(), records);
+    components.keptRows = &dm;
     ReadAirData(dm, components);
     components.model = modele;
     components.supplyFlow = static_cast<float>(supplyFlow);

@@ -22,7 +22,7 @@ BoxPicture PictureOf(const TDM1& dm, int number)
 {
     if (number < 0)
         return {};
-    const catalogue::DrawingRow row = catalogue::LookupDrawing(dm.SeriesDb(), number, 0);
+    const catalogue::DrawingRow row = catalogue::KeptDrawing(dm, number, 0);
     if (!row.found)
         return {};
     const QString file = ResolvePicture(dm.DrawingsFolder(), row.dessin + ".wmf");

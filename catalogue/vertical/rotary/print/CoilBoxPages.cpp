@@ -31,7 +31,7 @@ struct BoxPicture {
 // coil between the side panels, a side element at half its LARG.
 BoxPicture Picture(const TDM1& dm, int number, bool side, const PanelGeometry& panel)
 {
-    const catalogue::DrawingRow row = catalogue::LookupDrawing(dm.SeriesDb(), number, 0);
+    const catalogue::DrawingRow row = catalogue::KeptDrawing(dm, number, 0);
     const QString file = row.found ? ResolvePicture(dm.DrawingsFolder(), row.dessin + ".wmf") : QString();
     if (file.isEmpty())
         return {};

@@ -21,6 +21,7 @@ std::vector<MySING> VerticalRotaryConfiguration::ComponentRecords(const TDM1& dm
 {
     units::SingRecords records(kSingPositions);
     Components components(dm.SharedDb(), records, wheel);
+    components.keptRows = &dm;
     components.model = modele;
     components.supplyFlow = static_cast<float>(supplyFlow);
     components.exhaustFlow = static_cast<float>(extractFlow);

@@ -14,6 +14,7 @@
 #include "printing/blocks/SharedOfferBlocks.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace verticalrotary::print {
 
@@ -127,10 +128,16 @@ void PrintSchemaTopOVWTuPDF(TFrm_Impressions& form, const VerticalRotaryOffer& o
     b.left = 110;
     b.scale = b.view.isNull() ? 0 : std::min(1 / kTopViewPixels, static_cast<double>(kTopViewRoom) / b.view.height());
     // The dimensions A to K of the model's supply row for its rotor and
-    // fans; none when the table cannot be read.
-    std::array<QString, kDimensions> dims{};
+    // fans, read once per data set; none when the table cannot be read.
+    using Dimensions = std::array<QString, kDimensions>;
+    Dimensions dims{};
+    const VerticalRotaryConfiguration& v = offer.vertical;
     try {
-        dims = TopViewDimensions(dm.SeriesDb(), offer.Modele(), offer.vertical.rotorType, offer.vertical.fanCode);
+        dims = *dm.Kept<Dimensions>("verticalrotary/top view/" + offer.Modele() + '\x1f' + v.rotorType + '\x1f' + v.fanCode,
+                                    [&] {
+                                        return std::make_shared<const Dimensions>(
+                                            TopViewDimensions(dm.SeriesDb(), offer.Modele(), v.rotorType, v.fanCode));
+                                    });
     } catch (const catalogue::CatalogueDataError&) {
     }
     b.dimensions.assign(dims.begin(), dims.end());
