@@ -135,16 +135,17 @@ CertificateRow CertificateRow::SelectBy(const TDM1& dm, const QString& table, co
     static const QStringList keys = {"CODEID", "TYPEHR"};
     if (!tables.contains(table) || !keys.contains(keyColumn))
         return row;
-    QSqlQuery q(dm.SeriesDb());
-    q.setForwardOnly(true);
-    q.prepare("SELECT * FROM " + table + " WHERE " + keyColumn + " = ? ORDER BY rowid");
-    q.addBindValue(key);
-    if (!q.exec() || !q.next())
+    QSqlQuery* q = KeptSeriesStatement(dm, "SELECT * FROM " + table + " WHERE " + keyColumn + " = ? ORDER BY rowid");
+    if (!q)
         return row;
-    const QSqlRecord record = q.record();
-    for (int i = 0; i < record.count(); ++i)
-        row.values_.insert(record.fieldName(i).toUpper(), q.value(i));
-    row.found_ = true;
+    q->bindValue(0, key);
+    if (q->exec() && q->next()) {
+        const QSqlRecord record = q->record();
+        for (int i = 0; i < record.count(); ++i)
+            row.values_.insert(record.fieldName(i).toUpper(), q->value(i));
+        row.found_ = true;
+    }
+    q->finish();
     return row;
 }
 
