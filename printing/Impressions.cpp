@@ -151,6 +151,7 @@ void TFrm_Impressions::PrintDocument(const std::function<void()>& layout)
         ~PictureTexts() { SetPictureText(std::move(previous)); }
     } texts{SetPictureText([this](const QString& key) { return dm_.Txt(key); })};
     recording_.reset();
+    addressLine_.reset();
     RecordingCanvas counter(false);
     runPass(counter, 0, layout);
     const int pages = counter.PageCount();
@@ -293,6 +294,8 @@ void TFrm_Impressions::PrintAddressLine(int y)
     c.Font.size = 6;
     c.Font.bold = c.Font.italic = c.Font.underline = false;
     c.Font.color = Qt::black;
-    if (const QString line = AddressLine(); !line.isEmpty())
-        c.TextOut(layout::FrameLeft, y, line);
+    if (!addressLine_)
+        addressLine_ = AddressLine();
+    if (!addressLine_->isEmpty())
+        c.TextOut(layout::FrameLeft, y, *addressLine_);
 }

@@ -165,6 +165,9 @@ private:
     // block asks for them when its page break is tested and when it is
     // drawn, in both passes of a document.
     mutable QHash<QPair<QString, int>, QStringList> descriptionLines_;
+    // The address line of the document being drawn, read from the settings
+    // once for all its pages (and both passes).
+    std::optional<QString> addressLine_;
     printing::PrintCanvas* canvas_ = nullptr;
     std::unique_ptr<printing::RecordingCanvas> recording_;
 };

@@ -45,6 +45,13 @@ static QRectF qtRect(const DeviceRect& r)
     return QRectF(r.x1, r.y1, r.Width(), r.Height());
 }
 
+// Two canvas fonts that give the same QFont (colour and angle aside).
+static bool SameFace(const CanvasFont& a, const CanvasFont& b)
+{
+    return a.name == b.name && a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline;
+}
+
 // ---- PainterCanvas -------------------------------------------------------------
 
 void PainterCanvas::setLayout(Orientation orientation)
@@ -62,8 +69,11 @@ void PainterCanvas::applyScale()
     painter_.scale(scale, scale);
 }
 
-QFont PainterCanvas::qtFont(const CanvasFont& font)
+const QFont& PainterCanvas::qtFont(const CanvasFont& font)
 {
+    // Texts come in runs of one font: the last one is kept.
+    if (fontCache_ && SameFace(fontCache_->first, font))
+        return fontCache_->second;
     QFont f(font.name);
     // A point is 254 / 72 device units whatever the device's resolution: the
     // painter's scale does the rest.
@@ -73,7 +83,8 @@ QFont PainterCanvas::qtFont(const CanvasFont& font)
     f.setUnderline(font.underline);
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+    fontCache_.emplace(font, f);
+    return fontCache_->second;
 }
 
 void PainterCanvas::DoBegin(Orientation orientation)
@@ -84,6 +95,9 @@ void PainterCanvas::DoBegin(Orientation orientation)
     if (!painter_.begin(&Device()))
         throw PrintError(CannotBeginMessage());
     applyScale();
+    beginFont_ = painter_.font();
+    fontCache_.reset();
+    painterFont_.reset();
 }
 
 void PainterCanvas::DoNewPage(Orientation orientation)
@@ -114,21 +128,29 @@ void PainterCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QStr
         return;
     static constexpr int hFlags[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     static constexpr int vFlags[] = {Qt::AlignTop, Qt::AlignBottom, Qt::AlignVCenter};
-    painter_.save();
-    QFont f = qtFont(font);
-    painter_.setFont(f);
+    // The painter keeps the font and pen of the last text: the next text in
+    // the same font and colour (most of a page) sets neither again, and the
+    // page does not switch the stroke state to and fro around every text.
+    // The shapes set their own pen and brush.
+    const QFont& natural = qtFont(font);
+    if (!painterFont_ || !SameFace(*painterFont_, font)) {
+        painter_.setFont(natural);
+        painterFont_ = font;
+    }
     painter_.setPen(font.color);
     QRectF r = qtRect(box);
     QString shown = text;
+    bool fitted = false;
     if (font.fitWidth && r.width() > 0) {
-        const QFontMetricsF natural(f, painter_.device());
-        const double wide = natural.horizontalAdvance(text);
+        const QFontMetricsF naturalMetrics(natural, painter_.device());
+        const double wide = naturalMetrics.horizontalAdvance(text);
         if (wide > r.width()) {
             // A little under the exact ratio: text widths do not scale
             // exactly with the point size. Sizes snap to whole device units,
             // so a size a few percent smaller may still set the text as wide:
             // it is stepped down until the text fits or reaches 70 %, and
             // only past that loses its end to the "…".
+            QFont f = natural;
             const double least = 0.7 * f.pointSizeF();
             double size = f.pointSizeF() * std::max(0.7, 0.98 * r.width() / wide);
             f.setPointSizeF(size);
@@ -137,17 +159,23 @@ void PainterCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QStr
                 f.setPointSizeF(size);
             }
             painter_.setFont(f);
+            fitted = true;
             shown = QFontMetricsF(f, painter_.device()).elidedText(text, Qt::ElideRight, r.width());
         }
     }
+    const int flags = hFlags[static_cast<int>(h)] | vFlags[static_cast<int>(v)] | Qt::TextSingleLine | Qt::TextDontClip;
     if (font.angle != 0) {
+        const QTransform upright = painter_.worldTransform();
         painter_.translate(r.topLeft());
         painter_.rotate(-font.angle);
         r.moveTopLeft(QPointF(0, 0));
+        painter_.drawText(r, flags, shown);
+        painter_.setWorldTransform(upright);
+    } else {
+        painter_.drawText(r, flags, shown);
     }
-    painter_.drawText(r, hFlags[static_cast<int>(h)] | vFlags[static_cast<int>(v)] | Qt::TextSingleLine | Qt::TextDontClip,
-                      shown);
-    painter_.restore();
+    if (fitted)
+        painterFont_.reset();
 }
 
 void PainterCanvas::DoLine(QPoint from, QPoint to, const CanvasPen& pen)
@@ -180,6 +208,10 @@ void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pictu
             svg = SvgDrawing::Kept(picture.file);
         if (!svg)
             svg = std::make_shared<const SvgDrawing>(picture.file);
+        // A drawing's words that name no font of their own take the
+        // painter's font as it began the document, not the last text's.
+        painter_.setFont(beginFont_);
+        painterFont_.reset();
         svg->Draw(painter_, target);
         return;
     }

@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -61,9 +63,15 @@ protected:
 private:
     void setLayout(Orientation orientation);
     void applyScale();
-    QFont qtFont(const CanvasFont& font);
+    const QFont& qtFont(const CanvasFont& font);
 
     QPainter painter_;
+    // The painter's font when the document began, the last canvas font
+    // turned into a QFont, and the canvas font the painter holds now (none
+    // after a fitted text or a drawing).
+    QFont beginFont_;
+    std::optional<std::pair<CanvasFont, QFont>> fontCache_;
+    std::optional<CanvasFont> painterFont_;
     QHash<QString, QImage> rasters_;
     // The drawings drawn so far, each looked up once per document and
     // parsed once while its file stays the same (their words set as text,

@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <unordered_map>
 #include <utility>
 
 namespace printing {
@@ -25,27 +26,69 @@ namespace {
 // Device units per point: a point is 1/72 inch, a device unit 1/254 inch.
 constexpr double UnitsPerPoint = 254.0 / 72.0;
 
-// Width measurements of a canvas font, in device units.
+// Width measurements of a canvas font, in device units. A text's width
+// depends on the text and the face alone (the program's fonts are
+// registered once and stay as they are while it runs), so each text is laid
+// out once per face and thread and its width kept: the wrapped texts of the
+// certificate pages measure the same lines in both passes of every
+// document. Only numbers are kept; the face's metrics are made when a text
+// is new.
 class FontMeasure {
 public:
-    explicit FontMeasure(const CanvasFont& font) : scale_(font.size * UnitsPerPoint / Reference)
+    explicit FontMeasure(const CanvasFont& font) : font_(font), scale_(font.size * UnitsPerPoint / Reference)
     {
-        RegisterProgramFonts();
-        QFont f(font.name);
-        f.setPixelSize(Reference);
-        f.setBold(font.bold);
-        f.setItalic(font.italic);
-        f.setKerning(false);
-        f.setHintingPreference(QFont::PreferNoHinting);
-        metrics_.emplace(f);
+        // A node map: a measure keeps the address of its face's entry.
+        thread_local std::unordered_map<QString, Kept> faces;
+        const QString key = QStringLiteral("%1|%2|%3|%4")
+                                .arg(font.name)
+                                .arg(font.size, 0, 'g', 17)
+                                .arg(int(font.bold))
+                                .arg(int(font.italic));
+        kept_ = &faces[key];
     }
-    double Width(const QString& text) const { return metrics_->horizontalAdvance(text) * scale_; }
-    double LineHeight() const { return metrics_->lineSpacing() * scale_; }
+    double Width(const QString& text) const
+    {
+        if (const auto it = kept_->widths.constFind(text); it != kept_->widths.cend())
+            return *it;
+        // A bound on what is kept; the texts of a document are far fewer.
+        if (kept_->widths.size() >= 8192)
+            kept_->widths.clear();
+        const double width = metrics().horizontalAdvance(text) * scale_;
+        kept_->widths.insert(text, width);
+        return width;
+    }
+    double LineHeight() const
+    {
+        if (!kept_->lineSpacing)
+            kept_->lineSpacing = metrics().lineSpacing();
+        return *kept_->lineSpacing * scale_;
+    }
 
 private:
     static constexpr int Reference = 100;  // pixels; widths scale with the size
+    struct Kept {
+        QHash<QString, double> widths;
+        std::optional<double> lineSpacing;
+    };
+    const QFontMetricsF& metrics() const
+    {
+        if (!metrics_) {
+            RegisterProgramFonts();
+            QFont f(font_.name);
+            f.setPixelSize(Reference);
+            f.setBold(font_.bold);
+            f.setItalic(font_.italic);
+            f.setKerning(false);
+            f.setHintingPreference(QFont::PreferNoHinting);
+            metrics_.emplace(f);
+        }
+        return *metrics_;
+    }
+
+    CanvasFont font_;
     double scale_;
-    std::optional<QFontMetricsF> metrics_;
+    Kept* kept_ = nullptr;
+    mutable std::optional<QFontMetricsF> metrics_;
 };
 
 // The lines of `text` that fit `width` device units, broken at blanks; a
@@ -135,16 +178,17 @@ CertificateRow CertificateRow::SelectBy(const TDM1& dm, const QString& table, co
     static const QStringList keys = {"CODEID", "TYPEHR"};
     if (!tables.contains(table) || !keys.contains(keyColumn))
         return row;
-    QSqlQuery q(dm.SeriesDb());
-    q.setForwardOnly(true);
-    q.prepare("SELECT * FROM " + table + " WHERE " + keyColumn + " = ? ORDER BY rowid");
-    q.addBindValue(key);
-    if (!q.exec() || !q.next())
+    QSqlQuery* q = KeptSeriesStatement(dm, "SELECT * FROM " + table + " WHERE " + keyColumn + " = ? ORDER BY rowid");
+    if (!q)
         return row;
-    const QSqlRecord record = q.record();
-    for (int i = 0; i < record.count(); ++i)
-        row.values_.insert(record.fieldName(i).toUpper(), q.value(i));
-    row.found_ = true;
+    q->bindValue(0, key);
+    if (q->exec() && q->next()) {
+        const QSqlRecord record = q->record();
+        for (int i = 0; i < record.count(); ++i)
+            row.values_.insert(record.fieldName(i).toUpper(), q->value(i));
+        row.found_ = true;
+    }
+    q->finish();
     return row;
 }
 

@@ -16,6 +16,13 @@ namespace printing {
 
 // ---- Electric supply ---------------------------------------------------------------------------
 
+QSqlQuery* KeptSeriesStatement(const TDM1& dm, const QString& sql)
+{
+    // The kept statements are the data module's cache, not its data: a data
+    // module handed on as const (no data module is made const) still keeps them.
+    return const_cast<TDM1&>(dm).SeriesStatement(sql);
+}
+
 AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, int heaters)
 {
     ElectricHeaters electric;
@@ -26,29 +33,32 @@ AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, int heaters)
 AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, const ElectricHeaters& heaters)
 {
     AlimKWRow row;
-    QSqlQuery q(dm.SeriesDb());
     QString sql = "SELECT NbreAlim, AlimV1, AlimA1, AlimProt1, AlimV2, AlimA2, AlimProt2 FROM AlimKW "
                   "WHERE TYPEHR = ? AND NbreKW = ?";
     if (!heaters.fanType.isEmpty())
         sql += " AND FANtype = ?";
     if (!heaters.voltage.isEmpty())
         sql += " AND VoltageKW = ?";
-    q.prepare(sql);
-    q.addBindValue(modele);
-    q.addBindValue(heaters.count);
+    QSqlQuery* q = KeptSeriesStatement(dm, sql);
+    if (!q)
+        return row;
+    int at = 0;
+    q->bindValue(at++, modele);
+    q->bindValue(at++, heaters.count);
     if (!heaters.fanType.isEmpty())
-        q.addBindValue(heaters.fanType);
+        q->bindValue(at++, heaters.fanType);
     if (!heaters.voltage.isEmpty())
-        q.addBindValue(heaters.voltage);
-    if (q.exec() && q.next()) {
-        row.NbreAlim = q.value(0).toInt();
-        row.AlimV1 = q.value(1).toString();
-        row.AlimA1 = q.value(2).toString();
-        row.AlimProt1 = q.value(3).toString();
-        row.AlimV2 = q.value(4).toString();
-        row.AlimA2 = q.value(5).toString();
-        row.AlimProt2 = q.value(6).toString();
+        q->bindValue(at++, heaters.voltage);
+    if (q->exec() && q->next()) {
+        row.NbreAlim = q->value(0).toInt();
+        row.AlimV1 = q->value(1).toString();
+        row.AlimA1 = q->value(2).toString();
+        row.AlimProt1 = q->value(3).toString();
+        row.AlimV2 = q->value(4).toString();
+        row.AlimA2 = q->value(5).toString();
+        row.AlimProt2 = q->value(6).toString();
     }
+    q->finish();
     return row;
 }
 

@@ -7,6 +7,7 @@
 #include "printing/SvgDrawing.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -71,4 +72,35 @@ TEST(KeptDrawing, ReadOnceWhileTheFileStaysTheSame)
     ASSERT_EQ(second->Texts().size(), 1);
     EXPECT_EQ(second->Texts()[0].text, "Second");
     EXPECT_EQ(SvgDrawing::Kept(f.root.file("missing.svg")), nullptr);
+}
+
+// A drawing's word that names no weight is set upright and regular, as the
+// drawing says, whatever the text drawn before it was set in.
+TEST(DrawingFont, AWordWithoutWeightIsRegularAfterABoldText)
+{
+    if (!HasTools({"pdffonts"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    PrintingFixture f;
+    const QString svg = f.root.file("plain.svg");
+    {
+        QFile out(svg);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="200" height="100">
+  <text x="20" y="40" font-family="Arial" font-size="10">Plain</text>
+</svg>
+)svg");
+    }
+    const QString pdf = f.root.file("bold-then-drawing.pdf");
+    f.form.SetPdfChannel(pdf);
+    f.form.PrintDocument([&] {
+        PrintCanvas& c = f.form.Canvas();
+        c.BeginDoc();
+        c.Font.bold = true;
+        c.TextOut({100, 50}, "Heading");
+        c.StretchDraw(DeviceRect(100, 100, 1100, 600), CanvasPicture::FromFile(svg));
+        c.EndDoc();
+    });
+    const QStringList fonts = QString::fromUtf8(RunTool("pdffonts", {pdf}).value_or("")).trimmed().split('\n');
+    ASSERT_EQ(fonts.size(), 4) << fonts.join('\n').toStdString();
+    EXPECT_TRUE(fonts.filter(QRegularExpression("^LiberationSans\\s")).size() == 1) << fonts.join('\n').toStdString();
 }

@@ -161,6 +161,26 @@ TEST_F(PageBreakTest, AddressLineLeavesEmptyPartsOut)
               "Rue Haute 5  1000 Brussels  Tel.+32 2 123  Fax.+32 2 124  sales@example.com");
 }
 
+// The address line is read once for a document's pages, and anew for the
+// next document: an address changed between two documents prints in the
+// second.
+TEST_F(PageBreakTest, AddressLineOfEachDocumentAsTheSettingsStandThen)
+{
+    platform::SettingsStore user = platform::SettingsStore::User();
+    const auto printed = [this] {
+        form.SetRecordingChannel();
+        form.PrintDocument([&] {
+            form.Canvas().BeginDoc();
+            form.PrintAddressLine(1400);
+        });
+        return form.Recording()->Texts();
+    };
+    user.WriteString("Commun\\User", "adresse1", "Rue Haute 5");
+    EXPECT_EQ(printed(), QStringList{"Rue Haute 5"});
+    user.WriteString("Commun\\User", "adresse1", "Rue Basse 7");
+    EXPECT_EQ(printed(), QStringList{"Rue Basse 7"});
+}
+
 // ---- Page total ------------------------------------------------------------------------
 
 // A document of `blocks` blocks 100 units high below a header of 90 that
