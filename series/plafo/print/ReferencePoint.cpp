@@ -3,8 +3,11 @@
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 #include "series/plafo/calc/FanRun.h"
 #include "series/plafo/calc/Components.h"
+
+#include <QCryptographicHash>
 
 namespace plafo::print {
 
@@ -155,6 +158,47 @@ ReferencePoint ComputeReferencePoint(const PlafoOffer& offer)
         sfpInt = SfpInt(*r.supply, *r.exhaust);
     r.figures = FiguresOf(r.etaT, r.supplyClass, r.extractClass, sfpInt, r.q);
     return r;
+}
+
+namespace {
+
+// What names the configuration ComputeReferencePoint reads: everything of
+// the selection and of the user's settings it depends on, hashed. The data
+// module's profile and its databases are the data module's own (TDM1::Kept
+// forgets on their change).
+QByteArray ConfigurationKey(const PlafoOffer& offer)
+{
+    TDM1& dm = offer.dm;
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    QStringList parts{
+        offer.Modele(),
+        dm.ModeleCourant,
+        dm.FanPulsion.debitfan,
+        dm.FanExtraction.debitfan,
+        dm.PDCExt.PDCExtP,
+        dm.PDCExt.PDCExtE,
+        store.ReadString(dm.Profile().Section("InitialValues"), "Patm", "1013"),
+        store.ReadString(dm.Profile().Section("DefaultValues"), "TAntifreeze", "1"),
+        QString::number(reinterpret_cast<quintptr>(&offer.Layout()), 16),
+    };
+    for (const MySING& r : dm.SingTab) {
+        for (int i = 0; i < MySING::TextCount; ++i)
+            parts << r.text(i);
+        for (const float value : {r.kw, r.Tin, r.Tout, r.debit, r.Vitesse, r.PDC})
+            parts << QString::number(value, 'g', 9);
+    }
+    // The separator is no character of a record's text.
+    return QCryptographicHash::hash(parts.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha1).toHex();
+}
+
+}  // namespace
+
+ReferencePoint KeptReferencePoint(const PlafoOffer& offer)
+{
+    const std::shared_ptr<const ReferencePoint> kept = offer.dm.Kept<ReferencePoint>(
+        "plafo.print.ReferencePoint/" + QString::fromLatin1(ConfigurationKey(offer)),
+        [&] { return std::make_shared<const ReferencePoint>(ComputeReferencePoint(offer)); });
+    return *kept;
 }
 
 }  // namespace plafo::print

@@ -33,6 +33,12 @@ struct ReferencePoint {
     ecodesign::Figures figures;
 };
 ReferencePoint ComputeReferencePoint(const PlafoOffer& offer);
+// The same, computed once for each configuration (model, flows, external
+// pressures, component records, atmospheric pressure and frost limit
+// settings) while the data module's databases stay the same (TDM1::Kept):
+// a document prints its sheet in its counting pass and again on paper, and
+// the same unit's documents follow one another.
+ReferencePoint KeptReferencePoint(const PlafoOffer& offer);
 
 // The exchanger of the data module's model rated for six air conditions
 // (texts in the number format), the data module's own exchanger records
