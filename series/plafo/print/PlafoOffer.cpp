@@ -121,7 +121,7 @@ ConfigurationSource SetConfigurationSource(ConfigurationSource source)
     return std::exchange(configurationSource(), std::move(source));
 }
 
-PlafoOffer OpenPlafoOffer(TFrm_Impressions& form)
+PlafoOffer OpenPlafoOffer(TFrm_Impressions& form, bool components)
 {
     const config::ConfigModel* config = configurationSource() ? configurationSource()() : nullptr;
     if (!config)
@@ -141,7 +141,8 @@ PlafoOffer OpenPlafoOffer(TFrm_Impressions& form)
     // What the technical section prints follows the configuration as it is
     // now, whatever the window last computed.
     PlafoOffer offer{form.DM(), *config};
-    offer.ComputeComponents();
+    if (components)
+        offer.ComputeComponents();
     return offer;
 }
 
@@ -153,7 +154,8 @@ void PlafoOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix,
 
 void PlafoOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    ExportOffreCSV(OpenPlafoOffer(form), FileNamePath);
+    // The CSV pair lists articles and options: no component record.
+    ExportOffreCSV(OpenPlafoOffer(form, false), FileNamePath);
 }
 
 }  // namespace plafo::print

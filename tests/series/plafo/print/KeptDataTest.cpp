@@ -1,14 +1,17 @@
-// The reference point kept for a configuration: the same figures as a
-// fresh computation, computed anew when the selection or the data set
-// changes.
+// What the offer's pages keep while the data stay the same: the reference
+// point of a configuration (the same figures as a fresh computation,
+// computed anew when the selection or the data set changes) and whether
+// the exchanger table gives a by-pass flow.
 #include "tests/series/plafo/print/WorkingPoint.h"
 
 #include "series/plafo/print/ReferencePoint.h"
+#include "series/plafo/print/UnitPages.h"
 
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
+using namespace printing;
 using namespace plafo::print;
 
 namespace {
@@ -62,4 +65,28 @@ TEST(KeptReferencePoint, FollowsTheSelectionAndTheData)
     ASSERT_TRUE(q.exec("UPDATE HR SET DEBITMAX = '100' WHERE MODELE = '450 YK R'"));
     EXPECT_FALSE(KeptReferencePoint(f.offer).figures.etaT.has_value());
     ExpectKeptIsFresh(f);
+}
+
+TEST(FanBlock, TheByPassFlowFollowsTheData)
+{
+    OfferFixture f;
+    TDM1& dm = f.dm();
+    TFrm_Impressions form(dm);
+    form.SetRecordingChannel();
+    form.SetDescriptionSource([](const QString&) { return QString(); });
+    WorkingPoint().Apply(f);
+    const auto byPassLine = [&] {
+        form.PrintDocument([&] {
+            form.Canvas().BeginDoc();
+            form.SetEchelles();
+            PrintVentiloPDF(form, f.offer, 100);
+        });
+        return form.Recording()->FindText("Maximum by-pass air flow :") != nullptr;
+    };
+    EXPECT_FALSE(byPassLine());  // the table has no by-pass column
+    QSqlQuery q(dm.SeriesDb());
+    ASSERT_TRUE(q.exec("ALTER TABLE HR ADD COLUMN DEBITMAXByPass TEXT"));
+    ASSERT_TRUE(q.exec("UPDATE HR SET DEBITMAXByPass = '420' WHERE MODELE = '450 YK R'"));
+    EXPECT_TRUE(byPassLine());
+    EXPECT_NE(form.Recording()->FindText("420"), nullptr);
 }
