@@ -37,6 +37,21 @@ void PlafoOffer::ComputeComponents()
 {
     if (config.inlet.debitPulsion.isEmpty())
         return;
+    // Computed once for each configuration while the data stay the same: a
+    // unit's documents follow one another.
+    const units::AirInlet& in = config.inlet;
+    QStringList parts{config.modele, in.debitPulsion, in.tempPulsion, in.hrPulsion, in.debitExtraction,
+                      in.tempExtraction, in.hrExtraction, QString::number(config.choices.preHeating),
+                      QString::number(config.choices.postHeating)};
+    for (const double e : dm.JKVOutput.e)
+        parts << QString::number(e, 'g', 17);
+    components_ = dm.Kept<std::vector<MySING>>(
+        "plafo.print.Components/" + QString::fromLatin1(SelectionKey(dm, Layout(), parts)),
+        [this] { return computedComponents(); });
+}
+
+std::shared_ptr<const std::vector<MySING>> PlafoOffer::computedComponents() const
+{
     auto records = std::make_shared<std::vector<MySING>>(dm.SingTab);
     TJKV_OUTPUT exchanger = dm.JKVOutput;
     TDM1& module = dm;
@@ -51,7 +66,7 @@ void PlafoOffer::ComputeComponents()
     paths.postElectric = config.choices.postHeating == 1;
     paths.CalculPDCAirNeuf(false);
     paths.CalculPDCAirVicie(false);
-    components_ = std::move(records);
+    return records;
 }
 
 const MySING& PlafoOffer::Record(const QString& code, const QString& air) const

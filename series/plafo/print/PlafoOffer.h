@@ -79,6 +79,7 @@ struct PlafoOffer : printing::OfferContext {
     printing::ElectricHeaters Heaters() const;
 
 private:
+    std::shared_ptr<const std::vector<MySING>> computedComponents() const;
     std::shared_ptr<const std::vector<MySING>> components_;
 };
 

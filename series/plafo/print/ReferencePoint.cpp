@@ -160,27 +160,12 @@ ReferencePoint ComputeReferencePoint(const PlafoOffer& offer)
     return r;
 }
 
-namespace {
-
-// What names the configuration ComputeReferencePoint reads: everything of
-// the selection and of the user's settings it depends on, hashed. The data
-// module's profile and its databases are the data module's own (TDM1::Kept
-// forgets on their change).
-QByteArray ConfigurationKey(const PlafoOffer& offer)
+QByteArray SelectionKey(const TDM1& dm, const ComponentLayout& layout, QStringList parts)
 {
-    TDM1& dm = offer.dm;
     const platform::SettingsStore store = platform::SettingsStore::User();
-    QStringList parts{
-        offer.Modele(),
-        dm.ModeleCourant,
-        dm.FanPulsion.debitfan,
-        dm.FanExtraction.debitfan,
-        dm.PDCExt.PDCExtP,
-        dm.PDCExt.PDCExtE,
-        store.ReadString(dm.Profile().Section("InitialValues"), "Patm", "1013"),
-        store.ReadString(dm.Profile().Section("DefaultValues"), "TAntifreeze", "1"),
-        QString::number(reinterpret_cast<quintptr>(&offer.Layout()), 16),
-    };
+    parts << dm.ModeleCourant << store.ReadString(dm.Profile().Section("InitialValues"), "Patm", "1013")
+          << store.ReadString(dm.Profile().Section("DefaultValues"), "TAntifreeze", "1")
+          << QString::number(reinterpret_cast<quintptr>(&layout), 16);
     for (const MySING& r : dm.SingTab) {
         for (int i = 0; i < MySING::TextCount; ++i)
             parts << r.text(i);
@@ -191,12 +176,14 @@ QByteArray ConfigurationKey(const PlafoOffer& offer)
     return QCryptographicHash::hash(parts.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha1).toHex();
 }
 
-}  // namespace
-
 ReferencePoint KeptReferencePoint(const PlafoOffer& offer)
 {
     const std::shared_ptr<const ReferencePoint> kept = offer.dm.Kept<ReferencePoint>(
-        "plafo.print.ReferencePoint/" + QString::fromLatin1(ConfigurationKey(offer)),
+        "plafo.print.ReferencePoint/" +
+            QString::fromLatin1(SelectionKey(offer.dm, offer.Layout(),
+                                             {offer.Modele(), offer.dm.FanPulsion.debitfan,
+                                              offer.dm.FanExtraction.debitfan, offer.dm.PDCExt.PDCExtP,
+                                              offer.dm.PDCExt.PDCExtE})),
         [&] { return std::make_shared<const ReferencePoint>(ComputeReferencePoint(offer)); });
     return *kept;
 }

@@ -1,7 +1,8 @@
 // What the offer's pages keep while the data stay the same: the reference
 // point of a configuration (the same figures as a fresh computation,
-// computed anew when the selection or the data set changes) and whether
-// the exchanger table gives a by-pass flow.
+// computed anew when the selection or the data set changes), the component
+// records of a configuration and whether the exchanger table gives a
+// by-pass flow.
 #include "tests/series/plafo/print/WorkingPoint.h"
 
 #include "series/plafo/print/ReferencePoint.h"
@@ -89,4 +90,29 @@ TEST(FanBlock, TheByPassFlowFollowsTheData)
     ASSERT_TRUE(q.exec("UPDATE HR SET DEBITMAXByPass = '420' WHERE MODELE = '450 YK R'"));
     EXPECT_TRUE(byPassLine());
     EXPECT_NE(form.Recording()->FindText("420"), nullptr);
+}
+
+TEST(OfferComponents, FollowTheConfigurationAndTheData)
+{
+    OfferFixture f("450 YK R");
+    WorkingPoint().Apply(f);
+    f.config.inlet = {"400", "-10", "90", "400", "22", "40"};
+    const auto filter = [&] {
+        f.offer.ComputeComponents();
+        return f.offer.Record("FILTREpul", plafo::AirNeuf);
+    };
+    const MySING first = filter();
+    ASSERT_FALSE(first.sing.isEmpty());
+    ASSERT_GT(first.PDC, 0);
+
+    f.config.inlet.debitPulsion = "480";
+    const MySING faster = filter();
+    EXPECT_GT(faster.PDC, first.PDC);
+
+    QSqlQuery q(f.dm().SharedDb());
+    ASSERT_TRUE(q.prepare("UPDATE singularites SET txt1 = 'Changed' WHERE sing = ? AND groupe = '450 YK R'"));
+    q.addBindValue(first.sing);
+    ASSERT_TRUE(q.exec());
+    EXPECT_EQ(filter().txt1, "Changed");
+    EXPECT_EQ(filter().PDC, faster.PDC);
 }
