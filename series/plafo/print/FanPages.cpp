@@ -32,17 +32,24 @@ std::optional<float> ReadNumber(const QString& text)
 
 // The model's largest by-pass flow (m³/h), when table HR has the column
 // DEBITMAXByPass and a number in it for the model key.
-std::optional<double> ByPassFlow(const TDM1& dm, const QString& modele)
+std::optional<double> ByPassFlow(TDM1& dm, const QString& modele)
 {
-    const QSqlDatabase db = dm.SeriesDb();
-    if (!db.record("HR").contains("DEBITMAXByPass"))
+    // Whether the data have the column is read once while they stay the
+    // same, the statement prepared once for the data module.
+    const std::shared_ptr<const bool> hasColumn = dm.Kept<bool>("plafo.print.HR.DEBITMAXByPass", [&dm] {
+        return std::make_shared<const bool>(dm.SeriesDb().record("HR").contains("DEBITMAXByPass"));
+    });
+    if (!*hasColumn)
         return std::nullopt;
-    QSqlQuery q(db);
-    q.prepare("SELECT DEBITMAXByPass FROM HR WHERE MODELE = ?");
-    q.addBindValue(modele);
-    if (!q.exec() || !q.next())
+    QSqlQuery* q = dm.SeriesStatement("SELECT DEBITMAXByPass FROM HR WHERE MODELE = ?");
+    if (!q)
         return std::nullopt;
-    return num::TryStrToFloat(q.value(0).toString());
+    q->bindValue(0, modele);
+    if (!q->exec() || !q->next())
+        return std::nullopt;
+    const std::optional<double> flow = num::TryStrToFloat(q->value(0).toString());
+    q->finish();
+    return flow;
 }
 
 // Columns of the sound table: the band headings end at the first list, the

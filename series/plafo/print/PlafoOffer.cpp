@@ -37,6 +37,21 @@ void PlafoOffer::ComputeComponents()
 {
     if (config.inlet.debitPulsion.isEmpty())
         return;
+    // Computed once for each configuration while the data stay the same: a
+    // unit's documents follow one another.
+    const units::AirInlet& in = config.inlet;
+    QStringList parts{config.modele, in.debitPulsion, in.tempPulsion, in.hrPulsion, in.debitExtraction,
+                      in.tempExtraction, in.hrExtraction, QString::number(config.choices.preHeating),
+                      QString::number(config.choices.postHeating)};
+    for (const double e : dm.JKVOutput.e)
+        parts << QString::number(e, 'g', 17);
+    components_ = dm.Kept<std::vector<MySING>>(
+        "plafo.print.Components/" + QString::fromLatin1(SelectionKey(dm, Layout(), parts)),
+        [this] { return computedComponents(); });
+}
+
+std::shared_ptr<const std::vector<MySING>> PlafoOffer::computedComponents() const
+{
     auto records = std::make_shared<std::vector<MySING>>(dm.SingTab);
     TJKV_OUTPUT exchanger = dm.JKVOutput;
     TDM1& module = dm;
@@ -51,7 +66,7 @@ void PlafoOffer::ComputeComponents()
     paths.postElectric = config.choices.postHeating == 1;
     paths.CalculPDCAirNeuf(false);
     paths.CalculPDCAirVicie(false);
-    components_ = std::move(records);
+    return records;
 }
 
 const MySING& PlafoOffer::Record(const QString& code, const QString& air) const
@@ -121,7 +136,7 @@ ConfigurationSource SetConfigurationSource(ConfigurationSource source)
     return std::exchange(configurationSource(), std::move(source));
 }
 
-PlafoOffer OpenPlafoOffer(TFrm_Impressions& form)
+PlafoOffer OpenPlafoOffer(TFrm_Impressions& form, bool components)
 {
     const config::ConfigModel* config = configurationSource() ? configurationSource()() : nullptr;
     if (!config)
@@ -141,7 +156,8 @@ PlafoOffer OpenPlafoOffer(TFrm_Impressions& form)
     // What the technical section prints follows the configuration as it is
     // now, whatever the window last computed.
     PlafoOffer offer{form.DM(), *config};
-    offer.ComputeComponents();
+    if (components)
+        offer.ComputeComponents();
     return offer;
 }
 
@@ -153,7 +169,8 @@ void PlafoOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix,
 
 void PlafoOfferCsv(TFrm_Impressions& form, const QString& FileNamePath)
 {
-    ExportOffreCSV(OpenPlafoOffer(form), FileNamePath);
+    // The CSV pair lists articles and options: no component record.
+    ExportOffreCSV(OpenPlafoOffer(form, false), FileNamePath);
 }
 
 }  // namespace plafo::print

@@ -79,6 +79,7 @@ struct PlafoOffer : printing::OfferContext {
     printing::ElectricHeaters Heaters() const;
 
 private:
+    std::shared_ptr<const std::vector<MySING>> computedComponents() const;
     std::shared_ptr<const std::vector<MySING>> components_;
 };
 
@@ -143,8 +144,10 @@ using ConfigurationSource = std::function<const config::ConfigModel*()>;
 ConfigurationSource SetConfigurationSource(ConfigurationSource source);
 // The offer of the open configuration, with the form's data module.
 // Throws PrintError when no configuration is open, or when a price of the
-// offer is unknown (config::OfferPricesKnown).
-PlafoOffer OpenPlafoOffer(TFrm_Impressions& form);
+// offer is unknown (config::OfferPricesKnown). With `components`, the
+// component records are computed for the configuration (ComputeComponents);
+// the CSV pair, which prints none, goes without.
+PlafoOffer OpenPlafoOffer(TFrm_Impressions& form, bool components = true);
 // The driver and the CSV export on the open configuration, in the shape
 // InstallImpressionsOutput takes them.
 void PlafoOfferDriver(TFrm_Impressions& form, const QString& choix, int nochoix, bool PEB, bool NS, bool LOT6,

@@ -3,8 +3,11 @@
 #include "framework/DM1.h"
 #include "framework/exchanger/Exchanger.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/platform/Settings.h"
 #include "series/plafo/calc/FanRun.h"
 #include "series/plafo/calc/Components.h"
+
+#include <QCryptographicHash>
 
 namespace plafo::print {
 
@@ -155,6 +158,34 @@ ReferencePoint ComputeReferencePoint(const PlafoOffer& offer)
         sfpInt = SfpInt(*r.supply, *r.exhaust);
     r.figures = FiguresOf(r.etaT, r.supplyClass, r.extractClass, sfpInt, r.q);
     return r;
+}
+
+QByteArray SelectionKey(const TDM1& dm, const ComponentLayout& layout, QStringList parts)
+{
+    const platform::SettingsStore store = platform::SettingsStore::User();
+    parts << dm.ModeleCourant << store.ReadString(dm.Profile().Section("InitialValues"), "Patm", "1013")
+          << store.ReadString(dm.Profile().Section("DefaultValues"), "TAntifreeze", "1")
+          << QString::number(reinterpret_cast<quintptr>(&layout), 16);
+    for (const MySING& r : dm.SingTab) {
+        for (int i = 0; i < MySING::TextCount; ++i)
+            parts << r.text(i);
+        for (const float value : {r.kw, r.Tin, r.Tout, r.debit, r.Vitesse, r.PDC})
+            parts << QString::number(value, 'g', 9);
+    }
+    // The separator is no character of a record's text.
+    return QCryptographicHash::hash(parts.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha1).toHex();
+}
+
+ReferencePoint KeptReferencePoint(const PlafoOffer& offer)
+{
+    const std::shared_ptr<const ReferencePoint> kept = offer.dm.Kept<ReferencePoint>(
+        "plafo.print.ReferencePoint/" +
+            QString::fromLatin1(SelectionKey(offer.dm, offer.Layout(),
+                                             {offer.Modele(), offer.dm.FanPulsion.debitfan,
+                                              offer.dm.FanExtraction.debitfan, offer.dm.PDCExt.PDCExtP,
+                                              offer.dm.PDCExt.PDCExtE})),
+        [&] { return std::make_shared<const ReferencePoint>(ComputeReferencePoint(offer)); });
+    return *kept;
 }
 
 }  // namespace plafo::print

@@ -33,6 +33,19 @@ struct ReferencePoint {
     ecodesign::Figures figures;
 };
 ReferencePoint ComputeReferencePoint(const PlafoOffer& offer);
+// The same, computed once for each configuration (model, flows, external
+// pressures, component records, atmospheric pressure and frost limit
+// settings) while the data module's databases stay the same (TDM1::Kept):
+// a document prints its sheet in its counting pass and again on paper, and
+// the same unit's documents follow one another.
+ReferencePoint KeptReferencePoint(const PlafoOffer& offer);
+
+// The key under which figures computed from the selection are kept
+// (TDM1::Kept): `parts` (what the figures read of the configuration) with
+// what every rating of the air paths reads: the data module's model key
+// and component records, the component layout and the atmospheric
+// pressure and frost limit settings. A hash.
+QByteArray SelectionKey(const TDM1& dm, const ComponentLayout& layout, QStringList parts);
 
 // The exchanger of the data module's model rated for six air conditions
 // (texts in the number format), the data module's own exchanger records

@@ -64,7 +64,7 @@ void PrintCertificatLOT6auPtFct_UVNR_UVDF_PDF(TFrm_Impressions& form, const Plaf
     PrintCanvas& c = form.Canvas();
     const int L = PrintEcodesignSheetTop(form, offer, start, UnitLabel(offer), dm.Txt("txt0778")) + 30;
 
-    const ecodesign::Figures f = ComputeReferencePoint(offer).figures;
+    const ecodesign::Figures f = KeptReferencePoint(offer).figures;
     const QString wpms = QString::fromUtf8(" (W/(m³/s))");
     QString verdict = NoValue;
     if (f.compliant)

@@ -121,6 +121,14 @@ QVector<PlotPoint> MeasuredNoisePoints(QSqlDatabase db, const QString& program, 
     return points;
 }
 
+QVector<PlotPoint> MeasuredNoisePoints(const TDM1& dm, const QString& modelCode)
+{
+    const QString program = dm.Profile().program;
+    return *dm.Kept<QVector<PlotPoint>>("zh.tovira.BruitMesure/" + program + '/' + modelCode, [&] {
+        return std::make_shared<const QVector<PlotPoint>>(MeasuredNoisePoints(dm.SeriesDb(), program, modelCode));
+    });
+}
+
 std::optional<float> MeasuredLevel(const QVector<PlotPoint>& points, float q)
 {
     if (points.size() < 2)

@@ -50,6 +50,10 @@ void PrintProductionPDF(TFrm_Impressions& form, const offer::PriceGrid& grid, co
 // None without a row. A text that is not a number abandons the document
 // (PrintError).
 QVector<PlotPoint> MeasuredNoisePoints(QSqlDatabase db, const QString& program, const QString& modelCode);
+// The same from the data module's series database for its program, read
+// once while the data stay the same (TDM1::Kept): a document reads them in
+// its counting pass and again on paper.
+QVector<PlotPoint> MeasuredNoisePoints(const TDM1& dm, const QString& modelCode);
 // The level at supply flow `q`: the points resampled by the spline into 50
 // points from the smallest to the largest flow, and the straight line
 // between the two resampled points around q (bounds included). Nothing with

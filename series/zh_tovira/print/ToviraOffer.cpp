@@ -43,7 +43,7 @@ void ToviraTechnicalSection(TFrm_Impressions& f, const PlafoOffer& o, const zh::
         TDM1& dm = offer.dm;
         form.TestPage("BruitHRtv", 70, c, n);
         tovira::PrintBruitMesureHRtvPDF(
-            form, tovira::MeasuredNoisePoints(dm.SeriesDb(), dm.Profile().program, offer.Modele()),
+            form, tovira::MeasuredNoisePoints(dm, offer.Modele()),
             MeasuredNoiseFlow(model), form.LigneSuivante);
     };
     t.controlBox = "CBHRtvZOV5";
