@@ -242,11 +242,35 @@ namespace {
 // with its captions put in, the box and the renderer), so a changed
 // drawing, language or box is simply another entry.
 constexpr char kCacheMagic[4] = {'V', 'P', 'I', 'C'};
-constexpr quint32 kCacheVersion = 1;
+// An entry holds the pixels in one of two forms: with their alpha, or, for
+// a picture with no transparent pixel, opaque, so that making a pixmap of
+// it need not look at every pixel again to learn that.
+constexpr quint32 kCacheVersion = 2;
 struct CacheHeader {
     char magic[4];
-    quint32 version, width, height;
+    quint32 version, width, height, format;
 };
+
+bool IsCacheFormat(quint32 format)
+{
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+}
+
+// A rendered picture in the form it is kept and shown in: opaque when no
+// pixel is transparent, with the same pixels.
+QImage KeptForm(QImage image)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return image;
+    }
+    image.convertTo(QImage::Format_RGB32);
+    return image;
+}
 
 // `mode` tells how the box was used: fitted into, or filled.
 QString CacheEntry(const QByteArray& source, QSize box, char mode)
@@ -271,9 +295,10 @@ QImage ReadCached(const QString& entry)
         return QImage();
     std::memcpy(&header, data.constData(), sizeof header);
     if (std::memcmp(header.magic, kCacheMagic, sizeof kCacheMagic) != 0 || header.version != kCacheVersion ||
-        header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384)
+        !IsCacheFormat(header.format) || header.width == 0 || header.height == 0 || header.width > 16384 ||
+        header.height > 16384)
         return QImage();
-    QImage image(int(header.width), int(header.height), QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(header.width), int(header.height), QImage::Format(header.format));
     if (image.isNull() || data.size() != qsizetype(sizeof header) + image.sizeInBytes())
         return QImage();
     std::memcpy(image.bits(), data.constData() + sizeof header, size_t(image.sizeInBytes()));
@@ -285,7 +310,7 @@ QImage ReadCached(const QString& entry)
 // the drawing again.
 void WriteCached(const QString& entry, const QImage& image)
 {
-    if (entry.isEmpty() || image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied)
+    if (entry.isEmpty() || image.isNull() || !IsCacheFormat(image.format()))
         return;
     if (!QDir().mkpath(QFileInfo(entry).absolutePath()))
         return;
@@ -294,6 +319,7 @@ void WriteCached(const QString& entry, const QImage& image)
     header.version = kCacheVersion;
     header.width = quint32(image.width());
     header.height = quint32(image.height());
+    header.format = quint32(image.format());
     const QString temporary = entry + QString(".%1.tmp").arg(QCoreApplication::applicationPid());
     QFile out(temporary);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -320,7 +346,7 @@ QImage CachedSvg(const QString& file, QSize box, char mode, SizeFor sizeFor)
     const QSize size = svg.isValid() ? sizeFor(svg.defaultSize()) : QSize();
     if (!size.isValid() || size.isEmpty())
         return QImage();
-    QImage image = Rendered(svg, size);
+    QImage image = KeptForm(Rendered(svg, size));
     WriteCached(entry, image);
     return image;
 }

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <utility>
+
 namespace {
 
 // The file of a logo (LogoPicture); a missing user logo is noted for the user.
@@ -75,6 +77,8 @@ void ShowSettingNotices(QWidget* owner)
 
 QPixmap FittedPicture(const QString& file, QSize box)
 {
-    const QImage image = file.isEmpty() ? QImage() : LoadFittedPicture(file, box);
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    // Handed over, not copied: the pixmap may take the image's pixels as
+    // they are.
+    QImage image = file.isEmpty() ? QImage() : LoadFittedPicture(file, box);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }

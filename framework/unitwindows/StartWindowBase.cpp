@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -81,7 +82,11 @@ StartWindowBase::StartWindowBase(QWidget* owner) : Form(owner)
         l->setFont(f);
     }
     Labeldiffdebits = controls::MakeLabel(Panel1, "Labeldiffdebits", QRect(9, 720, 1000, 18));
-    Labeldiffdebits->setStyleSheet("color: #b00000");
+    // Its colour through the palette: a style sheet would draw the same
+    // pixels, but costs the parsing and a style of its own at every start.
+    QPalette red = Labeldiffdebits->palette();
+    red.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    Labeldiffdebits->setPalette(red);
     // On a low screen the menu row, the language picker and the message line
     // stay in view while the rest scrolls.
     QList<QWidget*> pinned(Menus.begin(), Menus.end());

@@ -96,6 +96,50 @@ TEST(PictureCache, ADamagedEntryOrAnUnusableFolderOnlyCostsTheDrawing)
     EXPECT_TRUE(LoadFittedPicture(root.file("missing.svg"), QSize(20, 20)).isNull());
 }
 
+// An opaque drawing is kept and read back as an opaque image with the same
+// pixels; a drawing with transparent parts keeps its alpha. An entry of the
+// earlier form, which held every picture with its alpha, is drawn again.
+TEST(PictureCache, AnOpaqueDrawingIsKeptOpaque)
+{
+    testenv::TempRoot root;
+    const QString opaque = root.file("opaque.svg");
+    WriteSvg(opaque, "#ff0000");
+    const QString clear = root.file("clear.svg");
+    QFile out(clear);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+              "<rect x='0' y='0' width='20' height='20' fill='#0000ff'/></svg>");
+    out.close();
+    for (int pass = 0; pass < 2; ++pass) {  // drawn, then read from the cache
+        const QImage shown = LoadFittedPicture(opaque, QSize(20, 20));
+        EXPECT_EQ(shown.format(), QImage::Format_RGB32) << pass;
+        EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 0, 0)) << pass;
+        const QImage part = LoadFittedPicture(clear, QSize(20, 20));
+        EXPECT_EQ(part.format(), QImage::Format_ARGB32_Premultiplied) << pass;
+        EXPECT_EQ(part.pixel(2, 2), qRgb(0, 0, 255)) << pass;
+        EXPECT_EQ(qAlpha(part.pixel(15, 5)), 0) << pass;
+    }
+
+    // The entries put back in the earlier form, with other pixels: they are
+    // not read.
+    const QImage drawnOpaque = LoadFittedPicture(opaque, QSize(20, 20));
+    const QImage drawnPart = LoadFittedPicture(clear, QSize(20, 20));
+    QImage earlier(drawnOpaque.size(), QImage::Format_ARGB32_Premultiplied);
+    earlier.fill(Qt::green);
+    const quint32 header[] = {1, quint32(earlier.width()), quint32(earlier.height())};
+    const QStringList entries = Entries(root);
+    ASSERT_EQ(entries.size(), 2);
+    for (const QString& entry : entries) {
+        QFile f(root.file("cache/pictures/" + entry));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("VPIC", 4);
+        f.write(reinterpret_cast<const char*>(header), sizeof header);
+        f.write(reinterpret_cast<const char*>(earlier.constBits()), earlier.sizeInBytes());
+    }
+    EXPECT_EQ(LoadFittedPicture(opaque, QSize(20, 20)), drawnOpaque);
+    EXPECT_EQ(LoadFittedPicture(clear, QSize(20, 20)), drawnPart);
+}
+
 // A drawing is drawn once for all who ask for it with the same text and
 // size; a changed drawing, or a bitmap file written anew, is drawn again.
 TEST(KeptPictures, DrawnOnceWhileTheFileStaysTheSame)
