@@ -371,7 +371,7 @@ QString TDM1::DrawingFile(const QString& name) const
     return ResolvePicture(folder, name, *entries);
 }
 
-QSqlQuery* TDM1::SeriesStatement(const QString& sql)
+QSqlQuery* TDM1::SeriesStatement(const QString& sql) const
 {
     auto& kept = statements_[sql];
     if (!kept) {

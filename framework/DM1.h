@@ -110,7 +110,9 @@ public:
     // asked for and kept with the data module, so that a routine called
     // many times (the exchanger rating in the heater searches) binds and
     // runs it without preparing it again. Null when it cannot be prepared.
-    QSqlQuery* SeriesStatement(const QString& sql);
+    // The statements are the module's cache, not its data: a const data
+    // module keeps them too.
+    QSqlQuery* SeriesStatement(const QString& sql) const;
     // Data read from the databases that windows would otherwise read again
     // at every opening (the fan tables of a selection window): made by
     // `make` the first time `key` is asked for, and kept until either
@@ -263,7 +265,7 @@ private:
     std::unique_ptr<Engine> engine_;
     QString sharedConnection_, seriesConnection_;
     std::unique_ptr<FamilyCache[]> families_;
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
+    mutable std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements_;
     mutable std::unordered_map<QString, std::shared_ptr<const void>> kept_;
     mutable std::vector<qint64> keptStamps_;
     // What the stamps of the shared and the series database are read from.

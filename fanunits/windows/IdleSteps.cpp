@@ -14,6 +14,7 @@ class IdleSteps : public QObject {
 public:
     IdleSteps(QWidget& form, std::vector<std::function<void()>> steps) : QObject(&form), steps_(std::move(steps))
     {
+        setObjectName(kIdleSteps);
         form.installEventFilter(this);
     }
 

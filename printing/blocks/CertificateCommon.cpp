@@ -178,7 +178,7 @@ CertificateRow CertificateRow::SelectBy(const TDM1& dm, const QString& table, co
     static const QStringList keys = {"CODEID", "TYPEHR"};
     if (!tables.contains(table) || !keys.contains(keyColumn))
         return row;
-    QSqlQuery* q = KeptSeriesStatement(dm, "SELECT * FROM " + table + " WHERE " + keyColumn + " = ? ORDER BY rowid");
+    QSqlQuery* q = dm.SeriesStatement("SELECT * FROM " + table + " WHERE " + keyColumn + " = ? ORDER BY rowid");
     if (!q)
         return row;
     q->bindValue(0, key);

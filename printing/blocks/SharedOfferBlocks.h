@@ -100,12 +100,10 @@ void PrintKWPDF(TFrm_Impressions& form, const OfferContext& offer, const MySING&
                 HeaterDescription description = HeaterDescription::Extended);
 
 // ---- Electric supply (SupplyAndDrawing.cpp) --------------------------------------------------------
-// A statement on the series database, prepared once and kept with the data
-// module (TDM1::SeriesStatement), which drops it before its connection
-// closes; the page printers read through a data module they do not change
-// otherwise. Null when it cannot be prepared. Call finish() after reading,
-// so that no read stays open on the database.
-QSqlQuery* KeptSeriesStatement(const TDM1& dm, const QString& sql);
+// The page printers read through statements the data module keeps
+// (TDM1::SeriesStatement), prepared once and dropped before their
+// connection closes; each read is finished after use, so that no read
+// stays open on the database.
 // The row of AlimKW for a model key and a heater count.
 struct AlimKWRow {
     int NbreAlim = 0;  // 0 when the table has no row

@@ -16,13 +16,6 @@ namespace printing {
 
 // ---- Electric supply ---------------------------------------------------------------------------
 
-QSqlQuery* KeptSeriesStatement(const TDM1& dm, const QString& sql)
-{
-    // The kept statements are the data module's cache, not its data: a data
-    // module handed on as const (no data module is made const) still keeps them.
-    return const_cast<TDM1&>(dm).SeriesStatement(sql);
-}
-
 AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, int heaters)
 {
     ElectricHeaters electric;
@@ -39,7 +32,7 @@ AlimKWRow ReadAlimKW(const TDM1& dm, const QString& modele, const ElectricHeater
         sql += " AND FANtype = ?";
     if (!heaters.voltage.isEmpty())
         sql += " AND VoltageKW = ?";
-    QSqlQuery* q = KeptSeriesStatement(dm, sql);
+    QSqlQuery* q = dm.SeriesStatement(sql);
     if (!q)
         return row;
     int at = 0;

@@ -7,28 +7,19 @@
 #include "framework/controls/RadioGroup.h"
 #include "framework/DM1.h"
 #include "programs/Kvadra/Profile.h"
+#include "tests/fanunits/windows/WaitingStart.h"
 #include "tests/support/ProgramTree.h"
 
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 using namespace fanunits;
 using controls::MessageRecorder;
+using fanunits::testing::ShowAndWait;
 
 namespace {
-
-// The start window shown and left waiting for the user a moment.
-void ShowAndWait(QWidget& w)
-{
-    w.show();
-    QEventLoop waiting;
-    QTimer::singleShot(200, &waiting, &QEventLoop::quit);
-    waiting.exec();
-}
 
 void RenameFanTables(const QString& from, const QString& to)
 {
@@ -43,19 +34,9 @@ TEST(FanStartWaiting, TheFanTablesOfBothMotorsAreReadBeforeTheClick)
     ProgramTree tree(profiles::Kvadra());
     TFrm_Menu w(FanProgram::Kvadra());
     ShowAndWait(w);
-    // What the data module keeps for the two selection windows is there:
-    // asking for it reads nothing.
-    for (const char* kind : {"EC", "AC"}) {
-        SCOPED_TRACE(kind);
-        int read = 0;
-        const auto kept = DM1->Kept<FanData>(QString("fanunits/FanData/kvadra/PVMONO/") + kind,
-                                             [&]() -> std::shared_ptr<const FanData> {
-                                                 ++read;
-                                                 return nullptr;
-                                             });
-        EXPECT_EQ(read, 0);
-        EXPECT_TRUE(kept && !kept->fans.empty());
-    }
+    // What the data module keeps for the two selection windows is there.
+    for (const char* kind : {"EC", "AC"})
+        fanunits::testing::ExpectFanDataKept(QString("fanunits/FanData/kvadra/PVMONO/") + kind);
 }
 
 TEST(FanStartWaiting, ATableThatCannotBeReadIsToldAtTheClickOnly)

@@ -5,43 +5,22 @@
 #include "framework/DM1.h"
 #include "programs/Hamora/Profile.h"
 #include "series/singleflow/StartWindow.h"
+#include "tests/fanunits/windows/WaitingStart.h"
 #include "tests/support/ProgramTree.h"
 
-#include <QEventLoop>
 #include <QImage>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The start window shown and left waiting for the user a moment.
-void ShowAndWait(QWidget& w)
-{
-    w.show();
-    QEventLoop waiting;
-    QTimer::singleShot(200, &waiting, &QEventLoop::quit);
-    waiting.exec();
-}
-
-}  // namespace
+using fanunits::testing::ShowAndWait;
 
 TEST(SingleFlowStartWaiting, TheFanTablesOfBothWindowsAreReadBeforeTheClick)
 {
     ProgramTree tree(profiles::Hamora());
     singleflow::TFrm_Menu w;
     ShowAndWait(w);
-    for (const char* kind : {"EC", "AC"}) {
-        SCOPED_TRACE(kind);
-        int read = 0;
-        const auto kept = DM1->Kept<fanunits::FanData>(QString("fanunits/SingleFlowFanData/") + kind,
-                                                       [&]() -> std::shared_ptr<const fanunits::FanData> {
-                                                           ++read;
-                                                           return nullptr;
-                                                       });
-        EXPECT_EQ(read, 0);
-        EXPECT_TRUE(kept && !kept->fans.empty());
-    }
+    for (const char* kind : {"EC", "AC"})
+        fanunits::testing::ExpectFanDataKept(QString("fanunits/SingleFlowFanData/") + kind);
 }
 
 // The windows made meanwhile show at the first click what a window made at
