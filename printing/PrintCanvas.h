@@ -18,6 +18,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace printing {
@@ -128,6 +130,12 @@ public:
     int JpegQuality() const { return jpegQuality_; }
     void SetPictureDpi(int dpi) { pictureDpi_ = dpi; }
     int PictureDpi() const { return pictureDpi_; }
+    // The pixels of a bitmap `units` device units across (254 to the inch)
+    // at PictureDpi: at least one.
+    int PicturePixels(double units) const
+    {
+        return std::max(1, static_cast<int>(std::ceil(std::abs(units) / 254.0 * pictureDpi_)));
+    }
     // The grid of the grid-unit overloads (A4 portrait until set).
     void SetGrid(const PageGrid& grid) { grid_ = grid; }
     const PageGrid& Grid() const { return grid_; }

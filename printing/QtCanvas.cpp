@@ -215,10 +215,7 @@ void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pictu
         svg->Draw(painter_, target);
         return;
     }
-    const auto pixels = [this](double units) {
-        return std::max(1, static_cast<int>(std::ceil(std::abs(units) / UnitsPerInch * PictureDpi())));
-    };
-    const QImage image = rasterOf(picture, QSize(pixels(target.width()), pixels(target.height())));
+    const QImage image = rasterOf(picture, QSize(PicturePixels(target.width()), PicturePixels(target.height())));
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // The PDF engine stores opaque bitmaps as JPEG at a quality of its own;

@@ -21,7 +21,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -144,7 +143,7 @@ private:
     void Circle(QPoint centre)
     {
         // The canvas' bitmap size of the 20 device units across.
-        const int pixels = std::max(1, static_cast<int>(std::ceil(20 / 254.0 * c_.PictureDpi())));
+        const int pixels = c_.PicturePixels(20);
         c_.StretchDraw(DeviceRect(centre.x() - 10, centre.y() - 10, centre.x() + 10, centre.y() + 10),
                        CanvasPicture::FromImage(PointDisc(c_.Pen.color, pixels)));
     }
