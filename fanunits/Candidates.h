@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,21 +33,48 @@ namespace fanunits {
 // number, the first time it is read (the same text the number format gives
 // at once). Reads and compares like a QString; assigning a text replaces
 // the number.
+//
+// A record holds some thirty of them and a rating makes a thousand records,
+// most of whose values are never read: a number is held in the value's
+// sixteen bytes, with no text to make or destroy. A text lives in a block
+// of its own, shared by copies of the value (the duty texts every record of
+// a rating holds: one block for all of them).
 class NumberText {
 public:
-    NumberText() = default;
-    NumberText(const QString& text) : text_(text) {}
-    NumberText(QString&& text) : text_(std::move(text)) {}
+    NumberText() noexcept : whole_(0), kind_(Kind::Empty) {}
+    NumberText(const QString& text) : NumberText() { SetText(QString(text)); }
+    NumberText(QString&& text) : NumberText() { SetText(std::move(text)); }
+    NumberText(const NumberText& other) noexcept : NumberText() { CopyFrom(other); }
+    NumberText(NumberText&& other) noexcept : NumberText() { TakeFrom(other); }
+    ~NumberText() { Drop(); }
+    NumberText& operator=(const NumberText& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            CopyFrom(other);
+        }
+        return *this;
+    }
+    NumberText& operator=(NumberText&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            TakeFrom(other);
+        }
+        return *this;
+    }
     NumberText& operator=(const QString& text)
     {
-        text_ = QString(text);  // the inline copy and move, not the library's assignment
-        kind_ = Kind::Text;
+        QString copy(text);  // first, as `text` may be this value's own
+        Release();
+        SetText(std::move(copy));
         return *this;
     }
     NumberText& operator=(QString&& text)
     {
-        text_ = std::move(text);
-        kind_ = Kind::Text;
+        QString taken(std::move(text));
+        Release();
+        SetText(std::move(taken));
         return *this;
     }
 
@@ -67,7 +95,7 @@ public:
     // The same, written in place.
     void SetFixed(double value, int precision, int decimals)
     {
-        ForgetText();
+        Drop();
         value_ = value;
         precision_ = static_cast<std::int8_t>(precision);
         decimals_ = static_cast<std::int8_t>(decimals);
@@ -75,21 +103,24 @@ public:
     }
     void SetWhole(std::int64_t value)
     {
-        ForgetText();
+        Drop();
         whole_ = value;
         kind_ = Kind::Whole;
     }
 
     const QString& text() const
     {
-        if (kind_ != Kind::Text)
-            MakeText();
-        return text_;
+        if (kind_ == Kind::Text)
+            return block_->text;
+        if (kind_ == Kind::Empty)
+            return Null();
+        MakeText();
+        return block_->text;
     }
     operator const QString&() const { return text(); }
     // A number's text is never empty.
-    bool isEmpty() const { return kind_ == Kind::Text && text_.isEmpty(); }
-    void clear() { *this = QString(); }
+    bool isEmpty() const { return kind_ == Kind::Empty || (kind_ == Kind::Text && block_->text.isEmpty()); }
+    void clear() { Release(); }
 
     friend bool operator==(const NumberText& a, const NumberText& b) { return a.text() == b.text(); }
     friend bool operator==(const NumberText& a, const QString& b) { return a.text() == b; }
@@ -97,20 +128,70 @@ public:
     friend bool operator==(const NumberText& a, const char* b) { return a.text() == QLatin1StringView(b); }
 
 private:
-    enum class Kind : std::uint8_t { Text, Fixed, Whole };
-    void MakeText() const;  // the number's text, kept; the value is a text from then on
-    void ForgetText()
+    enum class Kind : std::uint8_t { Empty, Text, Fixed, Whole };
+    struct Block {
+        explicit Block(QString&& t) : text(std::move(t)) {}
+        std::atomic<int> holders{1};
+        QString text;
+    };
+    static const QString& Null()
     {
-        if (!text_.isNull())
-            text_ = QString();
+        static const QString null;
+        return null;
     }
-    mutable QString text_;
+    void MakeText() const;  // the number's text, kept; the value is a text from then on
+    void SetText(QString&& text)
+    {
+        // A null text is the empty value, as a null QString member was.
+        if (text.isNull())
+            return;
+        block_ = new Block(std::move(text));
+        kind_ = Kind::Text;
+    }
+    // Lets go of the text, if any (its last holder deletes it); the value
+    // is to be written next.
+    void Drop() noexcept
+    {
+        if (kind_ == Kind::Text) [[unlikely]]
+            DropBlock();
+    }
+    [[gnu::noinline]] void DropBlock() noexcept
+    {
+        if (block_->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete block_;
+    }
+    // The value empty.
+    void Release() noexcept
+    {
+        Drop();
+        whole_ = 0;
+        kind_ = Kind::Empty;
+    }
+    void CopyFrom(const NumberText& other) noexcept
+    {
+        whole_ = other.whole_;  // every member of the union, bit for bit
+        precision_ = other.precision_;
+        decimals_ = other.decimals_;
+        kind_ = other.kind_;
+        if (kind_ == Kind::Text)
+            block_->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+    void TakeFrom(NumberText& other) noexcept
+    {
+        whole_ = other.whole_;
+        precision_ = other.precision_;
+        decimals_ = other.decimals_;
+        kind_ = other.kind_;
+        other.whole_ = 0;
+        other.kind_ = Kind::Empty;
+    }
     union {
-        double value_ = 0;
+        double value_;
         std::int64_t whole_;
+        mutable Block* block_;
     };
     std::int8_t precision_ = 0, decimals_ = 0;
-    mutable Kind kind_ = Kind::Text;
+    mutable Kind kind_;
 };
 
 inline constexpr int kCurvePoints = 50;   // resampled points of every curve

@@ -37,6 +37,12 @@ const QString kZero = QStringLiteral("0");
 const QString kOne = QStringLiteral("1");
 const QString kNoDeviation = QStringLiteral("999999");
 
+// The same as candidate values: whole numbers, whose texts those are, made
+// only if they are read.
+NumberText Zero() { return NumberText::Whole(0); }
+NumberText One() { return NumberText::Whole(1); }
+NumberText NoDeviation() { return NumberText::Whole(999999); }
+
 double Num(const QString& text)
 {
     return num::StrToFloatDef(text, 0);
@@ -119,7 +125,7 @@ double PutWhole(NumberText& field, double value)
 // hold. Without a duty point both texts are "0".
 struct Duty {
     bool given = true;
-    QString flow, pressure;
+    NumberText flow, pressure;  // one text each, shared by the records
     double q = 0, p = 0;
 };
 
@@ -153,11 +159,12 @@ QString CasingDrop(const SeriesRow& row, Casing casing, double flow)
 // again). The unit names differ from row to row: each size code is worked
 // out.
 struct RowMemo {
-    QString dropA, dropB, drop;  // casing coefficients and their drop
+    QString dropA, dropB;  // casing coefficients
+    NumberText drop;       // their drop, one text shared by the records
     bool dropKnown = false;
 };
 
-QString CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& memo)
+const NumberText& CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& memo)
 {
     const int c = static_cast<int>(casing);
     if (!memo.dropKnown || !SameText(memo.dropA, row.pdcA[c]) || !SameText(memo.dropB, row.pdcB[c])) {
@@ -428,7 +435,8 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
 // The total pressure text of a casing drop: most units of a run share one
 // drop text (often "0"), so the text is formatted once for each.
 struct TotalPressure {
-    QString drop, text;
+    QString drop;
+    NumberText text;
     double value = 0;
     bool known = false;
 };
@@ -442,7 +450,9 @@ Points SetDuty(Record& r, const Duty& duty, TotalPressure& last)
     r.pa_A = duty.pressure;
     if (!last.known || !SameText(last.drop, r.pdc_int)) {
         last.drop = r.pdc_int;
-        last.value = Put(last.text, duty.p + Num(r.pdc_int), 6, 0);
+        QString text;
+        last.value = Put(text, duty.p + Num(r.pdc_int), 6, 0);
+        last.text = std::move(text);
         last.known = true;
     }
     r.pa_tot = last.text;
@@ -462,8 +472,8 @@ void RateB(Record& r, Points& pt, bool valid)
         pt.padispo = Put(r.padispo, pB - pt.pTot, 5, 0);
         pt.pB = Put(r.pa_B, pB, 5, 0);
     } else {
-        r.padispo = kZero;
-        r.pa_B = kZero;
+        r.padispo = Zero();
+        r.pa_B = Zero();
     }
 }
 
@@ -481,13 +491,13 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
         n.a = PutWhole(r.rpmA, pt.qA / pt.qC * nC);
     } else {
         valid = false;
-        r.rpmC = r.rpmA = kZero;
+        r.rpmC = r.rpmA = Zero();
     }
     if (valid && pt.qA != 0) {
         n.b = PutWhole(r.rpmB, Interp(r.splineM3HRPM.out, pt.qA));
     } else {
         valid = false;
-        r.rpmB = kZero;
+        r.rpmB = Zero();
     }
     return n;
 }
@@ -499,7 +509,7 @@ double PutAt(NumberText& field, CurvePoints& curve, double flow, int precision, 
     if (valid && flow != 0)
         return Put(field, Interp(curve, flow), precision, decimals);
     valid = false;
-    field = kZero;
+    field = Zero();
     return 0;
 }
 
@@ -531,7 +541,7 @@ double PutOutletPressure(NumberText& field, double flow, const FanRow* fan, cons
         valid && fan ? OutletPressure(flow, fan->fitted.sectH, fan->fitted.sectL, fan->libelle, rules) : std::nullopt;
     valid = valid && dyn;
     if (!dyn) {
-        field = kZero;
+        field = Zero();
         return 0;
     }
     return Put(field, *dyn, 5, 0);
@@ -580,7 +590,7 @@ void ClearAc(AcRated& r, const RatingRules& rules)
         r.tension = r.frequence = kZero;
         r.tri = false;
     }
-    r.ecart = kNoDeviation;
+    r.ecart = NoDeviation();
 }
 
 // Access classes: "X" is never offered; "A" sees class A only, "B" classes
@@ -703,6 +713,7 @@ std::vector<Unit> ListUnits(std::vector<Rated>& rated, const FanData& data, cons
 {
     std::vector<Unit> units;
     rated.reserve(data.series.size());
+    const NumberText noDrop(kZero);
     units.reserve(data.series.size());
     RowMemo memo;
     for (std::size_t row = 0; row < data.series.size(); ++row) {
@@ -714,7 +725,7 @@ std::vector<Unit> ListUnits(std::vector<Rated>& rated, const FanData& data, cons
         // short: it is not offered (the program names it once).
         if (fan && fan->fitted.unreadable)
             continue;
-        rated.emplace_back().pdc_int = duty.given ? CasingDropOf(s, casing, duty.q, memo) : kZero;
+        rated.emplace_back().pdc_int = duty.given ? CasingDropOf(s, casing, duty.q, memo) : noDrop;
         units.push_back({&s, fan});
     }
     return units;
@@ -784,7 +795,8 @@ Casing CasingFromText(const QString& config)
 
 void NumberText::MakeText() const
 {
-    text_ = kind_ == Kind::Whole ? Texts().IntToStr(whole_) : Texts().Fixed(value_, precision_, decimals_);
+    QString text = kind_ == Kind::Whole ? Texts().IntToStr(whole_) : Texts().Fixed(value_, precision_, decimals_);
+    block_ = new Block(std::move(text));
     kind_ = Kind::Text;
 }
 
@@ -1168,7 +1180,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             r.NstatMot_C.SetFixed(etaC, 6, 1);
         } else {
             valid = false;
-            r.NstatMot_C = kZero;
+            r.NstatMot_C = Zero();
         }
         if (valid) {
             const double etaA = Interp(*motor, n.a);
@@ -1181,21 +1193,21 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
                 const double watt = wattC * ratio * ratio * ratio * etaC / etaA;
                 wattA = num::FixedValue(watt, 5, 0);
                 if (wattA == 0 && std::isfinite(watt)) {
-                    r.watt_A = kOne;
+                    r.watt_A = One();
                     wattA = 1;
                 } else {
                     r.watt_A.SetFixed(watt, 5, 0);
                 }
             } else {
                 valid = false;
-                r.NstatMot_A = r.watt_A = kZero;
+                r.NstatMot_A = r.watt_A = Zero();
             }
         }
         if (valid && n.b != 0) {
             etaStoredB = Put(r.NstatMot_B, Interp(*motor, n.b), 6, 1, rules.fanDetails);
         } else {
             valid = false;
-            r.NstatMot_B = kZero;
+            r.NstatMot_B = Zero();
         }
 
         // Electrical values at the rated point: A when the fan reaches the
@@ -1229,9 +1241,9 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
         }
         if (rules.fanDetails && !valid) {
             if (duty.given) {
-                aerStat = aerTot = kZero;
+                aerStat = aerTot = Zero();
             } else {
-                r.NAerStat_B = r.NAerTot_B = kZero;
+                r.NAerStat_B = r.NAerTot_B = Zero();
             }
         }
         if (!valid) {
@@ -1325,7 +1337,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             r.amp_B.SetFixed(Interp(r.splineM3HA.out, pt.qA), 5, 2);
         } else {
             valid = false;
-            r.watt_B = r.amp_B = kZero;
+            r.watt_B = r.amp_B = Zero();
         }
         if (atC) {
             // Power, current, outlet pressure and motor efficiency at C; the
@@ -1340,7 +1352,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             const double etaC = valid && n.c != 0 ? Put(r.NstatMot_C, Interp(*motor, n.c), 6, 1) : 0;
             if (!valid || n.c == 0) {
                 valid = false;
-                r.NstatMot_C = kZero;
+                r.NstatMot_C = Zero();
             }
             if (valid && wattC != 0 && etaC > 0) {
                 const double stat = Put(r.NstatFan, pt.pC * pt.qC * 100 / (wattC * 3600), 6, 1);
@@ -1349,7 +1361,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
                 r.NAerTot_C.SetFixed(tot / (etaC / 100), 6, 1);
             } else {
                 valid = false;
-                r.NstatFan = r.NTotFan = r.NAerStat_C = r.NAerTot_C = kZero;
+                r.NstatFan = r.NTotFan = r.NAerStat_C = r.NAerTot_C = Zero();
             }
         } else {
             const double watt = wattB;
@@ -1358,7 +1370,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
                 Put(r.NTotFan, (pt.pB + padyn) * pt.qA * 100 / (watt * 3600), 6, 1);
             } else {
                 valid = false;
-                r.NstatFan = r.NTotFan = kZero;
+                r.NstatFan = r.NTotFan = Zero();
             }
         }
         if (valid) {
@@ -1378,8 +1390,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
                 fanCurve ? fan->fitted.flowAtPamin : FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamin));
             const std::optional<double> atMax =
                 fanCurve ? fan->fitted.flowAtPamax : FlowAtPressure(r.splineM3HPA.out.get(), Num(r.pamax));
-            r.m3hTmin = atMin ? NumberText::Fixed(*atMin, 8, 0) : NumberText(kZero);
-            r.m3hTmax = atMax ? NumberText::Fixed(*atMax, 8, 0) : NumberText(kZero);
+            r.m3hTmin = atMin ? NumberText::Fixed(*atMin, 8, 0) : Zero();
+            r.m3hTmax = atMax ? NumberText::Fixed(*atMax, 8, 0) : Zero();
         }
     }
 
