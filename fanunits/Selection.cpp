@@ -26,6 +26,37 @@ struct FanData::FanIndex {
     // order instead of hashing every code.
     const SeriesRow* seriesFirst = nullptr;
     std::vector<std::pair<QString, const FanRow*>> bySeries;
+
+    // The size code of each series row's unit name, by the size words of
+    // the rules it was worked out with: a program rates with one set of
+    // words, and a row gives the same code at every rating. Each row's
+    // code is kept with its name as it stood then (the very text, shared):
+    // a row whose name is another text since, or rules with other words,
+    // have their codes worked out anew.
+    struct SizeCodes {
+        std::vector<std::pair<QString, QString>> words;
+        std::vector<std::pair<QString, QString>> byRow;  // the name, its code
+    };
+    class KeptSizeCodes {
+    public:
+        KeptSizeCodes() = default;
+        KeptSizeCodes(const KeptSizeCodes& other) : codes_(other.Get()) {}
+        KeptSizeCodes& operator=(const KeptSizeCodes&) = delete;
+        std::shared_ptr<const SizeCodes> Get() const
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            return codes_;
+        }
+        void Keep(std::shared_ptr<const SizeCodes> codes) const
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            codes_ = std::move(codes);
+        }
+
+    private:
+        mutable std::mutex mutex_;
+        mutable std::shared_ptr<const SizeCodes> codes_;
+    } sizeCodes;
 };
 
 namespace {
@@ -238,11 +269,56 @@ private:
     qsizetype shortest_ = std::numeric_limits<qsizetype>::max();
 };
 
+// The same text: the very characters (a view of a kept text, or a text
+// whose holder keeps it alive).
+bool SameBuffer(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
+// The size codes of the series rows for a run's rules: the data set's
+// kept codes when they were worked out with these words for these names,
+// else worked out now (and kept, when the data has its index).
+class RowSizes {
+public:
+    RowSizes(const FanData& data, const FanData::FanIndex* index, const RatingRules& rules)
+        : data_(data), words_(rules)
+    {
+        if (!index || index->seriesFirst != data.series.data())
+            return;
+        codes_ = index->sizeCodes.Get();
+        if (codes_ && codes_->words == rules.sizeWords && codes_->byRow.size() == data.series.size()) {
+            bool same = true;
+            for (std::size_t row = 0; row < data.series.size() && same; ++row)
+                same = SameBuffer(codes_->byRow[row].first, data.series[row].libelle);
+            if (same)
+                return;
+        }
+        auto codes = std::make_shared<FanData::FanIndex::SizeCodes>();
+        codes->words = rules.sizeWords;
+        codes->byRow.reserve(data.series.size());
+        for (const SeriesRow& s : data.series)
+            codes->byRow.emplace_back(s.libelle, words_.CodeOf(s.libelle));
+        codes_ = codes;
+        index->sizeCodes.Keep(std::move(codes));
+    }
+
+    const QString& CodeOf(std::size_t row) const
+    {
+        return codes_ ? codes_->byRow[row].second : words_.CodeOf(data_.series[row].libelle);
+    }
+
+private:
+    const FanData& data_;
+    SizeWords words_;
+    std::shared_ptr<const FanData::FanIndex::SizeCodes> codes_;
+};
+
 template <class Record>
-void FillUnit(Record& r, const SeriesRow& s, const FanRow* fan, const RatingRules& rules, const SizeWords& sizes)
+void FillUnit(Record& r, const SeriesRow& s, const QString& size, const FanRow* fan, const RatingRules& rules)
 {
     Set(r.kvadra, s.libelle);
-    Set(r.taille, sizes.CodeOf(s.libelle));
+    Set(r.taille, size);
     Set(r.codeid, s.codeid);
     Set(r.pv, s.pv);
     Set(r.poids, s.poids);
@@ -703,6 +779,7 @@ void IndexSeries(FanData::FanIndex& index, const FanData& data)
 struct Unit {
     const SeriesRow* series = nullptr;
     const FanRow* fan = nullptr;
+    std::size_t row = 0;  // of the series table
 };
 
 // The units of the casing type, in table order, each with its rated part
@@ -726,7 +803,7 @@ std::vector<Unit> ListUnits(std::vector<Rated>& rated, const FanData& data, cons
         if (fan && fan->fitted.unreadable)
             continue;
         rated.emplace_back().pdc_int = duty.given ? CasingDropOf(s, casing, duty.q, memo) : noDrop;
-        units.push_back({&s, fan});
+        units.push_back({&s, fan, row});
     }
     return units;
 }
@@ -735,7 +812,7 @@ std::vector<Unit> ListUnits(std::vector<Rated>& rated, const FanData& data, cons
 // order), each made from its rated part, then filled with its unit's
 // identity and by `fill` with its fan's values.
 template <class Record, class Rated, class Fill>
-std::vector<Record> RankedRecords(std::vector<Rated>& rated, const std::vector<Unit>& units,
+std::vector<Record> RankedRecords(const FanData& data, std::vector<Rated>& rated, const std::vector<Unit>& units,
                                   const std::vector<double>& key, const RatingRules& rules, Fill fill)
 {
     std::vector<std::size_t> order(rated.size());
@@ -744,10 +821,10 @@ std::vector<Record> RankedRecords(std::vector<Rated>& rated, const std::vector<U
     std::stable_sort(order.begin(), order.end(), [&key](std::size_t a, std::size_t b) { return key[a] < key[b]; });
     std::vector<Record> list;
     list.reserve(order.size());
-    const SizeWords sizes(rules);
+    const RowSizes sizes(data, UsableIndex(data), rules);
     for (const std::size_t i : order) {
         Record& r = list.emplace_back(std::move(rated[i]));
-        FillUnit(r, *units[i].series, units[i].fan, rules, sizes);
+        FillUnit(r, *units[i].series, sizes.CodeOf(units[i].row), units[i].fan, rules);
         fill(r, units[i].fan);
     }
     return list;
@@ -1263,7 +1340,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
         }
     }
 
-    return RankedRecords<TECM_fans>(list, units, rank, rules, [&rules](TECM_fans& r, const FanRow* fan) {
+    return RankedRecords<TECM_fans>(data, list, units, rank, rules, [&rules](TECM_fans& r, const FanRow* fan) {
         if (!fan)
             return;
         Set(r.moteur, fan->moteur);
@@ -1414,7 +1491,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         }
     }
 
-    return RankedRecords<VAZ_fans>(list, units, rank, rules, [](VAZ_fans&, const FanRow*) {});
+    return RankedRecords<VAZ_fans>(data, list, units, rank, rules, [](VAZ_fans&, const FanRow*) {});
 }
 
 }  // namespace fanunits
