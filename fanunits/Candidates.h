@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <span>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -302,6 +303,29 @@ public:
             shared_.reset();
         else
             *this = FilledWith(p);
+    }
+
+    // Gives the curves that hold points one allocation for all of them,
+    // which stays while any of them is held: the points are copied into it
+    // (points still to make are made first), and each curve holds its copy
+    // from now on, reading and writing as before. A fan's curves are copied
+    // into every candidate of a rating and let go with it: gathered, they
+    // count their holders in one place, not in one per curve.
+    static void Gather(std::span<CurvePoints* const> curves)
+    {
+        std::size_t count = 0;
+        for (const CurvePoints* c : curves)
+            count += c->shared_ ? 1 : 0;
+        if (count == 0)
+            return;
+        const std::shared_ptr<Shared[]> block = std::make_shared_for_overwrite<Shared[]>(count);
+        std::size_t next = 0;
+        for (CurvePoints* c : curves) {
+            if (!c->shared_)
+                continue;
+            Shared* const at = ::new (static_cast<void*>(&block[next++])) Shared(c->get(), c->KnownRising());
+            c->shared_ = std::shared_ptr<Shared>(block, at);
+        }
     }
 
     // True when both hold the very same points (not merely equal ones).

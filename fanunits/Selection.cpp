@@ -1112,6 +1112,10 @@ void PrepareFanData(FanData& data)
         f.rpmOk = FitFanCurve(numbers, kSpeedRow, f.rpm);
         f.wOk = FitFanCurve(numbers, kPowerRow, f.w);
         f.aOk = FitFanCurve(numbers, kCurrentRow, f.a);
+        // Every candidate of the fan holds these curves: one count of holders
+        // for all of them.
+        CurvePoints* const curves[] = {&f.pa.in, &f.pa.out, &f.rpm.in, &f.rpm.out, &f.w.in, &f.w.out, &f.a.in, &f.a.out};
+        CurvePoints::Gather(curves);
         f.texts = std::make_shared<const TFandata>(fan.donnees);
         f.unreadable = HasUnreadablePoint(numbers);
     }
