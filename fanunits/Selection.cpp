@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <utility>
 
 namespace fanunits {
@@ -782,10 +785,66 @@ struct Unit {
     std::size_t row = 0;  // of the series table
 };
 
+// The rated parts of a run, made in table order and then taken one by one
+// in ranked order: a part is destroyed as soon as its record has taken it,
+// while its memory is at hand, instead of in a second pass over a megabyte
+// of spent parts when the run ends. The storage stays for the next run.
+template <class Rated>
+class PartList {
+public:
+    PartList() = default;
+    PartList(const PartList&) = delete;
+    PartList& operator=(const PartList&) = delete;
+    ~PartList() { clear(); }
+
+    // Room for `count` parts; only while the list is empty.
+    void reserve(std::size_t count)
+    {
+        if (count > capacity_) {
+            slots_ = std::make_unique_for_overwrite<Slot[]>(count);
+            capacity_ = count;
+        }
+        taken_.assign(count, false);
+    }
+    // A new part at the end, within the room reserved.
+    Rated& emplace_back()
+    {
+        Rated* const part = ::new (static_cast<void*>(slots_[size_].bytes)) Rated;
+        ++size_;
+        return *part;
+    }
+    Rated& operator[](std::size_t i) { return *std::launder(reinterpret_cast<Rated*>(slots_[i].bytes)); }
+    std::size_t size() const { return size_; }
+    // Moves part i into `take`'s record and destroys what is left of it.
+    template <class Use>
+    void Take(std::size_t i, Use take)
+    {
+        take(std::move((*this)[i]));
+        (*this)[i].~Rated();
+        taken_[i] = true;
+    }
+    // The parts not taken go.
+    void clear()
+    {
+        for (std::size_t i = 0; i < size_; ++i)
+            if (!taken_[i])
+                (*this)[i].~Rated();
+        size_ = 0;
+    }
+
+private:
+    struct Slot {
+        alignas(Rated) std::byte bytes[sizeof(Rated)];
+    };
+    std::unique_ptr<Slot[]> slots_;
+    std::size_t capacity_ = 0, size_ = 0;
+    std::vector<bool> taken_;
+};
+
 // The units of the casing type, in table order, each with its rated part
 // holding the casing drop at the duty flow.
 template <class Rated>
-std::vector<Unit> ListUnits(std::vector<Rated>& rated, const FanData& data, const QString& type, Casing casing,
+std::vector<Unit> ListUnits(PartList<Rated>& rated, const FanData& data, const QString& type, Casing casing,
                             const Duty& duty)
 {
     std::vector<Unit> units;
@@ -812,7 +871,7 @@ std::vector<Unit> ListUnits(std::vector<Rated>& rated, const FanData& data, cons
 // order), each made from its rated part, then filled with its unit's
 // identity and by `fill` with its fan's values.
 template <class Record, class Rated, class Fill>
-std::vector<Record> RankedRecords(const FanData& data, std::vector<Rated>& rated, const std::vector<Unit>& units,
+std::vector<Record> RankedRecords(const FanData& data, PartList<Rated>& rated, const std::vector<Unit>& units,
                                   const std::vector<double>& key, const RatingRules& rules, Fill fill)
 {
     std::vector<std::size_t> order(rated.size());
@@ -823,7 +882,9 @@ std::vector<Record> RankedRecords(const FanData& data, std::vector<Rated>& rated
     list.reserve(order.size());
     const RowSizes sizes(data, UsableIndex(data), rules);
     for (const std::size_t i : order) {
-        Record& r = list.emplace_back(std::move(rated[i]));
+        Record* made = nullptr;
+        rated.Take(i, [&](Rated&& part) { made = &list.emplace_back(std::move(part)); });
+        Record& r = *made;
         FillUnit(r, *units[i].series, sizes.CodeOf(units[i].row), units[i].fan, rules);
         fill(r, units[i].fan);
     }
@@ -1162,7 +1223,7 @@ namespace {
 // its own.
 template <class Rated>
 struct RatedStore {
-    std::vector<Rated> parts;
+    PartList<Rated> parts;
     bool inUse = false;
 };
 template <class Rated>
@@ -1196,8 +1257,8 @@ struct Rating {
     const FanData& data;
     RatedStore<Rated>& store = ThreadRatedStore<Rated>();
     const bool kept = !std::exchange(store.inUse, true);
-    std::vector<Rated> own;
-    std::vector<Rated>& rated = kept ? store.parts : own;
+    PartList<Rated> own;
+    PartList<Rated>& rated = kept ? store.parts : own;
     std::vector<Unit> units;
     Duty duty;
 };
@@ -1217,7 +1278,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 {
     Rating<EcRated> run(input, request, rules);
     const FanData& data = run.data;
-    std::vector<EcRated>& list = run.rated;
+    PartList<EcRated>& list = run.rated;
     const Duty& duty = run.duty;
     const std::vector<Unit>& units = run.units;
     TotalPressure total;
@@ -1368,7 +1429,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
 {
     Rating<AcRated> run(input, request, rules);
     const FanData& data = run.data;
-    std::vector<AcRated>& list = run.rated;
+    PartList<AcRated>& list = run.rated;
     const Duty& duty = run.duty;
     const std::vector<Unit>& units = run.units;
     TotalPressure total;
