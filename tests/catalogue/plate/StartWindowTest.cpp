@@ -60,6 +60,24 @@ TEST_F(PlateStart, ButtonsReadTheSeriesAndTheDesignation)
     EXPECT_EQ(Button("26")->text(), "Orvex QVN\n7100");
 }
 
+// A model button clicked before the chart's first unroll step opens its
+// model as it does later.
+TEST_F(PlateStart, AModelButtonClickedAtOnceOpensItsModel)
+{
+    TFrm_Menu early;
+    early.ShowModelButtons(plate::StartButtons());
+    early.show();
+    QStringList opened;
+    early.OpenConfiguration = [&opened](TFrm_Menu& menu) { opened << menu.State().modelCode; };
+    auto* button = early.findChild<QPushButton*>("SpeedButton13");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(opened, QStringList{"OVQV13"});
+    EXPECT_TRUE(early.isVisible());
+    early.FinishUnroll();
+    EXPECT_TRUE(early.RowOf("OVQV13")->isVisible());
+}
+
 TEST_F(PlateStart, HoverShowsTheDiscontinuedNoticeOnlyForDiscontinuedModels)
 {
     w->SpeedButton05MouseMove(Button("10"));
