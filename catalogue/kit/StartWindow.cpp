@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTimer>
@@ -67,7 +68,11 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), state_(*DM1)
     LabelWarningAF = controls::MakeLabel(Panel1, "LabelWarningAF", QRect(402, 640, 200, 18));
 
     LabelModelDiscontinued = controls::MakeLabel(Panel1, "LabelModelDiscontinued", QRect(258, 684, 300, 16));
-    LabelModelDiscontinued->setStyleSheet("color: #b00000;");
+    // Its red through the palette: a style sheet would draw the same pixels,
+    // but costs the parsing and a style of its own at every start.
+    QPalette red = LabelModelDiscontinued->palette();
+    red.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    LabelModelDiscontinued->setPalette(red);
     LabelModelDiscontinued->hide();
 
     Menu7 = new QPushButton(Panel1);
