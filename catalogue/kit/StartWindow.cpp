@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTimer>
@@ -67,7 +68,11 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), state_(*DM1)
     LabelWarningAF = controls::MakeLabel(Panel1, "LabelWarningAF", QRect(402, 640, 200, 18));
 
     LabelModelDiscontinued = controls::MakeLabel(Panel1, "LabelModelDiscontinued", QRect(258, 684, 300, 16));
-    LabelModelDiscontinued->setStyleSheet("color: #b00000;");
+    // Its red through the palette: a style sheet would draw the same pixels,
+    // but costs the parsing and a style of its own at every start.
+    QPalette red = LabelModelDiscontinued->palette();
+    red.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    LabelModelDiscontinued->setPalette(red);
     LabelModelDiscontinued->hide();
 
     Menu7 = new QPushButton(Panel1);
@@ -86,7 +91,12 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : StartWindowBase(owner), state_(*DM1)
         SpeedButtons.push_back(b);
     }
 
-    BuildChart();
+    PanelModel = new QFrame(Panel1);
+    PanelModel->setObjectName("PanelModel");
+    PanelModel->setGeometry(600, 275, kChartWidth, 420);
+    QFont font("Tahoma");
+    font.setPixelSize(11);
+    PanelModel->setFont(font);
     // The chart, groups, model buttons and notices in sight on a 768 pixel
     // screen.
     RaiseLowerPart(kLowScreenRise);
@@ -106,7 +116,8 @@ void TFrm_Menu::FormCreate()
     DM1->DebitLSAffiche = !DM1->DebitLS;
     state_.rotor.InitDLLHOVAL();
     state_.fanCode = "ZA";
-    Guard([this] { ShowPanelModel(); });
+    // The rows are made and laid out by the first step of the unroll.
+    StartUnroll();
 }
 
 // ---- Building the chart ----------------------------------------------------------
@@ -125,16 +136,17 @@ QLabel* TFrm_Menu::AxisRow(const QString& name, int height, QLabel** left, QLabe
     return unit;
 }
 
+void TFrm_Menu::MakeChart()
+{
+    if (PanelM0)
+        return;
+    BuildChart();
+    Label99b->setText(DM1->Txt("txt0956"));
+    LayOutChart();
+}
+
 void TFrm_Menu::BuildChart()
 {
-    PanelModel = new QFrame(Panel1);
-    PanelModel->setObjectName("PanelModel");
-    PanelModel->setGeometry(600, 275, kChartWidth, 420);
-    PanelModel->setFrameShape(QFrame::Box);
-    QFont font("Tahoma");
-    font.setPixelSize(11);
-    PanelModel->setFont(font);
-
     PanelM0tC = AxisRow("PanelM0", kRowHeight, &PanelM0tL, &PanelM0tR);
     Panel(PanelM0, "PanelM0b", QRect(0, kStripHeight, kChartWidth, kGapHeight));
     unrollRows_.push_back(PanelM0);
@@ -199,6 +211,14 @@ float TFrm_Menu::GetModelFlowLimit(FlowLimit kind, const QString& model) const
 
 void TFrm_Menu::ShowPanelModel()
 {
+    if (!PanelM0)
+        BuildChart();
+    LayOutChart();
+    StartUnroll();
+}
+
+void TFrm_Menu::LayOutChart()
+{
     limits_ = SupplyFanLimits::Load(DM1->SeriesDb(), DM1->SharedDb());
     scale_ = FlowScale(PanelModel->width(), limits_.OverallMax());
 
@@ -225,7 +245,12 @@ void TFrm_Menu::ShowPanelModel()
     }
 
     AssignPanelModelEvents(PanelModel);
+    Label99b->setVisible(!Shape99b->isHidden());
+    Paint(Shape99b, kMarkerColour);
+}
 
+void TFrm_Menu::StartUnroll()
+{
     // Unroll: the chart grows row by row, hidden rows included, one row
     // every 100 ms, without holding up the window.
     PanelModel->setFrameShape(QFrame::NoFrame);
@@ -235,13 +260,22 @@ void TFrm_Menu::ShowPanelModel()
     PanelModel->hide();
     unrolled_ = 0;
     unrollTimer_->start();
-
-    Label99b->setVisible(!Shape99b->isHidden());
-    Paint(Shape99b, kMarkerColour);
 }
 
 void TFrm_Menu::UnrollStep()
 {
+    if (!PanelM0) {
+        // A chart that cannot be read is told, and stays hidden.
+        bool made = false;
+        Guard([this, &made] {
+            MakeChart();
+            made = true;
+        });
+        if (!made) {
+            unrollTimer_->stop();
+            return;
+        }
+    }
     if (unrolled_ >= unrollRows_.size()) {
         unrollTimer_->stop();
         return;
@@ -462,6 +496,7 @@ void TFrm_Menu::SpeedButton05MouseMove(QPushButton* button)
 
 void TFrm_Menu::SpeedButton05Click(QPushButton* button)
 {
+    MakeChart();
     state_.modelCode = button->property("modelCode").toString();
     if (const Row* r = RowFor(button))
         PanelModelOnClick(r->bar);
@@ -503,7 +538,8 @@ void TFrm_Menu::TranslateModels()
         b->setText(series + "\n" + designation);
     }
     Menu7->setText(DM1->Txt("txt0903"));
-    Label99b->setText(DM1->Txt("txt0956"));
+    if (Label99b)
+        Label99b->setText(DM1->Txt("txt0956"));
 }
 
 QString TFrm_Menu::BoolToTranslatedStr(int value) { return DM1->Txt(value == 1 ? "txt0086" : "txt0087"); }

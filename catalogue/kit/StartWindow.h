@@ -49,6 +49,10 @@ public:
     bool hoverChoosesFan = false;
 
     // ---- The chart ----
+    // The chart is made at the first step of its unroll, after the window's
+    // first paint (it shows nothing before it), or by FinishUnroll or a model
+    // button's click if they come first: until then it has no rows.
+    // Lays the chart out anew (making it first if need be) and unrolls it.
     void ShowPanelModel();
     float GetModelFlowLimit(FlowLimit kind, const QString& model) const;
     void AssignPanelModelEvents(QWidget* container);
@@ -96,10 +100,11 @@ public:
     const FlowScale& Scale() const { return scale_; }
 
     QFrame* PanelModel;
-    QLabel *PanelM0tL, *PanelM0tC, *PanelM0tR;
-    QLabel *PanelM99tL, *PanelM99tC, *PanelM99tR;
-    QFrame* Shape99b;
-    QLabel* Label99b;
+    // The chart's parts, null until the chart is made.
+    QLabel *PanelM0tL = nullptr, *PanelM0tC = nullptr, *PanelM0tR = nullptr;
+    QLabel *PanelM99tL = nullptr, *PanelM99tC = nullptr, *PanelM99tR = nullptr;
+    QFrame* Shape99b = nullptr;
+    QLabel* Label99b = nullptr;
     std::vector<QPushButton*> SpeedButtons;  // in the order of the chart models
     QPushButton* Menu7;
     QLabel *LabelSFPv, *LabelLot6Compliance, *LabelWarningAF;
@@ -133,7 +138,13 @@ private:
     enum Binding { OnClick = 1, OnLeave = 2, OnMove = 4, OnEnter = 8 };
 
     void FormCreate();
+    // Makes and lays out the chart's rows when they are not made yet.
+    void MakeChart();
     void BuildChart();
+    // The scale, the bars and the markers from the series' fan limits.
+    void LayOutChart();
+    // The chart hidden and of no height, growing again row by row.
+    void StartUnroll();
     QLabel* AxisRow(const QString& name, int height, QLabel** left, QLabel** right);
     void StackRows();
     void UnrollStep();

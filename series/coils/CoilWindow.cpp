@@ -37,7 +37,7 @@ constexpr int kMenuRowHeight = 26;
 }  // namespace
 
 TFrm_detail_batteries::TFrm_detail_batteries(TDM1& dm, QWidget* owner)
-    : TFrm_HRplBA_batteries(dm, plafo::CoilModuleContext{}, owner)
+    : TFrm_HRplBA_batteries(dm, plafo::CoilModuleContext{}, owner, SpecialCoilPanel::WhenOpened)
 {
     setObjectName("Frm_detail_batteries");
     setWindowFlags(Qt::Window);
@@ -73,7 +73,6 @@ TFrm_detail_batteries::TFrm_detail_batteries(TDM1& dm, QWidget* owner)
     FilterCatalogue();
     const auto first = std::find_if(all_.begin(), all_.end(), [](const auto& c) { return c.BA_TYPE == "KYR 7-2"; });
     SelectCoilType(first != all_.end() ? first->BA_TYPE : catalogue_.empty() ? QString() : catalogue_.front().BA_TYPE);
-    Image1->setPixmap(LogoPicture("logopathAbout", "logoAbout.bmp", Image1->size()));
 
     // The fields start from the defaults of heating.
     const platform::SettingsStore store = platform::SettingsStore::User();

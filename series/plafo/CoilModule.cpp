@@ -72,7 +72,8 @@ CoilSession& CoilModuleSession()
     return session;
 }
 
-TFrm_HRplBA_batteries::TFrm_HRplBA_batteries(TDM1& dm, CoilModuleContext context, QWidget* owner)
+TFrm_HRplBA_batteries::TFrm_HRplBA_batteries(TDM1& dm, CoilModuleContext context, QWidget* owner,
+                                             SpecialCoilPanel panel)
     : Form(owner), dm_(dm), context_(std::move(context))
 {
     setObjectName("Frm_HRplBA_batteries");
@@ -80,7 +81,8 @@ TFrm_HRplBA_batteries::TFrm_HRplBA_batteries(TDM1& dm, CoilModuleContext context
     setFixedSize(kColumnW + kPanelW + 2, kPanelY + kPanelH);
     SetCentreOnOwner(true);
     BuildInputs();
-    BuildSpecialCoilPanel();
+    if (panel == SpecialCoilPanel::WithTheWindow)
+        BuildSpecialCoilPanel();
     PanelResultat = new QWidget(this);
     PanelResultat->setObjectName("PanelResultat");
     PanelResultat->setGeometry(kColumnW, kPanelY, kPanelW, kPanelH);
@@ -246,7 +248,8 @@ void TFrm_HRplBA_batteries::BuildSpecialCoilPanel()
 {
     PanelBA = new QWidget(this);
     PanelBA->setObjectName("PanelBA");
-    PanelBA->setGeometry(kColumnW, kPanelY, kPanelW, kPanelH);
+    // Over the picture, wherever the window has moved it.
+    PanelBA->setGeometry(Image1->geometry());
     PanelBA->setAutoFillBackground(true);
     PanelBA->hide();
 
@@ -285,17 +288,45 @@ void TFrm_HRplBA_batteries::BuildSpecialCoilPanel()
     ComboBox49 = list("ComboBox49", 300, 0, "HEADERCONF", coilclient::HeaderConfigurationItems());
     ComboBox50 = list("ComboBox50", 300, 1, "AIR_STD", coilclient::AirPropertyItems(), 130);
     controls::MakeLabel(PanelBA, "", QRect(300, row(3) + 3, 200, 16), "Evaporation")->setStyleSheet("font-weight: bold");
-    Edit8 = edit("Edit8", 300, 4, "SuperHeating (K)", "5", false);
-    Edit9 = edit("Edit9", 300, 5, "T\u00b0 condensation (\u00b0C)", "50", false);
-    Edit10 = edit("Edit10", 300, 6, "SubCooling (K)", "3", false);
+    // The refrigerant fields start from the values the calculation takes
+    // while the panel is not made.
+    const coilclient::CoilFields first;
+    Edit8 = edit("Edit8", 300, 4, "SuperHeating (K)", first.superHeating, false);
+    Edit9 = edit("Edit9", 300, 5, "T\u00b0 condensation (\u00b0C)", first.tCondensation, false);
+    Edit10 = edit("Edit10", 300, 6, "SubCooling (K)", first.subCoolingEvaporating, false);
     controls::MakeLabel(PanelBA, "", QRect(300, row(8) + 3, 200, 16), "Condensation")->setStyleSheet("font-weight: bold");
-    Edit11 = edit("Edit11", 300, 9, "T\u00b0hot gas - T\u00b0Cond. (K)", "55", false);
-    Edit12 = edit("Edit12", 300, 10, "SubCooling (K)", "2", false);
+    Edit11 = edit("Edit11", 300, 9, "T\u00b0hot gas - T\u00b0Cond. (K)", first.hotGas, false);
+    Edit12 = edit("Edit12", 300, 10, "SubCooling (K)", first.subCoolingCondensing, false);
 
     BitBtn1 = new QPushButton("OK", PanelBA);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(480, 455, 100, 30);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+}
+
+void TFrm_HRplBA_batteries::MakeSpecialCoilPanel()
+{
+    if (PanelBA)
+        return;
+    BuildSpecialCoilPanel();
+    TranslateSpecialCoilPanel();
+    EnableSpecialCoilPanel(specialCoil_);
+    // Made with the window, the panel's fields would follow the calculation
+    // button in the tab order.
+    QWidget* previous = BitBtn2;
+    for (QWidget* w : PanelBA->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->focusPolicy() != Qt::NoFocus) {
+            QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+}
+
+void TFrm_HRplBA_batteries::TranslateSpecialCoilPanel()
+{
+    if (!ComboBox50)
+        return;
+    for (int i = 0; i < ComboBox50->count(); ++i)
+        ComboBox50->setItemText(i, Txt(coilclient::AirPropertyKey(i)));
 }
 
 void TFrm_HRplBA_batteries::FormCreate()
@@ -414,6 +445,7 @@ void TFrm_HRplBA_batteries::RestoreInputs()
         Edit6->setText(f.fluidInlet);
         Edit7->setText(f.fluidOutlet);
         Edit95->setText(f.fixedAirOutlet);
+        MakeSpecialCoilPanel();
         Edit8->setText(f.superHeating);
         Edit9->setText(f.tCondensation);
         Edit10->setText(f.subCoolingEvaporating);
@@ -485,8 +517,7 @@ void TFrm_HRplBA_batteries::Langue()
     for (int i = 0; i < 4; ++i)
         wwRadioGroup1->SetItemCaption(i, Txt(QString("txt%1").arg(149 + i, 4, 10, QChar('0'))));
     BitBtnWithColor1->setText(Txt("txt0029"));
-    for (int i = 0; i < ComboBox50->count(); ++i)
-        ComboBox50->setItemText(i, Txt(coilclient::AirPropertyKey(i)));
+    TranslateSpecialCoilPanel();
     Label1->setText(Txt("txt0013"));
     Label2->setText(Txt("txt0153"));
     if (ShareShown())
@@ -542,7 +573,8 @@ Application TFrm_HRplBA_batteries::CurrentApplication() const
 void TFrm_HRplBA_batteries::wwRadioGroup1Click()
 {
     Langue();
-    PanelBA->hide();
+    if (PanelBA)
+        PanelBA->hide();
     HideResults();
     const Application a = CurrentApplication();
     CoilModuleSession().args.MODE = coilclient::ModeOf(a);
@@ -587,7 +619,8 @@ void TFrm_HRplBA_batteries::SelectCoilType(const QString& type)
 
 void TFrm_HRplBA_batteries::JvDBLookupCombo1Change()
 {
-    PanelBA->hide();
+    if (PanelBA)
+        PanelBA->hide();
     HideResults();
     if (const coilclient::CatalogueCoil* row = CurrentCatalogueRow()) {
         lastCatalogueRow_ = *row;
@@ -771,7 +804,7 @@ void TFrm_HRplBA_batteries::DefaultByApplication(QLineEdit* edit)
 void TFrm_HRplBA_batteries::ShowHideBtnCalcul()
 {
     bool enabled = !JvDBLookupCombo1->Text().isEmpty() && !ComboBox2->currentText().isEmpty() &&
-                   (!GradeShown() || !ComboBox3->currentText().isEmpty()) && PanelBA->isHidden();
+                   (!GradeShown() || !ComboBox3->currentText().isEmpty()) && (!PanelBA || PanelBA->isHidden());
     for (const QLineEdit* e : {Edit3, Edit32, Edit32LS, Edit4, Edit5, Edit6, Edit7, Edit33})
         if (!e->isHidden() && e->text().isEmpty())
             enabled = false;
@@ -815,6 +848,7 @@ bool TFrm_HRplBA_batteries::eventFilter(QObject* watched, QEvent* event)
 void TFrm_HRplBA_batteries::SpeedButton2Click()
 {
     HideResults();
+    MakeSpecialCoilPanel();
     if (!PanelBA->isHidden()) {
         if (ApplySpecialCoilPanel())
             PanelBA->hide();
@@ -888,6 +922,8 @@ bool TFrm_HRplBA_batteries::ApplySpecialCoilPanel()
 void TFrm_HRplBA_batteries::EnableSpecialCoilPanel(bool enabled)
 {
     specialCoil_ = enabled;
+    if (!PanelBA)
+        return;
     for (QWidget* w : PanelBA->findChildren<QWidget*>())
         if (qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w))
             w->setEnabled(enabled);
@@ -905,11 +941,15 @@ coilclient::CoilFields TFrm_HRplBA_batteries::CurrentFields() const
     f.fluidInlet = Edit6->text();
     f.fluidOutlet = Edit7->text();
     f.fixedAirOutlet = Edit95->text();
-    f.superHeating = Edit8->text();
-    f.tCondensation = Edit9->text();
-    f.subCoolingEvaporating = Edit10->text();
-    f.hotGas = Edit11->text();
-    f.subCoolingCondensing = Edit12->text();
+    // The refrigerant fields of the special-coil panel: their first values
+    // while the panel is not made.
+    if (PanelBA) {
+        f.superHeating = Edit8->text();
+        f.tCondensation = Edit9->text();
+        f.subCoolingEvaporating = Edit10->text();
+        f.hotGas = Edit11->text();
+        f.subCoolingCondensing = Edit12->text();
+    }
     return f;
 }
 

@@ -71,7 +71,13 @@ class TFrm_HRplBA_batteries : public controls::Form {
     Q_OBJECT
 
 public:
-    TFrm_HRplBA_batteries(TDM1& dm, CoilModuleContext context, QWidget* owner = nullptr);
+    // When the special-coil panel is made: with the window, or the first
+    // time it is opened (for a window that is a program's first window,
+    // which a user without the special coil never opens).
+    enum class SpecialCoilPanel { WithTheWindow, WhenOpened };
+
+    TFrm_HRplBA_batteries(TDM1& dm, CoilModuleContext context, QWidget* owner = nullptr,
+                          SpecialCoilPanel panel = SpecialCoilPanel::WithTheWindow);
 
     // ---- Handlers, public so that tests can play the user -------------------
     virtual void Langue();
@@ -125,12 +131,15 @@ public:
     QLineEdit *Edit4, *Edit5, *Edit6, *Edit7, *Edit95;
     QPushButton* BitBtn2;
     QLabel* Image1;
-    QWidget* PanelBA;
-    QComboBox *ComboBox34, *ComboBox35, *ComboBox36, *ComboBox37, *ComboBox38, *ComboBox39, *ComboBox40;
-    QLineEdit *Edit41, *Edit42, *Edit43, *Edit44, *Edit45, *Edit46, *Edit47, *Edit48;
-    QComboBox *ComboBox49, *ComboBox50;
-    QLineEdit *Edit8, *Edit9, *Edit10, *Edit11, *Edit12;
-    QPushButton* BitBtn1;
+    // The special-coil panel: null until it is made (SpecialCoilPanel).
+    QWidget* PanelBA = nullptr;
+    QComboBox *ComboBox34 = nullptr, *ComboBox35 = nullptr, *ComboBox36 = nullptr, *ComboBox37 = nullptr,
+              *ComboBox38 = nullptr, *ComboBox39 = nullptr, *ComboBox40 = nullptr;
+    QLineEdit *Edit41 = nullptr, *Edit42 = nullptr, *Edit43 = nullptr, *Edit44 = nullptr, *Edit45 = nullptr,
+              *Edit46 = nullptr, *Edit47 = nullptr, *Edit48 = nullptr;
+    QComboBox *ComboBox49 = nullptr, *ComboBox50 = nullptr;
+    QLineEdit *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
     QWidget* PanelResultat;
 
 protected:
@@ -165,6 +174,11 @@ protected:
     bool GradeShown() const;
 
     // Special-coil panel.
+    // Makes the panel when it is not made yet, as the window would have
+    // made it: in its language, enabled as the chosen coil wants, its
+    // fields next in the tab order after the calculation button.
+    void MakeSpecialCoilPanel();
+    void TranslateSpecialCoilPanel();
     void OpenSpecialCoilPanel();
     bool ApplySpecialCoilPanel();
     void EnableSpecialCoilPanel(bool enabled);

@@ -87,9 +87,10 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
     ShowLogo(Image1, "logopathIntro", "logoIntro.bmp");
     const auto picture = [this](const QString& name, int left, const QString& file) {
         QLabel* image = controls::MakeLabel(Panel1, name, QRect(left, 320, 300, 300));
+        // Shown at every start: drawn once, then read back from the cache.
         const QString path = ResolvePicture(DM1->DrawingsFolder(), file);
         if (!path.isEmpty())
-            image->setPixmap(QPixmap::fromImage(LoadPicture(path, image->size())));
+            image->setPixmap(QPixmap::fromImage(LoadKeptPicture(path, image->size())));
         image->setCursor(Qt::PointingHandCursor);
         image->setMouseTracking(true);
         image->installEventFilter(this);

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,24 @@ TEST_F(PlateStart, ButtonsReadTheSeriesAndTheDesignation)
     EXPECT_EQ(Button("26")->text(), "Orvex QVN\n7100");
 }
 
+// A model button clicked before the chart's first unroll step opens its
+// model as it does later.
+TEST_F(PlateStart, AModelButtonClickedAtOnceOpensItsModel)
+{
+    TFrm_Menu early;
+    early.ShowModelButtons(plate::StartButtons());
+    early.show();
+    QStringList opened;
+    early.OpenConfiguration = [&opened](TFrm_Menu& menu) { opened << menu.State().modelCode; };
+    auto* button = early.findChild<QPushButton*>("SpeedButton13");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(opened, QStringList{"OVQV13"});
+    EXPECT_TRUE(early.isVisible());
+    early.FinishUnroll();
+    EXPECT_TRUE(early.RowOf("OVQV13")->isVisible());
+}
+
 TEST_F(PlateStart, HoverShowsTheDiscontinuedNoticeOnlyForDiscontinuedModels)
 {
     w->SpeedButton05MouseMove(Button("10"));
@@ -74,6 +93,19 @@ TEST_F(PlateStart, HoverShowsTheDiscontinuedNoticeOnlyForDiscontinuedModels)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(Button("14"), &leave);
     EXPECT_TRUE(w->LabelModelDiscontinued->isHidden());
+}
+
+// The notice of a model no longer made is written in red.
+TEST_F(PlateStart, TheDiscontinuedNoticeIsRed)
+{
+    w->SpeedButton05MouseMove(Button("10"));
+    ASSERT_TRUE(w->LabelModelDiscontinued->isVisible());
+    const QImage shown = w->LabelModelDiscontinued->grab().toImage();
+    bool red = false;
+    for (int y = 0; y < shown.height() && !red; ++y)
+        for (int x = 0; x < shown.width() && !red; ++x)
+            red = shown.pixelColor(x, y) == QColor(0xb0, 0x00, 0x00);
+    EXPECT_TRUE(red);
 }
 
 // The notice writes its date as the documents of the user's language do.

@@ -155,6 +155,43 @@ TEST_F(CatalogueStart, TheChartShowsWithItsFirstRow)
     EXPECT_TRUE(Find<QWidget>("PanelM13tC")->isVisible());
 }
 
+// The chart is made by the first step of its unroll, after the window has
+// shown: made so, it is the chart made at once, and reads out the same.
+TEST_F(CatalogueStart, TheChartMadeByItsUnrollIsTheChartMadeAtOnce)
+{
+    const auto parts = [](const TFrm_Menu& menu) {
+        QStringList shown;
+        for (const QWidget* part : menu.PanelModel->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<const QLabel*>(part);
+            const QRect g = part->geometry();
+            shown << QString("%1 %2,%3 %4x%5 %6 %7")
+                         .arg(part->objectName())
+                         .arg(g.x())
+                         .arg(g.y())
+                         .arg(g.width())
+                         .arg(g.height())
+                         .arg(part->isVisibleTo(menu.PanelModel))
+                         .arg(label ? label->text() : QString());
+        }
+        return shown;
+    };
+    TFrm_Menu later;
+    later.show();
+    EXPECT_FALSE(later.PanelModel->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.PanelModel->height() > 0; }, 5000));
+    EXPECT_TRUE(later.PanelModel->isVisible());
+    later.FinishUnroll();
+    EXPECT_EQ(parts(later), parts(*w));
+    EXPECT_EQ(later.PanelModel->geometry(), w->PanelModel->geometry());
+    EXPECT_EQ(later.Label99b->text(), "Recommended maximum air flow");
+
+    QLabel* bar = later.findChild<QLabel*>("PanelM26tC");
+    ASSERT_NE(bar, nullptr);
+    later.PanelModelOnMouseMove(bar, 100);
+    EXPECT_EQ(later.PanelM0tC->text(), "19929 " + kM3h);
+    EXPECT_EQ(later.State().modelCode, "OVWT26");
+}
+
 TEST_F(CatalogueStart, HoverReadsOutTheFlowInBothUnits)
 {
     QLabel* bar = Find("PanelM26tC");

@@ -265,6 +265,72 @@ TEST_F(SpecialCoilWindow, AFreeGeometryOffersNoGrossPrice)
     EXPECT_EQ(plafo::CoilModuleSession().args.RE_LENGTH, 600);  // the last coil's geometry
 }
 
+// The special-coil panel, first opened long after the start, is the panel
+// the window would have made with it: over the picture, in the window's
+// language, its fields after the calculation button in the tab order, the
+// catalogue coil's values shown and not changeable, a free geometry's taken.
+TEST_F(SpecialCoilWindow, TheSpecialCoilPanelOpenedLaterWorksAsOneMadeAtOnce)
+{
+    const auto pick = [this](const char* language) {
+        w->wwDBLookupCombo1->SetKeyValue(language);
+        w->wwDBLookupCombo1Change();
+    };
+    const auto airTexts = [this] {
+        QStringList texts;
+        for (int i = 0; i < w->ComboBox50->count(); ++i)
+            texts << w->ComboBox50->itemText(i);
+        return texts;
+    };
+    const auto translated = [] {
+        QStringList texts;
+        for (int i = 0; i < coilclient::AirPropertyItems().size(); ++i)
+            texts << DM1->Txt(coilclient::AirPropertyKey(i));
+        return texts;
+    };
+    pick("2");
+    Application(3);  // evaporating: the refrigerant fields count
+    const coilclient::CoilFields evaporating = w->CurrentFields();
+    EXPECT_EQ(evaporating.superHeating, "5");
+    EXPECT_EQ(evaporating.tCondensation, "50");
+
+    w->SpeedButton2->click();
+    ASSERT_NE(w->PanelBA, nullptr);
+    EXPECT_TRUE(w->PanelBA->isVisible());
+    EXPECT_EQ(w->PanelBA->geometry(), w->Image1->geometry());
+    EXPECT_EQ(w->CurrentFields(), evaporating);
+    EXPECT_FALSE(w->BitBtn2->isEnabled());
+    EXPECT_EQ(airTexts(), translated());
+
+    // Tabbing from the calculation button runs through the panel's fields,
+    // then on to the language picker.
+    const auto nextFocus = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (next != from && next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        return next;
+    };
+    EXPECT_EQ(nextFocus(w->BitBtn2), w->ComboBox34);
+    EXPECT_EQ(nextFocus(w->ComboBox50), w->Edit8);
+    EXPECT_EQ(nextFocus(w->BitBtn1), w->wwDBLookupCombo1);
+
+    // The free geometry of the evaporating application: changeable, taken
+    // by OK, its refrigerant values in the calculation.
+    ASSERT_EQ(w->JvDBLookupCombo1->Text(), TFrm_detail_batteries::kOtherCoil);
+    EXPECT_TRUE(w->Edit47->isEnabled());
+    w->Edit47->setText("3");
+    w->Edit8->setText("7");
+    w->BitBtn1->click();
+    EXPECT_TRUE(w->PanelBA->isHidden());
+    EXPECT_EQ(plafo::CoilModuleSession().args.NROWS, 3);
+    EXPECT_EQ(w->CurrentFields().superHeating, "7");
+
+    // A language picked afterwards puts the panel in that language too.
+    const QStringList french = airTexts();
+    pick("4");
+    EXPECT_EQ(airTexts(), translated());
+    EXPECT_NE(airTexts(), french);
+}
+
 TEST_F(CoilWindow, TheCompanyDialogWarnsInlineAboutALongAddress)
 {
     MessageRecorder messages;

@@ -5,6 +5,7 @@
 #include "framework/controls/Form.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/numbers/Numbers.h"
+#include "framework/Pictures.h"
 #include "programs/Hamora/Profile.h"
 #include "series/singleflow/FanTableChecks.h"
 #include "series/singleflow/SelectionState.h"
@@ -72,6 +73,22 @@ TEST_F(HamoraTest, StartWindowShowsTheTitleAndTheFanTables)
     ASSERT_TRUE(q.exec("SELECT (SELECT COUNT(*) FROM Fan_ac), (SELECT COUNT(*) FROM Fan_ecm)") && q.next());
     EXPECT_EQ(menu.LabelStatus->text(),
               QString("Fan tables: %1 AC fans and %2 EC fans.").arg(q.value(0).toInt()).arg(q.value(1).toInt()));
+}
+
+TEST_F(HamoraTest, StartWindowShowsTheFanDrawingsAtEveryStart)
+{
+    // The first start draws the two fan pictures, the next ones read them
+    // back from the cache: every start shows the drawings' own pixels.
+    for (int start = 0; start < 2; ++start) {
+        singleflow::TFrm_Menu menu;
+        for (const auto& [label, file] : {std::pair{menu.Image6, "HamoraAC.svg"}, std::pair{menu.Image7, "HamoraEC.svg"}}) {
+            const QString path = ResolvePicture(tree.dm->DrawingsFolder(), file);
+            ASSERT_FALSE(path.isEmpty()) << file;
+            const QImage drawn = LoadPicture(path, label->size()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage shown = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(shown, drawn) << file << " start " << start;
+        }
+    }
 }
 
 TEST_F(HamoraTest, FanTableChecks)
