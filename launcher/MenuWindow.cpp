@@ -2,6 +2,7 @@
 
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
+#include "framework/controls/EditableCombo.h"
 #include "framework/controls/Guard.h"
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/Make.h"
@@ -137,7 +138,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
     wwDBLookupComboCOUNTRY->setMaxVisibleItems(20);
     // Editable, so that it can show the user's own country name, which need
     // not be a country of the list.
-    wwDBLookupComboCOUNTRY->setEditable(true);
+    controls::MakeEditable(*wwDBLookupComboCOUNTRY);
     wwDBLookupComboCOUNTRY->setInsertPolicy(QComboBox::NoInsert);
     wwDBLookupComboCOUNTRY->lineEdit()->installEventFilter(this);
     wwDBLookupComboCOUNTRY->lineEdit()->setMouseTracking(true);
@@ -148,7 +149,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
         const QString name = kFilterDefs[list].name;
         FilterCaptions[list] = MakeLabel(this, "Label" + name.mid(12), QRect(at.x(), at.y(), 145, 21));
         QComboBox* combo = Make<QComboBox>(this, name, QRect(at.x() + 150, at.y(), 180, 21));
-        combo->setEditable(true);
+        controls::MakeEditable(*combo);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems({"-", QString(), QString()});
         if (kFilterDefs[list].items[2])
