@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
+#include <QHashFunctions>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,9 @@ QString Popup(QComboBox& c)
                     .arg(frame->palette().color(QPalette::Window).name())
                     .arg(frame->palette().color(QPalette::Base).name())
                     .arg(QString("%1x%2").arg(frame->width()).arg(frame->height()));
+    // And what it shows, pixel for pixel.
+    const QImage shown = frame->grab().toImage();
+    s += ' ' + QString::number(qHashBits(shown.constBits(), size_t(shown.sizeInBytes())));
     c.hidePopup();
     return s;
 }
