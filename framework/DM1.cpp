@@ -556,7 +556,6 @@ TDM1::FamilyCache& TDM1::family(TextFamily f)
     const FamilyDef& def = familyDefs[static_cast<int>(f)];
     const QString prefix = def.prefix;
     const QString key = def.key;
-    const QString urlCols = def.url ? ", t.URL, f.URL" : ", NULL, NULL";
     const QString filter = def.seriesFilter
         ? QString(" WHERE k.\"%1\" IS NOT NULL AND k.\"%1\" <> ''")
               .arg(key == "NUM" ? profile_.OptionColumn() : profile_.ProgramColumn())
@@ -566,25 +565,31 @@ TDM1::FamilyCache& TDM1::family(TextFamily f)
     // from language 01. No language is numbered below 1 (00 is the key table).
     const QString current = LangueId >= 1 && db.tables().contains(prefix + C00(LangueId), Qt::CaseInsensitive)
         ? prefix + C00(LangueId) : prefix + "01";
+    // A text the current language leaves empty (or has no row for) is its
+    // English one, with the English row's address. The database chooses, so
+    // that each row hands over one text and one address; in English the
+    // fallback is the row itself and is not joined a second time.
+    const bool english = current.compare(prefix + "01", Qt::CaseInsensitive) == 0;
+    const QString url = def.url ? "URL" : QString();
+    const auto chosen = [&](const QString& column) {
+        if (column.isEmpty())
+            return QString("NULL");
+        if (english)
+            return "t." + column;
+        return QString("CASE WHEN t.LANGUE <> '' THEN t.%1 ELSE f.%1 END").arg(column);
+    };
+    const QString fallback = english ? QString() : QString(" LEFT JOIN %1 f ON f.%2 = k.%2").arg(prefix + "01", key);
     const auto read = [&](const QString& where) {
-        const QString sql = QString("SELECT k.%1, t.LANGUE, f.LANGUE%2 FROM %3 k "
-                                    "LEFT JOIN %4 t ON t.%1 = k.%1 LEFT JOIN %5 f ON f.%1 = k.%1%6")
-                                .arg(key, urlCols, prefix + "00", current, prefix + "01", where);
+        const QString sql = QString("SELECT k.%1, %2, %3 FROM %4 k LEFT JOIN %5 t ON t.%1 = k.%1%6%7")
+                                .arg(key, chosen("LANGUE"), chosen(url), prefix + "00", current, fallback, where);
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!q.exec(sql)) {
             qWarning("Cannot read the %s texts: %s", def.prefix, qPrintable(q.lastError().text()));
             return;
         }
-        while (q.next()) {
-            const QString own = q.value(1).toString();
-            FamilyCache::Entry e;
-            if (!own.isEmpty())
-                e = {own, q.value(3).toString()};
-            else
-                e = {q.value(2).toString(), q.value(4).toString()};
-            cache.entries.insert(q.value(0).toString(), e);
-        }
+        while (q.next())
+            cache.entries.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
     };
     read(filter);
     // A key table whose column of this program is gone or emptied (a damaged

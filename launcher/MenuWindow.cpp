@@ -2,6 +2,7 @@
 
 #include "framework/DM1.h"
 #include "framework/Pictures.h"
+#include "framework/controls/EditableCombo.h"
 #include "framework/controls/Guard.h"
 #include "framework/controls/LookupCombo.h"
 #include "framework/controls/Make.h"
@@ -43,7 +44,6 @@ const char* const kCountryColumns =
     "OrvexQVYK, OrvexQVUMA, OrvexQVUMAYK, OrvexWT, OrvexWTUMA, OrvexKelto, Varnel, PlafoQV, Kelto "
     "FROM SoftByCountry ";
 const QString kQryCountry = QString(kCountryColumns) + "ORDER BY COUNTRY_LOC";
-const QString kQryCountryMenu = QString(kCountryColumns) + "WHERE LISTED<>'' ORDER BY COUNTRY_LOC";
 
 // Filter lists: object name, caption key, item keys. The indoor/outdoor
 // caption is made of its two item texts.
@@ -67,6 +67,38 @@ constexpr std::array<FilterDef, FilterCount> kFilterDefs = {{
 constexpr std::array<QPoint, FilterCount> kFilterPlaces = {{
     {20, 70}, {20, 95}, {20, 120}, {400, 20}, {400, 45}, {400, 70}, {400, 95}, {400, 120},
 }};
+
+// The country table read once and kept with the data module until the
+// shared database changes: the country detection, the tiles' availability,
+// the country list and the country names in each language all ask it.
+std::shared_ptr<const QList<CountryRow>> CountryTable()
+{
+    return DM1->Kept<QList<CountryRow>>("LauncherCountries", [] {
+        QSqlQuery q(DM1->SharedDb());
+        q.setForwardOnly(true);
+        if (!q.exec(kQryCountry))
+            throw DataModuleError(q.lastError().text());
+        // The columns by place, found once by name.
+        const QSqlRecord columns = q.record();
+        const int lcid = columns.indexOf("LCID"), country = columns.indexOf("COUNTRY"),
+                  textKey = columns.indexOf("NOTXT"), listed = columns.indexOf("LISTED");
+        std::array<int, TileCount> tileColumns;
+        for (size_t i = 0; i < TileCount; ++i)
+            tileColumns[i] = columns.indexOf(Tiles()[i].key);
+        auto rows = std::make_shared<QList<CountryRow>>();
+        while (q.next()) {
+            CountryRow row;
+            row.lcid = q.value(lcid).toString();
+            row.country = q.value(country).toString();
+            row.textKey = q.value(textKey).toString();
+            row.listed = !q.value(listed).toString().isEmpty();
+            for (size_t i = 0; i < TileCount; ++i)
+                row.available[i] = !q.value(tileColumns[i]).toString().isEmpty();
+            rows->push_back(row);
+        }
+        return std::shared_ptr<const QList<CountryRow>>(std::move(rows));
+    });
+}
 
 QFont BoldFont(const char* family, int points)
 {
@@ -106,7 +138,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
     wwDBLookupComboCOUNTRY->setMaxVisibleItems(20);
     // Editable, so that it can show the user's own country name, which need
     // not be a country of the list.
-    wwDBLookupComboCOUNTRY->setEditable(true);
+    controls::MakeEditable(*wwDBLookupComboCOUNTRY);
     wwDBLookupComboCOUNTRY->setInsertPolicy(QComboBox::NoInsert);
     wwDBLookupComboCOUNTRY->lineEdit()->installEventFilter(this);
     wwDBLookupComboCOUNTRY->lineEdit()->setMouseTracking(true);
@@ -117,7 +149,7 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
         const QString name = kFilterDefs[list].name;
         FilterCaptions[list] = MakeLabel(this, "Label" + name.mid(12), QRect(at.x(), at.y(), 145, 21));
         QComboBox* combo = Make<QComboBox>(this, name, QRect(at.x() + 150, at.y(), 180, 21));
-        combo->setEditable(true);
+        controls::MakeEditable(*combo);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems({"-", QString(), QString()});
         if (kFilterDefs[list].items[2])
@@ -271,21 +303,18 @@ QString TFrm_Menu::LCIDToCountryName() const
     return name.isEmpty() ? Txt("txt1754") : name;
 }
 
-QString TFrm_Menu::CountryName(const QSqlQuery& row) const
+QString TFrm_Menu::CountryName(const CountryRow& row) const
 {
-    const QString key = row.value("NOTXT").toString();
-    const QString name = key.isEmpty() ? QString() : DM1->Txt(key);
-    return name.isEmpty() ? row.value("COUNTRY").toString() : name;
+    const QString name = row.textKey.isEmpty() ? QString() : DM1->Txt(row.textKey);
+    return name.isEmpty() ? row.country : name;
 }
 
 void TFrm_Menu::FillCountryList(const QString& shown)
 {
     QList<controls::LookupRow> rows;
-    QSqlQuery q(DM1->SharedDb());
-    if (!q.exec(kQryCountryMenu))
-        throw DataModuleError(q.lastError().text());
-    while (q.next())
-        rows.push_back({q.value("LCID").toString(), CountryName(q)});
+    for (const CountryRow& row : *CountryTable())
+        if (row.listed)
+            rows.push_back({row.lcid, CountryName(row)});
     const bool was = filling_;
     filling_ = true;
     wwDBLookupComboCOUNTRY->SetRows(rows);
@@ -298,14 +327,10 @@ QString TFrm_Menu::UserCountryInLanguage() const
 {
     // The system names countries in English; in another language the
     // table's name of the user's country stands in for it.
-    if (DM1->LangueId != 1 && !userLcid_.isEmpty()) {
-        QSqlQuery q(DM1->SharedDb());
-        if (!q.exec(kQryCountry))
-            throw DataModuleError(q.lastError().text());
-        while (q.next())
-            if (q.value("LCID").toString() == userLcid_)
-                return CountryName(q);
-    }
+    if (DM1->LangueId != 1 && !userLcid_.isEmpty())
+        for (const CountryRow& row : *CountryTable())
+            if (row.lcid == userLcid_)
+                return CountryName(row);
     return LCIDToCountryName();
 }
 
@@ -316,11 +341,8 @@ void TFrm_Menu::DectectCountry()
     userLcid_ = LocaleLcid(locale);
     userCountry_ = UserCountryInLanguage();
     chosenLcid_ = "-1";
-    QSqlQuery q(DM1->SharedDb());
-    if (!q.exec(kQryCountry))
-        throw DataModuleError(q.lastError().text());
-    while (q.next())
-        if (!userLcid_.isEmpty() && q.value("LCID").toString() == userLcid_)
+    for (const CountryRow& row : *CountryTable())
+        if (!userLcid_.isEmpty() && row.lcid == userLcid_)
             chosenLcid_ = userLcid_;
     // The list shows the user's country name until a country is picked.
     filling_ = true;
@@ -342,14 +364,11 @@ void TFrm_Menu::wwDBComboBoxFiltreChange(QObject* sender)
 
 void TFrm_Menu::FilterCountry(const QString& lcid)
 {
-    QSqlQuery q(DM1->SharedDb());
-    if (!q.exec(kQryCountry))
-        throw DataModuleError(q.lastError().text());
-    while (q.next()) {
-        if (q.value("LCID").toString() != lcid)
+    for (const CountryRow& row : *CountryTable()) {
+        if (row.lcid != lcid)
             continue;
-        for (const Tile& tile : Tiles())
-            available_[tile.key] = !q.value(tile.key).toString().isEmpty();
+        for (size_t i = 0; i < Tiles().size(); ++i)
+            available_[Tiles()[i].key] = row.available[i];
         break;
     }
     detecting_ = false;

@@ -14,7 +14,6 @@
 #include <map>
 
 class QComboBox;
-class QSqlQuery;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -24,6 +23,17 @@ class LookupCombo;
 }
 
 namespace launcher {
+
+// A row of the country table: the country's identifier and names, whether
+// the country list offers it, and per tile (in the order of Tiles())
+// whether its series is sold there.
+struct CountryRow {
+    QString lcid;
+    QString country;  // English name
+    QString textKey;  // key of its name in the translation table; may be empty
+    bool listed = false;
+    std::array<bool, TileCount> available{};
+};
 
 // Settings of the launcher in the machine tree.
 inline constexpr char kMachineCatalog[] = "Velmora Group\\Velmora Digital Catalog";
@@ -103,7 +113,7 @@ private:
     QString Txt(const char* key) const;
     // A country row's name in the user's language; its English name when the
     // row has no translation.
-    QString CountryName(const QSqlQuery& row) const;
+    QString CountryName(const CountryRow& row) const;
     QString UserCountryInLanguage() const;
     // Reads the listed countries into the country list; `shown` stays its
     // text while no country is picked.

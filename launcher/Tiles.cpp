@@ -13,11 +13,11 @@ constexpr std::uint8_t I1 = 1 << 1, I2 = 1 << 2, I3 = 1 << 3;
 
 }  // namespace
 
-const std::array<Tile, 17>& Tiles()
+const std::array<Tile, TileCount>& Tiles()
 {
     // Items per list: application, indoor/outdoor, air flows, fan type,
     // heat recovery, post heating/cooling, supply air direction, Eurovent.
-    static const std::array<Tile, 17> tiles = {{
+    static const std::array<Tile, TileCount> tiles = {{
         {"Ruvo", "Ruvo", "Ruvo Serie", "Ruvo", false, {I1, I1, I1, I3, I3, I1, I1 | I2, I2}},
         {"Tovira QV", "ToviraQV", "Tovira QV Serie", "ToviraQV", false, {I1, I1, I2, I1, I1, I2, I1, I2}},
         {"Kvadra", "Kvadra", "Kvadra Serie", "Kvadra", false, {I2, I1 | I2, I1, I1, I3, I2, I1 | I2, I2}},

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace launcher {
@@ -36,7 +37,8 @@ struct Tile {
 };
 
 // The 17 tiles in their order in the tile area.
-const std::array<Tile, 17>& Tiles();
+inline constexpr std::size_t TileCount = 17;
+const std::array<Tile, TileCount>& Tiles();
 // The tile of `key`, or nullptr.
 const Tile* FindTile(const QString& key);
 

@@ -375,6 +375,13 @@ void Form::FitIntoScreen()
         content->setObjectName(objectName() + "_Content");
         content->setFixedSize(design);
         content->setAutoFillBackground(false);
+        // Until the scroll area takes it into the window, the content wears
+        // the window's font: the controls moved into it keep theirs, instead
+        // of taking the application's and then the window's again (each
+        // change lays out every text of every control anew). The palette is
+        // left to inherit: the style keeps its drawings of the controls by
+        // palette, and one palette handed down is drawn once for them all.
+        content->setFont(font());
         // A window laid out by a layout hands it to the content (with the
         // widgets it places), so they keep their places; without it they
         // would all stand at the content's corner.
@@ -395,6 +402,9 @@ void Form::FitIntoScreen()
         scrollArea_->setFrameShape(QFrame::NoFrame);
         scrollArea_->setWidget(content);
         scrollArea_->setWidgetResizable(false);
+        // Inside the window the content inherits the font again, so that a
+        // later change of the window's font reaches its controls.
+        content->setFont(QFont());
     }
     // The window takes what the screen offers, never more than its design
     // with the scroll bars.

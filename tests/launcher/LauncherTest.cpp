@@ -296,6 +296,31 @@ TEST(LauncherCountry, PickedCountryAndRedetection)
     EXPECT_FALSE(VisibleTiles(menu).contains("Ruvo"));
 }
 
+// The country table is read once for the window's many questions, and
+// again once the shared database has changed: a series no longer sold in
+// the chosen country loses its tile, a country newly listed joins the list.
+TEST(LauncherCountry, TheCountryTableIsReadAgainAfterAChange)
+{
+    LauncherTree tree("de_DE");
+    TFrm_Menu menu;
+    menu.wwDBLookupComboCOUNTRY->showPopup();  // fills the list of listed countries
+    menu.wwDBLookupComboCOUNTRY->hidePopup();
+    ASSERT_EQ(menu.wwDBLookupComboCOUNTRY->findText("United States"), -1);
+    menu.wwDBLookupComboCOUNTRY->SetKeyValue("2057");  // United Kingdom
+    ASSERT_TRUE(VisibleTiles(menu).contains("Ruvo"));
+
+    QSqlQuery change(DM1->SharedDb());
+    ASSERT_TRUE(change.exec("UPDATE SoftByCountry SET Ruvo = '' WHERE LCID = '2057'"));
+    ASSERT_TRUE(change.exec("UPDATE SoftByCountry SET LISTED = '1' WHERE LCID = '1033'"));
+    menu.wwDBComboBoxFiltreChange(menu.Filters[launcher::Application]);
+    EXPECT_EQ(menu.ChosenLcid(), "2057");
+    EXPECT_FALSE(VisibleTiles(menu).contains("Ruvo"));
+    EXPECT_TRUE(VisibleTiles(menu).contains("PlafoQV"));
+    menu.wwDBLookupComboCOUNTRY->showPopup();
+    menu.wwDBLookupComboCOUNTRY->hidePopup();
+    EXPECT_NE(menu.wwDBLookupComboCOUNTRY->findText("United States"), -1);
+}
+
 // The country names follow the launcher's language: the user's country
 // while none is picked, the list, and the country picked in it.
 TEST(LauncherCountry, CountryNamesInTheFourLanguages)

@@ -298,6 +298,37 @@ struct ScreenArea {
     Form::AvailableArea previous;
 };
 
+// A fitted window's own font reaches the controls in its scrolled content,
+// the font it had when it was fitted and one set later alike.
+TEST(ControlsForm, TheFontOfAWindowThatScrollsReachesItsControls)
+{
+    const ScreenArea screen(QRect(0, 0, 1366, 728));
+    CountingForm form;
+    form.setFixedSize(1024, 768);
+    QFont bold = form.font();
+    bold.setBold(true);
+    form.setFont(bold);
+    auto* panel = new QWidget(&form);
+    panel->setGeometry(0, 0, 400, 400);
+    auto* edit = new QLineEdit(panel);
+    auto* label = new QLabel("Label", &form);
+    QFont own = bold;
+    own.setPointSize(own.pointSize() + 5);
+    label->setFont(own);
+    form.show();
+    ASSERT_TRUE(form.Scrolls());
+    EXPECT_EQ(edit->font(), bold);
+    EXPECT_EQ(label->font(), own);  // a font of its own stays its own
+
+    QFont later = bold;
+    later.setBold(false);
+    later.setItalic(true);
+    form.setFont(later);
+    EXPECT_EQ(edit->font(), later);
+    EXPECT_EQ(label->font().pointSize(), own.pointSize());
+    EXPECT_TRUE(label->font().italic());  // what it does not set of its own it inherits
+}
+
 // A 1024 x 768 window on a 1366 x 768 screen with a panel: it fits into
 // the available area and its bottom row is reached by scrolling.
 TEST(ControlsForm, AWindowLargerThanTheScreenScrollsInsideIt)
