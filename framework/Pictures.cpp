@@ -289,19 +289,20 @@ QImage ReadCached(const QString& entry)
     QFile in(entry);
     if (entry.isEmpty() || !in.open(QIODevice::ReadOnly))
         return QImage();
-    const QByteArray data = in.readAll();
     CacheHeader header;
-    if (data.size() < qsizetype(sizeof header))
+    if (in.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header))
         return QImage();
-    std::memcpy(&header, data.constData(), sizeof header);
     if (std::memcmp(header.magic, kCacheMagic, sizeof kCacheMagic) != 0 || header.version != kCacheVersion ||
         !IsCacheFormat(header.format) || header.width == 0 || header.height == 0 || header.width > 16384 ||
         header.height > 16384)
         return QImage();
     QImage image(int(header.width), int(header.height), QImage::Format(header.format));
-    if (image.isNull() || data.size() != qsizetype(sizeof header) + image.sizeInBytes())
+    if (image.isNull() || in.size() != qint64(sizeof header) + image.sizeInBytes())
         return QImage();
-    std::memcpy(image.bits(), data.constData() + sizeof header, size_t(image.sizeInBytes()));
+    // The pixels are read straight into the image: a start picture is a
+    // megabyte or more, not worth a second copy.
+    if (in.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
+        return QImage();
     return image;
 }
 

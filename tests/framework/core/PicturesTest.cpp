@@ -78,7 +78,14 @@ TEST(PictureCache, ADamagedEntryOrAnUnusableFolderOnlyCostsTheDrawing)
     {
         const QImage drawn = LoadFittedPicture(svg, QSize(20, 20));
         const QString entry = root.file("cache/pictures/" + Entries(root).value(0));
-        for (const QByteArray& damage : {QByteArray(), QByteArray("VPIC"), QByteArray(64, '\xFF')}) {
+        QFile kept(entry);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        const QByteArray whole = kept.readAll();
+        kept.close();
+        // Nothing, a bare magic, noise, a whole header with its last pixel
+        // byte cut off, and a whole entry with a byte too many.
+        for (const QByteArray& damage :
+             {QByteArray(), QByteArray("VPIC"), QByteArray(64, '\xFF'), whole.left(whole.size() - 1), whole + 'x'}) {
             QFile f(entry);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(damage);
