@@ -112,8 +112,10 @@ namespace {
 // The floor: Qt's PDF engine alone, set up as the documents' canvas sets it
 // up (254 dots per inch, PDF 1.6, A4), writing `pages` pages of 14 lines of
 // text in the documents' face (Arial 8 pt, drawn with Liberation Sans) into
-// a file.
-void QtPdfPages(const QString& file, int pages)
+// a file. With `bold` every other line is bold: the two faces the documents
+// embed (the second reference, `floor2_ms` and `ratio2`, beside the floor:
+// what Qt itself needs for the documents' fonts).
+void QtPdfPages(const QString& file, int pages, bool bold = false)
 {
     RegisterProgramFonts();
     QPdfWriter writer(file);
@@ -126,15 +128,20 @@ void QtPdfPages(const QString& file, int pages)
     font.setPointSizeF(8 * 254.0 / writer.logicalDpiY());
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
+    QFont boldFont = font;
+    boldFont.setBold(true);
     painter.setFont(font);
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             writer.newPage();
-        for (int line = 0; line < 14; ++line)
+        for (int line = 0; line < 14; ++line) {
+            if (bold)
+                painter.setFont(line % 2 ? boldFont : font);
             painter.drawText(QPointF(150, 200 + 100 * line),
                              QStringLiteral("Page %1, line %2: supply 1 250 m³/h at 180 Pa, 0,85 kW, € 4 312,50 (AZERTY qwerty)")
                                  .arg(page + 1)
                                  .arg(line + 1));
+        }
     }
 }
 
@@ -148,8 +155,10 @@ void Documents(benchmark::State& state, const std::function<QString()>& write)
     int pages = Pages(pdf);
     const QString floorFile = QDir(QFileInfo(pdf).absolutePath()).filePath("floor.pdf");
     QtPdfPages(floorFile, pages);
+    QtPdfPages(floorFile, pages, true);
     {
         PairedFloor paired(state, [&] { QtPdfPages(floorFile, pages); }, 3);
+        paired.AlsoReference("floor2", "2", [&] { QtPdfPages(floorFile, pages, true); });
         for (auto _ : state)
             paired.Time([&] { pdf = MeasuredDocument(write); });
     }
