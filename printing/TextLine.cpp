@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTextLayout>
@@ -69,9 +70,13 @@ KeptLines& Lines()
 {
     static KeptLines lines;
     static const bool watched = [] {
+        if (!qGuiApp)
+            return false;
         // A font added or removed may change the face a family resolves to:
         // no layout of the old face is drawn again.
         QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { Lines().clear(); });
+        // The layouts hold Qt's font engines: they go with the application.
+        qAddPostRoutine([] { Lines().clear(); });
         return true;
     }();
     (void)watched;
