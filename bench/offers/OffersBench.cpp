@@ -5,7 +5,8 @@
 // of 14 lines of text in the documents' face, timed after every document
 // (bench/support/Floor.h); goal: a ratio of 3 for every document. Where the program's PDF
 // button writes the CSV pair too (the user's "add CSV" setting on), the
-// benchmark writes it after the PDF.
+// benchmark writes it after the PDF. VELMORA_BENCH_LANGUAGE (1 to 4) writes
+// the documents in another language than the first.
 //
 // - PlafoQV: "450 YK R", the offer with its CSV pair, as the offer dialog's
 //   PDF button writes it;
@@ -60,8 +61,11 @@
 #include "catalogue/vertical/rotary/print/VerticalRotaryOffer.h"
 #include "catalogue/zh_lirena/config/WindowRules.h"
 #include "catalogue/zh_lirena/print/ZhLirenaOffer.h"
+#include "framework/DM1.h"
 #include "framework/Fonts.h"
 #include "framework/Money.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 #include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
 #include "programs/LirenaQVDOVIcata/Profile.h"
@@ -151,6 +155,14 @@ void QtPdfPages(const QString& file, int pages, bool bold = false)
 // document of a program loads (its fonts).
 void Documents(benchmark::State& state, const std::function<QString()>& write)
 {
+    // VELMORA_BENCH_LANGUAGE gives the documents' language (1 to 4, as the
+    // user's setting would), to compare the documents of a build in more
+    // than the first language.
+    if (const int language = qEnvironmentVariableIntValue("VELMORA_BENCH_LANGUAGE"); language > 0) {
+        platform::SettingsStore::User().WriteInteger(settingkeys::kUser, settingkeys::kLanguageId, language);
+        if (DM1)
+            DM1->LangueId = language;
+    }
     QString pdf = write();
     int pages = Pages(pdf);
     const QString floorFile = QDir(QFileInfo(pdf).absolutePath()).filePath("floor.pdf");
