@@ -1,6 +1,7 @@
 #include "printing/QtCanvas.h"
 
 #include "printing/SvgDrawing.h"
+#include "printing/TextLine.h"
 
 #include "framework/Fonts.h"
 #include "framework/Pictures.h"
@@ -141,9 +142,12 @@ void PainterCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QStr
     QRectF r = qtRect(box);
     QString shown = text;
     bool fitted = false;
+    // The text's layout in its natural font, kept for where it recurs; a
+    // text a plain line does not set as Qt's drawText would is set by it.
+    KeptTextLine* kept = KeptLine(painter_, text);
     if (font.fitWidth && r.width() > 0) {
-        const QFontMetricsF naturalMetrics(natural, painter_.device());
-        const double wide = naturalMetrics.horizontalAdvance(text);
+        const double wide = kept ? KeptLineWidth(*kept, natural, painter_)
+                                 : QFontMetricsF(natural, painter_.device()).horizontalAdvance(text);
         if (wide > r.width()) {
             // A little under the exact ratio: text widths do not scale
             // exactly with the point size. Sizes snap to whole device units,
@@ -164,15 +168,21 @@ void PainterCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QStr
         }
     }
     const int flags = hFlags[static_cast<int>(h)] | vFlags[static_cast<int>(v)] | Qt::TextSingleLine | Qt::TextDontClip;
+    const auto draw = [&] {
+        if (kept && !fitted)
+            DrawKeptLine(painter_, *kept, r, flags);
+        else
+            painter_.drawText(r, flags, shown);
+    };
     if (font.angle != 0) {
         const QTransform upright = painter_.worldTransform();
         painter_.translate(r.topLeft());
         painter_.rotate(-font.angle);
         r.moveTopLeft(QPointF(0, 0));
-        painter_.drawText(r, flags, shown);
+        draw();
         painter_.setWorldTransform(upright);
     } else {
-        painter_.drawText(r, flags, shown);
+        draw();
     }
     if (fitted)
         painterFont_.reset();

@@ -9,21 +9,19 @@ RecordingCanvas::~RecordingCanvas()
 
 CanvasCall& RecordingCanvas::add(CanvasCall::Kind kind, const DeviceRect& rect)
 {
-    CanvasCall call;
+    CanvasCall& call = calls_.emplace_back();
     call.kind = kind;
     call.page = static_cast<int>(pageOrientations_.size());
     call.rect = rect;
-    if (!keepCalls_) {
-        scratch_ = call;
-        return scratch_;
-    }
-    calls_.push_back(call);
-    return calls_.back();
+    return call;
 }
 
 void RecordingCanvas::beginPage(Orientation orientation)
 {
     pageOrientations_.push_back(orientation);
+    // Counting pages only, the calls are not kept (nor their texts copied).
+    if (!keepCalls_)
+        return;
     const bool portrait = orientation == Orientation::Portrait;
     add(CanvasCall::Kind::Page, DeviceRect(0, 0, portrait ? A4Width : A4Height, portrait ? A4Height : A4Width))
         .orientation = orientation;
@@ -54,6 +52,8 @@ void RecordingCanvas::DoAbort()
 
 void RecordingCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QString& text, const CanvasFont& font)
 {
+    if (!keepCalls_)
+        return;
     CanvasCall& c = add(CanvasCall::Kind::Text, box);
     c.text = text;
     c.h = h;
@@ -63,11 +63,15 @@ void RecordingCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QS
 
 void RecordingCanvas::DoLine(QPoint from, QPoint to, const CanvasPen& pen)
 {
+    if (!keepCalls_)
+        return;
     add(CanvasCall::Kind::Line, DeviceRect(from.x(), from.y(), to.x(), to.y())).pen = pen;
 }
 
 void RecordingCanvas::DoRectangle(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush)
 {
+    if (!keepCalls_)
+        return;
     CanvasCall& c = add(CanvasCall::Kind::Rectangle, rect);
     c.pen = pen;
     c.brush = brush;
@@ -75,6 +79,8 @@ void RecordingCanvas::DoRectangle(const DeviceRect& rect, const CanvasPen& pen, 
 
 void RecordingCanvas::DoEllipse(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush)
 {
+    if (!keepCalls_)
+        return;
     CanvasCall& c = add(CanvasCall::Kind::Ellipse, rect);
     c.pen = pen;
     c.brush = brush;
@@ -82,6 +88,8 @@ void RecordingCanvas::DoEllipse(const DeviceRect& rect, const CanvasPen& pen, co
 
 void RecordingCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& picture)
 {
+    if (!keepCalls_)
+        return;
     CanvasCall& c = add(CanvasCall::Kind::Picture, rect);
     c.text = picture.file;
     c.whiteTransparent = picture.whiteTransparent;
@@ -89,6 +97,8 @@ void RecordingCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pic
 
 void RecordingCanvas::DoBars(const DeviceRect& rect, const QVector<QRectF>& bars, const QString& value)
 {
+    if (!keepCalls_)
+        return;
     CanvasCall& c = add(CanvasCall::Kind::Barcode, rect);
     c.text = value;
     c.bars = static_cast<int>(bars.size());

@@ -71,7 +71,6 @@ private:
     bool keepCalls_;
     std::vector<CanvasCall> calls_;
     std::vector<Orientation> pageOrientations_;
-    CanvasCall scratch_;
     bool ended_ = false;
     bool aborted_ = false;
 };

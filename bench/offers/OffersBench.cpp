@@ -5,7 +5,8 @@
 // of 14 lines of text in the documents' face, timed after every document
 // (bench/support/Floor.h); goal: a ratio of 3 for every document. Where the program's PDF
 // button writes the CSV pair too (the user's "add CSV" setting on), the
-// benchmark writes it after the PDF.
+// benchmark writes it after the PDF. VELMORA_BENCH_LANGUAGE (1 to 4) writes
+// the documents in another language than the first.
 //
 // - PlafoQV: "450 YK R", the offer with its CSV pair, as the offer dialog's
 //   PDF button writes it;
@@ -60,8 +61,11 @@
 #include "catalogue/vertical/rotary/print/VerticalRotaryOffer.h"
 #include "catalogue/zh_lirena/config/WindowRules.h"
 #include "catalogue/zh_lirena/print/ZhLirenaOffer.h"
+#include "framework/DM1.h"
 #include "framework/Fonts.h"
 #include "framework/Money.h"
+#include "framework/platform/Settings.h"
+#include "framework/platform/SettingsKeys.h"
 #include "programs/Femo/Profile.h"
 #include "programs/Kvadra/Profile.h"
 #include "programs/LirenaQVDOVIcata/Profile.h"
@@ -112,8 +116,10 @@ namespace {
 // The floor: Qt's PDF engine alone, set up as the documents' canvas sets it
 // up (254 dots per inch, PDF 1.6, A4), writing `pages` pages of 14 lines of
 // text in the documents' face (Arial 8 pt, drawn with Liberation Sans) into
-// a file.
-void QtPdfPages(const QString& file, int pages)
+// a file. With `bold` every other line is bold: the two faces the documents
+// embed (the second reference, `floor2_ms` and `ratio2`, beside the floor:
+// what Qt itself needs for the documents' fonts).
+void QtPdfPages(const QString& file, int pages, bool bold = false)
 {
     RegisterProgramFonts();
     QPdfWriter writer(file);
@@ -126,15 +132,20 @@ void QtPdfPages(const QString& file, int pages)
     font.setPointSizeF(8 * 254.0 / writer.logicalDpiY());
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
+    QFont boldFont = font;
+    boldFont.setBold(true);
     painter.setFont(font);
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             writer.newPage();
-        for (int line = 0; line < 14; ++line)
+        for (int line = 0; line < 14; ++line) {
+            if (bold)
+                painter.setFont(line % 2 ? boldFont : font);
             painter.drawText(QPointF(150, 200 + 100 * line),
                              QStringLiteral("Page %1, line %2: supply 1 250 m³/h at 180 Pa, 0,85 kW, € 4 312,50 (AZERTY qwerty)")
                                  .arg(page + 1)
                                  .arg(line + 1));
+        }
     }
 }
 
@@ -144,12 +155,22 @@ void QtPdfPages(const QString& file, int pages)
 // document of a program loads (its fonts).
 void Documents(benchmark::State& state, const std::function<QString()>& write)
 {
+    // VELMORA_BENCH_LANGUAGE gives the documents' language (1 to 4, as the
+    // user's setting would), to compare the documents of a build in more
+    // than the first language.
+    if (const int language = qEnvironmentVariableIntValue("VELMORA_BENCH_LANGUAGE"); language > 0) {
+        platform::SettingsStore::User().WriteInteger(settingkeys::kUser, settingkeys::kLanguageId, language);
+        if (DM1)
+            DM1->LangueId = language;
+    }
     QString pdf = write();
     int pages = Pages(pdf);
     const QString floorFile = QDir(QFileInfo(pdf).absolutePath()).filePath("floor.pdf");
     QtPdfPages(floorFile, pages);
+    QtPdfPages(floorFile, pages, true);
     {
         PairedFloor paired(state, [&] { QtPdfPages(floorFile, pages); }, 3);
+        paired.AlsoReference("floor2", "2", [&] { QtPdfPages(floorFile, pages, true); });
         for (auto _ : state)
             paired.Time([&] { pdf = MeasuredDocument(write); });
     }

@@ -13,6 +13,10 @@
 // Each iteration is followed by one floor run while the benchmark's timer
 // is paused, so the two are paired and the benchmark's own time stays the
 // figure's.
+//
+// A second reference (AlsoReference) is timed after the floor the same way,
+// and printed beside it as `<name>_ms` and `ratio<suffix>`; the floor, the
+// ratio and the goal stay the floor's.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -20,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,13 +38,22 @@ public:
     PairedFloor& operator=(const PairedFloor&) = delete;
     ~PairedFloor() { Report(); }
 
+    // A second reference run after each floor run: counters `name`_ms and
+    // ratio`suffix`.
+    void AlsoReference(std::string name, std::string suffix, std::function<void()> reference)
+    {
+        referenceName_ = std::move(name);
+        referenceSuffix_ = std::move(suffix);
+        reference_ = std::move(reference);
+    }
+
     // One timed iteration, then one floor run outside the timer.
     template <class Work>
     void Time(Work&& work)
     {
         figures_.push_back(Seconds(work));
         state_.PauseTiming();
-        floors_.push_back(Seconds(floor_));
+        runFloors();
         state_.ResumeTiming();
     }
 
@@ -48,7 +62,7 @@ public:
     void Add(double figureSeconds)
     {
         figures_.push_back(figureSeconds);
-        floors_.push_back(Seconds(floor_));
+        runFloors();
     }
 
     // Sets the counters; called by the destructor, once.
@@ -63,6 +77,11 @@ public:
         state_.counters["ratio"] = floor > 0 ? figure / floor : 0;
         if (goal_ > 0)
             state_.counters["goal"] = goal_;
+        if (reference_) {
+            const double reference = Median(references_);
+            state_.counters[referenceName_ + "_ms"] = reference * 1e3;
+            state_.counters["ratio" + referenceSuffix_] = reference > 0 ? figure / reference : 0;
+        }
     }
 
     static double Median(std::vector<double> v)
@@ -74,6 +93,13 @@ public:
     }
 
 private:
+    void runFloors()
+    {
+        floors_.push_back(Seconds(floor_));
+        if (reference_)
+            references_.push_back(Seconds(reference_));
+    }
+
     template <class Work>
     static double Seconds(Work& work)
     {
@@ -85,6 +111,8 @@ private:
     benchmark::State& state_;
     std::function<void()> floor_;
     double goal_;
-    std::vector<double> figures_, floors_;
+    std::function<void()> reference_;
+    std::string referenceName_, referenceSuffix_;
+    std::vector<double> figures_, floors_, references_;
     bool reported_ = false;
 };
