@@ -13,21 +13,29 @@
 
 using namespace printing;
 
+namespace {
+
+// A drawing of 200 x 100 holding `body`, written over whatever `file` held.
+void WriteSvg(const QString& file, const QByteArray& body)
+{
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="200" height="100">)" + body +
+              "</svg>\n");
+}
+
+}  // namespace
+
 TEST(DrawingFont, AFamilyListSetsTheWordsInTheDocumentsFace)
 {
     PrintingFixture f;
     const QString svg = f.root.file("list.svg");
-    {
-        QFile out(svg);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="200" height="100">
+    WriteSvg(svg, R"svg(
   <text x="20" y="40" font-family="Liberation Sans, Arial, sans-serif" font-size="10">Listed</text>
   <g font-family="'Liberation Sans', Arial"><text x="20" y="60" font-size="10">Quoted</text></g>
   <text x="20" y="80" font-family="Arial" font-size="10">Substituted</text>
   <rect x="10" y="10" width="180" height="80" fill="none" stroke="#333333"/>
-</svg>
 )svg");
-    }
 
     const SvgDrawing drawing(svg);
     ASSERT_EQ(drawing.Texts().size(), 3);
@@ -54,11 +62,7 @@ TEST(KeptDrawing, ReadOnceWhileTheFileStaysTheSame)
     PrintingFixture f;
     const QString svg = f.root.file("kept.svg");
     const auto write = [&svg](const char* word) {
-        QFile out(svg);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="200" height="100">)"
-                             R"(<text x="20" y="40" font-family="Arial" font-size="10">)") +
-                  word + "</text></svg>");
+        WriteSvg(svg, QByteArray(R"(<text x="20" y="40" font-family="Arial" font-size="10">)") + word + "</text>");
     };
     write("First");
     const std::shared_ptr<const SvgDrawing> first = SvgDrawing::Kept(svg);
@@ -82,14 +86,9 @@ TEST(DrawingFont, AWordWithoutWeightIsRegularAfterABoldText)
         GTEST_SKIP() << "poppler-utils is not installed";
     PrintingFixture f;
     const QString svg = f.root.file("plain.svg");
-    {
-        QFile out(svg);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="200" height="100">
+    WriteSvg(svg, R"svg(
   <text x="20" y="40" font-family="Arial" font-size="10">Plain</text>
-</svg>
 )svg");
-    }
     const QString pdf = f.root.file("bold-then-drawing.pdf");
     f.form.SetPdfChannel(pdf);
     f.form.PrintDocument([&] {
