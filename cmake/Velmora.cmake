@@ -1,11 +1,32 @@
 # Helpers shared by the project's CMake files.
 
+# The C runtime's shared library itself (`-lc` names a linker script the
+# linker reads after the objects), for velmora_program's library order.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libc.so.6
+  OUTPUT_VARIABLE VELMORA_C_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT IS_ABSOLUTE "${VELMORA_C_RUNTIME}" OR NOT EXISTS "${VELMORA_C_RUNTIME}")
+  set(VELMORA_C_RUNTIME "")
+endif()
+
 # velmora_program(NAME SOURCES...): a program in programs/<NAME>/ with its
 # series data and drawings beside it (a development run finds them there).
 function(velmora_program name)
   add_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${VELMORA_PROGRAMS_DIR}/${name})
+  # The dynamic loader resolves the symbols of every library at the start,
+  # each by walking the loaded libraries in the order the program names
+  # them until it finds the one that defines it. Nearly all of them are
+  # defined by Qt Core, the C and C++ runtimes, Qt Gui and Qt Widgets: named
+  # first (before the objects, where the linker records them first), they are
+  # found after a few steps instead of after every other library (our own,
+  # zint, Qt Sql, Svg, PrintSupport). A sanitizer build leaves the order to
+  # the compiler, whose runtime must come first.
+  if(NOT VELMORA_SANITIZE)
+    target_link_options(${name} PRIVATE "LINKER:--push-state,--no-as-needed"
+      "$<TARGET_LINKER_FILE:Qt6::Core>" ${VELMORA_C_RUNTIME} -lstdc++ "$<TARGET_LINKER_FILE:Qt6::Gui>"
+      "$<TARGET_LINKER_FILE:Qt6::Widgets>" "LINKER:--pop-state")
+  endif()
   target_link_libraries(${name} PRIVATE velmora_dialogs)
   add_dependencies(${name} velmora_data)
 endfunction()
