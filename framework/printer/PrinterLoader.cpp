@@ -102,8 +102,12 @@ const ModuleFunctions* Module(QString& error)
     // not in the middle of a print.
     void* handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        const char* reason = dlerror();
-        error = MessageText("txt3080").arg(shown, reason ? QString::fromLocal8Bit(reason) : QString());
+        // The loader's reason, without the file's name it starts with.
+        const char* text = dlerror();
+        QString reason = text ? QString::fromLocal8Bit(text) : QString();
+        if (reason.startsWith(file + ": "))
+            reason.remove(0, file.size() + 2);
+        error = MessageText("txt3080").arg(shown, reason);
         return nullptr;
     }
     const auto entry = reinterpret_cast<ModuleEntry>(dlsym(handle, ModuleEntryPoint));
