@@ -55,8 +55,9 @@ public:
     void SetRecordingChannel();
     // How the printer channel makes its printer from the chosen name; the
     // previous way is returned, empty restores the system's printer of that
-    // name (tests print into a PDF file through a QPrinter of their own).
-    using PrinterMaker = std::function<std::unique_ptr<QPrinter>(const QString& printerName)>;
+    // name (tests print into a PDF file through a QPrinter of their own,
+    // handed over as the paint device it is).
+    using PrinterMaker = std::function<std::unique_ptr<QPagedPaintDevice>(const QString& printerName)>;
     static PrinterMaker SetPrinterMaker(PrinterMaker maker);
     Channel OutputChannel() const { return channel_; }
     const QString& FileName() const { return target_; }

@@ -7,12 +7,12 @@
 #include "framework/Pictures.h"
 #include "framework/platform/System.h"
 #include "framework/MessageTexts.h"
+#include "framework/printer/PrinterLoader.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -311,22 +311,25 @@ QString PdfCanvas::CannotBeginMessage() const
 
 // ---- PrinterCanvas -------------------------------------------------------------------
 
+// The printer module's functions, loaded at the first call.
+static const printermodule::ModuleFunctions& printerModule()
+{
+    QString error;
+    if (const printermodule::ModuleFunctions* module = printermodule::Module(error))
+        return *module;
+    throw PrintError(error);
+}
+
 std::unique_ptr<PrinterCanvas> PrinterCanvas::ForPrinter(const QString& printerName, const DocumentProperties& properties)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!printerName.isEmpty())
-        printer->setPrinterName(printerName);
+    std::unique_ptr<QPagedPaintDevice> printer(printerModule().makePrinter(printerName));
     return std::make_unique<PrinterCanvas>(std::move(printer), properties);
 }
 
-PrinterCanvas::PrinterCanvas(std::unique_ptr<QPrinter> printer, const DocumentProperties& properties)
-    : printer_(std::move(printer))
+PrinterCanvas::PrinterCanvas(std::unique_ptr<QPagedPaintDevice> printer, const DocumentProperties& properties)
+    : printer_(std::move(printer)), module_(printerModule())
 {
-    printer_->setFullPage(true);
-    printer_->setCopyCount(1);
-    printer_->setCollateCopies(true);
-    printer_->setDocName(properties.title);
-    printer_->setCreator(properties.creator);
+    module_.prepare(*printer_, properties.title, properties.creator);
 }
 
 PrinterCanvas::~PrinterCanvas()
@@ -341,12 +344,12 @@ QPagedPaintDevice& PrinterCanvas::Device()
 
 void PrinterCanvas::Discard()
 {
-    printer_->abort();
+    module_.abort(*printer_);
 }
 
 QString PrinterCanvas::CannotBeginMessage() const
 {
-    const QString name = printer_->printerName();
+    const QString name = module_.printerName(*printer_);
     return name.isEmpty() ? MessageText("txt2577") : MessageText("txt2578").arg(name);
 }
 

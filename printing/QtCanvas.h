@@ -1,6 +1,6 @@
 // The canvases that put a document on paper or into a file, both drawn with
 // a QPainter: PdfCanvas (QPdfWriter at 254 dots per inch, so that a device
-// unit is a tenth of a millimetre) and PrinterCanvas (QPrinter at its own
+// unit is a tenth of a millimetre) and PrinterCanvas (a printer at its own
 // resolution, scaled to the same device units).
 #pragma once
 
@@ -18,7 +18,10 @@
 
 class QPagedPaintDevice;
 class QPdfWriter;
-class QPrinter;
+
+namespace printermodule {
+struct ModuleFunctions;
+}
 
 namespace printing {
 
@@ -106,13 +109,17 @@ private:
 
 // Prints on a printer: the whole sheet is the page (no margins moved in by
 // the driver), one copy, collated; duplex, colour and quality as the
-// printer's driver sets them.
+// printer's driver sets them. The printer is Qt's QPrinter, made and set up
+// by the printer module (framework/printer/PrinterModule.h), which is loaded
+// when the first printer canvas is made: a module that cannot be loaded
+// makes that throw PrintError with the message naming the module's file.
 class PrinterCanvas : public PainterCanvas {
 public:
     // The printer of that name; an empty name is the system's default printer.
     static std::unique_ptr<PrinterCanvas> ForPrinter(const QString& printerName, const DocumentProperties& properties = {});
-    // A printer set up by the caller (tests print into a PDF file through it).
-    explicit PrinterCanvas(std::unique_ptr<QPrinter> printer, const DocumentProperties& properties = {});
+    // A QPrinter set up by the caller (tests print into a PDF file through
+    // it), handed over as the paint device it is.
+    explicit PrinterCanvas(std::unique_ptr<QPagedPaintDevice> printer, const DocumentProperties& properties = {});
     ~PrinterCanvas() override;
 
 protected:
@@ -122,7 +129,8 @@ protected:
     QString CannotBeginMessage() const override;
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPagedPaintDevice> printer_;
+    const printermodule::ModuleFunctions& module_;
 };
 
 }  // namespace printing

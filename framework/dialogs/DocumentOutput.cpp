@@ -1,6 +1,7 @@
 #include "framework/dialogs/DocumentOutput.h"
 
 #include "framework/MessageTexts.h"
+#include "framework/printer/PrinterLoader.h"
 #include "framework/platform/System.h"
 
 #include "framework/controls/MessageDlg.h"
@@ -12,8 +13,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -153,14 +152,18 @@ std::optional<PrinterChoice> AskPrinter(QWidget* owner)
 {
     if (printerQuestion())
         return printerQuestion()(owner);
-    QPrinter printer;
-    QPrintDialog dialog(&printer, owner);
-    if (dialog.exec() != QDialog::Accepted)
+    // The print dialog is the printer module's; without the module nothing
+    // can be printed, which the user is told as the dialog would have opened.
+    QString error;
+    const printermodule::ModuleFunctions* module = printermodule::Module(error);
+    if (!module) {
+        controls::ShowMessage(owner, error);
         return std::nullopt;
-    // "Print to file" leaves no printer name, only the file the user named.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return PrinterChoice{QString(), printer.outputFileName()};
-    return PrinterChoice{printer.printerName(), QString()};
+    }
+    PrinterChoice choice;
+    if (!module->askPrinter(owner, choice.printerName, choice.outputFile))
+        return std::nullopt;
+    return choice;
 }
 
 std::optional<DocumentChannel> AskPrinterChannel(QWidget* owner)

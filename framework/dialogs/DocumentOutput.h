@@ -97,7 +97,10 @@ struct PrinterChoice {
     QString printerName;
     QString outputFile;
 };
-// The printer dialog: the user's choice; nothing when cancelled.
+// The printer dialog: the user's choice; nothing when cancelled. The real
+// dialog is the printer module's (framework/printer/PrinterModule.h): when
+// the module cannot be loaded, a message on the owner says so, naming the
+// module's file, and nothing is chosen.
 using PrinterQuestion = std::function<std::optional<PrinterChoice>(QWidget* owner)>;
 // Each returns the previous question; empty installs the real dialog.
 SaveFileQuestion SetSaveFileQuestion(SaveFileQuestion question);
