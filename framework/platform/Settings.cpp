@@ -521,6 +521,31 @@ public:
     {
         std::lock_guard lock(mutex_);
         trees_.remove(path);
+        steady_.remove(path);
+    }
+    // The tree this process took for the file while reads are steady.
+    TreePtr Steady(const QString& path) const
+    {
+        std::lock_guard lock(mutex_);
+        return steadyDepth_ > 0 ? steady_.value(path) : nullptr;
+    }
+    // `tree`: what the file holds now, read or written by this process.
+    void KeepSteady(const QString& path, TreePtr tree)
+    {
+        std::lock_guard lock(mutex_);
+        if (steadyDepth_ > 0)
+            steady_.insert(path, std::move(tree));
+    }
+    void BeginSteady()
+    {
+        std::lock_guard lock(mutex_);
+        ++steadyDepth_;
+    }
+    void EndSteady()
+    {
+        std::lock_guard lock(mutex_);
+        if (--steadyDepth_ == 0)
+            steady_.clear();
     }
 
 private:
@@ -532,6 +557,8 @@ private:
     };
     mutable std::mutex mutex_;
     QHash<QString, Cached> trees_;
+    int steadyDepth_ = 0;
+    QHash<QString, TreePtr> steady_;
 };
 
 TreeCache& treeCache()
@@ -608,8 +635,13 @@ TreePtr loadTree(const QString& path, int& error)
 TreePtr readTree(const QString& path, bool forWrite)
 {
     static const TreePtr empty = std::make_shared<const Tree>();
+    if (!forWrite)
+        if (TreePtr steady = treeCache().Steady(path))
+            return steady;
     int error = 0;
     TreePtr tree = loadTree(path, error);
+    if (tree && !forWrite)
+        treeCache().KeepSteady(path, tree);
     if (tree && tree->refused && forWrite)
         fail(*tree->refused, path, SettingsError::Reason::Refused);
     if (tree)
@@ -625,10 +657,12 @@ TreePtr readTree(const QString& path, bool forWrite)
 void keepWritten(const QString& path, TreePtr tree)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        treeCache().KeepSteady(path, tree);
         treeCache().Keep(path, FileIdentity::Of(st), std::move(tree), true);
-    else
+    } else {
         treeCache().Forget(path);
+    }
 }
 
 // An exclusive advisory lock on "<store>.lock", held while a writer reads,
@@ -738,6 +772,10 @@ SettingsStore SettingsStore::Machine()
     }
     return SettingsStore(folders.first() + QStringLiteral("/VelmoraGroup/machine.reg"), true);
 }
+
+SteadyReads::SteadyReads() { treeCache().BeginSteady(); }
+
+SteadyReads::~SteadyReads() { treeCache().EndSteady(); }
 
 SettingsStore::SettingsStore(QString filePath, bool readOnly) : path_(std::move(filePath)), readOnly_(readOnly) {}
 
