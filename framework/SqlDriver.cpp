@@ -57,9 +57,10 @@ private:
 // chooses among them as before.
 bool OtherDriverFolders()
 {
+    // Qt's library paths are canonical already.
     const QString own = QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).canonicalPath();
     for (const QString& path : QCoreApplication::libraryPaths())
-        if (QDir(path).canonicalPath() != own && QDir(path + QStringLiteral("/sqldrivers")).exists())
+        if (path != own && QDir(path + QStringLiteral("/sqldrivers")).exists())
             return true;
     return false;
 }

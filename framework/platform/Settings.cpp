@@ -544,8 +544,23 @@ public:
     void EndSteady()
     {
         std::lock_guard lock(mutex_);
-        if (--steadyDepth_ == 0)
+        if (--steadyDepth_ == 0) {
             steady_.clear();
+            machineFile_.clear();
+        }
+    }
+    // The machine tree's file found while reads are steady; empty when none
+    // was looked for then.
+    QString SteadyMachineFile() const
+    {
+        std::lock_guard lock(mutex_);
+        return steadyDepth_ > 0 ? machineFile_ : QString();
+    }
+    void KeepSteadyMachineFile(const QString& file)
+    {
+        std::lock_guard lock(mutex_);
+        if (steadyDepth_ > 0)
+            machineFile_ = file;
     }
 
 private:
@@ -559,6 +574,7 @@ private:
     QHash<QString, Cached> trees_;
     int steadyDepth_ = 0;
     QHash<QString, TreePtr> steady_;
+    QString machineFile_;
 };
 
 TreeCache& treeCache()
@@ -764,13 +780,18 @@ SettingsStore SettingsStore::Machine()
     const QString dir = SettingsDirOverride();
     if (!dir.isEmpty())
         return SettingsStore(dir + QStringLiteral("/machine.reg"), true);
-    const QStringList folders = xdgFolders("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
-    for (const QString& folder : folders) {
-        const QString path = folder + QStringLiteral("/VelmoraGroup/machine.reg");
-        if (QFileInfo::exists(path))
-            return SettingsStore(path, true);
+    // The first folder that holds the file, looked for once while reads
+    // are steady.
+    QString file = treeCache().SteadyMachineFile();
+    if (file.isEmpty()) {
+        const QStringList folders = xdgFolders("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
+        const auto found = std::find_if(folders.begin(), folders.end(), [](const QString& folder) {
+            return QFileInfo::exists(folder + QStringLiteral("/VelmoraGroup/machine.reg"));
+        });
+        file = (found == folders.end() ? folders.first() : *found) + QStringLiteral("/VelmoraGroup/machine.reg");
+        treeCache().KeepSteadyMachineFile(file);
     }
-    return SettingsStore(folders.first() + QStringLiteral("/VelmoraGroup/machine.reg"), true);
+    return SettingsStore(file, true);
 }
 
 SteadyReads::SteadyReads() { treeCache().BeginSteady(); }

@@ -5,6 +5,7 @@
 #include "tests/framework/platform/ChildProcess.h"
 #include "tests/framework/platform/SettingsFixture.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,23 @@ TEST_F(SettingsSteadyReadsTest, ProblemsAreToldWhileSteady)
     EXPECT_FALSE(store.Problem().has_value());
     SetFileText(QByteArray(17 * 1024 * 1024, 'x'));
     EXPECT_TRUE(store.Problem().has_value());
+}
+
+// The machine tree's file (the first configuration folder that holds one)
+// is looked for once while reads are steady, and again after.
+TEST_F(SettingsSteadyReadsTest, TheMachineFileIsLookedForOnceWhileSteady)
+{
+    testenv::ScopedEnv noOverride("VELMORA_SETTINGS_DIR", "");
+    testenv::ScopedEnv configDirs("XDG_CONFIG_DIRS", root.file("a") + ":" + root.file("b"));
+    for (const char* folder : {"a/VelmoraGroup", "b/VelmoraGroup"})
+        ASSERT_TRUE(QDir().mkpath(root.file(folder)));
+    ASSERT_TRUE(QFile(root.file("b/VelmoraGroup/machine.reg")).open(QIODevice::WriteOnly));
+    std::optional<SteadyReads> steady(std::in_place);
+    EXPECT_EQ(SettingsStore::Machine().filePath(), root.file("b/VelmoraGroup/machine.reg"));
+    ASSERT_TRUE(QFile(root.file("a/VelmoraGroup/machine.reg")).open(QIODevice::WriteOnly));
+    EXPECT_EQ(SettingsStore::Machine().filePath(), root.file("b/VelmoraGroup/machine.reg"));
+    steady.reset();
+    EXPECT_EQ(SettingsStore::Machine().filePath(), root.file("a/VelmoraGroup/machine.reg"));
 }
 
 }  // namespace
