@@ -158,13 +158,14 @@ void TDM1::DataModuleCreate()
     RemoveStaleTemporaryFiles();
     try {
         engine_ = std::make_unique<Engine>(EngineFolder());
-        registerDatabase("DatasVelmoraGroup", sharedFolder_);
+        // A program whose data all live in the shared database has no series one.
+        std::vector<std::pair<QString, QString>> databases = {{"DatasVelmoraGroup", sharedFolder_}};
+        if (!profile_.seriesDatabase.isEmpty())
+            databases.emplace_back(profile_.seriesDatabase, seriesFolder_);
+        registerDatabases(databases);
         engine_->Open("DatasVelmoraGroup", sharedConnection_);
-        // A program whose data all live in the shared database has none.
-        if (!profile_.seriesDatabase.isEmpty()) {
-            registerDatabase(profile_.seriesDatabase, seriesFolder_);
+        if (!profile_.seriesDatabase.isEmpty())
             engine_->Open(profile_.seriesDatabase, seriesConnection_);
-        }
     } catch (const EngineError& e) {
         throw DataModuleError(e.message());
     }
@@ -228,6 +229,27 @@ void TDM1::RemoveStaleTemporaryFiles() const
     for (const QString& folder : folders)
         if (!folder.isEmpty())
             platform::RemoveStaleTemporaryFiles(folder);
+}
+
+bool TDM1::registeredAs(const QString& name, const QString& folder) const
+{
+    const std::optional<QString> recorded = engine_->RegisteredPath(name);
+    return recorded && !recorded->isEmpty() && sameFolder(*recorded, folder);
+}
+
+void TDM1::registerDatabases(const std::vector<std::pair<QString, QString>>& databases)
+{
+    // The registrations rarely change: they are read first, together and
+    // without the catalogue's write lock, which every other program
+    // starting then would wait for.
+    {
+        Engine::ReadStep reading(*engine_);
+        if (std::all_of(databases.begin(), databases.end(),
+                        [&](const auto& database) { return registeredAs(database.first, database.second); }))
+            return;
+    }
+    for (const auto& [name, folder] : databases)
+        registerDatabase(name, folder);
 }
 
 void TDM1::registerDatabase(const QString& name, const QString& folder)

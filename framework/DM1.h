@@ -254,6 +254,11 @@ public:
 private:
     double BoundFactor(const char* name, const char* what, double value, const FactorRange& range);
     void workOutFolders();
+    // Whether `name` is registered with `folder` (or the same folder named
+    // otherwise).
+    bool registeredAs(const QString& name, const QString& folder) const;
+    // Registers each (name, folder) that is not registered so.
+    void registerDatabases(const std::vector<std::pair<QString, QString>>& databases);
     void registerDatabase(const QString& name, const QString& folder);
     void forgetKeptIfChanged() const;
     struct FamilyCache;

@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace {
 
 QAtomicInt engineCount;
@@ -80,6 +82,34 @@ QSqlError Prepare(const QSqlDatabase& db)
     return QSqlError();
 }
 
+// A catalogue as it opens: whether both its tables are there and it reads
+// as sound, read in one read transaction (SQLite then takes its lock and
+// looks at the file once, not once per statement). The tables are made,
+// outside it, only where one is missing: a write inside a read transaction
+// could not wait for another program's lock. Nothing when the catalogue
+// can be used, else the error; `damaged` tells a damaged one.
+QSqlError PrepareSound(const QSqlDatabase& db, bool& damaged)
+{
+    damaged = false;
+    QSqlQuery q(db);
+    if (!q.exec("BEGIN"))
+        return q.lastError();
+    int tables = 0;
+    QSqlError error;
+    if (q.exec("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN ('DATABASES', 'CHECKED')")
+        && q.next())
+        tables = q.value(0).toInt();
+    else
+        error = q.lastError();
+    q.finish();
+    if (!error.isValid())
+        damaged = Damaged(db);
+    QSqlQuery(db).exec("COMMIT");
+    if (error.isValid() || damaged || tables == 2)
+        return error;
+    return Prepare(db);
+}
+
 }  // namespace
 
 Engine::Engine(QString configurationFolder)
@@ -121,8 +151,9 @@ QSqlDatabase Engine::catalogue()
         throw CatalogueError(folder_ + "Configuration.sqlite", "the folder cannot be created");
     {
         QSqlDatabase db = openCatalogue();
-        const QSqlError error = Prepare(db);
-        if (!error.isValid() && !Damaged(db))
+        bool damaged = false;
+        const QSqlError error = PrepareSound(db, damaged);
+        if (!error.isValid() && !damaged)
             return db;
         if (error.isValid() && !IsDamage(error))
             throw CatalogueError(folder_ + "Configuration.sqlite", error.text());
@@ -170,6 +201,20 @@ void Engine::Transaction::Commit()
     open_ = false;
 }
 
+Engine::ReadStep::ReadStep(Engine& engine) : engine_(engine)
+{
+    // A catalogue that cannot begin one reads statement by statement, as
+    // without it.
+    if (engine_.reading_++ == 0)
+        began_ = QSqlQuery(engine_.catalogue()).exec("BEGIN");
+}
+
+Engine::ReadStep::~ReadStep()
+{
+    if (--engine_.reading_ == 0 && began_)
+        QSqlQuery(engine_.catalogue()).exec("COMMIT");
+}
+
 std::optional<QString> Engine::RegisteredPath(const QString& name)
 {
     QSqlQuery q(catalogue());
@@ -207,6 +252,9 @@ void Engine::AlterDatabase(const QString& name, const QString& path)
 
 QSqlDatabase Engine::Open(const QString& name, const QString& connectionName)
 {
+    // The registration and the state the file last read in, read together;
+    // the state is noted, when it must be, after the reading.
+    std::optional<ReadStep> reading(std::in_place, *this);
     const std::optional<QString> path = RegisteredPath(name);
     if (!path)
         throw EngineError(QString("Database %1 is not registered").arg(name));
@@ -237,7 +285,9 @@ QSqlDatabase Engine::Open(const QString& name, const QString& connectionName)
     // every page takes long on a large database, so a file is read through
     // again only when it has changed since it last read as sound.
     const QString stamp = platform::FileStamp(file);
-    if (!CheckedAsIs(file, stamp)) {
+    const bool checked = CheckedAsIs(file, stamp);
+    reading.reset();
+    if (!checked) {
         switch (Check(db)) {
         case State::Damaged: refuse(starttexts::Text::DamagedDatabase); break;
         case State::Unreadable: refuse(starttexts::Text::UnreadableDatabase); break;

@@ -55,6 +55,23 @@ public:
         bool open_ = false;
     };
 
+    // One read transaction on the catalogue: the statements run while it
+    // lives share one lock of the file and one look at whether another
+    // program changed it, instead of one each. Nothing is written in it: a
+    // write would have to wait for every other program's read lock without
+    // SQLite's busy wait. One begun while another lives adds nothing.
+    class ReadStep {
+    public:
+        explicit ReadStep(Engine& engine);
+        ~ReadStep();
+        ReadStep(const ReadStep&) = delete;
+        ReadStep& operator=(const ReadStep&) = delete;
+
+    private:
+        Engine& engine_;
+        bool began_ = false;
+    };
+
     // How long a program waits for another one that holds the catalogue.
     static constexpr int BusyTimeoutMs = 30000;
 
@@ -80,4 +97,5 @@ private:
     QString folder_;
     QString connection_;
     QStringList statements_;
+    int reading_ = 0;  // read steps living
 };

@@ -11,6 +11,8 @@ void StartDriverPreparation();
 
 // Waits for the preparation StartDriverPreparation began, if any: the engine
 // calls it before its first connection, which then finds the libraries
-// loaded. A driver found elsewhere than in Qt's plugin folder is loaded by
-// Qt as before.
+// loaded, and Qt makes the connection's driver from the loaded plugin
+// without listing and reading every database plugin of its folders first.
+// Where a database plugin may be found elsewhere than in Qt's plugin folder,
+// Qt finds and loads the driver as before.
 void FinishDriverPreparation();

@@ -26,6 +26,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace launcher {
 
@@ -116,7 +117,24 @@ void SetTextColour(QWidget* w, QRgb colour)
 
 }  // namespace
 
-TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
+const TFrm_Menu::TileControls& TFrm_Menu::TileSet::at(const QString& key) const
+{
+    if (const auto it = made_.find(key); it != made_.end())
+        return it->second;
+    const Tile* tile = FindTile(key);
+    if (!tile)
+        throw std::out_of_range("no tile " + key.toStdString());
+    return made_.emplace(key, make_(*tile)).first->second;
+}
+
+const TFrm_Menu::TileControls* TFrm_Menu::TileSet::Made(const QString& key) const
+{
+    const auto it = made_.find(key);
+    return it == made_.end() ? nullptr : &it->second;
+}
+
+TFrm_Menu::TFrm_Menu(QWidget* owner)
+    : controls::Form(owner), TileWidgets([this](const Tile& tile) { return MakeTile(tile); })
 {
     setObjectName("Frm_Menu");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -197,7 +215,8 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : controls::Form(owner)
         if (!filling_)
             wwDBComboBoxTRADChange();
     });
-    BuildTiles();
+    for (const Tile& tile : Tiles())
+        available_[tile.key] = false;
     FormCreate();
 }
 
@@ -208,39 +227,39 @@ QString TFrm_Menu::Txt(const char* key) const
     return DM1->Txt(QString::fromLatin1(key));
 }
 
-void TFrm_Menu::BuildTiles()
+TFrm_Menu::TileControls TFrm_Menu::MakeTile(const Tile& tile)
 {
-    const QString drawings = DM1->DrawingsFolder();
-    for (const Tile& tile : Tiles()) {
-        const QString key = tile.key;
-        auto* panel = controls::Make<QFrame>(FlowPanel1, "Panel" + key, QRect(0, 0, kTileWidth, kTileHeight));
-        panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-        panel->setAutoFillBackground(true);
-        QPalette p = panel->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::WindowText, QColor(0xD0, 0xD0, 0xD0));
-        panel->setPalette(p);
-        QLabel* image = controls::MakeLabel(panel, "Image" + key, QRect(32, 18, 100, 100));
-        image->setAlignment(Qt::AlignCenter);
-        const QImage picture = LoadKeptPicture(drawings + key + ".svg", QSize(100, 100));
-        if (!picture.isNull())
-            image->setPixmap(QPixmap::fromImage(picture));
-        QLabel* caption = controls::MakeLabel(panel, "Label" + key, QRect(5, 2, 170, 15), tile.caption);
-        caption->setFont(BoldFont("Calibri", 10));
-        SetTextColour(caption, kCaptionColour);
-        for (QWidget* w : {static_cast<QWidget*>(panel), static_cast<QWidget*>(image), static_cast<QWidget*>(caption)}) {
-            w->setMouseTracking(true);
-            w->setCursor(Qt::PointingHandCursor);
-            w->installEventFilter(this);
-        }
-        panel->hide();
-        TileWidgets[key] = {panel, image, caption};
-        available_[key] = false;
+    const QString key = tile.key;
+    auto* panel = controls::Make<QFrame>(FlowPanel1, "Panel" + key, QRect(0, 0, kTileWidth, kTileHeight));
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, QColor(0xD0, 0xD0, 0xD0));
+    panel->setPalette(p);
+    QLabel* image = controls::MakeLabel(panel, "Image" + key, QRect(32, 18, 100, 100));
+    image->setAlignment(Qt::AlignCenter);
+    const QImage picture = LoadKeptPicture(DM1->DrawingsFolder() + key + ".svg", QSize(100, 100));
+    if (!picture.isNull())
+        image->setPixmap(QPixmap::fromImage(picture));
+    QLabel* caption = controls::MakeLabel(panel, "Label" + key, QRect(5, 2, 170, 15), tile.caption);
+    caption->setFont(BoldFont("Calibri", 10));
+    SetTextColour(caption, kCaptionColour);
+    for (QWidget* w : {static_cast<QWidget*>(panel), static_cast<QWidget*>(image), static_cast<QWidget*>(caption)}) {
+        w->setMouseTracking(true);
+        w->setCursor(Qt::PointingHandCursor);
+        w->installEventFilter(this);
     }
+    const bool enabled = enabled_[size_t(&tile - Tiles().data())];
+    image->setVisible(enabled);
+    caption->setVisible(enabled);
+    panel->hide();
+    return {panel, image, caption};
 }
 
 void TFrm_Menu::FormCreate()
 {
+    ReadEnableValues();
     DectectCountry();
     catalogue_ = false;
     move(0, 0);
@@ -263,21 +282,17 @@ void TFrm_Menu::FormCreate()
         if (!part.isEmpty())
             title << part;
     setWindowTitle(title.isEmpty() ? DM1->Profile().title : title.join(" - "));
-    ApplyEnableValues();
 }
 
-void TFrm_Menu::ApplyEnableValues()
+void TFrm_Menu::ReadEnableValues()
 {
     // "Enable<key>" shows or hides a tile's picture and caption; the panel
     // stays with the filtering. A value that is missing or no Boolean
-    // leaves the tile as installed: shown.
-    for (const Tile& tile : Tiles()) {
-        const std::optional<bool> enabled =
-            BoolText(TDM1::GetRegistryHKLMValue(kMachineCatalog, QString("Enable") + tile.key));
-        const TileControls& w = TileWidgets.at(tile.key);
-        w.image->setVisible(enabled.value_or(true));
-        w.caption->setVisible(enabled.value_or(true));
-    }
+    // leaves the tile as installed: shown. Read once at the start, before
+    // any tile is made.
+    for (size_t i = 0; i < TileCount; ++i)
+        enabled_[i] = BoolText(TDM1::GetRegistryHKLMValue(kMachineCatalog, QString("Enable") + Tiles()[i].key))
+                          .value_or(true);
 }
 
 void TFrm_Menu::LoadLogo()
@@ -393,13 +408,16 @@ void TFrm_Menu::ShowTiles()
     // The tile area arranges the visible tiles left to right, five a row.
     int place = 0;
     for (const Tile& tile : Tiles()) {
-        QWidget* panel = TileWidgets.at(tile.key).panel;
         const bool visible = TileVisible(tile, available_.value(tile.key), filters);
+        // A tile never shown is not made.
+        const TileControls* w = visible ? &TileWidgets.at(tile.key) : TileWidgets.Made(tile.key);
+        if (!w)
+            continue;
         if (visible) {
-            panel->move(place % kTilesPerRow * kTileWidth, place / kTilesPerRow * kTileHeight);
+            w->panel->move(place % kTilesPerRow * kTileWidth, place / kTilesPerRow * kTileHeight);
             ++place;
         }
-        panel->setVisible(visible);
+        w->panel->setVisible(visible);
     }
     // An unknown locale leaves the country open: an empty tile area then
     // says what to do rather than looking broken.

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <map>
 
 class QComboBox;
@@ -94,7 +95,24 @@ public:
         QLabel* image;
         QLabel* caption;
     };
-    std::map<QString, TileControls> TileWidgets;  // by key
+    // The tiles' controls by key, each made when it is first shown or asked
+    // for: while no country is chosen none shows, and a country shows only
+    // some. Going through it goes through the tiles made so far.
+    class TileSet {
+    public:
+        explicit TileSet(std::function<TileControls(const Tile&)> make) : make_(std::move(make)) {}
+        // Made now when not made yet; std::out_of_range for a key of no tile.
+        const TileControls& at(const QString& key) const;
+        // Null while the tile is not made.
+        const TileControls* Made(const QString& key) const;
+        auto begin() const { return made_.cbegin(); }
+        auto end() const { return made_.cend(); }
+
+    private:
+        std::function<TileControls(const Tile&)> make_;
+        mutable std::map<QString, TileControls> made_;
+    };
+    TileSet TileWidgets;
 
 protected:
     void FormActivate() override;
@@ -103,8 +121,8 @@ protected:
 
 private:
     void FormCreate();
-    void BuildTiles();
-    void ApplyEnableValues();
+    TileControls MakeTile(const Tile& tile);
+    void ReadEnableValues();
     void LoadLogo();
     void ShowTiles();
     void StartProgram(const Tile& tile);
@@ -121,6 +139,8 @@ private:
 
     QString chosenLcid_, userLcid_, userCountry_;
     QHash<QString, bool> available_;
+    // Per tile (in the order of Tiles()): whether its picture and caption show.
+    std::array<bool, TileCount> enabled_{};
     bool catalogue_ = false;
     bool detecting_ = false;
     bool running_ = false;  // a started program has not ended yet

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -154,6 +155,9 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
         QApplication::setFont(QFont("Tahoma", 8));
     };
 
+    // The start reads each settings file once; from the first turn of the
+    // event loop on, every read looks at the file again.
+    std::optional<platform::SteadyReads> steadySettings(std::in_place);
     TDM1 dataModule(profile);
     DM1 = &dataModule;
     try {
@@ -169,6 +173,7 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
     InstallDialogTranslator();
     std::unique_ptr<QWidget> mainForm = createMainForm();
     mainForm->show();
+    QTimer::singleShot(0, mainForm.get(), [&steadySettings] { steadySettings.reset(); });
     // A price factor stored out of range is told once the main form shows.
     QMetaObject::invokeMethod(mainForm.get(), [form = mainForm.get()] { ShowSettingNotices(form); },
                               Qt::QueuedConnection);

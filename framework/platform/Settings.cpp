@@ -521,6 +521,46 @@ public:
     {
         std::lock_guard lock(mutex_);
         trees_.remove(path);
+        steady_.remove(path);
+    }
+    // The tree this process took for the file while reads are steady.
+    TreePtr Steady(const QString& path) const
+    {
+        std::lock_guard lock(mutex_);
+        return steadyDepth_ > 0 ? steady_.value(path) : nullptr;
+    }
+    // `tree`: what the file holds now, read or written by this process.
+    void KeepSteady(const QString& path, TreePtr tree)
+    {
+        std::lock_guard lock(mutex_);
+        if (steadyDepth_ > 0)
+            steady_.insert(path, std::move(tree));
+    }
+    void BeginSteady()
+    {
+        std::lock_guard lock(mutex_);
+        ++steadyDepth_;
+    }
+    void EndSteady()
+    {
+        std::lock_guard lock(mutex_);
+        if (--steadyDepth_ == 0) {
+            steady_.clear();
+            machineFile_.clear();
+        }
+    }
+    // The machine tree's file found while reads are steady; empty when none
+    // was looked for then.
+    QString SteadyMachineFile() const
+    {
+        std::lock_guard lock(mutex_);
+        return steadyDepth_ > 0 ? machineFile_ : QString();
+    }
+    void KeepSteadyMachineFile(const QString& file)
+    {
+        std::lock_guard lock(mutex_);
+        if (steadyDepth_ > 0)
+            machineFile_ = file;
     }
 
 private:
@@ -532,6 +572,9 @@ private:
     };
     mutable std::mutex mutex_;
     QHash<QString, Cached> trees_;
+    int steadyDepth_ = 0;
+    QHash<QString, TreePtr> steady_;
+    QString machineFile_;
 };
 
 TreeCache& treeCache()
@@ -608,8 +651,13 @@ TreePtr loadTree(const QString& path, int& error)
 TreePtr readTree(const QString& path, bool forWrite)
 {
     static const TreePtr empty = std::make_shared<const Tree>();
+    if (!forWrite)
+        if (TreePtr steady = treeCache().Steady(path))
+            return steady;
     int error = 0;
     TreePtr tree = loadTree(path, error);
+    if (tree && !forWrite)
+        treeCache().KeepSteady(path, tree);
     if (tree && tree->refused && forWrite)
         fail(*tree->refused, path, SettingsError::Reason::Refused);
     if (tree)
@@ -625,10 +673,12 @@ TreePtr readTree(const QString& path, bool forWrite)
 void keepWritten(const QString& path, TreePtr tree)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        treeCache().KeepSteady(path, tree);
         treeCache().Keep(path, FileIdentity::Of(st), std::move(tree), true);
-    else
+    } else {
         treeCache().Forget(path);
+    }
 }
 
 // An exclusive advisory lock on "<store>.lock", held while a writer reads,
@@ -730,14 +780,23 @@ SettingsStore SettingsStore::Machine()
     const QString dir = SettingsDirOverride();
     if (!dir.isEmpty())
         return SettingsStore(dir + QStringLiteral("/machine.reg"), true);
-    const QStringList folders = xdgFolders("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
-    for (const QString& folder : folders) {
-        const QString path = folder + QStringLiteral("/VelmoraGroup/machine.reg");
-        if (QFileInfo::exists(path))
-            return SettingsStore(path, true);
+    // The first folder that holds the file, looked for once while reads
+    // are steady.
+    QString file = treeCache().SteadyMachineFile();
+    if (file.isEmpty()) {
+        const QStringList folders = xdgFolders("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
+        const auto found = std::find_if(folders.begin(), folders.end(), [](const QString& folder) {
+            return QFileInfo::exists(folder + QStringLiteral("/VelmoraGroup/machine.reg"));
+        });
+        file = (found == folders.end() ? folders.first() : *found) + QStringLiteral("/VelmoraGroup/machine.reg");
+        treeCache().KeepSteadyMachineFile(file);
     }
-    return SettingsStore(folders.first() + QStringLiteral("/VelmoraGroup/machine.reg"), true);
+    return SettingsStore(file, true);
 }
+
+SteadyReads::SteadyReads() { treeCache().BeginSteady(); }
+
+SteadyReads::~SteadyReads() { treeCache().EndSteady(); }
 
 SettingsStore::SettingsStore(QString filePath, bool readOnly) : path_(std::move(filePath)), readOnly_(readOnly) {}
 

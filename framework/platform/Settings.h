@@ -136,6 +136,22 @@ private:
     bool readOnly_;
 };
 
+// While one lives, each settings file is read once by the readers and then
+// taken as it was read, a missing file as missing: a program's start reads
+// dozens of values in a few milliseconds, in which nobody changes its
+// settings, and each would otherwise look at the file again (a missing file
+// is opened again at every value). What this process writes meanwhile is
+// read back as written: a writer reads the file under the lock as always.
+// Problem() always looks at the file. One begun while another lives adds
+// nothing.
+class SteadyReads {
+public:
+    SteadyReads();
+    ~SteadyReads();
+    SteadyReads(const SteadyReads&) = delete;
+    SteadyReads& operator=(const SteadyReads&) = delete;
+};
+
 // The folder that holds user.reg and machine.reg when VELMORA_SETTINGS_DIR is
 // set (and not empty), else empty.
 QString SettingsDirOverride();

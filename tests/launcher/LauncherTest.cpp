@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 using launcher::TFrm_Menu;
@@ -626,4 +627,62 @@ TEST(LauncherTiles, ProgramFiles)
     EXPECT_EQ(ProgramFile(*FindTile("OrvexKelto"), "/opt/velmora/Catalog/", false),
               "/opt/velmora/Orvex Kelto Catalog/OrvexKeltocata");
     EXPECT_EQ(FindTile("Nolt"), nullptr);
+}
+
+// The tiles are made when first shown: none while no country is known. The
+// tiles a chosen country then shows are the tiles a start in that country
+// shows at once: the same places, the same pixels, the picture and caption
+// hidden by the machine's setting, the pointer's colours.
+TEST(LauncherTiles, TilesMadeWhenACountryIsChosenAreTheTilesMadeAtOnce)
+{
+    const auto disableRuvo = [](ProgramTree& t) {
+        t.Machine().WriteString(launcher::kMachineCatalog, "EnableRuvo", "0");
+    };
+    struct Shown {
+        QPoint place;
+        bool image, caption;
+        QImage pixels, hovered;
+    };
+    const auto shown = [](TFrm_Menu& menu) {
+        std::map<QString, Shown> tiles;
+        for (const QString& key : VisibleTiles(menu)) {
+            const TFrm_Menu::TileControls& w = menu.TileWidgets.at(key);
+            menu.MyImageMouseMove(w.caption);
+            const QImage hovered = w.panel->grab().toImage();
+            menu.Panel1MouseMove();
+            tiles[key] = {w.panel->pos(), w.image->isVisible(), w.caption->isVisible(),
+                          w.panel->grab().toImage(), hovered};
+        }
+        return tiles;
+    };
+    std::map<QString, Shown> atOnce;
+    {
+        LauncherTree tree("fr_BE", disableRuvo);
+        TFrm_Menu menu;
+        menu.show();
+        atOnce = shown(menu);
+    }
+    ASSERT_EQ(atOnce.size(), size_t(kAllTiles.size()));
+
+    LauncherTree tree("C", disableRuvo);
+    TFrm_Menu menu;
+    menu.show();
+    EXPECT_EQ(menu.TileWidgets.begin(), menu.TileWidgets.end());
+    menu.wwDBLookupComboCOUNTRY->showPopup();  // fills the list of listed countries
+    menu.wwDBLookupComboCOUNTRY->hidePopup();
+    menu.wwDBLookupComboCOUNTRY->SetKeyValue("2060");  // Belgium (French)
+    EXPECT_EQ(VisibleTiles(menu), kAllTiles);
+    const std::map<QString, Shown> later = shown(menu);
+    for (const auto& [key, tile] : atOnce) {
+        SCOPED_TRACE(key.toStdString());
+        ASSERT_TRUE(later.count(key));
+        const Shown& made = later.at(key);
+        EXPECT_EQ(made.place, tile.place);
+        EXPECT_EQ(made.image, tile.image);
+        EXPECT_EQ(made.caption, tile.caption);
+        EXPECT_EQ(made.image, key != "Ruvo");
+        EXPECT_EQ(made.pixels, tile.pixels);
+        EXPECT_EQ(made.hovered, tile.hovered);
+        EXPECT_EQ(made.hovered != made.pixels, made.caption);  // a hidden caption takes no colour
+    }
 }

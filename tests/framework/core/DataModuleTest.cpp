@@ -102,6 +102,28 @@ TEST(DataModule, ProgramsStartingAtOnceRegisterEachDatabaseOnce)
     }
 }
 
+// A start whose databases are registered as they are writes nothing to the
+// catalogue: it starts while another program holds the catalogue's write
+// lock (a start that asked for it would wait for it, and fail).
+TEST(DataModule, ARegisteredStartTakesNoWriteLockOfTheCatalogue)
+{
+    DevTree tree;
+    tree.Start();
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase("QSQLITE", "catalogue-writer");
+        writer.setDatabaseName(tree.root.path() + "/programs/Common Files/Configuration.sqlite");
+        ASSERT_TRUE(writer.open());
+        QSqlQuery hold(writer);
+        ASSERT_TRUE(hold.exec("BEGIN IMMEDIATE"));
+        auto dm = tree.Start();
+        EXPECT_TRUE(dm->RegistrationStatements().isEmpty());
+        EXPECT_TRUE(dm->SharedDb().isOpen() && dm->SeriesDb().isOpen());
+        hold.exec("ROLLBACK");
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase("catalogue-writer");
+}
+
 // A start removes the temporary files that writers killed while writing
 // left beside the settings and the databases, and only stale ones.
 TEST(DataModule, StartRemovesStaleTemporaryFiles)
