@@ -8,10 +8,13 @@
 // text "never computed". The values the rating works out are held as
 // numbers (NumberText) and become text only when read, so a list of a
 // thousand candidates formats just what a window shows or a page prints.
+// The texts copied from the data set's rows (the unit's name, its fan's code
+// and catalogue values) are RowTexts, kept once for the program.
 // Curves are 50-point arrays of Doubles. Flows are m³/h, pressures Pa,
 // powers W, currents A, speeds rpm, efficiencies and power factors percent.
 #pragma once
 
+#include "fanunits/RowText.h"
 #include "framework/Spline.h"
 
 #include <QString>
@@ -436,16 +439,16 @@ struct TECM_fans : EcRated {
     TECM_fans() {}  // as EcRated()
     // A record made from its rated part, which it takes.
     explicit TECM_fans(EcRated&& rated) : EcRated(std::move(rated)) {}
-    QString kvadra, taille, codeid, id, nom, moteur, test;
+    RowText kvadra, taille, codeid, id, nom, moteur, test;
     FanTexts donnees;
-    QString sect_h, sect_l, ad, blades;
-    QString KMQ, plagemin, plagemax;
-    QString pv, poids, graphmin, graphmax, calib_prot, delaimin;
-    QString JXFid;
-    QString TensionAlim;  // "230 V": single-phase 230 V; any other text three-phase 400 V
-    QString tension, frequence;  // first three characters of the supply text; the frequency
-    QString pamin, pamax, tmin, tmoy, tmax, motor, ipclass, thclass, conformity;
-    QString amin, amoy, amax, wmin, wmoy, wmax;
+    RowText sect_h, sect_l, ad, blades;
+    RowText KMQ, plagemin, plagemax;
+    RowText pv, poids, graphmin, graphmax, calib_prot, delaimin;
+    RowText JXFid;
+    RowText TensionAlim;  // "230 V": single-phase 230 V; any other text three-phase 400 V
+    RowText tension, frequence;  // first three characters of the supply text; the frequency
+    RowText pamin, pamax, tmin, tmoy, tmax, motor, ipclass, thclass, conformity;
+    RowText amin, amoy, amax, wmin, wmoy, wmax;
 
     // A candidate that delivers the duty point.
     bool Valid() const { return !m3h_A.isEmpty() && m3h_A != "0"; }
@@ -457,17 +460,17 @@ struct AcRated {
     AcRated() {}  // as EcRated()
     NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
     NumberText watt_B, cosphi, amp_B;
-    QString tension, frequence;
+    RowText tension, frequence;
     NumberText rpmA, rpmB, rpmC;
     CurvePair splineM3HPA, splineM3HRPM, splineM3HW, splineM3HA, courbesyst;
     bool tri = false;
-    QString poles;
+    RowText poles;
     NumberText NstatFan, NTotFan;
-    QString speed, capa, pamin, pamax, tmin, tmax;
+    RowText speed, capa, pamin, pamax, tmin, tmax;
     NumberText pdc_int, pa_tot;
-    QString motorid;
+    RowText motorid;
     NumberText padynC, watt_C, amp_C, NstatMot_C, NAerStat_C, NAerTot_C;
-    QString esb;
+    RowText esb;
     NumberText m3hTmin, m3hTmax;
 };
 
@@ -481,13 +484,13 @@ struct AcRated {
 struct VAZ_fans : AcRated {
     VAZ_fans() {}  // as EcRated()
     explicit VAZ_fans(AcRated&& rated) : AcRated(std::move(rated)) {}
-    QString kvadra, taille, codeid, id, nom, test;
+    RowText kvadra, taille, codeid, id, nom, test;
     FanTexts donnees;
-    QString sect_h, sect_l, ad, blades;
-    QString KMQ;
-    QString pv, poids, delaimin;
-    QString JXFid;
-    QString motor, ipclass, thclass, conformity, amin, amax, wmin, wmax;
+    RowText sect_h, sect_l, ad, blades;
+    RowText KMQ;
+    RowText pv, poids, delaimin;
+    RowText JXFid;
+    RowText motor, ipclass, thclass, conformity, amin, amax, wmin, wmax;
 
     bool Valid() const { return !m3h_C.isEmpty() && m3h_C != "0"; }
 };

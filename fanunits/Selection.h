@@ -40,6 +40,10 @@ struct SeriesRow {
     std::array<QString, 3> pdcA, pdcB;
 };
 
+// The texts of a fan row its candidates copy, in the order of FanRow's
+// kept copies of them.
+inline constexpr int kFanTextCount = 36;
+
 // One fan row (`FAN_ECM` or `Fan_ac`), as texts; the AC columns are empty
 // for an EC fan and the reverse.
 struct FanRow {
@@ -76,7 +80,7 @@ struct FanRow {
         // The first three characters of the supply text, and the motor's
         // efficiency curves: by `moteur` (EC) and by `motorid` + `speed`
         // (AC); nothing where the motor has no curve.
-        QString voltage;
+        RowText voltage;
         // The supply text (`tension`) read as single-phase 230 V, as
         // SupplyCurrentByVoltage reads it.
         bool singlePhase = false;
@@ -88,6 +92,10 @@ struct FanRow {
         // is no number: the curve cannot be drawn or rated, and the fan is
         // left out of the lists.
         bool unreadable = false;
+        // The kept copies of the texts the records copy (FanTextFields, in
+        // that order): a record takes the kept copy while the fan's text is
+        // still the one it was kept from.
+        std::array<RowText, kFanTextCount> kept;
     } fitted;
 };
 
