@@ -245,7 +245,7 @@ public:
     {
         CurvePoints c;
         c.shared_ = std::make_shared<Shared>();
-        c.shared_->rising = write(c.shared_->points);
+        c.shared_->SetRising(write(c.shared_->points));
         return c;
     }
 
@@ -282,6 +282,10 @@ public:
     // True when the flows are known never to fall along the curve: they
     // were checked when the points were given and not written since.
     bool KnownRising() const { return !shared_ || shared_->rising; }
+    // For a curve KnownRising: the points per unit of flow, (50 - 1) over
+    // the flows' span, worked out once for the look-ups that place a flow
+    // among the points (infinite when all flows are equal).
+    double FlowScale() const { return shared_ ? shared_->scale : Scale(0, 0); }
 
     // The points for writing: this holder's own from now on.
     PlotArray50& edit()
@@ -339,7 +343,7 @@ private:
     static constexpr std::size_t kSize = std::tuple_size_v<PlotArray50>;
     struct Shared {
         Shared() : points{} {}
-        Shared(const PlotArray50& p, bool r) : points(p), rising(r) {}
+        Shared(const PlotArray50& p, bool r) : points(p) { SetRising(r); }
         // Points to be made when read: left unwritten until then.
         explicit Shared(const Recipe& r) : recipe(r) {}
         void MakePoints()
@@ -349,17 +353,26 @@ private:
             recipe.make = nullptr;
             r.make(r, points);
         }
+        void SetRising(bool r)
+        {
+            rising = r;
+            scale = r ? Scale(points.front().x, points.back().x) : 0;
+        }
         union {
             PlotArray50 points;
         };
         bool rising = false;
+        double scale = 0;  // FlowScale, while rising
         Recipe recipe;
     };
+    static double Scale(double first, double last) { return static_cast<double>(kSize - 1) / (last - first); }
     static std::shared_ptr<Shared> Make(const PlotArray50& points)
     {
-        auto shared = std::make_shared<Shared>(points, true);  // the points copied once, in place
+        auto shared = std::make_shared<Shared>(points, false);  // the points copied once, in place
+        bool rising = true;
         for (std::size_t k = 0; k + 1 < kSize; ++k)
-            shared->rising = shared->rising && points[k].x <= points[k + 1].x;
+            rising = rising && points[k].x <= points[k + 1].x;
+        shared->SetRising(rising);
         return shared;
     }
     static const PlotArray50& Zero()

@@ -65,7 +65,7 @@ public:
 
     // True when `text` is the very text this one was kept from: the kept
     // copy itself, or a view of its characters.
-    bool KeptFrom(const QString& text) const noexcept
+    [[gnu::always_inline]] bool KeptFrom(const QString& text) const noexcept
     {
         return text_ ? text_->constData() == text.constData() && text_->size() == text.size() : text.isNull();
     }

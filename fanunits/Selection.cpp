@@ -633,14 +633,22 @@ double PutAt(NumberText& field, CurvePoints& curve, double flow, int precision, 
     return 0;
 }
 
-// The outlet dynamic pressure at a flow from the outlet section (mm): twin
-// fans blow through two outlets and so on by the name's prefix.
-std::optional<double> OutletPressure(double flow, std::optional<double> h, std::optional<double> l,
-                                     const QString& fanName, const RatingRules& rules)
+// The section of one outlet (m²) from its sides (mm); nothing without both.
+std::optional<double> OutletSection(std::optional<double> h, std::optional<double> l)
 {
     if (!h || !l)
         return std::nullopt;
-    double area = *h / 1000.0 * *l / 1000.0;
+    return *h / 1000.0 * *l / 1000.0;
+}
+
+// The outlet area (m²) from the section of one outlet: twin fans blow
+// through two outlets and so on by the name's prefix. Nothing without a
+// section.
+std::optional<double> OutletArea(std::optional<double> section, const QString& fanName, const RatingRules& rules)
+{
+    if (!section)
+        return std::nullopt;
+    double area = *section;
     const QStringView head = QStringView(fanName).left(2);
     for (const auto& [prefix, factor] : rules.outletFactors)
         if (head.size() == prefix.size() && std::equal(head.begin(), head.end(), QStringView(prefix).begin())) {
@@ -649,22 +657,32 @@ std::optional<double> OutletPressure(double flow, std::optional<double> h, std::
         }
     if (!(area > 0))
         return std::nullopt;
+    return area;
+}
+
+// The outlet area of a candidate's fan; nothing without a fan.
+std::optional<double> OutletArea(const FanRow* fan, const RatingRules& rules)
+{
+    return fan ? OutletArea(fan->fitted.section, fan->libelle, rules) : std::nullopt;
+}
+
+// The outlet dynamic pressure at a flow through an outlet area.
+double OutletPressure(double flow, double area)
+{
     const double v = flow / (3600.0 * area);
     return (v / 4.04) * (v / 4.04) * 9.81;
 }
 
 // The outlet dynamic pressure at a flow into `field`; "0" and the fan
-// invalid without a valid fan or an outlet section.
-double PutOutletPressure(NumberText& field, double flow, const FanRow* fan, const RatingRules& rules, bool& valid)
+// invalid without a valid fan or an outlet area.
+double PutOutletPressure(NumberText& field, double flow, std::optional<double> area, bool& valid)
 {
-    const std::optional<double> dyn =
-        valid && fan ? OutletPressure(flow, fan->fitted.sectH, fan->fitted.sectL, fan->libelle, rules) : std::nullopt;
-    valid = valid && dyn;
-    if (!dyn) {
+    valid = valid && area;
+    if (!valid) {
         field = Zero();
         return 0;
     }
-    return Put(field, *dyn, 5, 0);
+    return Put(field, OutletPressure(flow, *area), 5, 0);
 }
 
 // The motor curve of a fan for this candidate (reading it may move a point
@@ -901,9 +919,19 @@ std::vector<Unit> ListUnits(PartList<Rated>& rated, const FanData& data, const Q
     const NumberText noDrop(kZero);
     units.reserve(data.series.size());
     RowMemo memo;
+    // The rows of a series hold one kept text for their type: the very
+    // characters of the last row's type give that row's answer.
+    const QChar* lastType = nullptr;
+    qsizetype lastTypeSize = -1;
+    bool lastSame = false;
     for (std::size_t row = 0; row < data.series.size(); ++row) {
         const SeriesRow& s = data.series[row];
-        if (!SameText(s.type, type))
+        if (s.type.constData() != lastType || s.type.size() != lastTypeSize) {
+            lastType = s.type.constData();
+            lastTypeSize = s.type.size();
+            lastSame = SameText(s.type, type);
+        }
+        if (!lastSame)
             continue;
         const FanRow* fan = FanOfRow(data, row);
         // A fan whose curves cannot be read would be rated on a curve cut
@@ -995,7 +1023,11 @@ QString SizeCode(const QString& unitName, const RatingRules& rules)
 std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, const QString& sectL,
                                             const QString& fanName, const RatingRules& rules)
 {
-    return OutletPressure(flow, num::TryStrToFloat(sectH), num::TryStrToFloat(sectL), fanName, rules);
+    const std::optional<double> area =
+        OutletArea(OutletSection(num::TryStrToFloat(sectH), num::TryStrToFloat(sectL)), fanName, rules);
+    if (!area)
+        return std::nullopt;
+    return OutletPressure(flow, *area);
 }
 
 namespace {
@@ -1179,6 +1211,7 @@ void PrepareFanData(FanData& data)
         f.sectL = num::TryStrToFloat(fan.sect_l);
         f.plageMin = num::TryStrToFloat(fan.plagemin);
         f.plageMax = num::TryStrToFloat(fan.plagemax);
+        f.section = OutletSection(f.sectH, f.sectL);
         const FanNumbers numbers = ReadFanNumbers(fan.donnees);
         f.paOk = FitFanCurve(numbers, kPressureRow, f.pa);
         f.paSingle = ToSingle(f.pa.out.get());
@@ -1309,7 +1342,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // The outlet dynamic pressure at the duty flow, for every record.
         bool outlet = fan != nullptr;
-        const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, outlet);
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, OutletArea(fan, rules), outlet);
         valid = valid && outlet;
 
         if (fan) {
@@ -1485,7 +1518,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         valid = valid && RateToCrossing(r, pt, false, *fan, rules, systemCurves);
 
         RateB(r, pt, valid);
-        const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, valid);
+        const std::optional<double> outletArea = OutletArea(fan, rules);
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, outletArea, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
 
         double wattB = 0;
@@ -1501,7 +1535,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             // motor's row is keyed by the motor and its speed variant.
             const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
             PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid);
-            const double padynC = PutOutletPressure(r.padynC, pt.qC, fan, rules, valid);
+            const double padynC = PutOutletPressure(r.padynC, pt.qC, outletArea, valid);
             std::optional<CurvePoints> motor;
             if (valid)
                 motor = rules.fanDetails ? fan->fitted.motorCurveBySpeed : MotorCurve(data, r.motorid.text() + r.speed.text());
@@ -1523,8 +1557,9 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         } else {
             const double watt = wattB;
             if (valid && watt != 0) {
-                Put(r.NstatFan, pt.pB * pt.qA * 100 / (watt * 3600), 6, 1);
-                Put(r.NTotFan, (pt.pB + padyn) * pt.qA * 100 / (watt * 3600), 6, 1);
+                // Written only: nothing works with them further.
+                r.NstatFan.SetFixed(pt.pB * pt.qA * 100 / (watt * 3600), 6, 1);
+                r.NTotFan.SetFixed((pt.pB + padyn) * pt.qA * 100 / (watt * 3600), 6, 1);
             } else {
                 valid = false;
                 r.NstatFan = r.NTotFan = Zero();

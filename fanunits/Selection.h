@@ -77,6 +77,8 @@ struct FanRow {
         // The outlet section (mm) and the operating range (m³/h) as
         // numbers; nothing where the text is not a number.
         std::optional<double> sectH, sectL, plageMin, plageMax;
+        // The outlet section in m² (one outlet), with both of its sides.
+        std::optional<double> section;
         // The first three characters of the supply text, and the motor's
         // efficiency curves: by `moteur` (EC) and by `motorid` + `speed`
         // (AC); nothing where the motor has no curve.
