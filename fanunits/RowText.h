@@ -63,13 +63,6 @@ public:
     QByteArray toLatin1() const { return text().toLatin1(); }
     QByteArray toUtf8() const { return text().toUtf8(); }
 
-    // True when `text` is the very text this one was kept from: the kept
-    // copy itself, or a view of its characters.
-    [[gnu::always_inline]] bool KeptFrom(const QString& text) const noexcept
-    {
-        return text_ ? text_->constData() == text.constData() && text_->size() == text.size() : text.isNull();
-    }
-
     friend bool operator==(const RowText& a, const RowText& b) { return a.text_ == b.text_ || a.text() == b.text(); }
     friend bool operator==(const RowText& a, const QString& b) { return a.text() == b; }
     friend bool operator==(const RowText& a, QStringView b) { return a.text() == b; }
@@ -117,6 +110,36 @@ private:
     }
     static const QString& Empty();
     const QString* text_ = nullptr;
+};
+
+// A row's text kept (RowText) with the characters it was kept from, which
+// tell whether the row's text is still that one without reading the kept
+// copy: the rows of a thousand fans keep theirs all over the memory.
+class KeptRowText {
+public:
+    KeptRowText() = default;
+    KeptRowText(const RowText& kept, const QString& from)
+        : kept_(kept), from_(from.data_ptr().data()), size_(from.size())
+    {
+    }
+    // The kept text while `text` is the very text it was kept from (the
+    // same characters, or none for a null text), else `text` kept now.
+    [[gnu::always_inline]] RowText For(const QString& text) const
+    {
+        if (Is(text)) [[likely]]
+            return kept_;
+        return RowText(text);
+    }
+    // True when `text` is the very text this one was kept from.
+    [[gnu::always_inline]] bool Is(const QString& text) const
+    {
+        return text.data_ptr().data() == from_ && text.size() == size_;
+    }
+
+private:
+    RowText kept_;
+    const char16_t* from_ = nullptr;
+    qsizetype size_ = 0;
 };
 
 }  // namespace fanunits

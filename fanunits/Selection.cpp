@@ -32,7 +32,7 @@ struct FanData::FanIndex {
     // The kept copies of each series row's texts the records copy
     // (SeriesTextFields, in that order): a record takes the kept copy while
     // the row's text is still the one it was kept from.
-    std::vector<std::array<RowText, 6>> seriesTexts;
+    std::vector<std::array<KeptRowText, 6>> seriesTexts;
 
     // The size code of each series row's unit name, by the size words of
     // the rules it was worked out with: a program rates with one set of
@@ -104,20 +104,12 @@ constexpr QString SeriesRow::*kSeriesTextFields[] = {&SeriesRow::libelle, &Serie
                                                      &SeriesRow::poids, &SeriesRow::delaimin, &SeriesRow::jxf};
 enum SeriesText { kUnitName, kUnitCode, kPrice, kWeight, kDelay, kJxf };
 
-// A text of a row as a record holds it: the kept copy made when the data
-// was prepared while the row's text is still the one it was kept from, else
+// A text of a fan into a record's field: the kept copy made when the data
+// was prepared while the fan's text is still the one it was kept from, else
 // the text kept now.
-[[gnu::always_inline]] inline RowText KeptText(const QString& text, const RowText& kept)
-{
-    if (kept.KeptFrom(text)) [[likely]]
-        return kept;
-    return RowText(text);
-}
-
-// A text of a fan into a record's field.
 [[gnu::always_inline]] inline void Set(RowText& field, const FanRow& fan, FanText which)
 {
-    field = KeptText(fan.*kFanTextFields[which], fan.fitted.kept[which]);
+    field = fan.fitted.kept[which].For(fan.*kFanTextFields[which]);
 }
 
 // Equal texts, the very same shared text found at once (a memo's).
@@ -348,14 +340,14 @@ public:
     [[gnu::always_inline]] RowText TextOf(std::size_t row, SeriesText which) const
     {
         const QString& text = data_.series[row].*kSeriesTextFields[which];
-        return texts_ ? KeptText(text, (*texts_)[row][which]) : RowText(text);
+        return texts_ ? (*texts_)[row][which].For(text) : RowText(text);
     }
 
 private:
     const FanData& data_;
     SizeWords words_;
     std::shared_ptr<const FanData::FanIndex::SizeCodes> codes_;
-    const std::vector<std::array<RowText, 6>>* texts_ = nullptr;
+    const std::vector<std::array<KeptRowText, 6>>* texts_ = nullptr;
 };
 
 template <class Record>
@@ -644,12 +636,11 @@ std::optional<double> OutletSection(std::optional<double> h, std::optional<doubl
 // The outlet area (m²) from the section of one outlet: twin fans blow
 // through two outlets and so on by the name's prefix. Nothing without a
 // section.
-std::optional<double> OutletArea(std::optional<double> section, const QString& fanName, const RatingRules& rules)
+std::optional<double> OutletArea(std::optional<double> section, QStringView head, const RatingRules& rules)
 {
     if (!section)
         return std::nullopt;
     double area = *section;
-    const QStringView head = QStringView(fanName).left(2);
     for (const auto& [prefix, factor] : rules.outletFactors)
         if (head.size() == prefix.size() && std::equal(head.begin(), head.end(), QStringView(prefix).begin())) {
             area *= factor;
@@ -663,7 +654,13 @@ std::optional<double> OutletArea(std::optional<double> section, const QString& f
 // The outlet area of a candidate's fan; nothing without a fan.
 std::optional<double> OutletArea(const FanRow* fan, const RatingRules& rules)
 {
-    return fan ? OutletArea(fan->fitted.section, fan->libelle, rules) : std::nullopt;
+    if (!fan)
+        return std::nullopt;
+    const FanRow::Fitted& f = fan->fitted;
+    // The name's head as prepared, unless the name is another text since.
+    const QStringView head = f.kept[kLibelle].Is(fan->libelle) ? QStringView(f.nameHead.data(), f.nameHeadSize)
+                                                                : QStringView(fan->libelle).left(2);
+    return OutletArea(f.section, head, rules);
 }
 
 // The outlet dynamic pressure at a flow through an outlet area.
@@ -839,9 +836,11 @@ void IndexSeries(FanData::FanIndex& index, const FanData& data)
     RowText::Keeper keeper;
     for (const SeriesRow& s : data.series) {
         index.bySeries.emplace_back(s.ventilo, index.byCode.value(s.ventilo, nullptr));
-        std::array<RowText, 6>& kept = index.seriesTexts.emplace_back();
-        for (std::size_t t = 0; t < kept.size(); ++t)
-            kept[t] = keeper.Keep(s.*kSeriesTextFields[t]);
+        std::array<KeptRowText, 6>& kept = index.seriesTexts.emplace_back();
+        for (std::size_t t = 0; t < kept.size(); ++t) {
+            const QString& text = s.*kSeriesTextFields[t];
+            kept[t] = KeptRowText(keeper.Keep(text), text);
+        }
     }
 }
 
@@ -1024,7 +1023,7 @@ std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, c
                                             const QString& fanName, const RatingRules& rules)
 {
     const std::optional<double> area =
-        OutletArea(OutletSection(num::TryStrToFloat(sectH), num::TryStrToFloat(sectL)), fanName, rules);
+        OutletArea(OutletSection(num::TryStrToFloat(sectH), num::TryStrToFloat(sectL)), QStringView(fanName).left(2), rules);
     if (!area)
         return std::nullopt;
     return OutletPressure(flow, *area);
@@ -1190,8 +1189,11 @@ void ShareTexts(FanData& data)
 {
     RowText::Keeper keeper;
     for (auto& [code, f] : data.fans)
-        for (int t = 0; t < kFanTextCount; ++t)
-            f.fitted.kept[static_cast<std::size_t>(t)] = keeper.Share(f.*kFanTextFields[t]);
+        for (int t = 0; t < kFanTextCount; ++t) {
+            QString& text = f.*kFanTextFields[t];
+            const RowText kept = keeper.Share(text);
+            f.fitted.kept[static_cast<std::size_t>(t)] = KeptRowText(kept, text);
+        }
     for (SeriesRow& s : data.series)
         for (QString* t : {&s.libelle, &s.type, &s.codeid, &s.pv, &s.poids, &s.delaimin, &s.jxf})
             keeper.Share(*t);
@@ -1212,6 +1214,9 @@ void PrepareFanData(FanData& data)
         f.plageMin = num::TryStrToFloat(fan.plagemin);
         f.plageMax = num::TryStrToFloat(fan.plagemax);
         f.section = OutletSection(f.sectH, f.sectL);
+        const QStringView head = QStringView(fan.libelle).left(2);
+        std::copy(head.utf16(), head.utf16() + head.size(), f.nameHead.begin());
+        f.nameHeadSize = static_cast<std::uint8_t>(head.size());
         const FanNumbers numbers = ReadFanNumbers(fan.donnees);
         f.paOk = FitFanCurve(numbers, kPressureRow, f.pa);
         f.paSingle = ToSingle(f.pa.out.get());

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -79,6 +80,11 @@ struct FanRow {
         std::optional<double> sectH, sectL, plageMin, plageMax;
         // The outlet section in m² (one outlet), with both of its sides.
         std::optional<double> section;
+        // The first two characters of the fan's name (fewer for a shorter
+        // one), which tell its number of outlets, while the name is the
+        // one they were read from (kept[1]).
+        std::array<char16_t, 2> nameHead{};
+        std::uint8_t nameHeadSize = 0;
         // The first three characters of the supply text, and the motor's
         // efficiency curves: by `moteur` (EC) and by `motorid` + `speed`
         // (AC); nothing where the motor has no curve.
@@ -97,7 +103,7 @@ struct FanRow {
         // The kept copies of the texts the records copy (FanTextFields, in
         // that order): a record takes the kept copy while the fan's text is
         // still the one it was kept from.
-        std::array<RowText, kFanTextCount> kept;
+        std::array<KeptRowText, kFanTextCount> kept;
     } fitted;
 };
 

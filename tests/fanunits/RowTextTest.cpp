@@ -62,4 +62,16 @@ TEST(RowTexts, ARowTextChangedAfterPreparingIsTheOneRecordsHold)
     EXPECT_EQ(f2.kvadra, "Kvadra 6 U-F2 new");
     // The other records keep their texts.
     EXPECT_EQ(record("F1").nom, data.fans["F1"].libelle);
+
+    // A twin fan's name blows through two outlets: the outlet pressure
+    // follows the name as it is now, as for data prepared with it.
+    const QString before = record("F2").padyn;
+    data.fans["F2"].libelle = QStringLiteral("DP twin");
+    const QString after = record("F2").padyn;
+    EXPECT_NE(after, before);
+    FanData renamed = data;
+    PrepareFanData(renamed);
+    ECM_fans list = SelectEC(renamed, request, RatingRules::Kvadra());
+    ASSERT_NE(FindCandidate(list, "T-F2-b", "F2"), nullptr);
+    EXPECT_EQ(after, FindCandidate(list, "T-F2-b", "F2")->padyn);
 }
