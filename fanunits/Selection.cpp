@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace fanunits {
@@ -517,6 +518,8 @@ struct Points {
 
 // Rates the duty point against the curves up to point C: chart range,
 // system curve and crossing. False when the unit has no working point.
+// The pressure at C is written; its number is worked out for the AC
+// ratings, which work with it (pt.pC stays 0 for EC units).
 template <class Record>
 bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow, const RatingRules& rules,
                     CurvePoints::PairStore& store)
@@ -540,7 +543,7 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
     if (!x)
         return false;
     pt.qC = Put(r.m3h_C, *x, 4, 0);
-    pt.pC = Put(r.pa_C, Interp(r.splineM3HPA.out, *x), 4, 0);
+    pt.pC = Put(r.pa_C, Interp(r.splineM3HPA.out, *x), 4, 0, std::is_base_of_v<AcRated, Record>);
     return true;
 }
 
@@ -614,12 +617,14 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
     return n;
 }
 
-// A curve value at a flow, written with its conversion; "0" and the fan
-// invalid when the fan is already invalid or the flow is 0.
-double PutAt(NumberText& field, CurvePoints& curve, double flow, int precision, int decimals, bool& valid)
+// A curve value at a flow, written with its conversion (its number given
+// back when `wanted`, 0 else); "0" and the fan invalid when the fan is
+// already invalid or the flow is 0.
+double PutAt(NumberText& field, CurvePoints& curve, double flow, int precision, int decimals, bool& valid,
+             bool wanted = true)
 {
     if (valid && flow != 0)
-        return Put(field, Interp(curve, flow), precision, decimals);
+        return Put(field, Interp(curve, flow), precision, decimals, wanted);
     valid = false;
     field = Zero();
     return 0;
@@ -1529,7 +1534,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
 
         double wattB = 0;
         if (valid && pt.qA != 0) {
-            wattB = Put(r.watt_B, Interp(r.splineM3HW.out, pt.qA), 5, 0);
+            // Worked with for the efficiencies at B only.
+            wattB = Put(r.watt_B, Interp(r.splineM3HW.out, pt.qA), 5, 0, !atC);
             r.amp_B.SetFixed(Interp(r.splineM3HA.out, pt.qA), 5, 2);
         } else {
             valid = false;
@@ -1539,7 +1545,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             // Power, current, outlet pressure and motor efficiency at C; the
             // motor's row is keyed by the motor and its speed variant.
             const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
-            PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid);
+            PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid, false);
             const double padynC = PutOutletPressure(r.padynC, pt.qC, outletArea, valid);
             std::optional<CurvePoints> motor;
             if (valid)
