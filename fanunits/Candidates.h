@@ -45,7 +45,7 @@ namespace fanunits {
 // a rating holds: one block for all of them).
 class NumberText {
 public:
-    NumberText() noexcept : whole_(0), kind_(Kind::Empty) {}
+    NumberText() noexcept : whole_(0) {}
     NumberText(const QString& text) : NumberText() { SetText(QString(text)); }
     NumberText(QString&& text) : NumberText() { SetText(std::move(text)); }
     NumberText(const NumberText& other) noexcept : NumberText() { CopyFrom(other); }
@@ -101,29 +101,27 @@ public:
     {
         Drop();
         value_ = value;
-        precision_ = static_cast<std::int8_t>(precision);
-        decimals_ = static_cast<std::int8_t>(decimals);
-        kind_ = Kind::Fixed;
+        form_ = Form{static_cast<std::int8_t>(precision), static_cast<std::int8_t>(decimals), Kind::Fixed, 0};
     }
     void SetWhole(std::int64_t value)
     {
         Drop();
         whole_ = value;
-        kind_ = Kind::Whole;
+        form_.kind = Kind::Whole;
     }
 
     const QString& text() const
     {
-        if (kind_ == Kind::Text)
+        if (form_.kind == Kind::Text)
             return block_->text;
-        if (kind_ == Kind::Empty)
+        if (form_.kind == Kind::Empty)
             return Null();
         MakeText();
         return block_->text;
     }
     operator const QString&() const { return text(); }
     // A number's text is never empty.
-    bool isEmpty() const { return kind_ == Kind::Empty || (kind_ == Kind::Text && block_->text.isEmpty()); }
+    bool isEmpty() const { return form_.kind == Kind::Empty || (form_.kind == Kind::Text && block_->text.isEmpty()); }
     void clear() { Release(); }
 
     friend bool operator==(const NumberText& a, const NumberText& b) { return a.text() == b.text(); }
@@ -150,13 +148,13 @@ private:
         if (text.isNull())
             return;
         block_ = new Block(std::move(text));
-        kind_ = Kind::Text;
+        form_.kind = Kind::Text;
     }
     // Lets go of the text, if any (its last holder deletes it); the value
     // is to be written next.
     void Drop() noexcept
     {
-        if (kind_ == Kind::Text) [[unlikely]]
+        if (form_.kind == Kind::Text) [[unlikely]]
             DropBlock();
     }
     [[gnu::noinline]] void DropBlock() noexcept
@@ -169,33 +167,34 @@ private:
     {
         Drop();
         whole_ = 0;
-        kind_ = Kind::Empty;
+        form_.kind = Kind::Empty;
     }
     void CopyFrom(const NumberText& other) noexcept
     {
         whole_ = other.whole_;  // every member of the union, bit for bit
-        precision_ = other.precision_;
-        decimals_ = other.decimals_;
-        kind_ = other.kind_;
-        if (kind_ == Kind::Text)
+        form_ = other.form_;
+        if (form_.kind == Kind::Text)
             block_->holders.fetch_add(1, std::memory_order_relaxed);
     }
     void TakeFrom(NumberText& other) noexcept
     {
         whole_ = other.whole_;
-        precision_ = other.precision_;
-        decimals_ = other.decimals_;
-        kind_ = other.kind_;
-        other.whole_ = 0;
-        other.kind_ = Kind::Empty;
+        form_ = other.form_;
+        // Empty reads none of the union: only its kind is written.
+        other.form_.kind = Kind::Empty;
     }
     union {
         double value_;
         std::int64_t whole_;
         mutable Block* block_;
     };
-    std::int8_t precision_ = 0, decimals_ = 0;
-    mutable Kind kind_;
+    // How the value reads, in four bytes copied as one.
+    struct Form {
+        std::int8_t precision = 0, decimals = 0;
+        Kind kind = Kind::Empty;
+        std::uint8_t unused = 0;
+    };
+    mutable Form form_;
 };
 
 inline constexpr int kCurvePoints = 50;   // resampled points of every curve

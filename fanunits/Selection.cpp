@@ -1014,9 +1014,10 @@ Casing CasingFromText(const QString& config)
 
 void NumberText::MakeText() const
 {
-    QString text = kind_ == Kind::Whole ? Texts().IntToStr(whole_) : Texts().Fixed(value_, precision_, decimals_);
+    QString text =
+        form_.kind == Kind::Whole ? Texts().IntToStr(whole_) : Texts().Fixed(value_, form_.precision, form_.decimals);
     block_ = new Block(std::move(text));
-    kind_ = Kind::Text;
+    form_.kind = Kind::Text;
 }
 
 QString SizeCode(const QString& unitName, const RatingRules& rules)
