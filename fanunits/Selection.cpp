@@ -1197,8 +1197,13 @@ void ShareTexts(FanData& data)
     for (auto& [code, f] : data.fans)
         for (int t = 0; t < kFanTextCount; ++t) {
             QString& text = f.*kFanTextFields[t];
-            const RowText kept = keeper.Share(text);
-            f.fitted.kept[static_cast<std::size_t>(t)] = KeptRowText(kept, text);
+            KeptRowText& kept = f.fitted.kept[static_cast<std::size_t>(t)];
+            // A fan prepared before (or a copy of one) whose text is the
+            // one kept then keeps it.
+            if (!text.isEmpty() && kept.Is(text))
+                continue;
+            const RowText shared = keeper.Share(text);
+            kept = KeptRowText(shared, text);
         }
     for (SeriesRow& s : data.series)
         for (QString* t : {&s.libelle, &s.type, &s.codeid, &s.pv, &s.poids, &s.delaimin, &s.jxf})
