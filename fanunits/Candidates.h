@@ -8,10 +8,13 @@
 // text "never computed". The values the rating works out are held as
 // numbers (NumberText) and become text only when read, so a list of a
 // thousand candidates formats just what a window shows or a page prints.
+// The texts copied from the data set's rows (the unit's name, its fan's code
+// and catalogue values) are RowTexts, kept once for the program.
 // Curves are 50-point arrays of Doubles. Flows are m³/h, pressures Pa,
 // powers W, currents A, speeds rpm, efficiencies and power factors percent.
 #pragma once
 
+#include "fanunits/RowText.h"
 #include "framework/Spline.h"
 
 #include <QString>
@@ -42,7 +45,7 @@ namespace fanunits {
 // a rating holds: one block for all of them).
 class NumberText {
 public:
-    NumberText() noexcept : whole_(0), kind_(Kind::Empty) {}
+    NumberText() noexcept : whole_(0) {}
     NumberText(const QString& text) : NumberText() { SetText(QString(text)); }
     NumberText(QString&& text) : NumberText() { SetText(std::move(text)); }
     NumberText(const NumberText& other) noexcept : NumberText() { CopyFrom(other); }
@@ -98,29 +101,27 @@ public:
     {
         Drop();
         value_ = value;
-        precision_ = static_cast<std::int8_t>(precision);
-        decimals_ = static_cast<std::int8_t>(decimals);
-        kind_ = Kind::Fixed;
+        form_ = Form{static_cast<std::int8_t>(precision), static_cast<std::int8_t>(decimals), Kind::Fixed, 0};
     }
     void SetWhole(std::int64_t value)
     {
         Drop();
         whole_ = value;
-        kind_ = Kind::Whole;
+        form_.kind = Kind::Whole;
     }
 
     const QString& text() const
     {
-        if (kind_ == Kind::Text)
+        if (form_.kind == Kind::Text)
             return block_->text;
-        if (kind_ == Kind::Empty)
+        if (form_.kind == Kind::Empty)
             return Null();
         MakeText();
         return block_->text;
     }
     operator const QString&() const { return text(); }
     // A number's text is never empty.
-    bool isEmpty() const { return kind_ == Kind::Empty || (kind_ == Kind::Text && block_->text.isEmpty()); }
+    bool isEmpty() const { return form_.kind == Kind::Empty || (form_.kind == Kind::Text && block_->text.isEmpty()); }
     void clear() { Release(); }
 
     friend bool operator==(const NumberText& a, const NumberText& b) { return a.text() == b.text(); }
@@ -147,13 +148,13 @@ private:
         if (text.isNull())
             return;
         block_ = new Block(std::move(text));
-        kind_ = Kind::Text;
+        form_.kind = Kind::Text;
     }
     // Lets go of the text, if any (its last holder deletes it); the value
     // is to be written next.
     void Drop() noexcept
     {
-        if (kind_ == Kind::Text) [[unlikely]]
+        if (form_.kind == Kind::Text) [[unlikely]]
             DropBlock();
     }
     [[gnu::noinline]] void DropBlock() noexcept
@@ -166,33 +167,34 @@ private:
     {
         Drop();
         whole_ = 0;
-        kind_ = Kind::Empty;
+        form_.kind = Kind::Empty;
     }
     void CopyFrom(const NumberText& other) noexcept
     {
         whole_ = other.whole_;  // every member of the union, bit for bit
-        precision_ = other.precision_;
-        decimals_ = other.decimals_;
-        kind_ = other.kind_;
-        if (kind_ == Kind::Text)
+        form_ = other.form_;
+        if (form_.kind == Kind::Text)
             block_->holders.fetch_add(1, std::memory_order_relaxed);
     }
     void TakeFrom(NumberText& other) noexcept
     {
         whole_ = other.whole_;
-        precision_ = other.precision_;
-        decimals_ = other.decimals_;
-        kind_ = other.kind_;
-        other.whole_ = 0;
-        other.kind_ = Kind::Empty;
+        form_ = other.form_;
+        // Empty reads none of the union: only its kind is written.
+        other.form_.kind = Kind::Empty;
     }
     union {
         double value_;
         std::int64_t whole_;
         mutable Block* block_;
     };
-    std::int8_t precision_ = 0, decimals_ = 0;
-    mutable Kind kind_;
+    // How the value reads, in four bytes copied as one.
+    struct Form {
+        std::int8_t precision = 0, decimals = 0;
+        Kind kind = Kind::Empty;
+        std::uint8_t unused = 0;
+    };
+    mutable Form form_;
 };
 
 inline constexpr int kCurvePoints = 50;   // resampled points of every curve
@@ -242,7 +244,7 @@ public:
     {
         CurvePoints c;
         c.shared_ = std::make_shared<Shared>();
-        c.shared_->rising = write(c.shared_->points);
+        c.shared_->SetRising(write(c.shared_->points));
         return c;
     }
 
@@ -279,6 +281,10 @@ public:
     // True when the flows are known never to fall along the curve: they
     // were checked when the points were given and not written since.
     bool KnownRising() const { return !shared_ || shared_->rising; }
+    // For a curve KnownRising: the points per unit of flow, (50 - 1) over
+    // the flows' span, worked out once for the look-ups that place a flow
+    // among the points (infinite when all flows are equal).
+    double FlowScale() const { return shared_ ? shared_->scale : Scale(0, 0); }
 
     // The points for writing: this holder's own from now on.
     PlotArray50& edit()
@@ -336,7 +342,7 @@ private:
     static constexpr std::size_t kSize = std::tuple_size_v<PlotArray50>;
     struct Shared {
         Shared() : points{} {}
-        Shared(const PlotArray50& p, bool r) : points(p), rising(r) {}
+        Shared(const PlotArray50& p, bool r) : points(p) { SetRising(r); }
         // Points to be made when read: left unwritten until then.
         explicit Shared(const Recipe& r) : recipe(r) {}
         void MakePoints()
@@ -346,17 +352,26 @@ private:
             recipe.make = nullptr;
             r.make(r, points);
         }
+        void SetRising(bool r)
+        {
+            rising = r;
+            scale = r ? Scale(points.front().x, points.back().x) : 0;
+        }
         union {
             PlotArray50 points;
         };
         bool rising = false;
+        double scale = 0;  // FlowScale, while rising
         Recipe recipe;
     };
+    static double Scale(double first, double last) { return static_cast<double>(kSize - 1) / (last - first); }
     static std::shared_ptr<Shared> Make(const PlotArray50& points)
     {
-        auto shared = std::make_shared<Shared>(points, true);  // the points copied once, in place
+        auto shared = std::make_shared<Shared>(points, false);  // the points copied once, in place
+        bool rising = true;
         for (std::size_t k = 0; k + 1 < kSize; ++k)
-            shared->rising = shared->rising && points[k].x <= points[k + 1].x;
+            rising = rising && points[k].x <= points[k + 1].x;
+        shared->SetRising(rising);
         return shared;
     }
     static const PlotArray50& Zero()
@@ -436,16 +451,16 @@ struct TECM_fans : EcRated {
     TECM_fans() {}  // as EcRated()
     // A record made from its rated part, which it takes.
     explicit TECM_fans(EcRated&& rated) : EcRated(std::move(rated)) {}
-    QString kvadra, taille, codeid, id, nom, moteur, test;
+    RowText kvadra, taille, codeid, id, nom, moteur, test;
     FanTexts donnees;
-    QString sect_h, sect_l, ad, blades;
-    QString KMQ, plagemin, plagemax;
-    QString pv, poids, graphmin, graphmax, calib_prot, delaimin;
-    QString JXFid;
-    QString TensionAlim;  // "230 V": single-phase 230 V; any other text three-phase 400 V
-    QString tension, frequence;  // first three characters of the supply text; the frequency
-    QString pamin, pamax, tmin, tmoy, tmax, motor, ipclass, thclass, conformity;
-    QString amin, amoy, amax, wmin, wmoy, wmax;
+    RowText sect_h, sect_l, ad, blades;
+    RowText KMQ, plagemin, plagemax;
+    RowText pv, poids, graphmin, graphmax, calib_prot, delaimin;
+    RowText JXFid;
+    RowText TensionAlim;  // "230 V": single-phase 230 V; any other text three-phase 400 V
+    RowText tension, frequence;  // first three characters of the supply text; the frequency
+    RowText pamin, pamax, tmin, tmoy, tmax, motor, ipclass, thclass, conformity;
+    RowText amin, amoy, amax, wmin, wmoy, wmax;
 
     // A candidate that delivers the duty point.
     bool Valid() const { return !m3h_A.isEmpty() && m3h_A != "0"; }
@@ -457,17 +472,17 @@ struct AcRated {
     AcRated() {}  // as EcRated()
     NumberText m3h_A, pa_A, m3h_B, pa_B, m3h_C, pa_C, ecart, padyn, padispo;
     NumberText watt_B, cosphi, amp_B;
-    QString tension, frequence;
+    RowText tension, frequence;
     NumberText rpmA, rpmB, rpmC;
     CurvePair splineM3HPA, splineM3HRPM, splineM3HW, splineM3HA, courbesyst;
     bool tri = false;
-    QString poles;
+    RowText poles;
     NumberText NstatFan, NTotFan;
-    QString speed, capa, pamin, pamax, tmin, tmax;
+    RowText speed, capa, pamin, pamax, tmin, tmax;
     NumberText pdc_int, pa_tot;
-    QString motorid;
+    RowText motorid;
     NumberText padynC, watt_C, amp_C, NstatMot_C, NAerStat_C, NAerTot_C;
-    QString esb;
+    RowText esb;
     NumberText m3hTmin, m3hTmax;
 };
 
@@ -481,13 +496,13 @@ struct AcRated {
 struct VAZ_fans : AcRated {
     VAZ_fans() {}  // as EcRated()
     explicit VAZ_fans(AcRated&& rated) : AcRated(std::move(rated)) {}
-    QString kvadra, taille, codeid, id, nom, test;
+    RowText kvadra, taille, codeid, id, nom, test;
     FanTexts donnees;
-    QString sect_h, sect_l, ad, blades;
-    QString KMQ;
-    QString pv, poids, delaimin;
-    QString JXFid;
-    QString motor, ipclass, thclass, conformity, amin, amax, wmin, wmax;
+    RowText sect_h, sect_l, ad, blades;
+    RowText KMQ;
+    RowText pv, poids, delaimin;
+    RowText JXFid;
+    RowText motor, ipclass, thclass, conformity, amin, amax, wmin, wmax;
 
     bool Valid() const { return !m3h_C.isEmpty() && m3h_C != "0"; }
 };

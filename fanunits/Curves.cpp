@@ -32,12 +32,16 @@ namespace {
 
 // The first point whose x is at or beyond v on a curve whose x never falls
 // (what bisection finds). A resampled curve's flows are evenly spaced: the
-// place v takes among them is worked out and stepped to that point.
+// place v takes among them is worked out and stepped to that point. The
+// steps reach the one point whose x is at or beyond v after an x below it
+// from any first place, so a curve's points per unit of flow worked out
+// once (`scale`, when given) find the same point as the quotient.
 template <class Points>
-[[gnu::always_inline]] inline std::size_t FirstAtOrBeyond(Points curve, double v)
+[[gnu::always_inline]] inline std::size_t FirstAtOrBeyond(Points curve, double v, const double* scale)
 {
     const std::size_t n = curve.size();
-    const double at = (v - curve.front().x) / (curve.back().x - curve.front().x) * static_cast<double>(n - 1);
+    const double at = scale ? (v - curve.front().x) * *scale
+                            : (v - curve.front().x) / (curve.back().x - curve.front().x) * static_cast<double>(n - 1);
     std::size_t k = 0;
     if (at > 0)  // false for NaN
         k = at < static_cast<double>(n) ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at)) : n;
@@ -60,11 +64,12 @@ template <class Points>
 // Written out where it is called (eight look-ups a candidate), on points of
 // a size known there or not.
 template <class Points>
-[[gnu::always_inline]] inline double ValueAt(Points curve, double v, bool* moves, bool rising)
+[[gnu::always_inline]] inline double ValueAt(Points curve, double v, bool* moves, bool rising,
+                                             const double* scale = nullptr)
 {
     const std::size_t n = curve.size();
     if (n >= 2 && v + 0.001 > v && rising) {
-        const std::size_t k = FirstAtOrBeyond(curve, v);
+        const std::size_t k = FirstAtOrBeyond(curve, v, scale);
         if (moves)
             *moves = k + 1 < n && curve[k].x == v;
         if (k == 0 || k == n)
@@ -120,8 +125,9 @@ double Interp(std::span<PlotPoint> curve, double v)
 double Interp(CurvePoints& curve, double v)
 {
     bool moves = false;
-    const double result =
-        ValueAt(std::span<const PlotPoint, kCurvePoints>(std::as_const(curve).get()), v, &moves, curve.KnownRising());
+    const double scale = curve.FlowScale();
+    const double result = ValueAt(std::span<const PlotPoint, kCurvePoints>(std::as_const(curve).get()), v, &moves,
+                                  curve.KnownRising(), &scale);
     if (moves)
         MovePointsAt(curve.edit(), v);
     return result;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace fanunits {
@@ -29,6 +30,10 @@ struct FanData::FanIndex {
     // order instead of hashing every code.
     const SeriesRow* seriesFirst = nullptr;
     std::vector<std::pair<QString, const FanRow*>> bySeries;
+    // The kept copies of each series row's texts the records copy
+    // (SeriesTextFields, in that order): a record takes the kept copy while
+    // the row's text is still the one it was kept from.
+    std::vector<std::array<KeptRowText, 6>> seriesTexts;
 
     // The size code of each series row's unit name, by the size words of
     // the rules it was worked out with: a program rates with one set of
@@ -38,7 +43,7 @@ struct FanData::FanIndex {
     // have their codes worked out anew.
     struct SizeCodes {
         std::vector<std::pair<QString, QString>> words;
-        std::vector<std::pair<QString, QString>> byRow;  // the name, its code
+        std::vector<std::pair<QString, RowText>> byRow;  // the name, its code
     };
     class KeptSizeCodes {
     public:
@@ -82,11 +87,30 @@ double Num(const QString& text)
     return num::StrToFloatDef(text, 0);
 }
 
-// A text copied into a field: the inline copy and move, all there is to do
-// for the empty field of a new record, instead of the library's assignment.
-void Set(QString& field, const QString& text)
+// The texts of a fan row and of a series row the records copy, in the
+// order of their kept copies (FanRow::Fitted::kept, FanIndex::seriesTexts).
+constexpr QString FanRow::*kFanTextFields[kFanTextCount] = {
+    &FanRow::codeid, &FanRow::libelle, &FanRow::moteur, &FanRow::test, &FanRow::sect_h, &FanRow::sect_l,
+    &FanRow::typead, &FanRow::blades, &FanRow::kmq, &FanRow::plagemin, &FanRow::plagemax, &FanRow::graphmin,
+    &FanRow::graphmax, &FanRow::calib_prot, &FanRow::tension, &FanRow::poles, &FanRow::frequence, &FanRow::speed,
+    &FanRow::condens, &FanRow::pamin, &FanRow::pamax, &FanRow::tmin, &FanRow::tmax, &FanRow::motorid,
+    &FanRow::tmoy, &FanRow::motor, &FanRow::ipclass, &FanRow::thclass, &FanRow::conformity, &FanRow::esb,
+    &FanRow::amin, &FanRow::amoy, &FanRow::amax, &FanRow::wmin, &FanRow::wmoy, &FanRow::wmax};
+enum FanText {
+    kCodeId, kLibelle, kMoteur, kTest, kSectH, kSectL, kTypeAd, kBlades, kKmq, kPlageMin, kPlageMax, kGraphMin,
+    kGraphMax, kCalibProt, kTension, kPoles, kFrequence, kSpeed, kCondens, kPaMin, kPaMax, kTMin, kTMax, kMotorId,
+    kTMoy, kMotor, kIpClass, kThClass, kConformity, kEsb, kAMin, kAMoy, kAMax, kWMin, kWMoy, kWMax
+};
+constexpr QString SeriesRow::*kSeriesTextFields[] = {&SeriesRow::libelle, &SeriesRow::codeid, &SeriesRow::pv,
+                                                     &SeriesRow::poids, &SeriesRow::delaimin, &SeriesRow::jxf};
+enum SeriesText { kUnitName, kUnitCode, kPrice, kWeight, kDelay, kJxf };
+
+// A text of a fan into a record's field: the kept copy made when the data
+// was prepared while the fan's text is still the one it was kept from, else
+// the text kept now.
+[[gnu::always_inline]] inline void Set(RowText& field, const FanRow& fan, FanText which)
 {
-    field = QString(text);
+    field = fan.fitted.kept[which].For(fan.*kFanTextFields[which]);
 }
 
 // Equal texts, the very same shared text found at once (a memo's).
@@ -289,6 +313,8 @@ public:
     {
         if (!index || index->seriesFirst != data.series.data())
             return;
+        if (index->seriesTexts.size() == data.series.size())
+            texts_ = &index->seriesTexts;
         codes_ = index->sizeCodes.Get();
         if (codes_ && codes_->words == rules.sizeWords && codes_->byRow.size() == data.series.size()) {
             bool same = true;
@@ -300,57 +326,65 @@ public:
         auto codes = std::make_shared<FanData::FanIndex::SizeCodes>();
         codes->words = rules.sizeWords;
         codes->byRow.reserve(data.series.size());
+        RowText::Keeper keeper;
         for (const SeriesRow& s : data.series)
-            codes->byRow.emplace_back(s.libelle, words_.CodeOf(s.libelle));
+            codes->byRow.emplace_back(s.libelle, keeper.Keep(words_.CodeOf(s.libelle)));
         codes_ = codes;
         index->sizeCodes.Keep(std::move(codes));
     }
 
-    const QString& CodeOf(std::size_t row) const
+    RowText CodeOf(std::size_t row) const
     {
-        return codes_ ? codes_->byRow[row].second : words_.CodeOf(data_.series[row].libelle);
+        return codes_ ? codes_->byRow[row].second : RowText(words_.CodeOf(data_.series[row].libelle));
+    }
+    // A text of series row `row` as a record holds it.
+    [[gnu::always_inline]] RowText TextOf(std::size_t row, SeriesText which) const
+    {
+        const QString& text = data_.series[row].*kSeriesTextFields[which];
+        return texts_ ? (*texts_)[row][which].For(text) : RowText(text);
     }
 
 private:
     const FanData& data_;
     SizeWords words_;
     std::shared_ptr<const FanData::FanIndex::SizeCodes> codes_;
+    const std::vector<std::array<KeptRowText, 6>>* texts_ = nullptr;
 };
 
 template <class Record>
-void FillUnit(Record& r, const SeriesRow& s, const QString& size, const FanRow* fan, const RatingRules& rules)
+void FillUnit(Record& r, const RowSizes& rows, std::size_t row, const FanRow* fan, const RatingRules& rules)
 {
-    Set(r.kvadra, s.libelle);
-    Set(r.taille, size);
-    Set(r.codeid, s.codeid);
-    Set(r.pv, s.pv);
-    Set(r.poids, s.poids);
-    Set(r.delaimin, s.delaimin);
-    Set(r.JXFid, s.jxf);
+    r.kvadra = rows.TextOf(row, kUnitName);
+    r.taille = rows.CodeOf(row);
+    r.codeid = rows.TextOf(row, kUnitCode);
+    r.pv = rows.TextOf(row, kPrice);
+    r.poids = rows.TextOf(row, kWeight);
+    r.delaimin = rows.TextOf(row, kDelay);
+    r.JXFid = rows.TextOf(row, kJxf);
     if (!fan)
         return;
-    Set(r.id, fan->codeid);
-    Set(r.nom, fan->libelle);
-    Set(r.test, fan->test);
+    Set(r.id, *fan, kCodeId);
+    Set(r.nom, *fan, kLibelle);
+    Set(r.test, *fan, kTest);
     r.donnees.table = fan->fitted.texts;
-    Set(r.sect_h, fan->sect_h);
-    Set(r.sect_l, fan->sect_l);
-    Set(r.ad, fan->typead);
-    Set(r.blades, fan->blades);
-    Set(r.KMQ, fan->kmq);
+    Set(r.sect_h, *fan, kSectH);
+    Set(r.sect_l, *fan, kSectL);
+    Set(r.ad, *fan, kTypeAd);
+    Set(r.blades, *fan, kBlades);
+    Set(r.KMQ, *fan, kKmq);
     if (rules.fanDetails) {
-        Set(r.pamin, fan->pamin);
-        Set(r.pamax, fan->pamax);
-        Set(r.tmin, fan->tmin);
-        Set(r.tmax, fan->tmax);
-        Set(r.motor, fan->motor);
-        Set(r.ipclass, fan->ipclass);
-        Set(r.thclass, fan->thclass);
-        Set(r.conformity, fan->conformity);
-        Set(r.amin, fan->amin);
-        Set(r.amax, fan->amax);
-        Set(r.wmin, fan->wmin);
-        Set(r.wmax, fan->wmax);
+        Set(r.pamin, *fan, kPaMin);
+        Set(r.pamax, *fan, kPaMax);
+        Set(r.tmin, *fan, kTMin);
+        Set(r.tmax, *fan, kTMax);
+        Set(r.motor, *fan, kMotor);
+        Set(r.ipclass, *fan, kIpClass);
+        Set(r.thclass, *fan, kThClass);
+        Set(r.conformity, *fan, kConformity);
+        Set(r.amin, *fan, kAMin);
+        Set(r.amax, *fan, kAMax);
+        Set(r.wmin, *fan, kWMin);
+        Set(r.wmax, *fan, kWMax);
     }
 }
 
@@ -484,6 +518,8 @@ struct Points {
 
 // Rates the duty point against the curves up to point C: chart range,
 // system curve and crossing. False when the unit has no working point.
+// The pressure at C is written; its number is worked out for the AC
+// ratings, which work with it (pt.pC stays 0 for EC units).
 template <class Record>
 bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow, const RatingRules& rules,
                     CurvePoints::PairStore& store)
@@ -507,7 +543,7 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
     if (!x)
         return false;
     pt.qC = Put(r.m3h_C, *x, 4, 0);
-    pt.pC = Put(r.pa_C, Interp(r.splineM3HPA.out, *x), 4, 0);
+    pt.pC = Put(r.pa_C, Interp(r.splineM3HPA.out, *x), 4, 0, std::is_base_of_v<AcRated, Record>);
     return true;
 }
 
@@ -581,26 +617,35 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
     return n;
 }
 
-// A curve value at a flow, written with its conversion; "0" and the fan
-// invalid when the fan is already invalid or the flow is 0.
-double PutAt(NumberText& field, CurvePoints& curve, double flow, int precision, int decimals, bool& valid)
+// A curve value at a flow, written with its conversion (its number given
+// back when `wanted`, 0 else); "0" and the fan invalid when the fan is
+// already invalid or the flow is 0.
+double PutAt(NumberText& field, CurvePoints& curve, double flow, int precision, int decimals, bool& valid,
+             bool wanted = true)
 {
     if (valid && flow != 0)
-        return Put(field, Interp(curve, flow), precision, decimals);
+        return Put(field, Interp(curve, flow), precision, decimals, wanted);
     valid = false;
     field = Zero();
     return 0;
 }
 
-// The outlet dynamic pressure at a flow from the outlet section (mm): twin
-// fans blow through two outlets and so on by the name's prefix.
-std::optional<double> OutletPressure(double flow, std::optional<double> h, std::optional<double> l,
-                                     const QString& fanName, const RatingRules& rules)
+// The section of one outlet (m²) from its sides (mm); nothing without both.
+std::optional<double> OutletSection(std::optional<double> h, std::optional<double> l)
 {
     if (!h || !l)
         return std::nullopt;
-    double area = *h / 1000.0 * *l / 1000.0;
-    const QStringView head = QStringView(fanName).left(2);
+    return *h / 1000.0 * *l / 1000.0;
+}
+
+// The outlet area (m²) from the section of one outlet: twin fans blow
+// through two outlets and so on by the name's prefix. Nothing without a
+// section.
+std::optional<double> OutletArea(std::optional<double> section, QStringView head, const RatingRules& rules)
+{
+    if (!section)
+        return std::nullopt;
+    double area = *section;
     for (const auto& [prefix, factor] : rules.outletFactors)
         if (head.size() == prefix.size() && std::equal(head.begin(), head.end(), QStringView(prefix).begin())) {
             area *= factor;
@@ -608,22 +653,38 @@ std::optional<double> OutletPressure(double flow, std::optional<double> h, std::
         }
     if (!(area > 0))
         return std::nullopt;
+    return area;
+}
+
+// The outlet area of a candidate's fan; nothing without a fan.
+std::optional<double> OutletArea(const FanRow* fan, const RatingRules& rules)
+{
+    if (!fan)
+        return std::nullopt;
+    const FanRow::Fitted& f = fan->fitted;
+    // The name's head as prepared, unless the name is another text since.
+    const QStringView head = f.kept[kLibelle].Is(fan->libelle) ? QStringView(f.nameHead.data(), f.nameHeadSize)
+                                                                : QStringView(fan->libelle).left(2);
+    return OutletArea(f.section, head, rules);
+}
+
+// The outlet dynamic pressure at a flow through an outlet area.
+double OutletPressure(double flow, double area)
+{
     const double v = flow / (3600.0 * area);
     return (v / 4.04) * (v / 4.04) * 9.81;
 }
 
 // The outlet dynamic pressure at a flow into `field`; "0" and the fan
-// invalid without a valid fan or an outlet section.
-double PutOutletPressure(NumberText& field, double flow, const FanRow* fan, const RatingRules& rules, bool& valid)
+// invalid without a valid fan or an outlet area.
+double PutOutletPressure(NumberText& field, double flow, std::optional<double> area, bool& valid)
 {
-    const std::optional<double> dyn =
-        valid && fan ? OutletPressure(flow, fan->fitted.sectH, fan->fitted.sectL, fan->libelle, rules) : std::nullopt;
-    valid = valid && dyn;
-    if (!dyn) {
+    valid = valid && area;
+    if (!valid) {
         field = Zero();
         return 0;
     }
-    return Put(field, *dyn, 5, 0);
+    return Put(field, OutletPressure(flow, *area), 5, 0);
 }
 
 // The motor curve of a fan for this candidate (reading it may move a point
@@ -661,12 +722,13 @@ void ClearEc(EcRated& r)
 
 void ClearAc(AcRated& r, const RatingRules& rules)
 {
-    r.poles = kZero;
+    static const RowText zero(kZero);
+    r.poles = zero;
     for (NumberText* f : {&r.m3h_A, &r.pa_A, &r.m3h_B, &r.pa_B, &r.m3h_C, &r.pa_C, &r.watt_B, &r.cosphi, &r.amp_B, &r.rpmA, &r.rpmB, &r.rpmC, &r.NstatFan,
                           &r.NTotFan})
         f->SetWhole(0);
     if (!rules.acClearKeepsSupply) {
-        r.tension = r.frequence = kZero;
+        r.tension = r.frequence = zero;
         r.tri = false;
     }
     r.ecart = NoDeviation();
@@ -774,8 +836,17 @@ void IndexSeries(FanData::FanIndex& index, const FanData& data)
     index.seriesFirst = data.series.data();
     index.bySeries.clear();
     index.bySeries.reserve(data.series.size());
-    for (const SeriesRow& s : data.series)
+    index.seriesTexts.clear();
+    index.seriesTexts.reserve(data.series.size());
+    RowText::Keeper keeper;
+    for (const SeriesRow& s : data.series) {
         index.bySeries.emplace_back(s.ventilo, index.byCode.value(s.ventilo, nullptr));
+        std::array<KeptRowText, 6>& kept = index.seriesTexts.emplace_back();
+        for (std::size_t t = 0; t < kept.size(); ++t) {
+            const QString& text = s.*kSeriesTextFields[t];
+            kept[t] = KeptRowText(keeper.Keep(text), text);
+        }
+    }
 }
 
 // A unit of the casing type, with its fan (nullptr: none in the data).
@@ -852,9 +923,19 @@ std::vector<Unit> ListUnits(PartList<Rated>& rated, const FanData& data, const Q
     const NumberText noDrop(kZero);
     units.reserve(data.series.size());
     RowMemo memo;
+    // The rows of a series hold one kept text for their type: the very
+    // characters of the last row's type give that row's answer.
+    const QChar* lastType = nullptr;
+    qsizetype lastTypeSize = -1;
+    bool lastSame = false;
     for (std::size_t row = 0; row < data.series.size(); ++row) {
         const SeriesRow& s = data.series[row];
-        if (!SameText(s.type, type))
+        if (s.type.constData() != lastType || s.type.size() != lastTypeSize) {
+            lastType = s.type.constData();
+            lastTypeSize = s.type.size();
+            lastSame = SameText(s.type, type);
+        }
+        if (!lastSame)
             continue;
         const FanRow* fan = FanOfRow(data, row);
         // A fan whose curves cannot be read would be rated on a curve cut
@@ -885,7 +966,7 @@ std::vector<Record> RankedRecords(const FanData& data, PartList<Rated>& rated, c
         Record* made = nullptr;
         rated.Take(i, [&](Rated&& part) { made = &list.emplace_back(std::move(part)); });
         Record& r = *made;
-        FillUnit(r, *units[i].series, sizes.CodeOf(units[i].row), units[i].fan, rules);
+        FillUnit(r, sizes, units[i].row, units[i].fan, rules);
         fill(r, units[i].fan);
     }
     return list;
@@ -933,9 +1014,10 @@ Casing CasingFromText(const QString& config)
 
 void NumberText::MakeText() const
 {
-    QString text = kind_ == Kind::Whole ? Texts().IntToStr(whole_) : Texts().Fixed(value_, precision_, decimals_);
+    QString text =
+        form_.kind == Kind::Whole ? Texts().IntToStr(whole_) : Texts().Fixed(value_, form_.precision, form_.decimals);
     block_ = new Block(std::move(text));
-    kind_ = Kind::Text;
+    form_.kind = Kind::Text;
 }
 
 QString SizeCode(const QString& unitName, const RatingRules& rules)
@@ -946,7 +1028,11 @@ QString SizeCode(const QString& unitName, const RatingRules& rules)
 std::optional<double> OutletDynamicPressure(double flow, const QString& sectH, const QString& sectL,
                                             const QString& fanName, const RatingRules& rules)
 {
-    return OutletPressure(flow, num::TryStrToFloat(sectH), num::TryStrToFloat(sectL), fanName, rules);
+    const std::optional<double> area =
+        OutletArea(OutletSection(num::TryStrToFloat(sectH), num::TryStrToFloat(sectL)), QStringView(fanName).left(2), rules);
+    if (!area)
+        return std::nullopt;
+    return OutletPressure(flow, *area);
 }
 
 namespace {
@@ -1097,59 +1183,31 @@ QStringList UnreadableFans(const FanData& data)
 
 namespace {
 // The texts of the data sets, kept for the life of the program, each
-// distinct text once. A text of a prepared data set is a view of its kept
-// copy (QString::fromRawData): the ratings copy a fan's texts into each of
-// a thousand records, and copying or dropping a view counts no holders.
-// Views stay valid however long a copy of them is held, as the kept texts
-// are never freed; reading a data set again adds none, so they stay as
-// many as the distinct texts of the tables the program reads. One lock
-// for a whole data set.
-class PermanentTexts {
-public:
-    PermanentTexts() : lock_(Mutex()) {}
-
-    // `text` as a view of its kept copy. An empty text stays as it is (a
-    // null text stays null), and so does a text without a buffer of its own:
-    // a view already (a data set prepared again, or a copy of one) or a
-    // literal, which lasts as long.
-    void Share(QString& text)
-    {
-        if (text.isEmpty() || !text.data_ptr().isMutable())
-            return;
-        auto it = Kept().constFind(text);
-        if (it == Kept().cend())
-            it = Kept().insert(text);
-        text = QString::fromRawData(it->constData(), it->size());
-    }
-
-private:
-    static std::mutex& Mutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-    static QSet<QString>& Kept()
-    {
-        // Never destroyed: a view held by a static object stays valid to the end.
-        static QSet<QString>* const kept = new QSet<QString>;
-        return *kept;
-    }
-    std::lock_guard<std::mutex> lock_;
-};
-
+// distinct text once (RowText). A text of a prepared data set is a view of
+// its kept copy (QString::fromRawData), and each fan keeps the handles of
+// the texts its candidates copy: the ratings copy a fan's texts into each
+// of a thousand records, and copying or dropping a view or a handle counts
+// no holders. Views stay valid however long a copy of them is held, as the
+// kept texts are never freed; reading a data set again adds none, so they
+// stay as many as the distinct texts of the tables the program reads. One
+// lock for a whole data set.
 void ShareTexts(FanData& data)
 {
-    PermanentTexts texts;
+    RowText::Keeper keeper;
     for (auto& [code, f] : data.fans)
-        for (QString* t : {&f.codeid, &f.libelle, &f.moteur, &f.test, &f.sect_h, &f.sect_l, &f.typead, &f.blades,
-                           &f.kmq, &f.plagemin, &f.plagemax, &f.graphmin, &f.graphmax, &f.calib_prot, &f.tension,
-                           &f.poles, &f.frequence, &f.speed, &f.condens, &f.pamin, &f.pamax, &f.tmin, &f.tmax,
-                           &f.motorid, &f.tmoy, &f.motor, &f.ipclass, &f.thclass, &f.conformity, &f.esb, &f.amin,
-                           &f.amoy, &f.amax, &f.wmin, &f.wmoy, &f.wmax})
-            texts.Share(*t);
+        for (int t = 0; t < kFanTextCount; ++t) {
+            QString& text = f.*kFanTextFields[t];
+            KeptRowText& kept = f.fitted.kept[static_cast<std::size_t>(t)];
+            // A fan prepared before (or a copy of one) whose text is the
+            // one kept then keeps it.
+            if (!text.isEmpty() && kept.Is(text))
+                continue;
+            const RowText shared = keeper.Share(text);
+            kept = KeptRowText(shared, text);
+        }
     for (SeriesRow& s : data.series)
         for (QString* t : {&s.libelle, &s.type, &s.codeid, &s.pv, &s.poids, &s.delaimin, &s.jxf})
-            texts.Share(*t);
+            keeper.Share(*t);
 }
 }  // namespace
 
@@ -1166,6 +1224,10 @@ void PrepareFanData(FanData& data)
         f.sectL = num::TryStrToFloat(fan.sect_l);
         f.plageMin = num::TryStrToFloat(fan.plagemin);
         f.plageMax = num::TryStrToFloat(fan.plagemax);
+        f.section = OutletSection(f.sectH, f.sectL);
+        const QStringView head = QStringView(fan.libelle).left(2);
+        std::copy(head.utf16(), head.utf16() + head.size(), f.nameHead.begin());
+        f.nameHeadSize = static_cast<std::uint8_t>(head.size());
         const FanNumbers numbers = ReadFanNumbers(fan.donnees);
         f.paOk = FitFanCurve(numbers, kPressureRow, f.pa);
         f.paSingle = ToSingle(f.pa.out.get());
@@ -1186,10 +1248,12 @@ void PrepareFanData(FanData& data)
         if (FitRawPoints(curve, TablePoints(row.rpm, row.n, curve.in)))
             data.motorCurves.emplace(motor, curve);
     }
-    PermanentTexts texts;
+    {
+        RowText::Keeper keeper;
+        for (auto& [code, fan] : data.fans)
+            fan.fitted.voltage = keeper.Keep(fan.tension.left(3));
+    }
     for (auto& [code, fan] : data.fans) {
-        fan.fitted.voltage = fan.tension.left(3);
-        texts.Share(fan.fitted.voltage);
         fan.fitted.singlePhase = SinglePhase(fan.tension);
         fan.fitted.motorCurve = MotorCurve(data, fan.moteur);
         fan.fitted.motorCurveBySpeed = MotorCurve(data, fan.motorid + fan.speed);
@@ -1294,7 +1358,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // The outlet dynamic pressure at the duty flow, for every record.
         bool outlet = fan != nullptr;
-        const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, outlet);
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, OutletArea(fan, rules), outlet);
         valid = valid && outlet;
 
         if (fan) {
@@ -1408,19 +1472,19 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
     return RankedRecords<TECM_fans>(data, list, units, rank, rules, [&rules](TECM_fans& r, const FanRow* fan) {
         if (!fan)
             return;
-        Set(r.moteur, fan->moteur);
-        Set(r.plagemin, fan->plagemin);
-        Set(r.plagemax, fan->plagemax);
-        Set(r.graphmin, fan->graphmin);
-        Set(r.graphmax, fan->graphmax);
-        Set(r.calib_prot, fan->calib_prot);
-        Set(r.TensionAlim, fan->tension);
+        Set(r.moteur, *fan, kMoteur);
+        Set(r.plagemin, *fan, kPlageMin);
+        Set(r.plagemax, *fan, kPlageMax);
+        Set(r.graphmin, *fan, kGraphMin);
+        Set(r.graphmax, *fan, kGraphMax);
+        Set(r.calib_prot, *fan, kCalibProt);
+        Set(r.TensionAlim, *fan, kTension);
         if (rules.fanDetails) {
-            Set(r.tension, fan->fitted.voltage);
-            Set(r.frequence, fan->frequence);
-            Set(r.tmoy, fan->tmoy);
-            Set(r.amoy, fan->amoy);
-            Set(r.wmoy, fan->wmoy);
+            r.tension = fan->fitted.voltage;
+            Set(r.frequence, *fan, kFrequence);
+            Set(r.tmoy, *fan, kTMoy);
+            Set(r.amoy, *fan, kAMoy);
+            Set(r.wmoy, *fan, kWMoy);
         }
     });
 }
@@ -1443,19 +1507,19 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         const FanRow* fan = units[i].fan;
         bool valid = fan != nullptr && duty.given;
         if (fan) {
-            Set(r.poles, fan->poles);
+            Set(r.poles, *fan, kPoles);
             r.tri = fan->tri;
-            Set(r.tension, fan->fitted.voltage);
-            Set(r.frequence, fan->frequence);
-            Set(r.speed, fan->speed);
-            Set(r.capa, fan->condens);
-            Set(r.pamin, fan->pamin);
-            Set(r.pamax, fan->pamax);
-            Set(r.tmin, fan->tmin);
-            Set(r.tmax, fan->tmax);
+            r.tension = fan->fitted.voltage;
+            Set(r.frequence, *fan, kFrequence);
+            Set(r.speed, *fan, kSpeed);
+            Set(r.capa, *fan, kCondens);
+            Set(r.pamin, *fan, kPaMin);
+            Set(r.pamax, *fan, kPaMax);
+            Set(r.tmin, *fan, kTMin);
+            Set(r.tmax, *fan, kTMax);
             if (rules.fanDetails) {
-                Set(r.motorid, fan->motorid);
-                Set(r.esb, fan->esb);
+                Set(r.motorid, *fan, kMotorId);
+                Set(r.esb, *fan, kEsb);
             }
         }
         Points pt = SetDuty(r, duty, total);
@@ -1470,12 +1534,14 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         valid = valid && RateToCrossing(r, pt, false, *fan, rules, systemCurves);
 
         RateB(r, pt, valid);
-        const double padyn = PutOutletPressure(r.padyn, pt.qA, fan, rules, valid);
+        const std::optional<double> outletArea = OutletArea(fan, rules);
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, outletArea, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
 
         double wattB = 0;
         if (valid && pt.qA != 0) {
-            wattB = Put(r.watt_B, Interp(r.splineM3HW.out, pt.qA), 5, 0);
+            // Worked with for the efficiencies at B only.
+            wattB = Put(r.watt_B, Interp(r.splineM3HW.out, pt.qA), 5, 0, !atC);
             r.amp_B.SetFixed(Interp(r.splineM3HA.out, pt.qA), 5, 2);
         } else {
             valid = false;
@@ -1485,11 +1551,11 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             // Power, current, outlet pressure and motor efficiency at C; the
             // motor's row is keyed by the motor and its speed variant.
             const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
-            PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid);
-            const double padynC = PutOutletPressure(r.padynC, pt.qC, fan, rules, valid);
+            PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid, false);
+            const double padynC = PutOutletPressure(r.padynC, pt.qC, outletArea, valid);
             std::optional<CurvePoints> motor;
             if (valid)
-                motor = rules.fanDetails ? fan->fitted.motorCurveBySpeed : MotorCurve(data, r.motorid + r.speed);
+                motor = rules.fanDetails ? fan->fitted.motorCurveBySpeed : MotorCurve(data, r.motorid.text() + r.speed.text());
             valid = valid && motor;
             const double etaC = valid && n.c != 0 ? Put(r.NstatMot_C, Interp(*motor, n.c), 6, 1) : 0;
             if (!valid || n.c == 0) {
@@ -1508,8 +1574,9 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         } else {
             const double watt = wattB;
             if (valid && watt != 0) {
-                Put(r.NstatFan, pt.pB * pt.qA * 100 / (watt * 3600), 6, 1);
-                Put(r.NTotFan, (pt.pB + padyn) * pt.qA * 100 / (watt * 3600), 6, 1);
+                // Written only: nothing works with them further.
+                r.NstatFan.SetFixed(pt.pB * pt.qA * 100 / (watt * 3600), 6, 1);
+                r.NTotFan.SetFixed((pt.pB + padyn) * pt.qA * 100 / (watt * 3600), 6, 1);
             } else {
                 valid = false;
                 r.NstatFan = r.NTotFan = Zero();

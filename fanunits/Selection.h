@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,10 @@ struct SeriesRow {
     QString libelle, type, codeid, ventilo, pv, poids, delaimin, jxf;
     std::array<QString, 3> pdcA, pdcB;
 };
+
+// The texts of a fan row its candidates copy, in the order of FanRow's
+// kept copies of them.
+inline constexpr int kFanTextCount = 36;
 
 // One fan row (`FAN_ECM` or `Fan_ac`), as texts; the AC columns are empty
 // for an EC fan and the reverse.
@@ -73,10 +78,17 @@ struct FanRow {
         // The outlet section (mm) and the operating range (m³/h) as
         // numbers; nothing where the text is not a number.
         std::optional<double> sectH, sectL, plageMin, plageMax;
+        // The outlet section in m² (one outlet), with both of its sides.
+        std::optional<double> section;
+        // The first two characters of the fan's name (fewer for a shorter
+        // one), which tell its number of outlets, while the name is the
+        // one they were read from (kept[1]).
+        std::array<char16_t, 2> nameHead{};
+        std::uint8_t nameHeadSize = 0;
         // The first three characters of the supply text, and the motor's
         // efficiency curves: by `moteur` (EC) and by `motorid` + `speed`
         // (AC); nothing where the motor has no curve.
-        QString voltage;
+        RowText voltage;
         // The supply text (`tension`) read as single-phase 230 V, as
         // SupplyCurrentByVoltage reads it.
         bool singlePhase = false;
@@ -88,6 +100,10 @@ struct FanRow {
         // is no number: the curve cannot be drawn or rated, and the fan is
         // left out of the lists.
         bool unreadable = false;
+        // The kept copies of the texts the records copy (FanTextFields, in
+        // that order): a record takes the kept copy while the fan's text is
+        // still the one it was kept from.
+        std::array<KeptRowText, kFanTextCount> kept;
     } fitted;
 };
 

@@ -99,7 +99,7 @@ CandidateView ViewAcCandidate(const VAZ_fans& r, bool ls, const TextOf& txt)
     v.captions[kRowMotorEfficiency] = txt("txt0240") + " (B)";
     v.captions[kRowTotalEfficiency] = txt("txt0216") + " (B)";
     v.values[kRowSpeed] = atA ? r.rpmA : r.rpmB;
-    v.values[kRowVoltage] = r.tri ? "3 x " + r.tension : r.tension;
+    v.values[kRowVoltage] = r.tri ? "3 x " + r.tension : r.tension.text();
     v.values[kRowPower] = r.watt_B;
     v.values[kRowCurrent] = r.amp_B;
     v.values[kRowMotorEfficiency] = r.NstatFan;

@@ -43,6 +43,7 @@ public:
     // A field of a record, a text or a value read as its text.
     struct Field {
         Field(const QString* text) : read([text] { return *text; }) {}
+        Field(const RowText* text) : read([text] { return text->text(); }) {}
         Field(const NumberText* value) : read([value] { return value->text(); }) {}
         std::function<QString()> read;
     };

@@ -277,7 +277,7 @@ TEST(EcSelection, ARowsFanFollowsItsCodeAfterTheDataWasPrepared)
     const auto fanOf = [&](const QString& unit) {
         for (const TECM_fans& r : SelectEC(data, Ec("800", "200"), kRules))
             if (r.codeid == unit)
-                return r.id;
+                return r.id.text();
         return QString("no record");
     };
     EXPECT_EQ(fanOf("U-F"), "F");

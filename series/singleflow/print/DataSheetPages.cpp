@@ -159,13 +159,13 @@ void PrintFicheACPDF(PrintCanvas& c, const printing::OfferContext& offer, const 
              {39, Label(dm, "txt0401"), f.nom, 50, true},
              {51, Label(dm, "txt0331"), supply, 56},
              {57, Label(dm, "txt0424"), f.motor, 62},
-             {63, Label(dm, "txt0425"), f.tri || f.capa.isEmpty() ? "-" : f.capa, 68},
+             {63, Label(dm, "txt0425"), f.tri || f.capa.isEmpty() ? "-" : f.capa.text(), 68},
              {69, Label(dm, "txt0426"), f.ipclass, 74},
              {75, Label(dm, "txt0427"), f.thclass, 80},
              {81, Label(dm, "txt0428"), f.conformity, 86},
              // A speed regulator is offered for single-phase motors only:
              // a three-phase fan shows "-" here, as in the detail window.
-             {87, Label(dm, "txt0429"), f.tri ? "-" : f.esb}});
+             {87, Label(dm, "txt0429"), f.tri ? "-" : f.esb.text()}});
 
     // Limits.
     Title(c, dm, 6, 95, "txt0435");

@@ -17,7 +17,7 @@ namespace {
 QString Key(const QString& key) { return "<" + key + ">"; }
 
 // Fills text fields of a record: pairs of field and value.
-void Assign(std::initializer_list<std::pair<QString*, const char*>> fields)
+void Assign(std::initializer_list<std::pair<RowText*, const char*>> fields)
 {
     for (const auto& [field, value] : fields)
         *field = QString::fromUtf8(value);

@@ -42,7 +42,7 @@ using namespace singleflow;
 
 namespace {
 
-void SetTexts(std::initializer_list<std::pair<std::variant<QString*, NumberText*>, const char*>> fields)
+void SetTexts(std::initializer_list<std::pair<std::variant<QString*, RowText*, NumberText*>, const char*>> fields)
 {
     for (const auto& [field, text] : fields)
         std::visit([text](auto* f) { *f = QString::fromUtf8(text); }, field);
