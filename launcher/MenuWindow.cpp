@@ -574,6 +574,14 @@ bool TFrm_Menu::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
+    case QEvent::FocusIn:
+        // A country typed before the list was ever opened completes and
+        // chooses from the listed countries: the list is read when the
+        // field first takes the focus, as when it first opens.
+        if ((widget == wwDBLookupComboCOUNTRY || widget == wwDBLookupComboCOUNTRY->lineEdit()) &&
+            wwDBLookupComboCOUNTRY->count() == 0)
+            controls::Guard(this, [this] { FillCountryList(wwDBLookupComboCOUNTRY->currentText()); });
+        break;
     case QEvent::MouseMove:
     case QEvent::Enter:
         if (widget == FlowPanel1 || widget == this) {

@@ -14,8 +14,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -295,6 +297,31 @@ TEST(LauncherCountry, PickedCountryAndRedetection)
     EXPECT_EQ(menu.wwDBLookupComboCOUNTRY->currentText(), "Germany");
     EXPECT_TRUE(VisibleTiles(menu).contains("OrvexQVUMA"));
     EXPECT_FALSE(VisibleTiles(menu).contains("Ruvo"));
+}
+
+// A country typed into the field before its list was ever opened completes
+// from the listed countries, and Return chooses it.
+TEST(LauncherCountry, ACountryTypedBeforeTheListOpensCompletesAndIsChosen)
+{
+    LauncherTree tree("de_DE");
+    TFrm_Menu menu;
+    // The window system tells the list, which hands focus and keys to its
+    // text.
+    QComboBox* list = menu.wwDBLookupComboCOUNTRY;
+    QLineEdit* text = list->lineEdit();
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(list, &focus);
+    text->selectAll();
+    for (const QChar c : QStringLiteral("Unit")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(list, &key);
+    }
+    EXPECT_EQ(text->text(), "United Kingdom");
+    EXPECT_EQ(text->selectedText(), "ed Kingdom");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(list, &enter);
+    EXPECT_EQ(menu.ChosenLcid(), "2057");
+    EXPECT_EQ(VisibleTiles(menu), (QStringList{"Ruvo", "OrvexZH", "OrvexWT", "PlafoQV", "Kelto"}));
 }
 
 // The country table is read once for the window's many questions, and
