@@ -89,13 +89,14 @@ void RegisterProgramFonts()
     if (done)
         return;
     done = true;
+    // The windows' first paint follows; the style's group box frame is read
+    // before it without the image plugins (Pictures.h), while the font
+    // thread may still be at work: it needs no font.
+    PrepareStylePictures();
     FontPreparation& p = preparation();
     p.Finish();
     if (!p.filesAdded)
         AddProgramFontFiles();
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    // The windows' first paint follows; the style's group box frame is read
-    // before it without the image plugins (Pictures.h).
-    PrepareStylePictures();
 }

@@ -132,7 +132,8 @@ void NameProgram(const ProgramProfile& profile)
 }
 
 int RunProgram(int argc, char** argv, const ProgramProfile& profile,
-               const std::function<std::unique_ptr<QWidget>()>& createMainForm)
+               const std::function<std::unique_ptr<QWidget>()>& createMainForm,
+               const std::function<void()>& beforeFonts)
 {
     // Prepared while the application and the data module are made, neither
     // of which lays out text; the database driver while the application is
@@ -169,6 +170,8 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
         return 1;
     }
     dataModule.ReadInterfaceTexts();
+    if (beforeFonts)
+        beforeFonts();
     useProgramFonts();
     InstallDialogTranslator();
     std::unique_ptr<QWidget> mainForm = createMainForm();

@@ -13,9 +13,15 @@
 // Runs one program: creates the application and the data module (DM1),
 // then the main form that `createMainForm` returns, and runs the message
 // loop until it closes. A data module that cannot start is reported in a
-// message box and ends the program with exit code 1.
+// message box and ends the program with exit code 1. `beforeFonts`, when
+// given, runs once the data module has started and before the program's
+// fonts are registered: the main form's own reading that lays out no text
+// (its lists from the database) is done there while the fonts are still
+// being prepared on their thread, instead of after them. It reports its own
+// failures: it is given the main form's data, not the user's attention.
 int RunProgram(int argc, char** argv, const ProgramProfile& profile,
-               const std::function<std::unique_ptr<QWidget>()>& createMainForm);
+               const std::function<std::unique_ptr<QWidget>()>& createMainForm,
+               const std::function<void()>& beforeFonts = {});
 
 // Names the running program: its application name, and its title for the
 // messages (never Qt's application display name, which Qt would append to

@@ -36,7 +36,26 @@ constexpr int kMenuRowHeight = 26;
 
 }  // namespace
 
+CoilCatalogue CoilCatalogue::Read(TDM1& dm)
+{
+    CoilCatalogue catalogue;
+    try {
+        catalogue.coils = coilclient::ReadCatalogue(dm.SharedDb());
+    } catch (const std::exception& e) {
+        catalogue.failure = QString::fromStdString(e.what());
+    }
+    std::stable_sort(
+        catalogue.coils.begin(), catalogue.coils.end(),
+        [](const coilclient::CatalogueCoil& a, const coilclient::CatalogueCoil& b) { return a.TRI < b.TRI; });
+    return catalogue;
+}
+
 TFrm_detail_batteries::TFrm_detail_batteries(TDM1& dm, QWidget* owner)
+    : TFrm_detail_batteries(dm, CoilCatalogue::Read(dm), owner)
+{
+}
+
+TFrm_detail_batteries::TFrm_detail_batteries(TDM1& dm, CoilCatalogue catalogue, QWidget* owner)
     : TFrm_HRplBA_batteries(dm, plafo::CoilModuleContext{}, owner, SpecialCoilPanel::WhenOpened)
 {
     setObjectName("Frm_detail_batteries");
@@ -62,14 +81,9 @@ TFrm_detail_batteries::TFrm_detail_batteries(TDM1& dm, QWidget* owner)
     // Creation: the special mode, the whole catalogue, the first coil.
     crm_ = SpecialMode(dm.Profile().seriesKey);
     SpeedButton2->setVisible(crm_);
-    try {
-        all_ = coilclient::ReadCatalogue(dm.SharedDb());
-    } catch (const std::exception& e) {
-        controls::ShowMessage(this, QString::fromStdString(e.what()));
-    }
-    std::stable_sort(
-        all_.begin(), all_.end(),
-        [](const coilclient::CatalogueCoil& a, const coilclient::CatalogueCoil& b) { return a.TRI < b.TRI; });
+    all_ = std::move(catalogue.coils);
+    if (!catalogue.failure.isEmpty())
+        controls::ShowMessage(this, catalogue.failure);
     FilterCatalogue();
     const auto first = std::find_if(all_.begin(), all_.end(), [](const auto& c) { return c.BA_TYPE == "KYR 7-2"; });
     SelectCoilType(first != all_.end() ? first->BA_TYPE : catalogue_.empty() ? QString() : catalogue_.front().BA_TYPE);

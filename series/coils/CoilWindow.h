@@ -17,11 +17,25 @@ class QPushButton;
 
 namespace coils {
 
+// The whole catalogue the coil window lists, in list order, or the message
+// of a catalogue that could not be read. Reading it lays out no text: the
+// program reads it while its fonts are still being prepared.
+struct CoilCatalogue {
+    std::vector<coilclient::CatalogueCoil> coils;
+    QString failure;
+
+    static CoilCatalogue Read(TDM1& dm);
+};
+
 class TFrm_detail_batteries : public plafo::TFrm_HRplBA_batteries {
     Q_OBJECT
 
 public:
+    // The window reads the catalogue itself.
     explicit TFrm_detail_batteries(TDM1& dm, QWidget* owner = nullptr);
+    // The window lists a catalogue read before; a failure is told as the
+    // window is made, as when it reads the catalogue itself.
+    TFrm_detail_batteries(TDM1& dm, CoilCatalogue catalogue, QWidget* owner = nullptr);
 
     std::array<QPushButton*, 6> Menus;        // Menu1 .. Menu6
     controls::LookupCombo* wwDBLookupCombo1;  // language

@@ -403,6 +403,26 @@ TEST_F(CoilWindow, TheOfferDialogWritesTheOnePageOfferItsDrawingPageAndTheCsvLin
     EXPECT_TRUE(csv.readAll().endsWith("640701;1;KYR 7-2;0\r\n"));
 }
 
+// The program reads the catalogue before the window is made (while its
+// fonts are prepared): the window lists it as it lists its own reading, and
+// a catalogue that cannot be read is told as the window is made, with a
+// window that offers no catalogue coil, instead of ending the program.
+TEST_F(CoilWindow, ACatalogueReadBeforeTheWindowIsListedAndItsFailureToldByTheWindow)
+{
+    const std::unique_ptr<QWidget> read = coils::StartCoilProgram(*DM1, coils::CoilCatalogue::Read(*DM1));
+    EXPECT_EQ(CoilTypes(static_cast<const TFrm_detail_batteries&>(*read)), CoilTypes(*w));
+
+    QSqlQuery q(DM1->SharedDb());
+    ASSERT_TRUE(q.exec("ALTER TABLE batterie RENAME TO batterie_damaged"));
+    coils::CoilCatalogue unread = coils::CoilCatalogue::Read(*DM1);
+    EXPECT_TRUE(unread.coils.empty());
+    MessageRecorder messages;
+    const std::unique_ptr<QWidget> failed = coils::StartCoilProgram(*DM1, std::move(unread));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("batterie")) << messages.Texts()[0].toStdString();
+    EXPECT_EQ(CoilTypes(static_cast<const TFrm_detail_batteries&>(*failed)), QStringList());
+}
+
 TEST_F(CoilWindow, ADocumentThatCannotBeFinishedIsReportedAndLeavesNoFile)
 {
     ProgramTree::User().WriteString("Commun\\Path", "logopathPrint", tree.root.path() + "/no logo.bmp");
