@@ -17,8 +17,8 @@
 // given, runs once the data module has started and before the program's
 // fonts are registered: the main form's own reading that lays out no text
 // (its lists from the database) is done there while the fonts are still
-// being prepared on their thread, instead of after them. It reports its own
-// failures: it is given the main form's data, not the user's attention.
+// being prepared on their thread, instead of after them. It throws nothing:
+// what it cannot read it keeps for the main form to tell when it is made.
 int RunProgram(int argc, char** argv, const ProgramProfile& profile,
                const std::function<std::unique_ptr<QWidget>()>& createMainForm,
                const std::function<void()>& beforeFonts = {});
