@@ -13,8 +13,8 @@ struct CoilCatalogue;
 
 // Writes the program's own defaults, reads its price settings, creates the
 // coil window and connects the offer dialogs to the coil documents. The
-// window reads the catalogue, or lists the one given (read before the
-// program's fonts: main.cpp).
+// first reads the catalogue; the second lists the one given (main.cpp reads
+// it while the program's fonts are prepared).
 std::unique_ptr<QWidget> StartCoilProgram(TDM1& dm);
 std::unique_ptr<QWidget> StartCoilProgram(TDM1& dm, CoilCatalogue catalogue);
 

@@ -50,11 +50,6 @@ CoilCatalogue CoilCatalogue::Read(TDM1& dm)
     return catalogue;
 }
 
-TFrm_detail_batteries::TFrm_detail_batteries(TDM1& dm, QWidget* owner)
-    : TFrm_detail_batteries(dm, CoilCatalogue::Read(dm), owner)
-{
-}
-
 TFrm_detail_batteries::TFrm_detail_batteries(TDM1& dm, CoilCatalogue catalogue, QWidget* owner)
     : TFrm_HRplBA_batteries(dm, plafo::CoilModuleContext{}, owner, SpecialCoilPanel::WhenOpened)
 {

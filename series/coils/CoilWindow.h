@@ -31,10 +31,8 @@ class TFrm_detail_batteries : public plafo::TFrm_HRplBA_batteries {
     Q_OBJECT
 
 public:
-    // The window reads the catalogue itself.
-    explicit TFrm_detail_batteries(TDM1& dm, QWidget* owner = nullptr);
-    // The window lists a catalogue read before; a failure is told as the
-    // window is made, as when it reads the catalogue itself.
+    // The window lists a catalogue read before (CoilCatalogue::Read); one
+    // that could not be read is told as the window is made.
     TFrm_detail_batteries(TDM1& dm, CoilCatalogue catalogue, QWidget* owner = nullptr);
 
     std::array<QPushButton*, 6> Menus;        // Menu1 .. Menu6
