@@ -1,5 +1,6 @@
 #include "printing/QtCanvas.h"
 
+#include "printing/PdfFaces.h"
 #include "printing/SvgDrawing.h"
 #include "printing/TextLine.h"
 
@@ -111,6 +112,7 @@ void PainterCanvas::DoNewPage(Orientation orientation)
 
 void PainterCanvas::DoEnd()
 {
+    ReuseFaceLookups(painter_);
     const bool ended = painter_.end();
     if (!ended)
         throw PrintError(CannotBeginMessage());
