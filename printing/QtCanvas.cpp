@@ -237,6 +237,25 @@ void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pictu
     painter_.restore();
 }
 
+// A kept raster in the format Qt's PDF engine writes from: an image with no
+// transparent pixel as RGB32, any other as ARGB32. The engine converts any
+// other format and looks for transparency pixel by pixel in every document
+// that shows it; kept so, the picture is converted once, and the document's
+// bytes stay the same.
+static QImage ForPdfEngine(QImage image)
+{
+    if (image.depth() == 1 || image.format() == QImage::Format_RGB32)
+        return image;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return image;
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 QImage PainterCanvas::rasterOf(const CanvasPicture& picture, QSize pixels)
 {
     // Pictures given as images are not kept: only a file names itself.
@@ -253,9 +272,8 @@ QImage PainterCanvas::rasterOf(const CanvasPicture& picture, QSize pixels)
         // size (a working-area chart, a layer of a view), while it stays the
         // same.
         const QByteArray content = PictureContentKey(picture.file);
-        it = rasters_.insert(key, content.isEmpty()
-                                      ? picture.Raster(pixels)
-                                      : KeptPicture(content + "|raster|" + key.toUtf8(), [&] { return picture.Raster(pixels); }));
+        const auto raster = [&] { return ForPdfEngine(picture.Raster(pixels)); };
+        it = rasters_.insert(key, content.isEmpty() ? raster() : KeptPicture(content + "|raster|" + key.toUtf8(), raster));
     }
     return *it;
 }
