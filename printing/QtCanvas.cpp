@@ -213,19 +213,31 @@ void PainterCanvas::DoEllipse(const DeviceRect& rect, const CanvasPen& pen, cons
 void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& picture)
 {
     const QRectF target = qtRect(rect);
-    // A drawing stays a drawing in the document unless its white has to go.
-    if (picture.IsSvg() && !picture.whiteTransparent) {
-        std::shared_ptr<const SvgDrawing>& svg = drawings_[picture.file];
-        if (!svg)
-            svg = SvgDrawing::Kept(picture.file);
-        if (!svg)
-            svg = std::make_shared<const SvgDrawing>(picture.file);
-        // A drawing's words that name no font of their own take the
-        // painter's font as it began the document, not the last text's.
-        painter_.setFont(beginFont_);
-        painterFont_.reset();
-        svg->Draw(painter_, target);
-        return;
+    // A drawing stays a drawing in the document. One whose white has to go
+    // leaves its white out, where that takes out exactly what a picture of
+    // it would lose; any other is drawn as a picture below.
+    if (picture.IsSvg()) {
+        const QString key = picture.whiteTransparent ? picture.file + QStringLiteral("|without white") : picture.file;
+        auto it = drawings_.find(key);
+        if (it == drawings_.end()) {
+            std::shared_ptr<const SvgDrawing> svg;
+            if (picture.whiteTransparent) {
+                svg = SvgDrawing::KeptWithoutWhite(picture.file);
+            } else {
+                svg = SvgDrawing::Kept(picture.file);
+                if (!svg)
+                    svg = std::make_shared<const SvgDrawing>(picture.file);
+            }
+            it = drawings_.insert(key, svg);
+        }
+        if (*it) {
+            // A drawing's words that name no font of their own take the
+            // painter's font as it began the document, not the last text's.
+            painter_.setFont(beginFont_);
+            painterFont_.reset();
+            (*it)->Draw(painter_, target);
+            return;
+        }
     }
     const QImage image = rasterOf(picture, QSize(PicturePixels(target.width()), PicturePixels(target.height())));
     painter_.save();

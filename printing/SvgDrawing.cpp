@@ -208,6 +208,218 @@ bool Undrawn(QStringView name)
            name == u"pattern" || name == u"switch" || name == u"a";
 }
 
+// ---- White left out ------------------------------------------------------------
+
+// A paint as the white analysis sees it.
+enum class PaintKind { None, White, Colour, Unknown };
+
+PaintKind KindOf(QStringView value)
+{
+    value = value.trimmed();
+    if (value == u"none" || value == u"transparent")
+        return PaintKind::None;
+    // An eight-digit colour reads differently in SVG and in QColor.
+    if (value.startsWith(u'#') && value.size() == 9)
+        return PaintKind::Unknown;
+    const QColor colour = QColor::fromString(value);
+    if (!colour.isValid())
+        return PaintKind::Unknown;  // a gradient, currentColor, rgb(), ...
+    if (colour.alpha() == 0)
+        return PaintKind::None;
+    return (colour.rgb() & 0xFFFFFFu) == 0xFFFFFFu && colour.alpha() == 255 ? PaintKind::White : PaintKind::Colour;
+}
+
+// The element's presentation properties, its style attribute over its
+// attributes.
+QHash<QString, QString> Properties(const QXmlStreamAttributes& attributes)
+{
+    QHash<QString, QString> out;
+    for (const QXmlStreamAttribute& a : attributes)
+        if (a.namespaceUri().isEmpty() && a.name() != u"style")
+            out.insert(a.name().toString(), a.value().toString().trimmed());
+    for (const QString& declaration : attributes.value(QLatin1String("style")).toString().split(u';')) {
+        const qsizetype colon = declaration.indexOf(u':');
+        if (colon > 0)
+            out.insert(declaration.left(colon).trimmed(), declaration.mid(colon + 1).trimmed());
+    }
+    return out;
+}
+
+struct PaintState {
+    QString fill = QStringLiteral("black");
+    QString stroke = QStringLiteral("none");
+    double opacity = 1;  // the product of the element's and its groups'
+    double fillOpacity = 1;
+    double strokeOpacity = 1;
+};
+
+std::optional<double> Fraction(const QString& value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok ? std::optional<double>(std::clamp(v, 0.0, 1.0)) : std::nullopt;
+}
+
+// The white paint of each element to leave out (by the element's number in
+// document order: its fill, its stroke), when leaving it out takes out
+// exactly the pixels a picture of the drawing would lose with its white: the
+// white is opaque and painted before any other colour, so that it covers
+// nothing of the drawing. Nothing when the drawing does not allow it to be
+// told (a style sheet, an image, a reference, a gradient, a filter ...).
+struct WhiteOfElement {
+    qsizetype tagStart = 0, tagEnd = 0;  // its start tag in the text
+    bool fill = false, stroke = false;
+};
+
+std::optional<QVector<WhiteOfElement>> WhiteToLeaveOut(const QString& text)
+{
+    static const QSet<QString> refused{QStringLiteral("style"), QStringLiteral("image"), QStringLiteral("use"),
+                                       QStringLiteral("foreignObject"), QStringLiteral("switch")};
+    static const QSet<QString> painting{QStringLiteral("rect"),     QStringLiteral("circle"),  QStringLiteral("ellipse"),
+                                        QStringLiteral("line"),     QStringLiteral("polyline"), QStringLiteral("polygon"),
+                                        QStringLiteral("path"),     QStringLiteral("text"),    QStringLiteral("tspan"),
+                                        QStringLiteral("textPath")};
+    static const QSet<QString> notPainted{QStringLiteral("defs"),           QStringLiteral("symbol"),
+                                          QStringLiteral("clipPath"),       QStringLiteral("mask"),
+                                          QStringLiteral("pattern"),        QStringLiteral("marker"),
+                                          QStringLiteral("linearGradient"), QStringLiteral("radialGradient"),
+                                          QStringLiteral("filter"),         QStringLiteral("title"),
+                                          QStringLiteral("desc"),           QStringLiteral("metadata")};
+    static const QStringList refusedProperties{QStringLiteral("filter"),       QStringLiteral("mask"),
+                                               QStringLiteral("marker"),       QStringLiteral("marker-start"),
+                                               QStringLiteral("marker-mid"),   QStringLiteral("marker-end"),
+                                               QStringLiteral("paint-order"),  QStringLiteral("visibility"),
+                                               QStringLiteral("mix-blend-mode"), QStringLiteral("color")};
+    QVector<WhiteOfElement> leaveOut;
+    bool coloured = false;
+    QXmlStreamReader xml(text);
+    QVector<PaintState> stack{PaintState{}};
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartDocument && !xml.documentEncoding().isEmpty() &&
+            xml.documentEncoding().compare(u"utf-8", Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        if (token == QXmlStreamReader::EndElement) {
+            stack.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (refused.contains(name))
+            return std::nullopt;
+        const QHash<QString, QString> p = Properties(xml.attributes());
+        for (const QString& property : refusedProperties)
+            if (p.contains(property))
+                return std::nullopt;
+        if (notPainted.contains(name) || p.value(QStringLiteral("display")) == u"none") {
+            xml.skipCurrentElement();
+            continue;
+        }
+        PaintState s = stack.back();
+        if (const auto it = p.find(QStringLiteral("fill")); it != p.end())
+            s.fill = *it;
+        if (const auto it = p.find(QStringLiteral("stroke")); it != p.end())
+            s.stroke = *it;
+        for (const auto& [property, value] : {std::pair{QStringLiteral("opacity"), &s.opacity},
+                                              std::pair{QStringLiteral("fill-opacity"), &s.fillOpacity},
+                                              std::pair{QStringLiteral("stroke-opacity"), &s.strokeOpacity}}) {
+            if (const auto it = p.find(property); it != p.end()) {
+                const std::optional<double> v = Fraction(*it);
+                if (!v)
+                    return std::nullopt;
+                *value = property == u"opacity" ? s.opacity * *v : *v;
+            }
+        }
+        stack.append(s);
+        if (!painting.contains(name))
+            continue;
+        // Fill, then stroke, as the renderer paints them. A line has no area.
+        const PaintKind fill = name == u"line" ? PaintKind::None : KindOf(s.fill);
+        const PaintKind stroke = KindOf(s.stroke);
+        WhiteOfElement out;
+        const struct {
+            PaintKind kind;
+            double opacity;
+            bool& leave;
+        } paints[] = {{fill, s.opacity * s.fillOpacity, out.fill}, {stroke, s.opacity * s.strokeOpacity, out.stroke}};
+        for (const auto& paint : paints) {
+            if (paint.kind == PaintKind::Unknown)
+                return std::nullopt;
+            if (paint.kind == PaintKind::None || paint.opacity <= 0)
+                continue;
+            if (paint.kind == PaintKind::Colour) {
+                coloured = true;
+                continue;
+            }
+            // White: only opaque, and only over nothing of the drawing.
+            if (coloured || paint.opacity < 1)
+                return std::nullopt;
+            paint.leave = true;
+        }
+        if (out.fill || out.stroke) {
+            // The reader stands after the start tag; '<' cannot stand in
+            // an attribute's value.
+            out.tagEnd = xml.characterOffset();
+            out.tagStart = text.lastIndexOf(u'<', out.tagEnd - 1);
+            if (out.tagStart < 0)
+                return std::nullopt;
+            leaveOut.append(out);
+        }
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return leaveOut;
+}
+
+// The document with the white paint of WhiteToLeaveOut set to none: the
+// start tags of those elements lose their fill or stroke, as an attribute or
+// in their style, and say "none"; the rest of the text stays as it was.
+std::optional<QByteArray> WithoutWhite(const QByteArray& source)
+{
+    QString text = QString::fromUtf8(source);
+    const std::optional<QVector<WhiteOfElement>> leaveOut = WhiteToLeaveOut(text);
+    if (!leaveOut)
+        return std::nullopt;
+    static const QRegularExpression attribute(QStringLiteral(R"(\s(fill|stroke|style)\s*=\s*("[^"]*"|'[^']*'))"));
+    for (auto it = leaveOut->crbegin(); it != leaveOut->crend(); ++it) {
+        const auto dropped = [&](QStringView property) {
+            return (it->fill && property == u"fill") || (it->stroke && property == u"stroke");
+        };
+        QString tag = text.mid(it->tagStart, it->tagEnd - it->tagStart);
+        QString edited;
+        qsizetype at = 0;
+        for (QRegularExpressionMatchIterator m = attribute.globalMatch(tag); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            edited += tag.mid(at, match.capturedStart() - at);
+            at = match.capturedEnd();
+            if (match.captured(1) != u"style") {
+                if (!dropped(match.captured(1)))
+                    edited += match.captured(0);
+                continue;
+            }
+            const QString value = match.captured(2);
+            QStringList kept;
+            for (const QString& declaration : value.mid(1, value.size() - 2).split(u';')) {
+                const qsizetype colon = declaration.indexOf(u':');
+                if (!declaration.trimmed().isEmpty() && !(colon > 0 && dropped(declaration.left(colon).trimmed())))
+                    kept.append(declaration.trimmed());
+            }
+            edited += QStringLiteral(" style=") + value.front() + kept.join(u';') + value.back();
+        }
+        edited += tag.mid(at);
+        const qsizetype close = edited.endsWith(QStringLiteral("/>")) ? edited.size() - 2 : edited.size() - 1;
+        QString none;
+        if (it->fill)
+            none += QStringLiteral(" fill=\"none\"");
+        if (it->stroke)
+            none += QStringLiteral(" stroke=\"none\"");
+        edited.insert(close, none);
+        text.replace(it->tagStart, it->tagEnd - it->tagStart, edited);
+    }
+    return text.toUtf8();
+}
+
 }  // namespace
 
 // The captions in the user's language (Pictures.h).
@@ -220,18 +432,36 @@ SvgDrawing::SvgDrawing(const QByteArray& source, FromSource)
 
 std::shared_ptr<const SvgDrawing> SvgDrawing::Kept(const QString& file)
 {
+    return KeptOf(file, false);
+}
+
+std::shared_ptr<const SvgDrawing> SvgDrawing::KeptWithoutWhite(const QString& file)
+{
+    return KeptOf(file, true);
+}
+
+std::shared_ptr<const SvgDrawing> SvgDrawing::KeptOf(const QString& file, bool withoutWhite)
+{
     const QByteArray source = SvgSource(file);
     if (source.isEmpty())
         return nullptr;
     // Per thread: a renderer draws for one painter at a time.
-    thread_local QHash<QByteArray, std::shared_ptr<const SvgDrawing>> kept;
+    thread_local QHash<QByteArray, std::shared_ptr<const SvgDrawing>> kept[2];
+    QHash<QByteArray, std::shared_ptr<const SvgDrawing>>& drawings = kept[withoutWhite];
     const QByteArray key = QCryptographicHash::hash(source, QCryptographicHash::Sha1);
-    if (const auto it = kept.constFind(key); it != kept.cend())
+    if (const auto it = drawings.constFind(key); it != drawings.cend())
         return *it;
-    if (kept.size() >= 64)
-        kept.clear();
-    auto drawing = std::shared_ptr<const SvgDrawing>(new SvgDrawing(source, FromSource{}));
-    kept.insert(key, drawing);
+    if (drawings.size() >= 64)
+        drawings.clear();
+    std::shared_ptr<const SvgDrawing> drawing;
+    if (!withoutWhite) {
+        drawing.reset(new SvgDrawing(source, FromSource{}));
+    } else if (const std::optional<QByteArray> without = WithoutWhite(source)) {
+        drawing.reset(new SvgDrawing(*without, FromSource{}));
+        if (!drawing->IsValid())
+            drawing.reset();
+    }
+    drawings.insert(key, drawing);
     return drawing;
 }
 

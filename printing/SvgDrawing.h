@@ -52,6 +52,13 @@ public:
     // the same: a plan, a view or a logo on every offer is parsed once per
     // program run. Null when the file cannot be read.
     static std::shared_ptr<const SvgDrawing> Kept(const QString& file);
+    // The drawing with its pure white left out, as a picture of it made
+    // with white transparent would lose it, kept as Kept keeps drawings.
+    // Null when that cannot be done exactly: white painted over other
+    // colours of the drawing, translucent white, or what cannot be told
+    // (a style sheet, an image, a reference, a gradient, a filter ...); and
+    // when the file cannot be read.
+    static std::shared_ptr<const SvgDrawing> KeptWithoutWhite(const QString& file);
 
     bool IsValid() const;
     // The text elements taken out of the document, in document order. A
@@ -67,6 +74,7 @@ public:
 private:
     struct FromSource {};
     SvgDrawing(const QByteArray& source, FromSource);
+    static std::shared_ptr<const SvgDrawing> KeptOf(const QString& file, bool withoutWhite);
     void Read(const QByteArray& source);
 
     std::unique_ptr<QSvgRenderer> shapes_;

@@ -103,3 +103,78 @@ TEST(DrawingFont, AWordWithoutWeightIsRegularAfterABoldText)
     ASSERT_EQ(fonts.size(), 4) << fonts.join('\n').toStdString();
     EXPECT_TRUE(fonts.filter(QRegularExpression("^LiberationSans\\s")).size() == 1) << fonts.join('\n').toStdString();
 }
+
+// A drawing whose white has to go leaves out its white where that takes out
+// exactly the white a picture of it would lose: white painted over nothing of
+// the drawing. Elsewhere it gives no drawing, and the canvas draws a picture.
+TEST(DrawingWithoutWhite, LeavesOutOnlyWhiteThatCoversNothing)
+{
+    PrintingFixture f;
+    const struct {
+        const char* what;
+        QByteArray body;
+        bool drawn;
+    } cases[] = {
+        {"a white ground", R"svg(<rect width="200" height="100" fill="#ffffff"/><rect x="10" y="10" width="20" height="20" fill="#1f4e79"/>)svg", true},
+        {"white from a group and a style", R"svg(<g fill="white"><rect width="200" height="100"/></g><rect x="5" y="5" width="9" height="9" style="fill:#FFF;stroke:#333"/><circle cx="50" cy="50" r="9"/>)svg", true},
+        {"white over a colour", R"svg(<rect width="200" height="100" fill="#1f4e79"/><rect x="10" y="10" width="20" height="20" fill="#ffffff"/>)svg", false},
+        {"a white stroke over its own fill", R"svg(<rect width="200" height="100" fill="#1f4e79" stroke="#ffffff"/>)svg", false},
+        {"translucent white", R"svg(<rect width="200" height="100" fill="#ffffff" fill-opacity="0.5"/><circle cx="50" cy="50" r="9"/>)svg", false},
+        {"a gradient", R"svg(<defs><linearGradient id="g"><stop offset="0" stop-color="#fff"/></linearGradient></defs><rect width="200" height="100" fill="url(#g)"/>)svg", false},
+        {"a style sheet", R"svg(<style>rect { fill: white }</style><rect width="200" height="100"/>)svg", false},
+        {"an image", R"svg(<image width="10" height="10" href="data:image/png;base64,AAAA"/>)svg", false},
+    };
+    const QString svg = f.root.file("white.svg");
+    for (const auto& c : cases) {
+        WriteSvg(svg, c.body + R"svg(<text x="20" y="80" font-family="Arial" font-size="10">Caption</text>)svg");
+        const std::shared_ptr<const SvgDrawing> drawing = SvgDrawing::KeptWithoutWhite(svg);
+        EXPECT_EQ(drawing != nullptr, c.drawn) << c.what;
+        if (drawing) {
+            ASSERT_EQ(drawing->Texts().size(), 1) << c.what;
+            EXPECT_EQ(drawing->Texts()[0].text, "Caption");
+        }
+    }
+}
+
+// On the page, what lies beneath a drawing whose white has to go shows
+// through its white, whether the drawing is drawn or, where its white covers
+// colours of its own, made a picture.
+TEST(DrawingWithoutWhite, WhatLiesBeneathShowsThroughItsWhite)
+{
+    if (!HasTools({"pdftoppm", "pdfimages"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const struct {
+        const char* what;
+        QByteArray body;
+        int images;  // a picture and its mask
+    } cases[] = {
+        {"a drawing", R"svg(<rect width="200" height="100" fill="#ffffff"/><rect x="150" y="10" width="40" height="80" fill="#0000ff"/>)svg", 0},
+        {"a picture", R"svg(<rect width="200" height="100" fill="#ffffff"/><rect x="150" y="10" width="40" height="80" fill="#0000ff"/><rect x="160" y="40" width="10" height="10" fill="#ffffff"/>)svg", 2},
+    };
+    for (const auto& c : cases) {
+        PrintingFixture f;
+        const QString svg = f.root.file("ground.svg");
+        WriteSvg(svg, c.body);
+        const QString pdf = f.root.file("ground.pdf");
+        f.form.SetPdfChannel(pdf);
+        f.form.PrintDocument([&] {
+            PrintCanvas& canvas = f.form.Canvas();
+            canvas.BeginDoc();
+            canvas.Pen.style = PenStyle::Clear;
+            canvas.Brush.color = QColor(255, 0, 0);
+            canvas.Rectangle(DeviceRect(100, 100, 1100, 600));
+            canvas.StretchDraw(DeviceRect(100, 100, 1100, 600), CanvasPicture::FromFile(svg, true));
+            canvas.EndDoc();
+        });
+        const QStringList images = QString::fromUtf8(RunTool("pdfimages", {"-list", pdf}).value_or("")).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(images.size() - 2, c.images) << c.what;
+        // 1 mm is 10 device units: at 254 dots per inch a pixel is one.
+        ASSERT_TRUE(RunTool("pdftoppm", {"-r", "254", "-png", "-singlefile", pdf, f.root.file("ground")})) << c.what;
+        const QImage page(f.root.file("ground.png"));
+        ASSERT_FALSE(page.isNull()) << c.what;
+        EXPECT_EQ(page.pixelColor(300, 350), QColor(255, 0, 0)) << c.what << ": the white ground";
+        // A picture's colours are stored as JPEG: near enough.
+        const QColor own = page.pixelColor(900, 350);
+        EXPECT_TRUE(own.blue() > 190 && own.red() < 30 && own.green() < 30) << c.what << ": the drawing's own colour";
+    }
+}
