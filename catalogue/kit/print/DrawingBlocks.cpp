@@ -217,8 +217,9 @@ QImage LayeredPicture(const TDM1& dm, const QStringList& files)
         if (frame.isNull())
             return QImage();
         // Laid together in the pictures' own (premultiplied) format, which
-        // the painter blends directly; on the opaque white ground the result
-        // is the same, and it is handed on in the format it always had.
+        // the painter blends directly. On its opaque white ground the view
+        // has no transparent pixel: it is handed on as RGB32, which the PDF
+        // engine writes without looking for transparency in every document.
         QImage view(frame.size(), QImage::Format_ARGB32_Premultiplied);
         view.fill(Qt::white);
         {
@@ -228,7 +229,7 @@ QImage LayeredPicture(const TDM1& dm, const QStringList& files)
                 if (!resolved[i].isEmpty())
                     p.drawImage(0, 0, LoadPicture(resolved[i]));
         }
-        return view.convertToFormat(QImage::Format_ARGB32);
+        return view.convertToFormat(QImage::Format_RGB32);
     };
     // Laid once for all the documents that show the same layers while
     // their files stay the same; a layer that cannot be read is laid anew.
