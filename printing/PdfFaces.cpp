@@ -4,16 +4,25 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtGlobal>
 
+// The engine's private classes are read as Qt 6.4 lays them out, where the
+// documents were compared with and without the lookups; another Qt embeds
+// its faces on its own.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#define VELMORA_REUSE_FACE_LOOKUPS 1
 #include <QtGui/private/qfontengine_p.h>
 #include <QtGui/private/qfontsubset_p.h>
 #include <QtGui/private/qpdf_p.h>
+#endif
 
 #include <memory>
 #include <mutex>
 #include <vector>
 
 namespace printing {
+
+#ifdef VELMORA_REUSE_FACE_LOOKUPS
 
 namespace {
 
@@ -155,5 +164,11 @@ void ReuseFaceLookups(QPainter& painter)
         face->ref.deref();  // the subset's reference, now held by the reusing engine
     }
 }
+
+#else
+
+void ReuseFaceLookups(QPainter&) {}
+
+#endif
 
 }  // namespace printing
