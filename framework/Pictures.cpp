@@ -233,6 +233,21 @@ QImage LoadPicture(const QString& file, QSize size)
     });
 }
 
+bool HasTransparentPixel(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return false;
+    const bool argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage pixels = argb ? image : image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
 namespace {
 
 // The fitted pictures (the start windows' pictures and the logos: a few
@@ -260,14 +275,8 @@ bool IsCacheFormat(quint32 format)
 // pixel is transparent, with the same pixels.
 QImage KeptForm(QImage image)
 {
-    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || HasTransparentPixel(image))
         return image;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return image;
-    }
     image.convertTo(QImage::Format_RGB32);
     return image;
 }

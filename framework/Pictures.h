@@ -22,6 +22,10 @@ QString ResolvePicture(const QString& folder, const QString& name, const QString
 // The file names of a folder, as the resolution above compares them.
 QStringList PictureEntries(const QString& folder);
 
+// True when some pixel of the image is not fully opaque (false for a format
+// without alpha).
+bool HasTransparentPixel(const QImage& image);
+
 // Renders the picture to an image of `size` (its own size when empty);
 // SVG is drawn on a transparent background, bitmaps keep theirs. A null
 // image when the file cannot be read. An SVG is drawn once for all the

@@ -254,18 +254,11 @@ void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pictu
 // other format and looks for transparency pixel by pixel in every document
 // that shows it; kept so, the picture is converted once, and the document's
 // bytes stay the same.
-static QImage ForPdfEngine(QImage image)
+static QImage ForPdfEngine(const QImage& image)
 {
     if (image.depth() == 1 || image.format() == QImage::Format_RGB32)
         return image;
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return image;
-    }
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image.convertToFormat(HasTransparentPixel(image) ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 QImage PainterCanvas::rasterOf(const CanvasPicture& picture, QSize pixels)

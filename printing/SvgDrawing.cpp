@@ -260,16 +260,19 @@ std::optional<double> Fraction(const QString& value)
     return ok ? std::optional<double>(std::clamp(v, 0.0, 1.0)) : std::nullopt;
 }
 
-// The white paint of each element to leave out (by the element's number in
-// document order: its fill, its stroke), when leaving it out takes out
-// exactly the pixels a picture of the drawing would lose with its white: the
-// white is opaque and painted before any other colour, so that it covers
-// nothing of the drawing. Nothing when the drawing does not allow it to be
-// told (a style sheet, an image, a reference, a gradient, a filter ...).
+// An element whose white paint is left out: where its start tag stands in
+// the text, and whether its fill, its stroke or both are white.
 struct WhiteOfElement {
-    qsizetype tagStart = 0, tagEnd = 0;  // its start tag in the text
+    qsizetype tagStart = 0, tagEnd = 0;
     bool fill = false, stroke = false;
 };
+
+// The elements whose white paint is left out, in document order, when
+// leaving it out takes out exactly the pixels a picture of the drawing would
+// lose with its white: the white is opaque and painted before any other
+// colour, so that it covers nothing of the drawing. Nothing when the drawing
+// does not allow it to be told (a style sheet, an image, a reference, a
+// gradient, a filter ...).
 
 std::optional<QVector<WhiteOfElement>> WhiteToLeaveOut(const QString& text)
 {
