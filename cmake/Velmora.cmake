@@ -8,6 +8,13 @@ if(NOT IS_ABSOLUTE "${VELMORA_C_RUNTIME}" OR NOT EXISTS "${VELMORA_C_RUNTIME}")
   set(VELMORA_C_RUNTIME "")
 endif()
 
+# SQLite itself, which the programs' database driver (a Qt plugin) loads.
+find_library(VELMORA_SQLITE_LIBRARY NAMES sqlite3 libsqlite3.so.0)
+mark_as_advanced(VELMORA_SQLITE_LIBRARY)
+if(NOT VELMORA_SQLITE_LIBRARY)
+  set(VELMORA_SQLITE_LIBRARY "")
+endif()
+
 # velmora_program(NAME SOURCES...): a program in programs/<NAME>/ with its
 # series data and drawings beside it (a development run finds them there).
 function(velmora_program name)
@@ -22,10 +29,19 @@ function(velmora_program name)
   # found after a few steps instead of after every other library (our own,
   # zint, Qt Sql, Svg, PrintSupport). A sanitizer build leaves the order to
   # the compiler, whose runtime must come first.
+  #
+  # SQLite comes next. Every program opens its data through Qt's SQLite
+  # driver, a plugin the program loads on a thread of its own while Qt loads
+  # its platform plugin (framework/SqlDriver.h); the loader lets one thread
+  # load at a time. SQLite calls its own functions through some 1,500
+  # references the loader resolves as it loads it: loaded with the plugin,
+  # each is looked for in every library loaded before it, and Qt's loading
+  # of its platform plugin waits the while. Loaded with the program and named
+  # early, each is found after a few steps, and the plugin loads at once.
   if(NOT VELMORA_SANITIZE)
     target_link_options(${name} PRIVATE "LINKER:--push-state,--no-as-needed"
       "$<TARGET_LINKER_FILE:Qt6::Core>" ${VELMORA_C_RUNTIME} -lstdc++ "$<TARGET_LINKER_FILE:Qt6::Gui>"
-      "$<TARGET_LINKER_FILE:Qt6::Widgets>" "LINKER:--pop-state")
+      "$<TARGET_LINKER_FILE:Qt6::Widgets>" ${VELMORA_SQLITE_LIBRARY} "LINKER:--pop-state")
   endif()
   target_link_libraries(${name} PRIVATE velmora_dialogs)
   add_dependencies(${name} velmora_data)

@@ -30,6 +30,7 @@ struct FontPreparation {
     bool applicationMade = false;  // Qt's font database may be used
     bool finishing = false;        // nothing more is to be started
     bool filesAdded = false;       // the thread added the program fonts' files
+    bool settled = false;          // the thread adds no more fonts
 
     void Run()
     {
@@ -38,13 +39,31 @@ struct FontPreparation {
         FcInit();
         std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return applicationMade || finishing; });
-        if (!applicationMade)
+        if (applicationMade) {
+            lock.unlock();
+            AddProgramFontFiles();
+            lock.lock();
+            filesAdded = true;
+        }
+        settled = true;
+        changed.notify_all();
+        if (!filesAdded)
             return;
         lock.unlock();
-        AddProgramFontFiles();
-        QFontDatabase::families();  // Qt lists the machine's fonts now
-        lock.lock();
-        filesAdded = true;
+        // Qt lists the machine's fonts now. A font asked for meanwhile, on
+        // any thread, waits for the list behind Qt's font database lock.
+        QFontDatabase::families();
+    }
+    // Waits until the thread adds no more fonts, not for its list of the
+    // machine's fonts nor for its end (Qt's per-thread font data among what
+    // it frees).
+    void Await()
+    {
+        std::unique_lock lock(mutex);
+        finishing = true;
+        changed.notify_all();
+        if (thread.joinable())
+            changed.wait(lock, [this] { return settled; });
     }
     void Finish()
     {
@@ -83,6 +102,11 @@ void FontApplicationMade()
     p.changed.notify_all();
 }
 
+void FinishFontPreparation()
+{
+    preparation().Finish();
+}
+
 void RegisterProgramFonts()
 {
     static bool done = false;
@@ -94,7 +118,7 @@ void RegisterProgramFonts()
     // thread may still be at work: it needs no font.
     PrepareStylePictures();
     FontPreparation& p = preparation();
-    p.Finish();
+    p.Await();
     if (!p.filesAdded)
         AddProgramFontFiles();
     QFont::insertSubstitution("Arial", "Liberation Sans");

@@ -14,7 +14,13 @@ void RegisterProgramFonts();
 // makes its application and opens its data: the configuration at once, and
 // once FontApplicationMade says the application object stands, the program
 // fonts' files and Qt's list of fonts (Qt's font database may be used from
-// any thread). The first RegisterProgramFonts waits for it. Only the first
-// call starts a preparation.
+// any thread). The first RegisterProgramFonts waits for the files; Qt's list
+// may still be in the making then, and a font asked for meanwhile waits for
+// it behind Qt's font database lock. Only the first call starts a
+// preparation.
 void StartFontPreparation();
 void FontApplicationMade();
+
+// Waits for the preparation's thread to end: called before the application
+// object goes, which the thread may still be using.
+void FinishFontPreparation();

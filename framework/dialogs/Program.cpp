@@ -141,6 +141,11 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
     StartFontPreparation();
     StartDriverPreparation();
     ProgramApplication app(argc, argv);
+    // The font thread may still be listing Qt's fonts when the program
+    // ends: it ends before the application object does.
+    const struct FontThreadEnd {
+        ~FontThreadEnd() { FinishFontPreparation(); }
+    } fontThreadEnd;
     FontApplicationMade();
     // Qt's raster engine hands the rows of a tall fill (a scroll bar, the
     // side of a frame) to the threads of the global pool, which may start
