@@ -273,7 +273,6 @@ struct WhiteOfElement {
 // colour, so that it covers nothing of the drawing. Nothing when the drawing
 // does not allow it to be told (a style sheet, an image, a reference, a
 // gradient, a filter ...).
-
 std::optional<QVector<WhiteOfElement>> WhiteToLeaveOut(const QString& text)
 {
     static const QSet<QString> refused{QStringLiteral("style"), QStringLiteral("image"), QStringLiteral("use"),
