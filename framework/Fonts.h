@@ -11,10 +11,13 @@ void RegisterProgramFonts();
 // for, and Qt then lists every font of the machine: together a quarter of a
 // program's start. StartFontPreparation, called before the application
 // object is made, has this done on a thread of its own while the program
-// makes its application and opens its data: the configuration at once, and
-// once FontApplicationMade says the application object stands, the program
-// fonts' files and Qt's list of fonts (Qt's font database may be used from
-// any thread). The first RegisterProgramFonts waits for the files; Qt's list
+// makes its application and opens its data: the configuration at once, then
+// the program fonts, given to fontconfig through a folder of links to them
+// in the program cache (fontconfig's cache of that folder spares reading the
+// files at every start), and once FontApplicationMade says the application
+// object stands, Qt's list of fonts (Qt's font database may be used from any
+// thread; where the folder cannot serve, Qt's database takes the files
+// first). The first RegisterProgramFonts waits for the fonts; Qt's list
 // may still be in the making then, and a font asked for meanwhile waits for
 // it behind Qt's font database lock. Only the first call starts a
 // preparation.
