@@ -108,7 +108,7 @@ struct FontPreparation {
     std::condition_variable changed;
     bool applicationMade = false;  // Qt's font database may be used
     bool finishing = false;        // nothing more is to be started
-    bool filesAdded = false;       // the thread added the program fonts' files
+    bool filesAdded = false;       // the program fonts are in fontconfig or Qt's database
     bool settled = false;          // the thread adds no more fonts
 
     void Run()

@@ -52,15 +52,24 @@ bool AlreadyPrepared()
     return std::exchange(prepared, true);
 }
 
+// A case with the Wine Tahoma installed, in a process that has not prepared
+// its fonts yet, with temporary settings, data and cache folders.
+class FontPreparation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(kTahoma))
+            GTEST_SKIP() << "the Wine Tahoma is not installed";
+        if (AlreadyPrepared())
+            GTEST_SKIP() << "the preparation ran in this process already";
+    }
+    testenv::TempRoot root;
+};
+
 }  // namespace
 
-TEST(FontPreparation, FontconfigFindsTheProgramFontsThroughTheirFolderOfLinks)
+TEST_F(FontPreparation, FontconfigFindsTheProgramFontsThroughTheirFolderOfLinks)
 {
-    if (!QFile::exists(kTahoma))
-        GTEST_SKIP() << "the Wine Tahoma is not installed";
-    if (AlreadyPrepared())
-        GTEST_SKIP() << "the preparation ran in this process already";
-    testenv::TempRoot root;
     EXPECT_TRUE(PreparedAsAtTheStart().isEmpty());
     const QStringList folders = QDir(root.file("cache")).entryList({"fonts-*"}, QDir::Dirs);
     ASSERT_EQ(folders.size(), 1) << folders.join(' ').toStdString();
@@ -69,13 +78,8 @@ TEST(FontPreparation, FontconfigFindsTheProgramFontsThroughTheirFolderOfLinks)
     EXPECT_EQ(link.symLinkTarget(), kTahoma);
 }
 
-TEST(FontPreparation, WhereTheFolderCannotBeMadeQtsDatabaseTakesTheFiles)
+TEST_F(FontPreparation, WhereTheFolderCannotBeMadeQtsDatabaseTakesTheFiles)
 {
-    if (!QFile::exists(kTahoma))
-        GTEST_SKIP() << "the Wine Tahoma is not installed";
-    if (AlreadyPrepared())
-        GTEST_SKIP() << "the preparation ran in this process already";
-    testenv::TempRoot root;
     // The cache "folder" is a file: nothing can be made below it.
     QFile blocker(root.file("blocked"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
