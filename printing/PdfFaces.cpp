@@ -1,14 +1,17 @@
 #include "printing/PdfFaces.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImage>
+#include <QImageWriter>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtGlobal>
 
 // The engine's private classes are read as Qt 6.4 lays them out, where the
-// documents were compared with and without the lookups; another Qt embeds
-// its faces on its own.
+// documents were compared with and without the lookups and the kept JPEGs;
+// another Qt embeds its faces and encodes its pictures on its own.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 #define VELMORA_REUSE_FACE_LOOKUPS 1
 #include <QtGui/private/qfontengine_p.h>
@@ -16,6 +19,7 @@
 #include <QtGui/private/qpdf_p.h>
 #endif
 
+#include <list>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -143,14 +147,103 @@ struct PaintEngineAccess : QPaintEngine {
     static QPaintEnginePrivate* Private(QPaintEngine* engine) { return (engine->*(&PaintEngineAccess::d_ptr)).data(); }
 };
 
-}  // namespace
+// The engine keeps its table of written images and its image writer
+// private. The names of an explicit instantiation are not checked for
+// access, so one hands their addresses to a friend function here.
+template <class Member, typename Member::Type address>
+struct PrivateMember {
+    friend typename Member::Type AddressOf(Member) { return address; }
+};
+struct ImageTable {
+    using Type = QHash<qint64, uint> QPdfEnginePrivate::*;
+    friend Type AddressOf(ImageTable);
+};
+struct ImageWriter {
+    using Type = int (QPdfEnginePrivate::*)(const QByteArray&, int, int, int, int, int, bool, bool);
+    friend Type AddressOf(ImageWriter);
+};
+template struct PrivateMember<ImageTable, &QPdfEnginePrivate::imageCache>;
+template struct PrivateMember<ImageWriter, &QPdfEnginePrivate::writeImage>;
 
-void ReuseFaceLookups(QPainter& painter)
+// The JPEGs made of the last pictures a document showed, by the image's
+// cache key (which Qt changes whenever the image's pixels may have
+// changed), so that the documents that show the same view share one.
+class KeptJpegs
+{
+public:
+    QByteArray Of(const QImage& image)
+    {
+        const qint64 key = image.cacheKey();
+        {
+            const std::lock_guard lock(mutex_);
+            for (auto it = kept_.begin(); it != kept_.end(); ++it)
+                if (it->first == key) {
+                    kept_.splice(kept_.end(), kept_, it);
+                    return kept_.back().second;
+                }
+        }
+        // Encoded as Qt's engine encodes a picture it writes as JPEG.
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(94);
+        if (!writer.write(image))
+            return {};
+        const std::lock_guard lock(mutex_);
+        kept_.emplace_back(key, jpeg);
+        bytes_ += jpeg.size();
+        while (bytes_ > kLimit && kept_.size() > 1) {
+            bytes_ -= kept_.front().second.size();
+            kept_.pop_front();
+        }
+        return jpeg;
+    }
+
+private:
+    static constexpr qsizetype kLimit = 8 * 1024 * 1024;
+    std::mutex mutex_;
+    std::list<std::pair<qint64, QByteArray>> kept_;
+    qsizetype bytes_ = 0;
+};
+
+QPdfEnginePrivate* PdfEngineOf(QPainter& painter)
 {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Pdf)
+        return nullptr;
+    return static_cast<QPdfEnginePrivate*>(PaintEngineAccess::Private(engine));
+}
+
+}  // namespace
+
+void ReuseJpegOf(QPainter& painter, const QRectF& target, const QImage& image)
+{
+    // What the engine writes as JPEG: a colour picture with no alpha channel,
+    // in a document that is neither grey nor lossless. An empty target, which
+    // the engine draws nothing for, is left to it too.
+    static const bool jpegWritable = QImageWriter::supportedImageFormats().contains("jpeg");
+    if (!jpegWritable || image.format() != QImage::Format_RGB32 || !(target.width() > 0 && target.height() > 0) ||
+        painter.testRenderHint(QPainter::LosslessImageRendering))
         return;
-    auto* pdf = static_cast<QPdfEnginePrivate*>(PaintEngineAccess::Private(engine));
+    QPdfEnginePrivate* pdf = PdfEngineOf(painter);
+    if (!pdf || pdf->grayscale)
+        return;
+    QHash<qint64, uint>& written = pdf->*AddressOf(ImageTable{});
+    if (written.contains(image.cacheKey()))
+        return;
+    static KeptJpegs kept;
+    const QByteArray jpeg = kept.Of(image);
+    if (jpeg.isEmpty())
+        return;
+    const auto write = AddressOf(ImageWriter{});
+    written.insert(image.cacheKey(), (pdf->*write)(jpeg, image.width(), image.height(), 32, 0, 0, true, false));
+}
+
+void ReuseFaceLookups(QPainter& painter)
+{
+    QPdfEnginePrivate* pdf = PdfEngineOf(painter);
+    if (!pdf)
+        return;
     for (QFontSubset* subset : std::as_const(pdf->fonts)) {
         QFontEngine* face = subset->fontEngine;
         // Only FreeType's faces, read from a file: what this was measured
@@ -168,6 +261,7 @@ void ReuseFaceLookups(QPainter& painter)
 #else
 
 void ReuseFaceLookups(QPainter&) {}
+void ReuseJpegOf(QPainter&, const QRectF&, const QImage&) {}
 
 #endif
 

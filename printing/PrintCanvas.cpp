@@ -77,6 +77,18 @@ static QImage withoutWhite(QImage image)
     return image;
 }
 
+// Whether a bitmap of `size` is reduced to be drawn on `pixels`: a bitmap
+// smaller than its place is left as it is.
+static bool reducedTo(QSize size, QSize pixels)
+{
+    return !pixels.isEmpty() && (size.width() > pixels.width() || size.height() > pixels.height());
+}
+
+bool CanvasPicture::RasterChanges(QSize pixels) const
+{
+    return !file.isEmpty() || IsSvg() || whiteTransparent || reducedTo(image.size(), pixels);
+}
+
 QImage CanvasPicture::Raster(QSize pixels) const
 {
     QImage out;
@@ -98,7 +110,7 @@ QImage CanvasPicture::Raster(QSize pixels) const
     // white and a colour at the edges stays behind as a pale seam.
     if (whiteTransparent)
         out = withoutWhite(out);
-    if (!pixels.isEmpty() && (out.width() > pixels.width() || out.height() > pixels.height()))
+    if (reducedTo(out.size(), pixels))
         out = out.scaled(pixels.boundedTo(out.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return out;
 }

@@ -91,6 +91,8 @@ struct CanvasPicture {
     // The picture as a bitmap for a target of `pixels` (empty: natural size;
     // never larger than the bitmap itself), white made transparent when asked.
     QImage Raster(QSize pixels = QSize()) const;
+    // False when Raster(pixels) is the image itself, shared.
+    bool RasterChanges(QSize pixels) const;
 };
 
 class PrintCanvas {

@@ -245,6 +245,7 @@ void PainterCanvas::DoPicture(const DeviceRect& rect, const CanvasPicture& pictu
     // The PDF engine stores opaque bitmaps as JPEG at a quality of its own;
     // the highest quality asks it for lossless images instead.
     painter_.setRenderHint(QPainter::LosslessImageRendering, JpegQuality() >= 100);
+    ReuseJpegOf(painter_, target, image);
     painter_.drawImage(target, image);
     painter_.restore();
 }
@@ -263,9 +264,19 @@ static QImage ForPdfEngine(const QImage& image)
 
 QImage PainterCanvas::rasterOf(const CanvasPicture& picture, QSize pixels)
 {
-    // Pictures given as images are not kept: only a file names itself.
-    if (picture.file.isEmpty())
-        return picture.Raster(pixels);
+    if (picture.file.isEmpty()) {
+        // A picture given as an image is named by its cache key, which Qt
+        // changes whenever the image's pixels may have changed: one made
+        // once for a data set (a composed view) and drawn smaller or without
+        // its white is reduced once for every document that shows it. Shown
+        // as it is, it is its own raster.
+        if (!picture.RasterChanges(pixels))
+            return picture.Raster(pixels);
+        const QByteArray key = "image|" + QByteArray::number(picture.image.cacheKey()) + '|' +
+                               QByteArray::number(int(picture.whiteTransparent)) + '|' +
+                               QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height());
+        return KeptPicture(key, [&] { return ForPdfEngine(picture.Raster(pixels)); });
+    }
     const QString key = QStringLiteral("%1|%2|%3x%4")
                             .arg(picture.file)
                             .arg(int(picture.whiteTransparent))

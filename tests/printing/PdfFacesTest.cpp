@@ -1,7 +1,7 @@
-// A PDF whose faces are embedded through the process's lookups of them is
-// the PDF Qt's engine writes on its own, byte for byte but for its date,
-// from the first document that embeds a face to the later ones that embed
-// more of its glyphs or fewer.
+// A PDF whose faces are embedded through the process's lookups of them, and
+// whose pictures are written from the process's JPEGs of them, is the PDF
+// Qt's engine writes on its own, byte for byte but for its date: from the
+// first document that embeds a face or shows a picture to the later ones.
 #include "printing/PdfFaces.h"
 
 #include "framework/Fonts.h"
@@ -80,11 +80,75 @@ TEST(PdfFaces, DocumentsEmbedTheirFacesAsQtsEngineAloneWould)
     }
 }
 
+namespace {
+
+// A page showing `image` twice, in two places, and a line of text;
+// `lossless` asks the engine for lossless pictures, `reuse` writes the
+// picture from the kept JPEG.
+QByteArray PdfWithPicture(const QImage& image, bool lossless, bool reuse)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(254);
+        QPainter painter(&writer);
+        painter.setRenderHint(QPainter::LosslessImageRendering, lossless);
+        painter.drawText(QPointF(150, 100), QStringLiteral("Side view"));
+        for (const QRectF& target : {QRectF(100, 200, 400, 300), QRectF(700, 200, 200, 150)}) {
+            if (reuse)
+                ReuseJpegOf(painter, target, image);
+            painter.drawImage(target, image);
+        }
+        EXPECT_TRUE(painter.end());
+    }
+    return buffer.data();
+}
+
+QImage Picture(QImage::Format format, bool transparentCorner)
+{
+    QImage image(120, 90, format);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(2 * x, 3 * y, (x * y) % 256, transparentCorner && x < 10 && y < 10 ? 0 : 255));
+    return image;
+}
+
+}  // namespace
+
+TEST(PdfFaces, PicturesAreWrittenAsQtsEngineAloneWould)
+{
+    struct Case {
+        const char* name;
+        QImage image;
+        bool lossless;
+    };
+    const Case cases[] = {
+        {"opaque", Picture(QImage::Format_RGB32, false), false},
+        {"opaque, lossless document", Picture(QImage::Format_RGB32, false), true},
+        {"transparent corner", Picture(QImage::Format_ARGB32, true), false},
+        {"premultiplied", Picture(QImage::Format_ARGB32_Premultiplied, false), false},
+    };
+    for (const Case& c : cases) {
+        const QByteArray alone = WithoutDate(PdfWithPicture(c.image, c.lossless, false));
+        // The first document makes the JPEG, the second writes the kept one.
+        for (int document = 0; document < 2; ++document)
+            EXPECT_EQ(WithoutDate(PdfWithPicture(c.image, c.lossless, true)), alone) << c.name << ", document " << document;
+    }
+    // The opaque picture is written once, as JPEG, for both its places.
+    const QByteArray opaque = PdfWithPicture(cases[0].image, false, true);
+    EXPECT_EQ(opaque.count("/Subtype /Image"), 1);
+    EXPECT_EQ(opaque.count("/DCTDecode"), 1);
+}
+
 TEST(PdfFaces, APainterOnAnythingButAPdfIsLeftAsItIs)
 {
     QImage image(20, 20, QImage::Format_ARGB32);
     QPainter painter(&image);
     painter.drawText(QPointF(2, 15), "A");
+    const QImage picture = Picture(QImage::Format_RGB32, false);
+    ReuseJpegOf(painter, QRectF(0, 0, 10, 10), picture);
+    painter.drawImage(QRectF(0, 0, 10, 10), picture);
     ReuseFaceLookups(painter);
     EXPECT_TRUE(painter.end());
 }
