@@ -4,6 +4,7 @@
 #include "fanunits/Candidates.h"
 
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <span>
@@ -16,9 +17,59 @@ namespace fanunits {
 // first moved 0.001 further on, in the curve itself: the segment starting
 // there then no longer holds v, and a v at the very first point gives 0.
 double Interp(std::span<PlotPoint> curve, double v);
+
+namespace detail {
+// The value between a and b at v, the start's x being `ax`.
+inline double Between(const PlotPoint& a, double ax, const PlotPoint& b, double v)
+{
+    return a.y + (b.y - a.y) / ((b.x - ax) / (v - ax));
+}
+
+// The first point whose x is at or beyond v on a curve whose x never falls
+// (what bisection finds). A resampled curve's flows are evenly spaced: the
+// place v takes among them is worked out and stepped to that point. The
+// steps reach the one point whose x is at or beyond v after an x below it
+// from any first place, so a curve's points per unit of flow worked out
+// once (`scale`, when given) find the same point as the quotient.
+template <class Points>
+[[gnu::always_inline]] inline std::size_t FirstAtOrBeyond(Points curve, double v, const double* scale)
+{
+    const std::size_t n = curve.size();
+    const double at = scale ? (v - curve.front().x) * *scale
+                            : (v - curve.front().x) / (curve.back().x - curve.front().x) * static_cast<double>(n - 1);
+    std::size_t k = 0;
+    if (at > 0)  // false for NaN
+        k = at < static_cast<double>(n) ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at)) : n;
+    while (k > 0 && !(curve[k - 1].x < v))
+        --k;
+    while (k < n && curve[k].x < v)
+        ++k;
+    return k;
+}
+
+// Interp on shared points, every case.
+double InterpShared(CurvePoints& curve, double v);
+}  // namespace detail
+
 // The same on shared points: the holder gets a copy of its own only when a
-// point is really moved.
-double Interp(CurvePoints& curve, double v);
+// point is really moved. Written out where it is called for the look-up a
+// rating makes most (a curve known to rise, at a flow on none of its
+// points): on such a curve only the segment whose start lies below v and
+// whose end does not can hold v, and no point is moved.
+inline double Interp(CurvePoints& curve, double v)
+{
+    double scale = 0;
+    if (const PlotArray50* points = curve.RisingPoints(scale); points && v + 0.001 > v) {
+        const PlotArray50& p = *points;
+        const std::size_t k = detail::FirstAtOrBeyond(std::span<const PlotPoint, kCurvePoints>(p), v, &scale);
+        if (!(k + 1 < kCurvePoints && p[k].x == v)) {
+            if (k == 0 || k == kCurvePoints)
+                return 0;
+            return detail::Between(p[k - 1], p[k - 1].x, p[k], v);
+        }
+    }
+    return detail::InterpShared(curve, v);
+}
 // What Interp gives, without moving any point; `moves` (when given) tells
 // whether Interp would move one.
 double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves = nullptr);

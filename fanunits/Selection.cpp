@@ -163,7 +163,7 @@ double Put(QString& field, double value, int precision, int decimals)
 
 // The same where the number is needed only when `wanted` (0 else): working
 // it out is the larger part of writing a value.
-double Put(NumberText& field, double value, int precision, int decimals, bool wanted)
+[[gnu::always_inline]] inline double Put(NumberText& field, double value, int precision, int decimals, bool wanted)
 {
     if (wanted)
         return Put(field, value, precision, decimals);
@@ -620,8 +620,8 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
 // A curve value at a flow, written with its conversion (its number given
 // back when `wanted`, 0 else); "0" and the fan invalid when the fan is
 // already invalid or the flow is 0.
-double PutAt(NumberText& field, CurvePoints& curve, double flow, int precision, int decimals, bool& valid,
-             bool wanted = true)
+[[gnu::always_inline]] inline double PutAt(NumberText& field, CurvePoints& curve, double flow, int precision,
+                                           int decimals, bool& valid, bool wanted = true)
 {
     if (valid && flow != 0)
         return Put(field, Interp(curve, flow), precision, decimals, wanted);
