@@ -49,7 +49,12 @@ public:
     NumberText(const QString& text) : NumberText() { SetText(QString(text)); }
     NumberText(QString&& text) : NumberText() { SetText(std::move(text)); }
     NumberText(const NumberText& other) noexcept : NumberText() { CopyFrom(other); }
-    NumberText(NumberText&& other) noexcept : NumberText() { TakeFrom(other); }
+    // Every member of the union, bit for bit; the value moved from is only
+    // marked empty (an empty value reads none of the union).
+    NumberText(NumberText&& other) noexcept : whole_(other.whole_), form_(other.form_)
+    {
+        other.form_.kind = Kind::Empty;
+    }
     ~NumberText() { Drop(); }
     NumberText& operator=(const NumberText& other) noexcept
     {

@@ -30,7 +30,9 @@ inline double Between(const PlotPoint& a, double ax, const PlotPoint& b, double 
 // place v takes among them is worked out and stepped to that point. The
 // steps reach the one point whose x is at or beyond v after an x below it
 // from any first place, so a curve's points per unit of flow worked out
-// once (`scale`, when given) find the same point as the quotient.
+// once (`scale`, when given) find the same point as the quotient. The
+// first place is the point after the one the place falls on, where a flow
+// between two points ends.
 template <class Points>
 [[gnu::always_inline]] inline std::size_t FirstAtOrBeyond(Points curve, double v, const double* scale)
 {
@@ -39,7 +41,7 @@ template <class Points>
                             : (v - curve.front().x) / (curve.back().x - curve.front().x) * static_cast<double>(n - 1);
     std::size_t k = 0;
     if (at > 0)  // false for NaN
-        k = at < static_cast<double>(n) ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at)) : n;
+        k = at < static_cast<double>(n - 1) ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at)) + 1 : n;
     while (k > 0 && !(curve[k - 1].x < v))
         --k;
     while (k < n && curve[k].x < v)
@@ -93,6 +95,22 @@ int FirstHolding(int n, Holds holds)
             lo = mid + 1;
     }
     return lo;
+}
+
+// The same from a guess of it: stepping from `guess` (clamped to 0 .. n) to
+// where `holds` starts to hold finds the one place bisection finds, with
+// two tests when the guess is right.
+template <class Holds>
+int FirstHoldingFrom(int n, double guess, Holds holds)
+{
+    int i = 0;
+    if (guess > 0)  // false for NaN
+        i = guess < n ? static_cast<int>(guess) : n;
+    while (i > 0 && holds(i - 1))
+        --i;
+    while (i < n && !holds(i))
+        ++i;
+    return i;
 }
 
 // The x where the line through (x1, y1), (x2, y2) meets the line through

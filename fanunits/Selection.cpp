@@ -472,13 +472,17 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     // The raw points run up to the first that leaves (all 50 when none
     // does). With positive finite numbers every step rounds a growing value
     // to a value that does not fall, so once a point leaves the ones after
-    // it do: the first to leave is found by bisection.
+    // it do: the first to leave is found from where the exact parabola
+    // leaves, raw point i lying at 4·(i + 1)·step·k, and the tests
+    // themselves around it decide.
     const bool growing = step > 0 && k > 0 && qA > 0 && pTot > 0 && scaleP > 0 && scaleQ > 0 && std::isfinite(k) &&
                          std::isfinite(pTot) && std::isfinite(scaleP) && std::isfinite(scaleQ) &&
                          std::isfinite(limitP) && std::isfinite(limitQ);
     int count = kCurvePoints;
     if (growing) {
-        count = std::min(FirstHolding(kCurvePoints, leavesAt) + 1, kCurvePoints);
+        const double leavingFlow = std::min(qA * std::sqrt(limitP / (scaleP * pTot)), limitQ / scaleQ);
+        const double guess = std::ceil(leavingFlow / (4 * step * k)) - 1;
+        count = std::min(FirstHoldingFrom(kCurvePoints, guess, leavesAt) + 1, kCurvePoints);
     } else {
         for (int i = 0; i < kCurvePoints; ++i)
             if (leavesAt(i)) {
@@ -638,35 +642,67 @@ std::optional<double> OutletSection(std::optional<double> h, std::optional<doubl
     return *h / 1000.0 * *l / 1000.0;
 }
 
-// The outlet area (m²) from the section of one outlet: twin fans blow
-// through two outlets and so on by the name's prefix. Nothing without a
-// section.
-std::optional<double> OutletArea(std::optional<double> section, QStringView head, const RatingRules& rules)
+// The number of outlets a fan's name tells by its prefix (twin fans blow
+// through two outlets and so on); nothing for a single outlet.
+std::optional<int> OutletFactor(QStringView head, const RatingRules& rules)
+{
+    for (const auto& [prefix, factor] : rules.outletFactors)
+        if (head.size() == prefix.size() && std::equal(head.begin(), head.end(), QStringView(prefix).begin()))
+            return factor;
+    return std::nullopt;
+}
+
+// The outlet area (m²) from the section of one outlet and the number of
+// outlets. Nothing without a section.
+std::optional<double> OutletArea(std::optional<double> section, std::optional<int> factor)
 {
     if (!section)
         return std::nullopt;
     double area = *section;
-    for (const auto& [prefix, factor] : rules.outletFactors)
-        if (head.size() == prefix.size() && std::equal(head.begin(), head.end(), QStringView(prefix).begin())) {
-            area *= factor;
-            break;
-        }
+    if (factor)
+        area *= *factor;
     if (!(area > 0))
         return std::nullopt;
     return area;
 }
 
-// The outlet area of a candidate's fan; nothing without a fan.
-std::optional<double> OutletArea(const FanRow* fan, const RatingRules& rules)
+std::optional<double> OutletArea(std::optional<double> section, QStringView head, const RatingRules& rules)
 {
-    if (!fan)
-        return std::nullopt;
-    const FanRow::Fitted& f = fan->fitted;
-    // The name's head as prepared, unless the name is another text since.
-    const QStringView head = f.kept[kLibelle].Is(fan->libelle) ? QStringView(f.nameHead.data(), f.nameHeadSize)
-                                                                : QStringView(fan->libelle).left(2);
-    return OutletArea(f.section, head, rules);
+    return OutletArea(section, OutletFactor(head, rules));
 }
+
+// The outlet areas of a run's candidates. The fans of a run mostly share
+// the first two characters of their names, which tell their outlets: the
+// number of outlets of the last head is kept.
+class OutletAreas {
+public:
+    explicit OutletAreas(const RatingRules& rules) : rules_(rules) {}
+
+    // The outlet area of a candidate's fan; nothing without a fan.
+    std::optional<double> Of(const FanRow* fan)
+    {
+        if (!fan)
+            return std::nullopt;
+        const FanRow::Fitted& f = fan->fitted;
+        // The name's head as prepared, unless the name is another text since.
+        const QStringView head = f.kept[kLibelle].Is(fan->libelle) ? QStringView(f.nameHead.data(), f.nameHeadSize)
+                                                                    : QStringView(fan->libelle).left(2);
+        if (!known_ || head.size() != headSize_ || !std::equal(head.begin(), head.end(), head_.begin())) {
+            known_ = true;
+            headSize_ = head.size();
+            std::copy(head.begin(), head.end(), head_.begin());
+            factor_ = OutletFactor(head, rules_);
+        }
+        return OutletArea(f.section, factor_);
+    }
+
+private:
+    const RatingRules& rules_;
+    bool known_ = false;
+    std::array<QChar, 2> head_{};
+    qsizetype headSize_ = 0;
+    std::optional<int> factor_;
+};
 
 // The outlet dynamic pressure at a flow through an outlet area.
 double OutletPressure(double flow, double area)
@@ -1347,6 +1383,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
     const std::vector<Unit>& units = run.units;
     TotalPressure total;
     CurvePoints::PairStore systemCurves;
+    OutletAreas outlets(rules);
     // The ranking key of each record: its NTotFan, descending.
     std::vector<double> rank(list.size(), 0.0);
 
@@ -1358,7 +1395,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // The outlet dynamic pressure at the duty flow, for every record.
         bool outlet = fan != nullptr;
-        const double padyn = PutOutletPressure(r.padyn, pt.qA, OutletArea(fan, rules), outlet);
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, outlets.Of(fan), outlet);
         valid = valid && outlet;
 
         if (fan) {
@@ -1498,6 +1535,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
     const std::vector<Unit>& units = run.units;
     TotalPressure total;
     CurvePoints::PairStore systemCurves;
+    OutletAreas outlets(rules);
     const bool atC = rules.acEfficiencyAt == AcEfficiencyPoint::C;
     // The ranking key of each record: its deviation, ascending.
     std::vector<double> rank(list.size(), Num(kNoDeviation));
@@ -1534,7 +1572,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         valid = valid && RateToCrossing(r, pt, false, *fan, rules, systemCurves);
 
         RateB(r, pt, valid);
-        const std::optional<double> outletArea = OutletArea(fan, rules);
+        const std::optional<double> outletArea = outlets.Of(fan);
         const double padyn = PutOutletPressure(r.padyn, pt.qA, outletArea, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
 
