@@ -271,8 +271,9 @@ namespace {
 // - bound > above" thus holds from some segment on, and where it holds
 // CrossingOf's own test (with the segment's slack, which is smaller) passes
 // the segment over. Below that segment CrossingOf starts afresh, finding
-// the fan segment by search: the same one it steps back to.
-int PassedOverFrom(const SystemParabola& sys, const SingleCurve& fan)
+// the fan segment by search: the same one it steps back to. Near a guess
+// of it when one is given (FirstHoldingNear), which is set to it.
+int PassedOverFrom(const SystemParabola& sys, const SingleCurve& fan, int* near)
 {
     constexpr int kNone = kCurvePoints - 1;
     if (!fan.rising || !(sys.first > 0) || !(sys.h > 0) || !(sys.qA > 0) || !(sys.pTot > 0))
@@ -292,13 +293,16 @@ int PassedOverFrom(const SystemParabola& sys, const SingleCurve& fan)
         const int f = FirstSegmentEndingBeyond(fan.x, num::AsSingle(p.x));
         return static_cast<double>(num::AsSingle(p.y)) - bound > fan.above[static_cast<std::size_t>(f)];
     };
-    return FirstHolding(kNone, passedOver);
+    if (!near)
+        return FirstHolding(kNone, passedOver);
+    *near = FirstHoldingNear(kNone, *near, passedOver);
+    return *near;
 }
 }  // namespace
 
-std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& fan)
+std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& fan, int* near)
 {
-    return CrossingOf([&sys](int o) { return sys.Resampled(o); }, fan, PassedOverFrom(sys, fan));
+    return CrossingOf([&sys](int o) { return sys.Resampled(o); }, fan, PassedOverFrom(sys, fan, near));
 }
 
 bool FitRawPoints(CurvePair& curve, int count)

@@ -3,6 +3,7 @@
 
 #include "fanunits/Candidates.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -113,6 +114,54 @@ int FirstHoldingFrom(int n, double guess, Holds holds)
     return i;
 }
 
+// The same near a guess of it: stepping out from the guess (clamped to
+// 0 .. n - 1) by one, two, four.. places brackets the place, and bisection
+// within the bracket finds it. Two tests when the guess is right, about
+// twice bisection's when it is far off.
+template <class Holds>
+int FirstHoldingNear(int n, int guess, Holds holds)
+{
+    if (n <= 0)
+        return 0;
+    const int g = std::clamp(guess, 0, n - 1);
+    // The place lies in lo .. hi: `holds` holds at hi (or hi is n) and not
+    // just below lo (or lo is 0).
+    int lo = 0, hi = n;
+    if (holds(g)) {
+        hi = g;
+        for (int step = 1;; step *= 2) {
+            const int probe = hi - step;
+            if (probe < 0)
+                break;
+            if (!holds(probe)) {
+                lo = probe + 1;
+                break;
+            }
+            hi = probe;
+        }
+    } else {
+        lo = g + 1;
+        for (int step = 1;; step *= 2) {
+            const int probe = lo + step - 1;
+            if (probe >= n)
+                break;
+            if (holds(probe)) {
+                hi = probe;
+                break;
+            }
+            lo = probe + 1;
+        }
+    }
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (holds(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
 // The x where the line through (x1, y1), (x2, y2) meets the line through
 // (x3, y3), (x4, y4), in single precision. Parallel lines and a vertical
 // segment have no crossing: -99999, which lies inside no segment.
@@ -156,8 +205,11 @@ struct SystemParabola {
     PlotPoint Resampled(int i) const { return At(first + static_cast<double>(i) * h); }
 };
 // The same crossing with the resampled system curve, working out only the
-// points it visits.
-std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& fan);
+// points it visits. `near`, when given, is where the segments passed over
+// began for the last curves crossed (the system curves of a run's fans lie
+// alike): they are looked for from there, and `near` is set to where they
+// begin for these curves.
+std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& fan, int* near = nullptr);
 
 // Fills `curve` with the leading usable points of one row of the fan data
 // against flow and resamples them to 50 points. Returns false, leaving the

@@ -520,13 +520,21 @@ struct Points {
     double pB = 0, padispo = 0;
 };
 
+// What the system curves of a run share: the store of their points, and
+// where the segments of the last one that its fan's curve could not meet
+// began (the next fan's lie alike).
+struct SystemCurves {
+    CurvePoints::PairStore store;
+    int passedOverFrom = kCurvePoints / 2;
+};
+
 // Rates the duty point against the curves up to point C: chart range,
 // system curve and crossing. False when the unit has no working point.
 // The pressure at C is written; its number is worked out for the AC
 // ratings, which work with it (pt.pC stays 0 for EC units).
 template <class Record>
 bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow, const RatingRules& rules,
-                    CurvePoints::PairStore& store)
+                    SystemCurves& curves)
 {
     // Read through get(): the fan's shared points, never a copy of them.
     const PlotArray50& fan = r.splineM3HPA.out.get();
@@ -538,10 +546,11 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
     if (lowerBound && !(pt.qA > fan[0].x))
         return false;
     std::optional<SystemParabola> parabola;
-    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop, store, parabola))
+    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop, curves.store, parabola))
         return false;
     const auto crossing = [&](const SingleCurve& fanSingle) {
-        return parabola ? FindCrossing(*parabola, fanSingle) : FindCrossing(r.courbesyst.out.get(), fanSingle);
+        return parabola ? FindCrossing(*parabola, fanSingle, &curves.passedOverFrom)
+                        : FindCrossing(r.courbesyst.out.get(), fanSingle);
     };
     const std::optional<float> x = fanPoints ? crossing(fanRow.fitted.paSingle) : crossing(ToSingle(fan));
     if (!x)
@@ -1382,7 +1391,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
     const Duty& duty = run.duty;
     const std::vector<Unit>& units = run.units;
     TotalPressure total;
-    CurvePoints::PairStore systemCurves;
+    SystemCurves systemCurves;
     OutletAreas outlets(rules);
     // The ranking key of each record: its NTotFan, descending.
     std::vector<double> rank(list.size(), 0.0);
@@ -1534,7 +1543,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
     const Duty& duty = run.duty;
     const std::vector<Unit>& units = run.units;
     TotalPressure total;
-    CurvePoints::PairStore systemCurves;
+    SystemCurves systemCurves;
     OutletAreas outlets(rules);
     const bool atC = rules.acEfficiencyAt == AcEfficiencyPoint::C;
     // The ranking key of each record: its deviation, ascending.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using namespace fanunits;
@@ -44,4 +45,33 @@ TEST(CurveLookup, AHolderReadsWhatItsPointsGive)
             }
         }
     }
+}
+
+// The searches for where a test starts to hold, from a guess of the place,
+// find what bisection finds: every place in every length, from every guess.
+TEST(CurveLookups, SearchesFromAGuessFindWhatBisectionFinds)
+{
+    for (int n = 0; n <= kCurvePoints; ++n)
+        for (int place = 0; place <= n; ++place) {
+            int tests = 0;
+            const auto holds = [&](int i) {
+                EXPECT_GE(i, 0);
+                EXPECT_LT(i, n);
+                ++tests;
+                return i >= place;
+            };
+            ASSERT_EQ(FirstHolding(n, holds), place);
+            for (int guess = -3; guess <= n + 3; ++guess) {
+                SCOPED_TRACE(testing::Message() << "n " << n << " place " << place << " guess " << guess);
+                tests = 0;
+                EXPECT_EQ(FirstHoldingNear(n, guess, holds), place);
+                // A right guess takes two tests at most.
+                if (n > 0 && (guess == place || guess + 1 == place) && guess >= 0 && guess < n) {
+                    EXPECT_LE(tests, 2);
+                }
+                EXPECT_EQ(FirstHoldingFrom(n, static_cast<double>(guess), holds), place);
+            }
+            EXPECT_EQ(FirstHoldingFrom(n, std::numeric_limits<double>::quiet_NaN(), holds), place);
+            EXPECT_EQ(FirstHoldingFrom(n, 1e300, holds), place);
+        }
 }
