@@ -73,6 +73,48 @@ inline double Interp(CurvePoints& curve, double v)
     }
     return detail::InterpShared(curve, v);
 }
+
+// A flow placed among the points of a curve, for reading several curves at
+// that flow: a fan's resampled curves are fitted on one run of flows, so
+// the place found on one of them is where the flow lies on the others.
+// Reading a curve at the place gives what Interp gives, and does what it
+// does: the place serves where the curve is known to rise and its points
+// around the place lie strictly on either side of the flow (then no point
+// moves and only that segment can hold the flow); elsewhere the curve is
+// read by Interp itself.
+class FlowPlace {
+public:
+    // A flow not placed: read by Interp on every curve.
+    explicit FlowPlace(double v = 0) : v_(v) {}
+    FlowPlace(const CurvePoints& curve, double v);
+    double flow() const { return v_; }
+    double Interp(CurvePoints& curve) const;
+
+private:
+    double v_ = 0;
+    std::size_t k_ = 0;  // the first point at or beyond v; 0: no place
+};
+
+inline FlowPlace::FlowPlace(const CurvePoints& curve, double v) : v_(v)
+{
+    double scale = 0;
+    if (const PlotArray50* points = curve.RisingPoints(scale); points && v + 0.001 > v)
+        k_ = detail::FirstAtOrBeyond(std::span<const PlotPoint, kCurvePoints>(*points), v, &scale);
+}
+
+inline double FlowPlace::Interp(CurvePoints& curve) const
+{
+    double scale = 0;
+    const PlotArray50* points = k_ > 0 && k_ < kCurvePoints ? curve.RisingPoints(scale) : nullptr;
+    if (points) {
+        const PlotPoint& a = (*points)[k_ - 1];
+        const PlotPoint& b = (*points)[k_];
+        if (a.x < v_ && v_ < b.x)
+            return detail::Between(a, a.x, b, v_);
+    }
+    return fanunits::Interp(curve, v_);
+}
+
 // What Interp gives, without moving any point; `moves` (when given) tells
 // whether Interp would move one.
 double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves = nullptr);

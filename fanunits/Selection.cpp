@@ -518,6 +518,17 @@ struct Points {
     double qA = 0, pTot = 0;  // duty flow and the total pressure required
     double qC = 0, pC = 0;    // working point C, 0 without one
     double pB = 0, padispo = 0;
+    // The duty flow and C's among the flows of the fan's curves, where its
+    // curves are read (placed once the fan has a working point).
+    FlowPlace atA, atC;
+    // Places both flows on the record's pressure curve, whose flows its
+    // speed, power and current curves share.
+    template <class Record>
+    void Place(const Record& r)
+    {
+        atA = FlowPlace(r.splineM3HPA.out, qA);
+        atC = FlowPlace(r.splineM3HPA.out, qC);
+    }
 };
 
 // What the system curves of a run share: the store of their points, and
@@ -596,7 +607,7 @@ void RateB(Record& r, Points& pt, bool valid)
 {
     r.m3h_B = r.m3h_A;
     if (valid) {
-        const double pB = Interp(r.splineM3HPA.out, pt.qA);
+        const double pB = pt.atA.Interp(r.splineM3HPA.out);
         pt.padispo = Put(r.padispo, pB - pt.pTot, 5, 0);
         pt.pB = Put(r.pa_B, pB, 5, 0);
     } else {
@@ -614,7 +625,7 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
 {
     Speeds n;
     if (valid && pt.qC != 0) {
-        const double nC = Interp(r.splineM3HRPM.out, pt.qC);
+        const double nC = pt.atC.Interp(r.splineM3HRPM.out);
         n.c = PutWhole(r.rpmC, nC);
         n.a = PutWhole(r.rpmA, pt.qA / pt.qC * nC);
     } else {
@@ -622,7 +633,7 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
         r.rpmC = r.rpmA = Zero();
     }
     if (valid && pt.qA != 0) {
-        n.b = PutWhole(r.rpmB, Interp(r.splineM3HRPM.out, pt.qA));
+        n.b = PutWhole(r.rpmB, pt.atA.Interp(r.splineM3HRPM.out));
     } else {
         valid = false;
         r.rpmB = Zero();
@@ -633,11 +644,11 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
 // A curve value at a flow, written with its conversion (its number given
 // back when `wanted`, 0 else); "0" and the fan invalid when the fan is
 // already invalid or the flow is 0.
-[[gnu::always_inline]] inline double PutAt(NumberText& field, CurvePoints& curve, double flow, int precision,
+[[gnu::always_inline]] inline double PutAt(NumberText& field, CurvePoints& curve, const FlowPlace& at, int precision,
                                            int decimals, bool& valid, bool wanted = true)
 {
-    if (valid && flow != 0)
-        return Put(field, Interp(curve, flow), precision, decimals, wanted);
+    if (valid && at.flow() != 0)
+        return Put(field, at.Interp(curve), precision, decimals, wanted);
     valid = false;
     field = Zero();
     return 0;
@@ -1416,11 +1427,13 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk;
         valid = valid && RateToCrossing(r, pt, true, *fan, rules, systemCurves);
+        if (valid)
+            pt.Place(r);
 
         RateB(r, pt, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
-        const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
-        const double wattB = PutAt(r.watt_B, r.splineM3HW.out, pt.qA, 5, 0, valid);
+        const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.atC, 5, 0, valid);
+        const double wattB = PutAt(r.watt_B, r.splineM3HW.out, pt.atA, 5, 0, valid);
 
         // Motor efficiency against speed, and the power at A by the fan laws
         // corrected by the motor efficiency at both speeds.
@@ -1579,6 +1592,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk && fan->fitted.aOk;
         valid = valid && RateToCrossing(r, pt, false, *fan, rules, systemCurves);
+        if (valid)
+            pt.Place(r);
 
         RateB(r, pt, valid);
         const std::optional<double> outletArea = outlets.Of(fan);
@@ -1588,8 +1603,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         double wattB = 0;
         if (valid && pt.qA != 0) {
             // Worked with for the efficiencies at B only.
-            wattB = Put(r.watt_B, Interp(r.splineM3HW.out, pt.qA), 5, 0, !atC);
-            r.amp_B.SetFixed(Interp(r.splineM3HA.out, pt.qA), 5, 2);
+            wattB = Put(r.watt_B, pt.atA.Interp(r.splineM3HW.out), 5, 0, !atC);
+            r.amp_B.SetFixed(pt.atA.Interp(r.splineM3HA.out), 5, 2);
         } else {
             valid = false;
             r.watt_B = r.amp_B = Zero();
@@ -1597,8 +1612,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         if (atC) {
             // Power, current, outlet pressure and motor efficiency at C; the
             // motor's row is keyed by the motor and its speed variant.
-            const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
-            PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid, false);
+            const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.atC, 5, 0, valid);
+            PutAt(r.amp_C, r.splineM3HA.out, pt.atC, 5, 2, valid, false);
             const double padynC = PutOutletPressure(r.padynC, pt.qC, outletArea, valid);
             std::optional<CurvePoints> motor;
             if (valid)
