@@ -102,7 +102,7 @@ inline FlowPlace::FlowPlace(const CurvePoints& curve, double v) : v_(v)
         k_ = detail::FirstAtOrBeyond(std::span<const PlotPoint, kCurvePoints>(*points), v, &scale);
 }
 
-inline double FlowPlace::Interp(CurvePoints& curve) const
+[[gnu::always_inline]] inline double FlowPlace::Interp(CurvePoints& curve) const
 {
     double scale = 0;
     const PlotArray50* points = k_ > 0 && k_ < kCurvePoints ? curve.RisingPoints(scale) : nullptr;

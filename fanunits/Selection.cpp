@@ -873,11 +873,11 @@ const FanRow* FindFan(const FanData& data, const QString& code)
     return it == data.fans.end() ? nullptr : &it->second;
 }
 
-// The fan of series row `row`, or nullptr.
-const FanRow* FanOfRow(const FanData& data, std::size_t row)
+// The fan of series row `row`, or nullptr; `index` is UsableIndex(data),
+// worked out once for the rows of a run.
+const FanRow* FanOfRow(const FanData& data, const FanData::FanIndex* index, std::size_t row)
 {
     const QString& code = data.series[row].ventilo;
-    const FanData::FanIndex* index = UsableIndex(data);
     if (index && index->seriesFirst == data.series.data() && row < index->bySeries.size()) {
         const auto& [indexed, fan] = index->bySeries[row];
         if (indexed.constData() == code.constData() && indexed.size() == code.size())
@@ -979,6 +979,7 @@ std::vector<Unit> ListUnits(PartList<Rated>& rated, const FanData& data, const Q
     const NumberText noDrop(kZero);
     units.reserve(data.series.size());
     RowMemo memo;
+    const FanData::FanIndex* const index = UsableIndex(data);
     // The rows of a series hold one kept text for their type: the very
     // characters of the last row's type give that row's answer.
     const QChar* lastType = nullptr;
@@ -993,7 +994,7 @@ std::vector<Unit> ListUnits(PartList<Rated>& rated, const FanData& data, const Q
         }
         if (!lastSame)
             continue;
-        const FanRow* fan = FanOfRow(data, row);
+        const FanRow* fan = FanOfRow(data, index, row);
         // A fan whose curves cannot be read would be rated on a curve cut
         // short: it is not offered (the program names it once).
         if (fan && fan->fitted.unreadable)
