@@ -49,7 +49,12 @@ public:
     NumberText(const QString& text) : NumberText() { SetText(QString(text)); }
     NumberText(QString&& text) : NumberText() { SetText(std::move(text)); }
     NumberText(const NumberText& other) noexcept : NumberText() { CopyFrom(other); }
-    NumberText(NumberText&& other) noexcept : NumberText() { TakeFrom(other); }
+    // Every member of the union, bit for bit; the value moved from is only
+    // marked empty (an empty value reads none of the union).
+    NumberText(NumberText&& other) noexcept : whole_(other.whole_), form_(other.form_)
+    {
+        other.form_.kind = Kind::Empty;
+    }
     ~NumberText() { Drop(); }
     NumberText& operator=(const NumberText& other) noexcept
     {
@@ -285,6 +290,16 @@ public:
     // the flows' span, worked out once for the look-ups that place a flow
     // among the points (infinite when all flows are equal).
     double FlowScale() const { return shared_ ? shared_->scale : Scale(0, 0); }
+    // The points of a curve KnownRising whose points are made (given, not
+    // still to make), with their FlowScale: what a look-up reads on its
+    // short path. Nothing for another curve.
+    const PlotArray50* RisingPoints(double& scale) const
+    {
+        if (!shared_ || !shared_->rising || shared_->recipe.make)
+            return nullptr;
+        scale = shared_->scale;
+        return &shared_->points;
+    }
 
     // The points for writing: this holder's own from now on.
     PlotArray50& edit()

@@ -10,15 +10,8 @@
 
 namespace fanunits {
 
-namespace {
-
-// The value between a and b at v, the start's x being `ax`.
-double Between(const PlotPoint& a, double ax, const PlotPoint& b, double v)
-{
-    return a.y + (b.y - a.y) / ((b.x - ax) / (v - ax));
-}
-
-}  // namespace
+using detail::Between;
+using detail::FirstAtOrBeyond;
 
 bool FlowsRise(std::span<const PlotPoint> curve)
 {
@@ -29,28 +22,6 @@ bool FlowsRise(std::span<const PlotPoint> curve)
 }
 
 namespace {
-
-// The first point whose x is at or beyond v on a curve whose x never falls
-// (what bisection finds). A resampled curve's flows are evenly spaced: the
-// place v takes among them is worked out and stepped to that point. The
-// steps reach the one point whose x is at or beyond v after an x below it
-// from any first place, so a curve's points per unit of flow worked out
-// once (`scale`, when given) find the same point as the quotient.
-template <class Points>
-[[gnu::always_inline]] inline std::size_t FirstAtOrBeyond(Points curve, double v, const double* scale)
-{
-    const std::size_t n = curve.size();
-    const double at = scale ? (v - curve.front().x) * *scale
-                            : (v - curve.front().x) / (curve.back().x - curve.front().x) * static_cast<double>(n - 1);
-    std::size_t k = 0;
-    if (at > 0)  // false for NaN
-        k = at < static_cast<double>(n) ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at)) : n;
-    while (k > 0 && !(curve[k - 1].x < v))
-        --k;
-    while (k < n && curve[k].x < v)
-        ++k;
-    return k;
-}
 
 // A point is moved when its own segment is visited, after it closed the
 // segment before as that segment's end: each segment's start reads as
@@ -122,7 +93,7 @@ double Interp(std::span<PlotPoint> curve, double v)
     return result;
 }
 
-double Interp(CurvePoints& curve, double v)
+double detail::InterpShared(CurvePoints& curve, double v)
 {
     bool moves = false;
     const double scale = curve.FlowScale();
@@ -300,8 +271,9 @@ namespace {
 // - bound > above" thus holds from some segment on, and where it holds
 // CrossingOf's own test (with the segment's slack, which is smaller) passes
 // the segment over. Below that segment CrossingOf starts afresh, finding
-// the fan segment by search: the same one it steps back to.
-int PassedOverFrom(const SystemParabola& sys, const SingleCurve& fan)
+// the fan segment by search: the same one it steps back to. Near a guess
+// of it when one is given (FirstHoldingNear), which is set to it.
+int PassedOverFrom(const SystemParabola& sys, const SingleCurve& fan, int* near)
 {
     constexpr int kNone = kCurvePoints - 1;
     if (!fan.rising || !(sys.first > 0) || !(sys.h > 0) || !(sys.qA > 0) || !(sys.pTot > 0))
@@ -321,13 +293,16 @@ int PassedOverFrom(const SystemParabola& sys, const SingleCurve& fan)
         const int f = FirstSegmentEndingBeyond(fan.x, num::AsSingle(p.x));
         return static_cast<double>(num::AsSingle(p.y)) - bound > fan.above[static_cast<std::size_t>(f)];
     };
-    return FirstHolding(kNone, passedOver);
+    if (!near)
+        return FirstHolding(kNone, passedOver);
+    *near = FirstHoldingNear(kNone, *near, passedOver);
+    return *near;
 }
 }  // namespace
 
-std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& fan)
+std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& fan, int* near)
 {
-    return CrossingOf([&sys](int o) { return sys.Resampled(o); }, fan, PassedOverFrom(sys, fan));
+    return CrossingOf([&sys](int o) { return sys.Resampled(o); }, fan, PassedOverFrom(sys, fan, near));
 }
 
 bool FitRawPoints(CurvePair& curve, int count)

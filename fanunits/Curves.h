@@ -3,7 +3,9 @@
 
 #include "fanunits/Candidates.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <span>
@@ -16,9 +18,103 @@ namespace fanunits {
 // first moved 0.001 further on, in the curve itself: the segment starting
 // there then no longer holds v, and a v at the very first point gives 0.
 double Interp(std::span<PlotPoint> curve, double v);
+
+namespace detail {
+// The value between a and b at v, the start's x being `ax`.
+inline double Between(const PlotPoint& a, double ax, const PlotPoint& b, double v)
+{
+    return a.y + (b.y - a.y) / ((b.x - ax) / (v - ax));
+}
+
+// The first point whose x is at or beyond v on a curve whose x never falls
+// (what bisection finds). A resampled curve's flows are evenly spaced: the
+// place v takes among them is worked out and stepped to that point. The
+// steps reach the one point whose x is at or beyond v after an x below it
+// from any first place, so a curve's points per unit of flow worked out
+// once (`scale`, when given) find the same point as the quotient. The
+// first place is the point after the one the place falls on, where a flow
+// between two points ends.
+template <class Points>
+[[gnu::always_inline]] inline std::size_t FirstAtOrBeyond(Points curve, double v, const double* scale)
+{
+    const std::size_t n = curve.size();
+    const double at = scale ? (v - curve.front().x) * *scale
+                            : (v - curve.front().x) / (curve.back().x - curve.front().x) * static_cast<double>(n - 1);
+    std::size_t k = 0;
+    if (at > 0)  // false for NaN
+        k = at < static_cast<double>(n - 1) ? static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at)) + 1 : n;
+    while (k > 0 && !(curve[k - 1].x < v))
+        --k;
+    while (k < n && curve[k].x < v)
+        ++k;
+    return k;
+}
+
+// Interp on shared points, every case.
+double InterpShared(CurvePoints& curve, double v);
+}  // namespace detail
+
 // The same on shared points: the holder gets a copy of its own only when a
-// point is really moved.
-double Interp(CurvePoints& curve, double v);
+// point is really moved. Written out where it is called for the look-up a
+// rating makes most (a curve known to rise, at a flow on none of its
+// points): on such a curve only the segment whose start lies below v and
+// whose end does not can hold v, and no point is moved.
+inline double Interp(CurvePoints& curve, double v)
+{
+    double scale = 0;
+    if (const PlotArray50* points = curve.RisingPoints(scale); points && v + 0.001 > v) {
+        const PlotArray50& p = *points;
+        const std::size_t k = detail::FirstAtOrBeyond(std::span<const PlotPoint, kCurvePoints>(p), v, &scale);
+        if (!(k + 1 < kCurvePoints && p[k].x == v)) {
+            if (k == 0 || k == kCurvePoints)
+                return 0;
+            return detail::Between(p[k - 1], p[k - 1].x, p[k], v);
+        }
+    }
+    return detail::InterpShared(curve, v);
+}
+
+// A flow placed among the points of a curve, for reading several curves at
+// that flow: a fan's resampled curves are fitted on one run of flows, so
+// the place found on one of them is where the flow lies on the others.
+// Reading a curve at the place gives what Interp gives, and does what it
+// does: the place serves where the curve is known to rise and its points
+// around the place lie strictly on either side of the flow (then no point
+// moves and only that segment can hold the flow); elsewhere the curve is
+// read by Interp itself.
+class FlowPlace {
+public:
+    // A flow not placed: read by Interp on every curve.
+    explicit FlowPlace(double v = 0) : v_(v) {}
+    FlowPlace(const CurvePoints& curve, double v);
+    double flow() const { return v_; }
+    double Interp(CurvePoints& curve) const;
+
+private:
+    double v_ = 0;
+    std::size_t k_ = 0;  // the first point at or beyond v; 0: no place
+};
+
+inline FlowPlace::FlowPlace(const CurvePoints& curve, double v) : v_(v)
+{
+    double scale = 0;
+    if (const PlotArray50* points = curve.RisingPoints(scale); points && v + 0.001 > v)
+        k_ = detail::FirstAtOrBeyond(std::span<const PlotPoint, kCurvePoints>(*points), v, &scale);
+}
+
+[[gnu::always_inline]] inline double FlowPlace::Interp(CurvePoints& curve) const
+{
+    double scale = 0;
+    const PlotArray50* points = k_ > 0 && k_ < kCurvePoints ? curve.RisingPoints(scale) : nullptr;
+    if (points) {
+        const PlotPoint& a = (*points)[k_ - 1];
+        const PlotPoint& b = (*points)[k_];
+        if (a.x < v_ && v_ < b.x)
+            return detail::Between(a, a.x, b, v_);
+    }
+    return fanunits::Interp(curve, v_);
+}
+
 // What Interp gives, without moving any point; `moves` (when given) tells
 // whether Interp would move one.
 double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves = nullptr);
@@ -36,6 +132,70 @@ int FirstHolding(int n, Holds holds)
     int lo = 0, hi = n;
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
+        if (holds(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+// The same from a guess of it: stepping from `guess` (clamped to 0 .. n) to
+// where `holds` starts to hold finds the one place bisection finds, with
+// two tests when the guess is right.
+template <class Holds>
+int FirstHoldingFrom(int n, double guess, Holds holds)
+{
+    int i = 0;
+    if (guess > 0)  // false for NaN
+        i = guess < n ? static_cast<int>(guess) : n;
+    while (i > 0 && holds(i - 1))
+        --i;
+    while (i < n && !holds(i))
+        ++i;
+    return i;
+}
+
+// The same near a guess of it: stepping out from the guess (clamped to
+// 0 .. n - 1) by one, two, four.. places brackets the place, and bisection
+// within the bracket finds it. Two tests when the guess is right, about
+// twice bisection's when it is far off.
+template <class Holds>
+int FirstHoldingNear(int n, int guess, Holds holds)
+{
+    if (n <= 0)
+        return 0;
+    const int g = std::clamp(guess, 0, n - 1);
+    // The place lies in lo .. hi: `holds` holds at hi (or hi is n) and not
+    // just below lo (or lo is 0).
+    int lo = 0, hi = n;
+    if (holds(g)) {
+        hi = g;
+        for (int step = 1;; step *= 2) {
+            const int probe = hi - step;
+            if (probe < 0)
+                break;
+            if (!holds(probe)) {
+                lo = probe + 1;
+                break;
+            }
+            hi = probe;
+        }
+    } else {
+        lo = g + 1;
+        for (int step = 1;; step *= 2) {
+            const int probe = lo + step - 1;
+            if (probe >= n)
+                break;
+            if (holds(probe)) {
+                hi = probe;
+                break;
+            }
+            lo = probe + 1;
+        }
+    }
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
         if (holds(mid))
             hi = mid;
         else
@@ -87,8 +247,11 @@ struct SystemParabola {
     PlotPoint Resampled(int i) const { return At(first + static_cast<double>(i) * h); }
 };
 // The same crossing with the resampled system curve, working out only the
-// points it visits.
-std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& fan);
+// points it visits. `near`, when given, is where the segments passed over
+// began for the last curves crossed (the system curves of a run's fans lie
+// alike): they are looked for from there, and `near` is set to where they
+// begin for these curves.
+std::optional<float> FindCrossing(const SystemParabola& sys, const SingleCurve& fan, int* near = nullptr);
 
 // Fills `curve` with the leading usable points of one row of the fan data
 // against flow and resamples them to 50 points. Returns false, leaving the

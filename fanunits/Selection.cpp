@@ -163,7 +163,7 @@ double Put(QString& field, double value, int precision, int decimals)
 
 // The same where the number is needed only when `wanted` (0 else): working
 // it out is the larger part of writing a value.
-double Put(NumberText& field, double value, int precision, int decimals, bool wanted)
+[[gnu::always_inline]] inline double Put(NumberText& field, double value, int precision, int decimals, bool wanted)
 {
     if (wanted)
         return Put(field, value, precision, decimals);
@@ -472,13 +472,17 @@ bool BuildSystemCurve(CurvePair& sys, double qA, double pTot, const ChartRange& 
     // The raw points run up to the first that leaves (all 50 when none
     // does). With positive finite numbers every step rounds a growing value
     // to a value that does not fall, so once a point leaves the ones after
-    // it do: the first to leave is found by bisection.
+    // it do: the first to leave is found from where the exact parabola
+    // leaves, raw point i lying at 4·(i + 1)·step·k, and the tests
+    // themselves around it decide.
     const bool growing = step > 0 && k > 0 && qA > 0 && pTot > 0 && scaleP > 0 && scaleQ > 0 && std::isfinite(k) &&
                          std::isfinite(pTot) && std::isfinite(scaleP) && std::isfinite(scaleQ) &&
                          std::isfinite(limitP) && std::isfinite(limitQ);
     int count = kCurvePoints;
     if (growing) {
-        count = std::min(FirstHolding(kCurvePoints, leavesAt) + 1, kCurvePoints);
+        const double leavingFlow = std::min(qA * std::sqrt(limitP / (scaleP * pTot)), limitQ / scaleQ);
+        const double guess = std::ceil(leavingFlow / (4 * step * k)) - 1;
+        count = std::min(FirstHoldingFrom(kCurvePoints, guess, leavesAt) + 1, kCurvePoints);
     } else {
         for (int i = 0; i < kCurvePoints; ++i)
             if (leavesAt(i)) {
@@ -514,6 +518,25 @@ struct Points {
     double qA = 0, pTot = 0;  // duty flow and the total pressure required
     double qC = 0, pC = 0;    // working point C, 0 without one
     double pB = 0, padispo = 0;
+    // The duty flow and C's among the flows of the fan's curves, where its
+    // curves are read (placed once the fan has a working point).
+    FlowPlace atA, atC;
+    // Places both flows on the record's pressure curve, whose flows its
+    // speed, power and current curves share.
+    template <class Record>
+    void Place(const Record& r)
+    {
+        atA = FlowPlace(r.splineM3HPA.out, qA);
+        atC = FlowPlace(r.splineM3HPA.out, qC);
+    }
+};
+
+// What the system curves of a run share: the store of their points, and
+// where the segments of the last one that its fan's curve could not meet
+// began (the next fan's lie alike).
+struct SystemCurves {
+    CurvePoints::PairStore store;
+    int passedOverFrom = kCurvePoints / 2;
 };
 
 // Rates the duty point against the curves up to point C: chart range,
@@ -522,7 +545,7 @@ struct Points {
 // ratings, which work with it (pt.pC stays 0 for EC units).
 template <class Record>
 bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow, const RatingRules& rules,
-                    CurvePoints::PairStore& store)
+                    SystemCurves& curves)
 {
     // Read through get(): the fan's shared points, never a copy of them.
     const PlotArray50& fan = r.splineM3HPA.out.get();
@@ -534,10 +557,11 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
     if (lowerBound && !(pt.qA > fan[0].x))
         return false;
     std::optional<SystemParabola> parabola;
-    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop, store, parabola))
+    if (!BuildSystemCurve(r.courbesyst, pt.qA, pt.pTot, range, rules.systemStop, curves.store, parabola))
         return false;
     const auto crossing = [&](const SingleCurve& fanSingle) {
-        return parabola ? FindCrossing(*parabola, fanSingle) : FindCrossing(r.courbesyst.out.get(), fanSingle);
+        return parabola ? FindCrossing(*parabola, fanSingle, &curves.passedOverFrom)
+                        : FindCrossing(r.courbesyst.out.get(), fanSingle);
     };
     const std::optional<float> x = fanPoints ? crossing(fanRow.fitted.paSingle) : crossing(ToSingle(fan));
     if (!x)
@@ -583,7 +607,7 @@ void RateB(Record& r, Points& pt, bool valid)
 {
     r.m3h_B = r.m3h_A;
     if (valid) {
-        const double pB = Interp(r.splineM3HPA.out, pt.qA);
+        const double pB = pt.atA.Interp(r.splineM3HPA.out);
         pt.padispo = Put(r.padispo, pB - pt.pTot, 5, 0);
         pt.pB = Put(r.pa_B, pB, 5, 0);
     } else {
@@ -601,7 +625,7 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
 {
     Speeds n;
     if (valid && pt.qC != 0) {
-        const double nC = Interp(r.splineM3HRPM.out, pt.qC);
+        const double nC = pt.atC.Interp(r.splineM3HRPM.out);
         n.c = PutWhole(r.rpmC, nC);
         n.a = PutWhole(r.rpmA, pt.qA / pt.qC * nC);
     } else {
@@ -609,7 +633,7 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
         r.rpmC = r.rpmA = Zero();
     }
     if (valid && pt.qA != 0) {
-        n.b = PutWhole(r.rpmB, Interp(r.splineM3HRPM.out, pt.qA));
+        n.b = PutWhole(r.rpmB, pt.atA.Interp(r.splineM3HRPM.out));
     } else {
         valid = false;
         r.rpmB = Zero();
@@ -620,11 +644,11 @@ Speeds RateSpeeds(Record& r, const Points& pt, bool& valid)
 // A curve value at a flow, written with its conversion (its number given
 // back when `wanted`, 0 else); "0" and the fan invalid when the fan is
 // already invalid or the flow is 0.
-double PutAt(NumberText& field, CurvePoints& curve, double flow, int precision, int decimals, bool& valid,
-             bool wanted = true)
+[[gnu::always_inline]] inline double PutAt(NumberText& field, CurvePoints& curve, const FlowPlace& at, int precision,
+                                           int decimals, bool& valid, bool wanted = true)
 {
-    if (valid && flow != 0)
-        return Put(field, Interp(curve, flow), precision, decimals, wanted);
+    if (valid && at.flow() != 0)
+        return Put(field, at.Interp(curve), precision, decimals, wanted);
     valid = false;
     field = Zero();
     return 0;
@@ -638,35 +662,67 @@ std::optional<double> OutletSection(std::optional<double> h, std::optional<doubl
     return *h / 1000.0 * *l / 1000.0;
 }
 
-// The outlet area (m²) from the section of one outlet: twin fans blow
-// through two outlets and so on by the name's prefix. Nothing without a
-// section.
-std::optional<double> OutletArea(std::optional<double> section, QStringView head, const RatingRules& rules)
+// The number of outlets a fan's name tells by its prefix (twin fans blow
+// through two outlets and so on); nothing for a single outlet.
+std::optional<int> OutletFactor(QStringView head, const RatingRules& rules)
+{
+    for (const auto& [prefix, factor] : rules.outletFactors)
+        if (head.size() == prefix.size() && std::equal(head.begin(), head.end(), QStringView(prefix).begin()))
+            return factor;
+    return std::nullopt;
+}
+
+// The outlet area (m²) from the section of one outlet and the number of
+// outlets. Nothing without a section.
+std::optional<double> OutletArea(std::optional<double> section, std::optional<int> factor)
 {
     if (!section)
         return std::nullopt;
     double area = *section;
-    for (const auto& [prefix, factor] : rules.outletFactors)
-        if (head.size() == prefix.size() && std::equal(head.begin(), head.end(), QStringView(prefix).begin())) {
-            area *= factor;
-            break;
-        }
+    if (factor)
+        area *= *factor;
     if (!(area > 0))
         return std::nullopt;
     return area;
 }
 
-// The outlet area of a candidate's fan; nothing without a fan.
-std::optional<double> OutletArea(const FanRow* fan, const RatingRules& rules)
+std::optional<double> OutletArea(std::optional<double> section, QStringView head, const RatingRules& rules)
 {
-    if (!fan)
-        return std::nullopt;
-    const FanRow::Fitted& f = fan->fitted;
-    // The name's head as prepared, unless the name is another text since.
-    const QStringView head = f.kept[kLibelle].Is(fan->libelle) ? QStringView(f.nameHead.data(), f.nameHeadSize)
-                                                                : QStringView(fan->libelle).left(2);
-    return OutletArea(f.section, head, rules);
+    return OutletArea(section, OutletFactor(head, rules));
 }
+
+// The outlet areas of a run's candidates. The fans of a run mostly share
+// the first two characters of their names, which tell their outlets: the
+// number of outlets of the last head is kept.
+class OutletAreas {
+public:
+    explicit OutletAreas(const RatingRules& rules) : rules_(rules) {}
+
+    // The outlet area of a candidate's fan; nothing without a fan.
+    std::optional<double> Of(const FanRow* fan)
+    {
+        if (!fan)
+            return std::nullopt;
+        const FanRow::Fitted& f = fan->fitted;
+        // The name's head as prepared, unless the name is another text since.
+        const QStringView head = f.kept[kLibelle].Is(fan->libelle) ? QStringView(f.nameHead.data(), f.nameHeadSize)
+                                                                    : QStringView(fan->libelle).left(2);
+        if (!known_ || head.size() != headSize_ || !std::equal(head.begin(), head.end(), head_.begin())) {
+            known_ = true;
+            headSize_ = head.size();
+            std::copy(head.begin(), head.end(), head_.begin());
+            factor_ = OutletFactor(head, rules_);
+        }
+        return OutletArea(f.section, factor_);
+    }
+
+private:
+    const RatingRules& rules_;
+    bool known_ = false;
+    std::array<QChar, 2> head_{};
+    qsizetype headSize_ = 0;
+    std::optional<int> factor_;
+};
 
 // The outlet dynamic pressure at a flow through an outlet area.
 double OutletPressure(double flow, double area)
@@ -817,11 +873,11 @@ const FanRow* FindFan(const FanData& data, const QString& code)
     return it == data.fans.end() ? nullptr : &it->second;
 }
 
-// The fan of series row `row`, or nullptr.
-const FanRow* FanOfRow(const FanData& data, std::size_t row)
+// The fan of series row `row`, or nullptr; `index` is UsableIndex(data),
+// worked out once for the rows of a run.
+const FanRow* FanOfRow(const FanData& data, const FanData::FanIndex* index, std::size_t row)
 {
     const QString& code = data.series[row].ventilo;
-    const FanData::FanIndex* index = UsableIndex(data);
     if (index && index->seriesFirst == data.series.data() && row < index->bySeries.size()) {
         const auto& [indexed, fan] = index->bySeries[row];
         if (indexed.constData() == code.constData() && indexed.size() == code.size())
@@ -923,6 +979,7 @@ std::vector<Unit> ListUnits(PartList<Rated>& rated, const FanData& data, const Q
     const NumberText noDrop(kZero);
     units.reserve(data.series.size());
     RowMemo memo;
+    const FanData::FanIndex* const index = UsableIndex(data);
     // The rows of a series hold one kept text for their type: the very
     // characters of the last row's type give that row's answer.
     const QChar* lastType = nullptr;
@@ -937,7 +994,7 @@ std::vector<Unit> ListUnits(PartList<Rated>& rated, const FanData& data, const Q
         }
         if (!lastSame)
             continue;
-        const FanRow* fan = FanOfRow(data, row);
+        const FanRow* fan = FanOfRow(data, index, row);
         // A fan whose curves cannot be read would be rated on a curve cut
         // short: it is not offered (the program names it once).
         if (fan && fan->fitted.unreadable)
@@ -1346,7 +1403,8 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
     const Duty& duty = run.duty;
     const std::vector<Unit>& units = run.units;
     TotalPressure total;
-    CurvePoints::PairStore systemCurves;
+    SystemCurves systemCurves;
+    OutletAreas outlets(rules);
     // The ranking key of each record: its NTotFan, descending.
     std::vector<double> rank(list.size(), 0.0);
 
@@ -1358,7 +1416,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // The outlet dynamic pressure at the duty flow, for every record.
         bool outlet = fan != nullptr;
-        const double padyn = PutOutletPressure(r.padyn, pt.qA, OutletArea(fan, rules), outlet);
+        const double padyn = PutOutletPressure(r.padyn, pt.qA, outlets.Of(fan), outlet);
         valid = valid && outlet;
 
         if (fan) {
@@ -1370,11 +1428,13 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk;
         valid = valid && RateToCrossing(r, pt, true, *fan, rules, systemCurves);
+        if (valid)
+            pt.Place(r);
 
         RateB(r, pt, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
-        const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
-        const double wattB = PutAt(r.watt_B, r.splineM3HW.out, pt.qA, 5, 0, valid);
+        const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.atC, 5, 0, valid);
+        const double wattB = PutAt(r.watt_B, r.splineM3HW.out, pt.atA, 5, 0, valid);
 
         // Motor efficiency against speed, and the power at A by the fan laws
         // corrected by the motor efficiency at both speeds.
@@ -1497,7 +1557,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
     const Duty& duty = run.duty;
     const std::vector<Unit>& units = run.units;
     TotalPressure total;
-    CurvePoints::PairStore systemCurves;
+    SystemCurves systemCurves;
+    OutletAreas outlets(rules);
     const bool atC = rules.acEfficiencyAt == AcEfficiencyPoint::C;
     // The ranking key of each record: its deviation, ascending.
     std::vector<double> rank(list.size(), Num(kNoDeviation));
@@ -1532,17 +1593,19 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         }
         valid = valid && fan->fitted.paOk && fan->fitted.rpmOk && fan->fitted.wOk && fan->fitted.aOk;
         valid = valid && RateToCrossing(r, pt, false, *fan, rules, systemCurves);
+        if (valid)
+            pt.Place(r);
 
         RateB(r, pt, valid);
-        const std::optional<double> outletArea = OutletArea(fan, rules);
+        const std::optional<double> outletArea = outlets.Of(fan);
         const double padyn = PutOutletPressure(r.padyn, pt.qA, outletArea, valid);
         const Speeds n = RateSpeeds(r, pt, valid);
 
         double wattB = 0;
         if (valid && pt.qA != 0) {
             // Worked with for the efficiencies at B only.
-            wattB = Put(r.watt_B, Interp(r.splineM3HW.out, pt.qA), 5, 0, !atC);
-            r.amp_B.SetFixed(Interp(r.splineM3HA.out, pt.qA), 5, 2);
+            wattB = Put(r.watt_B, pt.atA.Interp(r.splineM3HW.out), 5, 0, !atC);
+            r.amp_B.SetFixed(pt.atA.Interp(r.splineM3HA.out), 5, 2);
         } else {
             valid = false;
             r.watt_B = r.amp_B = Zero();
@@ -1550,8 +1613,8 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
         if (atC) {
             // Power, current, outlet pressure and motor efficiency at C; the
             // motor's row is keyed by the motor and its speed variant.
-            const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.qC, 5, 0, valid);
-            PutAt(r.amp_C, r.splineM3HA.out, pt.qC, 5, 2, valid, false);
+            const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.atC, 5, 0, valid);
+            PutAt(r.amp_C, r.splineM3HA.out, pt.atC, 5, 2, valid, false);
             const double padynC = PutOutletPressure(r.padynC, pt.qC, outletArea, valid);
             std::optional<CurvePoints> motor;
             if (valid)

@@ -3,10 +3,10 @@
 // does, reading each fan's prepared pressure, speed and power curves at the
 // duty flow and ranking the thousand efficiencies that gives
 // (bench/support/Floor.h).
+#include "bench/fanunits/ThousandFans.h"
 #include "bench/support/Floor.h"
 #include "fanunits/Curves.h"
 #include "fanunits/Selection.h"
-#include "tests/fanunits/FanFixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,24 +16,6 @@
 #include <vector>
 
 namespace {
-
-// 1,000 units, each with a fan of its own; most of them reach the duty
-// point. The data is prepared once, as loading it does. With
-// `motorsNamed`, each fan names its motor as the single-flow tables do,
-// before the data is prepared, so that the motor curves are prepared too.
-fanunits::FanData ThousandUnits(bool motorsNamed = false)
-{
-    std::vector<fanunits::FanRow> fans;
-    for (int i = 0; i < 1000; ++i) {
-        fans.push_back(fanfixture::Fan(QString("F%1").arg(i, 4, 10, QChar('0')),
-                                       {.p0 = 400.0 + 0.5 * i, .qmax = 1200.0 + i, .w0 = 80.0 + 0.05 * i}));
-        if (motorsNamed)
-            fans.back().motorid = fans.back().moteur;
-    }
-    fanunits::FanData data = fanfixture::Data(fans);
-    fanunits::PrepareFanData(data);
-    return data;
-}
 
 // The floor of the ratings over `data` at `flow`.
 double FloorRating(const fanunits::FanData& data, double flow)
@@ -68,7 +50,7 @@ void Ratings(benchmark::State& state, const fanunits::FanData& data, Rate rate)
 template <class Request, auto Select>
 void BM_Select1000(benchmark::State& state)
 {
-    const fanunits::FanData data = ThousandUnits();
+    const fanunits::FanData data = fanbench::ThousandUnits();
     Request request;
     request.duty = {"800", "200"};
     request.typeVentilo = "ZOV3";
@@ -84,7 +66,7 @@ BENCHMARK(BM_Select1000<fanunits::AcRequest, &fanunits::SelectAC>)->Name("Select
 template <class Request, auto Select>
 void BM_SingleFlow1000(benchmark::State& state)
 {
-    fanunits::FanData data = ThousandUnits(true);
+    fanunits::FanData data = fanbench::ThousandUnits(true);
     QStringList codes;
     for (const auto& [code, fan] : data.fans)
         codes << code;
@@ -107,7 +89,7 @@ BENCHMARK(BM_SingleFlow1000<fanunits::AcRequest, &fanunits::SelectAC>)->Name("Se
 // What loading adds once: fitting the curves of 1,000 fans.
 void BM_Prepare1000(benchmark::State& state)
 {
-    const fanunits::FanData data = ThousandUnits();
+    const fanunits::FanData data = fanbench::ThousandUnits();
     for (auto _ : state) {
         fanunits::FanData copy = data;
         fanunits::PrepareFanData(copy);

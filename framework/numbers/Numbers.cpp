@@ -558,7 +558,7 @@ std::int64_t Round(double value)
     return ToInt64(whole);
 }
 
-std::int64_t Trunc(double value)
+std::int64_t detail::TruncGeneral(double value)
 {
     return ToInt64(std::trunc(value));
 }

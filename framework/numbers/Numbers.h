@@ -68,8 +68,10 @@ double FixedValueGeneral(double value, int precision, int decimals);
 // magnitude lies clearly off a half: the product is within 2^-53 of the exact
 // one, the general routine's rounding to 18 digits moves it less than 2^-56
 // (in units of its integer part + 1), neither can carry it across the half,
-// and the nearest whole number is the one the text holds.
-inline double FixedValue(double value, int precision, int decimals)
+// and the nearest whole number is the one the text holds. Always written out
+// where it is called: the callers give a constant precision and number of
+// decimals, which leave a few operations of it.
+[[gnu::always_inline]] inline double FixedValue(double value, int precision, int decimals)
 {
     if (decimals <= 3) {
         const int shown = decimals < 0 ? 0 : decimals;
@@ -122,7 +124,17 @@ private:
 // mode. A NaN gives 0 and a value beyond the 64-bit range the nearest limit
 // (the platform stops with an invalid-operation fault there).
 std::int64_t Round(double value);  // nearest integer, halves to even
-std::int64_t Trunc(double value);  // toward zero
+namespace detail {
+std::int64_t TruncGeneral(double value);
+}
+// Toward zero. Inline for a value within the 64-bit range, where the
+// conversion itself cuts toward zero.
+inline std::int64_t Trunc(double value)
+{
+    if (std::abs(value) < 0x1p63)  // false for NaN
+        return static_cast<std::int64_t>(value);
+    return detail::TruncGeneral(value);
+}
 inline float AsSingle(double value) { return static_cast<float>(value); }
 
 // m³/h to l/s and back, as the windows show flows: Round(q / FacteurLS) with

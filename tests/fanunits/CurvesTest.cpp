@@ -281,6 +281,16 @@ TEST(FanCurves, CrossingWithAParabolaMatchesItsResampledPoints)
                         EXPECT_EQ(*found, *plain) << what;
                         ++crossings;
                     }
+                    // Looked for near where the last curves' passed-over
+                    // segments began, from anywhere: the same crossing.
+                    for (int near = -1; near <= kCurvePoints; ++near) {
+                        int from = near;
+                        const std::optional<float> nearFound = FindCrossing(parabola, single, &from);
+                        ASSERT_EQ(nearFound.has_value(), plain.has_value()) << what << " near " << near;
+                        if (nearFound) {
+                            EXPECT_EQ(*nearFound, *plain) << what << " near " << near;
+                        }
+                    }
                 }
             }
         }

@@ -1,8 +1,12 @@
 #include "fanunits/Candidates.h"
+#include "framework/numbers/Numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -72,6 +76,38 @@ TEST(NumberTextHolders, EmptyValuesReadAsTheyWereWritten)
     const NumberText to(std::move(from));
     EXPECT_TRUE(from.isEmpty());  // NOLINT(bugprone-use-after-move): a moved-from value reads empty
     EXPECT_EQ(to, "5");
+}
+
+
+// The speeds a rating writes are cut toward zero by num::Trunc, whose short
+// path converts a value within the 64-bit range directly: it gives what the
+// general path, std::trunc then the limits, gives at and around every edge.
+TEST(RatedWholeNumbers, TruncCutsTowardZeroAtEveryEdge)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kTwo63 = 9223372036854775808.0;
+    const auto general = [](double v) -> std::int64_t {
+        if (std::isnan(v))
+            return 0;
+        const double t = std::trunc(v);
+        if (t >= kTwo63)
+            return std::numeric_limits<std::int64_t>::max();
+        if (t < -kTwo63)
+            return std::numeric_limits<std::int64_t>::min();
+        return static_cast<std::int64_t>(t);
+    };
+    const double values[] = {0.0, -0.0, 0.999999, -0.999999, 1.0, -1.0, 2.5, -2.5, 2999.9999999, -2999.9999999,
+                             4503599627370495.5, -4503599627370495.5, 9007199254740993.0, std::nextafter(kTwo63, 0.0),
+                             -std::nextafter(kTwo63, 0.0), kTwo63, -kTwo63, std::nextafter(-kTwo63, -kInf), 1e300,
+                             -1e300, kInf, -kInf, std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min()};
+    for (const double v : values) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(num::Trunc(v), general(v));
+    }
+    EXPECT_EQ(num::Trunc(-kTwo63), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(num::Trunc(kTwo63), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(NumberText::Whole(num::Trunc(-0.7)).text(), QStringLiteral("0"));
 }
 
 }  // namespace
