@@ -1,5 +1,6 @@
 #include "fanunits/windows/IdleSteps.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -33,20 +34,31 @@ public:
 private:
     void Next()
     {
-        if (next_ < steps_.size()) {
-            QTimer::singleShot(0, this, [this] {
-                try {
-                    steps_[next_]();
-                } catch (const std::exception&) {
-                    // Made again, and told, when the window that needs it opens.
-                }
-                ++next_;
-                Next();
-            });
-        } else {
+        if (next_ < steps_.size())
+            QTimer::singleShot(0, this, [this] { Step(); });
+        else
             deleteLater();
-        }
     }
+
+    void Step()
+    {
+        // A window opened by a click that came before the work was done is
+        // modal: it opens, and is used, without steps in between; they go on
+        // once it has closed.
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(kWhileModal, this, [this] { Step(); });
+            return;
+        }
+        try {
+            steps_[next_]();
+        } catch (const std::exception&) {
+            // Made again, and told, when the window that needs it opens.
+        }
+        ++next_;
+        Next();
+    }
+
+    static constexpr int kWhileModal = 50;  // ms between looks
 
     std::vector<std::function<void()>> steps_;
     std::size_t next_ = 0;
