@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -241,6 +243,48 @@ void SelectionWindow::ShowAgainFor(SelectionInput input)
 }
 
 void SelectionWindow::FormActivate() { Refresh(); }
+
+namespace {
+
+// What the windows write: digits and signs of the values, the letters of
+// the captions, units and names in the program's languages.
+const QString& GlyphSample()
+{
+    static const QString sample = [] {
+        QString s;
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            s += QChar(c);
+        s += QString::fromUtf8("°²³µ×ÀÂÄÇÈÉÊËÎÏÑÓÔÖÙÚÛÜßàáâäçèéêëíîïñóôöùúûü");
+        // In lines that the image holds whole.
+        for (qsizetype at = 32; at < s.size(); at += 33)
+            s.insert(at, u'\n');
+        return s;
+    }();
+    return sample;
+}
+
+}  // namespace
+
+void SelectionWindow::DrawAhead()
+{
+    ensurePolished();
+    // The picture a shown window paints on: its first paint finds the
+    // style's pictures of its controls made.
+    QImage image(size(), QImage::Format_RGB32);
+    render(&image);
+    std::vector<QFont> fonts = ChartFonts();
+    for (const QWidget* w : findChildren<QWidget*>())
+        if (std::none_of(fonts.begin(), fonts.end(), [&](const QFont& f) { return f == w->font(); }))
+            fonts.push_back(w->font());
+    // A glyph is drawn at a quarter of a pixel: at each of the four.
+    QPainter g(&image);
+    for (const QFont& font : fonts) {
+        g.setFont(font);
+        for (int quarter = 0; quarter < 4; ++quarter)
+            g.drawText(QRectF(quarter / 4.0, 0, image.width(), image.height()), Qt::AlignLeft | Qt::AlignTop,
+                       GlyphSample());
+    }
+}
 
 void SelectionWindow::Refresh()
 {

@@ -103,6 +103,16 @@ public:
     void OpenPanelDetail(int p);
     // The translated captions, the list rated again and the panels redrawn.
     void Refresh();
+    // Draws, on an image, what the first paint of a window draws only once:
+    // the style's pictures of its controls and the glyphs of its fonts and
+    // of its charts' fonts, which are kept for the program. Done while the
+    // start window waits, it leaves the first opening only to paint.
+    void DrawAhead();
+    // Makes the window show `input` as a window made anew for it shows it
+    // (its own choices set by the input, no control holding the focus, the
+    // first page, the list rated again), so that the widgets are made once
+    // per program.
+    void ShowAgainFor(SelectionInput input);
     // The candidate view shown in panel `p`.
     const CandidateView& Shown(int p) const { return shown_[static_cast<std::size_t>(p)]; }
 
@@ -110,11 +120,6 @@ protected:
     SelectionWindow(const FanProgram& program, SelectionInput input, QWidget* owner,
                     const PaneLayout& layout = PaneLayout::FanUnits());
 
-    // Makes the window show `input` as a window made anew for it shows it
-    // (its own choices set by the input, no control holding the focus, the
-    // first page, the list rated again), so that the widgets are made once
-    // per program.
-    void ShowAgainFor(SelectionInput input);
     // The window's own choices as the input sets them in a new window.
     virtual void ShowInput() {}
 
