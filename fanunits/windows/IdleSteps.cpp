@@ -13,7 +13,7 @@ namespace {
 
 class IdleSteps : public QObject {
 public:
-    IdleSteps(QWidget& form, std::vector<std::function<void()>> steps) : QObject(&form), steps_(std::move(steps))
+    IdleSteps(QWidget& form, std::vector<IdleStep> steps) : QObject(&form), steps_(std::move(steps))
     {
         setObjectName(kIdleSteps);
         form.installEventFilter(this);
@@ -49,25 +49,27 @@ private:
             QTimer::singleShot(kWhileModal, this, [this] { Step(); });
             return;
         }
+        bool done = true;
         try {
-            steps_[next_]();
+            done = steps_[next_]();
         } catch (const std::exception&) {
             // Made again, and told, when the window that needs it opens.
         }
-        ++next_;
+        if (done)
+            ++next_;
         Next();
     }
 
     static constexpr int kWhileModal = 50;  // ms between looks
 
-    std::vector<std::function<void()>> steps_;
+    std::vector<IdleStep> steps_;
     std::size_t next_ = 0;
     bool started_ = false;
 };
 
 }  // namespace
 
-void AfterFirstIdle(QWidget& form, std::vector<std::function<void()>> steps)
+void AfterFirstIdle(QWidget& form, std::vector<IdleStep> steps)
 {
     if (!steps.empty())
         new IdleSteps(form, std::move(steps));

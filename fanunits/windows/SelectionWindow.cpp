@@ -265,25 +265,31 @@ const QString& GlyphSample()
 
 }  // namespace
 
-void SelectionWindow::DrawAhead()
+bool SelectionWindow::DrawAhead()
 {
-    ensurePolished();
-    // The picture a shown window paints on: its first paint finds the
-    // style's pictures of its controls made.
+    // A glyph is drawn at a quarter of a pixel: at each of the four.
+    constexpr std::size_t kQuarters = 4;
+    if (aheadDrawn_ == 0) {
+        ensurePolished();
+        aheadFonts_ = ChartFonts();
+        for (const QWidget* w : findChildren<QWidget*>())
+            if (std::none_of(aheadFonts_.begin(), aheadFonts_.end(), [&](const QFont& f) { return f == w->font(); }))
+                aheadFonts_.push_back(w->font());
+    }
+    // On pictures of the kind a shown window paints on.
+    const std::size_t part = aheadDrawn_++;
+    if (part < aheadFonts_.size() * kQuarters) {
+        QImage lines(640, 240, QImage::Format_RGB32);
+        QPainter g(&lines);
+        g.setFont(aheadFonts_[part / kQuarters]);
+        g.drawText(QRectF(double(part % kQuarters) / kQuarters, 0, lines.width(), lines.height()),
+                   Qt::AlignLeft | Qt::AlignTop, GlyphSample());
+        return false;
+    }
+    // Last, the controls: the first paint finds the style's pictures made.
     QImage image(size(), QImage::Format_RGB32);
     render(&image);
-    std::vector<QFont> fonts = ChartFonts();
-    for (const QWidget* w : findChildren<QWidget*>())
-        if (std::none_of(fonts.begin(), fonts.end(), [&](const QFont& f) { return f == w->font(); }))
-            fonts.push_back(w->font());
-    // A glyph is drawn at a quarter of a pixel: at each of the four.
-    QPainter g(&image);
-    for (const QFont& font : fonts) {
-        g.setFont(font);
-        for (int quarter = 0; quarter < 4; ++quarter)
-            g.drawText(QRectF(quarter / 4.0, 0, image.width(), image.height()), Qt::AlignLeft | Qt::AlignTop,
-                       GlyphSample());
-    }
+    return true;
 }
 
 void SelectionWindow::Refresh()

@@ -9,10 +9,12 @@
 #include "fanunits/windows/FanProgram.h"
 #include "framework/controls/Form.h"
 
+#include <QFont>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPixmap;
@@ -104,10 +106,12 @@ public:
     // The translated captions, the list rated again and the panels redrawn.
     void Refresh();
     // Draws, on an image, what the first paint of a window draws only once:
-    // the style's pictures of its controls and the glyphs of its fonts and
-    // of its charts' fonts, which are kept for the program. Done while the
-    // start window waits, it leaves the first opening only to paint.
-    void DrawAhead();
+    // the glyphs of its fonts and of its charts' fonts, then the style's
+    // pictures of its controls, which are kept for the program. Done while
+    // the start window waits, it leaves the first opening only to paint.
+    // One part a call (one font at one quarter pixel, or the controls);
+    // true once all is drawn.
+    bool DrawAhead();
     // Makes the window show `input` as a window made anew for it shows it
     // (its own choices set by the input, no control holding the focus, the
     // first page, the list rated again), so that the widgets are made once
@@ -152,6 +156,9 @@ protected:
 
 private:
     void BuildPanel(int p, const PaneLayout& layout);
+    // DrawAhead's fonts and the parts drawn.
+    std::vector<QFont> aheadFonts_;
+    std::size_t aheadDrawn_ = 0;
     void ShowPanel(int p, const CandidateView& view);
     std::array<CandidateView, 4> shown_;
 };

@@ -136,8 +136,7 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
     };
     const auto drawAhead = [this](FanKind kind) {
         SelectionWindow* window = kind == FanKind::AC ? static_cast<SelectionWindow*>(acWindow_.get()) : ecWindow_.get();
-        if (window && !window->Activated())
-            window->DrawAhead();
+        return !window || window->Activated() || window->DrawAhead();
     };
     const auto other = [chosen] { return chosen() == FanKind::AC ? FanKind::EC : FanKind::AC; };
     AfterFirstIdle(*this, {[=] { keep(chosen()); },
@@ -150,7 +149,7 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
                                make(FanKind::EC);
                                make(FanKind::AC);
                            },
-                           [=] { drawAhead(chosen()); }, [=] { drawAhead(other()); }});
+                           [=] { return drawAhead(chosen()); }, [=] { return drawAhead(other()); }});
 }
 
 TFrm_Menu::~TFrm_Menu() = default;

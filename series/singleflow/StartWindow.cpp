@@ -138,7 +138,8 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
         };
     };
     fanunits::AfterFirstIdle(*this, {keep(fanunits::FanKind::EC), keep(fanunits::FanKind::AC), prepare(false),
-                                     prepare(true), [this] { DrawAhead(false); }, [this] { DrawAhead(true); }});
+                                     prepare(true), [this] { return DrawAhead(false); }, [this] { RateAhead(false); },
+                                     [this] { return DrawAhead(true); }, [this] { RateAhead(true); }});
 }
 
 TFrm_Menu::~TFrm_Menu() = default;
@@ -166,15 +167,18 @@ TFrm_Menu::Prepared* TFrm_Menu::Prepare(bool ac, QStringList& problems)
     return &prepared;
 }
 
-void TFrm_Menu::DrawAhead(bool ac)
+bool TFrm_Menu::DrawAhead(bool ac)
+{
+    fanunits::SelectionWindow* window = prepared_[ac ? 0 : 1].window.get();
+    return opened_ || !window || window->DrawAhead();
+}
+
+void TFrm_Menu::RateAhead(bool ac)
 {
     // The rating fills the program's lists, which a window opened since
     // holds: only before the first opening.
-    fanunits::SelectionWindow* window = prepared_[ac ? 0 : 1].window.get();
-    if (opened_ || !window)
-        return;
-    window->Refresh();
-    window->DrawAhead();
+    if (fanunits::SelectionWindow* window = prepared_[ac ? 0 : 1].window.get(); window && !opened_)
+        window->Refresh();
 }
 
 void TFrm_Menu::FormActivate()

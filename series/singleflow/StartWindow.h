@@ -74,10 +74,12 @@ private:
     // The window of the kind on the tables kept now, made if it is not;
     // null when the tables cannot be read (`problems` says why).
     Prepared* Prepare(bool ac, QStringList& problems);
-    // While no selection window has opened yet: the window rated and drawn
-    // as it first shows (no duty point), so that its first opening finds
-    // its charts and glyphs drawn.
-    void DrawAhead(bool ac);
+    // While no selection window has opened yet: the window's first paint
+    // drawn ahead (a part a call, true when done), then the window rated as
+    // it first shows (no duty point), which draws its charts, so that its
+    // first opening finds them drawn.
+    bool DrawAhead(bool ac);
+    void RateAhead(bool ac);
     std::array<Prepared, 2> prepared_;  // AC, EC
     bool opened_ = false;  // a selection window has been opened
     // One of the framework's dialogs, modal over this window.
