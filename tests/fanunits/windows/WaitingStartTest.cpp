@@ -70,12 +70,19 @@ TEST(FanStartWaiting, ATableThatCannotBeReadIsToldAtTheClickOnly)
 }
 
 // A window the user opened before the work was done is modal: no step runs
-// while it is open, and the steps run, in order, once it has closed.
+// while it is open, and the steps run, in order, once it has closed; a step
+// done in parts runs until it says it is done, before the next.
 TEST(FanStartWaiting, TheWorkAheadWaitsWhileAWindowIsModal)
 {
     QWidget start;
     std::vector<int> ran;
-    AfterFirstIdle(start, {[&] { ran.push_back(1); }, [&] { ran.push_back(2); }});
+    int parts = 0;
+    AfterFirstIdle(start, {[&] { ran.push_back(1); },
+                           [&] {
+                               ran.push_back(2);
+                               return ++parts == 3;
+                           },
+                           [&] { ran.push_back(3); }});
     QDialog opened;
     opened.setWindowModality(Qt::ApplicationModal);
     start.show();
@@ -84,5 +91,5 @@ TEST(FanStartWaiting, TheWorkAheadWaitsWhileAWindowIsModal)
     EXPECT_TRUE(ran.empty());
     opened.hide();
     ShowAndWait(start);
-    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 2, 2, 3}));
 }
