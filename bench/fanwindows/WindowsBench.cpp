@@ -17,6 +17,7 @@
 #include "bench/support/Floor.h"
 #include "bench/support/QtBenchMain.h"
 #include "fanunits/windows/FanProgram.h"
+#include "fanunits/windows/IdleSteps.h"
 #include "fanunits/windows/StartWindow.h"
 #include "framework/controls/Form.h"
 #include "framework/controls/RadioGroup.h"
@@ -57,7 +58,8 @@ void Openings(benchmark::State& state, int& opened, QSize& size, Open open)
 }
 
 // The start window shown as the user sees it before a click: painted, and
-// what it does while it waits for the user done.
+// what it does while it waits for the user done. The wait is 300 ms, or
+// longer until the work ahead has run (under valgrind it takes seconds).
 void ShownAndWaiting(QWidget& menu)
 {
     menu.show();
@@ -65,6 +67,10 @@ void ShownAndWaiting(QWidget& menu)
     QEventLoop waiting;
     QTimer::singleShot(300, &waiting, &QEventLoop::quit);
     waiting.exec();
+    while (menu.findChild<QObject*>(fanunits::kIdleSteps, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The modal handler of the openings: the window painted and idle, then

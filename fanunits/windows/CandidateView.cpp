@@ -166,6 +166,14 @@ QFont SmallFont(int points)
     return f;
 }
 
+// The single-flow chart's corner text.
+QFont CornerFont()
+{
+    QFont f("Tahoma");
+    f.setPointSize(8);
+    return f;
+}
+
 // Text with its top-left (or top-right) corner at p.
 void TextAt(QPainter& g, QPoint p, const QString& text, bool alignRight = false)
 {
@@ -574,9 +582,7 @@ QImage DrawSingleFlowChart(const SingleFlowChart& chart, QSize size)
         g.drawLine(s.X(*chart.flowLine), kMargin, s.X(*chart.flowLine), s.H - kMargin);
     if (chart.pressureLine)
         g.drawLine(kMargin, s.Y(*chart.pressureLine), s.W - kMargin, s.Y(*chart.pressureLine));
-    QFont corner("Tahoma");
-    corner.setPointSize(8);
-    g.setFont(corner);
+    g.setFont(CornerFont());
     TextAt(g, {s.W - kMargin - s.D, kMargin + s.D}, chart.corner, true);
     if (!chart.bands.empty())
         DrawBands(g, s, chart);
@@ -593,5 +599,7 @@ QImage DrawSingleFlowChart(const SingleFlowChart& chart, QSize size)
     }
     return image;
 }
+
+std::vector<QFont> ChartFonts() { return {SmallFont(7), SmallFont(5), CornerFont()}; }
 
 }  // namespace fanunits

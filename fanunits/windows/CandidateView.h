@@ -7,6 +7,7 @@
 
 #include "fanunits/Candidates.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -160,6 +161,9 @@ void ScaleBand(BandAxis& band, const PlotArray50& curve);
 std::vector<ChartMarker> Markers(const SingleFlowChart& chart, const SingleFlowScale& s);
 
 QImage DrawSingleFlowChart(const SingleFlowChart& chart, QSize size);
+
+// The fonts the two charts write with (axes, markers, corner text).
+std::vector<QFont> ChartFonts();
 
 // Colours of the chart.
 inline constexpr QRgb kPanelColour = 0xFFF0F0F0;

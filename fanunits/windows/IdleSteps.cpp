@@ -1,5 +1,6 @@
 #include "fanunits/windows/IdleSteps.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -12,7 +13,7 @@ namespace {
 
 class IdleSteps : public QObject {
 public:
-    IdleSteps(QWidget& form, std::vector<std::function<void()>> steps) : QObject(&form), steps_(std::move(steps))
+    IdleSteps(QWidget& form, std::vector<IdleStep> steps) : QObject(&form), steps_(std::move(steps))
     {
         setObjectName(kIdleSteps);
         form.installEventFilter(this);
@@ -33,29 +34,42 @@ public:
 private:
     void Next()
     {
-        if (next_ < steps_.size()) {
-            QTimer::singleShot(0, this, [this] {
-                try {
-                    steps_[next_]();
-                } catch (const std::exception&) {
-                    // Made again, and told, when the window that needs it opens.
-                }
-                ++next_;
-                Next();
-            });
-        } else {
+        if (next_ < steps_.size())
+            QTimer::singleShot(0, this, [this] { Step(); });
+        else
             deleteLater();
-        }
     }
 
-    std::vector<std::function<void()>> steps_;
+    void Step()
+    {
+        // A window opened by a click that came before the work was done is
+        // modal: it opens, and is used, without steps in between; they go on
+        // once it has closed.
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(kWhileModal, this, [this] { Step(); });
+            return;
+        }
+        bool done = true;
+        try {
+            done = steps_[next_]();
+        } catch (const std::exception&) {
+            // Made again, and told, when the window that needs it opens.
+        }
+        if (done)
+            ++next_;
+        Next();
+    }
+
+    static constexpr int kWhileModal = 50;  // ms between looks
+
+    std::vector<IdleStep> steps_;
     std::size_t next_ = 0;
     bool started_ = false;
 };
 
 }  // namespace
 
-void AfterFirstIdle(QWidget& form, std::vector<std::function<void()>> steps)
+void AfterFirstIdle(QWidget& form, std::vector<IdleStep> steps)
 {
     if (!steps.empty())
         new IdleSteps(form, std::move(steps));

@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -241,6 +243,54 @@ void SelectionWindow::ShowAgainFor(SelectionInput input)
 }
 
 void SelectionWindow::FormActivate() { Refresh(); }
+
+namespace {
+
+// What the windows write: digits and signs of the values, the letters of
+// the captions, units and names in the program's languages.
+const QString& GlyphSample()
+{
+    static const QString sample = [] {
+        QString s;
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            s += QChar(c);
+        s += QString::fromUtf8("°²³µ×ÀÂÄÇÈÉÊËÎÏÑÓÔÖÙÚÛÜßàáâäçèéêëíîïñóôöùúûü");
+        // In lines that the image holds whole.
+        for (qsizetype at = 32; at < s.size(); at += 33)
+            s.insert(at, u'\n');
+        return s;
+    }();
+    return sample;
+}
+
+}  // namespace
+
+bool SelectionWindow::DrawAhead()
+{
+    // A glyph is drawn at a quarter of a pixel: at each of the four.
+    constexpr std::size_t kQuarters = 4;
+    if (aheadDrawn_ == 0) {
+        ensurePolished();
+        aheadFonts_ = ChartFonts();
+        for (const QWidget* w : findChildren<QWidget*>())
+            if (std::none_of(aheadFonts_.begin(), aheadFonts_.end(), [&](const QFont& f) { return f == w->font(); }))
+                aheadFonts_.push_back(w->font());
+    }
+    // On pictures of the kind a shown window paints on.
+    const std::size_t part = aheadDrawn_++;
+    if (part < aheadFonts_.size() * kQuarters) {
+        QImage lines(640, 240, QImage::Format_RGB32);
+        QPainter g(&lines);
+        g.setFont(aheadFonts_[part / kQuarters]);
+        g.drawText(QRectF(double(part % kQuarters) / kQuarters, 0, lines.width(), lines.height()),
+                   Qt::AlignLeft | Qt::AlignTop, GlyphSample());
+        return false;
+    }
+    // Last, the controls: the first paint finds the style's pictures made.
+    QImage image(size(), QImage::Format_RGB32);
+    render(&image);
+    return true;
+}
 
 void SelectionWindow::Refresh()
 {

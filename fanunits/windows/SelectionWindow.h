@@ -9,10 +9,12 @@
 #include "fanunits/windows/FanProgram.h"
 #include "framework/controls/Form.h"
 
+#include <QFont>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPixmap;
@@ -103,6 +105,18 @@ public:
     void OpenPanelDetail(int p);
     // The translated captions, the list rated again and the panels redrawn.
     void Refresh();
+    // Draws, on an image, what the first paint of a window draws only once:
+    // the glyphs of its fonts and of its charts' fonts, then the style's
+    // pictures of its controls, which are kept for the program. Done while
+    // the start window waits, it leaves the first opening only to paint.
+    // One part a call (one font at one quarter pixel, or the controls);
+    // true once all is drawn.
+    bool DrawAhead();
+    // Makes the window show `input` as a window made anew for it shows it
+    // (its own choices set by the input, no control holding the focus, the
+    // first page, the list rated again), so that the widgets are made once
+    // per program.
+    void ShowAgainFor(SelectionInput input);
     // The candidate view shown in panel `p`.
     const CandidateView& Shown(int p) const { return shown_[static_cast<std::size_t>(p)]; }
 
@@ -110,11 +124,6 @@ protected:
     SelectionWindow(const FanProgram& program, SelectionInput input, QWidget* owner,
                     const PaneLayout& layout = PaneLayout::FanUnits());
 
-    // Makes the window show `input` as a window made anew for it shows it
-    // (its own choices set by the input, no control holding the focus, the
-    // first page, the list rated again), so that the widgets are made once
-    // per program.
-    void ShowAgainFor(SelectionInput input);
     // The window's own choices as the input sets them in a new window.
     virtual void ShowInput() {}
 
@@ -147,6 +156,9 @@ protected:
 
 private:
     void BuildPanel(int p, const PaneLayout& layout);
+    // DrawAhead's fonts and the parts drawn.
+    std::vector<QFont> aheadFonts_;
+    std::size_t aheadDrawn_ = 0;
     void ShowPanel(int p, const CandidateView& view);
     std::array<CandidateView, 4> shown_;
 };

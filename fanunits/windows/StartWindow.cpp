@@ -128,11 +128,17 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
     };
     const auto chosen = [this] { return wwRadioGroup2->ItemIndex() == 0 ? FanKind::AC : FanKind::EC; };
     // Then the selection windows are made, hidden, that of the chosen motor
-    // first: a click shows them.
+    // first: a click shows them. Last, what their first paint would draw
+    // once is drawn ahead.
     const auto make = [this, keep](FanKind kind) {
         if (const auto data = keep(kind))
             kind == FanKind::AC ? MakeSelection(acWindow_, *data, ACFans) : MakeSelection(ecWindow_, *data, ECMFans);
     };
+    const auto drawAhead = [this](FanKind kind) {
+        SelectionWindow* window = kind == FanKind::AC ? static_cast<SelectionWindow*>(acWindow_.get()) : ecWindow_.get();
+        return !window || window->Activated() || window->DrawAhead();
+    };
+    const auto other = [chosen] { return chosen() == FanKind::AC ? FanKind::EC : FanKind::AC; };
     AfterFirstIdle(*this, {[=] { keep(chosen()); },
                            [=] {
                                keep(FanKind::EC);
@@ -142,7 +148,8 @@ TFrm_Menu::TFrm_Menu(const FanProgram& program, QWidget* owner) : Form(owner), p
                            [=] {
                                make(FanKind::EC);
                                make(FanKind::AC);
-                           }});
+                           },
+                           [=] { return drawAhead(chosen()); }, [=] { return drawAhead(other()); }});
 }
 
 TFrm_Menu::~TFrm_Menu() = default;

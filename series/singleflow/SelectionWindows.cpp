@@ -165,6 +165,21 @@ void DutySelection::ApplyFilter()
     window_.Refresh();
 }
 
+void DutySelection::ShowNoChoice()
+{
+    // Emptied as the user empties them (the fields forget a refused key);
+    // the rating they would start is the window's showing.
+    for (QLineEdit* edit : {Edit1, Edit1LS, Edit2})
+        edit->clear();
+    Timer1->stop();
+    Families.front()->setChecked(true);
+    {
+        const QSignalBlocker block(JvDBLookupCombo1);
+        JvDBLookupCombo1->setCurrentIndex(0);
+    }
+    byName_ = false;
+}
+
 FanFilter DutySelection::ControlsFilter() const
 {
     FanFilter filter;
@@ -249,6 +264,13 @@ TFrm_Choix_AC::TFrm_Choix_AC(FanData& fans, QWidget* owner)
     for (std::size_t i = 0; i < Supplies.size(); ++i)
         Supplies[i]->move(8, 4 + 18 * static_cast<int>(i));
     Supplies[0]->setChecked(true);
+}
+
+void TFrm_Choix_AC::ShowInput()
+{
+    SingleFlowSelection::ShowInput();
+    Poles.front()->setChecked(true);
+    Supplies.front()->setChecked(true);
 }
 
 void TFrm_Choix_AC::Translate()

@@ -52,6 +52,9 @@ public:
 protected:
     DutySelection(fanunits::SelectionWindow& window, fanunits::FanData& fans, fanunits::FanKind kind);
 
+    // The duty point and the filters as a new window shows them: no duty
+    // point, every family, no name picked.
+    void ShowNoChoice();
     // The filter the controls show.
     FanFilter ControlsFilter() const;
     // The fans the filter lets through, listed for the rating.
@@ -94,6 +97,8 @@ protected:
           DutySelection(*this, fans, kind)
     {
     }
+    // Shown again from the start window: as a new window.
+    void ShowInput() override { ShowNoChoice(); }
     // Paging: without duty point every fan of the list, else the fans with a
     // working point, which rank first.
     int ValidCount() const override
@@ -112,6 +117,7 @@ public:
     std::vector<QRadioButton*> Supplies;  // RadioButton9, 10, 14, 11, 12
 
 protected:
+    void ShowInput() override;
     void RemplirDatas() override;
     fanunits::CandidateView ViewAt(int position) const override;
     void Translate() override;

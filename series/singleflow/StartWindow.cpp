@@ -128,29 +128,57 @@ TFrm_Menu::TFrm_Menu(QWidget* owner) : Form(owner)
                 fanunits::KeptSingleFlowFanData(*DM1, kind, problems);
         };
     };
-    // Then the two windows are made.
-    fanunits::AfterFirstIdle(*this, {keep(fanunits::FanKind::EC), keep(fanunits::FanKind::AC),
-                                     [this] { Prepare(false); }, [this] { Prepare(true); }});
+    // Then the two windows are made, and what their first opening would
+    // draw once is drawn.
+    const auto prepare = [this](bool ac) {
+        return [this, ac] {
+            QStringList problems;
+            if (DM1)
+                Prepare(ac, problems);
+        };
+    };
+    fanunits::AfterFirstIdle(*this, {keep(fanunits::FanKind::EC), keep(fanunits::FanKind::AC), prepare(false),
+                                     prepare(true), [this] { return DrawAhead(false); }, [this] { RateAhead(false); },
+                                     [this] { return DrawAhead(true); }, [this] { RateAhead(true); }});
 }
 
 TFrm_Menu::~TFrm_Menu() = default;
 
-void TFrm_Menu::Prepare(bool ac)
+TFrm_Menu::Prepared* TFrm_Menu::Prepare(bool ac, QStringList& problems)
 {
     Prepared& prepared = prepared_[ac ? 0 : 1];
-    QStringList problems;
-    if (!DM1 || prepared.window)
-        return;
-    prepared.source = fanunits::KeptSingleFlowFanData(*DM1, ac ? fanunits::FanKind::AC : fanunits::FanKind::EC, problems);
-    if (!prepared.source)
-        return;
-    prepared.fans = std::make_unique<fanunits::FanData>(*prepared.source);
+    std::shared_ptr<const fanunits::FanData> kept =
+        fanunits::KeptSingleFlowFanData(*DM1, ac ? fanunits::FanKind::AC : fanunits::FanKind::EC, problems);
+    if (!kept)
+        return nullptr;
+    if (prepared.window && prepared.source == kept)
+        return &prepared;
+    // Made anew on tables read anew: the window goes before the copy it
+    // lists.
+    prepared.window.reset();
+    prepared.fans = std::make_unique<fanunits::FanData>(*kept);
+    prepared.source = std::move(kept);
     if (ac)
         prepared.window = std::make_unique<TFrm_Choix_AC>(*prepared.fans, nullptr);
     else
         prepared.window = std::make_unique<TFrm_Choix_ECM>(*prepared.fans, nullptr);
     // Polished now rather than as it first shows.
     prepared.window->ensurePolished();
+    return &prepared;
+}
+
+bool TFrm_Menu::DrawAhead(bool ac)
+{
+    fanunits::SelectionWindow* window = prepared_[ac ? 0 : 1].window.get();
+    return opened_ || !window || window->DrawAhead();
+}
+
+void TFrm_Menu::RateAhead(bool ac)
+{
+    // The rating fills the program's lists, which a window opened since
+    // holds: only before the first opening.
+    if (fanunits::SelectionWindow* window = prepared_[ac ? 0 : 1].window.get(); window && !opened_)
+        window->Refresh();
 }
 
 void TFrm_Menu::FormActivate()
@@ -190,32 +218,21 @@ void TFrm_Menu::OpenSelection(bool ac)
 {
     State().FanKind = ac ? "AC" : "ZOV";
     QStringList problems;
-    const std::shared_ptr<const fanunits::FanData> kept =
-        fanunits::KeptSingleFlowFanData(*DM1, ac ? fanunits::FanKind::AC : fanunits::FanKind::EC, problems);
-    if (!kept) {
+    // The window lists the fans it rates in its own copy of the kept tables
+    // (the fans' curves stay shared with them).
+    Prepared* prepared = Prepare(ac, problems);
+    if (!prepared) {
         // Without its tables the window would show an empty range as if no
         // fan fitted.
         controls::ShowMessage(this, DM1->Txt("txt1780") + "\n" + problems.join('\n'));
         return;
     }
-    // Made already while the start window waited, on the tables kept now:
-    // shown once, as a window made now would be.
-    if (Prepared prepared = std::move(prepared_[ac ? 0 : 1]); prepared.window && prepared.source == kept) {
-        fanunits::TellUnreadableFans(this, *prepared.fans);
-        prepared.window->ShowModal();
-        return;
-    }
-    // The window lists the fans it rates in its own copy (the fans' curves
-    // stay shared with the kept data).
-    fanunits::FanData fans = *kept;
-    fanunits::TellUnreadableFans(this, fans);
-    if (ac) {
-        TFrm_Choix_AC window(fans, nullptr);
-        window.ShowModal();
-    } else {
-        TFrm_Choix_ECM window(fans, nullptr);
-        window.ShowModal();
-    }
+    opened_ = true;
+    fanunits::TellUnreadableFans(this, *prepared->fans);
+    // Shown as a window made now would be, whatever the user did in it the
+    // time before.
+    prepared->window->ShowAgainFor({});
+    prepared->window->ShowModal();
 }
 
 void TFrm_Menu::Image6Click() { OpenSelection(true); }

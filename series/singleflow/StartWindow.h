@@ -22,6 +22,7 @@ class LookupCombo;
 
 namespace fanunits {
 struct FanData;
+class SelectionWindow;
 }
 
 namespace singleflow {
@@ -61,16 +62,26 @@ protected:
 
 private:
     void OpenSelection(bool ac);
-    // A selection window made, hidden, while this window waits for its
-    // user, on its own copy of the kept fan tables it was made from: the
-    // first opening of its kind shows it if those are still the tables kept.
+    // A selection window, on its own copy of the kept fan tables it was made
+    // from, made while this window waits for its user (or at the first
+    // click) and shown, as a new one, at every opening of its kind while
+    // those are still the tables kept.
     struct Prepared {
         std::shared_ptr<const fanunits::FanData> source;
         std::unique_ptr<fanunits::FanData> fans;
-        std::unique_ptr<controls::Form> window;
+        std::unique_ptr<fanunits::SelectionWindow> window;
     };
-    void Prepare(bool ac);
+    // The window of the kind on the tables kept now, made if it is not;
+    // null when the tables cannot be read (`problems` says why).
+    Prepared* Prepare(bool ac, QStringList& problems);
+    // While no selection window has opened yet: the window's first paint
+    // drawn ahead (a part a call, true when done), then the window rated as
+    // it first shows (no duty point), which draws its charts, so that its
+    // first opening finds them drawn.
+    bool DrawAhead(bool ac);
+    void RateAhead(bool ac);
     std::array<Prepared, 2> prepared_;  // AC, EC
+    bool opened_ = false;  // a selection window has been opened
     // One of the framework's dialogs, modal over this window.
     template <class Dialog>
     void MenuDialog(const QString& caption = QString())

@@ -1,7 +1,7 @@
 // What the start window of a fan-unit program does while it waits for its
 // user: it reads the fan tables, so that the selection window a click opens
 // rates at once; a table it cannot read is told only when the user opens
-// the window that needs it.
+// the window that needs it. A window opened meanwhile is not held up by it.
 #include "fanunits/windows/StartWindow.h"
 #include "framework/controls/MessageDlg.h"
 #include "framework/controls/RadioGroup.h"
@@ -10,10 +10,13 @@
 #include "tests/fanunits/windows/WaitingStart.h"
 #include "tests/support/ProgramTree.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace fanunits;
 using controls::MessageRecorder;
@@ -64,4 +67,29 @@ TEST(FanStartWaiting, ATableThatCannotBeReadIsToldAtTheClickOnly)
     w.Image1Click();
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// A window the user opened before the work was done is modal: no step runs
+// while it is open, and the steps run, in order, once it has closed; a step
+// done in parts runs until it says it is done, before the next.
+TEST(FanStartWaiting, TheWorkAheadWaitsWhileAWindowIsModal)
+{
+    QWidget start;
+    std::vector<int> ran;
+    int parts = 0;
+    AfterFirstIdle(start, {[&] { ran.push_back(1); },
+                           [&] {
+                               ran.push_back(2);
+                               return ++parts == 3;
+                           },
+                           [&] { ran.push_back(3); }});
+    QDialog opened;
+    opened.setWindowModality(Qt::ApplicationModal);
+    start.show();
+    opened.show();
+    QTest::qWait(300);
+    EXPECT_TRUE(ran.empty());
+    opened.hide();
+    ShowAndWait(start);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 2, 2, 3}));
 }
