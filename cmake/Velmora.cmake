@@ -15,6 +15,31 @@ if(NOT VELMORA_SQLITE_LIBRARY)
   set(VELMORA_SQLITE_LIBRARY "")
 endif()
 
+# velmora_soname(VAR LIBRARY_FILE): the soname of the shared library
+# LIBRARY_FILE (a link or the file itself) in VAR; a failure to read it
+# stops the configuration.
+function(velmora_soname var library)
+  get_filename_component(library_file "${library}" REALPATH)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p "${library_file}" OUTPUT_VARIABLE library_headers ERROR_QUIET)
+  if(NOT library_headers MATCHES "SONAME +([^\n ]+)")
+    message(FATAL_ERROR "The soname of ${library} could not be read")
+  endif()
+  set(${var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+# velmora_library_on_demand(TARGET LIBRARY DEFINITION): TARGET opens
+# LIBRARY, a shared library of this build, at the first use of one of its
+# functions (framework/LibraryOnDemand.h) instead of linking it: DEFINITION
+# names the library's file for the code, its headers are TARGET's (and its
+# users', whose headers may name the library's types), and building TARGET
+# builds the library.
+function(velmora_library_on_demand target library definition)
+  target_include_directories(${target} PUBLIC $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${target} PRIVATE "${definition}=\"$<TARGET_FILE:${library}>\"")
+  target_link_libraries(${target} PRIVATE ${CMAKE_DL_LIBS})
+  add_dependencies(${target} ${library})
+endfunction()
+
 # velmora_program(NAME SOURCES...): a program in programs/<NAME>/ with its
 # series data and drawings beside it (a development run finds them there).
 function(velmora_program name)
@@ -26,8 +51,9 @@ function(velmora_program name)
   # them until it finds the one that defines it. Nearly all of them are
   # defined by Qt Core, the C and C++ runtimes, Qt Gui and Qt Widgets: named
   # first (before the objects, where the linker records them first), they are
-  # found after a few steps instead of after every other library (our own,
-  # zint, Qt Sql, Svg, PrintSupport). A sanitizer build leaves the order to
+  # found after a few steps instead of after every other library (Qt Sql,
+  # Svg, fontconfig). The libraries only a rating or a print needs are not
+  # linked at all (velmora_library_on_demand). A sanitizer build leaves the order to
   # the compiler, whose runtime must come first.
   #
   # SQLite comes next. Every program opens its data through Qt's SQLite

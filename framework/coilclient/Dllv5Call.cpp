@@ -1,5 +1,7 @@
 #include "framework/coilclient/Dllv5Call.h"
 
+#include "framework/LibraryOnDemand.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -60,6 +62,13 @@ int CallDllv5(const Dllv5Arguments& in, Dllv5Results& out, Dllv5Entry entry, Lib
     out.out_CODE = TakeText(codeText);
     out.out_FLUIDNAME = TakeText(nameText);
     return result;
+}
+
+int CallDllv5(const Dllv5Arguments& in, Dllv5Results& out)
+{
+    const QString library = QStringLiteral(VELMORA_COILAB_LIBRARY);
+    return CallDllv5(in, out, ondemand::Function<decltype(DLLv5)>(library, "DLLv5"),
+                     ondemand::Function<decltype(CoilabFree)>(library, "CoilabFree"));
 }
 
 }  // namespace coilclient

@@ -128,7 +128,11 @@ using LibraryFree = decltype(&CoilabFree);
 // out_FLUIDNAME (8-bit texts read as Latin-1) and freed with `release`;
 // a text not handed out reads as empty. The other results hold what the
 // library left in them: after a non-zero code they are no result.
-int CallDllv5(const Dllv5Arguments& in, Dllv5Results& out, Dllv5Entry entry = &DLLv5,
-              LibraryFree release = &CoilabFree);
+int CallDllv5(const Dllv5Arguments& in, Dllv5Results& out, Dllv5Entry entry, LibraryFree release);
+
+// The same through the coil library itself, opened at the first rating
+// (framework/LibraryOnDemand.h): throws ondemand::LibraryError, naming the
+// library, when it cannot be opened; nothing is called then.
+int CallDllv5(const Dllv5Arguments& in, Dllv5Results& out);
 
 }  // namespace coilclient

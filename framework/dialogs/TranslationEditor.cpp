@@ -3,6 +3,7 @@
 #include "framework/BoundStatement.h"
 #include "framework/controls/Controls.h"
 #include "framework/DM1.h"
+#include "framework/LibraryOnDemand.h"
 #include "framework/dialogs/DocumentOutput.h"
 #include "framework/MessageTexts.h"
 #include "framework/numbers/Numbers.h"
@@ -35,7 +36,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <dlfcn.h>
 #include <memory>
 
 namespace {
@@ -91,19 +91,14 @@ const LibZip& LoadedLibZip()
 {
     static const LibZip lib = [] {
         LibZip z;
-        void* handle = ::dlopen(VELMORA_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            z.failure = QString::fromLocal8Bit(::dlerror());
-            return z;
-        }
-#define VELMORA_ZIP_RESOLVE(f)                                                   \
-    if (z.failure.isEmpty()) {                                                   \
-        z.f = reinterpret_cast<decltype(&::f)>(::dlsym(handle, #f));             \
-        if (!z.f)                                                                \
-            z.failure = QStringLiteral(VELMORA_LIBZIP_SONAME ": " #f " missing"); \
-    }
-        VELMORA_ZIP_FUNCTIONS(VELMORA_ZIP_RESOLVE)
+        try {
+#define VELMORA_ZIP_RESOLVE(f) z.f = ondemand::Function<decltype(::f)>(QStringLiteral(VELMORA_LIBZIP_SONAME), #f);
+            VELMORA_ZIP_FUNCTIONS(VELMORA_ZIP_RESOLVE)
 #undef VELMORA_ZIP_RESOLVE
+        } catch (const ondemand::LibraryError& e) {
+            z = LibZip{};
+            z.failure = e.message();
+        }
         return z;
     }();
     return lib;

@@ -4,6 +4,7 @@
 #include "framework/exchanger/Exchanger.h"
 
 #include "framework/DM1.h"
+#include "framework/LibraryOnDemand.h"
 
 #include "JKV_VMG.h"
 #include "framework/numbers/Numbers.h"
@@ -62,7 +63,8 @@ void CalculJKV(TDM1& dm, const QString& DebitExt, const QString& TExt, const QSt
     JKVInput[8] = num::StrToFloat(width);
 
     int32_t options = 0, reserved = 0, status = 0, reason = 0;
-    const auto calculation = RatedByKVariant(dm.ModeleCourant) ? JKV_K_CALCULATION : JKV_CALCULATION;
+    const char* entry = RatedByKVariant(dm.ModeleCourant) ? "JKV_K_CALCULATION" : "JKV_CALCULATION";
+    const auto calculation = ondemand::Function<decltype(JKV_CALCULATION)>(QStringLiteral(VELMORA_JKV_LIBRARY), entry);
     calculation(&options, &reserved, JKVInput.e.data(), &status, &reason, JKVOutput.e.data());
 }
 

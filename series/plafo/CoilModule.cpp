@@ -1,6 +1,7 @@
 #include "series/plafo/CoilModule.h"
 
 #include "series/plafo/calc/Components.h"
+#include "framework/LibraryOnDemand.h"
 #include "framework/coilclient/Catalogue.h"
 #include "framework/platform/SettingsKeys.h"
 #include "series/plafo/coil/CoilOptions.h"
@@ -971,6 +972,9 @@ bool TFrm_HRplBA_batteries::ExecuterDllv5()
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         code = coilclient::CallDllv5(s.args, s.results);
+    } catch (const ondemand::LibraryError& e) {
+        controls::ShowMessage(this, e.message());
+        return false;
     } catch (const std::exception&) {
         controls::ShowMessage(this, Txt("txt0185"));
         return false;

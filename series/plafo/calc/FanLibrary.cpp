@@ -2,6 +2,7 @@
 
 #include "VelmoraFanSound.h"
 
+#include "framework/LibraryOnDemand.h"
 #include "framework/numbers/Numbers.h"
 
 #include <cmath>
@@ -27,9 +28,14 @@ FanSoundLibrary& installed()
 
 FanSoundLibrary LinkedFanSoundLibrary()
 {
-    return {[](const char* const* path) { return static_cast<int>(SET_XML_PATH(path)); },
+    return {[](const char* const* path) {
+                return static_cast<int>(
+                    ondemand::Function<decltype(SET_XML_PATH)>(QStringLiteral(VELMORA_FANSOUND_LIBRARY),
+                                                               "SET_XML_PATH")(path));
+            },
             [](const char* request, char** reply) {
-                return static_cast<int>(GET_CALCULATION_FAN_ALONE_PC(request, reply));
+                return static_cast<int>(ondemand::Function<decltype(GET_CALCULATION_FAN_ALONE_PC)>(
+                    QStringLiteral(VELMORA_FANSOUND_LIBRARY), "GET_CALCULATION_FAN_ALONE_PC")(request, reply));
             }};
 }
 
@@ -115,14 +121,17 @@ std::optional<FanLibrarySpectra> CallFanSoundLibrary(const QString& folder, cons
     // The texts stay alive until the calls that receive them have returned.
     const QByteArray path = folder.toLocal8Bit();
     const char* pathText = path.constData();
-    if (const int rc = library.setXmlPath(&pathText); rc != 0)
-        return failed("SET_XML_PATH " + num::IntToStr(rc));
-
     const QByteArray requestText = request.toLocal8Bit();
     std::vector<char> buffer(kFanLibraryReplySize, '\0');
     char* reply = buffer.data();
-    if (const int rc = library.calculate(requestText.constData(), &reply); rc != 0)
-        return failed("GET_CALCULATION_FAN_ALONE_PC " + num::IntToStr(rc));
+    try {
+        if (const int rc = library.setXmlPath(&pathText); rc != 0)
+            return failed("SET_XML_PATH " + num::IntToStr(rc));
+        if (const int rc = library.calculate(requestText.constData(), &reply); rc != 0)
+            return failed("GET_CALCULATION_FAN_ALONE_PC " + num::IntToStr(rc));
+    } catch (const ondemand::LibraryError& e) {
+        return failed(e.message());
+    }
     // Read only our own buffer, and never beyond it.
     if (reply != buffer.data())
         return failed("GET_CALCULATION_FAN_ALONE_PC reply");

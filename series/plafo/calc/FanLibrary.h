@@ -35,15 +35,17 @@
 
 namespace plafo {
 
-// The library's two entries. The program uses the library it is linked
-// against; tests install others.
+// The library's two entries. The program uses the fan-sound library of its
+// build, opened at the first call (framework/LibraryOnDemand.h); tests
+// install others.
 struct FanSoundLibrary {
     std::function<int(const char* const* path)> setXmlPath;
     std::function<int(const char* request, char** reply)> calculate;
 };
-// The linked library.
+// The build's library: each entry throws ondemand::LibraryError, naming
+// the library, when it cannot be opened.
 FanSoundLibrary LinkedFanSoundLibrary();
-// Installs `library` (an empty member: the linked entry) and returns the
+// Installs `library` (an empty member: the build's entry) and returns the
 // previous one.
 FanSoundLibrary SetFanSoundLibrary(FanSoundLibrary library);
 
@@ -75,7 +77,8 @@ std::array<float, kBands> FanLibraryPower(const FanLibrarySpectra& spectra);
 FanSound EcFanSound(const FanLibrarySpectra& spectra, float z);
 
 // Calls the installed library for `request` with the data in `folder`: the
-// spectra, or none with a NoSoundData issue naming `motor` and the failure.
+// spectra, or none with a NoSoundData issue naming `motor` and the failure
+// (a library that cannot be opened among them).
 std::optional<FanLibrarySpectra> CallFanSoundLibrary(const QString& folder, const QString& request,
                                                      const QString& motor, CalcIssues& issues);
 
