@@ -2,7 +2,8 @@
 // QApplication on the offscreen platform with one screen of 1366 x 768, the
 // size the programs are used at (the platform's own screen is smaller than
 // the windows, which would be timed with scroll bars a user never sees),
-// unless QT_QPA_PLATFORM names another platform; then every benchmark.
+// unless QT_QPA_PLATFORM names another platform or a screen of its own; then
+// every benchmark.
 #pragma once
 
 #include <QApplication>
@@ -52,7 +53,8 @@ inline void PlainWindowShown(QSize size)
 inline int RunQtBenchmarks(int argc, char** argv)
 {
     QTemporaryDir folder;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && folder.isValid()) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if ((platform.isEmpty() || platform == "offscreen") && folder.isValid()) {
         QFile screen(folder.filePath("screen.json"));
         if (screen.open(QIODevice::WriteOnly))
             screen.write(R"({ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 1366, "height": 768,)"
