@@ -746,14 +746,25 @@ double PutOutletPressure(NumberText& field, double flow, std::optional<double> a
     return Put(field, OutletPressure(flow, *area), 5, 0);
 }
 
-// The motor curve of a fan for this candidate (reading it may move a point
-// by 0.001, in the candidate's own copy); nothing without a row for the motor.
-std::optional<CurvePoints> MotorCurve(const FanData& data, const QString& key)
+// The motor curve of a motor's key; nullptr without a row for the motor.
+const CurvePoints* MotorCurveOf(const FanData& data, const QString& key)
 {
     const auto m = data.motorCurves.find(key);
-    if (m == data.motorCurves.end())
-        return std::nullopt;
-    return m->second.out;
+    return m == data.motorCurves.end() ? nullptr : &m->second.out;
+}
+
+// The same as a fan keeps it; nothing without a row for the motor.
+std::optional<CurvePoints> MotorCurve(const FanData& data, const QString& key)
+{
+    const CurvePoints* curve = MotorCurveOf(data, key);
+    return curve ? std::optional<CurvePoints>(*curve) : std::nullopt;
+}
+
+// A fan's motor curve for a candidate to read (reading it may move a point
+// by 0.001, in the candidate's own copy: CurveReader); nullptr without one.
+const CurvePoints* Held(const std::optional<CurvePoints>& curve)
+{
+    return curve ? &*curve : nullptr;
 }
 
 // The leading usable points of a ten-point table.
@@ -1443,18 +1454,18 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // Motor efficiency against speed, and the power at A by the fan laws
         // corrected by the motor efficiency at both speeds.
-        std::optional<CurvePoints> motor = valid ? fan->fitted.motorCurve : std::nullopt;
+        CurveReader motor(valid ? Held(fan->fitted.motorCurve) : nullptr);
         valid = valid && motor;
         double etaC = 0, wattA = 0, etaStoredA = 0, etaStoredB = 0;
         if (valid && n.c != 0) {
-            etaC = Interp(*motor, n.c);
+            etaC = motor.Interp(n.c);
             r.NstatMot_C.SetFixed(etaC, 6, 1);
         } else {
             valid = false;
             r.NstatMot_C = Zero();
         }
         if (valid) {
-            const double etaA = Interp(*motor, n.a);
+            const double etaA = motor.Interp(n.a);
             if (etaA != 0) {
                 // The motor efficiencies as written are read back for the
                 // impeller efficiencies only.
@@ -1475,7 +1486,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             }
         }
         if (valid && n.b != 0) {
-            etaStoredB = Put(r.NstatMot_B, Interp(*motor, n.b), 6, 1, rules.fanDetails);
+            etaStoredB = Put(r.NstatMot_B, motor.Interp(n.b), 6, 1, rules.fanDetails);
         } else {
             valid = false;
             r.NstatMot_B = Zero();
@@ -1621,11 +1632,11 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.atC, 5, 0, valid);
             PutAt(r.amp_C, r.splineM3HA.out, pt.atC, 5, 2, valid, false);
             const double padynC = PutOutletPressure(r.padynC, pt.qC, outletArea, valid);
-            std::optional<CurvePoints> motor;
-            if (valid)
-                motor = rules.fanDetails ? fan->fitted.motorCurveBySpeed : MotorCurve(data, r.motorid.text() + r.speed.text());
+            CurveReader motor(!valid            ? nullptr
+                              : rules.fanDetails ? Held(fan->fitted.motorCurveBySpeed)
+                                                 : MotorCurveOf(data, r.motorid.text() + r.speed.text()));
             valid = valid && motor;
-            const double etaC = valid && n.c != 0 ? Put(r.NstatMot_C, Interp(*motor, n.c), 6, 1) : 0;
+            const double etaC = valid && n.c != 0 ? Put(r.NstatMot_C, motor.Interp(n.c), 6, 1) : 0;
             if (!valid || n.c == 0) {
                 valid = false;
                 r.NstatMot_C = Zero();
