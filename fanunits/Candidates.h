@@ -129,6 +129,13 @@ public:
     bool isEmpty() const { return form_.kind == Kind::Empty || (form_.kind == Kind::Text && block_->text.isEmpty()); }
     void clear() { Release(); }
 
+    // True when both hold the very same value: one number in one form, or
+    // one shared text (equal texts of two blocks are not the same).
+    bool SameAs(const NumberText& other) const
+    {
+        return form_ == other.form_ && (form_.kind == Kind::Empty || whole_ == other.whole_);
+    }
+
     friend bool operator==(const NumberText& a, const NumberText& b) { return a.text() == b.text(); }
     friend bool operator==(const NumberText& a, const QString& b) { return a.text() == b; }
     friend bool operator==(const NumberText& a, QLatin1StringView b) { return a.text() == b; }
@@ -198,6 +205,7 @@ private:
         std::int8_t precision = 0, decimals = 0;
         Kind kind = Kind::Empty;
         std::uint8_t unused = 0;
+        bool operator==(const Form&) const = default;
     };
     mutable Form form_;
 };

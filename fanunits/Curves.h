@@ -59,20 +59,57 @@ double InterpShared(CurvePoints& curve, double v);
 // rating makes most (a curve known to rise, at a flow on none of its
 // points): on such a curve only the segment whose start lies below v and
 // whose end does not can hold v, and no point is moved.
-inline double Interp(CurvePoints& curve, double v)
+namespace detail {
+// Interp's short path, which reads the points and moves none: true, with
+// the value, where it serves; false where Interp takes its path for every
+// case.
+[[gnu::always_inline]] inline bool RisingValue(const CurvePoints& curve, double v, double& value)
 {
     double scale = 0;
-    if (const PlotArray50* points = curve.RisingPoints(scale); points && v + 0.001 > v) {
-        const PlotArray50& p = *points;
-        const std::size_t k = detail::FirstAtOrBeyond(std::span<const PlotPoint, kCurvePoints>(p), v, &scale);
-        if (!(k + 1 < kCurvePoints && p[k].x == v)) {
-            if (k == 0 || k == kCurvePoints)
-                return 0;
-            return detail::Between(p[k - 1], p[k - 1].x, p[k], v);
-        }
-    }
+    const PlotArray50* points = curve.RisingPoints(scale);
+    if (!points || !(v + 0.001 > v))
+        return false;
+    const PlotArray50& p = *points;
+    const std::size_t k = FirstAtOrBeyond(std::span<const PlotPoint, kCurvePoints>(p), v, &scale);
+    if (k + 1 < kCurvePoints && p[k].x == v)
+        return false;
+    value = k == 0 || k == kCurvePoints ? 0 : Between(p[k - 1], p[k - 1].x, p[k], v);
+    return true;
+}
+}  // namespace detail
+
+inline double Interp(CurvePoints& curve, double v)
+{
+    double value = 0;
+    if (detail::RisingValue(curve, v, value))
+        return value;
     return detail::InterpShared(curve, v);
 }
+
+// Reads a curve held elsewhere (a fan's motor curve) as Interp reads a
+// copy of it, without taking that copy, and so without counting one more
+// holder of the points, while the look-ups take Interp's short path, which
+// moves no point. The first look-up off that path takes the copy, which
+// this and every later look-up read (and may move a point of) as Interp
+// does. Reads nothing (false) without a curve.
+class CurveReader {
+public:
+    explicit CurveReader(const CurvePoints* curve) : curve_(curve) {}
+    explicit operator bool() const { return curve_ != nullptr; }
+    double Interp(double v)
+    {
+        double value = 0;
+        if (!own_ && detail::RisingValue(*curve_, v, value))
+            return value;
+        if (!own_)
+            own_ = *curve_;
+        return fanunits::Interp(*own_, v);
+    }
+
+private:
+    const CurvePoints* curve_;
+    std::optional<CurvePoints> own_;
+};
 
 // A flow placed among the points of a curve, for reading several curves at
 // that flow: a fan's resampled curves are fitted on one run of flows, so

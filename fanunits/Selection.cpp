@@ -73,7 +73,6 @@ namespace {
 // numbers; an empty text is 0.
 // The texts every record holds many times over, built once.
 const QString kZero = QStringLiteral("0");
-const QString kOne = QStringLiteral("1");
 const QString kNoDeviation = QStringLiteral("999999");
 
 // The same as candidate values: whole numbers, whose texts those are, made
@@ -138,23 +137,10 @@ num::FixedTexts& Texts()
     return texts;
 }
 
-QString Fx(double value, int precision, int decimals)
-{
-    return Texts().Fixed(value, precision, decimals);
-}
-
-// Writes a value as its text and gives back the number that text holds:
-// every later step works with the rounded value, as it would reading the
-// record, without reading the text again.
-double Put(QString& field, double value, int precision, int decimals)
-{
-    double held = 0;
-    field = Texts().Fixed(value, precision, decimals, held);
-    return held;
-}
-
-// The same into a candidate's value: the number is kept, and its text made
-// only when a window or a page reads it.
+// Writes a value into a candidate's value and gives back the number its
+// text holds: every later step works with the rounded value, as it would
+// reading the record. The number is kept, and its text made only when a
+// window or a page reads it.
 [[gnu::always_inline]] inline double Put(NumberText& field, double value, int precision, int decimals)
 {
     field.SetFixed(value, precision, decimals);
@@ -179,50 +165,69 @@ double PutWhole(NumberText& field, double value)
     return static_cast<double>(whole);
 }
 
-// The duty point of a run: the texts the records keep and the numbers they
-// hold. Without a duty point both texts are "0".
+// The duty point of a run: the values the records keep and the numbers
+// they hold. Without a duty point both values are "0".
 struct Duty {
     bool given = true;
-    NumberText flow, pressure;  // one text each, shared by the records
+    NumberText flow, pressure;  // each shared by the records
     double q = 0, p = 0;
 };
+
+// A typed duty text as the records hold it: the whole number it reads as
+// where the text is that number's own ("800"), so that the records copy a
+// number and count no holders of a text; else the text itself ("800,5").
+NumberText DutyValue(const QString& typed, double value)
+{
+    const std::int64_t whole = num::Trunc(value);
+    if (static_cast<double>(whole) == value && num::IntToStr(whole) == typed)
+        return NumberText::Whole(whole);
+    return NumberText(typed);
+}
 
 Duty ReadDuty(const DutyPoint& duty, const RatingRules& rules)
 {
     if (!HasDutyPoint(duty, rules))
-        return {false, kZero, kZero, 0, 0};
+        return {false, Zero(), Zero(), 0, 0};
     // A typed "0" is rated as 1.
     const double q = num::StrToFloat(duty.flow);
     const double p = num::StrToFloat(duty.pressure);
-    return {true, q == 0 ? kOne : duty.flow, p == 0 ? kOne : duty.pressure, q == 0 ? 1 : q, p == 0 ? 1 : p};
+    return {true, q == 0 ? One() : DutyValue(duty.flow, q), p == 0 ? One() : DutyValue(duty.pressure, p),
+            q == 0 ? 1 : q, p == 0 ? 1 : p};
 }
+
+// A casing drop as the records hold it (its text made when read), and the
+// number that text holds.
+struct Drop {
+    NumberText value;
+    double held = 0;
+};
 
 // Pressure drop of the casing at the duty flow, a·Q^b. The flow is the
 // rated one (never 0), so the power law is always defined.
-QString CasingDrop(const SeriesRow& row, Casing casing, double flow)
+Drop CasingDrop(const SeriesRow& row, Casing casing, double flow)
 {
     const int c = static_cast<int>(casing);
     if (row.pdcA[c].isEmpty() || row.pdcB[c].isEmpty())
-        return kZero;
+        return {Zero(), 0};
     const double a = Num(row.pdcA[c]);
     const double b = Num(row.pdcB[c]);
     if (a == 0 || b == 0 || flow <= 0)
-        return kZero;
-    return Fx(a * std::exp(b * std::log(flow)), 5, 0);
+        return {Zero(), 0};
+    const double drop = a * std::exp(b * std::log(flow));
+    return {NumberText::Fixed(drop, 5, 0), num::FixedValue(drop, 5, 0)};
 }
 
 // What the rows of one run share, worked out once: the rows of a series
 // follow each other, so casing coefficients equal to the previous row's
-// give the previous row's drop (the same shared text, nothing formatted
-// again). The unit names differ from row to row: each size code is worked
-// out.
+// give the previous row's drop (nothing worked out again). The unit names
+// differ from row to row: each size code is worked out.
 struct RowMemo {
     QString dropA, dropB;  // casing coefficients
-    NumberText drop;       // their drop, one text shared by the records
+    Drop drop;             // their drop
     bool dropKnown = false;
 };
 
-const NumberText& CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& memo)
+const Drop& CasingDropOf(const SeriesRow& row, Casing casing, double flow, RowMemo& memo)
 {
     const int c = static_cast<int>(casing);
     if (!memo.dropKnown || !SameText(memo.dropA, row.pdcA[c]) || !SameText(memo.dropB, row.pdcB[c])) {
@@ -571,30 +576,28 @@ bool RateToCrossing(Record& r, Points& pt, bool lowerBound, const FanRow& fanRow
     return true;
 }
 
-// The total pressure text of a casing drop: most units of a run share one
-// drop text (often "0"), so the text is formatted once for each.
+// The total pressure of a casing drop: most units of a run share one drop
+// (often 0), so its number is worked out once for each.
 struct TotalPressure {
-    QString drop;
-    NumberText text;
+    double drop = 0;
     double value = 0;
     bool known = false;
 };
 
-// The duty point of a record: its texts, and the flow and total pressure
-// the rating works with.
+// The duty point of a record, whose casing drop holds the number `drop`:
+// its values, and the flow and total pressure the rating works with.
 template <class Record>
-Points SetDuty(Record& r, const Duty& duty, TotalPressure& last)
+Points SetDuty(Record& r, const Duty& duty, double drop, TotalPressure& last)
 {
     r.m3h_A = duty.flow;
     r.pa_A = duty.pressure;
-    if (!last.known || !SameText(last.drop, r.pdc_int)) {
-        last.drop = r.pdc_int;
-        QString text;
-        last.value = Put(text, duty.p + Num(r.pdc_int), 6, 0);
-        last.text = std::move(text);
+    const double total = duty.p + drop;
+    if (!last.known || last.drop != drop) {
+        last.drop = drop;
+        last.value = num::FixedValue(total, 6, 0);
         last.known = true;
     }
-    r.pa_tot = last.text;
+    r.pa_tot.SetFixed(total, 6, 0);
     Points pt;
     pt.qA = duty.q;
     pt.pTot = last.value;
@@ -743,14 +746,25 @@ double PutOutletPressure(NumberText& field, double flow, std::optional<double> a
     return Put(field, OutletPressure(flow, *area), 5, 0);
 }
 
-// The motor curve of a fan for this candidate (reading it may move a point
-// by 0.001, in the candidate's own copy); nothing without a row for the motor.
-std::optional<CurvePoints> MotorCurve(const FanData& data, const QString& key)
+// The motor curve of a motor's key; nullptr without a row for the motor.
+const CurvePoints* MotorCurveOf(const FanData& data, const QString& key)
 {
     const auto m = data.motorCurves.find(key);
-    if (m == data.motorCurves.end())
-        return std::nullopt;
-    return m->second.out;
+    return m == data.motorCurves.end() ? nullptr : &m->second.out;
+}
+
+// The same as a fan keeps it; nothing without a row for the motor.
+std::optional<CurvePoints> MotorCurve(const FanData& data, const QString& key)
+{
+    const CurvePoints* curve = MotorCurveOf(data, key);
+    return curve ? std::optional<CurvePoints>(*curve) : std::nullopt;
+}
+
+// A fan's motor curve for a candidate to read (reading it may move a point
+// by 0.001, in the candidate's own copy: CurveReader); nullptr without one.
+const CurvePoints* Held(const std::optional<CurvePoints>& curve)
+{
+    return curve ? &*curve : nullptr;
 }
 
 // The leading usable points of a ten-point table.
@@ -808,7 +822,7 @@ bool OutsideFlowRange(const EcRated& r, const FanRow* fan, const Duty& duty)
     if (!fan)
         return false;  // no range without a fan
     // The flow the record holds: the duty's, unless it was cleared.
-    const double q = SameText(r.m3h_A, duty.flow) ? duty.q : Num(r.m3h_A);
+    const double q = r.m3h_A.SameAs(duty.flow) ? duty.q : Num(r.m3h_A);
     const std::optional<double>& lo = fan->fitted.plageMin;
     const std::optional<double>& hi = fan->fitted.plageMax;
     return (lo && *lo > q) || (hi && *hi < q);
@@ -910,6 +924,7 @@ struct Unit {
     const SeriesRow* series = nullptr;
     const FanRow* fan = nullptr;
     std::size_t row = 0;  // of the series table
+    double drop = 0;      // the number its casing drop holds
 };
 
 // The rated parts of a run, made in table order and then taken one by one
@@ -976,7 +991,7 @@ std::vector<Unit> ListUnits(PartList<Rated>& rated, const FanData& data, const Q
 {
     std::vector<Unit> units;
     rated.reserve(data.series.size());
-    const NumberText noDrop(kZero);
+    const Drop noDrop{Zero(), 0};
     units.reserve(data.series.size());
     RowMemo memo;
     const FanData::FanIndex* const index = UsableIndex(data);
@@ -999,8 +1014,9 @@ std::vector<Unit> ListUnits(PartList<Rated>& rated, const FanData& data, const Q
         // short: it is not offered (the program names it once).
         if (fan && fan->fitted.unreadable)
             continue;
-        rated.emplace_back().pdc_int = duty.given ? CasingDropOf(s, casing, duty.q, memo) : noDrop;
-        units.push_back({&s, fan, row});
+        const Drop& drop = duty.given ? CasingDropOf(s, casing, duty.q, memo) : noDrop;
+        rated.emplace_back().pdc_int = drop.value;
+        units.push_back({&s, fan, row, drop.held});
     }
     return units;
 }
@@ -1412,7 +1428,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
         EcRated& r = list[i];
         const FanRow* fan = units[i].fan;
         bool valid = fan != nullptr && duty.given;
-        Points pt = SetDuty(r, duty, total);
+        Points pt = SetDuty(r, duty, units[i].drop, total);
 
         // The outlet dynamic pressure at the duty flow, for every record.
         bool outlet = fan != nullptr;
@@ -1438,18 +1454,18 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
 
         // Motor efficiency against speed, and the power at A by the fan laws
         // corrected by the motor efficiency at both speeds.
-        std::optional<CurvePoints> motor = valid ? fan->fitted.motorCurve : std::nullopt;
+        CurveReader motor(valid ? Held(fan->fitted.motorCurve) : nullptr);
         valid = valid && motor;
         double etaC = 0, wattA = 0, etaStoredA = 0, etaStoredB = 0;
         if (valid && n.c != 0) {
-            etaC = Interp(*motor, n.c);
+            etaC = motor.Interp(n.c);
             r.NstatMot_C.SetFixed(etaC, 6, 1);
         } else {
             valid = false;
             r.NstatMot_C = Zero();
         }
         if (valid) {
-            const double etaA = Interp(*motor, n.a);
+            const double etaA = motor.Interp(n.a);
             if (etaA != 0) {
                 // The motor efficiencies as written are read back for the
                 // impeller efficiencies only.
@@ -1470,7 +1486,7 @@ ECM_fans SelectEC(const FanData& input, const EcRequest& request, const RatingRu
             }
         }
         if (valid && n.b != 0) {
-            etaStoredB = Put(r.NstatMot_B, Interp(*motor, n.b), 6, 1, rules.fanDetails);
+            etaStoredB = Put(r.NstatMot_B, motor.Interp(n.b), 6, 1, rules.fanDetails);
         } else {
             valid = false;
             r.NstatMot_B = Zero();
@@ -1583,7 +1599,7 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
                 Set(r.esb, *fan, kEsb);
             }
         }
-        Points pt = SetDuty(r, duty, total);
+        Points pt = SetDuty(r, duty, units[i].drop, total);
 
         if (fan) {
             r.splineM3HPA = fan->fitted.pa;
@@ -1616,11 +1632,11 @@ AC_fans SelectAC(const FanData& input, const AcRequest& request, const RatingRul
             const double wattC = PutAt(r.watt_C, r.splineM3HW.out, pt.atC, 5, 0, valid);
             PutAt(r.amp_C, r.splineM3HA.out, pt.atC, 5, 2, valid, false);
             const double padynC = PutOutletPressure(r.padynC, pt.qC, outletArea, valid);
-            std::optional<CurvePoints> motor;
-            if (valid)
-                motor = rules.fanDetails ? fan->fitted.motorCurveBySpeed : MotorCurve(data, r.motorid.text() + r.speed.text());
+            CurveReader motor(!valid            ? nullptr
+                              : rules.fanDetails ? Held(fan->fitted.motorCurveBySpeed)
+                                                 : MotorCurveOf(data, r.motorid.text() + r.speed.text()));
             valid = valid && motor;
-            const double etaC = valid && n.c != 0 ? Put(r.NstatMot_C, Interp(*motor, n.c), 6, 1) : 0;
+            const double etaC = valid && n.c != 0 ? Put(r.NstatMot_C, motor.Interp(n.c), 6, 1) : 0;
             if (!valid || n.c == 0) {
                 valid = false;
                 r.NstatMot_C = Zero();

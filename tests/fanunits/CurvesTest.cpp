@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace fanunits;
@@ -101,6 +102,30 @@ TEST(FanCurves, SharedPointsAreCopiedOnlyForTheHolderThatMovesOne)
     EXPECT_EQ(empty.get(), PlotArray50{}) << "a holder without points reads zeros";
     second[0].y = 5;
     EXPECT_DOUBLE_EQ(fan.get()[0].y, 1000) << "writing an element writes a copy";
+}
+
+// A reader of a curve held elsewhere gives, look-up after look-up, what a
+// copy of the curve read by Interp gives, a point moved by one look-up
+// included, and leaves the curve it reads as it was: on a rising curve and
+// on one whose flows fold back (read off the short path from the start).
+TEST(FanCurves, AReaderReadsLikeACopyAndLeavesItsCurveAlone)
+{
+    PlotArray50 rising{}, folding{};
+    for (int k = 0; k < kCurvePoints; ++k) {
+        rising[k] = {100.0 * (k + 1), 1000.0 - 10 * k};
+        folding[k] = {100.0 * (k + 1), 1000.0 - 10 * k};
+    }
+    std::swap(folding[10].x, folding[11].x);
+    const double flows[] = {150, 300, 300.0005, 50, 5000, 1250, 1200, 1200.0005};
+    for (const PlotArray50& points : {rising, folding}) {
+        const CurvePoints fan(points);
+        CurvePoints copy = fan;
+        CurveReader reader(&fan);
+        for (const double v : flows)
+            EXPECT_EQ(reader.Interp(v), Interp(copy, v)) << "at " << v;
+        EXPECT_EQ(fan.get(), points) << "the curve read keeps its points";
+    }
+    EXPECT_FALSE(CurveReader(nullptr));
 }
 
 TEST(FanCurves, LinesCrossOnlyWhenBothHaveASlopeAndTheSlopesDiffer)

@@ -119,6 +119,33 @@ TEST(EcSelection, ZeroDutyTextsBecomeOneAndTheCasingDropStaysFinite)
     EXPECT_EQ(SelectEC(data, request, kRules)[0].pa_tot, "200");
 }
 
+// The records show the duty point as it was typed, whether the text is its
+// number's own or another way of writing it, and rate it as that number.
+TEST(EcSelection, DutyTextsStayAsTypedAndRateAsTheirNumbers)
+{
+    const fanunits::FanData data = fanfixture::Data({fanfixture::Fan("F1"), fanfixture::Fan("F2", {500, 2000})});
+    const ECM_fans plain = SelectEC(data, Ec("800", "200"), kRules);
+    ASSERT_EQ(plain.size(), 2u);
+    ASSERT_FALSE(plain[0].NTotFan == "0") << "the duty point is rated";
+    const struct {
+        const char* flow;
+        const char* pressure;
+    } cases[] = {{"800", "200"}, {"0800", "0200"}, {"800,0", "200,00"}, {" 800", "200 "}, {"+800", "2E2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.flow) + " / " + c.pressure);
+        const ECM_fans list = SelectEC(data, Ec(c.flow, c.pressure), kRules);
+        ASSERT_EQ(list.size(), plain.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            EXPECT_EQ(list[i].m3h_A, QString(c.flow));
+            EXPECT_EQ(list[i].m3h_B, QString(c.flow));
+            EXPECT_EQ(list[i].pa_A, QString(c.pressure));
+            EXPECT_EQ(list[i].id, plain[i].id);
+            EXPECT_EQ(list[i].NTotFan, plain[i].NTotFan);
+            EXPECT_EQ(list[i].pa_tot, plain[i].pa_tot);
+        }
+    }
+}
+
 TEST(EcSelection, BrokenFanDataLeavesTheUnitUnratedInsteadOfDividingByZero)
 {
     fanunits::FanRow onePoint = fanfixture::Fan("P1");
