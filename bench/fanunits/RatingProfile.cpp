@@ -11,7 +11,6 @@
 #include "fanunits/Selection.h"
 
 #include <QFile>
-#include <QStringList>
 #include <QTextStream>
 
 #include <cstdio>
@@ -52,13 +51,7 @@ template <class Request, class List>
 template <class Request, class List>
 int Run(bool singleFlow, int count, const char* recordsFile, Select<Request, List> select)
 {
-    FanData data = fanbench::ThousandUnits(singleFlow);
-    if (singleFlow) {
-        QStringList codes;
-        for (const auto& [code, fan] : data.fans)
-            codes << code;
-        fanunits::ListFansAsUnits(data, codes);
-    }
+    FanData data = singleFlow ? fanbench::ThousandFansAsUnits() : fanbench::ThousandUnits();
     Request request;
     request.duty = {"800", "200"};
     if (!singleFlow)

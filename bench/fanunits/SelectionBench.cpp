@@ -66,11 +66,7 @@ BENCHMARK(BM_Select1000<fanunits::AcRequest, &fanunits::SelectAC>)->Name("Select
 template <class Request, auto Select>
 void BM_SingleFlow1000(benchmark::State& state)
 {
-    fanunits::FanData data = fanbench::ThousandUnits(true);
-    QStringList codes;
-    for (const auto& [code, fan] : data.fans)
-        codes << code;
-    fanunits::ListFansAsUnits(data, codes);
+    fanunits::FanData data = fanbench::ThousandFansAsUnits();
     Request request;
     request.duty = {"800", "200"};
     const fanunits::RatingRules rules = fanunits::RatingRules::SingleFlow();

@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -27,6 +28,18 @@ inline fanunits::FanData ThousandUnits(bool motorsNamed = false)
     }
     fanunits::FanData data = fanfixture::Data(fans);
     fanunits::PrepareFanData(data);
+    return data;
+}
+
+// The same fans as the single-flow program lists them: every fan a unit of
+// its own.
+inline fanunits::FanData ThousandFansAsUnits()
+{
+    fanunits::FanData data = ThousandUnits(true);
+    QStringList codes;
+    for (const auto& [code, fan] : data.fans)
+        codes << code;
+    fanunits::ListFansAsUnits(data, codes);
     return data;
 }
 
