@@ -21,7 +21,6 @@
 #include <cstring>
 #include <list>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -462,63 +461,11 @@ QString CacheHex(T value)
 
 }  // namespace
 
-namespace {
-
-// The style's group box picture, read by Qt's own PNG reader without asking
-// the plugins first.
-QImage ReadStyleGroupBoxPicture()
-{
-    QImageReader reader(StyleGroupBoxPicture(), "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-// The reading StartStylePicturePreparation began, taken over by the first
-// PrepareStylePictures, waited for at the latest when the program ends.
-struct StylePicturePreparation {
-    std::mutex mutex;
-    std::thread thread;
-    QImage groupBox;
-
-    // The picture read, once; a null image when nothing was read.
-    QImage Take()
-    {
-        std::lock_guard lock(mutex);
-        if (thread.joinable())
-            thread.join();
-        return std::exchange(groupBox, QImage());
-    }
-    ~StylePicturePreparation()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-};
-
-StylePicturePreparation& stylePreparation()
-{
-    static StylePicturePreparation p;
-    return p;
-}
-
-}  // namespace
-
-void StartStylePicturePreparation()
-{
-    static std::once_flag started;
-    std::call_once(started, [] {
-        StylePicturePreparation& p = stylePreparation();
-        std::lock_guard lock(p.mutex);
-        p.thread = std::thread([&p] { p.groupBox = ReadStyleGroupBoxPicture(); });
-    });
-}
-
 void PrepareStylePictures()
 {
     const QCoreApplication* app = QCoreApplication::instance();
     if (!qobject_cast<const QGuiApplication*>(app) || app->thread() != QThread::currentThread())
         return;
-    const QImage prepared = stylePreparation().Take();
     const QString file = StyleGroupBoxPicture();
     const QFileInfo info(file);
     // The name QPixmap::load keeps a file's picture by in QPixmapCache: the
@@ -529,7 +476,10 @@ void PrepareStylePictures()
     QPixmap cached;
     if (!info.exists() || QPixmapCache::find(key, &cached))
         return;
-    const QImage image = prepared.isNull() ? ReadStyleGroupBoxPicture() : prepared;
+    // Read by Qt's own PNG reader, without asking the plugins first.
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (!image.isNull())
         QPixmapCache::insert(key, QPixmap::fromImage(image));
 }

@@ -75,12 +75,7 @@ QByteArray SvgSource(const QString& file);
 // paint of the first window with a group box. Read once here as the PNG it
 // is, the picture stands in Qt's picture cache under the name the style
 // reads it by, and the first paint loads no plugin. Does nothing outside a
-// GUI application's own thread. The picture is read on a thread of its own
-// when StartStylePicturePreparation began that before, and here otherwise.
+// GUI application's own thread.
 void PrepareStylePictures();
-// Only once the application object stands: Qt's image reader looks up its
-// plugins in the application's library paths, which are set while it is
-// made. The program start calls it then.
-void StartStylePicturePreparation();
 // The file of that picture.
 QString StyleGroupBoxPicture();

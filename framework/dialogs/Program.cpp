@@ -147,8 +147,6 @@ int RunProgram(int argc, char** argv, const ProgramProfile& profile,
         ~FontThreadEnd() { FinishFontPreparation(); }
     } fontThreadEnd;
     FontApplicationMade();
-    // Read while the data module is made; the first paint needs it.
-    StartStylePicturePreparation();
     // Qt's raster engine hands the rows of a tall fill (a scroll bar, the
     // side of a frame) to the threads of the global pool, which may start
     // one thread per core: the first paint of a window on a low screen would

@@ -218,12 +218,8 @@ TEST(PictureNames, AFileAddedToAListedFolderIsFound)
 }
 
 // The style's group box frame is in the picture cache before the first
-// paint, so that the style's reading it loads no image plugin: read where it
-// is prepared, or on a thread of its own begun before (as the program start
-// does).
-class StylePictures : public ::testing::TestWithParam<bool> {};
-
-TEST_P(StylePictures, TheGroupBoxFrameIsReadWithoutTheImagePlugins)
+// paint, so that the style's reading it loads no image plugin.
+TEST(StylePictures, TheGroupBoxFrameIsReadWithoutTheImagePlugins)
 {
     ASSERT_TRUE(QFile::exists(StyleGroupBoxPicture()));
     const auto pluginsLoaded = [] {
@@ -239,12 +235,8 @@ TEST_P(StylePictures, TheGroupBoxFrameIsReadWithoutTheImagePlugins)
     };
     if (pluginsLoaded())
         GTEST_SKIP() << "an image plugin was loaded before the test";
-    if (GetParam())
-        StartStylePicturePreparation();
     PrepareStylePictures();
     const QPixmap frame(StyleGroupBoxPicture());
     EXPECT_FALSE(frame.isNull());
     EXPECT_FALSE(pluginsLoaded());
 }
-
-INSTANTIATE_TEST_SUITE_P(ReadHereOrOnItsThread, StylePictures, ::testing::Bool());
