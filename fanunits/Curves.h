@@ -52,25 +52,32 @@ template <class Points>
 
 // Interp on shared points, every case.
 double InterpShared(CurvePoints& curve, double v);
-}  // namespace detail
 
-// The same on shared points: the holder gets a copy of its own only when a
-// point is really moved. Written out where it is called for the look-up a
-// rating makes most (a curve known to rise, at a flow on none of its
-// points): on such a curve only the segment whose start lies below v and
-// whose end does not can hold v, and no point is moved.
-namespace detail {
+// Where Interp's short path reads v on `curve`: a curve known to rise whose
+// points are made, at a flow that a move of 0.001 changes. The first point
+// at or beyond v, with the points; none (null) where the path does not
+// serve.
+[[gnu::always_inline]] inline std::size_t RisingPlace(const CurvePoints& curve, double v, const PlotArray50*& points)
+{
+    double scale = 0;
+    points = curve.RisingPoints(scale);
+    if (!points || !(v + 0.001 > v)) {
+        points = nullptr;
+        return 0;
+    }
+    return FirstAtOrBeyond(std::span<const PlotPoint, kCurvePoints>(*points), v, &scale);
+}
+
 // Interp's short path, which reads the points and moves none: true, with
 // the value, where it serves; false where Interp takes its path for every
 // case.
 [[gnu::always_inline]] inline bool RisingValue(const CurvePoints& curve, double v, double& value)
 {
-    double scale = 0;
-    const PlotArray50* points = curve.RisingPoints(scale);
-    if (!points || !(v + 0.001 > v))
+    const PlotArray50* points = nullptr;
+    const std::size_t k = RisingPlace(curve, v, points);
+    if (!points)
         return false;
     const PlotArray50& p = *points;
-    const std::size_t k = FirstAtOrBeyond(std::span<const PlotPoint, kCurvePoints>(p), v, &scale);
     if (k + 1 < kCurvePoints && p[k].x == v)
         return false;
     value = k == 0 || k == kCurvePoints ? 0 : Between(p[k - 1], p[k - 1].x, p[k], v);
@@ -78,6 +85,11 @@ namespace detail {
 }
 }  // namespace detail
 
+// The same on shared points: the holder gets a copy of its own only when a
+// point is really moved. Written out where it is called for the look-up a
+// rating makes most (a curve known to rise, at a flow on none of its
+// points): on such a curve only the segment whose start lies below v and
+// whose end does not can hold v, and no point is moved.
 inline double Interp(CurvePoints& curve, double v)
 {
     double value = 0;
@@ -134,9 +146,8 @@ private:
 
 inline FlowPlace::FlowPlace(const CurvePoints& curve, double v) : v_(v)
 {
-    double scale = 0;
-    if (const PlotArray50* points = curve.RisingPoints(scale); points && v + 0.001 > v)
-        k_ = detail::FirstAtOrBeyond(std::span<const PlotPoint, kCurvePoints>(*points), v, &scale);
+    const PlotArray50* points = nullptr;
+    k_ = detail::RisingPlace(curve, v, points);
 }
 
 [[gnu::always_inline]] inline double FlowPlace::Interp(CurvePoints& curve) const
