@@ -2,6 +2,7 @@
 
 #include "framework/Pictures.h"
 #include "framework/platform/System.h"
+#include "framework/platform/Threads.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -171,7 +172,7 @@ FontPreparation& preparation()
 void StartFontPreparation()
 {
     static std::once_flag started;
-    std::call_once(started, [] { preparation().thread = std::thread([] { preparation().Run(); }); });
+    std::call_once(started, [] { preparation().thread = platform::StartBeside([] { preparation().Run(); }); });
 }
 
 void FontApplicationMade()

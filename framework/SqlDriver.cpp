@@ -1,5 +1,7 @@
 #include "framework/SqlDriver.h"
 
+#include "framework/platform/Threads.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -83,7 +85,7 @@ void StartDriverPreparation()
             QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/sqldrivers/libqsqlite.so");
         DriverPreparation& p = preparation();
         std::lock_guard lock(p.mutex);
-        p.thread = std::thread([file, &p] { p.library = dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL); });
+        p.thread = platform::StartBeside([file, &p] { p.library = dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL); });
     });
 }
 
