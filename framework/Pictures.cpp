@@ -476,10 +476,23 @@ void PrepareStylePictures()
     QPixmap cached;
     if (!info.exists() || QPixmapCache::find(key, &cached))
         return;
-    // Read by Qt's own PNG reader, without asking the plugins first.
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (!image.isNull())
-        QPixmapCache::insert(key, QPixmap::fromImage(image));
+    // Its pixels are kept in the user's cache folder as the pixmap holds
+    // them (premultiplied, as Qt makes a pixmap of a picture with alpha), so
+    // that a start reads them instead of decoding the PNG. The entry is
+    // named by the name the style reads the picture by, which changes with
+    // the file; the cache's own name carries Qt's version.
+    const QString entry = CacheEntry(key.toUtf8(), QSize(), 's');
+    QImage image = ReadCached(entry);
+    if (image.isNull()) {
+        // Read by Qt's own PNG reader, without asking the plugins first.
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        image = reader.read();
+        if (image.isNull())
+            return;
+        if (image.hasAlphaChannel())
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        WriteCached(entry, image);
+    }
+    QPixmapCache::insert(key, QPixmap::fromImage(image));
 }

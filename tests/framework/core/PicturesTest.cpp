@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
+#include <QPixmapCache>
 
 #include <gtest/gtest.h>
 
@@ -239,4 +241,39 @@ TEST(StylePictures, TheGroupBoxFrameIsReadWithoutTheImagePlugins)
     const QPixmap frame(StyleGroupBoxPicture());
     EXPECT_FALSE(frame.isNull());
     EXPECT_FALSE(pluginsLoaded());
+}
+
+// The frame's pixels are kept in the cache folder as the style's pixmap
+// holds them: the picture read back from there is the one the PNG gives,
+// and a changed entry is what the next start shows (it is read, not the
+// PNG again).
+TEST(StylePictures, TheGroupBoxFrameIsKeptAsThePixmapHoldsIt)
+{
+    testenv::TempRoot root;
+    const auto prepared = [] {
+        QPixmapCache::clear();
+        PrepareStylePictures();
+        return QPixmap(StyleGroupBoxPicture()).toImage();
+    };
+    QImageReader reader(StyleGroupBoxPicture(), "png");
+    const QImage decoded = QPixmap::fromImage(reader.read()).toImage();
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(prepared(), decoded);
+    ASSERT_EQ(Entries(root).size(), 1);
+    EXPECT_EQ(prepared(), decoded);
+    // The last pixel's bytes of the entry inverted.
+    const QString entry = root.file("cache/pictures/" + Entries(root).value(0));
+    QFile kept(entry);
+    ASSERT_TRUE(kept.open(QIODevice::ReadWrite));
+    QByteArray whole = kept.readAll();
+    for (qsizetype i = whole.size() - 4; i < whole.size(); ++i)
+        whole[i] = char(~whole[i]);
+    kept.seek(0);
+    kept.write(whole);
+    kept.close();
+    const QImage changed = prepared();
+    EXPECT_NE(changed, decoded);
+    EXPECT_EQ(changed.copy(0, 0, changed.width(), changed.height() - 1),
+              decoded.copy(0, 0, decoded.width(), decoded.height() - 1));
+    QPixmapCache::clear();
 }
