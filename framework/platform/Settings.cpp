@@ -216,12 +216,14 @@ struct Section {
     // True when the section changed.
     bool set(const QString& name, const QString& text)
     {
-        const qsizetype i = indexOf(name);
-        if (i < 0) {
-            byName.insert(folded(name), entries.size());
+        QString key = folded(name);
+        const auto it = byName.constFind(key);
+        if (it == byName.constEnd()) {
+            byName.insert(std::move(key), entries.size());
             entries.push_back({name, text});
             return true;
         }
+        const size_t i = *it;
         if (entries[i].text == text)
             return false;
         entries[i].text = text;
