@@ -184,7 +184,15 @@ void PrintCanvas::DrawText(const DeviceRect& box, HAlign h, VAlign v, const QStr
 void PrintCanvas::Line(QPoint from, QPoint to)
 {
     requireOpen("Line");
-    DoLine(from, to, Pen);
+    const QLine line(from, to);
+    DoLines({&line, 1}, Pen);
+}
+
+void PrintCanvas::Lines(std::span<const QLine> lines)
+{
+    requireOpen("Lines");
+    if (!lines.empty())
+        DoLines(lines, Pen);
 }
 
 void PrintCanvas::Rectangle(const DeviceRect& rect)

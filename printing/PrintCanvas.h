@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLine>
 #include <QPoint>
 #include <QRectF>
 #include <QString>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace printing {
@@ -155,6 +157,11 @@ public:
     // its top at y1. A box of no width aligns at its x.
     void DrawText(const DeviceRect& box, HAlign h, VAlign v, const QString& text);
     void Line(QPoint from, QPoint to);
+    // Each line from its first point to its second, all in the pen, as
+    // Line would draw them one by one. A PDF holds them as one path instead
+    // of a path for each: what keeps a chart's curves of many short lines
+    // of one pen cheap to write.
+    void Lines(std::span<const QLine> lines);
     // Outlined with the pen, filled with the brush.
     void Rectangle(const DeviceRect& rect);
     // The ellipse inscribed in the rectangle, outlined and filled alike.
@@ -190,7 +197,8 @@ protected:
     virtual void DoEnd() = 0;
     virtual void DoAbort() = 0;
     virtual void DoText(const DeviceRect& box, HAlign h, VAlign v, const QString& text, const CanvasFont& font) = 0;
-    virtual void DoLine(QPoint from, QPoint to, const CanvasPen& pen) = 0;
+    // One or more lines.
+    virtual void DoLines(std::span<const QLine> lines, const CanvasPen& pen) = 0;
     virtual void DoRectangle(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) = 0;
     virtual void DoEllipse(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) = 0;
     virtual void DoPicture(const DeviceRect& rect, const CanvasPicture& picture) = 0;

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -190,10 +191,18 @@ void PainterCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QStr
         painterFont_.reset();
 }
 
-void PainterCanvas::DoLine(QPoint from, QPoint to, const CanvasPen& pen)
+void PainterCanvas::DoLines(std::span<const QLine> lines, const CanvasPen& pen)
 {
     painter_.setPen(qtPen(pen));
-    painter_.drawLine(QPointF(from), QPointF(to));
+    // Handed over at once, the PDF engine writes the lines as the subpaths
+    // of one path, stroked once: each line still starts and ends where it
+    // did alone (no joins between them), and a dashed pen starts its
+    // pattern anew on each.
+    QVarLengthArray<QLineF, 64> exact;
+    exact.reserve(static_cast<qsizetype>(lines.size()));
+    for (const QLine& line : lines)
+        exact.append(QLineF(line));
+    painter_.drawLines(exact.constData(), static_cast<int>(exact.size()));
 }
 
 void PainterCanvas::DoRectangle(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush)

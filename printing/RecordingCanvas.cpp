@@ -61,11 +61,13 @@ void RecordingCanvas::DoText(const DeviceRect& box, HAlign h, VAlign v, const QS
     c.font = font;
 }
 
-void RecordingCanvas::DoLine(QPoint from, QPoint to, const CanvasPen& pen)
+// Lines drawn in one call are kept as a line call each, as Line draws them.
+void RecordingCanvas::DoLines(std::span<const QLine> lines, const CanvasPen& pen)
 {
     if (!keepCalls_)
         return;
-    add(CanvasCall::Kind::Line, DeviceRect(from.x(), from.y(), to.x(), to.y())).pen = pen;
+    for (const QLine& line : lines)
+        add(CanvasCall::Kind::Line, DeviceRect(line.x1(), line.y1(), line.x2(), line.y2())).pen = pen;
 }
 
 void RecordingCanvas::DoRectangle(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush)

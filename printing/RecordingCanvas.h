@@ -58,7 +58,7 @@ protected:
     void DoEnd() override;
     void DoAbort() override;
     void DoText(const DeviceRect& box, HAlign h, VAlign v, const QString& text, const CanvasFont& font) override;
-    void DoLine(QPoint from, QPoint to, const CanvasPen& pen) override;
+    void DoLines(std::span<const QLine> lines, const CanvasPen& pen) override;
     void DoRectangle(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) override;
     void DoEllipse(const DeviceRect& rect, const CanvasPen& pen, const CanvasBrush& brush) override;
     void DoPicture(const DeviceRect& rect, const CanvasPicture& picture) override;

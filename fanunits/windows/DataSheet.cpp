@@ -21,9 +21,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace fanunits {
 
@@ -134,10 +136,8 @@ private:
     void Frame(double x1, double y1, double x2, double y2)
     {
         const QPoint a(g_.X(x1), g_.Y(y1)), b(g_.X(x2), g_.Y(y1)), d(g_.X(x2), g_.Y(y2)), e(g_.X(x1), g_.Y(y2));
-        c_.Line(a, b);
-        c_.Line(b, d);
-        c_.Line(d, e);
-        c_.Line(e, a);
+        const std::array<QLine, 4> sides{{{a, b}, {b, d}, {d, e}, {e, a}}};
+        c_.Lines(sides);
     }
     // A circle of radius 10 device units filled white, its outline in the pen.
     void Circle(QPoint centre)
@@ -257,15 +257,19 @@ private:
         c_.Line(QPoint(R(L), YA), QPoint(R(L + W), YA));
 
         Pen(PenStyle::Solid, 2, kGreen);
+        std::vector<QLine> lines;
         QPoint prev(R(L), R(T + H));
         for (size_t k = 1; k < s_.system.size(); ++k) {
             const QPoint p(px(s_.system[k].x), py(s_.system[k].y));
-            c_.Line(prev, p);
+            lines.emplace_back(prev, p);
             prev = p;
         }
+        c_.Lines(lines);
         Pen(PenStyle::Solid, s_.ec ? 7 : 9, Qt::blue);
+        lines.clear();
         for (size_t k = 1; k < s_.fan.size(); ++k)
-            c_.Line(QPoint(px(s_.fan[k - 1].x), py(s_.fan[k - 1].y)), QPoint(px(s_.fan[k].x), py(s_.fan[k].y)));
+            lines.emplace_back(QPoint(px(s_.fan[k - 1].x), py(s_.fan[k - 1].y)), QPoint(px(s_.fan[k].x), py(s_.fan[k].y)));
+        c_.Lines(lines);
 
         Pen(PenStyle::Solid, 1, s_.ec ? Qt::black : Qt::blue);
         Font(6);
@@ -324,13 +328,15 @@ private:
         const auto R = [](double v) { return static_cast<int>(num::Round(v)); };
         const double O = W / (a.x.n * a.x.step), Q = H / (a.y.n * a.y.step);
         Pen(PenStyle::Dot, 1, kSilver);
+        std::vector<QLine> lines;
         for (int i = 1; i < a.y.n; ++i) {
             const int y = R(T + H - i * a.y.step * Q);
             const auto [from, to] = span ? span(y) : std::pair{R(L), R(L + W)};
-            c_.Line(QPoint(from, y), QPoint(to, y));
+            lines.emplace_back(from, y, to, y);
         }
         for (int i = 1; i < a.x.n; ++i)
-            c_.Line(QPoint(R(i * a.x.step * O + L), R(T + H)), QPoint(R(i * a.x.step * O + L), R(T)));
+            lines.emplace_back(R(i * a.x.step * O + L), R(T + H), R(i * a.x.step * O + L), R(T));
+        c_.Lines(lines);
     }
 
     // Axis numbers, centred under their grid line and right-aligned left of
@@ -452,6 +458,7 @@ private:
         // frame, and named only where an end of the curve is inside it, so
         // nothing runs over the sound grids above or the captions below.
         Pen(PenStyle::Solid, 2, kGreen);
+        std::vector<QLine> lines;
         for (const FittedNrCurve& curve : *nr)
             for (size_t k = 1; k < curve.points.size(); ++k) {
                 PlotPoint p1 = curve.points[k - 1], p2 = curve.points[k];
@@ -465,8 +472,9 @@ private:
                         p->y = edge;
                     }
                 }
-                c_.Line(QPoint(R(p1.x * O + L), R(T + H - p1.y * Q)), QPoint(R(p2.x * O + L), R(T + H - p2.y * Q)));
+                lines.emplace_back(R(p1.x * O + L), R(T + H - p1.y * Q), R(p2.x * O + L), R(T + H - p2.y * Q));
             }
+        c_.Lines(lines);
         Font(6);
         const auto names = [&](const std::vector<Name>& column, const std::vector<std::optional<int>>& at, int left,
                                int right, HAlign h) {
@@ -484,9 +492,11 @@ private:
         for (size_t i = 0; i < s.size(); ++i)
             s[i] = SheetNumber(s_.grids[3].value(static_cast<int>(i)));
         Pen(PenStyle::Solid, s_.ec ? 7 : 10, Qt::red);
+        lines.clear();
         for (int i = 2; i <= 7; ++i)
-            c_.Line(QPoint(R(i * a.x.step * O + L), R(T + H - s[static_cast<size_t>(i - 1)] * Q)),
-                    QPoint(R((i + 1) * a.x.step * O + L), R(T + H - s[static_cast<size_t>(i)] * Q)));
+            lines.emplace_back(R(i * a.x.step * O + L), R(T + H - s[static_cast<size_t>(i - 1)] * Q),
+                               R((i + 1) * a.x.step * O + L), R(T + H - s[static_cast<size_t>(i)] * Q));
+        c_.Lines(lines);
 
         Font(6);
         Pen(PenStyle::Solid, 1, Qt::black);

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <QColor>
+#include <QLine>
 #include <QPoint>
 #include <QPolygon>
 #include <QString>
 
 #include <optional>
+#include <span>
 
 class QPainter;
 
@@ -27,6 +29,8 @@ public:
     virtual void Font(const QString& family, int points, bool bold = false) = 0;
 
     virtual void Line(QPoint from, QPoint to) = 0;
+    // Each line from its first point to its second, as Line draws them.
+    virtual void Lines(std::span<const QLine> lines) = 0;
     virtual void Polyline(const QPolygon& points) = 0;
     // Corners included, as the frames of the charts are given.
     virtual void Rect(int x1, int y1, int x2, int y2) = 0;
@@ -48,6 +52,7 @@ public:
     void Brush(std::optional<QColor> colour) override;
     void Font(const QString& family, int points, bool bold) override;
     void Line(QPoint from, QPoint to) override;
+    void Lines(std::span<const QLine> lines) override;
     void Polyline(const QPolygon& points) override;
     void Rect(int x1, int y1, int x2, int y2) override;
     void Circle(QPoint centre, int radius) override;

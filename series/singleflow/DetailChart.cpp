@@ -256,6 +256,7 @@ void PainterSurface::Brush(std::optional<QColor> colour)
 }
 void PainterSurface::Font(const QString& family, int points, bool bold) { g_.setFont(ChartFont(family, points, bold)); }
 void PainterSurface::Line(QPoint from, QPoint to) { g_.drawLine(from, to); }
+void PainterSurface::Lines(std::span<const QLine> lines) { g_.drawLines(lines.data(), static_cast<int>(lines.size())); }
 void PainterSurface::Polyline(const QPolygon& points) { g_.drawPolyline(points); }
 void PainterSurface::Rect(int x1, int y1, int x2, int y2) { g_.drawRect(QRect(x1, y1, x2 - x1, y2 - y1)); }
 void PainterSurface::Circle(QPoint centre, int radius) { g_.drawEllipse(centre, radius, radius); }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace printing;
 
 TEST(RecordingCanvas, KeepsCallsWithGridPositionsStateAndPages)
@@ -47,6 +49,32 @@ TEST(RecordingCanvas, KeepsCallsWithGridPositionsStateAndPages)
     EXPECT_EQ(c.PositionOf("Printed by", 2), QPoint(80, 2025));
     EXPECT_FALSE(c.PositionOf("Printed by", 1).has_value());
     EXPECT_TRUE(c.Ended());
+}
+
+// Lines drawn at once are kept as the lines Line draws one by one, in their
+// order and with the pen they were drawn with, so that what a test reads of
+// a chart does not depend on how its lines were handed over.
+TEST(RecordingCanvas, KeepsLinesDrawnAtOnceLineByLine)
+{
+    RecordingCanvas c;
+    const std::array<QLine, 2> curve{{{10, 20, 30, 40}, {30, 40, 50, 20}}};
+    EXPECT_THROW(c.Lines(curve), std::logic_error);
+    c.BeginDoc();
+    c.Pen = {Qt::blue, 3, PenStyle::Dash};
+    c.Lines(curve);
+    c.Lines({});
+    c.Pen = CanvasPen{};
+    c.Line(QPoint(1, 2), QPoint(3, 4));
+    c.EndDoc();
+
+    const auto lines = c.Calls(CanvasCall::Kind::Line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]->rect, DeviceRect(10, 20, 30, 40));
+    EXPECT_EQ(lines[1]->rect, DeviceRect(30, 40, 50, 20));
+    EXPECT_EQ(lines[2]->rect, DeviceRect(1, 2, 3, 4));
+    for (const CanvasCall* l : {lines[0], lines[1]})
+        EXPECT_EQ(l->pen, (CanvasPen{Qt::blue, 3, PenStyle::Dash}));
+    EXPECT_EQ(lines[2]->pen, CanvasPen{});
 }
 
 TEST(Barcode, EncodesPlainCode39)

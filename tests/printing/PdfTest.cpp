@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace printing;
 
@@ -94,6 +95,27 @@ QStringList filesIn(const QString& folder)
     QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     return files;
+}
+
+// The pixels of `a` whose colour `b` shows neither there nor beside them:
+// what differs by more than the rounding of a shape's edge, which a
+// rasteriser may do otherwise for one path than for the same lines stroked
+// one by one where they meet.
+int PixelsNotNearby(const QImage& a, const QImage& b)
+{
+    int far = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb colour = a.pixel(x, y);
+            if (b.pixel(x, y) == colour)
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = b.valid(x + dx, y + dy) && b.pixel(x + dx, y + dy) == colour;
+            far += near ? 0 : 1;
+        }
+    return far;
 }
 
 }  // namespace
@@ -181,6 +203,67 @@ TEST(PrinterDocument, PlacesTextLikeThePdf)
     EXPECT_NEAR(price->xMax, points(1998), 0.6);
     const QString info = QString::fromUtf8(RunTool("pdfinfo", {"-f", "1", "-l", "2", file}).value_or(""));
     EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+2 size:\\s+842 x 595"))) << qPrintable(info);
+}
+
+// Lines handed to the canvas at once (one path in the PDF) show what the
+// same lines drawn one by one show: each line in its pen, a later pen over
+// an earlier one where they cross, no joins where two lines of a pen meet,
+// and a dotted pen's pattern starting anew on each line.
+TEST(PdfDocument, LinesDrawnAtOnceShowAsLinesDrawnOneByOne)
+{
+    if (!HasTools({"pdftocairo"}))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    testenv::TempRoot root;
+    struct Stroke {
+        CanvasPen pen;
+        std::vector<QLine> lines;
+    };
+    const std::vector<Stroke> strokes{
+        {{Qt::red, 30, PenStyle::Solid}, {{100, 300, 1000, 300}}},
+        // A V and a corner whose arms meet, a crossing and a line along the
+        // red one.
+        {{QColor(0, 128, 0), 12, PenStyle::Solid},
+         {{200, 150, 260, 420},
+          {260, 420, 320, 150},
+          {400, 150, 400, 450},
+          {400, 450, 520, 450},
+          {350, 250, 900, 350},
+          {500, 300, 900, 300}}},
+        // Dotted lines whose starts lie off the pattern of the line before.
+        {{QColor(192, 192, 192), 6, PenStyle::Dot}, {{100, 500, 1000, 500}, {107, 530, 1000, 530}, {113, 560, 1000, 560}}},
+        {{Qt::blue, 20, PenStyle::Solid}, {{600, 150, 600, 600}}},
+    };
+    // The page at a pixel a device unit, not smoothed: a pixel is of one
+    // pen or of none.
+    const auto page = [&](const QString& name, bool atOnce) {
+        const QString pdf = root.file(name + ".pdf");
+        {
+            PdfCanvas c(pdf);
+            c.BeginDoc();
+            for (const Stroke& s : strokes) {
+                c.Pen = s.pen;
+                if (atOnce)
+                    c.Lines(s.lines);
+                else
+                    for (const QLine& l : s.lines)
+                        c.Line(l.p1(), l.p2());
+            }
+            c.EndDoc();
+        }
+        const QString prefix = root.file(name);
+        EXPECT_TRUE(RunTool("pdftocairo", {"-r", "254", "-antialias", "none", "-singlefile", "-png", pdf, prefix}));
+        return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage oneByOne = page("one by one", false), atOnce = page("at once", true);
+    ASSERT_FALSE(oneByOne.isNull());
+    ASSERT_EQ(atOnce.size(), oneByOne.size());
+    EXPECT_EQ(PixelsNotNearby(atOnce, oneByOne), 0);
+    EXPECT_EQ(PixelsNotNearby(oneByOne, atOnce), 0);
+    // The comparison sees the lines: the blue one over the red one and the
+    // green one along it, a dot of the second dotted line.
+    EXPECT_EQ(oneByOne.pixelColor(600, 300), QColor(Qt::blue));
+    EXPECT_EQ(oneByOne.pixelColor(700, 300), QColor(0, 128, 0));
+    EXPECT_EQ(oneByOne.pixelColor(108, 530), QColor(192, 192, 192));
 }
 
 // ---- Failed writes ------------------------------------------------------------------

@@ -15,6 +15,7 @@ public:
     void Brush(std::optional<QColor> colour) override;
     void Font(const QString& family, int points, bool bold) override;
     void Line(QPoint from, QPoint to) override;
+    void Lines(std::span<const QLine> lines) override;
     void Polyline(const QPolygon& points) override;
     void Rect(int x1, int y1, int x2, int y2) override;
     void Circle(QPoint centre, int radius) override;
@@ -22,6 +23,9 @@ public:
     void Text(QPoint at, const QString& text, Qt::Alignment align, bool opaque) override;
 
 private:
+    // The lines of a polygon's outline, closed when asked, drawn at once.
+    void Outline(const QPolygon& points, bool closed);
+
     printing::PrintCanvas& c_;
     QPoint origin_;
 };

@@ -15,6 +15,7 @@
 #include <QImage>
 
 #include <unordered_map>
+#include <vector>
 
 namespace singleflow {
 
@@ -54,11 +55,28 @@ void CanvasSurface::Font(const QString& family, int points, bool bold)
 
 void CanvasSurface::Line(QPoint from, QPoint to) { c_.Line(from + origin_, to + origin_); }
 
-void CanvasSurface::Polyline(const QPolygon& points)
+void CanvasSurface::Lines(std::span<const QLine> lines)
 {
-    for (qsizetype i = 1; i < points.size(); ++i)
-        Line(points[i - 1], points[i]);
+    std::vector<QLine> placed;
+    placed.reserve(lines.size());
+    for (const QLine& line : lines)
+        placed.push_back(line.translated(origin_));
+    c_.Lines(placed);
 }
+
+// A line for each side, as the page has always drawn an outline: no joins
+// at the corners.
+void CanvasSurface::Outline(const QPolygon& points, bool closed)
+{
+    std::vector<QLine> sides;
+    for (qsizetype i = 1; i < points.size(); ++i)
+        sides.emplace_back(points[i - 1], points[i]);
+    if (closed && !points.isEmpty())
+        sides.emplace_back(points.back(), points.front());
+    Lines(sides);
+}
+
+void CanvasSurface::Polyline(const QPolygon& points) { Outline(points, false); }
 
 void CanvasSurface::Rect(int x1, int y1, int x2, int y2)
 {
@@ -75,9 +93,7 @@ void CanvasSurface::FillPolygon(const QPolygon& points, const QColor& colour)
 {
     const printing::CanvasPen pen = c_.Pen;
     c_.Pen.color = colour;
-    Polyline(points);
-    if (!points.isEmpty())
-        Line(points.back(), points.front());
+    Outline(points, true);
     c_.Pen = pen;
 }
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace singleflow {
 
@@ -268,10 +269,12 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
     g.Text(QPoint(d, d), dm.Txt("txt0413") + " ISO 2204 - AMCA 300 - AMCA 303-79");
 
     g.Pen(Qt::black, 2);
+    std::vector<QLine> lines;
     for (const fanunits::FittedNrCurve& curve : *curves)
         for (std::size_t i = 1; i < curve.points.size(); ++i)
             if (const auto part = OnChart(curve.points[i - 1], curve.points[i]))
-                g.Line(QPoint(X(part->first.x), Y(part->first.y)), QPoint(X(part->second.x), Y(part->second.y)));
+                lines.emplace_back(X(part->first.x), Y(part->first.y), X(part->second.x), Y(part->second.y));
+    g.Lines(lines);
     const auto names = [&](const std::vector<std::optional<int>>& at, const QStringList& texts, int x, Qt::Alignment h) {
         for (qsizetype i = 0; i < texts.size(); ++i)
             if (at[static_cast<std::size_t>(i)])
@@ -283,9 +286,11 @@ void PrintCourbeNRPDF(PrintCanvas& c, TDM1& dm, const printing::DeviceRect& box,
     // The fan's spectrum from 125 to 8000 Hz; none when a band is no number.
     if (const auto spectrum = NrSpectrum(pressure.mid(0, kNrBands))) {
         g.Pen(Qt::red, 10);
+        lines.clear();
         for (int k = 2; k <= 7; ++k)
-            g.Line(QPoint(Trunc(k * PW / 9 + M), Y((*spectrum)[static_cast<std::size_t>(k - 1)])),
-                   QPoint(Trunc((k + 1) * PW / 9 + M), Y((*spectrum)[static_cast<std::size_t>(k)])));
+            lines.emplace_back(Trunc(k * PW / 9 + M), Y((*spectrum)[static_cast<std::size_t>(k - 1)]),
+                               Trunc((k + 1) * PW / 9 + M), Y((*spectrum)[static_cast<std::size_t>(k)]));
+        g.Lines(lines);
     }
 
     const platform::SettingsStore store = platform::SettingsStore::User();
