@@ -19,6 +19,7 @@
 #include <QSvgRenderer>
 
 #include <cstring>
+#include <ctime>
 #include <list>
 #include <mutex>
 #include <utility>
@@ -61,21 +62,22 @@ QStringList PictureEntries(const QString& folder)
     // change (its status time too, which no one sets back). A folder
     // changed in the last seconds is listed every time, so that a second
     // change within the clock's step is not missed.
+    // The folder's state (platform::StateOf), not its local times: a
+    // document asks for its pictures by the dozen, and a local time asks
+    // the time zone again.
     struct Listing {
-        QDateTime modified, changed;
+        platform::FileState state;
         QStringList entries;
     };
     static std::mutex mutex;
     static QHash<QString, Listing> listings;
-    const QFileInfo info(folder);
-    const QDateTime modified = info.lastModified(), changed = info.metadataChangeTime();
-    const QDateTime now = QDateTime::currentDateTime();
-    const bool settled = modified.isValid() && changed.isValid() && modified.secsTo(now) >= 2 && changed.secsTo(now) >= 2;
-    const QString key = info.absoluteFilePath();
+    const QString key = QFileInfo(folder).absoluteFilePath();
+    const platform::FileState state = platform::StateOf(key);
+    const std::time_t now = std::time(nullptr);
+    const bool settled = state.exists && now - state.modifiedSeconds >= 2 && now - state.changedSeconds >= 2;
     if (settled) {
         std::lock_guard lock(mutex);
-        if (const auto it = listings.constFind(key);
-            it != listings.cend() && it->modified == modified && it->changed == changed)
+        if (const auto it = listings.constFind(key); it != listings.cend() && it->state == state)
             return it->entries;
     }
     QStringList entries = QDir(folder).entryList(QDir::Files);
@@ -83,7 +85,7 @@ QStringList PictureEntries(const QString& folder)
         std::lock_guard lock(mutex);
         if (listings.size() >= 64)
             listings.clear();
-        listings.insert(key, {modified, changed, entries});
+        listings.insert(key, {state, entries});
     }
     return entries;
 }

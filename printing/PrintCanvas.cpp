@@ -3,6 +3,7 @@
 #include "printing/Barcode.h"
 #include "framework/Pictures.h"
 #include "framework/MessageTexts.h"
+#include "framework/platform/System.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -26,30 +27,30 @@ bool CanvasPicture::IsSvg() const
 
 namespace {
 
-// Whether a picture file can be read, remembered by its path, size and
-// time of last write: a document draws its logo on every page, and an SVG
+// Whether a picture file can be read, remembered by its path and state
+// (platform::StateOf: its size and times of change among them): a document draws its logo on every page, and an SVG
 // drawing is only known to be readable once it has been parsed whole.
 bool ReadableFile(const QFileInfo& info, bool svg)
 {
     struct Seen {
-        qint64 size = -1;
-        QDateTime modified;
+        platform::FileState state;
         bool readable = false;
     };
     static QMutex mutex;
     static QHash<QString, Seen> seen;
     const QString path = info.absoluteFilePath();
-    const qint64 size = info.size();
-    const QDateTime modified = info.lastModified();
+    // The file's state, not its local time of change: a document asks for
+    // every picture it draws, and a local time asks the time zone again.
+    const platform::FileState state = platform::StateOf(path);
     {
         const QMutexLocker lock(&mutex);
         const auto it = seen.constFind(path);
-        if (it != seen.constEnd() && it->size == size && it->modified == modified)
+        if (it != seen.constEnd() && state.exists && it->state == state)
             return it->readable;
     }
     const bool readable = svg ? QSvgRenderer(path).isValid() : QImageReader(path).canRead();
     const QMutexLocker lock(&mutex);
-    seen.insert(path, {size, modified, readable});
+    seen.insert(path, {state, readable});
     return readable;
 }
 

@@ -97,19 +97,34 @@ std::optional<FileTimes> ReadFileTimes(const QString& fileName)
                      info.lastModified().toLocalTime(), info.lastRead().toLocalTime()};
 }
 
-QString FileStamp(const QString& fileName)
+FileState StateOf(const QString& fileName)
 {
     struct stat st;
     if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+        return {};
+    return {true,
+            quint64(st.st_dev),
+            quint64(st.st_ino),
+            qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec),
+            qint64(st.st_mtim.tv_nsec),
+            qint64(st.st_ctim.tv_sec),
+            qint64(st.st_ctim.tv_nsec)};
+}
+
+QString FileStamp(const QString& fileName)
+{
+    const FileState state = StateOf(fileName);
+    if (!state.exists)
         return QString();
     return QString("%1:%2:%3:%4.%5:%6.%7")
-        .arg(quint64(st.st_dev))
-        .arg(quint64(st.st_ino))
-        .arg(qint64(st.st_size))
-        .arg(qint64(st.st_mtim.tv_sec))
-        .arg(qint64(st.st_mtim.tv_nsec), 9, 10, QChar('0'))
-        .arg(qint64(st.st_ctim.tv_sec))
-        .arg(qint64(st.st_ctim.tv_nsec), 9, 10, QChar('0'));
+        .arg(state.device)
+        .arg(state.inode)
+        .arg(state.size)
+        .arg(state.modifiedSeconds)
+        .arg(state.modifiedNanoseconds, 9, 10, QChar('0'))
+        .arg(state.changedSeconds)
+        .arg(state.changedNanoseconds, 9, 10, QChar('0'));
 }
 
 bool IsFileInUse(const QString& fileName)

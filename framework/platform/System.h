@@ -66,6 +66,17 @@ std::optional<FileTimes> ReadFileTimes(const QString& fileName);
 // file in its place, gives another stamp, even when the modification time is
 // set back (the status-change time cannot be). Empty when there is no file.
 QString FileStamp(const QString& fileName);
+// The same state as numbers, for a caller that compares states often:
+// equal states are equal stamps. `exists` is false when there is no file.
+struct FileState {
+    bool exists = false;
+    quint64 device = 0, inode = 0;
+    qint64 size = 0;
+    qint64 modifiedSeconds = 0, modifiedNanoseconds = 0;
+    qint64 changedSeconds = 0, changedNanoseconds = 0;  // status change
+    bool operator==(const FileState&) const = default;
+};
+FileState StateOf(const QString& fileName);
 
 // True when an existing file cannot be opened for reading and writing, or
 // another process holds a lock on it: a record lock (fcntl, lockf) or an
