@@ -172,20 +172,26 @@ double InterpValue(std::span<const PlotPoint> curve, double v, bool* moves, bool
 // True when the flows never fall along the curve (NaN counts as falling).
 bool FlowsRise(std::span<const PlotPoint> curve);
 
-// The first of 0 .. n - 1 where `holds` holds, n where it never does, by
+// The first of lo .. hi - 1 where `holds` holds, hi where it never does, by
 // bisection: for a test that, once it holds, holds for every one after.
 template <class Holds>
-int FirstHolding(int n, Holds holds)
+int FirstHoldingIn(int lo, int hi, Holds holds)
 {
-    int lo = 0, hi = n;
     while (lo < hi) {
-        const int mid = (lo + hi) / 2;
+        const int mid = lo + (hi - lo) / 2;
         if (holds(mid))
             hi = mid;
         else
             lo = mid + 1;
     }
     return lo;
+}
+
+// The same over 0 .. n - 1.
+template <class Holds>
+int FirstHolding(int n, Holds holds)
+{
+    return FirstHoldingIn(0, n, holds);
 }
 
 // The same from a guess of it: stepping from `guess` (clamped to 0 .. n) to
@@ -242,14 +248,7 @@ int FirstHoldingNear(int n, int guess, Holds holds)
             lo = probe + 1;
         }
     }
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (holds(mid))
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    return lo;
+    return FirstHoldingIn(lo, hi, holds);
 }
 
 // The x where the line through (x1, y1), (x2, y2) meets the line through

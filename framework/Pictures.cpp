@@ -61,10 +61,10 @@ QStringList PictureEntries(const QString& folder)
     // file put in, taken out or renamed changes the folder's times of
     // change (its status time too, which no one sets back). A folder
     // changed in the last seconds is listed every time, so that a second
-    // change within the clock's step is not missed.
-    // The folder's state (platform::StateOf), not its local times: a
-    // document asks for its pictures by the dozen, and a local time asks
-    // the time zone again.
+    // change within the clock's step is not missed. The times are read as
+    // the folder's state (platform::StateOf), not as local times: a
+    // document asks for its pictures by the dozen, and each local time
+    // asks the time zone again.
     struct Listing {
         platform::FileState state;
         QStringList entries;

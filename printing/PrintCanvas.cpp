@@ -5,7 +5,6 @@
 #include "framework/MessageTexts.h"
 #include "framework/platform/System.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QMutex>
 #include <QFileInfo>
@@ -28,8 +27,9 @@ bool CanvasPicture::IsSvg() const
 namespace {
 
 // Whether a picture file can be read, remembered by its path and state
-// (platform::StateOf: its size and times of change among them): a document draws its logo on every page, and an SVG
-// drawing is only known to be readable once it has been parsed whole.
+// (platform::StateOf: its size and times of change among them): a document
+// draws its logo on every page, and an SVG drawing is only known to be
+// readable once it has been parsed whole.
 bool ReadableFile(const QFileInfo& info, bool svg)
 {
     struct Seen {
